@@ -152,4 +152,19 @@ private:
   bool FCentavos = false;
 };
 
+// What the plain mask of Decimais decimals, all written, and one integer
+// zero writes ("#0.00", "#0.00000"), chosen where it is written: the same
+// bytes as that mask's TMascaraNumero, its digits written in place.
+template <int Decimais>
+struct TMascaraFixa {
+  static_assert(Decimais >= 1 && Decimais <= 12);
+  // The sign, up to 15 integer digits, the comma, four decimals and the
+  // zeros after them, in words of eight.
+  static constexpr size_t Largura = 21 + (Decimais > 4 ? 8 * ((Decimais - 4 + 7) / 8) : 0);
+  [[gnu::always_inline]] static char* Escreve(Currency Valor, char* Destino) {
+    return TMascaraNumero::EscreveFixo<(Decimais < 4 ? Decimais : 4)>(
+        Valor, Destino, Decimais > 4 ? Decimais - 4 : 0);
+  }
+};
+
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

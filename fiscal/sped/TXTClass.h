@@ -413,8 +413,13 @@ public:
   TMedidaCampos& Valor(Currency, const TMascaraNumero& Mascara, bool = false) {
     return Soma(Mascara.Largura());
   }
-  TMedidaCampos& Quantidade(double, const TMascaraNumero& Mascara, bool = false) {
-    return Soma(Mascara.Largura());
+  template <int Decimais>
+  TMedidaCampos& Valor(Currency, TMascaraFixa<Decimais>, bool = false) {
+    return Soma(TMascaraFixa<Decimais>::Largura);
+  }
+  template <class TMascara>
+  TMedidaCampos& Quantidade(double, const TMascara& Mascara, bool Nulo = false) {
+    return Valor(Currency(), Mascara, Nulo);
   }
   TMedidaCampos& Inteiro(int64_t) { return Soma(1); }
   TMedidaCampos& Data(TDateTime) { return Soma(8); }
@@ -516,8 +521,19 @@ public:
       FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
     return *this;
   }
+  // The same through a mask chosen where it is written.
+  template <int Decimais>
+  [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, TMascaraFixa<Decimais> Mascara,
+                                          bool Nulo = false) {
+    if (Nulo && Valor == Currency())
+      FPos = Campo(0);
+    else
+      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura));
+    return *this;
+  }
   // A quantity of the model, a double, as the amount Currency::DeDuplo gives.
-  [[gnu::always_inline]] TCamposDe& Quantidade(double Valor, const TMascaraNumero& Mascara,
+  template <class TMascara>
+  [[gnu::always_inline]] TCamposDe& Quantidade(double Valor, const TMascara& Mascara,
                                                bool Nulo = false) {
     // Most quantities are zero.
     return this->Valor(Valor == 0 ? Currency() : Currency::DeDuplo(Valor), Mascara, Nulo);

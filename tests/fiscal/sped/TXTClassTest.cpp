@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "fiscal/sped/MascaraNumero.h"
@@ -170,12 +172,8 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
   }
 }
 
-// A plain mask writes what the same mask followed by a literal writes before
-// it: the plain masks' straight digits against the pieces walked in order,
-// over many values, signs, roundings and sizes.
-TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
-  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
-                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+// Many values, signs, roundings and sizes for the masks.
+std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
@@ -187,12 +185,41 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
       Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t U : {INT64_MAX, INT64_MIN + 1, INT64_MIN}) Valores.push_back(Currency::DeUnidades(U));
+  return Valores;
+}
+
+// A plain mask writes what the same mask followed by a literal writes before
+// it: the plain masks' straight digits against the pieces walked in order.
+TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
+  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
+                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+  const std::vector<Currency> Valores = ValoresDasMascaras();
   for (const char* M : Mascaras) {
     SCOPED_TRACE(M);
     const std::string ComLiteral = std::string(M) + "\"x\"";
     for (const Currency V : Valores)
       EXPECT_EQ(FormataMascara(V, M) + "x", FormataMascara(V, ComLiteral)) << V.Unidades();
   }
+}
+
+// The mask chosen where it is written writes what the mask read from its
+// text writes, within its width.
+TEST(TXTClass, MascaraFixaComoAMascaraLida) {
+  const std::vector<Currency> Valores = ValoresDasMascaras();
+  const auto Compara = [&]<int Decimais>() {
+    const std::string Texto = "#0." + std::string(Decimais, '0');
+    SCOPED_TRACE(Texto);
+    for (const Currency V : Valores) {
+      char Escrito[TMascaraFixa<Decimais>::Largura];
+      const size_t Tamanho =
+          static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito) - Escrito);
+      EXPECT_EQ(std::string_view(Escrito, Tamanho), FormataMascara(V, Texto)) << V.Unidades();
+    }
+  };
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (Compara.template operator()<N + 1>(), ...);
+  }(std::make_integer_sequence<int, 12>());
 }
 
 // One writer with masks of the same size, and of sizes past eight and
@@ -477,6 +504,7 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
 TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
   const std::string Longo(300, 'y');
   const TMascaraNumero Quatro("#0.0000");
+  const TMascaraNumero Cinco("#0.00000");
   const TMascaraNumero Milhar("#,##0.00");
   struct TCampo {
     const char* Nome;
@@ -523,6 +551,15 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
+      Cursores("valor da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("-2.00005"), Cinco); },
+               [&](auto& C) { C.Valor(Valor("-2.00005"), TMascaraFixa<5>()); }),
+      Cursores("valor zero da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco); },
+               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>()); }),
+      Cursores("valor zero nulo da máscara fixa",
+               [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco, true); },
+               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>(), true); }),
+      Cursores("quantidade da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("2.5"), Cinco); },
+               [&](auto& C) { C.Quantidade(2.5, TMascaraFixa<5>()); }),
       Cursores("quantidade", [&](TLinhaTXT& L) { L.Valor(Currency::DeDuplo(2.5), Quatro); },
                [&](auto& C) { C.Quantidade(2.5, Quatro); }),
       Cursores("quantidade que não é de unidades inteiras",
