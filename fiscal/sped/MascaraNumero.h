@@ -38,8 +38,9 @@ public:
   // What a plain mask of Casas decimals, all written, and one integer zero
   // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
   // comma, the decimals rounded half away from zero, then ZerosFinais zeros;
-  // up to 24 bytes, and the zeros in words of eight.
-  template <int Casas>
+  // up to 24 bytes, and the zeros in words of eight. CurtoInteiro: whole amounts
+  // on a short path of their own, for more code.
+  template <int Casas, bool CurtoInteiro = true>
   [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
     const int64_t Unidades = Valor.Unidades();
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
@@ -53,7 +54,7 @@ public:
     if (Absoluto <= UINT32_MAX) {
       const uint32_t Inteiros = static_cast<uint32_t>(Absoluto) / 10000;
       const uint32_t Resto = static_cast<uint32_t>(Absoluto) - Inteiros * 10000;
-      if (Resto == 0) {
+      if (CurtoInteiro && Resto == 0) {
         // Whole amounts, many of them, and zero: decimals of zeros, in one word.
         if (Unidades < 0) *P++ = '-';
         P = EscreveInteiros(P, Inteiros, 1);

@@ -510,7 +510,7 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
+    FPos = TMascaraNumero::EscreveFixo<2, Comum>(Valor, Campo(LarguraValorTXT));
     return *this;
   }
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, const TMascaraNumero& Mascara,
