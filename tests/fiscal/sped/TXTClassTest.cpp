@@ -497,6 +497,45 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
                            "só um e %s"}));
 }
 
+// What a line of the components' fields measures covers what its fields
+// write, at the widest values of each.
+TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
+  const Currency Menor = Currency::DeUnidades(INT64_MIN), Maior = Currency::DeUnidades(INT64_MAX);
+  const TMascaraNumero Cinco("#0.00000");
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TMedidaCampos&)> Medida;
+    std::function<void(TCamposDe<true>&)> Cursor;
+  };
+  const auto Caso = [](const char* Nome, auto Escreve) { return TCaso{Nome, Escreve, Escreve}; };
+  const TCaso Casos[] = {
+      Caso("valor", [&](auto& C) { C.Valor(Menor).Valor(Maior); }),
+      Caso("valor inteiro", [](auto& C) { C.Valor(Currency(-922337203)).Valor(Currency()); }),
+      Caso("máscara", [&](auto& C) { C.Valor(Menor, Cinco).Valor(Maior, Cinco); }),
+      Caso("máscara fixa",
+           [&](auto& C) { C.Valor(Menor, TMascaraFixa<12>()).Valor(Maior, TMascaraFixa<3>()); }),
+      Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
+      Caso("textos", [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z"); }),
+      Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
+  };
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMedidaCampos Medida;
+    C.Medida(Medida);
+    TLinhaTXT L = T.Linha("A");
+    EscreveCampos(L, [&](auto& Campos) {
+      if constexpr (std::is_same_v<std::remove_reference_t<decltype(Campos)>, TMedidaCampos>)
+        C.Medida(Campos);
+      else if constexpr (std::is_same_v<std::remove_reference_t<decltype(Campos)>, TCamposDe<true>>)
+        C.Cursor(Campos);
+    });
+    // The line's text after "|A".
+    EXPECT_LE(L.Fim().size() - 2, Medida.Bytes());
+  }
+}
+
 // The field cursors write what the line's calls of the same name write, on
 // writers of every setting (the components' one through the cursor of their
 // settings), in the buffer and in a line of its own, past the room the line
