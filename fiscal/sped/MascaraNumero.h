@@ -37,8 +37,10 @@ public:
   bool Centavos() const { return FCentavos; }
   // What a plain mask of Casas decimals, all written, and one integer zero
   // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
-  // comma, the decimals rounded half away from zero, then ZerosFinais zeros.
-  template <int Casas>
+  // comma, the decimals rounded half away from zero, then ZerosFinais zeros;
+  // up to 24 bytes, and the zeros in words of eight. CurtoInteiro: whole amounts
+  // on a short path of their own, for more code.
+  template <int Casas, bool CurtoInteiro = true>
   [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
     const int64_t Unidades = Valor.Unidades();
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
@@ -49,13 +51,24 @@ public:
     uint64_t Inteira;
     uint32_t Fracao;
     bool Zero = false;
-    if (Absoluto <= UINT32_MAX - Unidade / 2) {
-      const uint32_t Magnitude =
-          (static_cast<uint32_t>(Absoluto) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
-      const uint32_t Alta = Magnitude / uint32_t{Divisor};
-      Inteira = Alta;
-      Fracao = Magnitude - Alta * uint32_t{Divisor};
-      Zero = Magnitude == 0;
+    if (Absoluto <= UINT32_MAX) {
+      const uint32_t Inteiros = static_cast<uint32_t>(Absoluto) / 10000;
+      const uint32_t Resto = static_cast<uint32_t>(Absoluto) - Inteiros * 10000;
+      if (CurtoInteiro && Resto == 0) {
+        // Whole amounts, many of them, and zero: decimals of zeros, in one word.
+        if (Unidades < 0) *P++ = '-';
+        P = EscreveInteiros(P, Inteiros, 1);
+        std::memcpy(P, ",0000000", 8);
+        P += 1 + Casas;
+        for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
+        return P + ZerosFinais;
+      }
+      // The decimals rounded; they may round up to the next unit.
+      Fracao = (Resto + uint32_t{Unidade / 2}) / uint32_t{Unidade};
+      const bool Sobe = Fracao == Divisor;
+      Inteira = Inteiros + Sobe;
+      Fracao = Sobe ? 0 : Fracao;
+      Zero = Inteira == 0 && Fracao == 0;
     } else {
       // Never zero.
       const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
@@ -150,6 +163,22 @@ private:
   std::string FZero;  // what zero writes
   int FZerosFinais = 0;  // of a mask written by EscreveFixo
   bool FCentavos = false;
+};
+
+// What the plain mask of Decimais decimals, all written, and one integer
+// zero writes ("#0.00", "#0.00000"), chosen where it is written: the same
+// bytes as that mask's TMascaraNumero, its digits written in place.
+template <int Decimais>
+struct TMascaraFixa {
+  static_assert(Decimais >= 1 && Decimais <= 12);
+  // What EscreveFixo writes: the sign, up to 15 integer digits, the comma
+  // and its word of zeros, or four decimals and the zeros after them in
+  // words of eight.
+  static constexpr size_t Largura = 24 + (Decimais > 4 ? 8 * ((Decimais - 4 + 7) / 8) : 0);
+  [[gnu::always_inline]] static char* Escreve(Currency Valor, char* Destino) {
+    return TMascaraNumero::EscreveFixo<(Decimais < 4 ? Decimais : 4)>(
+        Valor, Destino, Decimais > 4 ? Decimais - 4 : 0);
+  }
 };
 
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

@@ -395,6 +395,44 @@ protected:
   static char* DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor);
 };
 
+// The most bytes each field of the cursors writes on a short path: a
+// number through the default mask, a code of a width.
+inline constexpr size_t LarguraValorTXT = 24, LarguraCodigoTXT = 16;
+
+// The line measured before its fields are written: each call adds the most
+// bytes the cursor of the components' settings writes for the same call on
+// its short paths, its delimiter included; the fields of the long paths
+// grow the line themselves.
+class TMedidaCampos {
+public:
+  TMedidaCampos& Texto(std::string_view Valor) { return Soma(Valor.size()); }
+  TMedidaCampos& Texto(std::string_view, int, char = '0', bool = false) {
+    return Soma(LarguraCodigoTXT);
+  }
+  TMedidaCampos& Valor(Currency, bool = false) { return Soma(LarguraValorTXT); }
+  TMedidaCampos& Valor(Currency, const TMascaraNumero& Mascara, bool = false) {
+    return Soma(Mascara.Largura());
+  }
+  template <int Decimais>
+  TMedidaCampos& Valor(Currency, TMascaraFixa<Decimais>, bool = false) {
+    return Soma(TMascaraFixa<Decimais>::Largura);
+  }
+  template <class TMascara>
+  TMedidaCampos& Quantidade(double, const TMascara& Mascara, bool Nulo = false) {
+    return Valor(Currency(), Mascara, Nulo);
+  }
+  TMedidaCampos& Inteiro(int64_t) { return Soma(1); }
+  TMedidaCampos& Data(TDateTime) { return Soma(8); }
+  size_t Bytes() const { return FBytes; }
+
+private:
+  TMedidaCampos& Soma(size_t Bytes) {
+    FBytes += 1 + Bytes;
+    return *this;
+  }
+  size_t FBytes = 0;
+};
+
 // The fields of a line written in a row: the position and the room are kept
 // here rather than in the line, and the writer's delimiter, trimming and
 // default mask are read once, when the fields start, so that most fields are
@@ -405,19 +443,23 @@ protected:
 // cursor ends.
 // Comum: the writer has the components' settings (the delimiter "|",
 // trimming, delimiters kept in texts, a default mask that writes as
-// "#0.00"), so these are no longer checked field by field; EscreveCampos
-// picks the cursor.
+// "#0.00"), so these are no longer checked field by field, and the line's
+// room is made once, for Reserva bytes (what TMedidaCampos measures for
+// the same fields), so that the fields are written without room checks of
+// their own; EscreveCampos picks the cursor.
 template <bool Comum>
 class TCamposDe : TCamposForaDeLinha {
 public:
-  explicit TCamposDe(TLinhaTXT& Linha)
+  TCamposDe(TLinhaTXT& Linha, size_t Reserva)
       : FLinha(Linha),
         FDelimitador(Linha.FDelimitador),
         FLarguraDelimitador(Linha.FLarguraDelimitador),
         FApara(Linha.FEscritor.TrimString),
         FDireto(!Linha.FEscritor.ReplaceDelimitador),
-        FCentavos(Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos()) {
+        FCentavos(Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos()),
+        FReserva(Reserva) {
     Recarrega();
+    if (Comum) Garante(FReserva);
   }
   TCamposDe(const TCamposDe&) = delete;
   TCamposDe& operator=(const TCamposDe&) = delete;
@@ -449,7 +491,7 @@ public:
     if (Direto() && Tamanho > 0 && Tamanho <= 8) {
       const std::string_view Texto = Apara() ? BytesTXT::Aparada(Valor) : Valor;
       if (Texto.size() <= static_cast<size_t>(Tamanho) && TextoAscii(Texto)) {
-        char* const P = Campo(16);
+        char* const P = Campo(LarguraCodigoTXT);
         const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
         std::memcpy(P, &Palavra, 8);
         FPos = CopiaTexto(P + (static_cast<size_t>(Tamanho) - Texto.size()), Texto);
@@ -468,7 +510,7 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(24));
+    FPos = TMascaraNumero::EscreveFixo<2, Comum>(Valor, Campo(LarguraValorTXT));
     return *this;
   }
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, const TMascaraNumero& Mascara,
@@ -478,6 +520,23 @@ public:
     else
       FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
     return *this;
+  }
+  // The same through a mask chosen where it is written.
+  template <int Decimais>
+  [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, TMascaraFixa<Decimais> Mascara,
+                                          bool Nulo = false) {
+    if (Nulo && Valor == Currency())
+      FPos = Campo(0);
+    else
+      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura));
+    return *this;
+  }
+  // A quantity of the model, a double, as the amount Currency::DeDuplo gives.
+  template <class TMascara>
+  [[gnu::always_inline]] TCamposDe& Quantidade(double Valor, const TMascara& Mascara,
+                                               bool Nulo = false) {
+    // Most quantities are zero.
+    return this->Valor(Valor == 0 ? Currency() : Currency::DeDuplo(Valor), Mascara, Nulo);
   }
   [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
@@ -496,24 +555,30 @@ private:
   bool Centavos() const { return Comum || FCentavos; }
   size_t LarguraDelimitador() const { return Comum ? 1 : FLarguraDelimitador; }
   char Delimitador() const { return Comum ? '|' : FDelimitador; }
-  // The field's delimiter, and room after it for Bytes more.
-  [[gnu::always_inline]] char* Campo(size_t Bytes) {
+  // Room for Bytes more after the position.
+  [[gnu::always_inline]] void Garante(size_t Bytes) {
     // Compared as addresses: one add and one compare for a field of known size.
-    if (reinterpret_cast<uintptr_t>(FPos) + LarguraDelimitador() + Bytes >
-        reinterpret_cast<uintptr_t>(FLimite)) {
-      FPos = Amplia(FLinha, FPos, LarguraDelimitador() + Bytes);
+    if (reinterpret_cast<uintptr_t>(FPos) + Bytes > reinterpret_cast<uintptr_t>(FLimite)) {
+      FPos = Amplia(FLinha, FPos, Bytes);
       FLimite = FLinha.FLimite;
     }
+  }
+  // The field's delimiter, and room after it for Bytes more: with Comum,
+  // in the room made for the whole line.
+  [[gnu::always_inline]] char* Campo(size_t Bytes) {
+    if (!Comum) Garante(LarguraDelimitador() + Bytes);
     if (LarguraDelimitador() == 1) {
       *FPos = Delimitador();
       return FPos + 1;
     }
     return CopiaTexto(FPos, FLinha.FEscritor.Delimitador);
   }
-  // Back from a field of the line, at Pos.
+  // Back from a field of the line, at Pos; with Comum, the room for the
+  // whole line is made again after it, more than the fields left need.
   TCamposDe& PelaLinha(char* Pos) {
     FPos = Pos;
     FLimite = FLinha.FLimite;
+    if (Comum) Garante(FReserva);
     return *this;
   }
   [[gnu::always_inline]] void Recarrega() {
@@ -527,6 +592,7 @@ private:
   const char FDelimitador;
   const size_t FLarguraDelimitador;
   const bool FApara, FDireto, FCentavos;
+  const size_t FReserva;
 };
 
 // The cursor of any writer.
@@ -534,13 +600,17 @@ using TCamposTXT = TCamposDe<false>;
 
 // Escreve(Campos) writes the line's fields through a cursor, the one of
 // Comum when the line's writer has those settings: Escreve takes either.
+// For that one, Escreve first measures the line through a TMedidaCampos:
+// it makes the same calls, with the same texts, each time it is called.
 template <class F>
 [[gnu::always_inline]] inline void EscreveCampos(TLinhaTXT& Linha, F&& Escreve) {
   if (TCamposDe<true>::DoComum(Linha)) {
-    TCamposDe<true> C(Linha);
+    TMedidaCampos Medida;
+    Escreve(Medida);
+    TCamposDe<true> C(Linha, Medida.Bytes());
     Escreve(C);
   } else {
-    TCamposTXT C(Linha);
+    TCamposTXT C(Linha, 0);
     Escreve(C);
   }
 }

@@ -47,11 +47,6 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
   return Valor >= ttOutros ? "99" : std::string{'0', static_cast<char>('0' + Valor)};
 }
 
-// A quantity as an amount; most quantities are zero.
-[[gnu::always_inline]] inline Currency Quantia(double Valor) {
-  return Valor == 0 ? Currency() : Currency::DeDuplo(Valor);
-}
-
 std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
   static constexpr std::string_view Codigos[] = {"0", "1", " "};
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
@@ -211,10 +206,16 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   // The PIS and COFINS rates gained two decimals in 2012.
   const bool Aliquota4 = DT_INI >= DataFixa<2012, 1, 1>();
-  const TMascaraNumero& MascaraAliquota = MascaraLida(Aliquota4 ? "#0.0000" : "#0.00");
-  const TMascaraNumero& MascaraQtd = MascaraLida("#0.00000");
-  const TMascaraNumero& MascaraQuant = MascaraLida("#0.000");
-  const TMascaraNumero& MascaraAliqQuant = MascaraLida("#0.0000");
+  const auto Aliquota = [Aliquota4](auto& C, Currency Valor) __attribute__((always_inline)) {
+    if (Aliquota4)
+      C.Valor(Valor, TMascaraFixa<4>(), true);
+    else
+      C.Valor(Valor, TMascaraFixa<2>(), true);
+  };
+  // Quantities, and rates per unit: "#0.00000", "#0.000" and "#0.0000".
+  constexpr TMascaraFixa<5> MascaraQtd;
+  constexpr TMascaraFixa<3> MascaraQuant;
+  constexpr TMascaraFixa<4> MascaraAliqQuant;
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
@@ -222,7 +223,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         TLinhaTXT L = Linha("C170");
         EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
-          C.Valor(Quantia(R.QTD), MascaraQtd);
+          C.Quantidade(R.QTD, MascaraQtd);
           C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
           C.Texto(R.CST_ICMS, 3).Texto(R.CFOP, 4).Texto(R.COD_NAT);
           C.Valor(R.VL_BC_ICMS).Valor(R.ALIQ_ICMS).Valor(R.VL_ICMS);
@@ -230,14 +231,14 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Texto(IndApuracaoToStr(R.IND_APUR)).Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
           C.Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
           C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);
-          C.Valor(R.ALIQ_PIS, MascaraAliquota, true);
-          C.Valor(Quantia(R.QUANT_BC_PIS), MascaraQuant, true);
-          C.Valor(Quantia(R.ALIQ_PIS_QUANT), MascaraAliqQuant, true);
+          Aliquota(C, R.ALIQ_PIS);
+          C.Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
+          C.Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
           C.Valor(R.VL_PIS, true);
           C.Texto(R.CST_COFINS, 2, '0', true).Valor(R.VL_BC_COFINS, true);
-          C.Valor(R.ALIQ_COFINS, MascaraAliquota, true);
-          C.Valor(Quantia(R.QUANT_BC_COFINS), MascaraQuant, true);
-          C.Valor(Quantia(R.ALIQ_COFINS_QUANT), MascaraAliqQuant, true);
+          Aliquota(C, R.ALIQ_COFINS);
+          C.Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
+          C.Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });

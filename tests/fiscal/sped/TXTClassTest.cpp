@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "fiscal/sped/MascaraNumero.h"
@@ -170,12 +172,8 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
   }
 }
 
-// A plain mask writes what the same mask followed by a literal writes before
-// it: the plain masks' straight digits against the pieces walked in order,
-// over many values, signs, roundings and sizes.
-TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
-  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
-                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+// Many values, signs, roundings and sizes for the masks.
+std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
@@ -187,12 +185,41 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
       Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t U : {INT64_MAX, INT64_MIN + 1, INT64_MIN}) Valores.push_back(Currency::DeUnidades(U));
+  return Valores;
+}
+
+// A plain mask writes what the same mask followed by a literal writes before
+// it: the plain masks' straight digits against the pieces walked in order.
+TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
+  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
+                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+  const std::vector<Currency> Valores = ValoresDasMascaras();
   for (const char* M : Mascaras) {
     SCOPED_TRACE(M);
     const std::string ComLiteral = std::string(M) + "\"x\"";
     for (const Currency V : Valores)
       EXPECT_EQ(FormataMascara(V, M) + "x", FormataMascara(V, ComLiteral)) << V.Unidades();
   }
+}
+
+// The mask chosen where it is written writes what the mask read from its
+// text writes, within its width.
+TEST(TXTClass, MascaraFixaComoAMascaraLida) {
+  const std::vector<Currency> Valores = ValoresDasMascaras();
+  const auto Compara = [&]<int Decimais>() {
+    const std::string Texto = "#0." + std::string(Decimais, '0');
+    SCOPED_TRACE(Texto);
+    for (const Currency V : Valores) {
+      char Escrito[TMascaraFixa<Decimais>::Largura];
+      const size_t Tamanho =
+          static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito) - Escrito);
+      EXPECT_EQ(std::string_view(Escrito, Tamanho), FormataMascara(V, Texto)) << V.Unidades();
+    }
+  };
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (Compara.template operator()<N + 1>(), ...);
+  }(std::make_integer_sequence<int, 12>());
 }
 
 // One writer with masks of the same size, and of sizes past eight and
@@ -470,6 +497,45 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
                            "só um e %s"}));
 }
 
+// What a line of the components' fields measures covers what its fields
+// write, at the widest values of each.
+TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
+  const Currency Menor = Currency::DeUnidades(INT64_MIN), Maior = Currency::DeUnidades(INT64_MAX);
+  const TMascaraNumero Cinco("#0.00000");
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TMedidaCampos&)> Medida;
+    std::function<void(TCamposDe<true>&)> Cursor;
+  };
+  const auto Caso = [](const char* Nome, auto Escreve) { return TCaso{Nome, Escreve, Escreve}; };
+  const TCaso Casos[] = {
+      Caso("valor", [&](auto& C) { C.Valor(Menor).Valor(Maior); }),
+      Caso("valor inteiro", [](auto& C) { C.Valor(Currency(-922337203)).Valor(Currency()); }),
+      Caso("máscara", [&](auto& C) { C.Valor(Menor, Cinco).Valor(Maior, Cinco); }),
+      Caso("máscara fixa",
+           [&](auto& C) { C.Valor(Menor, TMascaraFixa<12>()).Valor(Maior, TMascaraFixa<3>()); }),
+      Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
+      Caso("textos", [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z"); }),
+      Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
+  };
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMedidaCampos Medida;
+    C.Medida(Medida);
+    TLinhaTXT L = T.Linha("A");
+    EscreveCampos(L, [&](auto& Campos) {
+      if constexpr (std::is_same_v<std::remove_reference_t<decltype(Campos)>, TMedidaCampos>)
+        C.Medida(Campos);
+      else if constexpr (std::is_same_v<std::remove_reference_t<decltype(Campos)>, TCamposDe<true>>)
+        C.Cursor(Campos);
+    });
+    // The line's text after "|A".
+    EXPECT_LE(L.Fim().size() - 2, Medida.Bytes());
+  }
+}
+
 // The field cursors write what the line's calls of the same name write, on
 // writers of every setting (the components' one through the cursor of their
 // settings), in the buffer and in a line of its own, past the room the line
@@ -477,19 +543,21 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
 TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
   const std::string Longo(300, 'y');
   const TMascaraNumero Quatro("#0.0000");
+  const TMascaraNumero Cinco("#0.00000");
   const TMascaraNumero Milhar("#,##0.00");
   struct TCampo {
     const char* Nome;
     std::function<void(TLinhaTXT&)> Linha;
     std::function<void(TCamposTXT&)> Cursor;
     std::function<void(TCamposDe<true>&)> CursorComum;
+    std::function<void(TMedidaCampos&)> Medida;
   };
   // The same call on the line and on the cursors.
   const auto Ambos = [](const char* Nome, auto Escreve) {
-    return TCampo{Nome, Escreve, Escreve, Escreve};
+    return TCampo{Nome, Escreve, Escreve, Escreve, Escreve};
   };
   const auto Cursores = [](const char* Nome, std::function<void(TLinhaTXT&)> Linha, auto Cursor) {
-    return TCampo{Nome, std::move(Linha), Cursor, Cursor};
+    return TCampo{Nome, std::move(Linha), Cursor, Cursor, Cursor};
   };
   const TCampo Campos[] = {
       Ambos("texto", [](auto& X) { X.Texto("abc"); }),
@@ -503,6 +571,8 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código longo", [](auto& X) { X.Texto("12345", 4); }),
       Ambos("código de oito", [](auto& X) { X.Texto("7", 8, ' '); }),
       Ambos("código de nove", [](auto& X) { X.Texto("7", 9); }),
+      Ambos("código de quarenta", [&](auto& X) { X.Texto(Longo, 40, ' '); }),
+      Ambos("texto de quarenta", [](auto& X) { X.Texto("7", 40, ' '); }),
       Ambos("código com brancos", [](auto& X) { X.Texto(" 1 ", 3); }),
       Ambos("código acentuado", [](auto& X) { X.Texto("çã", 3); }),
       Ambos("código com o delimitador", [](auto& X) { X.Texto("1|", 3); }),
@@ -520,6 +590,22 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
+      Cursores("valor da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("-2.00005"), Cinco); },
+               [&](auto& C) { C.Valor(Valor("-2.00005"), TMascaraFixa<5>()); }),
+      Cursores("valor zero da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco); },
+               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>()); }),
+      Cursores("valor zero nulo da máscara fixa",
+               [&](TLinhaTXT& L) { L.Valor(Currency(), Cinco, true); },
+               [&](auto& C) { C.Valor(Currency(), TMascaraFixa<5>(), true); }),
+      Cursores("quantidade da máscara fixa", [&](TLinhaTXT& L) { L.Valor(Valor("2.5"), Cinco); },
+               [&](auto& C) { C.Quantidade(2.5, TMascaraFixa<5>()); }),
+      Cursores("quantidade", [&](TLinhaTXT& L) { L.Valor(Currency::DeDuplo(2.5), Quatro); },
+               [&](auto& C) { C.Quantidade(2.5, Quatro); }),
+      Cursores("quantidade que não é de unidades inteiras",
+               [&](TLinhaTXT& L) { L.Valor(Currency::DeReal(0.1), Quatro); },
+               [&](auto& C) { C.Quantidade(0.1, Quatro); }),
+      Cursores("quantidade zero nula", [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true); },
+               [&](auto& C) { C.Quantidade(0, Quatro, true); }),
       Ambos("inteiro", [](auto& X) { X.Inteiro(7); }),
       Ambos("inteiro de dois dígitos", [](auto& X) { X.Inteiro(10); }),
       Ambos("inteiro negativo", [](auto& X) { X.Inteiro(-3); }),
@@ -553,10 +639,14 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
         {
           TLinhaTXT L = NoBuffer ? T.Linha("A") : Constante.Linha("A");
           EscreveCampos(L, [&](auto& C) {
-            Comum = std::is_same_v<decltype(C), TCamposDe<true>&>;
+            using TCursor = std::remove_reference_t<decltype(C)>;
+            if constexpr (!std::is_same_v<TCursor, TMedidaCampos>)
+              Comum = std::is_same_v<TCursor, TCamposDe<true>>;
             for (const TCampo* F : Escreve) {
-              if constexpr (std::is_same_v<decltype(C), TCamposDe<true>&>)
+              if constexpr (std::is_same_v<TCursor, TCamposDe<true>>)
                 F->CursorComum(C);
+              else if constexpr (std::is_same_v<TCursor, TMedidaCampos>)
+                F->Medida(C);
               else
                 F->Cursor(C);
             }
