@@ -385,6 +385,18 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
+inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+  if (Opcoes.SomenteValidar) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    return;
+  }
+  AbreLinha();
+  const size_t Inicio = ArquivoFormatoXML.size();
+  ArquivoFormatoXML += Marca;
+  if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
+  FechaLinha();
+}
+
 namespace {
 
 // The longest tag written by the direct path: a prepared one fits in its
@@ -791,18 +803,6 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 }
 
 }  // namespace
-
-inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
-  if (Opcoes.SomenteValidar) {
-    if (FormaCanonica) FormaCanonica->Descarta();
-    return;
-  }
-  AbreLinha();
-  const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML.append(Marca.data(), Marca.size());
-  if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
-  FechaLinha();
-}
 
 // An open group joins the path; a closing one leaves it with what it holds
 // ("/det..." cuts the path before the first "<det"). Self-closed elements
