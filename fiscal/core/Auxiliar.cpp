@@ -673,58 +673,69 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
 // A text of one to 64 bytes whose only characters to change are letters
 // from U+00C0 to U+00FF (written as they stand, or made plain with
 // RetirarAcentos), with no blank at either end nor, with RetirarEspacos, one
-// after another; nullptr for any other text. It is read in blocks at 0, 16,
-// 32 and 48 as far as the text goes, the last one moved back to end at the
-// text's end (or, for sixteen bytes or fewer, one block padded with zeros).
+// after another; nullptr for any other text. It is read in the blocks at 0,
+// 16 and 32 that it fills and in the block of its last sixteen bytes (for
+// sixteen bytes or fewer, one block padded with zeros).
 [[gnu::always_inline]] inline char* EscreveCurto(char* Destino, std::string_view Texto,
                                                  bool RetirarEspacos, bool RetirarAcentos) {
   const char* const T = Texto.data();
   const size_t N = Texto.size();
-  const size_t P1 = N > 32 ? 16 : N - 16, P2 = N > 48 ? 32 : N - 16, P3 = N - 16;
+  const size_t Ultimo = N - 16;  // where the last block starts, past sixteen bytes
   const __m128i V0 = N >= 16 ? Carrega16(T) : Bloco16(T, N);
-  // A block the text does not reach repeats the one before, at its place.
-  __m128i V1 = V0, V2 = V0, V3 = V0;
-  uint64_t Outros = 0, Brancos = 0;
-  const auto Classifica = [&](__m128i V, size_t P) {
-    const TBytes16 B = Classifica16(V);
-    Outros |= static_cast<uint64_t>(B.Outros) << P;
-    Brancos |= static_cast<uint64_t>(B.Brancos) << P;
+  __m128i V1 = V0, V2 = V0, VU = V0;
+  // Each block's bytes that compare so, as one mask.
+  const auto Mascara = [&](auto Bits) __attribute__((always_inline)) {
+    uint64_t M = Bits(V0);
+    if (N > 16) {
+      M |= Bits(VU) << Ultimo;
+      if (N > 32) {
+        M |= Bits(V1) << 16;
+        if (N > 48) M |= Bits(V2) << 32;
+      }
+    }
+    return M;
   };
-  Classifica(V0, 0);
-  if (N > 16) {
-    Classifica(V1 = Carrega16(T + P1), P1);
-    V2 = V1;
-    if (N > 32) Classifica(V2 = Carrega16(T + P2), P2);
-    V3 = V2;
-    if (N > 48) Classifica(V3 = Carrega16(T + P3), P3);
+  uint64_t Outros, Brancos;
+  {
+    TBytes16 B = Classifica16(V0);
+    Outros = B.Outros;
+    Brancos = B.Brancos;
+    const auto Classifica = [&](__m128i V, size_t P) __attribute__((always_inline)) {
+      B = Classifica16(V);
+      Outros |= static_cast<uint64_t>(B.Outros) << P;
+      Brancos |= static_cast<uint64_t>(B.Brancos) << P;
+    };
+    if (N > 16) {
+      Classifica(VU = Carrega16(T + Ultimo), Ultimo);
+      if (N > 32) {
+        Classifica(V1 = Carrega16(T + 16), 16);
+        if (N > 48) Classifica(V2 = Carrega16(T + 32), 32);
+      }
+    }
   }
   if (N < 16) Outros &= (uint64_t{1} << N) - 1;
   const uint64_t Repetidos = RetirarEspacos ? Brancos << 1 : 0;
   if ((Brancos & (1u | (uint64_t{1} << (N - 1)) | Repetidos)) != 0) return nullptr;
-  // Each block's bytes that compare so, as one mask.
-  const auto Mascara = [&](auto Compara) {
-    const auto Bits = [&](__m128i V) {
-      return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(Compara(V))));
-    };
-    uint64_t M = Bits(V0);
-    if (N > 16) M |= (Bits(V1) << P1) | (Bits(V2) << P2) | (Bits(V3) << P3);
-    return M;
-  };
   uint64_t Letras = 0;
   if (Outros != 0) {
     // 0xC3 and a byte from 0x80 to 0xBF.
-    Letras = Mascara([](__m128i V) { return _mm_cmpeq_epi8(V, _mm_set1_epi8('\xC3')); }) &
-             (Mascara([](__m128i V) { return _mm_cmplt_epi8(V, _mm_set1_epi8('\xC0')); }) >> 1);
+    const auto Bits = [](__m128i Iguais) {
+      return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(Iguais)));
+    };
+    Letras = Mascara([&](__m128i V) { return Bits(_mm_cmpeq_epi8(V, _mm_set1_epi8('\xC3'))); }) &
+             (Mascara([&](__m128i V) { return Bits(_mm_cmplt_epi8(V, _mm_set1_epi8('\xC0'))); }) >> 1);
     if ((Outros & ~(Letras | (Letras << 1))) != 0) return nullptr;
   }
   // The blocks written again where they were read, at Destino or, for the
   // letters made plain, in a copy they are read from.
-  const auto GravaBlocos = [&](char* Onde) {
+  const auto GravaBlocos = [&](char* Onde) __attribute__((always_inline)) {
     Grava16(Onde, V0);
     if (N > 16) {
-      Grava16(Onde + P1, V1);
-      Grava16(Onde + P2, V2);
-      Grava16(Onde + P3, V3);
+      Grava16(Onde + Ultimo, VU);
+      if (N > 32) {
+        Grava16(Onde + 16, V1);
+        if (N > 48) Grava16(Onde + 32, V2);
+      }
     }
   };
   if (Letras == 0 || !RetirarAcentos) {

@@ -385,7 +385,7 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
@@ -736,7 +736,7 @@ void TGerador::RegistraAlerta(std::string_view Id, std::string_view Tag, std::st
                               std::string_view Mensagem) {
   if (Utf8::Apara(Mensagem).empty()) return;
   std::string Linha = Opcoes.FormatoAlerta;
-  TrocaTodos(Linha, "%TAGNIVEL%", FCaminhoTags);
+  TrocaTodos(Linha, "%TAGNIVEL%", CaminhoTags());
   TrocaTodos(Linha, "%TAG%", Tag);
   TrocaTodos(Linha, "%ID%", Id);
   TrocaTodos(Linha, "%MSG%", Mensagem);
@@ -794,7 +794,100 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
   return Sinal;
 }
 
+// The first bytes of a name, up to eight, as one word, the others zero;
+// eight bytes are read whatever its length.
+[[gnu::always_inline]] inline uint64_t ChaveDoNome(const char* Nome, size_t N) {
+  uint64_t Palavra;
+  std::memcpy(&Palavra, Nome, sizeof Palavra);
+  return N >= 8 ? Palavra : Palavra & ((uint64_t{1} << (8 * N)) - 1);
+}
+
 }  // namespace
+
+// An open group joins the path; a closing one leaves it with what it holds
+// ("/det..." cuts the path before the first "<det"). Self-closed elements
+// never join it. While no group's text holds a '<' or a '>', every "<" of
+// the path opens a group of FAbertos, and a closing one is looked for there.
+// Marca was written where the path ends: joining it is taking its bytes in.
+[[gnu::always_inline]] inline void TGerador::AtualizaCaminho(std::string_view Nome,
+                                                            std::string_view Marca, bool Sinal) {
+  if (!Nome.starts_with('/')) {
+    if (Nome.ends_with('/')) return;
+    if (FAbertosValidos && Sinal) {
+      FAbertosValidos = false;
+      FAbertos.clear();
+    }
+    if (FAbertosValidos)
+      FAbertos.push_back({FTamanhoCaminho, Nome.size(), ChaveDoNome(Marca.data() + 1, Nome.size())});
+    FTamanhoCaminho += Marca.size();
+    return;
+  }
+  const std::string_view Grupo = Nome.substr(1);
+  if (FAbertosValidos && !Sinal) {
+    FechaAberto(Grupo, ChaveDoNome(Marca.data() + 2, Grupo.size()));
+    return;
+  }
+  FechaNoCaminho(Grupo);
+  FAbertos.clear();
+  FAbertosValidos = FTamanhoCaminho == 0;
+}
+
+// The first open group of text Grupo, or else the first named Grupo with
+// attributes. An open group can be either only when its first bytes are
+// those of Grupo (Chave).
+[[gnu::always_inline]] inline void TGerador::FechaAberto(std::string_view Grupo, uint64_t Chave) {
+  const char* const Caminho = FCaminho.data();
+  const size_t N = Grupo.size();
+  const size_t Abertos = FAbertos.size();
+  constexpr uint64_t Det = 'd' | 'e' << 8 | 't' << 16;
+  if (N >= 3 && (Chave & 0xFFFFFF) == Det) {
+    for (size_t I = 0; I < Abertos; ++I)
+      if (FAbertos[I].Tamanho >= 3 && (FAbertos[I].Chave & 0xFFFFFF) == Det)
+        return RetiraAberto(I, true);
+    return;
+  }
+  const uint64_t Mascara = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
+  size_t ComAtributos = Abertos;
+  for (size_t I = 0; I < Abertos; ++I) {
+    const TGrupoAberto& Aberto = FAbertos[I];
+    if (Aberto.Tamanho < N || (Aberto.Chave & Mascara) != Chave) continue;
+    const char* const Texto = Caminho + Aberto.Pos + 1;
+    if (N > 8 && !TextosIguais({Texto + 8, N - 8}, Grupo.substr(8))) continue;
+    if (Aberto.Tamanho == N) return RetiraAberto(I, false);
+    if (ComAtributos == Abertos && Texto[N] == ' ') ComAtributos = I;
+  }
+  if (ComAtributos != Abertos) RetiraAberto(ComAtributos, false);
+}
+
+// The open group Indice taken out of the path, or with Seguintes the path
+// cut before it. The last one, as a document closes its groups, is a cut.
+[[gnu::always_inline]] inline void TGerador::RetiraAberto(size_t Indice, bool Seguintes) {
+  if (Seguintes || Indice + 1 == FAbertos.size()) {
+    FTamanhoCaminho = FAbertos[Indice].Pos;
+    FAbertos.resize(Indice);
+    return;
+  }
+  const size_t Bytes = FAbertos[Indice].Tamanho + 2;
+  RetiraDoCaminho(FAbertos[Indice].Pos, Bytes);
+  FAbertos.erase(FAbertos.begin() + static_cast<std::ptrdiff_t>(Indice));
+  for (size_t I = Indice; I < FAbertos.size(); ++I) FAbertos[I].Pos -= Bytes;
+}
+
+void TGerador::RetiraDoCaminho(size_t Pos, size_t Bytes) {
+  char* const Caminho = FCaminho.data();
+  std::memmove(Caminho + Pos, Caminho + Pos + Bytes, FTamanhoCaminho - Pos - Bytes);
+  FTamanhoCaminho -= Bytes;
+}
+
+// Room for Bytes more where the path ends, and sixteen past them.
+[[gnu::always_inline]] inline char* TGerador::FimDoCaminho(size_t Bytes) {
+  if (FCaminho.size() < FTamanhoCaminho + Bytes + 16) AumentaCaminho(Bytes);
+  return FCaminho.data() + FTamanhoCaminho;
+}
+
+void TGerador::AumentaCaminho(size_t Bytes) {
+  FCaminho.resize(std::max<size_t>(2 * (FTamanhoCaminho + Bytes + 16), 256));
+}
 
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {
   const bool Fechamento = Tag.starts_with('/');
@@ -810,15 +903,10 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
     IDNivel.clear();
   else
     DefineIdNivel(Id);
-  AtualizaAtributoNoLayout(Nome);
-  // "<Nome>", as both the text and the path take it.
-  char Pilha[256];
+  if (!LayoutArquivoTXT.empty()) AtualizaAtributoNoLayout(Nome);
+  // "<Nome>", as both the text and the path take it, where the path ends.
   const size_t Tamanho = Nome.size() + 2;
-  char* Marca = Pilha;
-  if (Tamanho > sizeof Pilha) {
-    FMarca.resize(Tamanho);
-    Marca = FMarca.data();
-  }
+  char* const Marca = FimDoCaminho(Tamanho);
   Marca[0] = '<';
   const bool Sinal = CopiaComSinalDeTag(Marca + 1, Nome);
   Marca[Tamanho - 1] = '>';
@@ -827,90 +915,21 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
   if (AjustarNivel && Fechamento) --Opcoes.NivelAtual;
   if (!TagsSemIdentacao.empty() && VerificaTagNaLista(Nome, TagsSemIdentacao))
     --Opcoes.NivelAtual;
+  // A closing group's "<Nome>" stays past the path's end until written.
   EscreveTag(Nome, {Marca, Tamanho});
   if (AjustarNivel && !Fechamento) ++Opcoes.NivelAtual;
 }
 
-
-// An open group joins the path; a closing one leaves it with what it holds
-// ("/det..." cuts the path before the first "<det"). Self-closed elements
-// never join it. While no group's text holds a '<' or a '>', every "<" of
-// the path opens a group of FAbertos, and a closing one is looked for there.
-void TGerador::AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal) {
-  if (!Nome.starts_with('/')) {
-    if (Nome.ends_with('/')) return;
-    if (FAbertosValidos && Sinal) {
-      FAbertosValidos = false;
-      FAbertos.clear();
-    }
-    if (FAbertosValidos) FAbertos.push_back({FCaminhoTags.size(), Nome.size()});
-    FCaminhoTags += Marca;
-    return;
-  }
-  const std::string_view Grupo = Nome.substr(1);
-  if (FAbertosValidos && !Sinal) {
-    FechaAberto(Grupo);
-    return;
-  }
-  FechaNoCaminho(Grupo);
-  FAbertos.clear();
-  FAbertosValidos = FCaminhoTags.empty();
-}
-
-// The first open group of text Grupo, or else the first named Grupo with
-// attributes.
-void TGerador::FechaAberto(std::string_view Grupo) {
-  const char* const Caminho = FCaminhoTags.data();
-  if (Grupo.starts_with("det")) {
-    for (size_t I = 0; I < FAbertos.size(); ++I) {
-      const char* const Texto = Caminho + FAbertos[I].Pos + 1;
-      if (FAbertos[I].Tamanho >= 3 && Texto[0] == 'd' && Texto[1] == 'e' && Texto[2] == 't') {
-        FCaminhoTags.resize(FAbertos[I].Pos);
-        FAbertos.resize(I);
-        return;
-      }
-    }
-    return;
-  }
-  const size_t N = Grupo.size();
-  size_t ComAtributos = FAbertos.size();
-  for (size_t I = 0; I < FAbertos.size(); ++I) {
-    const TGrupoAberto& Aberto = FAbertos[I];
-    if (Aberto.Tamanho < N) continue;
-    const char* const Texto = Caminho + Aberto.Pos + 1;
-    if (Aberto.Tamanho == N) {
-      if (TextosIguais({Texto, N}, Grupo)) return RetiraAberto(I);
-    } else if (ComAtributos == FAbertos.size() && Texto[N] == ' ' &&
-               TextosIguais({Texto, N}, Grupo)) {
-      ComAtributos = I;
-    }
-  }
-  if (ComAtributos != FAbertos.size()) RetiraAberto(ComAtributos);
-}
-
-void TGerador::RetiraAberto(size_t Indice) {
-  const size_t Pos = FAbertos[Indice].Pos, Bytes = FAbertos[Indice].Tamanho + 2;
-  if (Indice + 1 == FAbertos.size()) {
-    // The last one, as a document closes its groups.
-    FCaminhoTags.resize(Pos);
-    FAbertos.pop_back();
-    return;
-  }
-  FCaminhoTags.erase(Pos, Bytes);
-  FAbertos.erase(FAbertos.begin() + static_cast<std::ptrdiff_t>(Indice));
-  for (size_t I = Indice; I < FAbertos.size(); ++I) FAbertos[I].Pos -= Bytes;
-}
-
 // The same over the path's text, whatever its groups hold.
 void TGerador::FechaNoCaminho(std::string_view Grupo) {
+  const std::string_view Caminho = CaminhoTags();
   if (Grupo.starts_with("det")) {
-    const size_t Pos = FCaminhoTags.find("<det");
-    if (Pos != std::string::npos) FCaminhoTags.erase(Pos);
+    const size_t Pos = Caminho.find("<det");
+    if (Pos != std::string::npos) FTamanhoCaminho = Pos;
     return;
   }
   // The first "<" + Grupo + ">" in the path, or else the first "<" + Grupo
   // + " ", in one pass.
-  const std::string_view Caminho = FCaminhoTags;
   size_t ComAtributos = std::string_view::npos;
   for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
        Pos = Caminho.find('<', Pos + 1)) {
@@ -918,14 +937,14 @@ void TGerador::FechaNoCaminho(std::string_view Grupo) {
     if (Fim >= Caminho.size() || (Caminho[Fim] != '>' && Caminho[Fim] != ' ') ||
         Caminho.compare(Pos + 1, Grupo.size(), Grupo) != 0)
       continue;
-    if (Caminho[Fim] == '>') {
-      FCaminhoTags.erase(Pos, Fim + 1 - Pos);
-      return;
-    }
+    if (Caminho[Fim] == '>') return RetiraDoCaminho(Pos, Fim + 1 - Pos);
     if (ComAtributos == std::string_view::npos) ComAtributos = Pos;
   }
-  if (ComAtributos != std::string_view::npos)
-    FCaminhoTags.erase(ComAtributos, FCaminhoTags.find('>', ComAtributos) + 1 - ComAtributos);
+  if (ComAtributos == std::string_view::npos) return;
+  // Up to its '>', as erase counts: without one, to the end, or nothing
+  // from the path's start.
+  const size_t Bytes = Caminho.find('>', ComAtributos) + 1 - ComAtributos;
+  RetiraDoCaminho(ComAtributos, std::min(Bytes, Caminho.size() - ComAtributos));
 }
 
 // The first attribute of a group with a value in double quotes fills the

@@ -141,18 +141,23 @@ public:
   void FinalizaLayoutTxt(std::string_view Id);
 
   // The open groups, as "<name attributes>" each.
-  const std::string& CaminhoTags() const { return FCaminhoTags; }
+  std::string_view CaminhoTags() const { return {FCaminho.data(), FTamanhoCaminho}; }
 
 private:
-  // An open group of the path: where its "<" is, and its bytes up to ">".
+  // An open group of the path: where its "<" is, its bytes up to ">", and
+  // the first eight of them as one word (zeros past its end).
   struct TGrupoAberto {
     size_t Pos, Tamanho;
+    uint64_t Chave;
   };
-  // Nome as GravaGrupo takes it, Marca "<" + Nome + ">", Sinal whether Nome
-  // holds a '<' or a '>'.
+  // Nome as GravaGrupo takes it, Marca "<" + Nome + ">" and eight bytes
+  // more, Sinal whether Nome holds a '<' or a '>'.
   void AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal);
-  void FechaAberto(std::string_view Grupo);
-  void RetiraAberto(size_t Indice);
+  void FechaAberto(std::string_view Grupo, uint64_t Chave);
+  void RetiraAberto(size_t Indice, bool Seguintes);
+  void RetiraDoCaminho(size_t Pos, size_t Bytes);
+  char* FimDoCaminho(size_t Bytes);
+  void AumentaCaminho(size_t Bytes);
   void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
@@ -167,12 +172,14 @@ private:
   void AlertaDoCampo(std::string_view Id, std::string_view Tag, std::string_view Descricao,
                      std::string_view Alerta, bool Vazio, const TValorXml& Valor);
 
-  std::string FCaminhoTags;
+  // The path, "<name attributes>" of each open group, in the first
+  // FTamanhoCaminho bytes of FCaminho, which keeps room past them.
+  std::string FCaminho;
+  size_t FTamanhoCaminho = 0;
   // The path's groups, kept while no group's text holds a '<' or a '>'.
   std::vector<TGrupoAberto> FAbertos;
   bool FAbertosValidos = true;
   std::string FCampo;  // the formatted value of the field being written
   std::string FNome;   // a group's name with the prefix
-  std::string FMarca;  // room for a long group's "<name>"
   std::string FNomeCampo;  // a field's tag with the prefix
 };

@@ -488,6 +488,9 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
       {"det depois de outros", {"a", "b", "det nItem=\"1\"", "prod", "/det", "/b"}, "<a>"},
       {"grupo sem nome", {"a", "", "/"}, "<a>"},
       {"nome longo", {"a", std::string(300, 'n'), "b", "/" + std::string(300, 'n')}, "<a><b>"},
+      {"sem nome e sem '>' depois, no início", {" t /<", "/", "/"}, "< t /"},
+      {"sem nome e sem '>' depois, adiante", {"a", " b<", "/", "/"}, "<a>"},
+      {"nomes de oito bytes ou mais", {"abcdefgh", "abcdefghi", "abcdefgh i", "/abcdefgh"}, "<abcdefghi><abcdefgh i>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
