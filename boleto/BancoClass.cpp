@@ -26,9 +26,16 @@ std::string Instrucao(const std::string& Codigo) {
 }
 
 // The title's second and first instruction codes, two positions each.
+void EscreveCodigoInstrucao(const std::string& Codigo, TVEZuRegistroCnab& Registro) {
+  if (Codigo.empty())
+    Registro.Fixo("00");
+  else
+    Registro.Esquerda(Utf8::ParteAparada(Codigo), 2);
+}
+
 void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
-  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
-  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+  EscreveCodigoInstrucao(Titulo.Instrucao2, Registro);
+  EscreveCodigoInstrucao(Titulo.Instrucao1, Registro);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
@@ -146,21 +153,29 @@ TNossoNumeroRemessa TVEZuBancoClass::PegaNossoNumeroRemessa(const TVEZuTitulo& T
   return {Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo)};
 }
 
-std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+std::string_view TVEZuBancoClass::CodigoEspecieDoc(const TVEZuTitulo& Titulo) const {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
   for (const TCodigoEspecie& E : Especies)
-    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return std::string(E.Codigo);
-  return Cnab240 ? "99" : Titulo.EspecieDoc;
+    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+  return Cnab240 ? "99" : std::string_view(Titulo.EspecieDoc);
 }
 
-std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoEspecieDoc(Titulo));
+}
+
+std::string_view TVEZuBancoClass::CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
   switch (Titulo.Sacado.Pessoa) {
     case pFisica: return "01";
     case pJuridica: return "02";
     default: return "99";
   }
+}
+
+std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoTipoInscricaoSacado(Titulo));
 }
 
 std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo) {
@@ -172,8 +187,12 @@ std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo
   }
 }
 
-std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+std::string_view TVEZuBancoClass::CodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
   return Titulo.EmissaoPeloBanco ? "1" : "2";
+}
+
+std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoEmissaoBoleto(Titulo));
 }
 
 std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,

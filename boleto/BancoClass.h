@@ -226,6 +226,12 @@ protected:
                                      const std::string& NomeBanco, TDateTime Data);
   // VEZuCalcDigito set to the layout's weights of the nosso-número digit.
   void PreparaDigitoNossoNumero();
+  // The base's codes of PegaCodigoEspecieDoc, PegaTipoInscricaoSacado and
+  // PegaCodigoEmissaoBoleto, for the records of banks that keep them: views
+  // of constant texts, or of the title's species.
+  std::string_view CodigoEspecieDoc(const TVEZuTitulo& Titulo) const;
+  static std::string_view CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo);
+  static std::string_view CodigoEmissaoBoleto(const TVEZuTitulo& Titulo);
   // The base's MontaInstrucoes400 in a record's 4 positions, the title's
   // own codes written in place; Comando is the title's command code as
   // ConverteOcorrenciaRemessaParaCodigo gives it.

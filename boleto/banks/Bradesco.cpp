@@ -181,9 +181,13 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 }
 
 std::string TVEZuBancoBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  return std::string(1, DigitoNossoNumero(Titulo));
+}
+
+char TVEZuBancoBradesco::DigitoNossoNumero(const TVEZuTitulo& Titulo) {
   PreparaDigitoNossoNumero();
   VEZuCalcDigito.Calcula(Titulo.Carteira(), Titulo.NossoNumero());
-  return PegaDigitoNossoNumero();
+  return CaractereModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 bool TVEZuBancoBradesco::NossoNumeroComDigito(const TVEZuTitulo& Titulo) const {
@@ -207,7 +211,8 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
     return;
   }
   Registro.Esquerda(Titulo.NossoNumero(), 11);
-  Registro.Esquerda(CalculaDigitoNossoNumero(Titulo), 1);
+  const char Digito = DigitoNossoNumero(Titulo);
+  Registro.Esquerda(std::string_view(&Digito, 1), 1);
 }
 
 void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
@@ -240,6 +245,18 @@ std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titul
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
+std::string TVEZuBancoBradesco::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaCodigoEspecieDoc(Titulo);
+}
+
+std::string TVEZuBancoBradesco::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaTipoInscricaoSacado(Titulo);
+}
+
+std::string TVEZuBancoBradesco::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaCodigoEmissaoBoleto(Titulo);
+}
+
 std::string TVEZuBancoBradesco::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   return TVEZuBancoClass::MontaInstrucoes400(Titulo);
 }
@@ -270,7 +287,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
   EscreveNossoNumeroRemessa(Titulo, Registro);
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
-  Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
+  Registro.Direita(CodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
   const std::string_view Comando =
       CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
@@ -279,7 +296,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Data(Titulo.Vencimento());
   Registro.Centavos(Titulo.ValorDocumento(), 13);
   Registro.Fixo("00000000");
-  Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
+  Registro.Direita(CodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
   EscreveInstrucoes400(Titulo, Comando, Registro);
@@ -291,7 +308,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Centavos(Titulo.ValorDesconto, 13);
   Registro.Centavos(Titulo.ValorIOF, 13);
   Registro.Centavos(Titulo.ValorAbatimento, 13);
-  Registro.Direita(PegaTipoInscricaoSacado(Titulo), 2);
+  Registro.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
   Registro.Digitos(Sacado.CNPJCPF, 14);
   Registro.Direita(Sacado.NomeSacado, 40);
   AcrescentaEndereco(Registro, Sacado, 40);
