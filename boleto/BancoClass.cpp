@@ -34,8 +34,25 @@ void EscreveCodigoInstrucao(const std::string& Codigo, TVEZuRegistroCnab& Regist
 }
 
 void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
+  if (Titulo.Instrucao1.empty() && Titulo.Instrucao2.empty()) {
+    Registro.Fixo("0000");
+    return;
+  }
   EscreveCodigoInstrucao(Titulo.Instrucao2, Registro);
   EscreveCodigoInstrucao(Titulo.Instrucao1, Registro);
+}
+
+// The first instruction ("06" for none) and the days from the due date to the protest.
+std::string InstrucoesDeProtesto(const TVEZuTitulo& Titulo) {
+  std::string Primeira = Instrucao(Titulo.Instrucao1);
+  if (Primeira == "00") Primeira = "06";
+  return Primeira + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+}
+
+// The second instruction and the days from the due date to the write-off.
+std::string InstrucoesDeBaixa(const TVEZuTitulo& Titulo) {
+  return Instrucao(Titulo.Instrucao2) +
+         ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 2);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
@@ -100,11 +117,9 @@ TVEZuBancoClass::TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout)
       ModuloMultiplicadorAtual(Layout.ModuloMultiplicadorAtual),
       IdentificacaoSistema(Layout.IdentificacaoSistema),
       DensidadeGravacao(Layout.DensidadeGravacao),
-      FMontaCampoLivre(Layout.MontaCampoLivre) {}
-
-TVEZuBoleto& TVEZuBancoClass::Boleto() const { return VEZuBanco.VEZuBoleto; }
-
-TVEZuCedente& TVEZuBancoClass::Cedente() const { return Boleto().Cedente; }
+      FMontaCampoLivre(Layout.MontaCampoLivre),
+      FBoleto(Banco.VEZuBoleto),
+      FCedente(Banco.VEZuBoleto.Cedente) {}
 
 std::string TVEZuBancoClass::PegaLocalPagamento() {
   return "Pagar preferencialmente nas agencias do " + Nome;
@@ -198,14 +213,11 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
 std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,
                                                                   std::string_view Comando) {
   const TDateTime Vencimento = Titulo.Vencimento();
-  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
-    std::string Primeira = Instrucao(Titulo.Instrucao1);
-    if (Primeira == "00") Primeira = "06";
-    return Primeira + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2);
-  }
+  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento)
+    return InstrucoesDeProtesto(Titulo);
   if (Comando == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
-    return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
+    return InstrucoesDeBaixa(Titulo);
   return std::nullopt;
 }
 
@@ -356,13 +368,6 @@ void TVEZuBancoClass::ValidaDigitoConta() {
 
 void TVEZuBancoClass::ValidaNomeCedente() {
   Exige(Cedente().Nome, "Nome do cedente não informado");
-}
-
-void TVEZuBancoClass::PreparaDigitoNossoNumero() {
-  VEZuCalcDigito.ReiniciaParametros();
-  if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
-  if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
-  if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
 }
 
 std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {

@@ -27,25 +27,36 @@ void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
 }
 
 // The payer's street, number, complement and district, a blank between
-// each, padded to the field; joined on the stack when they are short.
+// each, joined at Junto.
+char* JuntaEndereco(char* Junto, const TVEZuSacado& Sacado) {
+  char* Fim = CopiaTexto(Junto, Sacado.Logradouro);
+  *Fim++ = ' ';
+  Fim = CopiaTexto(Fim, Sacado.Numero);
+  *Fim++ = ' ';
+  Fim = CopiaTexto(Fim, Sacado.Complemento);
+  *Fim++ = ' ';
+  return CopiaTexto(Fim, Sacado.Bairro);
+}
+
+[[gnu::noinline]] void AcrescentaEnderecoLongo(TVEZuRegistroCnab& Registro,
+                                               const TVEZuSacado& Sacado, size_t Tamanho,
+                                               int Largura) {
+  std::string Junto(Tamanho, ' ');
+  JuntaEndereco(Junto.data(), Sacado);
+  Registro.Direita(Junto, Largura);
+}
+
+// The joined address padded to the field; joined on the stack when it is short.
 void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
-  const std::string_view Partes[] = {Sacado.Logradouro, Sacado.Numero, Sacado.Complemento,
-                                     Sacado.Bairro};
-  size_t Tamanho = std::size(Partes) - 1;
-  for (const std::string_view Parte : Partes) Tamanho += Parte.size();
+  const size_t Tamanho = Sacado.Logradouro.size() + Sacado.Numero.size() +
+                         Sacado.Complemento.size() + Sacado.Bairro.size() + 3;
   char Curto[160];
-  std::string Longo;
-  char* Junto = Curto;
   if (Tamanho > sizeof Curto) {
-    Longo.resize(Tamanho);
-    Junto = Longo.data();
+    AcrescentaEnderecoLongo(Registro, Sacado, Tamanho, Largura);
+    return;
   }
-  char* Fim = CopiaTexto(Junto, Partes[0]);
-  for (size_t I = 1; I < std::size(Partes); ++I) {
-    *Fim++ = ' ';
-    Fim = CopiaTexto(Fim, Partes[I]);
-  }
-  Registro.Direita(std::string_view(Junto, Tamanho), Largura);
+  JuntaEndereco(Curto, Sacado);
+  Registro.Direita(std::string_view(Curto, Tamanho), Largura);
 }
 
 void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {

@@ -9,13 +9,6 @@
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 
-void TVEZuCalcDigito::ReiniciaParametros() {
-  PesoInicial = 2;
-  PesoFinal = 9;
-  PesoAtual = 0;
-  Formula = fcModulo11;
-}
-
 namespace {
 
 // 18 weighs as 1 + 8: the sum of the first two digits of the product.
