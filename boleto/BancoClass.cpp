@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -59,22 +60,30 @@ void Exige(const std::string& Campo, const char* Mensagem) {
   if (Campo.empty()) throw EVEZuException(Mensagem);
 }
 
+// A text of two or three bytes in a word, each byte's 0x20 bit set: the
+// same word for each case of an ASCII letter, and for nothing else, and no
+// byte of 0 where the text has one; 0 for other lengths.
+constexpr uint32_t ChaveSemCaixa(std::string_view Texto) {
+  if (Texto.size() < 2 || Texto.size() > 3) return 0;
+  const auto Byte = [Texto](size_t I) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(Texto[I])) | 0x20) << (8 * I);
+  };
+  return Byte(0) | Byte(1) | (Texto.size() == 3 ? Byte(2) : 0);
+}
+
+// A species of two or three ASCII capitals, found by its key: a text is the
+// species when its bytes are the species' letters in either case, as
+// Utf8::IguaisSemCaixa compares them (no other character has an ASCII capital).
 struct TCodigoEspecie {
-  std::string_view Especie;
+  consteval TCodigoEspecie(std::string_view Especie, std::string_view Codigo)
+      : Chave(ChaveSemCaixa(Especie)), Codigo(Codigo) {
+    if (Especie.size() < 2 || Especie.size() > 3) throw "not a species";
+    for (const char C : Especie)
+      if (C < 'A' || C > 'Z') throw "not a species";
+  }
+  uint32_t Chave;
   std::string_view Codigo;
 };
-
-// Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
-// the tables' are: no other character has an ASCII capital, so only a text
-// of the same bytes, its letters in either case, is the species.
-bool EspecieSemCaixa(std::string_view Texto, std::string_view Especie) {
-  if (Texto.size() != Especie.size()) return false;
-  for (size_t I = 0; I < Texto.size(); ++I) {
-    const char C = Texto[I];
-    if ((C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C) != Especie[I]) return false;
-  }
-  return true;
-}
 
 constexpr TCodigoEspecie EspeciesCnab240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
@@ -172,8 +181,9 @@ std::string_view TVEZuBancoClass::CodigoEspecieDoc(const TVEZuTitulo& Titulo) co
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
+  const uint32_t Chave = ChaveSemCaixa(Titulo.EspecieDoc);
   for (const TCodigoEspecie& E : Especies)
-    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (E.Chave == Chave) return E.Codigo;
   return Cnab240 ? "99" : std::string_view(Titulo.EspecieDoc);
 }
 

@@ -223,7 +223,10 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
   }
   Registro.Esquerda(Titulo.NossoNumero(), 11);
   const char Digito = DigitoNossoNumero(Titulo);
-  Registro.Esquerda(std::string_view(&Digito, 1), 1);
+  if (Digito == 'P')
+    Registro.Fixo("P");
+  else
+    Registro.Zeros(Digito - '0', 1);
 }
 
 void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
@@ -393,8 +396,8 @@ void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.AcrescentaRegistroMaiusculas(TamanhoRegistroTipo1, [&](TVEZuRegistroCnab& Registro) {
     EscreveRegistroTipo1(Titulo, Remessa, Registro);
   });
-  const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
+  if (Titulo.Mensagem.size() > 1)
+    Remessa.AcrescentaMaiusculas(MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size())));
   if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
     Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }

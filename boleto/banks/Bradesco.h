@@ -38,7 +38,8 @@ public:
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) final;
   // A number that the title already carries is kept even when the bank issues.
   TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) final;
-  std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
+  // Sealed: the detail asks for it only with two lines or more.
+  std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) final;
   // The base's, sealed: the type-1 record writes it in place.
   std::string MontaInstrucoes400(const TVEZuTitulo& Titulo) final;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000001-1
