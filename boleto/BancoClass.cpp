@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -26,31 +27,63 @@ std::string Instrucao(const std::string& Codigo) {
 }
 
 // The title's second and first instruction codes, two positions each.
+void EscreveCodigoInstrucao(const std::string& Codigo, TVEZuRegistroCnab& Registro) {
+  if (Codigo.empty())
+    Registro.Fixo("00");
+  else
+    Registro.Esquerda(Utf8::ParteAparada(Codigo), 2);
+}
+
 void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
-  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
-  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+  if (Titulo.Instrucao1.empty() && Titulo.Instrucao2.empty()) {
+    Registro.Fixo("0000");
+    return;
+  }
+  EscreveCodigoInstrucao(Titulo.Instrucao2, Registro);
+  EscreveCodigoInstrucao(Titulo.Instrucao1, Registro);
+}
+
+// The first instruction ("06" for none) and the days from the due date to the protest.
+std::string InstrucoesDeProtesto(const TVEZuTitulo& Titulo) {
+  std::string Primeira = Instrucao(Titulo.Instrucao1);
+  if (Primeira == "00") Primeira = "06";
+  return Primeira + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+}
+
+// The second instruction and the days from the due date to the write-off.
+std::string InstrucoesDeBaixa(const TVEZuTitulo& Titulo) {
+  return Instrucao(Titulo.Instrucao2) +
+         ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 2);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
   if (Campo.empty()) throw EVEZuException(Mensagem);
 }
 
+// A text of two or three bytes in a word, each byte's 0x20 bit set: the
+// same word for each case of an ASCII letter, and for nothing else, and no
+// byte of 0 where the text has one; 0 for other lengths.
+constexpr uint32_t ChaveSemCaixa(std::string_view Texto) {
+  if (Texto.size() < 2 || Texto.size() > 3) return 0;
+  const auto Byte = [Texto](size_t I) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(Texto[I])) | 0x20) << (8 * I);
+  };
+  return Byte(0) | Byte(1) | (Texto.size() == 3 ? Byte(2) : 0);
+}
+
+// A species of two or three ASCII capitals, found by its key: a text is the
+// species when its bytes are the species' letters in either case, as
+// Utf8::IguaisSemCaixa compares them (no other character has an ASCII capital).
 struct TCodigoEspecie {
-  std::string_view Especie;
+  consteval TCodigoEspecie(std::string_view Especie, std::string_view Codigo)
+      : Chave(ChaveSemCaixa(Especie)), Codigo(Codigo) {
+    if (Especie.size() < 2 || Especie.size() > 3) throw "not a species";
+    for (const char C : Especie)
+      if (C < 'A' || C > 'Z') throw "not a species";
+  }
+  uint32_t Chave;
   std::string_view Codigo;
 };
-
-// Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
-// the tables' are: no other character has an ASCII capital, so only a text
-// of the same bytes, its letters in either case, is the species.
-bool EspecieSemCaixa(std::string_view Texto, std::string_view Especie) {
-  if (Texto.size() != Especie.size()) return false;
-  for (size_t I = 0; I < Texto.size(); ++I) {
-    const char C = Texto[I];
-    if ((C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C) != Especie[I]) return false;
-  }
-  return true;
-}
 
 constexpr TCodigoEspecie EspeciesCnab240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
@@ -93,11 +126,9 @@ TVEZuBancoClass::TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout)
       ModuloMultiplicadorAtual(Layout.ModuloMultiplicadorAtual),
       IdentificacaoSistema(Layout.IdentificacaoSistema),
       DensidadeGravacao(Layout.DensidadeGravacao),
-      FMontaCampoLivre(Layout.MontaCampoLivre) {}
-
-TVEZuBoleto& TVEZuBancoClass::Boleto() const { return VEZuBanco.VEZuBoleto; }
-
-TVEZuCedente& TVEZuBancoClass::Cedente() const { return Boleto().Cedente; }
+      FMontaCampoLivre(Layout.MontaCampoLivre),
+      FBoleto(Banco.VEZuBoleto),
+      FCedente(Banco.VEZuBoleto.Cedente) {}
 
 std::string TVEZuBancoClass::PegaLocalPagamento() {
   return "Pagar preferencialmente nas agencias do " + Nome;
@@ -146,21 +177,30 @@ TNossoNumeroRemessa TVEZuBancoClass::PegaNossoNumeroRemessa(const TVEZuTitulo& T
   return {Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo)};
 }
 
-std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+std::string_view TVEZuBancoClass::CodigoEspecieDoc(const TVEZuTitulo& Titulo) const {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
+  const uint32_t Chave = ChaveSemCaixa(Titulo.EspecieDoc);
   for (const TCodigoEspecie& E : Especies)
-    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return std::string(E.Codigo);
-  return Cnab240 ? "99" : Titulo.EspecieDoc;
+    if (E.Chave == Chave) return E.Codigo;
+  return Cnab240 ? "99" : std::string_view(Titulo.EspecieDoc);
 }
 
-std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoEspecieDoc(Titulo));
+}
+
+std::string_view TVEZuBancoClass::CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
   switch (Titulo.Sacado.Pessoa) {
     case pFisica: return "01";
     case pJuridica: return "02";
     default: return "99";
   }
+}
+
+std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoTipoInscricaoSacado(Titulo));
 }
 
 std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo) {
@@ -172,21 +212,22 @@ std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo
   }
 }
 
-std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+std::string_view TVEZuBancoClass::CodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
   return Titulo.EmissaoPeloBanco ? "1" : "2";
+}
+
+std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return std::string(CodigoEmissaoBoleto(Titulo));
 }
 
 std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,
                                                                   std::string_view Comando) {
   const TDateTime Vencimento = Titulo.Vencimento();
-  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
-    std::string Primeira = Instrucao(Titulo.Instrucao1);
-    if (Primeira == "00") Primeira = "06";
-    return Primeira + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2);
-  }
+  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento)
+    return InstrucoesDeProtesto(Titulo);
   if (Comando == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
-    return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
+    return InstrucoesDeBaixa(Titulo);
   return std::nullopt;
 }
 
@@ -337,13 +378,6 @@ void TVEZuBancoClass::ValidaDigitoConta() {
 
 void TVEZuBancoClass::ValidaNomeCedente() {
   Exige(Cedente().Nome, "Nome do cedente não informado");
-}
-
-void TVEZuBancoClass::PreparaDigitoNossoNumero() {
-  VEZuCalcDigito.ReiniciaParametros();
-  if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
-  if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
-  if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
 }
 
 std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {

@@ -218,14 +218,25 @@ public:
                                   bool ContaECodigoCedente, const std::string& Cnpj);
 
 protected:
-  TVEZuBoleto& Boleto() const;
-  TVEZuCedente& Cedente() const;
+  TVEZuBoleto& Boleto() const { return FBoleto; }
+  TVEZuCedente& Cedente() const { return FCedente; }
   // The CNAB 400 header of the base, in capitals, with the bank's code and
   // name and the file's date given.
   std::string MontaLinhaCabecalho400(int NumeroRemessa, const std::string& CodigoBanco,
                                      const std::string& NomeBanco, TDateTime Data);
   // VEZuCalcDigito set to the layout's weights of the nosso-número digit.
-  void PreparaDigitoNossoNumero();
+  void PreparaDigitoNossoNumero() {
+    VEZuCalcDigito.ReiniciaParametros();
+    if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
+    if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
+    if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
+  }
+  // The base's codes of PegaCodigoEspecieDoc, PegaTipoInscricaoSacado and
+  // PegaCodigoEmissaoBoleto, for the records of banks that keep them: views
+  // of constant texts, or of the title's species.
+  std::string_view CodigoEspecieDoc(const TVEZuTitulo& Titulo) const;
+  static std::string_view CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo);
+  static std::string_view CodigoEmissaoBoleto(const TVEZuTitulo& Titulo);
   // The base's MontaInstrucoes400 in a record's 4 positions, the title's
   // own codes written in place; Comando is the title's command code as
   // ConverteOcorrenciaRemessaParaCodigo gives it.
@@ -243,4 +254,7 @@ private:
                                                     std::string_view Comando);
 
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
+  // The component of VEZuBanco and its beneficiary.
+  TVEZuBoleto& FBoleto;
+  TVEZuCedente& FCedente;
 };

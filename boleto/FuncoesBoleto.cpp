@@ -246,12 +246,8 @@ double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo) {
 }
 
 std::string DigitoModulo11ComP(int Resto) {
-  switch (Resto) {
-    case 0: return "0";
-    case 1: return "P";
-    default: return Resto >= 2 && Resto <= 10 ? std::string(1, static_cast<char>('0' + 11 - Resto))
-                                              : std::to_string(11 - Resto);
-  }
+  if (Resto >= 0 && Resto <= 10) return std::string(1, CaractereModulo11ComP(Resto));
+  return std::to_string(11 - Resto);
 }
 
 TDateTime DataPreenchida(std::string_view Texto) {

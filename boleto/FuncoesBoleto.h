@@ -91,6 +91,10 @@ TDateTime SomaDiasUteis(TDateTime Data, int Dias);
 double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
 // A modulo-11 check digit from the remainder: "0" for 0, "P" for 1, 11 minus it otherwise.
 std::string DigitoModulo11ComP(int Resto);
+// The same digit of a remainder from 0 to 10 as a character.
+inline char CaractereModulo11ComP(int Resto) {
+  return Resto == 0 ? '0' : Resto == 1 ? 'P' : static_cast<char>('0' + 11 - Resto);
+}
 
 // The title's ValorMoraJuros is a monthly rate, not an amount per day.
 bool MoraJurosMensal(const TVEZuTitulo& Titulo);

@@ -27,25 +27,36 @@ void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
 }
 
 // The payer's street, number, complement and district, a blank between
-// each, padded to the field; joined on the stack when they are short.
+// each, joined at Junto.
+char* JuntaEndereco(char* Junto, const TVEZuSacado& Sacado) {
+  char* Fim = CopiaTexto(Junto, Sacado.Logradouro);
+  *Fim++ = ' ';
+  Fim = CopiaTexto(Fim, Sacado.Numero);
+  *Fim++ = ' ';
+  Fim = CopiaTexto(Fim, Sacado.Complemento);
+  *Fim++ = ' ';
+  return CopiaTexto(Fim, Sacado.Bairro);
+}
+
+[[gnu::noinline]] void AcrescentaEnderecoLongo(TVEZuRegistroCnab& Registro,
+                                               const TVEZuSacado& Sacado, size_t Tamanho,
+                                               int Largura) {
+  std::string Junto(Tamanho, ' ');
+  JuntaEndereco(Junto.data(), Sacado);
+  Registro.Direita(Junto, Largura);
+}
+
+// The joined address padded to the field; joined on the stack when it is short.
 void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
-  const std::string_view Partes[] = {Sacado.Logradouro, Sacado.Numero, Sacado.Complemento,
-                                     Sacado.Bairro};
-  size_t Tamanho = std::size(Partes) - 1;
-  for (const std::string_view Parte : Partes) Tamanho += Parte.size();
+  const size_t Tamanho = Sacado.Logradouro.size() + Sacado.Numero.size() +
+                         Sacado.Complemento.size() + Sacado.Bairro.size() + 3;
   char Curto[160];
-  std::string Longo;
-  char* Junto = Curto;
   if (Tamanho > sizeof Curto) {
-    Longo.resize(Tamanho);
-    Junto = Longo.data();
+    AcrescentaEnderecoLongo(Registro, Sacado, Tamanho, Largura);
+    return;
   }
-  char* Fim = CopiaTexto(Junto, Partes[0]);
-  for (size_t I = 1; I < std::size(Partes); ++I) {
-    *Fim++ = ' ';
-    Fim = CopiaTexto(Fim, Partes[I]);
-  }
-  Registro.Direita(std::string_view(Junto, Tamanho), Largura);
+  JuntaEndereco(Curto, Sacado);
+  Registro.Direita(std::string_view(Curto, Tamanho), Largura);
 }
 
 void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
@@ -181,9 +192,13 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 }
 
 std::string TVEZuBancoBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  return std::string(1, DigitoNossoNumero(Titulo));
+}
+
+char TVEZuBancoBradesco::DigitoNossoNumero(const TVEZuTitulo& Titulo) {
   PreparaDigitoNossoNumero();
   VEZuCalcDigito.Calcula(Titulo.Carteira(), Titulo.NossoNumero());
-  return PegaDigitoNossoNumero();
+  return CaractereModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 bool TVEZuBancoBradesco::NossoNumeroComDigito(const TVEZuTitulo& Titulo) const {
@@ -207,7 +222,11 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
     return;
   }
   Registro.Esquerda(Titulo.NossoNumero(), 11);
-  Registro.Esquerda(CalculaDigitoNossoNumero(Titulo), 1);
+  const char Digito = DigitoNossoNumero(Titulo);
+  if (Digito == 'P')
+    Registro.Fixo("P");
+  else
+    Registro.Zeros(Digito - '0', 1);
 }
 
 void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
@@ -240,6 +259,18 @@ std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titul
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
+std::string TVEZuBancoBradesco::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaCodigoEspecieDoc(Titulo);
+}
+
+std::string TVEZuBancoBradesco::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaTipoInscricaoSacado(Titulo);
+}
+
+std::string TVEZuBancoBradesco::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::PegaCodigoEmissaoBoleto(Titulo);
+}
+
 std::string TVEZuBancoBradesco::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   return TVEZuBancoClass::MontaInstrucoes400(Titulo);
 }
@@ -270,7 +301,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
   EscreveNossoNumeroRemessa(Titulo, Registro);
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
-  Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
+  Registro.Direita(CodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
   const std::string_view Comando =
       CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
@@ -279,7 +310,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Data(Titulo.Vencimento());
   Registro.Centavos(Titulo.ValorDocumento(), 13);
   Registro.Fixo("00000000");
-  Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
+  Registro.Direita(CodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
   EscreveInstrucoes400(Titulo, Comando, Registro);
@@ -291,7 +322,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Centavos(Titulo.ValorDesconto, 13);
   Registro.Centavos(Titulo.ValorIOF, 13);
   Registro.Centavos(Titulo.ValorAbatimento, 13);
-  Registro.Direita(PegaTipoInscricaoSacado(Titulo), 2);
+  Registro.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
   Registro.Digitos(Sacado.CNPJCPF, 14);
   Registro.Direita(Sacado.NomeSacado, 40);
   AcrescentaEndereco(Registro, Sacado, 40);
@@ -365,8 +396,8 @@ void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.AcrescentaRegistroMaiusculas(TamanhoRegistroTipo1, [&](TVEZuRegistroCnab& Registro) {
     EscreveRegistroTipo1(Titulo, Remessa, Registro);
   });
-  const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
+  if (Titulo.Mensagem.size() > 1)
+    Remessa.AcrescentaMaiusculas(MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size())));
   if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
     Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }

@@ -38,10 +38,15 @@ public:
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) final;
   // A number that the title already carries is kept even when the bank issues.
   TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) final;
-  std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
+  // Sealed: the detail asks for it only with two lines or more.
+  std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) final;
   // The base's, sealed: the type-1 record writes it in place.
   std::string MontaInstrucoes400(const TVEZuTitulo& Titulo) final;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000001-1
+  // The base's, sealed: the type-1 record writes their views.
+  std::string PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) final;
+  std::string PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) final;
+  std::string PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) final;
   // The type-1 record, then the type-2 (message lines 2 to 5) and type-7
   // (guarantor) records when the title has them.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -73,6 +78,8 @@ public:
 private:
   // PegaNossoNumeroRemessa gives the title's number and its digit, not zeros and "0".
   bool NossoNumeroComDigito(const TVEZuTitulo& Titulo) const;
+  // CalculaDigitoNossoNumero's digit, one character.
+  char DigitoNossoNumero(const TVEZuTitulo& Titulo);
   // PegaNossoNumeroRemessa's number in 11 positions and its digit in 1.
   void EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
   // The carteira, agency, account and account digit of the type-1 record;

@@ -1,18 +1,13 @@
 #include "fiscal/core/CalcDigito.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
-
-void TVEZuCalcDigito::ReiniciaParametros() {
-  PesoInicial = 2;
-  PesoFinal = 9;
-  PesoAtual = 0;
-  Formula = fcModulo11;
-}
 
 namespace {
 
@@ -83,6 +78,53 @@ std::span<const unsigned char> Bytes(std::string_view Texto) {
   return {reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size()};
 }
 
+// The cycles from 2 up to 7 and up to 9, the ones most layouts use, over a
+// text of up to 16 bytes: the text is put at the end of a block of 16, and
+// each byte's weight is the one of its place in the block.
+constexpr size_t TamanhoDoBloco = 16;
+
+template <int Final>
+constexpr auto PesosDoBloco = [] {
+  std::array<int16_t, TamanhoDoBloco> Pesos{};
+  for (size_t I = 0; I < TamanhoDoBloco; ++I)
+    Pesos[TamanhoDoBloco - 1 - I] = static_cast<int16_t>(2 + I % (Final - 1));
+  return Pesos;
+}();
+
+// The block's weights of the cycle that starts at 2; none for other weights.
+const int16_t* PesosDoCiclo(int Peso, int PesoInicial, int PesoFinal) {
+  if (Peso != 2 || PesoInicial != 2) return nullptr;
+  if (PesoFinal == 7) return PesosDoBloco<7>.data();
+  if (PesoFinal == 9) return PesosDoBloco<9>.data();
+  return nullptr;
+}
+
+// The sum of Esquerda followed by Direita, at most 16 bytes, weighed by the
+// block's Pesos: each byte's digit (0 for a non-digit, and for the bytes of
+// the block before the text) times its weight, eight at a time. False when
+// a byte is not ASCII, each character then not being a byte.
+bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_view Direita,
+                 int& Soma) {
+  alignas(16) char Bloco[TamanhoDoBloco] = {};
+  CopiaTexto(Bloco + TamanhoDoBloco - Direita.size() - Esquerda.size(), Esquerda);
+  CopiaTexto(Bloco + TamanhoDoBloco - Direita.size(), Direita);
+  const __m128i Bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(Bloco));
+  if (_mm_movemask_epi8(Bytes) != 0) return false;
+  __m128i Valores = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
+  Valores = _mm_and_si128(Valores,
+                          _mm_cmpeq_epi8(_mm_min_epu8(Valores, _mm_set1_epi8(9)), Valores));
+  const __m128i Zero = _mm_setzero_si128();
+  const __m128i* const DoisOitos = reinterpret_cast<const __m128i*>(Pesos);
+  __m128i Somas =
+      _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(Valores, Zero), _mm_loadu_si128(DoisOitos)),
+                    _mm_madd_epi16(_mm_unpackhi_epi8(Valores, Zero),
+                                   _mm_loadu_si128(DoisOitos + 1)));
+  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0x4E));
+  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0xB1));
+  Soma = _mm_cvtsi128_si32(Somas);
+  return true;
+}
+
 }  // namespace
 
 void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direita) {
@@ -96,13 +138,18 @@ void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direit
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  if (TextoAscii(Esquerda) && TextoAscii(Direita)) {
-    Soma = SomaPonderada(Bytes(Esquerda), Bytes(Direita), Modulo10, Crescente, Peso, PesoInicial,
-                         PesoFinal);
-  } else {
-    const std::u32string Caracteres = Utf8::ParaUtf32(std::string(Esquerda) += Direita);
-    Soma = SomaPonderada<char32_t>({}, Caracteres, Modulo10, Crescente, Peso, PesoInicial,
-                                   PesoFinal);
+  const int16_t* const Pesos = !Modulo10 && Esquerda.size() + Direita.size() <= TamanhoDoBloco
+                                  ? PesosDoCiclo(Peso, PesoInicial, PesoFinal)
+                                  : nullptr;
+  if (!Pesos || !SomaDoBloco(Pesos, Esquerda, Direita, Soma)) {
+    if (TextoAscii(Esquerda) && TextoAscii(Direita)) {
+      Soma = SomaPonderada(Bytes(Esquerda), Bytes(Direita), Modulo10, Crescente, Peso,
+                           PesoInicial, PesoFinal);
+    } else {
+      const std::u32string Caracteres = Utf8::ParaUtf32(std::string(Esquerda) += Direita);
+      Soma = SomaPonderada<char32_t>({}, Caracteres, Modulo10, Crescente, Peso, PesoInicial,
+                                     PesoFinal);
+    }
   }
 
   switch (Formula) {

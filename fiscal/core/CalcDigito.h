@@ -19,7 +19,12 @@ public:
   int Digito = 0;
 
   // Weights and formula back to their defaults; Numero and the results stay.
-  void ReiniciaParametros();
+  void ReiniciaParametros() {
+    PesoInicial = 2;
+    PesoFinal = 9;
+    PesoAtual = 0;
+    Formula = fcModulo11;
+  }
   void Calcula() { Calcula(Numero); }
   // The same over Texto, Numero left as it is.
   void Calcula(std::string_view Texto) { Calcula({}, Texto); }

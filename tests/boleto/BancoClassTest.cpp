@@ -171,6 +171,8 @@ TEST_F(LayoutBase, EspecieDoDocumento) {
   } Casos[] = {
       {c400, "dm", "01"}, {c400, "BDP", "32"}, {c400, "XYZ", "XYZ"}, {c400, "CH", "CH"},
       {c240, "dm", "02"}, {c240, "CPR", "25"}, {c240, "XYZ", "99"}, {c240, "BDP", "99"},
+      {c400, "rEc", "05"}, {c400, "DM ", "DM "}, {c400, "D", "D"},     {c400, "", ""},
+      {c400, "ou", "99"},  {c240, "nCe", "09"}, {c240, "DMIX", "99"}, {c240, "DMÍ", "99"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Especie) + (C.Layout == c400 ? " 400" : " 240"));

@@ -193,6 +193,32 @@ TEST_F(Bradesco, RegistroTipo1) {
   EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, Remessa), 174, 179), "000000");
 }
 
+// Street, number, complement and district, a blank between each, in 40
+// positions, however long the parts are.
+TEST_F(Bradesco, EnderecoDoRegistroTipo1) {
+  const struct {
+    std::string Logradouro, Numero, Complemento, Bairro;
+    std::string Posicoes275a314;
+  } Casos[] = {
+      {"", "", "", "", Brancos(40)},
+      {"Rua Ó", "7", "", "Sé", "Rua Ó 7  Sé" + Brancos(29)},
+      {std::string(39, 'r'), "1", "c", "b", std::string(39, 'r') + " "},
+      {std::string(150, 'r'), "12", "c", "b", std::string(40, 'r')},
+      {"R", std::string(200, '9'), "c", "b", "R " + std::string(38, '9')},
+      {std::string(100, 'r'), std::string(30, 'n'), std::string(20, 'c'), "Bairro",
+       std::string(40, 'r')},
+  };
+  TVEZuTitulo& Titulo = NovoTitulo("123");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Logradouro.size() + C.Numero.size() + C.Complemento.size() + C.Bairro.size());
+    Titulo.Sacado.Logradouro = C.Logradouro;
+    Titulo.Sacado.Numero = C.Numero;
+    Titulo.Sacado.Complemento = C.Complemento;
+    Titulo.Sacado.Bairro = C.Bairro;
+    EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, {}), 275, 314), C.Posicoes275a314);
+  }
+}
+
 // The carteira, agency, account and digit follow each title and every change
 // of the beneficiary, in the lines and in a file written remittance after remittance.
 TEST_F(Bradesco, ContaDoRegistroTipo1SegueTituloECedente) {

@@ -30,6 +30,10 @@ TEST(CalcDigito, SomaRestoEDigito) {
       {"9", 14, 14, 0, fcModulo10, 3, 3, 7},          // 126 folds to 1 + 2
       {"55", 2, 1, 0, fcModulo10, 6, 6, 4},           // 10 folds to 1, then 5
       {"19", 2, 1, 0, fcModulo10, 10, 0, 0},
+      {"1234567890123456", 2, 7, 0, fcModulo11, 272, 8, 3},   // sixteen bytes, 2..7
+      {"9999999999999999", 2, 9, 0, fcModulo11, 792, 0, 0},   // sixteen nines
+      {"12345678901234567", 2, 9, 0, fcModulo11, 314, 6, 5},  // seventeen bytes
+      {"9:/0", 2, 9, 0, fcModulo11, 45, 1, 0},                // ':' and '/' weigh 0
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Numero) + " " + std::to_string(C.PesoInicial) + ".." +
