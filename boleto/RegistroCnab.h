@@ -203,6 +203,11 @@ public:
     static_assert(Currency::Escala % 100 == 0);
     constexpr uint64_t PorCentavo = Currency::Escala / 100;
     const int64_t Unidades = Valor.Unidades();
+    // No amount, as most of a title's are: only zeros.
+    if (Unidades == 0) {
+      Zeros(0, Largura);
+      return;
+    }
     const uint64_t Magnitude =
         Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
     uint64_t Inteiros = Magnitude / PorCentavo;
