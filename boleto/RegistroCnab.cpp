@@ -337,14 +337,11 @@ void TVEZuRegistroCnab::Repete(char Caractere, size_t Quantidade) {
 
 void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   Garante(Texto.size());
-  const TClasse Classe =
-      FEscrita == Utf8 ? CopiaAscii<false>(FCursor, Texto.data(), Texto.size())
-                       : CopiaAscii<true>(FCursor, Texto.data(), Texto.size());
-  if (!Classe.Ascii) {
+  if (!(FEscrita == Utf8 ? CopiaAscii<false>(FCursor, Texto.data(), Texto.size())
+                          : CopiaAscii<true>(FCursor, Texto.data(), Texto.size()))) {
     Poe(Texto);
     return;
   }
-  FIrregular |= FEscrita == Windows1252Maiusculas && Classe.Controle;
   FCursor += Texto.size();
 }
 

@@ -36,44 +36,38 @@ inline uint64_t Maiusculas8(uint64_t X) {
   return X - (Minusculas >> 2);
 }
 
-// What the copy of a text found: every byte ASCII, and some below 0x20.
-struct TClasse {
-  bool Ascii;
-  bool Controle;
-};
-
-// Eight bytes read: their high bits gathered in Altos, and in Visiveis the
-// high bits of the bytes plus 0x60, which an ASCII byte from 0x20 on has
-// (with no carry into the next byte).
+// Eight bytes read: Simples keeps the high bit of each byte that is
+// printable ASCII (0x20 to 0x7F: no high bit of its own, and one once 0x60
+// is added). A byte outside ASCII clears its own bit, whatever it carries
+// into the next; with none, nothing carries.
 template <bool Maiusculas>
-[[gnu::always_inline]] inline uint64_t Copiado(uint64_t Oito, uint64_t& Altos, uint64_t& Visiveis) {
-  Altos |= Oito;
-  Visiveis &= Oito + Um8 * 0x60;
+[[gnu::always_inline]] inline uint64_t Copiado(uint64_t Oito, uint64_t& Simples) {
+  Simples &= (Oito + Um8 * 0x60) & ~Oito;
   return Maiusculas ? Maiusculas8(Oito) : Oito;
 }
 
-// N bytes copied, with their letters in capitals for the file's bytes; what
-// is written is of use only when they are all ASCII. Eight at a time, the
-// last eight (or four, or the first, middle and last of up to three) read
-// over what was already read.
+// N bytes copied, with their letters in capitals for the file's bytes;
+// true when they are all printable ASCII, else what is written is of no
+// use. Eight at a time, the last eight (or four, or the first, middle and
+// last of up to three) read over what was already read.
 template <bool Maiusculas>
-[[gnu::always_inline]] inline TClasse CopiaAscii(char* Destino, const char* Origem, size_t N) {
-  uint64_t Altos = 0, Visiveis = Altos8, Oito = 0;
+[[gnu::always_inline]] inline bool CopiaAscii(char* Destino, const char* Origem, size_t N) {
+  uint64_t Simples = Altos8, Oito = 0;
   if (N >= 8) {
     for (size_t I = 0; I + 8 <= N; I += 8) {
       std::memcpy(&Oito, Origem + I, 8);
-      Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
+      Oito = Copiado<Maiusculas>(Oito, Simples);
       std::memcpy(Destino + I, &Oito, 8);
       // A text with an accent goes no further here.
-      if (Altos & Altos8) return {false, false};
+      if (Simples != Altos8) return false;
     }
     std::memcpy(&Oito, Origem + N - 8, 8);
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
+    Oito = Copiado<Maiusculas>(Oito, Simples);
     std::memcpy(Destino + N - 8, &Oito, 8);
   } else if (N >= 4) {
     std::memcpy(&Oito, Origem, 4);
     std::memcpy(reinterpret_cast<char*>(&Oito) + 4, Origem + N - 4, 4);
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
+    Oito = Copiado<Maiusculas>(Oito, Simples);
     std::memcpy(Destino, &Oito, 4);
     std::memcpy(Destino + N - 4, reinterpret_cast<char*>(&Oito) + 4, 4);
   } else if (N > 0) {
@@ -82,12 +76,12 @@ template <bool Maiusculas>
     Oito = (Um8 * ' ' & ~uint64_t{0xFFFFFF}) | static_cast<unsigned char>(Origem[0]) |
            uint64_t{static_cast<unsigned char>(Origem[Meio])} << 8 |
            uint64_t{static_cast<unsigned char>(Origem[N - 1])} << 16;
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
+    Oito = Copiado<Maiusculas>(Oito, Simples);
     Destino[0] = static_cast<char>(Oito);
     Destino[Meio] = static_cast<char>(Oito >> 8);
     Destino[N - 1] = static_cast<char>(Oito >> 16);
   }
-  return {(Altos & Altos8) == 0, (Visiveis & Altos8) != Altos8};
+  return Simples == Altos8;
 }
 
 // N bytes of C, in words that may overlap.
@@ -209,6 +203,11 @@ public:
     static_assert(Currency::Escala % 100 == 0);
     constexpr uint64_t PorCentavo = Currency::Escala / 100;
     const int64_t Unidades = Valor.Unidades();
+    // No amount, as most of a title's are: only zeros.
+    if (Unidades == 0) {
+      Zeros(0, Largura);
+      return;
+    }
     const uint64_t Magnitude =
         Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
     uint64_t Inteiros = Magnitude / PorCentavo;
@@ -239,9 +238,9 @@ public:
   bool Irregular() const { return FIrregular; }
 
 private:
-  // Plain ASCII, as most fields are, counts a character per byte: the text
-  // copied into its place, the rest of the field filled; other texts and
-  // fills go the long way.
+  // Printable ASCII, as most fields are, counts a character per byte: the
+  // text copied into its place, the rest of the field filled; other texts
+  // (control characters among them) and fills go the long way.
   [[gnu::always_inline]] void Preenchido(std::string_view Texto, int Largura, char32_t Caractere,
                                          bool AEsquerda) {
     using namespace PalavrasCnab;
@@ -254,16 +253,16 @@ private:
       const size_t Resto = Alvo - Cabe;
       char* const Lugar = Campo + (AEsquerda ? Resto : 0);
       char Fundo = static_cast<char>(Caractere);
-      TClasse Classe;
+      bool Simples;
       if (FEscrita == Utf8) {
-        Classe = CopiaAscii<false>(Lugar, Texto.data(), Cabe);
+        Simples = CopiaAscii<false>(Lugar, Texto.data(), Cabe);
       } else {
-        Classe = CopiaAscii<true>(Lugar, Texto.data(), Cabe);
-        Classe.Controle |= Fundo < 0x20;
+        Simples = CopiaAscii<true>(Lugar, Texto.data(), Cabe);
+        // A control character as the fill marks the record, room for it or not.
+        if (Fundo < 0x20) FIrregular = true;
         Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
       }
-      if (Classe.Ascii) {
-        FIrregular |= FEscrita == Windows1252Maiusculas && Classe.Controle;
+      if (Simples) {
         Enche(Campo + (AEsquerda ? 0 : Cabe), Fundo, Resto);
         FCursor += Alvo;
         return;

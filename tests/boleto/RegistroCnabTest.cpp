@@ -269,3 +269,64 @@ TEST(RegistroCnab, BlocoComoTexto) {
         }
       }
 }
+
+// Amounts in cents right-aligned over zeros, in either writing: no amount,
+// those that round to none or to an even cent, more digits than fit, and
+// negative ones.
+TEST(RegistroCnab, CentavosSobreZeros) {
+  const struct {
+    int64_t Unidades;
+    int Largura;
+    std::string Campo;
+  } Casos[] = {
+      {0, 0, ""},
+      {0, 1, "0"},
+      {0, 13, "0000000000000"},
+      {0, 20, "00000000000000000000"},
+      {49, 3, "000"},
+      {50, 3, "000"},
+      {150, 3, "002"},
+      {250, 13, "0000000000002"},
+      {12345678, 3, "123"},
+      {12345678, 13, "0000000123457"},
+      {-150, 3, "0-2"},
+      {-12345678, 13, "000000-123457"},
+      {99999999999, 20, "00000000001000000000"},
+  };
+  for (const auto& C : Casos)
+    for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas}) {
+      SCOPED_TRACE(std::to_string(C.Unidades) + " | " + std::to_string(C.Largura));
+      std::string Linha = "x";
+      TVEZuRegistroCnab(Linha, Escrita).Centavos(Currency::DeUnidades(C.Unidades), C.Largura);
+      EXPECT_EQ(Linha, "x" + C.Campo);
+    }
+}
+
+// As the file's bytes, a control character in a field's text or as its
+// fill marks the record, even a fill with no room left; plain text does not.
+TEST(RegistroCnab, ControleMarcaORegistro) {
+  const struct {
+    std::string Texto;
+    int Largura;
+    char32_t Caractere;
+    std::string Bytes;
+    bool Irregular;
+  } Casos[] = {
+      {"abc", 3, U'\t', "ABC", true},
+      {"abc", 5, U'\t', "ABC\t\t", true},
+      {"a\tb", 5, U' ', "A\tB  ", true},
+      {"abc", 5, U' ', "ABC  ", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto + " | " + std::to_string(C.Largura));
+    std::string Bytes;
+    bool Irregular;
+    {
+      TVEZuRegistroCnab Registro(Bytes, TVEZuRegistroCnab::Windows1252Maiusculas);
+      Registro.Direita(C.Texto, C.Largura, C.Caractere);
+      Irregular = Registro.Irregular();
+    }
+    EXPECT_EQ(Bytes, C.Bytes);
+    EXPECT_EQ(Irregular, C.Irregular);
+  }
+}
