@@ -251,6 +251,14 @@ char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Val
   return Linha.FPos;
 }
 
+void TLinhaTXT::IniciaTexto() {
+  FNoBuffer = nullptr;
+  FTexto = std::move(FEscritor.FReservaLinha);
+  // The whole storage is room for the fields: it is not filled again.
+  FTexto.resize(FTexto.capacity());
+  ApontaTexto(0);
+}
+
 std::string TLinhaTXT::Fim() {
   if (FNoBuffer) FNoBuffer->Destaca();
   FTexto.resize(Tamanho());

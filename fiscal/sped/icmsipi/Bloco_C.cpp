@@ -82,10 +82,11 @@ void TBloco_C::WriteRegistroC100() {
   const TCheckRegistroEvent<TRegistroC100>& Checagem = FOwner.ChecksBloco_C().OnCheckRegistroC100;
   bool AAbortar = false;  // kept from one C100 to the next
   int Escritos = 0;
+  TLinhaTXT L(*this);
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
     if (AAbortar) continue;
-    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && Utf8::Apara(R.CHV_NFE).empty())
+    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && BytesTXT::Aparada(R.CHV_NFE).empty())
       ConfereFmt(false,
                  "(C-C100) Nota: %s\r\n"
                  "         Série: %s\r\n"
@@ -103,7 +104,7 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
-    TLinhaTXT L = Linha("C100");
+    Recomeca(L, "C100");
     EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
       C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
@@ -117,7 +118,7 @@ void TBloco_C::WriteRegistroC100() {
       C.Valor(R.VL_PIS, true).Valor(R.VL_COFINS, true);
       C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
     });
-    AdicionaLinha(L.Pronta());
+    AdicionaLinha(L);
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
@@ -218,8 +219,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
-      [&](const TRegistroC170& R) {
-        TLinhaTXT L = Linha("C170");
+      [&](TLinhaTXT& L, const TRegistroC170& R) {
         EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
           C.Valor(Quantia(R.QTD), MascaraQtd);
@@ -241,7 +241,6 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });
-        return L;
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);

@@ -350,6 +350,37 @@ TEST(TXTClass, LinhaNoBufferEntreOutrasLinhas) {
          T.AdicionaLinha(A.Pronta(), false);
        },
        {"|B|2|", "|A|1"}},
+      {"uma linha para várias",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         for (const char* Valor : {"1", "22", ""}) {
+           T.Recomeca(L, "A");
+           T.AdicionaLinha(L.Texto(Valor));
+         }
+       },
+       {"|A|1|", "|A|22|", "|A||"}},
+      {"recomeçada com outra no buffer",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         TLinhaTXT B = T.Linha("B");
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+         T.AdicionaLinha(B.Texto("2"));
+         T.Recomeca(L, "A");
+         T.Recomeca(L, "C");
+         T.AdicionaLinha(L.Texto("3"));
+       },
+       {"|A|1|", "|B|2|", "|C|3|"}},
+      {"recomeçada com outro delimitador",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+         T.Delimitador = ";;";
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+       },
+       {"|A|1|", ";;A;;1;;"}},
       {"texto da linha", [](auto& T) { T.AdicionaLinha(T.Linha("A").Texto("1").Fim() + "x"); },
        {"|A|1x|"}},
       {"aparada e vazia",
