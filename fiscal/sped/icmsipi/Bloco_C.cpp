@@ -82,6 +82,9 @@ void TBloco_C::WriteRegistroC100() {
   const TCheckRegistroEvent<TRegistroC100>& Checagem = FOwner.ChecksBloco_C().OnCheckRegistroC100;
   bool AAbortar = false;  // kept from one C100 to the next
   int Escritos = 0;
+  const TMascarasC170 Mascaras{MascaraLida("#0.00"), MascaraLida("#0.0000"),
+                               MascaraLida("#0.00000"), MascaraLida("#0.000"),
+                               MascaraLida("#0.0000")};
   TLinhaTXT L(*this);
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
@@ -119,7 +122,7 @@ void TBloco_C::WriteRegistroC100() {
       C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
     });
     AdicionaLinha(L);
-    WriteFilhosC100(R);
+    WriteFilhosC100(R, Mascaras);
     ++QtdLinhas();
     ++Escritos;
   }
@@ -127,7 +130,7 @@ void TBloco_C::WriteRegistroC100() {
   FAbertura.RegistroC100 = {};
 }
 
-void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
+void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& Mascaras) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
     return Linha("C101")
@@ -170,7 +173,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
         .Texto(R.UF_ID)
         .Pronta();
   });
-  WriteRegistroC170(Nota);
+  WriteRegistroC170(Nota, Mascaras);
   EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
     return Linha("C190")
         .Texto(R.CST_ICMS, 3)
@@ -208,14 +211,14 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
       });
 }
 
-void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
+void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota, const TMascarasC170& Mascaras) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   // The PIS and COFINS rates gained two decimals in 2012.
   const bool Aliquota4 = DT_INI >= DataFixa<2012, 1, 1>();
-  const TMascaraNumero& MascaraAliquota = MascaraLida(Aliquota4 ? "#0.0000" : "#0.00");
-  const TMascaraNumero& MascaraQtd = MascaraLida("#0.00000");
-  const TMascaraNumero& MascaraQuant = MascaraLida("#0.000");
-  const TMascaraNumero& MascaraAliqQuant = MascaraLida("#0.0000");
+  const TMascaraNumero& MascaraAliquota = Aliquota4 ? Mascaras.Aliquota4 : Mascaras.Aliquota2;
+  const TMascaraNumero& MascaraQtd = Mascaras.Qtd;
+  const TMascaraNumero& MascaraQuant = Mascaras.Quant;
+  const TMascaraNumero& MascaraAliqQuant = Mascaras.AliqQuant;
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
   EscreveListaEventos(
       "C170", Nota.RegistroC170,

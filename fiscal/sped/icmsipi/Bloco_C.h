@@ -238,10 +238,15 @@ private:
     return FAbertura.RegistroC400.Ultimo().RegistroC405.Ultimo();
   }
 
+  // The masks of the C170 amounts, looked up once for all the invoices.
+  struct TMascarasC170 {
+    const TMascaraNumero &Aliquota2, &Aliquota4, &Qtd, &Quant, &AliqQuant;
+  };
+
   void WriteRegistroC100();
-  void WriteFilhosC100(const TRegistroC100& Nota);
+  void WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& Mascaras);
   void WriteRegistroC140(const TRegistroC100& Nota);
-  void WriteRegistroC170(const TRegistroC100& Nota);
+  void WriteRegistroC170(const TRegistroC100& Nota, const TMascarasC170& Mascaras);
   void WriteRegistroC400();
   void WriteRegistroC405(const TRegistroC400& Equipamento);
   void WriteRegistroC420(const TRegistroC405& Reducao);
