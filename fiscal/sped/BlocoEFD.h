@@ -51,13 +51,15 @@ protected:
   // a Linha(Item) returns the item's line or its text.
   template <class TLista, class FLinha>
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
-    EscreveLista(Registro, Lista, Linha, [](const auto&) {});
+    EscreveLista(Registro, Lista, Linha, TSemFilhos());
   }
   // As above, each line followed by the item's children.
   template <class TLista, class FLinha, class FFilhos>
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
                     FFilhos Filhos) {
-    ParaCadaLinha(Registro, Lista, Linha, [&](auto&& L, const auto& Item) {
+    // Children may call events.
+    constexpr bool Eventos = !std::is_same_v<FFilhos, TSemFilhos>;
+    ParaCadaLinha(Registro, Lista, Linha, Eventos, [&](auto&& L, const auto& Item) {
       AdicionaLinha(std::forward<decltype(L)>(L));
       ++QtdLinhas();
       Filhos(Item);
@@ -71,23 +73,24 @@ protected:
                            const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
                            const TWriteRegistroEvent& Depois) {
     ChamaEvento(Antes);
-    ParaCadaLinha(Registro, Lista, Linha, [&](auto&& L, const auto&) {
+    ParaCadaLinha(Registro, Lista, Linha, static_cast<bool>(Na), [&](auto&& L, const auto&) {
       AdicionaLinhaEvento(std::forward<decltype(L)>(L), Na);
       ++QtdLinhas();
     });
     ChamaEvento(Depois);
     Conta(Registro, Lista);
   }
-  // Adiciona(line, Item) for each item's line, made as EscreveLista says.
+  // Adiciona(line, Item) for each item's line, made as EscreveLista says;
+  // Eventos: Adiciona may call code outside the writer.
   template <class TLista, class FLinha, class FAdiciona>
   [[gnu::always_inline]] void ParaCadaLinha(std::string_view Registro, const TLista& Lista,
-                                            FLinha& Linha, FAdiciona Adiciona) {
+                                            FLinha& Linha, bool Eventos, FAdiciona Adiciona) {
     using TItem = std::remove_cvref_t<decltype(*Lista.begin())>;
     if (Lista.Vazia()) return;
     if constexpr (std::is_invocable_v<FLinha&, TLinhaTXT&, const TItem&>) {
       TLinhaTXT L(*this);
       for (const TItem& Item : Lista) {
-        Recomeca(L, Registro);
+        Recomeca(L, Registro, Eventos);
         Linha(L, Item);
         Adiciona(L, Item);
       }
@@ -101,6 +104,11 @@ protected:
     if (const int Quantidade = static_cast<int>(Lista.Count()); Quantidade != 0)
       FContadores[Registro] += Quantidade;
   }
+
+  struct TSemFilhos {
+    template <class TItem>
+    void operator()(const TItem&) const {}
+  };
 
   TAbertura FAbertura;
   TEncerramento FEncerramento;

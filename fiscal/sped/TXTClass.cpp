@@ -145,8 +145,7 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   if (Conteudo.empty()) return -1;
   // Reserva may move the buffer: Linha is not in it.
   CopiaTexto(Reserva(Conteudo.size()), Conteudo);
-  FUsado += Conteudo.size();
-  return FechaLinha(FechaDelimitador);
+  return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
 }
 
 
