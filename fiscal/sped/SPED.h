@@ -72,7 +72,8 @@ protected:
   // The on event may change or empty the line before it is added.
   void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
   // The same; without an event, the line stays where it is written.
-  void AdicionaLinhaEvento(TLinhaTXT& Linha, const TWriteRegistroEvent& Evento) {
+  [[gnu::always_inline]] void AdicionaLinhaEvento(TLinhaTXT& Linha,
+                                                  const TWriteRegistroEvent& Evento) {
     if (Evento)
       AdicionaLinhaEvento(Linha.Fim(), Evento);
     else
