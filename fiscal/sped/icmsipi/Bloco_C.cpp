@@ -132,12 +132,10 @@ void TBloco_C::WriteRegistroC100() {
 
 void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& Mascaras) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
-  EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
-    return Linha("C101")
-        .Valor(R.VL_FCP_UF_DEST)
+  EscreveLista("C101", Nota.RegistroC101, [&](TLinhaTXT& L, const TRegistroC101& R) {
+    L.Valor(R.VL_FCP_UF_DEST)
         .Valor(R.VL_ICMS_UF_DEST)
-        .Valor(R.VL_ICMS_UF_REM)
-        .Pronta();
+        .Valor(R.VL_ICMS_UF_REM);
   });
   if (!Nota.RegistroC120.Vazia())
     ConfereFmt(Nota.IND_OPER != ioSaida,
@@ -146,14 +144,12 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& M
                {"PerfilA", "PerfilB"});
   EscreveListaEventos(
       "C120", Nota.RegistroC120,
-      [&](const TRegistroC120& R) {
-        return Linha("C120")
-            .Inteiro(R.COD_DOC_IMP)
+      [&](TLinhaTXT& L, const TRegistroC120& R) {
+        L.Inteiro(R.COD_DOC_IMP)
             .Texto(R.NUM_DOC_IMP)
             .Valor(R.PIS_IMP)
             .Valor(R.COFINS_IMP)
-            .Texto(R.NUM_ACDRAW)
-            .Pronta();
+            .Texto(R.NUM_ACDRAW);
       },
       Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
       Eventos.OnAfterWriteRegistroC120);
@@ -163,20 +159,17 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& M
                "O RegistroC160, não deve ser gerado em movimentações de entrada, no %s e no %s, "
                "conforme ATO COTEPE 09/08",
                {"PerfilA", "PerfilB"});
-  EscreveLista("C160", Nota.RegistroC160, [&](const TRegistroC160& R) {
-    return Linha("C160")
-        .Texto(R.COD_PART)
+  EscreveLista("C160", Nota.RegistroC160, [&](TLinhaTXT& L, const TRegistroC160& R) {
+    L.Texto(R.COD_PART)
         .Texto(R.VEIC_ID)
         .Inteiro(R.QTD_VOL)
         .Valor(R.PESO_BRT)
         .Valor(R.PESO_LIQ)
-        .Texto(R.UF_ID)
-        .Pronta();
+        .Texto(R.UF_ID);
   });
   WriteRegistroC170(Nota, Mascaras);
-  EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
-    return Linha("C190")
-        .Texto(R.CST_ICMS, 3)
+  EscreveLista("C190", Nota.RegistroC190, [&](TLinhaTXT& L, const TRegistroC190& R) {
+    L.Texto(R.CST_ICMS, 3)
         .Texto(R.CFOP, 4)
         .Valor(R.ALIQ_ICMS, 6)
         .Valor(R.VL_OPR)
@@ -186,27 +179,24 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota, const TMascarasC170& M
         .Valor(R.VL_ICMS_ST)
         .Valor(R.VL_RED_BC)
         .Valor(R.VL_IPI)
-        .Texto(R.COD_OBS)
-        .Pronta();
+        .Texto(R.COD_OBS);
   });
 }
 
 void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
   EscreveLista(
       "C140", Nota.RegistroC140,
-      [&](const TRegistroC140& R) {
-        return Linha("C140")
-            .Inteiro(R.IND_EMIT)
+      [&](TLinhaTXT& L, const TRegistroC140& R) {
+        L.Inteiro(R.IND_EMIT)
             .Texto(IndTituloToStr(R.IND_TIT))
             .Texto(R.DESC_TIT)
             .Texto(R.NUM_TIT)
             .Inteiro(R.QTD_PARC, 2)
-            .Valor(R.VL_TIT)
-            .Pronta();
+            .Valor(R.VL_TIT);
       },
       [&](const TRegistroC140& R) {
-        EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-          return Linha("C141").Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC).Pronta();
+        EscreveLista("C141", R.RegistroC141, [&](TLinhaTXT& L, const TRegistroC141& P) {
+          L.Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC);
         });
       });
 }
@@ -252,13 +242,11 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota, const TMascarasC170&
 void TBloco_C::WriteRegistroC400() {
   EscreveLista(
       "C400", FAbertura.RegistroC400,
-      [&](const TRegistroC400& R) {
-        return Linha("C400")
-            .Texto(R.COD_MOD)
+      [&](TLinhaTXT& L, const TRegistroC400& R) {
+        L.Texto(R.COD_MOD)
             .Texto(R.ECF_MOD)
             .Texto(R.ECF_FAB)
-            .Texto(R.ECF_CX)
-            .Pronta();
+            .Texto(R.ECF_CX);
       },
       [&](const TRegistroC400& R) { WriteRegistroC405(R); });
   FAbertura.RegistroC400 = {};
@@ -269,29 +257,25 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   const int DigitosNumero = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   EscreveLista(
       "C405", Equipamento.RegistroC405,
-      [&](const TRegistroC405& R) {
-        return Linha("C405")
-            .Data(R.DT_DOC)
+      [&](TLinhaTXT& L, const TRegistroC405& R) {
+        L.Data(R.DT_DOC)
             .Inteiro(R.CRO, 3)
             .Inteiro(R.CRZ, 6)
             .Inteiro(R.NUM_COO_FIN, DigitosNumero)
             .Valor(R.GT_FIN)
-            .Valor(R.VL_BRT)
-            .Pronta();
+            .Valor(R.VL_BRT);
       },
       [&](const TRegistroC405& R) {
         WriteRegistroC420(R);
         WriteRegistroC460(R);
-        EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
-          return Linha("C490")
-              .Texto(T.CST_ICMS, 3)
+        EscreveLista("C490", R.RegistroC490, [&](TLinhaTXT& L, const TRegistroC490& T) {
+          L.Texto(T.CST_ICMS, 3)
               .Texto(T.CFOP, 4)
               .Valor(T.ALIQ_ICMS, 6)
               .Valor(T.VL_OPR)
               .Valor(T.VL_BC_ICMS)
               .Valor(T.VL_ICMS)
-              .Texto(T.COD_OBS)
-              .Pronta();
+              .Texto(T.COD_OBS);
         });
       });
 }
@@ -301,13 +285,11 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
   const TRegistro0200List& Itens = Bloco_0->Registro0200();
   EscreveLista(
       "C420", Reducao.RegistroC420,
-      [&](const TRegistroC420& R) {
-        return Linha("C420")
-            .Texto(R.COD_TOT_PAR)
+      [&](TLinhaTXT& L, const TRegistroC420& R) {
+        L.Texto(R.COD_TOT_PAR)
             .Valor(R.VLR_ACUM_TOT)
             .Inteiro(R.NR_TOT, 2, true)
-            .Texto(R.DESCR_NR_TOT)
-            .Pronta();
+            .Texto(R.DESCR_NR_TOT);
       },
       [&](const TRegistroC420& R) {
         if (!R.RegistroC425.Vazia())
@@ -358,9 +340,8 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
                  {"PerfilB"});
     EscreveListaEventos(
         "C470", R.RegistroC470,
-        [&](const TRegistroC470& I) {
-          return Linha("C470")
-              .Texto(I.COD_ITEM)
+        [&](TLinhaTXT& L, const TRegistroC470& I) {
+          L.Texto(I.COD_ITEM)
               .Decimal(I.QTD, 3)
               .Decimal(I.QTD_CANC, 3)
               .Texto(I.UNID)
@@ -369,8 +350,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
               .Texto(I.CFOP, 4)
               .Valor(I.ALIQ_ICMS, 6)
               .Valor(I.VL_PIS)
-              .Valor(I.VL_COFINS)
-              .Pronta();
+              .Valor(I.VL_COFINS);
         },
         Eventos.OnBeforeWriteRegistroC470, Eventos.OnWriteRegistroC470,
         Eventos.OnAfterWriteRegistroC470);
