@@ -142,15 +142,17 @@ void TBloco_0::WriteRegistro0110() {
 void TBloco_0::WriteRegistro0140() {
   EscreveLista(
       "0140", FAbertura.Registro0140,
-      [&](TLinhaTXT& L, const TRegistro0140& R) {
-        L.Texto(R.COD_EST)
+      [&](const TRegistro0140& R) {
+        return Linha("0140")
+            .Texto(R.COD_EST)
             .Texto(R.NOME)
             .Texto(R.CNPJ)
             .Texto(R.UF)
             .Texto(R.IE)
             .Inteiro(R.COD_MUN, 7)
             .Texto(R.IM)
-            .Texto(R.SUFRAMA);
+            .Texto(R.SUFRAMA)
+            .Pronta();
       },
       [&](const TRegistro0140& R) {
         WriteRegistro0145(R.Registro0145);
@@ -192,8 +194,8 @@ void TBloco_0::WriteRegistro0150(const TRegistro0140& Estabelecimento) {
 }
 
 void TBloco_0::WriteRegistro0190(const TRegistro0140& Estabelecimento) {
-  EscreveLista("0190", Estabelecimento.Registro0190, [&](TLinhaTXT& L, const TRegistro0190& R) {
-    L.Texto(R.UNID).Texto(R.DESCR);
+  EscreveLista("0190", Estabelecimento.Registro0190, [&](const TRegistro0190& R) {
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Pronta();
   });
 }
 

@@ -54,13 +54,15 @@ void TBloco_1::GravaRegistro1001Contrib() {
 void TBloco_1::GravaRegistro1010() {
   EscreveLista(
       "1010", FAbertura.Registro1010,
-      [&](TLinhaTXT& L, const TRegistro1010& R) {
-        L.Texto(R.NUM_PROC)
+      [&](const TRegistro1010& R) {
+        return Linha("1010")
+            .Texto(R.NUM_PROC)
             .Texto(R.ID_SEC_JUD)
             .Texto(R.ID_VARA)
             .Inteiro(R.IND_NAT_ACAO, 2)
             .Texto(R.DESC_DEC_JUD)
-            .Data(R.DT_SENT_JUD);
+            .Data(R.DT_SENT_JUD)
+            .Pronta();
       },
       [&](const TRegistro1010& R) {
         EscreveLista("1011", R.Registro1011, [&](const TRegistro1011& F) {
@@ -81,8 +83,8 @@ void TBloco_1::GravaRegistro1010() {
 }
 
 void TBloco_1::GravaRegistro1020() {
-  EscreveLista("1020", FAbertura.Registro1020, [&](TLinhaTXT& L, const TRegistro1020& R) {
-    L.Texto(R.NUM_PROC).Inteiro(R.IND_NAT_ACAO, 2).Data(R.DT_DEC_ADM);
+  EscreveLista("1020", FAbertura.Registro1020, [&](const TRegistro1020& R) {
+    return Linha("1020").Texto(R.NUM_PROC).Inteiro(R.IND_NAT_ACAO, 2).Data(R.DT_DEC_ADM).Pronta();
   });
 }
 
@@ -138,14 +140,16 @@ void TBloco_1::GravaRegistro1200() {
             .Pronta();
       },
       [&](const TRegistro1200& R) {
-        EscreveLista("1210", R.Registro1210, [&](TLinhaTXT& L, const TRegistro1210& F) {
-          L.Texto(F.CNPJ)
+        EscreveLista("1210", R.Registro1210, [&](const TRegistro1210& F) {
+          return Linha("1210")
+              .Texto(F.CNPJ)
               .Texto(CstPisParaCodigo(F.CST_PIS))
               .Texto(F.COD_PART)
               .Data(F.DT_OPER)
               .Valores({F.VL_OPER, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS})
               .Texto(F.COD_CTA)
-              .Texto(F.DESC_COMPL);
+              .Texto(F.DESC_COMPL)
+              .Pronta();
         });
         EscreveLista("1220", R.Registro1220, [&](const TRegistro1220& F) {
           return LinhaUtilizacaoCredito("1220", F);
@@ -195,8 +199,9 @@ void TBloco_1::GravaRegistro1600() {
             .Pronta();
       },
       [&](const TRegistro1600& R) {
-        EscreveLista("1610", R.Registro1610, [&](TLinhaTXT& L, const TRegistro1610& F) {
-          L.Texto(F.CNPJ)
+        EscreveLista("1610", R.Registro1610, [&](const TRegistro1610& F) {
+          return Linha("1610")
+              .Texto(F.CNPJ)
               .Texto(CstCofinsParaCodigo(F.CST_COFINS))
               .Texto(F.COD_PART)
               .Data(F.DT_OPER)
@@ -205,7 +210,8 @@ void TBloco_1::GravaRegistro1600() {
               .Decimal(F.ALIQ_COFINS, 4)
               .Valor(F.VL_COFINS)
               .Texto(F.COD_CTA)
-              .Texto(F.DESC_COMPL);
+              .Texto(F.DESC_COMPL)
+              .Pronta();
         });
         EscreveLista("1620", R.Registro1620, [&](const TRegistro1620& F) {
           return LinhaUtilizacaoCredito("1620", F);
@@ -221,22 +227,25 @@ void TBloco_1::GravaRegistro1700() {
 void TBloco_1::GravaRegistro1800() {
   EscreveLista(
       "1800", FAbertura.Registro1800,
-      [&](TLinhaTXT& L, const TRegistro1800& R) {
-        L.Texto(R.INC_IMOB)
+      [&](const TRegistro1800& R) {
+        return Linha("1800")
+            .Texto(R.INC_IMOB)
             .Valores({R.REC_RECEB_RET, R.REC_FIN_RET, R.BC_FIN_RET, R.ALIQ_RET_FIN, R.VL_REC_UNI})
             .Data(R.DT_REC_UNI)
-            .Texto(R.COD_REC);
+            .Texto(R.COD_REC)
+            .Pronta();
       },
       [&](const TRegistro1800& R) {
-        EscreveLista("1809", R.Registro1809, [&](TLinhaTXT& L, const TRegistro1809& F) {
-          L.Texto(F.NUM_PROC).Texto(IndProcParaCodigo(F.IND_PROC));
+        EscreveLista("1809", R.Registro1809, [&](const TRegistro1809& F) {
+          return Linha("1809").Texto(F.NUM_PROC).Texto(IndProcParaCodigo(F.IND_PROC)).Pronta();
         });
       });
 }
 
 void TBloco_1::GravaRegistro1900() {
-  EscreveLista("1900", FAbertura.Registro1900, [&](TLinhaTXT& L, const TRegistro1900& R) {
-    L.Texto(R.CNPJ)
+  EscreveLista("1900", FAbertura.Registro1900, [&](const TRegistro1900& R) {
+    return Linha("1900")
+        .Texto(R.CNPJ)
         .Texto(R.COD_MOD)
         .Texto(R.SER)
         .Texto(R.SUB_SER)
@@ -247,7 +256,8 @@ void TBloco_1::GravaRegistro1900() {
         .Texto(CstCofinsParaCodigo(R.CST_COFINS))
         .Inteiro(R.CFOP, 4, true)
         .Texto(R.INF_COMPL)
-        .Texto(R.COD_CTA);
+        .Texto(R.COD_CTA)
+        .Pronta();
   });
 }
 

@@ -84,33 +84,36 @@ void TBloco_A::GravaRegistroA100(TRegistroA100& R) {
 }
 
 void TBloco_A::GravaRegistroA110(const TRegistroA100& Documento) {
-  EscreveLista("A110", Documento.RegistroA110, [&](TLinhaTXT& L, const TRegistroA110& R) {
-    L.Texto(R.COD_INF).Texto(R.TXT_COMPL);
+  EscreveLista("A110", Documento.RegistroA110, [&](const TRegistroA110& R) {
+    return Linha("A110").Texto(R.COD_INF).Texto(R.TXT_COMPL).Pronta();
   });
 }
 
 void TBloco_A::GravaRegistroA111(const TRegistroA100& Documento) {
-  EscreveLista("A111", Documento.RegistroA111, [&](TLinhaTXT& L, const TRegistroA111& R) {
-    L.Texto(R.NUM_PROC).Texto(IndProcParaCodigo(R.IND_PROC));
+  EscreveLista("A111", Documento.RegistroA111, [&](const TRegistroA111& R) {
+    return Linha("A111").Texto(R.NUM_PROC).Texto(IndProcParaCodigo(R.IND_PROC)).Pronta();
   });
 }
 
 void TBloco_A::GravaRegistroA120(const TRegistroA100& Documento) {
-  EscreveLista("A120", Documento.RegistroA120, [&](TLinhaTXT& L, const TRegistroA120& R) {
-    L.Valor(Numero(R.VL_TOT_SERV))
+  EscreveLista("A120", Documento.RegistroA120, [&](const TRegistroA120& R) {
+    return Linha("A120")
+        .Valor(Numero(R.VL_TOT_SERV))
         .Valor(Numero(R.VL_BC_PIS))
         .Valor(Numero(R.VL_PIS_IMP))
         .Data(R.DT_PAG_PIS)
         .Valor(Numero(R.VL_BC_COFINS))
         .Valor(Numero(R.VL_COFINS_IMP))
         .Data(R.DT_PAG_COFINS)
-        .Texto(Codigo(LocaisExecucao, R.LOC_EXE_SERV));
+        .Texto(Codigo(LocaisExecucao, R.LOC_EXE_SERV))
+        .Pronta();
   });
 }
 
 void TBloco_A::GravaRegistroA170(const TRegistroA100& Documento) {
-  EscreveLista("A170", Documento.RegistroA170, [&](TLinhaTXT& L, const TRegistroA170& R) {
-    L.Inteiro(R.NUM_ITEM)
+  EscreveLista("A170", Documento.RegistroA170, [&](const TRegistroA170& R) {
+    return Linha("A170")
+        .Inteiro(R.NUM_ITEM)
         .Texto(R.COD_ITEM)
         .Texto(R.DESCR_COMPL)
         .Valor(Numero(R.VL_ITEM))
@@ -126,7 +129,8 @@ void TBloco_A::GravaRegistroA170(const TRegistroA100& Documento) {
         .Decimal(ValorNumerico(R.ALIQ_COFINS), 4)
         .Valor(Numero(R.VL_COFINS))
         .Texto(R.COD_CTA)
-        .Texto(R.COD_CCUS);
+        .Texto(R.COD_CCUS)
+        .Pronta();
   });
 }
 

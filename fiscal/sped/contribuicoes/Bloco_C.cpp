@@ -101,14 +101,16 @@ void TBloco_C::WriteFilhosC010(TRegistroC010& Estabelecimento) {
 void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C180", Estabelecimento.RegistroC180,
-      [&](TLinhaTXT& L, const TRegistroC180& R) {
-        L.Texto(R.COD_MOD, 2)
+      [&](const TRegistroC180& R) {
+        return Linha("C180")
+            .Texto(R.COD_MOD, 2)
             .Data(R.DT_DOC_INI)
             .Data(R.DT_DOC_FIN)
             .Texto(R.COD_ITEM)
             .Texto(R.COD_NCM)
             .Texto(R.EX_IPI)
-            .Valor(R.VL_TOT_ITEM);
+            .Valor(R.VL_TOT_ITEM)
+            .Pronta();
       },
       [&](const TRegistroC180& R) {
         EscreveLista("C181", R.RegistroC181, [&](const TRegistroC181& F) {
@@ -132,14 +134,16 @@ void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
 void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C190", Estabelecimento.RegistroC190,
-      [&](TLinhaTXT& L, const TRegistroC190& R) {
-        L.Texto(R.COD_MOD, 2)
+      [&](const TRegistroC190& R) {
+        return Linha("C190")
+            .Texto(R.COD_MOD, 2)
             .Data(R.DT_REF_INI)
             .Data(R.DT_REF_FIN)
             .Texto(R.COD_ITEM)
             .Texto(R.COD_NCM)
             .Texto(R.EX_IPI)
-            .Valor(R.VL_TOT_ITEM);
+            .Valor(R.VL_TOT_ITEM)
+            .Pronta();
       },
       [&](const TRegistroC190& R) {
         EscreveLista("C191", R.RegistroC191, [&](const TRegistroC191& F) {
@@ -156,12 +160,14 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
                        F.ALIQ_COFINS_QUANT);
           return L.Valor(F.VL_COFINS).Texto(F.COD_CTA).Pronta();
         });
-        EscreveLista("C199", R.RegistroC199, [&](TLinhaTXT& L, const TRegistroC199& F) {
-          L.Texto(std::to_string(F.COD_DOC_IMP))
+        EscreveLista("C199", R.RegistroC199, [&](const TRegistroC199& F) {
+          return Linha("C199")
+              .Texto(std::to_string(F.COD_DOC_IMP))
               .Texto(F.NUM_DOC_IMP)
               .Valor(F.VL_PIS_IMP)
               .Valor(F.VL_COFINS_IMP)
-              .Texto(F.NUM_ACDRAW);
+              .Texto(F.NUM_ACDRAW)
+              .Pronta();
         });
       });
   Estabelecimento.RegistroC190 = {};
@@ -170,8 +176,8 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
 void TBloco_C::WriteRegistroC490(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C490", Estabelecimento.RegistroC490,
-      [&](TLinhaTXT& L, const TRegistroC490& R) {
-        L.Data(R.DT_DOC_INI).Data(R.DT_DOC_FIN).Texto(R.COD_MOD);
+      [&](const TRegistroC490& R) {
+        return Linha("C490").Data(R.DT_DOC_INI).Data(R.DT_DOC_FIN).Texto(R.COD_MOD).Pronta();
       },
       [&](const TRegistroC490& R) {
         WriteRegistroC491(R);

@@ -168,8 +168,8 @@ void TBloco_0::WriteRegistro0150() {
 }
 
 void TBloco_0::WriteRegistro0190() {
-  EscreveLista("0190", FAbertura.Registro0190, [&](TLinhaTXT& L, const TRegistro0190& R) {
-    L.Texto(R.UNID).Texto(R.DESCR);
+  EscreveLista("0190", FAbertura.Registro0190, [&](const TRegistro0190& R) {
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Pronta();
   });
 }
 
@@ -218,8 +218,8 @@ void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
 }
 
 void TBloco_0::WriteRegistro0400() {
-  EscreveLista("0400", FAbertura.Registro0400, [&](TLinhaTXT& L, const TRegistro0400& R) {
-    L.Texto(R.COD_NAT).Texto(R.DESCR_NAT);
+  EscreveLista("0400", FAbertura.Registro0400, [&](const TRegistro0400& R) {
+    return Linha("0400").Texto(R.COD_NAT).Texto(R.DESCR_NAT).Pronta();
   });
 }
 

@@ -155,10 +155,12 @@ void TBloco_E::WriteRegistroE300() {
 void TBloco_E::WriteRegistroE500() {
   for (const TRegistroE500& R : FAbertura.RegistroE500) {
     Escreve(Linha("E500").Inteiro(R.IND_APUR).Data(R.DT_INI).Data(R.DT_FIN).Pronta());
-    EscreveLista("E510", R.RegistroE510, [&](TLinhaTXT& L, const TRegistroE510& E) {
-      L.Texto(E.CFOP, 4)
+    EscreveLista("E510", R.RegistroE510, [&](const TRegistroE510& E) {
+      return Linha("E510")
+          .Texto(E.CFOP, 4)
           .Texto(E.CST_IPI)
-          .Valores({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI});
+          .Valores({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI})
+          .Pronta();
     });
     EscreveLista("E520", R.RegistroE520, [&](const TRegistroE520& E) {
       return Linha("E520")

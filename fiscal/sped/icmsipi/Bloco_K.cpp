@@ -144,11 +144,13 @@ void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, in
       },
       [&](const TRegistroK250& R) {
         if (Restrito) return;
-        EscreveLista("K255", R.RegistroK255, [&](TLinhaTXT& L, const TRegistroK255& I) {
-          L.Data(I.DT_CONS)
+        EscreveLista("K255", R.RegistroK255, [&](const TRegistroK255& I) {
+          return Linha("K255")
+              .Data(I.DT_CONS)
               .Texto(I.COD_ITEM)
               .Decimal(I.QTD, Decimais)
-              .Texto(I.COD_INS_SUBST);
+              .Texto(I.COD_INS_SUBST)
+              .Pronta();
         });
       });
 }
