@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "fiscal/sped/SPED.h"
@@ -45,19 +46,24 @@ protected:
     Escreve(Linha(Registro).Inteiro(FAbertura.IND_MOV).Pronta());
   }
   // One line per item, then the register's counter grows by the list's size.
+  // Linha(L, Item) writes the item's fields in L, after the register code:
+  // the list's lines are written in one line, started again for each item;
+  // a Linha(Item) returns the item's line or its text.
   template <class TLista, class FLinha>
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
-    EscreveLista(Registro, Lista, Linha, [](const auto&) {});
+    EscreveLista(Registro, Lista, Linha, TSemFilhos());
   }
   // As above, each line followed by the item's children.
   template <class TLista, class FLinha, class FFilhos>
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
                     FFilhos Filhos) {
-    for (const auto& Item : Lista) {
-      AdicionaLinha(Linha(Item));
+    // Children may call events.
+    constexpr bool Eventos = !std::is_same_v<FFilhos, TSemFilhos>;
+    ParaCadaLinha(Registro, Lista, Linha, Eventos, [&](auto&& L, const auto& Item) {
+      AdicionaLinha(std::forward<decltype(L)>(L));
       ++QtdLinhas();
       Filhos(Item);
-    }
+    });
     Conta(Registro, Lista);
   }
   // As EscreveLista, with the before event before the list (also an empty
@@ -67,12 +73,30 @@ protected:
                            const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
                            const TWriteRegistroEvent& Depois) {
     ChamaEvento(Antes);
-    for (const auto& Item : Lista) {
-      AdicionaLinhaEvento(Linha(Item), Na);
+    ParaCadaLinha(Registro, Lista, Linha, static_cast<bool>(Na), [&](auto&& L, const auto&) {
+      AdicionaLinhaEvento(std::forward<decltype(L)>(L), Na);
       ++QtdLinhas();
-    }
+    });
     ChamaEvento(Depois);
     Conta(Registro, Lista);
+  }
+  // Adiciona(line, Item) for each item's line, made as EscreveLista says;
+  // Eventos: Adiciona may call code outside the writer.
+  template <class TLista, class FLinha, class FAdiciona>
+  [[gnu::always_inline]] void ParaCadaLinha(std::string_view Registro, const TLista& Lista,
+                                            FLinha& Linha, bool Eventos, FAdiciona Adiciona) {
+    using TItem = std::remove_cvref_t<decltype(*Lista.begin())>;
+    if (Lista.Vazia()) return;
+    if constexpr (std::is_invocable_v<FLinha&, TLinhaTXT&, const TItem&>) {
+      TLinhaTXT L(*this);
+      for (const TItem& Item : Lista) {
+        Recomeca(L, Registro, Eventos);
+        Linha(L, Item);
+        Adiciona(L, Item);
+      }
+    } else {
+      for (const TItem& Item : Lista) Adiciona(Linha(Item), Item);
+    }
   }
   // The counter is looked up only when the list adds to it.
   template <class TLista>
@@ -80,6 +104,11 @@ protected:
     if (const int Quantidade = static_cast<int>(Lista.Count()); Quantidade != 0)
       FContadores[Registro] += Quantidade;
   }
+
+  struct TSemFilhos {
+    template <class TItem>
+    void operator()(const TItem&) const {}
+  };
 
   TAbertura FAbertura;
   TEncerramento FEncerramento;

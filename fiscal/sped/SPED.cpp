@@ -13,13 +13,26 @@ uint32_t ChaveDoRegistro(std::string_view Registro) {
 
 TContadoresRegistro::TContadoresRegistro(std::initializer_list<std::string_view> Registros) {
   for (std::string_view R : Registros) FContadores.push_back({R, ChaveDoRegistro(R), 0});
+  size_t Tamanho = 4;
+  while (Tamanho < 2 * FContadores.size()) Tamanho *= 2;
+  FIndice.assign(Tamanho, 0);
+  for (size_t I = 0; I < FContadores.size(); ++I) {
+    const uint32_t Chave = FContadores[I].Chave;
+    if (Chave == 0) continue;
+    // The first counter of a code is the one found.
+    size_t P = Posicao(Chave, Tamanho - 1);
+    while (FIndice[P] != 0 && FContadores[FIndice[P] - 1].Chave != Chave)
+      P = (P + 1) & (Tamanho - 1);
+    if (FIndice[P] == 0) FIndice[P] = static_cast<uint16_t>(I + 1);
+  }
 }
 
 const TContadoresRegistro::TContador* TContadoresRegistro::Procura(
     std::string_view Registro) const {
   if (const uint32_t Chave = ChaveDoRegistro(Registro); Chave != 0) {
-    for (const TContador& C : FContadores)
-      if (C.Chave == Chave) return &C;
+    const size_t Mascara = FIndice.size() - 1;
+    for (size_t P = Posicao(Chave, Mascara); FIndice[P] != 0; P = (P + 1) & Mascara)
+      if (const TContador& C = FContadores[FIndice[P] - 1]; C.Chave == Chave) return &C;
     return nullptr;
   }
   for (const TContador& C : FContadores)

@@ -34,9 +34,16 @@ private:
     uint32_t Chave;  // the four bytes of a code of four, as codes are
     int Valor = 0;
   };
-  // The counter of a code; a code of four bytes is compared as one word.
+  // The counter of a code; a code of four bytes is found by its word in
+  // FIndice, any other by a walk.
   const TContador* Procura(std::string_view Registro) const;
+  static size_t Posicao(uint32_t Chave, size_t Mascara) {
+    return static_cast<size_t>((Chave * 0x9E3779B1u) >> 16) & Mascara;
+  }
   std::vector<TContador> FContadores;
+  // Open addressing by the code's word: each slot holds a counter's index
+  // plus one, 0 for none; twice as many slots as counters, at least.
+  std::vector<uint16_t> FIndice;
 };
 
 class TVEZuSPED : public TVEZuTXTClass {
@@ -65,10 +72,14 @@ protected:
   // The on event may change or empty the line before it is added.
   void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
   // The same; without an event, the line stays where it is written.
-  void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
+  [[gnu::always_inline]] void AdicionaLinhaEvento(TLinhaTXT& Linha,
+                                                  const TWriteRegistroEvent& Evento) {
     if (Evento)
       AdicionaLinhaEvento(Linha.Fim(), Evento);
     else
-      AdicionaLinha(std::move(Linha));
+      AdicionaLinha(Linha);
+  }
+  void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
+    AdicionaLinhaEvento(Linha, Evento);
   }
 };

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/base/Algarismos.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -145,8 +146,7 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   if (Conteudo.empty()) return -1;
   // Reserva may move the buffer: Linha is not in it.
   CopiaTexto(Reserva(Conteudo.size()), Conteudo);
-  FUsado += Conteudo.size();
-  return FechaLinha(FechaDelimitador);
+  return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
 }
 
 
@@ -251,6 +251,14 @@ char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Val
   return Linha.FPos;
 }
 
+void TLinhaTXT::IniciaTexto() {
+  FNoBuffer = nullptr;
+  FTexto = std::move(FEscritor.FReservaLinha);
+  // The whole storage is room for the fields: it is not filled again.
+  FTexto.resize(FTexto.capacity());
+  ApontaTexto(0);
+}
+
 std::string TLinhaTXT::Fim() {
   if (FNoBuffer) FNoBuffer->Destaca();
   FTexto.resize(Tamanho());
@@ -327,13 +335,24 @@ TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo)
     Avanca(Campo(0));
     return *this;
   }
-  if (Mascara != "ddmmyyyy") {
+  if (!TextosIguais(Mascara, "ddmmyyyy")) {
     const std::string Data = FormatDateTime(Mascara, Valor);
     Avanca(CopiaTexto(Campo(Data.size()), Data));
     return *this;
   }
-  const TDataDecomposta D = DecodeDate(Valor);
   char* const P = Campo(8);
+  // A whole day of the years 1899 to 9999, as most dates are: its pieces
+  // two digits at a time.
+  if (Valor >= 0 && Valor < 2958466 && Valor == static_cast<double>(static_cast<long>(Valor))) {
+    const TDataDecomposta D = DataDoDia(static_cast<long>(Valor));
+    EscreveParDeDigitos(P, static_cast<uint64_t>(D.Dia));
+    EscreveParDeDigitos(P + 2, static_cast<uint64_t>(D.Mes));
+    EscreveParDeDigitos(P + 4, static_cast<uint64_t>(D.Ano / 100));
+    EscreveParDeDigitos(P + 6, static_cast<uint64_t>(D.Ano % 100));
+    Avanca(P + 8);
+    return *this;
+  }
+  const TDataDecomposta D = DecodeDate(Valor);
   const auto Digitos = [](char* Destino, int Numero, int Quantidade) {
     for (int I = Quantidade - 1; I >= 0; --I, Numero /= 10)
       Destino[I] = static_cast<char>('0' + Numero % 10);

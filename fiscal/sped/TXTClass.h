@@ -63,7 +63,11 @@ public:
   // The same; the line's storage is kept for the next line.
   int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
   // The same for a line of Linha: one written in the buffer stays where it is.
-  int AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador = true);
+  // The line is left for Recomeca.
+  int AdicionaLinha(TLinhaTXT& Linha, bool FechaDelimitador = true);
+  int AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador = true) {
+    return AdicionaLinha(Linha, FechaDelimitador);
+  }
 
   // Each field starts with the delimiter; a line is the concatenation of its
   // fields, the first one the register code.
@@ -87,6 +91,12 @@ public:
   // The same, written straight into the buffer, after its lines, unless
   // another line is being written there.
   TLinhaTXT Linha(std::string_view Registro);
+  // Linha, a line of this writer already added or not yet started, starts
+  // again as the new line Linha(Registro) would be, keeping its room: a
+  // list's lines are written in one line. LeAjustes false: no code but the
+  // writer's ran since the line last started, so that the writer's
+  // delimiter and default mask are as the line read them.
+  void Recomeca(TLinhaTXT& Linha, std::string_view Registro, bool LeAjustes = true);
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -146,8 +156,9 @@ private:
   }
   // The same, keeping the first Escritos bytes after the lines.
   void Amplia(size_t Bytes, size_t Escritos);
-  // Ends the line that ends at FUsado: its closing delimiter and CR LF.
-  int FechaLinha(bool FechaDelimitador);
+  // Ends the line written up to Fim, right after the buffer's lines: its
+  // closing delimiter and CR LF.
+  int FechaLinha(size_t Fim, bool FechaDelimitador);
   // The line being written in the buffer takes its bytes to its own storage.
   void Destaca();
 
@@ -259,6 +270,13 @@ private:
   }
   void Avanca(char* Fim) { FPos = Fim; }
   void Amplia(size_t Bytes);
+  // The writer's delimiter and default mask, read when the line starts.
+  void LeAjustes();
+  // The line starts in the buffer of NoBuffer or, with none, in its own
+  // storage, with the field of Registro.
+  void Inicia(TVEZuTXTClass* NoBuffer, std::string_view Registro);
+  // The start in its own storage, the room of the writer's last added line.
+  void IniciaTexto();
   // The line starts at Inicio, its first Escritos bytes written; room up to Limite.
   void Aponta(char* Inicio, size_t Escritos, char* Limite) {
     FInicio = Inicio;
@@ -296,12 +314,15 @@ private:
 };
 
 // The start and the moves of a line, where they are called.
-inline TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
-    : FEscritor(Escritor),
-      FMascaraPadrao(Escritor.MascaraPadrao()),
-      FLarguraDelimitador(Escritor.Delimitador.size()),
-      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
+inline TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor) : FEscritor(Escritor) {
+  LeAjustes();
   ApontaTexto(0);
+}
+
+[[gnu::always_inline]] inline void TLinhaTXT::LeAjustes() {
+  FMascaraPadrao = FEscritor.MascaraPadrao();
+  FLarguraDelimitador = FEscritor.Delimitador.size();
+  FDelimitador = FEscritor.Delimitador.empty() ? '\0' : FEscritor.Delimitador[0];
 }
 
 inline TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
@@ -326,20 +347,22 @@ inline TLinhaTXT::~TLinhaTXT() {
   if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
 }
 
+[[gnu::always_inline]] inline void TLinhaTXT::Inicia(TVEZuTXTClass* NoBuffer,
+                                                    std::string_view Registro) {
+  if (NoBuffer) {
+    FNoBuffer = NoBuffer;
+    ApontaBuffer(0);
+    NoBuffer->FEmCurso = this;
+  } else {
+    IniciaTexto();
+  }
+  Avanca(CopiaTexto(Campo(Registro.size()), Registro));
+}
+
 inline TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
                                        std::string_view Registro) {
   TLinhaTXT L(Escritor);
-  if (NoBuffer) {
-    L.FNoBuffer = NoBuffer;
-    L.ApontaBuffer(0);
-    NoBuffer->FEmCurso = &L;
-  } else {
-    L.FTexto = std::move(Escritor.FReservaLinha);
-    // The whole storage is room for the fields: it is not filled again.
-    L.FTexto.resize(L.FTexto.capacity());
-    L.ApontaTexto(0);
-  }
-  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
+  L.Inicia(NoBuffer, Registro);
   return L;
 }
 
@@ -347,37 +370,49 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   return Comeca(*this, FEmCurso ? nullptr : this, Registro);
 }
 
+[[gnu::always_inline]] inline void TVEZuTXTClass::Recomeca(TLinhaTXT& Linha,
+                                                     std::string_view Registro,
+                                                     bool LeAjustes) {
+  if (LeAjustes) Linha.LeAjustes();
+  Linha.Inicia(FEmCurso && FEmCurso != &Linha ? nullptr : this, Registro);
+}
+
 // The end of a line, where it is added.
-inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
+[[gnu::always_inline]] inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT& Linha,
+                                                               bool FechaDelimitador) {
   if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
   Linha.FNoBuffer = nullptr;
   FEmCurso = nullptr;
-  char* const Inicio = FLinhas.get() + FUsado;
+  const size_t Usado = FUsado;
+  char* const Inicio = FLinhas.get() + Usado;
   std::string_view Conteudo(Inicio, Linha.Tamanho());
   if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
   if (Conteudo.empty()) return -1;
   if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
-  FUsado += Conteudo.size();
-  return FechaLinha(FechaDelimitador);
+  return FechaLinha(Usado + Conteudo.size(), FechaDelimitador);
 }
 
-inline int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
-  char* P = Reserva(Delimitador.size() + 2);
-  if (FechaDelimitador) {
-    // Most delimiters are one character.
-    if (Delimitador.size() == 1)
-      *P++ = Delimitador[0];
-    else
-      P = CopiaTexto(P, Delimitador);
+// Kept in locals, as the bytes written may alias the writer's members.
+[[gnu::always_inline]] inline int TVEZuTXTClass::FechaLinha(size_t Fim, bool FechaDelimitador) {
+  const size_t Largura = FechaDelimitador ? Delimitador.size() : 0;
+  if (FCapacidade - Fim < Largura + 2) {
+    FUsado = Fim;
+    Amplia(Largura + 2, 0);
   }
-  FUsado = static_cast<size_t>(P - FLinhas.get());
-  FFimLinhas.push_back(FUsado);
-  P[0] = '\r';
-  P[1] = '\n';
-  FUsado += 2;
-  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
-  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
-  return Indice;
+  char* const P = FLinhas.get() + Fim;
+  // Most delimiters are one character.
+  if (Largura == 1)
+    P[0] = Delimitador[0];
+  else if (Largura > 1)
+    CopiaTexto(P, Delimitador);
+  const size_t FimLinha = Fim + Largura;
+  P[Largura] = '\r';
+  P[Largura + 1] = '\n';
+  FUsado = FimLinha + 2;
+  FFimLinhas.push_back(FimLinha);
+  const size_t Linhas = FFimLinhas.size();
+  if (FLinhasBuffer > 0 && Linhas >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  return static_cast<int>(Linhas) - 1;
 }
 
 // What the field cursors hand to the line, out of line; each gives the new

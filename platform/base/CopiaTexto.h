@@ -66,9 +66,18 @@ inline bool TextosIguais(std::string_view A, std::string_view B) {
   size_t N = Texto.size();
   uint64_t Bits = 0;
   if (N >= 32) {
-    // Long texts and whole blocks: two words of sixteen bytes at a time.
+    // Long texts and whole blocks: eight words of sixteen bytes at a time,
+    // then two.
     using TPalavra16 = uint64_t __attribute__((vector_size(16)));
     TPalavra16 Acumulado = {0, 0};
+    const auto Le16 = [](const char* Origem) {
+      TPalavra16 Palavra;
+      std::memcpy(&Palavra, Origem, 16);
+      return Palavra;
+    };
+    for (; N >= 128; N -= 128, P += 128)
+      Acumulado |= ((Le16(P) | Le16(P + 16)) | (Le16(P + 32) | Le16(P + 48))) |
+                   ((Le16(P + 64) | Le16(P + 80)) | (Le16(P + 96) | Le16(P + 112)));
     for (; N >= 32; N -= 32, P += 32) {
       TPalavra16 A, B;
       std::memcpy(&A, P, 16);

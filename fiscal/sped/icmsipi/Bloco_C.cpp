@@ -77,10 +77,11 @@ void TBloco_C::WriteRegistroC100() {
   const TCheckRegistroEvent<TRegistroC100>& Checagem = FOwner.ChecksBloco_C().OnCheckRegistroC100;
   bool AAbortar = false;  // kept from one C100 to the next
   int Escritos = 0;
+  TLinhaTXT L(*this);
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
     if (AAbortar) continue;
-    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && Utf8::Apara(R.CHV_NFE).empty())
+    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && BytesTXT::Aparada(R.CHV_NFE).empty())
       ConfereFmt(false,
                  "(C-C100) Nota: %s\r\n"
                  "         Série: %s\r\n"
@@ -98,7 +99,7 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
-    TLinhaTXT L = Linha("C100");
+    Recomeca(L, "C100");
     EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
       C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
@@ -112,7 +113,7 @@ void TBloco_C::WriteRegistroC100() {
       C.Valor(R.VL_PIS, true).Valor(R.VL_COFINS, true);
       C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
     });
-    AdicionaLinha(L.Pronta());
+    AdicionaLinha(L);
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
@@ -123,12 +124,10 @@ void TBloco_C::WriteRegistroC100() {
 
 void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
-  EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
-    return Linha("C101")
-        .Valor(R.VL_FCP_UF_DEST)
+  EscreveLista("C101", Nota.RegistroC101, [&](TLinhaTXT& L, const TRegistroC101& R) {
+    L.Valor(R.VL_FCP_UF_DEST)
         .Valor(R.VL_ICMS_UF_DEST)
-        .Valor(R.VL_ICMS_UF_REM)
-        .Pronta();
+        .Valor(R.VL_ICMS_UF_REM);
   });
   if (!Nota.RegistroC120.Vazia())
     ConfereFmt(Nota.IND_OPER != ioSaida,
@@ -137,14 +136,12 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
                {"PerfilA", "PerfilB"});
   EscreveListaEventos(
       "C120", Nota.RegistroC120,
-      [&](const TRegistroC120& R) {
-        return Linha("C120")
-            .Inteiro(R.COD_DOC_IMP)
+      [&](TLinhaTXT& L, const TRegistroC120& R) {
+        L.Inteiro(R.COD_DOC_IMP)
             .Texto(R.NUM_DOC_IMP)
             .Valor(R.PIS_IMP)
             .Valor(R.COFINS_IMP)
-            .Texto(R.NUM_ACDRAW)
-            .Pronta();
+            .Texto(R.NUM_ACDRAW);
       },
       Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
       Eventos.OnAfterWriteRegistroC120);
@@ -154,20 +151,17 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
                "O RegistroC160, não deve ser gerado em movimentações de entrada, no %s e no %s, "
                "conforme ATO COTEPE 09/08",
                {"PerfilA", "PerfilB"});
-  EscreveLista("C160", Nota.RegistroC160, [&](const TRegistroC160& R) {
-    return Linha("C160")
-        .Texto(R.COD_PART)
+  EscreveLista("C160", Nota.RegistroC160, [&](TLinhaTXT& L, const TRegistroC160& R) {
+    L.Texto(R.COD_PART)
         .Texto(R.VEIC_ID)
         .Inteiro(R.QTD_VOL)
         .Valor(R.PESO_BRT)
         .Valor(R.PESO_LIQ)
-        .Texto(R.UF_ID)
-        .Pronta();
+        .Texto(R.UF_ID);
   });
   WriteRegistroC170(Nota);
-  EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
-    return Linha("C190")
-        .Texto(R.CST_ICMS, 3)
+  EscreveLista("C190", Nota.RegistroC190, [&](TLinhaTXT& L, const TRegistroC190& R) {
+    L.Texto(R.CST_ICMS, 3)
         .Texto(R.CFOP, 4)
         .Valor(R.ALIQ_ICMS, 6)
         .Valor(R.VL_OPR)
@@ -177,27 +171,24 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
         .Valor(R.VL_ICMS_ST)
         .Valor(R.VL_RED_BC)
         .Valor(R.VL_IPI)
-        .Texto(R.COD_OBS)
-        .Pronta();
+        .Texto(R.COD_OBS);
   });
 }
 
 void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
   EscreveLista(
       "C140", Nota.RegistroC140,
-      [&](const TRegistroC140& R) {
-        return Linha("C140")
-            .Inteiro(R.IND_EMIT)
+      [&](TLinhaTXT& L, const TRegistroC140& R) {
+        L.Inteiro(R.IND_EMIT)
             .Texto(IndTituloToStr(R.IND_TIT))
             .Texto(R.DESC_TIT)
             .Texto(R.NUM_TIT)
             .Inteiro(R.QTD_PARC, 2)
-            .Valor(R.VL_TIT)
-            .Pronta();
+            .Valor(R.VL_TIT);
       },
       [&](const TRegistroC140& R) {
-        EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-          return Linha("C141").Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC).Pronta();
+        EscreveLista("C141", R.RegistroC141, [&](TLinhaTXT& L, const TRegistroC141& P) {
+          L.Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC);
         });
       });
 }
@@ -219,8 +210,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
-      [&](const TRegistroC170& R) {
-        TLinhaTXT L = Linha("C170");
+      [&](TLinhaTXT& L, const TRegistroC170& R) {
         EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
           C.Quantidade(R.QTD, MascaraQtd);
@@ -242,7 +232,6 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });
-        return L;
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);
@@ -251,13 +240,11 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
 void TBloco_C::WriteRegistroC400() {
   EscreveLista(
       "C400", FAbertura.RegistroC400,
-      [&](const TRegistroC400& R) {
-        return Linha("C400")
-            .Texto(R.COD_MOD)
+      [&](TLinhaTXT& L, const TRegistroC400& R) {
+        L.Texto(R.COD_MOD)
             .Texto(R.ECF_MOD)
             .Texto(R.ECF_FAB)
-            .Texto(R.ECF_CX)
-            .Pronta();
+            .Texto(R.ECF_CX);
       },
       [&](const TRegistroC400& R) { WriteRegistroC405(R); });
   FAbertura.RegistroC400 = {};
@@ -268,29 +255,25 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   const int DigitosNumero = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   EscreveLista(
       "C405", Equipamento.RegistroC405,
-      [&](const TRegistroC405& R) {
-        return Linha("C405")
-            .Data(R.DT_DOC)
+      [&](TLinhaTXT& L, const TRegistroC405& R) {
+        L.Data(R.DT_DOC)
             .Inteiro(R.CRO, 3)
             .Inteiro(R.CRZ, 6)
             .Inteiro(R.NUM_COO_FIN, DigitosNumero)
             .Valor(R.GT_FIN)
-            .Valor(R.VL_BRT)
-            .Pronta();
+            .Valor(R.VL_BRT);
       },
       [&](const TRegistroC405& R) {
         WriteRegistroC420(R);
         WriteRegistroC460(R);
-        EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
-          return Linha("C490")
-              .Texto(T.CST_ICMS, 3)
+        EscreveLista("C490", R.RegistroC490, [&](TLinhaTXT& L, const TRegistroC490& T) {
+          L.Texto(T.CST_ICMS, 3)
               .Texto(T.CFOP, 4)
               .Valor(T.ALIQ_ICMS, 6)
               .Valor(T.VL_OPR)
               .Valor(T.VL_BC_ICMS)
               .Valor(T.VL_ICMS)
-              .Texto(T.COD_OBS)
-              .Pronta();
+              .Texto(T.COD_OBS);
         });
       });
 }
@@ -300,13 +283,11 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
   const TRegistro0200List& Itens = Bloco_0->Registro0200();
   EscreveLista(
       "C420", Reducao.RegistroC420,
-      [&](const TRegistroC420& R) {
-        return Linha("C420")
-            .Texto(R.COD_TOT_PAR)
+      [&](TLinhaTXT& L, const TRegistroC420& R) {
+        L.Texto(R.COD_TOT_PAR)
             .Valor(R.VLR_ACUM_TOT)
             .Inteiro(R.NR_TOT, 2, true)
-            .Texto(R.DESCR_NR_TOT)
-            .Pronta();
+            .Texto(R.DESCR_NR_TOT);
       },
       [&](const TRegistroC420& R) {
         if (!R.RegistroC425.Vazia())
@@ -357,9 +338,8 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
                  {"PerfilB"});
     EscreveListaEventos(
         "C470", R.RegistroC470,
-        [&](const TRegistroC470& I) {
-          return Linha("C470")
-              .Texto(I.COD_ITEM)
+        [&](TLinhaTXT& L, const TRegistroC470& I) {
+          L.Texto(I.COD_ITEM)
               .Decimal(I.QTD, 3)
               .Decimal(I.QTD_CANC, 3)
               .Texto(I.UNID)
@@ -368,8 +348,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
               .Texto(I.CFOP, 4)
               .Valor(I.ALIQ_ICMS, 6)
               .Valor(I.VL_PIS)
-              .Valor(I.VL_COFINS)
-              .Pronta();
+              .Valor(I.VL_COFINS);
         },
         Eventos.OnBeforeWriteRegistroC470, Eventos.OnWriteRegistroC470,
         Eventos.OnAfterWriteRegistroC470);

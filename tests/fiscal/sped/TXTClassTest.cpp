@@ -64,6 +64,18 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
       {"int or empty de 0", [](auto& T) { return T.CampoInteiro(0, 0, true); }, "|"},
       {"date", [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 1)); }, "|01012019"},
       {"date sem data", [](auto& T) { return T.CampoData(0); }, "|"},
+      {"date do dia zero", [](auto& T) { return T.CampoData(0, "ddmmyyyy", false); },
+       "|30121899"},
+      {"date com hora", [](auto& T) { return T.CampoData(EncodeDate(2024, 2, 29) + 0.75); },
+       "|29022024"},
+      {"date que arredonda para o dia seguinte",
+       [](auto& T) { return T.CampoData(EncodeDate(2023, 12, 31) + 0.9999999999); }, "|01012024"},
+      {"date do último dia de 9999", [](auto& T) { return T.CampoData(EncodeDate(9999, 12, 31)); },
+       "|31129999"},
+      {"date antes de 1899", [](auto& T) { return T.CampoData(EncodeDate(1850, 7, 4)); },
+       "|04071850"},
+      {"date com outra máscara",
+       [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 2), "yyyy-mm-dd"); }, "|2019-01-02"},
       {"amount #0.00", [](auto& T) { return T.CampoValor(Valor("1234.5")); }, "|1234,50"},
       {"amount de 0", [](auto& T) { return T.CampoValor(Valor("0")); }, "|0,00"},
       {"amount negativo", [](auto& T) { return T.CampoValor(Valor("-3.1")); }, "|-3,10"},
@@ -377,6 +389,37 @@ TEST(TXTClass, LinhaNoBufferEntreOutrasLinhas) {
          T.AdicionaLinha(A.Pronta(), false);
        },
        {"|B|2|", "|A|1"}},
+      {"uma linha para várias",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         for (const char* Valor : {"1", "22", ""}) {
+           T.Recomeca(L, "A");
+           T.AdicionaLinha(L.Texto(Valor));
+         }
+       },
+       {"|A|1|", "|A|22|", "|A||"}},
+      {"recomeçada com outra no buffer",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         TLinhaTXT B = T.Linha("B");
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+         T.AdicionaLinha(B.Texto("2"));
+         T.Recomeca(L, "A");
+         T.Recomeca(L, "C");
+         T.AdicionaLinha(L.Texto("3"));
+       },
+       {"|A|1|", "|B|2|", "|C|3|"}},
+      {"recomeçada com outro delimitador",
+       [](auto& T) {
+         TLinhaTXT L(T);
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+         T.Delimitador = ";;";
+         T.Recomeca(L, "A");
+         T.AdicionaLinha(L.Texto("1"));
+       },
+       {"|A|1|", ";;A;;1;;"}},
       {"texto da linha", [](auto& T) { T.AdicionaLinha(T.Linha("A").Texto("1").Fim() + "x"); },
        {"|A|1x|"}},
       {"aparada e vazia",

@@ -210,7 +210,7 @@ TEST(Codificacao, CaractereSemLugarViraInterrogacao) {
 // A text is ASCII when no byte has its high bit, at every size and with the
 // byte that is not anywhere in it, past the words the check reads at once.
 TEST(TextoAscii, EmQualquerTamanhoEPosicao) {
-  for (size_t Tamanho = 0; Tamanho <= 80; ++Tamanho) {
+  for (size_t Tamanho = 0; Tamanho <= 300; ++Tamanho) {
     const std::string Texto(Tamanho, 'a');
     EXPECT_TRUE(TextoAscii(Texto)) << Tamanho;
     for (size_t Posicao = 0; Posicao < Tamanho; ++Posicao) {

@@ -434,6 +434,23 @@ TEST(BlocoC, EventosDoItemTambemSemItens) {
             (Linhas{"|ANTES|", "|C170|1|", "|DEPOIS|", "|C990|5|"}));
 }
 
+// An item's event may change the writer's settings: the next items take them.
+TEST(BlocoC, AjustesMudadosNoEventoDoItemValemParaOsSeguintes) {
+  TComponenteTeste T(Inicio2023(), Fim2023(), vlVersao017);
+  TBloco_C& B = T.C.EscritorBlocoC();
+  B.PegaRegistroC001().IND_MOV = imComDados;
+  NotaRegular(B);
+  for (const char* Item : {"1", "2"}) {
+    TRegistroC170& R = B.CriaRegistroC170();
+    R.NUM_ITEM = Item;
+    R.VL_ITEM = Currency(100);
+  }
+  T.C.EventsBloco_C().OnWriteRegistroC170 = [&](std::string&) { T.C.AtribuiCurMascara("#"); };
+  const Linhas Escritas = Escreve(B);
+  EXPECT_EQ(Campo(Escritas.at(2), 7), "100,00");
+  EXPECT_EQ(Campo(Escritas.at(3), 7), "10000");
+}
+
 TEST(BlocoC, AliquotaDoTotalAnaliticoComESemMascara) {
   const struct {
     const char* Mascara;
