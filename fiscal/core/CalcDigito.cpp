@@ -102,9 +102,12 @@ const int16_t* PesosDoCiclo(int Peso, int PesoInicial, int PesoFinal) {
 // The sum of Esquerda followed by Direita, at most 16 bytes, weighed by the
 // block's Pesos: each byte's digit (0 for a non-digit, and for the bytes of
 // the block before the text) times its weight, eight at a time. False when
-// a byte is not ASCII, each character then not being a byte.
+// the texts pass the block, or a byte is not ASCII, each character then not
+// being a byte.
 bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_view Direita,
                  int& Soma) {
+  if (Esquerda.size() > TamanhoDoBloco || Direita.size() > TamanhoDoBloco - Esquerda.size())
+    return false;
   alignas(16) char Bloco[TamanhoDoBloco] = {};
   CopiaTexto(Bloco + TamanhoDoBloco - Direita.size() - Esquerda.size(), Esquerda);
   CopiaTexto(Bloco + TamanhoDoBloco - Direita.size(), Direita);
@@ -138,9 +141,7 @@ void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direit
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  const int16_t* const Pesos = !Modulo10 && Esquerda.size() + Direita.size() <= TamanhoDoBloco
-                                  ? PesosDoCiclo(Peso, PesoInicial, PesoFinal)
-                                  : nullptr;
+  const int16_t* const Pesos = Modulo10 ? nullptr : PesosDoCiclo(Peso, PesoInicial, PesoFinal);
   if (!Pesos || !SomaDoBloco(Pesos, Esquerda, Direita, Soma)) {
     if (TextoAscii(Esquerda) && TextoAscii(Direita)) {
       Soma = SomaPonderada(Bytes(Esquerda), Bytes(Direita), Modulo10, Crescente, Peso,
