@@ -590,7 +590,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
 // any other.
 [[gnu::always_inline]] inline bool TGerador::GravaCampoPronto(const TCampoXml& Campo,
                                                               const TValorXml& Valor) {
-  const TLimitesXml& Limite = Campo.Limites[Opcoes.SuprimirDecimais];
+  // Read before the stores, which may alias them.
+  const TLimitesXml Limite = Campo.Limites[Opcoes.SuprimirDecimais];
   const size_t Nome = Campo.Nome;
   char Pilha[512];
   std::memcpy(Pilha, Campo.Abertura, sizeof Campo.Abertura);
