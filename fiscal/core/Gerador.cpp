@@ -606,8 +606,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
       const std::string* Dados = std::get_if<std::string>(&Dado);
       if (!Dados) return false;
       const std::string_view Texto = Aparado(*Dados);
-      if (Texto.empty() ||
-          TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha) > sizeof Pilha - 2 * sizeof Campo.Fechamento ||
+      constexpr size_t Lugar = sizeof Pilha - 2 * sizeof Campo.Fechamento;
+      if (Texto.empty() || TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha) > Lugar ||
           !Cabe(CaracteresNoLimite(Limite, Texto)))
         return false;
       P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
