@@ -208,13 +208,23 @@ bool ValorLogico(const TValorXml& Valor) {
   return Valor.Real() != 0;
 }
 
+// The date of DecodeDate, where it is called when the time of day is too far
+// from midnight to round into the next day.
+[[gnu::always_inline]] inline TDataDecomposta DataDoValor(TDateTime DataHora) {
+  if (std::fabs(DataHora) < 1e9) {
+    const long Dias = static_cast<long>(DataHora);
+    if (std::fabs(DataHora - static_cast<double>(Dias)) < 0.99999) return DataDoDia(Dias);
+  }
+  return DecodeDate(DataHora);
+}
+
 [[gnu::always_inline]] inline bool FormataData(TPecas& P, TTipoCampoXml Tipo,
                                                const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
   // Each half decoded only where the type code writes it.
   const bool ComData = Tipo != ctHora && Tipo != ctHoraCompacta;
   const bool ComHora = Tipo == ctDataHora || Tipo == ctDataHoraCompacta || !ComData;
-  const TDataDecomposta D = ComData ? DecodeDate(DataHora) : TDataDecomposta{};
+  const TDataDecomposta D = ComData ? DataDoValor(DataHora) : TDataDecomposta{};
   const THoraDecomposta H = ComHora ? DecodeTime(DataHora) : THoraDecomposta{};
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
@@ -258,9 +268,9 @@ bool ValorLogico(const TValorXml& Valor) {
 [[gnu::always_inline]] inline void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
   const int64_t Unidades = Valor.Unidades();
   uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
-  const int Casas = std::clamp(Decimais, 0, 4);
+  const int Casas = Decimais < 0 ? 0 : Decimais > 4 ? 4 : Decimais;
   // Divisions by constants, made multiplications by the compiler.
-  const auto Divide = [](uint64_t N, int Zeros) -> uint64_t {
+  const auto Divide = [](uint64_t N, int Zeros) __attribute__((always_inline)) -> uint64_t {
     switch (Zeros) {
       case 1: return N / 10;
       case 2: return N / 100;
@@ -574,7 +584,104 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
                     Atributo);
 }
 
+// A prepared field of its own kind whose value is of the kind's type, is
+// written and raises no alert: the value formatted after the opening tag on
+// the stack, the element appended at once. False, with nothing done, for
+// any other.
+[[gnu::always_inline]] inline bool TGerador::GravaCampoPronto(const TCampoXml& Campo,
+                                                              const TValorXml& Valor) {
+  // Read before the stores, which may alias them.
+  const TLimitesXml Limite = Campo.Limites[Opcoes.SuprimirDecimais];
+  const size_t Nome = Campo.Nome;
+  char Pilha[512];
+  std::memcpy(Pilha, Campo.Abertura, sizeof Campo.Abertura);
+  char* const InicioValor = Pilha + Nome + 2;
+  char* P = InicioValor;
+  const auto& Dado = Valor.Valor();
+  const auto Cabe = [&](size_t Tamanho) __attribute__((always_inline)) {
+    return Tamanho >= Limite.Min && Tamanho <= Limite.Max;
+  };
+  switch (Campo.Forma) {
+    case TFormaCampoXml::Texto: {
+      const std::string* Dados = std::get_if<std::string>(&Dado);
+      if (!Dados) return false;
+      const std::string_view Texto = Aparado(*Dados);
+      constexpr size_t Lugar = sizeof Pilha - 2 * sizeof Campo.Fechamento;
+      if (Texto.empty() || TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha) > Lugar ||
+          !Cabe(CaracteresNoLimite(Limite, Texto)))
+        return false;
+      P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
+                          Opcoes.QuebraLinha);
+      break;
+    }
+    case TFormaCampoXml::Digitos: {
+      const std::string* Dados = std::get_if<std::string>(&Dado);
+      if (!Dados) return false;
+      const std::string_view Texto = Aparado(*Dados);
+      if (Texto.size() > sizeof Pilha - 2 * sizeof Campo.Fechamento || !Cabe(Texto.size()) ||
+          !VerificaSomenteDigitos(Texto))
+        return false;
+      P = CopiaTexto(P, Texto);
+      break;
+    }
+    case TFormaCampoXml::Inteiro:
+    case TFormaCampoXml::Inteiro64: {
+      const int64_t* Inteiro = std::get_if<int64_t>(&Dado);
+      if (!Inteiro) return false;
+      const int64_t N = *Inteiro;
+      if ((Campo.Forma == TFormaCampoXml::Inteiro &&
+           (N < std::numeric_limits<int32_t>::min() || N > std::numeric_limits<int32_t>::max())) ||
+          (N == 0 && Campo.Ocorrencias == 0))
+        return false;
+      const uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
+      const size_t Digitos = static_cast<size_t>(QuantosDigitos(Magnitude));
+      if (!Cabe(Digitos + (N < 0))) return false;
+      *P = '-';
+      P += N < 0;
+      P += Digitos;
+      EscreveNumeroAte(P, Magnitude);
+      break;
+    }
+    case TFormaCampoXml::Quantia: {
+      const Currency* Quantia = std::get_if<Currency>(&Dado);
+      if (!Quantia || Opcoes.DecimalChar != '.' ||
+          (Quantia->Unidades() == 0 && Campo.Ocorrencias == 0))
+        return false;
+      TPecas Pecas(P);
+      FormataQuantiaDoTipo(Pecas, *Quantia, CasasDecimais(Campo.Tipo), Opcoes);
+      if (!Cabe(Pecas.Texto().size())) return false;
+      P += Pecas.Texto().size();
+      break;
+    }
+    case TFormaCampoXml::Data: {
+      if (!std::holds_alternative<double>(Dado)) return false;
+      TPecas Pecas(P);
+      if (FormataData(Pecas, Campo.Tipo, Valor) || !Cabe(Pecas.Texto().size())) return false;
+      P += Pecas.Texto().size();
+      break;
+    }
+    case TFormaCampoXml::Geral: return false;
+  }
+  std::memcpy(P, Campo.Fechamento, sizeof Campo.Fechamento);
+  P += Nome + 3;
+  std::string& Xml = ArquivoFormatoXML;
+  const size_t Inicio = Xml.size();
+  Xml.append(Pilha, static_cast<size_t>(P - Pilha));
+  if (FormaCanonica)
+    FormaCanonica->Campo({Campo.Abertura + 1, Nome}, {}, Xml, Inicio, false, Inicio + Nome + 2);
+  return true;
+}
+
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
+  if (Campo.Forma != TFormaCampoXml::Geral && Prefixo.empty() && EscritaDireta() &&
+      GravaCampoPronto(Campo, Valor))
+    return;
+  GravaCampoComum(Campo, Valor);
+}
+
+// A prepared field with an option, a value or an alert its kind does not
+// write.
+[[gnu::noinline]] void TGerador::GravaCampoComum(const TCampoXml& Campo, const TValorXml& Valor) {
   if (Campo.Direto && Prefixo.empty() && EscritaDireta() &&
       GravaCampoDireto(TTagPreparada(Campo), Campo.Tipo, Campo.Id, Campo.Minimo, Campo.Maximo,
                        Campo.Ocorrencias, Valor, Campo.Descricao, true))

@@ -56,9 +56,32 @@ constexpr TLimitesXml LimitesXml(TTipoCampoXml Tipo, int Casas, int16_t Minimo, 
           Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto};
 }
 
+// How a prepared field's value is written when nothing else of the writer
+// changes it: by its own kind, or (Geral) the way any field is.
+enum class TFormaCampoXml : uint8_t { Geral, Texto, Digitos, Inteiro, Inteiro64, Quantia, Data };
+
+constexpr TFormaCampoXml FormaDoCampoXml(TTipoCampoXml Tipo) {
+  if (CasasDecimais(Tipo) > 0) return TFormaCampoXml::Quantia;
+  switch (Tipo) {
+    case ctTexto: return TFormaCampoXml::Texto;
+    case ctDigitos: return TFormaCampoXml::Digitos;
+    case ctInteiro: return TFormaCampoXml::Inteiro;
+    case ctInteiro64: return TFormaCampoXml::Inteiro64;
+    case ctData:
+    case ctDataHora:
+    case ctHora:
+    case ctDataCompacta:
+    case ctHoraCompacta:
+    case ctDataBr:
+    case ctDataHoraCompacta: return TFormaCampoXml::Data;
+    default: return TFormaCampoXml::Geral;
+  }
+}
+
 // A field as its call site fixes it, for TGerador::GravaCampo, prepared
 // once (at compile time for a constant): its tag written as "<tag>" and
-// "</tag>". The texts it is given must outlive it.
+// "</tag>", and the kind its value is written by. The texts it is given
+// must outlive it.
 struct TCampoXml {
   constexpr TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
                       int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
@@ -71,6 +94,7 @@ struct TCampoXml {
     Nome = Aparada.size();
     Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
     if (!Direto) return;
+    Forma = FormaDoCampoXml(Tipo);
     Abertura[0] = Fechamento[0] = '<';
     Fechamento[1] = '/';
     for (size_t I = 0; I < Nome; ++I) Abertura[1 + I] = Fechamento[2 + I] = Aparada[I];
@@ -83,6 +107,7 @@ struct TCampoXml {
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
   bool Direto = false;  // written at all, and the tags fit in their room
+  TFormaCampoXml Forma = TFormaCampoXml::Geral;  // Geral unless Direto
   char Abertura[48] = {}, Fechamento[48] = {};
 };
 
@@ -162,6 +187,8 @@ private:
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
   bool EscritaDireta() const;
+  bool GravaCampoPronto(const TCampoXml& Campo, const TValorXml& Valor);
+  void GravaCampoComum(const TCampoXml& Campo, const TValorXml& Valor);
   template <class TTag>
   bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,
                         int16_t Maximo, int16_t Ocorrencias, const TValorXml& Valor,

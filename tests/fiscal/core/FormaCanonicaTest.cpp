@@ -9,6 +9,8 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Gerador.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 
@@ -48,6 +50,18 @@ TEST(FormaCanonica, AssinaComoABibliotecaDeAssinatura) {
          Campo(G, "xNome", "EMPRESA TESTE LTDA");
          G.GravaCampo(ctDecimal2, "X02", "vProd", 1, 15, 1, Currency::DeTexto("12.5"));
          G.GravaCampo(ctInteiro, "X03", "nItem", 1, 3, 1, 7);
+       })},
+      {"campos preparados", Documento([](TGerador& G) {
+         static constexpr TCampoXml Nome(ctTexto, "X01", "xNome", 1, 60, 1);
+         static constexpr TCampoXml Cnpj(ctDigitos, "X02", "CNPJ", 14, 14, 1);
+         static constexpr TCampoXml Item(ctInteiro, "X03", "nItem", 1, 3, 1);
+         static constexpr TCampoXml Valor(ctDecimal2, "X04", "vProd", 1, 15, 1);
+         static constexpr TCampoXml Emissao(ctDataHora, "X05", "dhEmi", 19, 19, 1);
+         G.GravaCampo(Nome, "\"Cia\" & Comércio <x>");
+         G.GravaCampo(Cnpj, "12345678000195");
+         G.GravaCampo(Item, -7);
+         G.GravaCampo(Valor, Currency::DeTexto("12.5"));
+         G.GravaCampo(Emissao, EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0));
        })},
       {"entidades", Documento([](TGerador& G) {
          Campo(G, "xProd", "TUBO 1/2\" D'AGUA <A&B> ; fim");

@@ -316,6 +316,7 @@ TEST(Gerador, CampoPreparadoComoOsArgumentos) {
     int16_t Min, Max, Ocorrencias;
     TValorXml Valor;
     bool SuprimirDecimais, Prefixo, Identar;
+    char DecimalChar = '.';
   } Casos[] = {
       {"texto", ctTexto, "xNome", 2, 60, 1, "Comércio & Cia", false, false, false},
       {"tag com brancos", ctInteiro, " nItem ", 1, 3, 1, 7, false, false, false},
@@ -330,12 +331,34 @@ TEST(Gerador, CampoPreparadoComoOsArgumentos) {
       {"decimal com folga", ctDecimal2, "v", 1, 4, 1, Currency::DeTexto("12"), false, false, false},
       {"prefixo", ctData, "d", 10, 10, 1, EncodeDate(2024, 5, 31), false, true, false},
       {"identado", ctDigitos, "CNPJ", 14, 14, 1, "1234567800019x", false, false, true},
+      {"texto acentuado no máximo", ctTexto, "x", 1, 4, 1, " ação ", false, false, false},
+      {"texto de um número", ctTexto, "x", 1, 5, 1, 42, false, false, false},
+      {"dígitos com brancos", ctDigitos, "d", 3, 3, 1, " 123 ", false, false, false},
+      {"dígitos com letra", ctDigitos, "d", 1, 5, 1, "12a", false, false, false},
+      {"dígitos curtos", ctDigitos, "d", 4, 4, 1, "123", false, false, false},
+      {"inteiro negativo no máximo", ctInteiro, "n", 1, 3, 1, -12, false, false, false},
+      {"inteiro acima do máximo", ctInteiro, "n", 1, 3, 1, 1000, false, false, false},
+      {"inteiro além de 32 bits", ctInteiro, "n", 1, 15, 1, int64_t{1} << 40, false, false, false},
+      {"inteiro de 64 bits", ctInteiro64, "n", 1, 20, 1, INT64_MIN, false, false, false},
+      {"inteiro em texto", ctInteiro, "n", 1, 3, 1, " 42 ", false, false, false},
+      {"inteiro zero opcional", ctInteiro, "n", 1, 3, 0, 0, false, false, false},
+      {"quantia zero opcional", ctDecimal2, "v", 1, 15, 0, Currency{}, false, false, false},
+      {"quantia com vírgula", ctDecimal3, "v", 1, 15, 1, Currency::DeTexto("-2.5"), false, false,
+       false, ','},
+      {"quantia em real", ctDecimal2, "v", 1, 15, 1, 2.5, false, false, false},
+      {"data vazia", ctData, "d", 10, 10, 1, 0.0, false, false, false},
+      {"hora vazia opcional", ctHora, "h", 8, 8, 0, 45000.0, false, false, false},
+      {"data e hora arredondada", ctDataHoraCompacta, "d", 14, 14, 1,
+       EncodeDate(2024, 12, 31) + EncodeTime(23, 59, 59, 999), false, false, false},
+      {"data de uma quantia", ctDataBr, "d", 10, 10, 1, Currency::DeTexto("45000.5"), false,
+       false, false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TGerador Argumentos, Preparado;
     for (TGerador* G : {&Argumentos, &Preparado}) {
       G->Opcoes.SuprimirDecimais = C.SuprimirDecimais;
+      G->Opcoes.DecimalChar = C.DecimalChar;
       G->Opcoes.IdentarXML = C.Identar;
       if (C.Prefixo) G->Prefixo = "ns1:";
       G->GravaGrupo("ide");
