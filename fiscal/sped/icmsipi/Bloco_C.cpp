@@ -18,8 +18,10 @@ TDateTime DataFixa() {
   return Data;
 }
 
-std::string CodSitToStr(TEFDCodSit Valor) {
-  return std::string{'0', static_cast<char>('0' + Valor % 10)};
+std::string_view CodSitToStr(TEFDCodSit Valor) {
+  static constexpr std::string_view Codigos[] = {"00", "01", "02", "03", "04",
+                                                 "05", "06", "07", "08", "09"};
+  return Codigos[Valor % 10];
 }
 
 bool Cancelado(TEFDCodSit Valor) { return Valor >= csCancelado && Valor <= csInutilizado; }
