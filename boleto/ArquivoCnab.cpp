@@ -210,11 +210,6 @@ void TVEZuRemessa::assign(size_t Quantidade, const std::string& Entrada) {
   for (size_t I = 0; I < Quantidade; ++I) FArquivo->Acrescenta(Entrada);
 }
 
-size_t TVEZuRemessa::size() const {
-  if (FArquivo) return FArquivo->Entradas();
-  return FLinhas ? FLinhas->size() : FLista.size();
-}
-
 const std::string& TVEZuRemessa::back() const {
   assert(!empty());
   if (FArquivo) return FArquivo->Ultima();

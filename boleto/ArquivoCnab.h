@@ -114,7 +114,10 @@ public:
   std::string NovaEntrada();
   // The remittance replaced by Quantidade copies of Entrada.
   void assign(size_t Quantidade, const std::string& Entrada);
-  size_t size() const;
+  size_t size() const {
+    if (FArquivo) return FArquivo->Entradas();
+    return FLinhas ? FLinhas->size() : FLista.size();
+  }
   bool empty() const { return size() == 0; }
   // The last entry; the remittance must not be empty.
   const std::string& back() const;
