@@ -26,7 +26,7 @@ std::string Instrucao(const std::string& Codigo) {
   return PreencheEsquerda(Utf8::ParteAparada(Codigo), 2);
 }
 
-// The title's second and first instruction codes, two positions each.
+// An instruction code in two positions, as Instrucao writes it.
 void EscreveCodigoInstrucao(const std::string& Codigo, TVEZuRegistroCnab& Registro) {
   if (Codigo.empty())
     Registro.Fixo("00");
@@ -34,11 +34,8 @@ void EscreveCodigoInstrucao(const std::string& Codigo, TVEZuRegistroCnab& Regist
     Registro.Esquerda(Utf8::ParteAparada(Codigo), 2);
 }
 
+// The title's second and first instruction codes.
 void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
-  if (Titulo.Instrucao1.empty() && Titulo.Instrucao2.empty()) {
-    Registro.Fixo("0000");
-    return;
-  }
   EscreveCodigoInstrucao(Titulo.Instrucao2, Registro);
   EscreveCodigoInstrucao(Titulo.Instrucao1, Registro);
 }

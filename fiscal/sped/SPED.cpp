@@ -73,7 +73,6 @@ void TVEZuSPED::AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent
   AdicionaLinhaReusa(std::move(Linha));
 }
 
-
 void TVEZuSPED::EscreveLinha(std::string_view Linha, int64_t& QtdLinhas) {
   AdicionaLinha(Linha);
   ++QtdLinhas;

@@ -149,8 +149,6 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
 }
 
-
-
 int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador) {
   const int Indice = AdicionaLinha(std::string_view(Linha), FechaDelimitador);
   if (Linha.capacity() > FReservaLinha.capacity()) FReservaLinha = std::move(Linha);
@@ -161,11 +159,9 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
   return Linha(Registro).Fim();
 }
 
-
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   return Comeca(*this, nullptr, Registro);
 }
-
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
@@ -203,9 +199,6 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
     L.ValorOpcional(Valor, Tamanho, Mascara, Preenche, Decimais);
   });
 }
-
-
-
 
 // Room for the fields of a long line at first, so that it seldom grows.
 void TLinhaTXT::Amplia(size_t Bytes) {
