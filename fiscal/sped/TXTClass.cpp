@@ -107,7 +107,13 @@ const TMascaraNumero* TVEZuTXTClass::LeMascaraPadrao(uint64_t Inicio, uint64_t F
 }
 
 void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
-  FCapacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
+  size_t Capacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
+  // A buffer of LinhasBuffer lines, once its first lines tell their size,
+  // is made for all of them, so that it is not grown and copied again.
+  const size_t Linhas = FFimLinhas.size();
+  if (const size_t Limite = static_cast<size_t>(FLinhasBuffer); Linhas >= 8 && Linhas < Limite)
+    Capacidade = std::max(Capacidade, FUsado / Linhas * Limite / 4 * 5 + Bytes + 256);
+  FCapacidade = Capacidade;
   std::unique_ptr<char[]> Novo(new char[FCapacidade]);
   if (FUsado + Escritos > 0) std::memcpy(Novo.get(), FLinhas.get(), FUsado + Escritos);
   FLinhas = std::move(Novo);
