@@ -41,15 +41,19 @@ public:
     ++FVivos;
     return reinterpret_cast<std::byte*>(FBloco + 1) + FTomadosNoBloco++ * Lugar;
   }
-  // Records already destroyed.
+  // Records already destroyed. The last ones go with their blocks, with no
+  // link of their own.
   template <class TIterador>
   void Devolve(TIterador Inicio, TIterador Fim) {
     const std::lock_guard<std::mutex> Trava(FTrava);
-    for (; Inicio != Fim; ++Inicio) {
-      FLivres = ::new (static_cast<void*>(*Inicio)) TLivre{FLivres};
-      --FVivos;
+    FVivos -= static_cast<size_t>(Fim - Inicio);
+    if (FVivos > 0) {
+      // Linked in a local, which the places written cannot alias.
+      TLivre* Livres = FLivres;
+      for (; Inicio != Fim; ++Inicio) Livres = ::new (static_cast<void*>(*Inicio)) TLivre{Livres};
+      FLivres = Livres;
+      return;
     }
-    if (FVivos > 0) return;
     while (FBloco) {
       TBloco* const Anterior = FBloco->Anterior;
       ::operator delete(FBloco);
