@@ -161,6 +161,10 @@ private:
   int FechaLinha(size_t Fim, bool FechaDelimitador);
   // The line being written in the buffer takes its bytes to its own storage.
   void Destaca();
+  // The eight bytes ddmmyyyy of a day from 1899 to 9999 (0 to 2958465),
+  // written at P; the last days written are kept, so that the dates of a
+  // period are mostly copied.
+  void EscreveDia(char* P, long Dia) const;
 
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
@@ -188,6 +192,12 @@ private:
   mutable std::string FPadraoDe;
   mutable uint64_t FPadraoInicio = 0, FPadraoFim = 0;
   mutable bool FPadraoLido = false;
+  // EscreveDia's days, each in the place of its number's last five bits.
+  struct TDiaEscrito {
+    long Dia = -1;
+    char Texto[8];
+  };
+  mutable TDiaEscrito FDias[32];
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same
@@ -295,6 +305,8 @@ private:
   TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
   // The same once the delimiters are removed.
   TLinhaTXT& TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche);
+  // Data through a mask other than ddmmyyyy.
+  [[gnu::noinline]] TLinhaTXT& DataNaMascara(TDateTime Valor, std::string_view Mascara);
   // Valor with implied decimals, for an empty mask or "#".
   TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
 

@@ -101,14 +101,18 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
+    // The codes are looked up once, not again when the fields are written.
+    const std::string_view Situacao = CodSitToStr(R.COD_SIT);
+    const std::string_view Pagamento = IndPgtoToStr(R.IND_PGTO, DT_INI);
+    const std::string_view Frete = IndFrtToStr(R.IND_FRT, DT_INI);
     Recomeca(L, "C100");
     EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
-      C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
+      C.Texto(Situacao).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
       C.Data(R.DT_DOC).Data(R.DT_E_S);
-      C.Valor(R.VL_DOC, Cancelada).Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
+      C.Valor(R.VL_DOC, Cancelada).Texto(Pagamento);
       C.Valor(R.VL_DESC, Cancelada).Valor(R.VL_ABAT_NT, Cancelada).Valor(R.VL_MERC, Cancelada);
-      C.Texto(IndFrtToStr(R.IND_FRT, DT_INI));
+      C.Texto(Frete);
       C.Valor(R.VL_FRT, Cancelada).Valor(R.VL_SEG, Cancelada).Valor(R.VL_OUT_DA, Cancelada);
       C.Valor(R.VL_BC_ICMS, Cancelada).Valor(R.VL_ICMS, Cancelada);
       C.Valor(R.VL_BC_ICMS_ST, NuloST).Valor(R.VL_ICMS_ST, NuloST).Valor(R.VL_IPI, NuloST);

@@ -184,6 +184,23 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
   }
 }
 
+// Dates written one after another by one writer, whose days share its
+// places of the days already written (32 days apart), come back to a day
+// written before, or carry hours: each is the day FormatDateTime gives.
+TEST(TXTClass, DatasSeguidasNoMesmoEscritor) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const TDateTime Inicio = EncodeDate(2023, 1, 1), Ultimo = EncodeDate(9999, 12, 31);
+  std::vector<TDateTime> Datas = {Inicio, Inicio + 32, Inicio, Inicio + 64.5, Inicio + 64,
+                                  1, 33, 1, Ultimo, Ultimo - 32, Ultimo, Ultimo - 64,
+                                  Inicio - 32, EncodeDate(1850, 7, 4), Inicio + 0.25};
+  for (int Dia = 0; Dia < 800; Dia += 3) Datas.push_back(Inicio + Dia % 97 + 32 * (Dia % 5));
+  for (const TDateTime D : Datas) {
+    SCOPED_TRACE(D);
+    EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+  }
+}
+
 // Many values, signs, roundings and sizes for the masks.
 std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
