@@ -83,7 +83,8 @@ void TBloco_C::WriteRegistroC100() {
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
     if (AAbortar) continue;
-    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && BytesTXT::Aparada(R.CHV_NFE).empty())
+    if (TextosIguais(R.COD_MOD, "55") && R.COD_SIT != csInutilizado &&
+        BytesTXT::Aparada(R.CHV_NFE).empty())
       ConfereFmt(false,
                  "(C-C100) Nota: %s\r\n"
                  "         Série: %s\r\n"
@@ -100,7 +101,7 @@ void TBloco_C::WriteRegistroC100() {
     }
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
-    const bool NuloST = R.COD_MOD != "65" || Cancelada;
+    const bool NuloST = !TextosIguais(R.COD_MOD, "65") || Cancelada;
     // The codes are looked up once, not again when the fields are written.
     const std::string_view Situacao = CodSitToStr(R.COD_SIT);
     const std::string_view Pagamento = IndPgtoToStr(R.IND_PGTO, DT_INI);
