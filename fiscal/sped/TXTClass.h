@@ -52,7 +52,10 @@ public:
   void AtribuiNomeArquivo(const std::string& Valor);
   // Lines kept before the buffer is appended to the file; 0 keeps them all.
   int LinhasBuffer() const { return FLinhasBuffer; }
-  void AtribuiLinhasBuffer(int Valor) { FLinhasBuffer = Valor < 0 ? 0 : Valor; }
+  void AtribuiLinhasBuffer(int Valor) {
+    FLinhasBuffer = Valor < 0 ? 0 : Valor;
+    FGravaEm = FLinhasBuffer > 0 ? static_cast<size_t>(FLinhasBuffer) : SIZE_MAX;
+  }
 
   // The lines in the buffer.
   std::vector<std::string> Linhas() const;
@@ -168,6 +171,7 @@ private:
 
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
+  size_t FGravaEm = SIZE_MAX;  // the lines that have the buffer written: LinhasBuffer, or none
   // The buffer's lines in its first FUsado bytes, each followed by CR LF;
   // FFimLinhas holds where each line ends, before its CR LF. The rest, up to
   // FCapacidade, is room for the next lines, left untouched until written.
@@ -423,7 +427,7 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   FUsado = FimLinha + 2;
   FFimLinhas.push_back(FimLinha);
   const size_t Linhas = FFimLinhas.size();
-  if (FLinhasBuffer > 0 && Linhas >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  if (Linhas >= FGravaEm) GravaBuffer();
   return static_cast<int>(Linhas) - 1;
 }
 
