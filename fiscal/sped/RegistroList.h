@@ -76,10 +76,10 @@ private:
   static constexpr size_t Lugar =
       (std::max(sizeof(TRegistro), sizeof(TLivre)) + Alinhamento - 1) / Alinhamento * Alinhamento;
   static_assert(Alinhamento <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  // Blocks grow from a few records to about 16 KB, so that short lists of a
+  // Blocks grow from a few records to about 64 KB, so that short lists of a
   // type take little more than their records.
   void NovoBloco() {
-    constexpr size_t Maximo = std::max<size_t>(4, (16384 - sizeof(TBloco)) / Lugar);
+    constexpr size_t Maximo = std::max<size_t>(4, (65536 - sizeof(TBloco)) / Lugar);
     FPorBloco = std::clamp<size_t>(FPorBloco * 2, 4, Maximo);
     FBloco = ::new (::operator new(sizeof(TBloco) + FPorBloco * Lugar)) TBloco{FBloco};
     FTomadosNoBloco = 0;
