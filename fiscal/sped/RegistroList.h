@@ -108,6 +108,12 @@ public:
   }
   ~TRegistroList() { Libera(); }
 
+  // The records destroyed and given back, and the list's own room released.
+  void Esvazia() {
+    Libera();
+    std::vector<TRegistro*>().swap(FItens);
+  }
+
   size_t Count() const { return FItens.size(); }
   bool Vazia() const { return FItens.empty(); }
   TRegistro& Items(size_t Indice) const {

@@ -54,6 +54,20 @@ std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
 }
 
+// An invoice's lists once written, released while their records are still
+// in the cache rather than with the whole model.
+void LiberaFilhos(TRegistroC100& Nota) {
+  const auto Libera = [](auto& Lista) {
+    if (!Lista.Vazia()) Lista.Esvazia();
+  };
+  Libera(Nota.RegistroC101);
+  Libera(Nota.RegistroC120);
+  Libera(Nota.RegistroC140);
+  Libera(Nota.RegistroC160);
+  Libera(Nota.RegistroC170);
+  Libera(Nota.RegistroC190);
+}
+
 }  // namespace
 
 TBloco_C::TBloco_C(const TVEZuSPEDFiscal& Owner)
@@ -122,6 +136,7 @@ void TBloco_C::WriteRegistroC100() {
     });
     AdicionaLinha(L);
     WriteFilhosC100(R);
+    LiberaFilhos(R);
     ++QtdLinhas();
     ++Escritos;
   }
