@@ -109,10 +109,12 @@ const TMascaraNumero* TVEZuTXTClass::LeMascaraPadrao(uint64_t Inicio, uint64_t F
 void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
   size_t Capacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
   // A buffer of LinhasBuffer lines, once its first lines tell their size,
-  // is made for all of them, so that it is not grown and copied again.
+  // is made for all of them, up to 64 MB (a LinhasBuffer may be far above
+  // the lines a file has), so that it is seldom grown and copied again.
   const size_t Linhas = FFimLinhas.size();
   if (const size_t Limite = static_cast<size_t>(FLinhasBuffer); Linhas >= 8 && Linhas < Limite)
-    Capacidade = std::max(Capacidade, FUsado / Linhas * Limite / 4 * 5 + Bytes + 256);
+    Capacidade = std::max(Capacidade, std::min(FUsado / Linhas * Limite / 4 * 5, size_t{64} << 20) +
+                                          Bytes + 256);
   FCapacidade = Capacidade;
   std::unique_ptr<char[]> Novo(new char[FCapacidade]);
   if (FUsado + Escritos > 0) std::memcpy(Novo.get(), FLinhas.get(), FUsado + Escritos);

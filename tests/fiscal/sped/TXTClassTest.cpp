@@ -490,6 +490,31 @@ TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
   std::remove(T.NomeArquivo().c_str());
 }
 
+// Buffers of any LinhasBuffer, also one far above the lines written, take
+// lines that grow longer than their first ones, written in the buffer or
+// given as texts: the file has each of them once, in order.
+TEST(TXTClass, BufferDeQualquerTamanhoRecebeLinhasQueCrescem) {
+  for (const int LinhasBuffer : {0, 3, 10, 1000, 2147483647}) {
+    SCOPED_TRACE(LinhasBuffer);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.AtribuiNomeArquivo(ArquivoTemporario("cresce.txt"));
+    T.AtribuiLinhasBuffer(LinhasBuffer);
+    std::string Esperado;
+    for (int I = 0; I < 2500; ++I) {
+      const std::string Texto(static_cast<size_t>(I / 10), 'x');
+      if (I % 2)
+        T.AdicionaLinha(T.Linha("X").Texto(Texto).Inteiro(I).Pronta());
+      else
+        T.AdicionaLinha("|Y|" + Texto + "|" + std::to_string(I));
+      Esperado += (I % 2 ? "|X|" : "|Y|") + Texto + "|" + std::to_string(I) + "|\r\n";
+    }
+    T.GravaBuffer();
+    EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
+    std::remove(T.NomeArquivo().c_str());
+  }
+}
+
 // Long buffers reach the file in blocks; no character may be cut between two.
 TEST(TXTClass, GravaBufferConverteTextoLongoSemCortarCaracteres) {
   for (const size_t Prefixo : {0u, 4u, 6u}) {
