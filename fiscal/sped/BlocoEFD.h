@@ -53,9 +53,28 @@ protected:
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
     EscreveLista(Registro, Lista, Linha, TSemFilhos());
   }
-  // As above, each line followed by the item's children.
+  // As above, each line followed by the item's children. Most lists are
+  // empty: they are passed over where they are written.
   template <class TLista, class FLinha, class FFilhos>
-  void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
+  [[gnu::always_inline]] void EscreveLista(std::string_view Registro, const TLista& Lista,
+                                           FLinha Linha, FFilhos Filhos) {
+    if (!Lista.Vazia()) EscreveItens(Registro, Lista, Linha, Filhos);
+  }
+  // As EscreveLista, with the before event before the list (also an empty
+  // one), the on event on each line and the after event after the list.
+  template <class TLista, class FLinha>
+  [[gnu::always_inline]] void EscreveListaEventos(std::string_view Registro, const TLista& Lista,
+                                                  FLinha Linha, const TWriteRegistroEvent& Antes,
+                                                  const TWriteRegistroEvent& Na,
+                                                  const TWriteRegistroEvent& Depois) {
+    if (!Lista.Vazia() || Antes || Depois)
+      EscreveItensEventos(Registro, Lista, Linha, Antes, Na, Depois);
+  }
+
+private:
+  // The lists of EscreveLista and EscreveListaEventos that have something to write.
+  template <class TLista, class FLinha, class FFilhos>
+  void EscreveItens(std::string_view Registro, const TLista& Lista, FLinha Linha,
                     FFilhos Filhos) {
     // Children may call events.
     constexpr bool Eventos = !std::is_same_v<FFilhos, TSemFilhos>;
@@ -66,10 +85,8 @@ protected:
     });
     Conta(Registro, Lista);
   }
-  // As EscreveLista, with the before event before the list (also an empty
-  // one), the on event on each line and the after event after the list.
   template <class TLista, class FLinha>
-  void EscreveListaEventos(std::string_view Registro, const TLista& Lista, FLinha Linha,
+  void EscreveItensEventos(std::string_view Registro, const TLista& Lista, FLinha Linha,
                            const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
                            const TWriteRegistroEvent& Depois) {
     ChamaEvento(Antes);
@@ -80,6 +97,8 @@ protected:
     ChamaEvento(Depois);
     Conta(Registro, Lista);
   }
+
+protected:
   // Adiciona(line, Item) for each item's line, made as EscreveLista says;
   // Eventos: Adiciona may call code outside the writer.
   template <class TLista, class FLinha, class FAdiciona>

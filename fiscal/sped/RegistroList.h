@@ -41,15 +41,19 @@ public:
     ++FVivos;
     return reinterpret_cast<std::byte*>(FBloco + 1) + FTomadosNoBloco++ * Lugar;
   }
-  // Records already destroyed.
+  // Records already destroyed. The last ones go with their blocks, with no
+  // link of their own.
   template <class TIterador>
   void Devolve(TIterador Inicio, TIterador Fim) {
     const std::lock_guard<std::mutex> Trava(FTrava);
-    for (; Inicio != Fim; ++Inicio) {
-      FLivres = ::new (static_cast<void*>(*Inicio)) TLivre{FLivres};
-      --FVivos;
+    FVivos -= static_cast<size_t>(Fim - Inicio);
+    if (FVivos > 0) {
+      // Linked in a local, which the places written cannot alias.
+      TLivre* Livres = FLivres;
+      for (; Inicio != Fim; ++Inicio) Livres = ::new (static_cast<void*>(*Inicio)) TLivre{Livres};
+      FLivres = Livres;
+      return;
     }
-    if (FVivos > 0) return;
     while (FBloco) {
       TBloco* const Anterior = FBloco->Anterior;
       ::operator delete(FBloco);
@@ -72,10 +76,10 @@ private:
   static constexpr size_t Lugar =
       (std::max(sizeof(TRegistro), sizeof(TLivre)) + Alinhamento - 1) / Alinhamento * Alinhamento;
   static_assert(Alinhamento <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  // Blocks grow from a few records to about 16 KB, so that short lists of a
+  // Blocks grow from a few records to about 64 KB, so that short lists of a
   // type take little more than their records.
   void NovoBloco() {
-    constexpr size_t Maximo = std::max<size_t>(4, (16384 - sizeof(TBloco)) / Lugar);
+    constexpr size_t Maximo = std::max<size_t>(4, (65536 - sizeof(TBloco)) / Lugar);
     FPorBloco = std::clamp<size_t>(FPorBloco * 2, 4, Maximo);
     FBloco = ::new (::operator new(sizeof(TBloco) + FPorBloco * Lugar)) TBloco{FBloco};
     FTomadosNoBloco = 0;
@@ -103,6 +107,12 @@ public:
     return *this;
   }
   ~TRegistroList() { Libera(); }
+
+  // The records destroyed and given back, and the list's own room released.
+  void Esvazia() {
+    Libera();
+    std::vector<TRegistro*>().swap(FItens);
+  }
 
   size_t Count() const { return FItens.size(); }
   bool Vazia() const { return FItens.empty(); }

@@ -40,7 +40,7 @@ const TContadoresRegistro::TContador* TContadoresRegistro::Procura(
   return nullptr;
 }
 
-int& TContadoresRegistro::operator[](std::string_view Registro) {
+int& TContadoresRegistro::Contador(std::string_view Registro) {
   if (const TContador* C = Procura(Registro)) return const_cast<TContador*>(C)->Valor;
   assert(!"register code without a counter");
   return FContadores.front().Valor;
@@ -61,8 +61,7 @@ std::vector<std::string> TContadoresRegistro::Registros() const {
   return Codigos;
 }
 
-void TVEZuSPED::ChamaEvento(const TWriteRegistroEvent& Evento) {
-  if (!Evento) return;
+void TVEZuSPED::ChamaEventoDado(const TWriteRegistroEvent& Evento) {
   std::string Linha;
   Evento(Linha);
   if (!Linha.empty()) AdicionaLinha(Linha);

@@ -22,7 +22,15 @@ using TCheckRegistroEvent = std::function<void(TRegistro& ARegistro, bool& AAbor
 class TContadoresRegistro {
 public:
   TContadoresRegistro(std::initializer_list<std::string_view> Registros);
-  int& operator[](std::string_view Registro);
+  // A code of four bytes is mostly found in its first slot, here.
+  int& operator[](std::string_view Registro) {
+    if (Registro.size() == 4) {
+      const uint32_t Chave = BytesTXT::Le4(Registro.data());
+      if (const uint16_t I = FIndice.data()[Posicao(Chave, FIndice.size() - 1)]; I != 0)
+        if (TContador& C = FContadores.data()[I - 1]; C.Chave == Chave) return C.Valor;
+    }
+    return Contador(Registro);
+  }
   int Valor(std::string_view Registro) const;  // 0 for a code of another block
   void Zera();
   // The codes in layout order.
@@ -37,6 +45,8 @@ private:
   // The counter of a code; a code of four bytes is found by its word in
   // FIndice, any other by a walk.
   const TContador* Procura(std::string_view Registro) const;
+  // operator[] past its first slot.
+  int& Contador(std::string_view Registro);
   static size_t Posicao(uint32_t Chave, size_t Mascara) {
     return static_cast<size_t>((Chave * 0x9E3779B1u) >> 16) & Mascara;
   }
@@ -68,7 +78,10 @@ protected:
                            const TWriteRegistroEvent& Na = {},
                            const TWriteRegistroEvent& Depois = {});
   // A before or after event: the line it gives, if any, is added uncounted.
-  void ChamaEvento(const TWriteRegistroEvent& Evento);
+  // Most events are unset.
+  void ChamaEvento(const TWriteRegistroEvent& Evento) {
+    if (Evento) ChamaEventoDado(Evento);
+  }
   // The on event may change or empty the line before it is added.
   void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
   // The same; without an event, the line stays where it is written.
@@ -82,4 +95,7 @@ protected:
   void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
     AdicionaLinhaEvento(Linha, Evento);
   }
+
+private:
+  void ChamaEventoDado(const TWriteRegistroEvent& Evento);
 };

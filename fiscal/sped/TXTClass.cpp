@@ -107,7 +107,15 @@ const TMascaraNumero* TVEZuTXTClass::LeMascaraPadrao(uint64_t Inicio, uint64_t F
 }
 
 void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
-  FCapacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
+  size_t Capacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
+  // A buffer of LinhasBuffer lines, once its first lines tell their size,
+  // is made for all of them, up to 64 MB (a LinhasBuffer may be far above
+  // the lines a file has), so that it is seldom grown and copied again.
+  const size_t Linhas = FFimLinhas.size();
+  if (const size_t Limite = static_cast<size_t>(FLinhasBuffer); Linhas >= 8 && Linhas < Limite)
+    Capacidade = std::max(Capacidade, std::min(FUsado / Linhas * Limite / 4 * 5, size_t{64} << 20) +
+                                          Bytes + 256);
+  FCapacidade = Capacidade;
   std::unique_ptr<char[]> Novo(new char[FCapacidade]);
   if (FUsado + Escritos > 0) std::memcpy(Novo.get(), FLinhas.get(), FUsado + Escritos);
   FLinhas = std::move(Novo);
@@ -121,6 +129,20 @@ void TVEZuTXTClass::Destaca() {
   L.ApontaTexto(L.FTexto.size());
   L.FNoBuffer = nullptr;
   FEmCurso = nullptr;
+}
+
+void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
+  TDiaEscrito& Escrito = FDias[Dia & 31];
+  if (Escrito.Dia != Dia) {
+    // Its pieces two digits at a time.
+    const TDataDecomposta D = DataDoDia(Dia);
+    EscreveParDeDigitos(Escrito.Texto, static_cast<uint64_t>(D.Dia));
+    EscreveParDeDigitos(Escrito.Texto + 2, static_cast<uint64_t>(D.Mes));
+    EscreveParDeDigitos(Escrito.Texto + 4, static_cast<uint64_t>(D.Ano / 100));
+    EscreveParDeDigitos(Escrito.Texto + 6, static_cast<uint64_t>(D.Ano % 100));
+    Escrito.Dia = Dia;
+  }
+  std::memcpy(P, Escrito.Texto, 8);
 }
 
 std::vector<std::string> TVEZuTXTClass::Linhas() const {
@@ -323,28 +345,10 @@ TLinhaTXT& TLinhaTXT::Inteiro(int64_t Valor, int Tamanho, bool Nulo, char Preenc
   return Texto(std::string_view(Digitos, static_cast<size_t>(Fim - Digitos)), Tamanho, Preenche);
 }
 
-TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo) {
-  if (Nulo && Valor == 0) {
-    Avanca(Campo(0));
-    return *this;
-  }
-  if (!TextosIguais(Mascara, "ddmmyyyy")) {
-    const std::string Data = FormatDateTime(Mascara, Valor);
-    Avanca(CopiaTexto(Campo(Data.size()), Data));
-    return *this;
-  }
-  char* const P = Campo(8);
-  // A whole day of the years 1899 to 9999, as most dates are: its pieces
-  // two digits at a time.
-  if (Valor >= 0 && Valor < 2958466 && Valor == static_cast<double>(static_cast<long>(Valor))) {
-    const TDataDecomposta D = DataDoDia(static_cast<long>(Valor));
-    EscreveParDeDigitos(P, static_cast<uint64_t>(D.Dia));
-    EscreveParDeDigitos(P + 2, static_cast<uint64_t>(D.Mes));
-    EscreveParDeDigitos(P + 4, static_cast<uint64_t>(D.Ano / 100));
-    EscreveParDeDigitos(P + 6, static_cast<uint64_t>(D.Ano % 100));
-    Avanca(P + 8);
-    return *this;
-  }
+namespace {
+
+// ddmmyyyy of a date of no whole day or out of the years 1899 to 9999, at P.
+[[gnu::noinline]] void DataDecomposta(char* P, TDateTime Valor) {
   const TDataDecomposta D = DecodeDate(Valor);
   const auto Digitos = [](char* Destino, int Numero, int Quantidade) {
     for (int I = Quantidade - 1; I >= 0; --I, Numero /= 10)
@@ -353,7 +357,29 @@ TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo)
   Digitos(P, D.Dia, 2);
   Digitos(P + 2, D.Mes, 2);
   Digitos(P + 4, D.Ano, 4);
+}
+
+}  // namespace
+
+TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo) {
+  if (Nulo && Valor == 0) {
+    Avanca(Campo(0));
+    return *this;
+  }
+  if (!TextosIguais(Mascara, "ddmmyyyy")) return DataNaMascara(Valor, Mascara);
+  char* const P = Campo(8);
+  // A whole day of the years 1899 to 9999, as most dates are.
+  if (Valor >= 0 && Valor < 2958466 && Valor == static_cast<double>(static_cast<long>(Valor)))
+    FEscritor.EscreveDia(P, static_cast<long>(Valor));
+  else
+    DataDecomposta(P, Valor);
   Avanca(P + 8);
+  return *this;
+}
+
+TLinhaTXT& TLinhaTXT::DataNaMascara(TDateTime Valor, std::string_view Mascara) {
+  const std::string Data = FormatDateTime(Mascara, Valor);
+  Avanca(CopiaTexto(Campo(Data.size()), Data));
   return *this;
 }
 

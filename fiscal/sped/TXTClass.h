@@ -52,7 +52,10 @@ public:
   void AtribuiNomeArquivo(const std::string& Valor);
   // Lines kept before the buffer is appended to the file; 0 keeps them all.
   int LinhasBuffer() const { return FLinhasBuffer; }
-  void AtribuiLinhasBuffer(int Valor) { FLinhasBuffer = Valor < 0 ? 0 : Valor; }
+  void AtribuiLinhasBuffer(int Valor) {
+    FLinhasBuffer = Valor < 0 ? 0 : Valor;
+    FGravaEm = FLinhasBuffer > 0 ? static_cast<size_t>(FLinhasBuffer) : SIZE_MAX;
+  }
 
   // The lines in the buffer.
   std::vector<std::string> Linhas() const;
@@ -161,9 +164,14 @@ private:
   int FechaLinha(size_t Fim, bool FechaDelimitador);
   // The line being written in the buffer takes its bytes to its own storage.
   void Destaca();
+  // The eight bytes ddmmyyyy of a day from 1899 to 9999 (0 to 2958465),
+  // written at P; the last days written are kept, so that the dates of a
+  // period are mostly copied.
+  void EscreveDia(char* P, long Dia) const;
 
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
+  size_t FGravaEm = SIZE_MAX;  // the lines that have the buffer written: LinhasBuffer, or none
   // The buffer's lines in its first FUsado bytes, each followed by CR LF;
   // FFimLinhas holds where each line ends, before its CR LF. The rest, up to
   // FCapacidade, is room for the next lines, left untouched until written.
@@ -188,6 +196,12 @@ private:
   mutable std::string FPadraoDe;
   mutable uint64_t FPadraoInicio = 0, FPadraoFim = 0;
   mutable bool FPadraoLido = false;
+  // EscreveDia's days, each in the place of its number's last five bits.
+  struct TDiaEscrito {
+    long Dia = -1;
+    char Texto[8];
+  };
+  mutable TDiaEscrito FDias[32];
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same
@@ -295,6 +309,8 @@ private:
   TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
   // The same once the delimiters are removed.
   TLinhaTXT& TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche);
+  // Data through a mask other than ddmmyyyy.
+  [[gnu::noinline]] TLinhaTXT& DataNaMascara(TDateTime Valor, std::string_view Mascara);
   // Valor with implied decimals, for an empty mask or "#".
   TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
 
@@ -411,7 +427,7 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   FUsado = FimLinha + 2;
   FFimLinhas.push_back(FimLinha);
   const size_t Linhas = FFimLinhas.size();
-  if (FLinhasBuffer > 0 && Linhas >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  if (Linhas >= FGravaEm) GravaBuffer();
   return static_cast<int>(Linhas) - 1;
 }
 

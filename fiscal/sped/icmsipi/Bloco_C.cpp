@@ -54,6 +54,20 @@ std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
 }
 
+// An invoice's lists once written, released while their records are still
+// in the cache rather than with the whole model.
+void LiberaFilhos(TRegistroC100& Nota) {
+  const auto Libera = [](auto& Lista) {
+    if (!Lista.Vazia()) Lista.Esvazia();
+  };
+  Libera(Nota.RegistroC101);
+  Libera(Nota.RegistroC120);
+  Libera(Nota.RegistroC140);
+  Libera(Nota.RegistroC160);
+  Libera(Nota.RegistroC170);
+  Libera(Nota.RegistroC190);
+}
+
 }  // namespace
 
 TBloco_C::TBloco_C(const TVEZuSPEDFiscal& Owner)
@@ -83,7 +97,8 @@ void TBloco_C::WriteRegistroC100() {
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
     if (AAbortar) continue;
-    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && BytesTXT::Aparada(R.CHV_NFE).empty())
+    if (TextosIguais(R.COD_MOD, "55") && R.COD_SIT != csInutilizado &&
+        BytesTXT::Aparada(R.CHV_NFE).empty())
       ConfereFmt(false,
                  "(C-C100) Nota: %s\r\n"
                  "         Série: %s\r\n"
@@ -100,15 +115,19 @@ void TBloco_C::WriteRegistroC100() {
     }
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
-    const bool NuloST = R.COD_MOD != "65" || Cancelada;
+    const bool NuloST = !TextosIguais(R.COD_MOD, "65") || Cancelada;
+    // The codes are looked up once, not again when the fields are written.
+    const std::string_view Situacao = CodSitToStr(R.COD_SIT);
+    const std::string_view Pagamento = IndPgtoToStr(R.IND_PGTO, DT_INI);
+    const std::string_view Frete = IndFrtToStr(R.IND_FRT, DT_INI);
     Recomeca(L, "C100");
     EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
-      C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
+      C.Texto(Situacao).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
       C.Data(R.DT_DOC).Data(R.DT_E_S);
-      C.Valor(R.VL_DOC, Cancelada).Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
+      C.Valor(R.VL_DOC, Cancelada).Texto(Pagamento);
       C.Valor(R.VL_DESC, Cancelada).Valor(R.VL_ABAT_NT, Cancelada).Valor(R.VL_MERC, Cancelada);
-      C.Texto(IndFrtToStr(R.IND_FRT, DT_INI));
+      C.Texto(Frete);
       C.Valor(R.VL_FRT, Cancelada).Valor(R.VL_SEG, Cancelada).Valor(R.VL_OUT_DA, Cancelada);
       C.Valor(R.VL_BC_ICMS, Cancelada).Valor(R.VL_ICMS, Cancelada);
       C.Valor(R.VL_BC_ICMS_ST, NuloST).Valor(R.VL_ICMS_ST, NuloST).Valor(R.VL_IPI, NuloST);
@@ -117,6 +136,7 @@ void TBloco_C::WriteRegistroC100() {
     });
     AdicionaLinha(L);
     WriteFilhosC100(R);
+    LiberaFilhos(R);
     ++QtdLinhas();
     ++Escritos;
   }

@@ -69,3 +69,40 @@ TEST(RegistroList, RegistroQueFalhaNaoEntraNaLista) {
   EXPECT_EQ(L.New().Numero, 7);
   EXPECT_EQ(L.Count(), 2u);
 }
+
+// Lists emptied, by Esvazia or by an empty list, down to their last record,
+// and filled again: the records then made hold their own values, whichever
+// of the ways their places were given back.
+TEST(RegistroList, ListasRefeitasDepoisDeEsvaziadas) {
+  for (const int Quantidade : {1, 7, 700}) {
+    for (const bool PorEsvazia : {false, true}) {
+      SCOPED_TRACE(std::to_string(Quantidade) + (PorEsvazia ? " Esvazia" : " lista vazia"));
+      {
+        TRegistroList<TItem> A, B;
+        for (int N = 0; N < Quantidade; ++N) {
+          A.New() = {TextoDe(N), N};
+          B.New() = {TextoDe(-N), -N};
+        }
+        // Its places to the free list, B still alive.
+        if (PorEsvazia) {
+          A.Esvazia();
+          EXPECT_TRUE(A.Vazia());
+          EXPECT_EQ(A.Count(), 0u);
+        } else {
+          A = {};
+        }
+        for (int N = 0; N < Quantidade; ++N) A.New() = {TextoDe(3 * N), 3 * N};
+        for (int N = 0; N < Quantidade; ++N) {
+          EXPECT_EQ(A.Items(static_cast<size_t>(N)).Texto, TextoDe(3 * N));
+          EXPECT_EQ(B.Items(static_cast<size_t>(N)).Texto, TextoDe(-N));
+        }
+      }  // both lists' places released with their blocks
+      TRegistroList<TItem> C;
+      for (int N = 0; N < Quantidade; ++N) C.New() = {TextoDe(2 * N), 2 * N};
+      for (int N = 0; N < Quantidade; ++N) {
+        EXPECT_EQ(C.Items(static_cast<size_t>(N)).Texto, TextoDe(2 * N));
+        EXPECT_EQ(C.Items(static_cast<size_t>(N)).Numero, 2 * N);
+      }
+    }
+  }
+}

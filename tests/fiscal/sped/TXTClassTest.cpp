@@ -184,6 +184,23 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
   }
 }
 
+// Dates written one after another by one writer, whose days share its
+// places of the days already written (32 days apart), come back to a day
+// written before, or carry hours: each is the day FormatDateTime gives.
+TEST(TXTClass, DatasSeguidasNoMesmoEscritor) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const TDateTime Inicio = EncodeDate(2023, 1, 1), Ultimo = EncodeDate(9999, 12, 31);
+  std::vector<TDateTime> Datas = {Inicio, Inicio + 32, Inicio, Inicio + 64.5, Inicio + 64,
+                                  1, 33, 1, Ultimo, Ultimo - 32, Ultimo, Ultimo - 64,
+                                  Inicio - 32, EncodeDate(1850, 7, 4), Inicio + 0.25};
+  for (int Dia = 0; Dia < 800; Dia += 3) Datas.push_back(Inicio + Dia % 97 + 32 * (Dia % 5));
+  for (const TDateTime D : Datas) {
+    SCOPED_TRACE(D);
+    EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+  }
+}
+
 // Many values, signs, roundings and sizes for the masks.
 std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
@@ -471,6 +488,31 @@ TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
   T.GravaBuffer();
   EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n|C|\r\n");
   std::remove(T.NomeArquivo().c_str());
+}
+
+// Buffers of any LinhasBuffer, also one far above the lines written, take
+// lines that grow longer than their first ones, written in the buffer or
+// given as texts: the file has each of them once, in order.
+TEST(TXTClass, BufferDeQualquerTamanhoRecebeLinhasQueCrescem) {
+  for (const int LinhasBuffer : {0, 3, 10, 1000, 2147483647}) {
+    SCOPED_TRACE(LinhasBuffer);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.AtribuiNomeArquivo(ArquivoTemporario("cresce.txt"));
+    T.AtribuiLinhasBuffer(LinhasBuffer);
+    std::string Esperado;
+    for (int I = 0; I < 2500; ++I) {
+      const std::string Texto(static_cast<size_t>(I / 10), 'x');
+      if (I % 2)
+        T.AdicionaLinha(T.Linha("X").Texto(Texto).Inteiro(I).Pronta());
+      else
+        T.AdicionaLinha("|Y|" + Texto + "|" + std::to_string(I));
+      Esperado += (I % 2 ? "|X|" : "|Y|") + Texto + "|" + std::to_string(I) + "|\r\n";
+    }
+    T.GravaBuffer();
+    EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
+    std::remove(T.NomeArquivo().c_str());
+  }
 }
 
 // Long buffers reach the file in blocks; no character may be cut between two.
