@@ -936,7 +936,7 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 [[gnu::always_inline]] inline void TGerador::EntraNoCaminho(size_t Tamanho, uint64_t Chave) {
   if (FQuantosAbertos == FAbertos.size())
     FAbertos.resize(std::max<size_t>(2 * FQuantosAbertos, 16));
-  FAbertos[FQuantosAbertos++] = {FTamanhoCaminho, Tamanho, Chave};
+  FAbertos.data()[FQuantosAbertos++] = {FTamanhoCaminho, Tamanho, Chave};
 }
 
 [[gnu::always_inline]] inline void TGerador::EsqueceAbertos() {
@@ -957,18 +957,19 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 [[gnu::always_inline]] inline void TGerador::FechaAberto(std::string_view Grupo, uint64_t Chave) {
   const char* const Caminho = FCaminho.data();
   const size_t N = Grupo.size();
+  const TGrupoAberto* const Lista = FAbertos.data();
   const size_t Abertos = FQuantosAbertos;
   constexpr uint64_t Det = 'd' | 'e' << 8 | 't' << 16;
   if (N >= 3 && (Chave & 0xFFFFFF) == Det) {
     for (size_t I = 0; I < Abertos; ++I)
-      if (FAbertos[I].Tamanho >= 3 && (FAbertos[I].Chave & 0xFFFFFF) == Det)
+      if (Lista[I].Tamanho >= 3 && (Lista[I].Chave & 0xFFFFFF) == Det)
         return RetiraAberto(I, true);
     return;
   }
   const uint64_t Mascara = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
   size_t ComAtributos = Abertos;
   for (size_t I = 0; I < Abertos; ++I) {
-    const TGrupoAberto& Aberto = FAbertos[I];
+    const TGrupoAberto& Aberto = Lista[I];
     if (Aberto.Tamanho < N || (Aberto.Chave & Mascara) != Chave) continue;
     const char* const Texto = Caminho + Aberto.Pos + 1;
     if (N > 8 && !TextosIguais({Texto + 8, N - 8}, Grupo.substr(8))) continue;
@@ -981,16 +982,17 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 // The open group Indice taken out of the path, or with Seguintes the path
 // cut before it. The last one, as a document closes its groups, is a cut.
 [[gnu::always_inline]] inline void TGerador::RetiraAberto(size_t Indice, bool Seguintes) {
+  TGrupoAberto* const Lista = FAbertos.data();
   if (Seguintes || Indice + 1 == FQuantosAbertos) {
-    FTamanhoCaminho = FAbertos[Indice].Pos;
+    FTamanhoCaminho = Lista[Indice].Pos;
     FQuantosAbertos = Indice;
     return;
   }
-  const size_t Bytes = FAbertos[Indice].Tamanho + 2;
-  RetiraDoCaminho(FAbertos[Indice].Pos, Bytes);
+  const size_t Bytes = Lista[Indice].Tamanho + 2;
+  RetiraDoCaminho(Lista[Indice].Pos, Bytes);
   for (size_t I = Indice; I + 1 < FQuantosAbertos; ++I) {
-    FAbertos[I] = FAbertos[I + 1];
-    FAbertos[I].Pos -= Bytes;
+    Lista[I] = Lista[I + 1];
+    Lista[I].Pos -= Bytes;
   }
   --FQuantosAbertos;
 }
@@ -1035,12 +1037,15 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
 }
 
 void TGerador::FechaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
-  if (!Grupo.Direto || !GruposDiretos())
-    return GravaGrupo("/" + std::string(Grupo.Texto.substr(0, Grupo.Nome)), Id);
+  if (!Grupo.Direto || !GruposDiretos()) return FechaPeloTexto(Grupo, Id);
   DefineIdDoGrupo(Id);
   SaiDoCaminho({Grupo.Fechamento + 2, Grupo.Nome}, Grupo.ChaveDoNome, false);
   --Opcoes.NivelAtual;
   EscreveTag({Grupo.Fechamento + 1, Grupo.Nome + 1}, {Grupo.Fechamento, Grupo.Nome + 3});
+}
+
+void TGerador::FechaPeloTexto(const TGrupoXml& Grupo, std::string_view Id) {
+  GravaGrupo("/" + std::string(Grupo.Texto.substr(0, Grupo.Nome)), Id);
 }
 
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {

@@ -223,6 +223,7 @@ private:
   void EsqueceAbertos();
   // A prepared group is written by its own bytes: nothing changes a tag.
   bool GruposDiretos() const;
+  [[gnu::noinline]] void FechaPeloTexto(const TGrupoXml& Grupo, std::string_view Id);
   void DefineIdDoGrupo(std::string_view Id);
   void FechaAberto(std::string_view Grupo, uint64_t Chave);
   void RetiraAberto(size_t Indice, bool Seguintes);
