@@ -934,8 +934,7 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 
 // The group of Tamanho bytes whose "<" is where the path ends is open.
 [[gnu::always_inline]] inline void TGerador::EntraNoCaminho(size_t Tamanho, uint64_t Chave) {
-  if (FQuantosAbertos == FAbertos.size())
-    FAbertos.resize(std::max<size_t>(2 * FQuantosAbertos, 16));
+  if (FQuantosAbertos == FLugaresAbertos) AumentaAbertos();
   FAbertos.data()[FQuantosAbertos++] = {FTamanhoCaminho, Tamanho, Chave};
 }
 
@@ -1007,6 +1006,11 @@ void TGerador::RetiraDoCaminho(size_t Pos, size_t Bytes) {
 [[gnu::always_inline]] inline char* TGerador::FimDoCaminho(size_t Bytes) {
   if (FCaminho.size() < FTamanhoCaminho + Bytes + 16) AumentaCaminho(Bytes);
   return FCaminho.data() + FTamanhoCaminho;
+}
+
+void TGerador::AumentaAbertos() {
+  FLugaresAbertos = std::max<size_t>(2 * FLugaresAbertos, 16);
+  FAbertos.resize(FLugaresAbertos);
 }
 
 void TGerador::AumentaCaminho(size_t Bytes) {

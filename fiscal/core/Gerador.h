@@ -230,6 +230,7 @@ private:
   void RetiraDoCaminho(size_t Pos, size_t Bytes);
   char* FimDoCaminho(size_t Bytes);
   void AumentaCaminho(size_t Bytes);
+  void AumentaAbertos();
   void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
@@ -251,9 +252,9 @@ private:
   std::string FCaminho;
   size_t FTamanhoCaminho = 0;
   // The path's groups, kept while no group's text holds a '<' or a '>', in
-  // the first FQuantosAbertos of FAbertos, which keeps room past them.
+  // the first FQuantosAbertos of the FLugaresAbertos of FAbertos.
   std::vector<TGrupoAberto> FAbertos;
-  size_t FQuantosAbertos = 0;
+  size_t FQuantosAbertos = 0, FLugaresAbertos = 0;
   bool FAbertosValidos = true;
   std::string FCampo;  // the formatted value of the field being written
   std::string FNome;   // a group's name with the prefix

@@ -516,6 +516,10 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
       {"sem nome e sem '>' depois, no início", {" t /<", "/", "/"}, "< t /"},
       {"sem nome e sem '>' depois, adiante", {"a", " b<", "/", "/"}, "<a>"},
       {"nomes de oito bytes ou mais", {"abcdefgh", "abcdefghi", "abcdefgh i", "/abcdefgh"}, "<abcdefghi><abcdefgh i>"},
+      {"mais de dezesseis abertos",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
+        "/c", "/r", "s"},
+       "<a><b><d><e><f><g><h><i><j><k><l><m><n><o><p><q><s>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
