@@ -1,6 +1,7 @@
 #include "fiscal/core/Auxiliar.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -185,13 +186,19 @@ struct TBytes16 {
 // I ends past the last letter.
 [[gnu::always_inline]] inline char* EscreveSemAcentos(char* Destino, const char* Origem, size_t& I,
                                                       uint64_t Letras) {
+  const char* Corrida = Origem + I;
   do {
-    const size_t J = static_cast<size_t>(__builtin_ctzll(Letras));
-    Destino = CopiaEmBlocos(Destino, Origem + I, J - I);
-    *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Origem[J + 1]) & 0x3F];
-    I = J + 2;
+    const char* const Letra = Origem + std::countr_zero(Letras);
+    const size_t Bytes = static_cast<size_t>(Letra - Corrida);
+    Grava16(Destino, Carrega16(Corrida));
+    if (Bytes > 16) [[unlikely]]
+      CopiaEmBlocos(Destino, Corrida, Bytes);
+    Destino += Bytes;
+    *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Letra[1]) & 0x3F];
+    Corrida = Letra + 2;
     Letras &= Letras - 1;
   } while (Letras != 0);
+  I = static_cast<size_t>(Corrida - Origem);
   return Destino;
 }
 #endif

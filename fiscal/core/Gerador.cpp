@@ -395,7 +395,7 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
@@ -922,20 +922,31 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
     if (Nome.ends_with('/')) return;
     if (FAbertosValidos && Sinal) {
       FAbertosValidos = false;
-      FAbertos.clear();
+      EsqueceAbertos();
     }
-    if (FAbertosValidos)
-      FAbertos.push_back({FTamanhoCaminho, Nome.size(), ChaveDoNome(Marca.data() + 1, Nome.size())});
+    if (FAbertosValidos) EntraNoCaminho(Nome.size(), ChaveDoNome(Marca.data() + 1, Nome.size()));
     FTamanhoCaminho += Marca.size();
     return;
   }
   const std::string_view Grupo = Nome.substr(1);
-  if (FAbertosValidos && !Sinal) {
-    FechaAberto(Grupo, ChaveDoNome(Marca.data() + 2, Grupo.size()));
-    return;
-  }
+  SaiDoCaminho(Grupo, ChaveDoNome(Marca.data() + 2, Grupo.size()), Sinal);
+}
+
+// The group of Tamanho bytes whose "<" is where the path ends is open.
+[[gnu::always_inline]] inline void TGerador::EntraNoCaminho(size_t Tamanho, uint64_t Chave) {
+  if (FQuantosAbertos == FLugaresAbertos) AumentaAbertos();
+  FAbertos.data()[FQuantosAbertos++] = {FTamanhoCaminho, Tamanho, Chave};
+}
+
+[[gnu::always_inline]] inline void TGerador::EsqueceAbertos() {
+  FQuantosAbertos = 0;
+}
+
+[[gnu::always_inline]] inline void TGerador::SaiDoCaminho(std::string_view Grupo, uint64_t Chave,
+                                                         bool Sinal) {
+  if (FAbertosValidos && !Sinal) return FechaAberto(Grupo, Chave);
   FechaNoCaminho(Grupo);
-  FAbertos.clear();
+  EsqueceAbertos();
   FAbertosValidos = FTamanhoCaminho == 0;
 }
 
@@ -945,18 +956,19 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 [[gnu::always_inline]] inline void TGerador::FechaAberto(std::string_view Grupo, uint64_t Chave) {
   const char* const Caminho = FCaminho.data();
   const size_t N = Grupo.size();
-  const size_t Abertos = FAbertos.size();
+  const TGrupoAberto* const Lista = FAbertos.data();
+  const size_t Abertos = FQuantosAbertos;
   constexpr uint64_t Det = 'd' | 'e' << 8 | 't' << 16;
   if (N >= 3 && (Chave & 0xFFFFFF) == Det) {
     for (size_t I = 0; I < Abertos; ++I)
-      if (FAbertos[I].Tamanho >= 3 && (FAbertos[I].Chave & 0xFFFFFF) == Det)
+      if (Lista[I].Tamanho >= 3 && (Lista[I].Chave & 0xFFFFFF) == Det)
         return RetiraAberto(I, true);
     return;
   }
   const uint64_t Mascara = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
   size_t ComAtributos = Abertos;
   for (size_t I = 0; I < Abertos; ++I) {
-    const TGrupoAberto& Aberto = FAbertos[I];
+    const TGrupoAberto& Aberto = Lista[I];
     if (Aberto.Tamanho < N || (Aberto.Chave & Mascara) != Chave) continue;
     const char* const Texto = Caminho + Aberto.Pos + 1;
     if (N > 8 && !TextosIguais({Texto + 8, N - 8}, Grupo.substr(8))) continue;
@@ -969,15 +981,19 @@ bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
 // The open group Indice taken out of the path, or with Seguintes the path
 // cut before it. The last one, as a document closes its groups, is a cut.
 [[gnu::always_inline]] inline void TGerador::RetiraAberto(size_t Indice, bool Seguintes) {
-  if (Seguintes || Indice + 1 == FAbertos.size()) {
-    FTamanhoCaminho = FAbertos[Indice].Pos;
-    FAbertos.resize(Indice);
+  TGrupoAberto* const Lista = FAbertos.data();
+  if (Seguintes || Indice + 1 == FQuantosAbertos) {
+    FTamanhoCaminho = Lista[Indice].Pos;
+    FQuantosAbertos = Indice;
     return;
   }
-  const size_t Bytes = FAbertos[Indice].Tamanho + 2;
-  RetiraDoCaminho(FAbertos[Indice].Pos, Bytes);
-  FAbertos.erase(FAbertos.begin() + static_cast<std::ptrdiff_t>(Indice));
-  for (size_t I = Indice; I < FAbertos.size(); ++I) FAbertos[I].Pos -= Bytes;
+  const size_t Bytes = Lista[Indice].Tamanho + 2;
+  RetiraDoCaminho(Lista[Indice].Pos, Bytes);
+  for (size_t I = Indice; I + 1 < FQuantosAbertos; ++I) {
+    Lista[I] = Lista[I + 1];
+    Lista[I].Pos -= Bytes;
+  }
+  --FQuantosAbertos;
 }
 
 void TGerador::RetiraDoCaminho(size_t Pos, size_t Bytes) {
@@ -992,8 +1008,48 @@ void TGerador::RetiraDoCaminho(size_t Pos, size_t Bytes) {
   return FCaminho.data() + FTamanhoCaminho;
 }
 
+void TGerador::AumentaAbertos() {
+  FLugaresAbertos = std::max<size_t>(2 * FLugaresAbertos, 16);
+  FAbertos.resize(FLugaresAbertos);
+}
+
 void TGerador::AumentaCaminho(size_t Bytes) {
   FCaminho.resize(std::max<size_t>(2 * (FTamanhoCaminho + Bytes + 16), 256));
+}
+
+[[gnu::always_inline]] inline void TGerador::DefineIdDoGrupo(std::string_view Id) {
+  if (Id.empty())
+    IDNivel.clear();
+  else
+    DefineIdNivel(Id);
+}
+
+[[gnu::always_inline]] inline bool TGerador::GruposDiretos() const {
+  return Prefixo.empty() && LayoutArquivoTXT.empty() && TagsSemNivel.empty() &&
+         TagsSemIdentacao.empty();
+}
+
+void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
+  if (!Grupo.Direto || !GruposDiretos()) return GravaGrupo(Grupo.Texto, Id);
+  DefineIdDoGrupo(Id);
+  const size_t Tamanho = Grupo.Tamanho + 2;
+  std::memcpy(FimDoCaminho(sizeof Grupo.Abertura), Grupo.Abertura, sizeof Grupo.Abertura);
+  if (FAbertosValidos) EntraNoCaminho(Grupo.Tamanho, Grupo.Chave);
+  FTamanhoCaminho += Tamanho;
+  EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho});
+  ++Opcoes.NivelAtual;
+}
+
+void TGerador::FechaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
+  if (!Grupo.Direto || !GruposDiretos()) return FechaPeloTexto(Grupo, Id);
+  DefineIdDoGrupo(Id);
+  SaiDoCaminho({Grupo.Fechamento + 2, Grupo.Nome}, Grupo.ChaveDoNome, false);
+  --Opcoes.NivelAtual;
+  EscreveTag({Grupo.Fechamento + 1, Grupo.Nome + 1}, {Grupo.Fechamento, Grupo.Nome + 3});
+}
+
+void TGerador::FechaPeloTexto(const TGrupoXml& Grupo, std::string_view Id) {
+  GravaGrupo("/" + std::string(Grupo.Texto.substr(0, Grupo.Nome)), Id);
 }
 
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {
@@ -1006,10 +1062,7 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
     FNome += Tag.substr(Fechamento ? 1 : 0);
     Nome = FNome;
   }
-  if (Id.empty())
-    IDNivel.clear();
-  else
-    DefineIdNivel(Id);
+  DefineIdDoGrupo(Id);
   if (!LayoutArquivoTXT.empty()) AtualizaAtributoNoLayout(Nome);
   // "<Nome>", as both the text and the path take it, where the path ends.
   const size_t Tamanho = Nome.size() + 2;

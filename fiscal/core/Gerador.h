@@ -111,6 +111,41 @@ struct TCampoXml {
   char Abertura[48] = {}, Fechamento[48] = {};
 };
 
+// A group as its call site fixes it, for TGerador::GravaGrupo and
+// FechaGrupo, prepared once (at compile time for a constant). Texto is the
+// group's name with any attributes, as the text form of GravaGrupo takes it
+// to open the group; the group is written "<Texto>" when opened and
+// "</name>" when closed, its name being Texto up to its first blank. The
+// text it is given must outlive it.
+struct TGrupoXml {
+  constexpr explicit TGrupoXml(std::string_view Texto) : Texto(Texto) {
+    Tamanho = Texto.size();
+    while (Nome < Tamanho && static_cast<unsigned char>(Texto[Nome]) > ' ') ++Nome;
+    Direto = Nome > 0 && Tamanho + 2 <= sizeof Abertura && Nome + 3 <= sizeof Fechamento &&
+             Texto.front() != '/' && Texto.back() != '/' &&
+             Texto.find_first_of("<>") == std::string_view::npos;
+    if (!Direto) return;
+    Abertura[0] = Fechamento[0] = '<';
+    Fechamento[1] = '/';
+    for (size_t I = 0; I < Tamanho; ++I) Abertura[1 + I] = Texto[I];
+    for (size_t I = 0; I < Nome; ++I) Fechamento[2 + I] = Texto[I];
+    Abertura[1 + Tamanho] = Fechamento[2 + Nome] = '>';
+    for (size_t I = 0; I < 8 && I < Tamanho; ++I)
+      Chave |= uint64_t{static_cast<unsigned char>(Texto[I])} << 8 * I;
+    ChaveDoNome = Nome >= 8 ? Chave : Chave & ((uint64_t{1} << 8 * Nome) - 1);
+  }
+
+  std::string_view Texto;
+  size_t Tamanho = 0;  // of Texto
+  size_t Nome = 0;     // bytes of the name
+  // The first eight bytes of Texto and of the name as one word each, zeros
+  // past their end.
+  uint64_t Chave = 0, ChaveDoNome = 0;
+  // Its tags fit in their room, and Texto opens a group with no '<' or '>'.
+  bool Direto = false;
+  char Abertura[128] = {}, Fechamento[64] = {};
+};
+
 class TGerador {
 public:
   std::string ArquivoFormatoXML;
@@ -140,6 +175,10 @@ public:
   // ending in "/" is a self-closed element. Id names the group in the text
   // layout. AjustarNivel is false only for the XML declaration.
   void GravaGrupo(std::string_view Tag, std::string_view Id = "", bool AjustarNivel = true);
+  // A prepared group opened, as GravaGrupo(Grupo.Texto, Id) opens it, and
+  // closed, as GravaGrupo("/" + its name, Id) closes it.
+  void GravaGrupo(const TGrupoXml& Grupo, std::string_view Id = "");
+  void FechaGrupo(const TGrupoXml& Grupo, std::string_view Id = "");
   // Ocorrencias: 0 optional, 1 required, negative nothing at all. Text
   // values are escaped; with ParseTexto they are first made free text
   // (PreparaTextoXml); without it a CDATA section is written as it is.
@@ -178,11 +217,20 @@ private:
   // Nome as GravaGrupo takes it, Marca "<" + Nome + ">" and eight bytes
   // more, Sinal whether Nome holds a '<' or a '>'.
   void AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal);
+  // Grupo, closing, leaves the path; Chave is its first eight bytes.
+  void SaiDoCaminho(std::string_view Grupo, uint64_t Chave, bool Sinal);
+  void EntraNoCaminho(size_t Tamanho, uint64_t Chave);
+  void EsqueceAbertos();
+  // A prepared group is written by its own bytes: nothing changes a tag.
+  bool GruposDiretos() const;
+  [[gnu::noinline]] void FechaPeloTexto(const TGrupoXml& Grupo, std::string_view Id);
+  void DefineIdDoGrupo(std::string_view Id);
   void FechaAberto(std::string_view Grupo, uint64_t Chave);
   void RetiraAberto(size_t Indice, bool Seguintes);
   void RetiraDoCaminho(size_t Pos, size_t Bytes);
   char* FimDoCaminho(size_t Bytes);
   void AumentaCaminho(size_t Bytes);
+  void AumentaAbertos();
   void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
@@ -203,8 +251,10 @@ private:
   // FTamanhoCaminho bytes of FCaminho, which keeps room past them.
   std::string FCaminho;
   size_t FTamanhoCaminho = 0;
-  // The path's groups, kept while no group's text holds a '<' or a '>'.
+  // The path's groups, kept while no group's text holds a '<' or a '>', in
+  // the first FQuantosAbertos of the FLugaresAbertos of FAbertos.
   std::vector<TGrupoAberto> FAbertos;
+  size_t FQuantosAbertos = 0, FLugaresAbertos = 0;
   bool FAbertosValidos = true;
   std::string FCampo;  // the formatted value of the field being written
   std::string FNome;   // a group's name with the prefix

@@ -327,6 +327,9 @@ TEST(Auxiliar, PreparaTextoXml) {
        "0123456789abcdef0123456789abcdef"},
       {true, "0123456789abcdef0123456789abcdef\xC3", false, true, "",
        "0123456789abcdef0123456789abcdef?"},
+      {true, "abcdefghijklmnopqé", true, true, "", "abcdefghijklmnopqe"},  // a run past a block
+      {true, "éabcdefghijklmnopqéabcdefghijklmnopé", true, true, "",
+       "eabcdefghijklmnopqeabcdefghijklmnope"},
       {true, "São João ", true, true, "", "Sao Joao"},
       {false, "São  João", true, true, "", "Sao  Joao"},
       {true, "São  João", true, true, "", "Sao Joao"},

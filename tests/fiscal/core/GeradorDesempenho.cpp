@@ -3,8 +3,9 @@
 // counter x_string: the writer's best time over the appending's in the same
 // benchmark). A document is a table of plain steps walked by a switch, each
 // a direct call on the writer, as a document writer makes them. The fields
-// are prepared once (TCampoXml), as the hot fields of the writers are;
-// EscreveComGeradorPorArgumentos gives every call all its arguments. Run by
+// are prepared once (TCampoXml), as the hot fields of the writers are, and
+// so are the groups (TGrupoXml); EscreveComGeradorPorArgumentos gives every
+// call all its arguments and every group its text. Run by
 // `make bench`, or by hand pinned to one core:
 // taskset -c 2 build/tests/fiscal/core/desempenho_gerador
 #include <benchmark/benchmark.h>
@@ -28,12 +29,18 @@ struct TPasso {
   int16_t Minimo = 0, Maximo = 0;
   TValorXml Valor;
   std::optional<TCampoXml> Preparado;  // of Tag, for Campo
+  std::optional<TGrupoXml> GrupoPreparado;  // of Tag without its '/', for Grupo
 };
 
 void EscrevePasso(TGerador& G, const TPasso& P) {
   switch (P.Tipo) {
     case TPasso::Grupo:
-      G.GravaGrupo(P.Tag);
+      if (!P.GrupoPreparado)
+        G.GravaGrupo(P.Tag);
+      else if (P.Tag.starts_with('/'))
+        G.FechaGrupo(*P.GrupoPreparado);
+      else
+        G.GravaGrupo(*P.GrupoPreparado);
       break;
     case TPasso::Campo:
       G.GravaCampo(*P.Preparado, P.Valor);
@@ -87,6 +94,11 @@ std::vector<TPasso> Passos(bool Preparados = true) {
     if (Passo.Tipo == TPasso::Campo)
       Passo.Preparado.emplace(Passo.TipoCampo, "X01", Passo.Tag, Passo.Minimo, Passo.Maximo, 1,
                               "Campo");
+  if (Preparados)
+    for (TPasso& Passo : P)
+      if (Passo.Tipo == TPasso::Grupo)
+        Passo.GrupoPreparado.emplace(
+            std::string_view(Passo.Tag).substr(Passo.Tag.starts_with('/') ? 1 : 0));
   return P;
 }
 

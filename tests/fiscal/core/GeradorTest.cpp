@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fiscal/core/FormaCanonica.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
@@ -514,13 +516,102 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
       {"sem nome e sem '>' depois, no início", {" t /<", "/", "/"}, "< t /"},
       {"sem nome e sem '>' depois, adiante", {"a", " b<", "/", "/"}, "<a>"},
       {"nomes de oito bytes ou mais", {"abcdefgh", "abcdefghi", "abcdefgh i", "/abcdefgh"}, "<abcdefghi><abcdefgh i>"},
+      {"mais de dezesseis abertos",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
+        "/c", "/r", "s"},
+       "<a><b><d><e><f><g><h><i><j><k><l><m><n><o><p><q><s>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    TGerador G;
-    for (const std::string& Grupo : C.Grupos) G.GravaGrupo(Grupo);
+    TGerador G, Preparado;
+    for (const std::string& Grupo : C.Grupos) {
+      G.GravaGrupo(Grupo);
+      if (Grupo.starts_with('/'))
+        Preparado.FechaGrupo(TGrupoXml(std::string_view(Grupo).substr(1)));
+      else
+        Preparado.GravaGrupo(TGrupoXml(Grupo));
+    }
     EXPECT_EQ(G.CaminhoTags(), C.Caminho);
+    EXPECT_EQ(Preparado.CaminhoTags(), C.Caminho);
+    EXPECT_EQ(Preparado.ArquivoFormatoXML, G.ArquivoFormatoXML);
   }
+}
+
+// A prepared group writes and follows what its text does, under every
+// option that changes a group.
+TEST(Gerador, GrupoPreparadoComoOTexto) {
+  static constexpr TGrupoXml Det("det nItem=\"1\"");
+  static_assert(Det.Direto && Det.Nome == 3 && std::string_view(Det.Fechamento) == "</det>");
+  const struct {
+    const char* Nome;
+    std::function<void(TGerador&)> Prepara;
+  } Casos[] = {
+      {"sem opções", [](TGerador&) {}},
+      {"prefixo", [](TGerador& G) { G.Prefixo = "ns1:"; }},
+      {"fora do nível", [](TGerador& G) { G.TagsSemNivel = "|ide|det|"; }},
+      {"identado", [](TGerador& G) { G.Opcoes.IdentarXML = true; }},
+      {"sem identação",
+       [](TGerador& G) {
+         G.Opcoes.IdentarXML = true;
+         G.TagsSemIdentacao = "|det|";
+       }},
+      {"só validar", [](TGerador& G) { G.Opcoes.SomenteValidar = true; }},
+      {"layout de texto",
+       [](TGerador& G) { G.LayoutArquivoTXT = {"<B01>|nItem\u00A8|cUF\u00A8", "<H01>|nItem\u00A8"}; }},
+  };
+  const struct {
+    std::string Texto;
+    const char* Id;
+  } Passos[] = {
+      {"NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"", ""},
+      {"infNFe versao=\"4.00\" Id=\"NFe35240512345678000195550010000000011000000013\"", ""},
+      {"ide", "B01"},
+      {"", "campo"},
+      {"/ide", ""},
+      {"det nItem=\"1\"", "H01"},
+      {"prod", ""},
+      {"x/", ""},
+      {"/prod", ""},
+      {"/det", ""},
+      {"/infNFe", "W01"},
+      {"g a=\"<\"", ""},
+      {"/g", ""},
+      {"/NFe", ""},
+  };
+  for (const auto& C : Casos)
+    for (const bool Seguido : {false, true}) {
+      SCOPED_TRACE(std::string(C.Nome) + (Seguido ? ", seguido" : ""));
+      TGerador G, Preparado;
+      TFormaCanonica Forma("NFe", "infNFe", dgstSHA256), FormaPreparado("NFe", "infNFe", dgstSHA256);
+      C.Prepara(G);
+      C.Prepara(Preparado);
+      if (Seguido) {
+        G.FormaCanonica = &Forma;
+        Preparado.FormaCanonica = &FormaPreparado;
+      }
+      for (const auto& P : Passos) {
+        if (P.Texto.empty()) {
+          for (TGerador* Um : {&G, &Preparado})
+            Um->GravaCampo(ctTexto, "B02", "xNome", 2, 60, 1, "Loja", "Nome");
+          continue;
+        }
+        G.GravaGrupo(P.Texto, P.Id);
+        if (P.Texto.starts_with('/'))
+          Preparado.FechaGrupo(TGrupoXml(std::string_view(P.Texto).substr(1)), P.Id);
+        else
+          Preparado.GravaGrupo(TGrupoXml(P.Texto), P.Id);
+        ASSERT_EQ(Preparado.CaminhoTags(), G.CaminhoTags()) << P.Texto;
+        ASSERT_EQ(Preparado.IDNivel, G.IDNivel) << P.Texto;
+        ASSERT_EQ(Preparado.Opcoes.NivelAtual, G.Opcoes.NivelAtual) << P.Texto;
+      }
+      EXPECT_EQ(Preparado.ArquivoFormatoXML, G.ArquivoFormatoXML);
+      EXPECT_EQ(Preparado.ArquivoFormatoTXT, G.ArquivoFormatoTXT);
+      EXPECT_EQ(Preparado.ListaDeAlertas, G.ListaDeAlertas);
+      EXPECT_EQ(FormaPreparado.ElementoSeguido(), Forma.ElementoSeguido());
+      if (Forma.ElementoSeguido()) {
+        EXPECT_EQ(FormaPreparado.Resumo(), Forma.Resumo());
+      }
+    }
 }
 
 TEST(Gerador, FormatoDoAlerta) {
