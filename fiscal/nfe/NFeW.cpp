@@ -592,11 +592,21 @@ constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0, "Número de Con
 constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0, "Número do RECOPI");
 }  // namespace CamposProd
 
+// The item's fixed groups, prepared once.
+namespace GruposItem {
+constexpr TGrupoXml Prod("prod");
+constexpr TGrupoXml Imposto("imposto");
+constexpr TGrupoXml ICMS("ICMS");
+constexpr TGrupoXml IPI("IPI");
+constexpr TGrupoXml IPINT("IPINT");
+constexpr TGrupoXml IPITrib("IPITrib");
+}  // namespace GruposItem
+
 void TNFeW::GravaProd(size_t Item) {
   TProd& Prod = NFe.det.PegaItem(Item).prod;
   const double Versao = NFe.infNFe.VersaoEfetiva();
   const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
-  Gerador.GravaGrupo("prod", "I01");
+  Gerador.GravaGrupo(GruposItem::Prod, "I01");
   Gerador.GravaCampo(CamposProd::CampoCProd, Prod.cProd);
   GravaGtin(Prod.cEAN, "I03", "cEAN", "Código de Barra do Item");
   Gerador.GravaCampo(CamposProd::CampoCBarra, Prod.cBarra);
@@ -653,7 +663,7 @@ void TNFeW::GravaProd(size_t Item) {
   Gerador.GravaCampo(CamposProd::CampoNRECOPI, Prod.nRECOPI);
   if (!Vazio(Prod.nRECOPI) && !ValidaNumeroRecopi(Prod.nRECOPI))
     Gerador.RegistraAlerta("L109", "nRECOPI", "", ConteudoInvalido);
-  Gerador.GravaGrupo("/prod");
+  Gerador.FechaGrupo(GruposItem::Prod);
 }
 
 void TNFeW::GravaNVE(size_t Item) {
@@ -773,7 +783,7 @@ void TNFeW::GravaRastro(size_t Item) {
 void TNFeW::GravaImposto(size_t Item) {
   const TImposto& Imposto = NFe.det.PegaItem(Item).imposto;
   const double Versao = NFe.infNFe.VersaoEfetiva();
-  Gerador.GravaGrupo("imposto", "M01");
+  Gerador.GravaGrupo(GruposItem::Imposto, "M01");
   Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0, Imposto.vTotTrib,
                      "Valor Aproximado Total de Tributos");
   if (Imposto.ISSQN.cSitTrib != stVazio || (Versao > 3.00 && !Imposto.ISSQN.cListServ.empty())) {
@@ -789,7 +799,7 @@ void TNFeW::GravaImposto(size_t Item) {
   GravaCOFINS(Item);
   GravaCOFINSST(Item);
   if (Imposto.ICMSUFDest.pICMSInterPart > Currency()) GravaICMSUFDest(Item);
-  Gerador.GravaGrupo("/imposto");
+  Gerador.FechaGrupo(GruposItem::Imposto);
 }
 
 bool ValidaCodigoAnvisa(const std::string& Codigo) {
@@ -1255,7 +1265,7 @@ std::string TNFeW::SufixoGrupoIcms(TdfCSTICMS CST) const {
 
 void TNFeW::GravaICMS(size_t Item) {
   const TICMS& Icms = NFe.det.PegaItem(Item).imposto.ICMS;
-  Gerador.GravaGrupo("ICMS", "N01");
+  Gerador.GravaGrupo(GruposItem::ICMS, "N01");
   const bool Monofasico = Icms.CST == ci02 || Icms.CST == ci15 || Icms.CST == ci53 ||
                           Icms.CST == ci61;
   std::string Grupo;
@@ -1276,7 +1286,7 @@ void TNFeW::GravaICMS(size_t Item) {
       GravaIcmsNormal(Icms);
   }
   Gerador.GravaGrupo("/" + Grupo);
-  Gerador.GravaGrupo("/ICMS");
+  Gerador.FechaGrupo(GruposItem::ICMS);
 }
 
 void TNFeW::BlocoIcmsST(const TICMS& Icms, bool MargemCurta) {
@@ -1652,7 +1662,7 @@ void TNFeW::GravaIPI(size_t Item) {
   if (Ipi.cEnq.empty() && Ipi.CST == ipi00 && Ipi.vBC == Zero && Ipi.qUnid == Zero &&
       Ipi.vUnid == Zero && Ipi.pIPI == Zero && Ipi.vIPI == Zero)
     return;
-  Gerador.GravaGrupo("IPI", "O01");
+  Gerador.GravaGrupo(GruposItem::IPI, "O01");
   if (NFe.infNFe.VersaoEfetiva() < 4.00)
     Gerador.GravaCampo(ctTexto, "O02", "clEnq", 1, 5, 0, Ipi.clEnq,
                        "Classe de enquadramento do IPI para Cigarros e Bebidas");
@@ -1667,9 +1677,9 @@ void TNFeW::GravaIPI(size_t Item) {
   const std::string CST = ConverteCstIpiEmTexto(Ipi.CST);
   constexpr std::string_view DescricaoCST = "Código da situação tributária";
   if (!Tributado) {
-    Gerador.GravaGrupo("IPINT", "O08");
+    Gerador.GravaGrupo(GruposItem::IPINT, "O08");
     Gerador.GravaCampo(ctTexto, "O09", "CST", 2, 2, 1, CST, DescricaoCST);
-    Gerador.GravaGrupo("/IPINT");
+    Gerador.FechaGrupo(GruposItem::IPINT);
   } else {
     const bool PorAliquota = Ipi.vBC + Ipi.pIPI > Zero;
     const bool PorUnidade = Ipi.qUnid + Ipi.vUnid > Zero;
@@ -1677,7 +1687,7 @@ void TNFeW::GravaIPI(size_t Item) {
       Gerador.RegistraAlerta("O07", "IPITrib", "IPI Tributável",
                              "As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as "
                              "TAG <qUnid> e <vUnid>");
-    Gerador.GravaGrupo("IPITrib", "O07");
+    Gerador.GravaGrupo(GruposItem::IPITrib, "O07");
     Gerador.GravaCampo(ctTexto, "O09", "CST", 2, 2, 1, CST, DescricaoCST);
     if (PorUnidade) {
       Gerador.GravaCampo(ctDecimal4, "O11", "qUnid", 1, 16, 1, Ipi.qUnid,
@@ -1691,9 +1701,9 @@ void TNFeW::GravaIPI(size_t Item) {
     }
     Gerador.GravaCampo(ctDecimal2, "O14", "vIPI", 1, 15, 1, Ipi.vIPI,
                        "Valor do Imposto sobre Produtos Industrializados");
-    Gerador.GravaGrupo("/IPITrib");
+    Gerador.FechaGrupo(GruposItem::IPITrib);
   }
-  Gerador.GravaGrupo("/IPI");
+  Gerador.FechaGrupo(GruposItem::IPI);
 }
 
 // An import item (CFOP beginning with 3) always carries the group.
