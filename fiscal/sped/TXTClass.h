@@ -1,6 +1,7 @@
 #pragma once
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -431,20 +433,25 @@ protected:
 };
 
 // The most bytes each field of the cursors writes on a short path: a
-// number through the default mask, a code of a width.
-inline constexpr size_t LarguraValorTXT = 24, LarguraCodigoTXT = 16;
+// number through the default mask, a code of a width, a text.
+inline constexpr size_t LarguraValorTXT = 24, LarguraCodigoTXT = 16, LarguraTextoTXT = 16;
 
 // The line measured before its fields are written: each call adds the most
 // bytes the cursor of the components' settings writes for the same call on
-// its short paths, its delimiter included; the fields of the long paths
-// grow the line themselves.
+// its short paths, its delimiter included, whatever the values, so that a
+// line's measure is known where it is compiled; the fields of the long
+// paths (a longer text among them) grow the line themselves.
 class TMedidaCampos {
 public:
-  TMedidaCampos& Texto(std::string_view Valor) { return Soma(Valor.size()); }
+  TMedidaCampos& Texto(std::string_view) { return Soma(LarguraTextoTXT); }
   TMedidaCampos& Texto(std::string_view, int, char = '0', bool = false) {
     return Soma(LarguraCodigoTXT);
   }
   TMedidaCampos& Valor(Currency, bool = false) { return Soma(LarguraValorTXT); }
+  template <class... TQuantias>
+  TMedidaCampos& Valores(TQuantias... Quantias) {
+    return Soma(sizeof...(Quantias) * (1 + LarguraValorTXT) - 1);
+  }
   TMedidaCampos& Valor(Currency, const TMascaraNumero& Mascara, bool = false) {
     return Soma(Mascara.Largura());
   }
@@ -510,6 +517,10 @@ public:
   [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor) {
     if (!Direto()) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     if (Apara()) Valor = BytesTXT::Aparada(Valor);
+    // The line's measure leaves room for a short text; a longer one makes
+    // the room for itself and the whole line again.
+    if (Comum && Valor.size() > LarguraTextoTXT) [[unlikely]]
+      Garante(1 + Valor.size() + FReserva);
     // Many texts are empty.
     char* const P = Campo(Valor.size());
     FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
@@ -546,6 +557,20 @@ public:
       return *this;
     }
     FPos = TMascaraNumero::EscreveFixo<2, Comum>(Valor, Campo(LarguraValorTXT));
+    return *this;
+  }
+  // Amounts in a row through the default mask: when all are zero, as most
+  // such rows are, one check and their bytes in words.
+  template <class... TQuantias>
+  [[gnu::always_inline]] TCamposDe& Valores(TQuantias... Quantias) {
+    static_assert((std::is_same_v<TQuantias, Currency> && ...));
+    if (Comum && (Quantias.Unidades() | ...) == 0) {
+      static constexpr auto Zeros = ZerosDe<sizeof...(Quantias)>();
+      std::memcpy(FPos, Zeros.data(), Zeros.size());
+      FPos += 5 * sizeof...(Quantias);
+      return *this;
+    }
+    (Valor(Quantias), ...);
     return *this;
   }
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, const TMascaraNumero& Mascara,
@@ -585,6 +610,13 @@ public:
   TCamposDe& Data(TDateTime Valor) { return PelaLinha(DataDaLinha(FLinha, FPos, Valor)); }
 
 private:
+  // N fields "|0,00", in words of eight bytes.
+  template <size_t N>
+  static constexpr std::array<char, (5 * N + 7) / 8 * 8> ZerosDe() {
+    std::array<char, (5 * N + 7) / 8 * 8> Z{};
+    for (size_t I = 0; I < 5 * N; ++I) Z[I] = "|0,00"[I % 5];
+    return Z;
+  }
   bool Direto() const { return Comum || FDireto; }
   bool Apara() const { return Comum || FApara; }
   bool Centavos() const { return Comum || FCentavos; }
