@@ -556,7 +556,7 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2, Comum>(Valor, Campo(LarguraValorTXT));
+    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
     return *this;
   }
   // Amounts in a row through the default mask: when all are zero, as most

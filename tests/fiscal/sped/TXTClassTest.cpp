@@ -192,7 +192,10 @@ std::vector<Currency> ValoresDasMascaras() {
                     922337203685477LL, -922337203685477LL,
                     // Where the amounts stop fitting 32 bits.
                     4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
-                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL})
+                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL,
+                    // Where the amounts reach a fifth integer digit once rounded.
+                    99999499LL, 99999500LL, 99999949LL, 99999950LL, 99999994LL, 99999995LL,
+                    99999999LL, 100000000LL, -99999999LL})
     Valores.push_back(Currency::DeUnidades(U));
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
