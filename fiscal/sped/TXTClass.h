@@ -2,6 +2,7 @@
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -526,6 +527,27 @@ public:
     FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
     return *this;
   }
+  // The same for a text of a string. One of up to 15 bytes lies in the
+  // first 16 bytes of its storage, which the string always has (its own
+  // buffer, or a larger one), so that it is copied in one move of 16 bytes;
+  // the bytes past the text are written over or lie past the line.
+  template <class TTexto>
+    requires std::same_as<TTexto, std::string>
+  [[gnu::always_inline]] TCamposDe& Texto(const TTexto& Valor) {
+    if constexpr (Comum) {
+      static_assert(std::string().capacity() >= 15);
+      const char* const D = Valor.data();
+      const size_t N = Valor.size();
+      if (N <= 15 && (N == 0 || (static_cast<unsigned char>(D[0]) > ' ' &&
+                                 static_cast<unsigned char>(D[N - 1]) > ' '))) {
+        *FPos = '|';
+        std::memcpy(FPos + 1, D, 16);
+        FPos += 1 + N;
+        return *this;
+      }
+    }
+    return Texto(std::string_view(Valor));
+  }
   // A text of a width: a code of up to eight bytes, as most are, is filled
   // here.
   [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor, int Tamanho,
@@ -545,6 +567,32 @@ public:
       }
     }
     return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
+  }
+  // The same for a code of a string of one byte up to its width, read as
+  // one word, as the text of a string is.
+  template <class TTexto>
+    requires std::same_as<TTexto, std::string>
+  [[gnu::always_inline]] TCamposDe& Texto(const TTexto& Valor, int Tamanho, char Preenche = '0',
+                                          bool Nulo = false) {
+    if constexpr (Comum) {
+      const char* const D = Valor.data();
+      const size_t N = Valor.size();
+      if (Tamanho > 0 && Tamanho <= 8 && N - 1 < static_cast<size_t>(Tamanho) &&
+          static_cast<unsigned char>(D[0]) > ' ' && static_cast<unsigned char>(D[N - 1]) > ' ') {
+        uint64_t Palavra;
+        std::memcpy(&Palavra, D, 8);
+        // Only the text's bytes are checked for characters past ASCII.
+        if ((Palavra & 0x8080808080808080u & ~uint64_t{0} >> (64 - 8 * N)) == 0) {
+          *FPos = '|';
+          const uint64_t Enche = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+          std::memcpy(FPos + 1, &Enche, 8);
+          std::memcpy(FPos + 1 + (static_cast<size_t>(Tamanho) - N), &Palavra, 8);
+          FPos += 1 + static_cast<size_t>(Tamanho);
+          return *this;
+        }
+      }
+    }
+    return Texto(std::string_view(Valor), Tamanho, Preenche, Nulo);
   }
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {

@@ -583,6 +583,21 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
   }
 }
 
+// A short text in a string's storage of more than its own buffer.
+std::string CurtaEmBufferLongo(std::string_view Texto) {
+  std::string S;
+  S.reserve(100);
+  S = Texto;
+  return S;
+}
+
+// A short text in a string's own buffer, after accented bytes left there.
+std::string CurtaAposAcentos(std::string_view Texto) {
+  std::string S = "çççççç";
+  S = Texto;
+  return S;
+}
+
 // The field cursors write what the line's calls of the same name write, on
 // writers of every setting (the components' one through the cursor of their
 // settings), in the buffer and in a line of its own, past the room the line
@@ -626,6 +641,24 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
       Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
       Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
+      Ambos("texto de uma string", [](auto& X) { X.Texto(std::string("ITEM0")); }),
+      Ambos("texto vazio de uma string", [](auto& X) { X.Texto(std::string()); }),
+      Ambos("texto de quinze de uma string", [](auto& X) { X.Texto(std::string(15, 'q')); }),
+      Ambos("texto de dezesseis de uma string", [](auto& X) { X.Texto(std::string(16, 'q')); }),
+      Ambos("texto com brancos de uma string", [](auto& X) { X.Texto(std::string(" a ")); }),
+      Ambos("texto curto de uma string longa", [](auto& X) { X.Texto(CurtaEmBufferLongo("ab")); }),
+      Ambos("código de uma string", [](auto& X) { X.Texto(std::string("12"), 3); }),
+      Ambos("código de oito de uma string", [](auto& X) { X.Texto(std::string("12345678"), 8); }),
+      Ambos("código longo de uma string", [](auto& X) { X.Texto(std::string("12345"), 4); }),
+      Ambos("código de uma letra de uma string", [](auto& X) { X.Texto(std::string("7"), 8, ' '); }),
+      Ambos("código vazio de uma string", [](auto& X) { X.Texto(std::string(), 2); }),
+      Ambos("código nulo vazio de uma string",
+            [](auto& X) { X.Texto(std::string(), 2, '0', true); }),
+      Ambos("código com brancos de uma string", [](auto& X) { X.Texto(std::string("1 "), 3); }),
+      Ambos("código acentuado de uma string", [](auto& X) { X.Texto(std::string("ç"), 3); }),
+      Ambos("código após acentos na string", [](auto& X) { X.Texto(CurtaAposAcentos("1"), 3); }),
+      Ambos("código de largura negativa de uma string",
+            [](auto& X) { X.Texto(std::string("1"), -1); }),
       Ambos("valor", [](auto& X) { X.Valor(Valor("1234.565")); }),
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
