@@ -52,7 +52,16 @@ public:
       const uint32_t Arredondado =
           (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
       const uint32_t Inteira = Arredondado / uint32_t{Divisor};
-      P = EscreveInteiros(P, Inteira, 1);
+      if (Inteira < 1000) {
+        // Most: the digits and their count in one word; its last byte is
+        // written over by the comma.
+        static_assert(std::endian::native == std::endian::little);
+        const uint32_t Digitos = DigitosAteMil[Inteira];
+        std::memcpy(P, &Digitos, 4);
+        P += Digitos >> 24;
+      } else {
+        P = EscreveInteiros(P, Inteira, 1);
+      }
       const uint64_t Palavra =
           VirgulaEDecimais<Casas>(Arredondado - Inteira * uint32_t{Divisor});
       std::memcpy(P, &Palavra, 8);

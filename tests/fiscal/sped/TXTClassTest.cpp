@@ -188,6 +188,9 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
 std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
+  // Every integer part of up to four digits.
+  for (int64_t I = 0; I <= 10000; I += I < 1100 ? 1 : 97)
+    Valores.push_back(Currency::DeUnidades(I * 10000 + 4321));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
                     922337203685477LL, -922337203685477LL,
                     // Where the amounts stop fitting 32 bits.
