@@ -2,6 +2,7 @@
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstdio>
@@ -464,6 +465,11 @@ public:
   TMedidaCampos& Quantidade(double, const TMascara& Mascara, bool Nulo = false) {
     return Valor(Currency(), Mascara, Nulo);
   }
+  template <class TMascaraA, class TMascaraB>
+  TMedidaCampos& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+                                  const TMascaraB& MascaraB) {
+    return Quantidade(A, MascaraA, true).Quantidade(B, MascaraB, true);
+  }
   TMedidaCampos& Inteiro(int64_t) { return Soma(1); }
   TMedidaCampos& Data(TDateTime) { return Soma(8); }
   size_t Bytes() const { return FBytes; }
@@ -645,6 +651,19 @@ public:
                                                bool Nulo = false) {
     // Most quantities are zero.
     return this->Valor(Valor == 0 ? Currency() : Currency::DeDuplo(Valor), Mascara, Nulo);
+  }
+  // Two quantities, each of its mask, empty when zero: both zero, as most
+  // such pairs are, take one check.
+  template <class TMascaraA, class TMascaraB>
+  [[gnu::always_inline]] TCamposDe& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+                                                     const TMascaraB& MascaraB) {
+    // Zero of either sign: no bit but the sign's.
+    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0) {
+      std::memcpy(FPos, "||", 2);
+      FPos += 2;
+      return *this;
+    }
+    return Quantidade(A, MascaraA, true).Quantidade(B, MascaraB, true);
   }
   [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.

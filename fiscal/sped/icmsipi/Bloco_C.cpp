@@ -225,13 +225,12 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valores(R.VL_BC_IPI, R.ALIQ_IPI, R.VL_IPI);
           C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);
           Aliquota(C, R.ALIQ_PIS);
-          C.Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
-          C.Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
+          C.QuantidadesNulas(R.QUANT_BC_PIS, MascaraQuant, R.ALIQ_PIS_QUANT, MascaraAliqQuant);
           C.Valor(R.VL_PIS, true);
           C.Texto(R.CST_COFINS, 2, '0', true).Valor(R.VL_BC_COFINS, true);
           Aliquota(C, R.ALIQ_COFINS);
-          C.Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
-          C.Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
+          C.QuantidadesNulas(R.QUANT_BC_COFINS, MascaraQuant, R.ALIQ_COFINS_QUANT,
+                             MascaraAliqQuant);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });
