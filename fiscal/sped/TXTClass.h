@@ -588,7 +588,12 @@ public:
         uint64_t Palavra;
         std::memcpy(&Palavra, D, 8);
         // Only the text's bytes are checked for characters past ASCII.
-        if ((Palavra & 0x8080808080808080u & ~uint64_t{0} >> (64 - 8 * N)) == 0) {
+        static constexpr std::array<uint64_t, 9> BitsAltos = [] {
+          std::array<uint64_t, 9> B{};
+          for (size_t I = 1; I < B.size(); ++I) B[I] = B[I - 1] << 8 | 0x80;
+          return B;
+        }();
+        if ((Palavra & BitsAltos[N]) == 0) {
           *FPos = '|';
           const uint64_t Enche = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
           std::memcpy(FPos + 1, &Enche, 8);
