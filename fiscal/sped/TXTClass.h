@@ -551,6 +551,8 @@ public:
         FPos += 1 + N;
         return *this;
       }
+      // A longer text, or one to trim, by the line.
+      return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     }
     return Texto(std::string_view(Valor));
   }
@@ -602,6 +604,12 @@ public:
           return *this;
         }
       }
+      if (Nulo && N == 0) {
+        FPos = Campo(0);
+        return *this;
+      }
+      // Any other code by the line.
+      return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
     }
     return Texto(std::string_view(Valor), Tamanho, Preenche, Nulo);
   }
