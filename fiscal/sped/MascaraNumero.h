@@ -38,32 +38,56 @@ public:
   // What a plain mask of Casas decimals, all written, and one integer zero
   // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
   // comma, the decimals rounded half away from zero, then ZerosFinais zeros;
-  // up to 24 bytes, and the zeros in words of eight. CurtoInteiro: whole amounts
-  // on a short path of their own, for more code.
-  template <int Casas, bool CurtoInteiro = true>
+  // up to 24 bytes, and the zeros in words of eight.
+  template <int Casas>
   [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
+    static_assert(Casas >= 1 && Casas <= 4);
     const int64_t Unidades = Valor.Unidades();
+    // Constant divisors, made multiplications by the compiler.
+    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
+    // Most amounts: not negative and below 10,000 once rounded, in 32 bits,
+    // with no sign and no carry into a fifth integer digit; the comma, the
+    // decimals and the first zeros after them in one word.
+    if (static_cast<uint64_t>(Unidades) < 100'000'000 - Unidade / 2) {
+      const uint32_t Arredondado =
+          (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
+      const uint32_t Inteira = Arredondado / uint32_t{Divisor};
+      if (Inteira < 1000) {
+        // Most: the digits and their count in one word; its last byte is
+        // written over by the comma.
+        static_assert(std::endian::native == std::endian::little);
+        const uint32_t Digitos = DigitosAteMil[Inteira];
+        std::memcpy(P, &Digitos, 4);
+        P += Digitos >> 24;
+      } else {
+        P = EscreveInteiros(P, Inteira, 1);
+      }
+      const uint64_t Palavra =
+          VirgulaEDecimais<Casas>(Arredondado - Inteira * uint32_t{Divisor});
+      std::memcpy(P, &Palavra, 8);
+      P += 1 + Casas;
+      for (int I = 7 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
+      return P + ZerosFinais;
+    }
+    return EscreveFixoGeral<Casas>(Valor, P, ZerosFinais);
+  }
+
+private:
+  // EscreveFixo of the rest, out of line: negative amounts and those of
+  // five integer digits or more.
+  template <int Casas>
+  [[gnu::noinline]] static char* EscreveFixoGeral(Currency Valor, char* P, int ZerosFinais) {
+    const int64_t Unidades = Valor.Unidades();
+    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                            : static_cast<uint64_t>(Unidades);
-    // Constant divisors, made multiplications by the compiler; in 32 bits
-    // for the amounts below about 429 thousand, most of them.
-    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
     uint64_t Inteira;
     uint32_t Fracao;
     bool Zero = false;
     if (Absoluto <= UINT32_MAX) {
+      // In 32 bits; the decimals may round up to the next unit.
       const uint32_t Inteiros = static_cast<uint32_t>(Absoluto) / 10000;
       const uint32_t Resto = static_cast<uint32_t>(Absoluto) - Inteiros * 10000;
-      if (CurtoInteiro && Resto == 0) {
-        // Whole amounts, many of them, and zero: decimals of zeros, in one word.
-        if (Unidades < 0) *P++ = '-';
-        P = EscreveInteiros(P, Inteiros, 1);
-        std::memcpy(P, ",0000000", 8);
-        P += 1 + Casas;
-        for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
-        return P + ZerosFinais;
-      }
-      // The decimals rounded; they may round up to the next unit.
       Fracao = (Resto + uint32_t{Unidade / 2}) / uint32_t{Unidade};
       const bool Sobe = Fracao == Divisor;
       Inteira = Inteiros + Sobe;
@@ -84,13 +108,33 @@ public:
     for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
     return P + ZerosFinais;
   }
-
-private:
   // The digits of N, above 0.
   [[gnu::always_inline]] static int QuantosDigitos(uint64_t N) {
     // log10(2) is about 1233 / 4096: the count, or one less.
     const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
     return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
+  }
+  // The comma, the Casas digits of Fracao and zeros, in the eight bytes of
+  // a word in the order they are written.
+  template <int Casas>
+  [[gnu::always_inline]] static uint64_t VirgulaEDecimais(uint32_t Fracao) {
+    const auto Par = [](uint32_t N) {
+      uint16_t Digitos;
+      std::memcpy(&Digitos, ParesDeDigitos.data() + 2 * N, 2);
+      return uint64_t{Digitos};
+    };
+    uint64_t Decimais;
+    if constexpr (Casas == 1)
+      Decimais = '0' + Fracao;
+    else if constexpr (Casas == 2)
+      Decimais = Par(Fracao);
+    else if constexpr (Casas == 3)
+      Decimais = Par(Fracao / 10) | uint64_t{'0' + Fracao % 10} << 16;
+    else
+      Decimais = Par(Fracao / 100) | Par(Fracao % 100) << 16;
+    // Little-endian words: the first byte written is the lowest.
+    static_assert(std::endian::native == std::endian::little);
+    return ',' | Decimais << 8 | uint64_t{0x3030303030303030} << (8 * (1 + Casas));
   }
   // The integer digits, at least MinInteiros of them (zeros before); the
   // end of what is written.

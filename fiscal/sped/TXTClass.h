@@ -1,6 +1,9 @@
 #pragma once
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
+#include <array>
+#include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -447,20 +451,25 @@ protected:
 };
 
 // The most bytes each field of the cursors writes on a short path: a
-// number through the default mask, a code of a width.
-inline constexpr size_t LarguraValorTXT = 24, LarguraCodigoTXT = 16;
+// number through the default mask, a code of a width, a text.
+inline constexpr size_t LarguraValorTXT = 24, LarguraCodigoTXT = 16, LarguraTextoTXT = 16;
 
 // The line measured before its fields are written: each call adds the most
 // bytes the cursor of the components' settings writes for the same call on
-// its short paths, its delimiter included; the fields of the long paths
-// grow the line themselves.
+// its short paths, its delimiter included, whatever the values, so that a
+// line's measure is known where it is compiled; the fields of the long
+// paths (a longer text among them) grow the line themselves.
 class TMedidaCampos {
 public:
-  TMedidaCampos& Texto(std::string_view Valor) { return Soma(Valor.size()); }
+  TMedidaCampos& Texto(std::string_view) { return Soma(LarguraTextoTXT); }
   TMedidaCampos& Texto(std::string_view, int, char = '0', bool = false) {
     return Soma(LarguraCodigoTXT);
   }
   TMedidaCampos& Valor(Currency, bool = false) { return Soma(LarguraValorTXT); }
+  template <class... TQuantias>
+  TMedidaCampos& Valores(TQuantias... Quantias) {
+    return Soma(sizeof...(Quantias) * (1 + LarguraValorTXT) - 1);
+  }
   TMedidaCampos& Valor(Currency, const TMascaraNumero& Mascara, bool = false) {
     return Soma(Mascara.Largura());
   }
@@ -471,6 +480,11 @@ public:
   template <class TMascara>
   TMedidaCampos& Quantidade(double, const TMascara& Mascara, bool Nulo = false) {
     return Valor(Currency(), Mascara, Nulo);
+  }
+  template <class TMascaraA, class TMascaraB>
+  TMedidaCampos& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+                                  const TMascaraB& MascaraB) {
+    return Quantidade(A, MascaraA, true).Quantidade(B, MascaraB, true);
   }
   TMedidaCampos& Inteiro(int64_t) { return Soma(1); }
   TMedidaCampos& Data(TDateTime) { return Soma(8); }
@@ -526,10 +540,37 @@ public:
   [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor) {
     if (!Direto()) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     if (Apara()) Valor = BytesTXT::Aparada(Valor);
+    // The line's measure leaves room for a short text; a longer one makes
+    // the room for itself and the whole line again.
+    if (Comum && Valor.size() > LarguraTextoTXT) [[unlikely]]
+      Garante(1 + Valor.size() + FReserva);
     // Many texts are empty.
     char* const P = Campo(Valor.size());
     FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
     return *this;
+  }
+  // The same for a text of a string. One of up to 15 bytes lies in the
+  // first 16 bytes of its storage, which the string always has (its own
+  // buffer, or a larger one), so that it is copied in one move of 16 bytes;
+  // the bytes past the text are written over or lie past the line.
+  template <class TTexto>
+    requires std::same_as<TTexto, std::string>
+  [[gnu::always_inline]] TCamposDe& Texto(const TTexto& Valor) {
+    if constexpr (Comum) {
+      static_assert(std::string().capacity() >= 15);
+      const char* const D = Valor.data();
+      const size_t N = Valor.size();
+      if (N <= 15 && (N == 0 || (static_cast<unsigned char>(D[0]) > ' ' &&
+                                 static_cast<unsigned char>(D[N - 1]) > ' '))) {
+        *FPos = '|';
+        std::memcpy(FPos + 1, D, 16);
+        FPos += 1 + N;
+        return *this;
+      }
+      // A longer text, or one to trim, by the line.
+      return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
+    }
+    return Texto(std::string_view(Valor));
   }
   // A text of a width: a code of up to eight bytes, as most are, is filled
   // here.
@@ -551,6 +592,43 @@ public:
     }
     return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
   }
+  // The same for a code of a string of one byte up to its width, read as
+  // one word, as the text of a string is.
+  template <class TTexto>
+    requires std::same_as<TTexto, std::string>
+  [[gnu::always_inline]] TCamposDe& Texto(const TTexto& Valor, int Tamanho, char Preenche = '0',
+                                          bool Nulo = false) {
+    if constexpr (Comum) {
+      const char* const D = Valor.data();
+      const size_t N = Valor.size();
+      if (Tamanho > 0 && Tamanho <= 8 && N - 1 < static_cast<size_t>(Tamanho) &&
+          static_cast<unsigned char>(D[0]) > ' ' && static_cast<unsigned char>(D[N - 1]) > ' ') {
+        uint64_t Palavra;
+        std::memcpy(&Palavra, D, 8);
+        // Only the text's bytes are checked for characters past ASCII.
+        static constexpr std::array<uint64_t, 9> BitsAltos = [] {
+          std::array<uint64_t, 9> B{};
+          for (size_t I = 1; I < B.size(); ++I) B[I] = B[I - 1] << 8 | 0x80;
+          return B;
+        }();
+        if ((Palavra & BitsAltos[N]) == 0) {
+          *FPos = '|';
+          const uint64_t Enche = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+          std::memcpy(FPos + 1, &Enche, 8);
+          std::memcpy(FPos + 1 + (static_cast<size_t>(Tamanho) - N), &Palavra, 8);
+          FPos += 1 + static_cast<size_t>(Tamanho);
+          return *this;
+        }
+      }
+      if (Nulo && N == 0) {
+        FPos = Campo(0);
+        return *this;
+      }
+      // Any other code by the line.
+      return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
+    }
+    return Texto(std::string_view(Valor), Tamanho, Preenche, Nulo);
+  }
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {
     if (!Centavos()) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
@@ -561,7 +639,21 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2, Comum>(Valor, Campo(LarguraValorTXT));
+    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
+    return *this;
+  }
+  // Amounts in a row through the default mask: when all are zero, as most
+  // such rows are, one check and their bytes in words.
+  template <class... TQuantias>
+  [[gnu::always_inline]] TCamposDe& Valores(TQuantias... Quantias) {
+    static_assert((std::is_same_v<TQuantias, Currency> && ...));
+    if (Comum && (Quantias.Unidades() | ...) == 0) {
+      static constexpr auto Zeros = ZerosDe<sizeof...(Quantias)>();
+      std::memcpy(FPos, Zeros.data(), Zeros.size());
+      FPos += 5 * sizeof...(Quantias);
+      return *this;
+    }
+    (Valor(Quantias), ...);
     return *this;
   }
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, const TMascaraNumero& Mascara,
@@ -589,6 +681,19 @@ public:
     // Most quantities are zero.
     return this->Valor(Valor == 0 ? Currency() : Currency::DeDuplo(Valor), Mascara, Nulo);
   }
+  // Two quantities, each of its mask, empty when zero: both zero, as most
+  // such pairs are, take one check.
+  template <class TMascaraA, class TMascaraB>
+  [[gnu::always_inline]] TCamposDe& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
+                                                     const TMascaraB& MascaraB) {
+    // Zero of either sign: no bit but the sign's.
+    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0) {
+      std::memcpy(FPos, "||", 2);
+      FPos += 2;
+      return *this;
+    }
+    return Quantidade(A, MascaraA, true).Quantidade(B, MascaraB, true);
+  }
   [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
     if (!Direto() || Valor < 0 || Valor > 9)
@@ -601,6 +706,13 @@ public:
   TCamposDe& Data(TDateTime Valor) { return PelaLinha(DataDaLinha(FLinha, FPos, Valor)); }
 
 private:
+  // N fields "|0,00", in words of eight bytes.
+  template <size_t N>
+  static constexpr std::array<char, (5 * N + 7) / 8 * 8> ZerosDe() {
+    std::array<char, (5 * N + 7) / 8 * 8> Z{};
+    for (size_t I = 0; I < 5 * N; ++I) Z[I] = "|0,00"[I % 5];
+    return Z;
+  }
   bool Direto() const { return Comum || FDireto; }
   bool Apara() const { return Comum || FApara; }
   bool Centavos() const { return Comum || FCentavos; }

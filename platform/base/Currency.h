@@ -3,6 +3,7 @@
 // Products and quotients are rounded half away from zero to four decimals;
 // a result outside the range raises EOverflow.
 #include <bit>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -22,22 +23,23 @@ public:
   }
   // Through the value's 18-digit decimal text, never by scaling the binary value.
   static Currency DeReal(long double Valor);
-  // DeReal of a double. A whole number of units (2.5, 3, 0.125), as most
-  // quantities are, is read here from the double's bits; any other value
-  // goes to DeReal.
+  // DeReal of a double. A value within a quarter of a unit of a whole number
+  // of units (2.5, 1.65, 0.1), as quantities are, is that number, rounded
+  // here: DeReal's decimal text lies on the same side of every half unit.
+  // Any other value goes to DeReal.
   static Currency DeDuplo(double Valor) {
-    const uint64_t Bits = std::bit_cast<uint64_t>(Valor);
-    // A magnitude from 2^-14 to below 2^39 is Mantissa / 2^Deslocamento,
-    // its units Mantissa * 625 / 2^(Deslocamento - 4), whole or not.
-    const int Deslocamento = 1075 - static_cast<int>(Bits >> 52 & 0x7FF);
-    if (Deslocamento >= 14 && Deslocamento <= 66) {
-      const uint64_t Mantissa = (Bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
-      const uint64_t Produto = Mantissa * 625;
-      const int Corte = Deslocamento - 4;
-      if ((Produto & ((uint64_t{1} << Corte) - 1)) == 0) {
-        const int64_t Com = static_cast<int64_t>(Produto >> Corte);
-        return DeUnidades(Bits >> 63 ? -Com : Com);
-      }
+    const double Escalado = Valor * 10000.0;
+    // Below 2^50 in magnitude: the product is off by at most 1/16 of a unit,
+    // the text of 18 digits by less than 1/16, and adding 1.5 * 2^52 leaves
+    // the nearest whole number in the low bits.
+    constexpr double Limite = 0x1p50, Arredonda = 0x1.8p52;
+    if (std::fabs(Escalado) < Limite) {
+      const double Somado = Escalado + Arredonda;
+      const double Inteiro = Somado - Arredonda;
+      const double Resto = Escalado - Inteiro;
+      if (std::fabs(Resto) <= 0.25)
+        return DeUnidades(static_cast<int64_t>(std::bit_cast<uint64_t>(Somado) -
+                                               std::bit_cast<uint64_t>(Arredonda)));
     }
     return DeReal(Valor);
   }

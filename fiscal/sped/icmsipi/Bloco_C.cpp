@@ -49,9 +49,9 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
   return Valor >= ttOutros ? "99" : std::string{'0', static_cast<char>('0' + Valor)};
 }
 
+// One byte, whatever the value, so that it is written as one.
 std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
-  static constexpr std::string_view Codigos[] = {"0", "1", " "};
-  return Valor <= iaNenhum ? Codigos[Valor] : " ";
+  return Valor == iaMensal ? "0" : Valor == iaDecendial ? "1" : " ";
 }
 
 // An invoice's lists once written, released while their records are still
@@ -239,18 +239,18 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
           C.Texto(R.CST_ICMS, 3).Texto(R.CFOP, 4).Texto(R.COD_NAT);
           C.Valor(R.VL_BC_ICMS).Valor(R.ALIQ_ICMS).Valor(R.VL_ICMS);
-          C.Valor(R.VL_BC_ICMS_ST).Valor(R.ALIQ_ST).Valor(R.VL_ICMS_ST);
-          C.Texto(IndApuracaoToStr(R.IND_APUR)).Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
-          C.Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
+          C.Valores(R.VL_BC_ICMS_ST, R.ALIQ_ST, R.VL_ICMS_ST);
+          C.Texto(IndApuracaoToStr(R.IND_APUR));
+          C.Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
+          C.Valores(R.VL_BC_IPI, R.ALIQ_IPI, R.VL_IPI);
           C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);
           Aliquota(C, R.ALIQ_PIS);
-          C.Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
-          C.Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
+          C.QuantidadesNulas(R.QUANT_BC_PIS, MascaraQuant, R.ALIQ_PIS_QUANT, MascaraAliqQuant);
           C.Valor(R.VL_PIS, true);
           C.Texto(R.CST_COFINS, 2, '0', true).Valor(R.VL_BC_COFINS, true);
           Aliquota(C, R.ALIQ_COFINS);
-          C.Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
-          C.Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
+          C.QuantidadesNulas(R.QUANT_BC_COFINS, MascaraQuant, R.ALIQ_COFINS_QUANT,
+                             MascaraAliqQuant);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });

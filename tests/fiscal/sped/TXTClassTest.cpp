@@ -205,11 +205,17 @@ TEST(TXTClass, DatasSeguidasNoMesmoEscritor) {
 std::vector<Currency> ValoresDasMascaras() {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
+  // Every integer part of up to four digits.
+  for (int64_t I = 0; I <= 10000; I += I < 1100 ? 1 : 97)
+    Valores.push_back(Currency::DeUnidades(I * 10000 + 4321));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
                     922337203685477LL, -922337203685477LL,
                     // Where the amounts stop fitting 32 bits.
                     4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
-                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL})
+                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL,
+                    // Where the amounts reach a fifth integer digit once rounded.
+                    99999499LL, 99999500LL, 99999949LL, 99999950LL, 99999994LL, 99999995LL,
+                    99999999LL, 100000000LL, -99999999LL})
     Valores.push_back(Currency::DeUnidades(U));
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
@@ -596,10 +602,13 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
   const TCaso Casos[] = {
       Caso("valor", [&](auto& C) { C.Valor(Menor).Valor(Maior); }),
       Caso("valor inteiro", [](auto& C) { C.Valor(Currency(-922337203)).Valor(Currency()); }),
+      Caso("valores", [&](auto& C) { C.Valores(Menor, Maior).Valores(Currency(), Currency()); }),
       Caso("máscara", [&](auto& C) { C.Valor(Menor, Cinco).Valor(Maior, Cinco); }),
       Caso("máscara fixa",
            [&](auto& C) { C.Valor(Menor, TMascaraFixa<12>()).Valor(Maior, TMascaraFixa<3>()); }),
       Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
+      Caso("quantidades nulas",
+           [](auto& C) { C.QuantidadesNulas(-9.2e14, TMascaraFixa<3>(), 9.2e14, TMascaraFixa<5>()); }),
       Caso("textos", [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z"); }),
       Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
   };
@@ -619,6 +628,21 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
     // The line's text after "|A".
     EXPECT_LE(L.Fim().size() - 2, Medida.Bytes());
   }
+}
+
+// A short text in a string's storage of more than its own buffer.
+std::string CurtaEmBufferLongo(std::string_view Texto) {
+  std::string S;
+  S.reserve(100);
+  S = Texto;
+  return S;
+}
+
+// A short text in a string's own buffer, after accented bytes left there.
+std::string CurtaAposAcentos(std::string_view Texto) {
+  std::string S = "çççççç";
+  S = Texto;
+  return S;
 }
 
 // The field cursors write what the line's calls of the same name write, on
@@ -664,6 +688,24 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
       Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
       Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
+      Ambos("texto de uma string", [](auto& X) { X.Texto(std::string("ITEM0")); }),
+      Ambos("texto vazio de uma string", [](auto& X) { X.Texto(std::string()); }),
+      Ambos("texto de quinze de uma string", [](auto& X) { X.Texto(std::string(15, 'q')); }),
+      Ambos("texto de dezesseis de uma string", [](auto& X) { X.Texto(std::string(16, 'q')); }),
+      Ambos("texto com brancos de uma string", [](auto& X) { X.Texto(std::string(" a ")); }),
+      Ambos("texto curto de uma string longa", [](auto& X) { X.Texto(CurtaEmBufferLongo("ab")); }),
+      Ambos("código de uma string", [](auto& X) { X.Texto(std::string("12"), 3); }),
+      Ambos("código de oito de uma string", [](auto& X) { X.Texto(std::string("12345678"), 8); }),
+      Ambos("código longo de uma string", [](auto& X) { X.Texto(std::string("12345"), 4); }),
+      Ambos("código de uma letra de uma string", [](auto& X) { X.Texto(std::string("7"), 8, ' '); }),
+      Ambos("código vazio de uma string", [](auto& X) { X.Texto(std::string(), 2); }),
+      Ambos("código nulo vazio de uma string",
+            [](auto& X) { X.Texto(std::string(), 2, '0', true); }),
+      Ambos("código com brancos de uma string", [](auto& X) { X.Texto(std::string("1 "), 3); }),
+      Ambos("código acentuado de uma string", [](auto& X) { X.Texto(std::string("ç"), 3); }),
+      Ambos("código após acentos na string", [](auto& X) { X.Texto(CurtaAposAcentos("1"), 3); }),
+      Ambos("código de largura negativa de uma string",
+            [](auto& X) { X.Texto(std::string("1"), -1); }),
       Ambos("valor", [](auto& X) { X.Valor(Valor("1234.565")); }),
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
@@ -672,6 +714,12 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
                [](auto& C) { C.Valor(Currency(), true); }),
       Cursores("valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
                [](auto& C) { C.Valor(Valor("-0.05"), true); }),
+      Cursores("valores zero", [](TLinhaTXT& L) { L.Valores({0, 0, 0}); },
+               [](auto& C) { C.Valores(Currency(), Currency(), Currency()); }),
+      Cursores("valores zero e um não", [](TLinhaTXT& L) { L.Valores({0, Valor("-0.01"), 0}); },
+               [](auto& C) { C.Valores(Currency(), Valor("-0.01"), Currency()); }),
+      Cursores("um valor zero", [](TLinhaTXT& L) { L.Valores({0}); },
+               [](auto& C) { C.Valores(Currency()); }),
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
@@ -691,6 +739,15 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
                [&](auto& C) { C.Quantidade(0.1, Quatro); }),
       Cursores("quantidade zero nula", [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true); },
                [&](auto& C) { C.Quantidade(0, Quatro, true); }),
+      Cursores("quantidades nulas zero",
+               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
+               [&](auto& C) { C.QuantidadesNulas(0.0, Quatro, -0.0, TMascaraFixa<5>()); }),
+      Cursores("quantidades nulas, uma não",
+               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Valor("2.5"), Cinco); },
+               [&](auto& C) { C.QuantidadesNulas(0.0, Quatro, 2.5, TMascaraFixa<5>()); }),
+      Cursores("quantidades nulas que arredondam a zero",
+               [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true).Valor(Currency(), Cinco, true); },
+               [&](auto& C) { C.QuantidadesNulas(1e-9, Quatro, -1e-9, TMascaraFixa<5>()); }),
       Ambos("inteiro", [](auto& X) { X.Inteiro(7); }),
       Ambos("inteiro de dois dígitos", [](auto& X) { X.Inteiro(10); }),
       Ambos("inteiro negativo", [](auto& X) { X.Inteiro(-3); }),

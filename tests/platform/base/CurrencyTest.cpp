@@ -90,6 +90,25 @@ TEST(Currency, DeRealDeUnidadesExatas) {
   }
 }
 
+// A double near a whole number of units is rounded without DeReal's text:
+// the same units on both sides of each quarter and half of a unit, of zero
+// and of the largest magnitude rounded so.
+TEST(Currency, DeDuploComoDeReal) {
+  std::vector<double> Valores = {1.65, 7.6, 0.1, -0.1, 0.0, -0.0, 1e-9, 2.675, 19.99};
+  for (const double Unidades : {0.0, 1.0, 16499.0, 123456789.0, 1125899906842.0, 1125899906842623.0})
+    for (const double Parte : {0.25, 0.5, 0.75})
+      for (const double Sinal : {1.0, -1.0}) {
+        const double V = Sinal * (Unidades + Parte) / 10000;
+        Valores.insert(Valores.end(), {V, std::nextafter(V, 0.0), std::nextafter(V, 2 * V)});
+      }
+  for (const double Limite : {0x1p50 / 10000, -0x1p50 / 10000})
+    Valores.insert(Valores.end(), {Limite, std::nextafter(Limite, 0.0)});
+  for (const double V : Valores) {
+    SCOPED_TRACE(TextoDecimal(V, 20));
+    EXPECT_EQ(Currency::DeDuplo(V).Unidades(), Currency::DeReal(V).Unidades());
+  }
+}
+
 TEST(Currency, DeRealPassaPeloTextoDecimal) {
   EXPECT_EQ(Currency::DeReal(0.1).Unidades(), 1000);
   EXPECT_EQ(Currency::DeReal(19.99).Unidades(), 199900);
