@@ -14,6 +14,7 @@
 #include "fiscal/core/Conversao.h"
 #include "platform/base/CopiaTexto.h"
 #include "fiscal/core/Validador.h"
+#include "platform/base/Algarismos.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 
@@ -378,12 +379,8 @@ std::string SomenteDigitos(std::string_view Texto) {
 }
 
 bool VerificaSomenteDigitos(std::string_view Texto) {
-  // Eight bytes at a time: each is a digit when its high half is 3 and
-  // adding 6 leaves it so (no carry crosses bytes once the first holds).
-  const auto Digitos = [](uint64_t Oito) {
-    constexpr uint64_t Altos = 0xF0F0F0F0F0F0F0F0u, Tres = 0x3030303030303030u;
-    return (Oito & Altos) == Tres && ((Oito + 0x0606060606060606u) & Altos) == Tres;
-  };
+  // Eight bytes at a time.
+  const auto Digitos = [](uint64_t Oito) { return PalavraDeDigitos(Oito); };
   const auto Digito = [](char C) { return C >= '0' && C <= '9'; };
   const size_t N = Texto.size();
   if (N < 8) return N > 0 && std::all_of(Texto.begin(), Texto.end(), Digito);

@@ -119,22 +119,10 @@ public:
     EscreveDigitos<uint32_t>(FFim, static_cast<uint32_t>(N), Quantos);
     return *this;
   }
-  // N with Casas decimals, zero to four, after a point, and an integer digit
-  // at least: the digits written in one pass, the decimals then moved right.
-  [[gnu::always_inline]] TPecas& Fixo(uint64_t N, int Casas) {
-    const int Quantos = std::max(QuantosDigitos(N), Casas + 1);
-    char* const Fim = FFim + Quantos;
-    EscreveDigitos(Fim, N, Quantos);
-    FFim = Fim;
-    if (Casas > 0) {
-      // Four bytes moved whatever Casas is: the room holds them.
-      char* const Ponto = Fim - Casas;
-      uint32_t Decimais;
-      std::memcpy(&Decimais, Ponto, sizeof Decimais);
-      std::memcpy(Ponto + 1, &Decimais, sizeof Decimais);
-      *Ponto = '.';
-      ++FFim;
-    }
+  // N in its digits, written from the last, two at a time.
+  [[gnu::always_inline]] TPecas& Natural(uint64_t N) {
+    FFim += QuantosDigitos(N);
+    EscreveNumeroAte(FFim, N);
     return *this;
   }
   TPecas& Caractere(char C) {
@@ -152,6 +140,7 @@ public:
     return *this;
   }
   std::string_view Texto() const { return {FTexto, static_cast<size_t>(FFim - FTexto)}; }
+  char* Fim() const { return FFim; }
   void Troca(char De, char Para) { std::replace(FTexto, FFim, De, Para); }
 
 private:
@@ -208,24 +197,17 @@ bool ValorLogico(const TValorXml& Valor) {
   return Valor.Real() != 0;
 }
 
-// The date of DecodeDate, where it is called when the time of day is too far
-// from midnight to round into the next day.
-[[gnu::always_inline]] inline TDataDecomposta DataDoValor(TDateTime DataHora) {
-  if (std::fabs(DataHora) < 1e9) {
-    const long Dias = static_cast<long>(DataHora);
-    if (std::fabs(DataHora - static_cast<double>(Dias)) < 0.99999) return DataDoDia(Dias);
-  }
-  return DecodeDate(DataHora);
+// Whether the type code writes a date, and a time of day.
+constexpr bool ComData(TTipoCampoXml Tipo) { return Tipo != ctHora && Tipo != ctHoraCompacta; }
+constexpr bool ComHora(TTipoCampoXml Tipo) {
+  return Tipo == ctDataHora || Tipo == ctDataHoraCompacta || !ComData(Tipo);
 }
 
-[[gnu::always_inline]] inline bool FormataData(TPecas& P, TTipoCampoXml Tipo,
-                                               const TValorXml& Valor) {
-  const TDateTime DataHora = ValorDataHora(Valor);
-  // Each half decoded only where the type code writes it.
-  const bool ComData = Tipo != ctHora && Tipo != ctHoraCompacta;
-  const bool ComHora = Tipo == ctDataHora || Tipo == ctDataHoraCompacta || !ComData;
-  const TDataDecomposta D = ComData ? DataDoValor(DataHora) : TDataDecomposta{};
-  const THoraDecomposta H = ComHora ? DecodeTime(DataHora) : THoraDecomposta{};
+// The date and the time of day as the type code writes them; true when
+// what it writes is empty.
+[[gnu::always_inline]] inline bool EscreveData(TPecas& P, TTipoCampoXml Tipo,
+                                               const TDataDecomposta& D,
+                                               const THoraDecomposta& H) {
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
   const auto Data = [&](char Separador) __attribute__((always_inline)) {
@@ -263,32 +245,57 @@ bool ValorLogico(const TValorXml& Valor) {
   return Vazio;
 }
 
+// The halves of an ordinary value the type code writes.
+[[gnu::always_inline]] inline void DecompoeDiaEHora(TTipoCampoXml Tipo, const TDiaEHora& Decomposta,
+                                                    TDataDecomposta& D, THoraDecomposta& H) {
+  if (ComData(Tipo)) D = DataDoDia(Decomposta.Dia);
+  if (ComHora(Tipo)) H = HoraDoDia(Decomposta.Milissegundos);
+}
+
+// Each half decoded only where the type code writes it; an ordinary value's
+// day and time of day both from one rounding.
+[[gnu::always_inline]] inline bool FormataData(TPecas& P, TTipoCampoXml Tipo,
+                                               const TValorXml& Valor) {
+  const TDateTime DataHora = ValorDataHora(Valor);
+  TDataDecomposta D;
+  THoraDecomposta H;
+  if (TDiaEHora Decomposta; DiaEHora(DataHora, Decomposta)) {
+    DecompoeDiaEHora(Tipo, Decomposta, D, H);
+  } else {
+    if (ComData(Tipo)) D = DecodeDate(DataHora);
+    if (ComHora(Tipo)) H = DecodeTime(DataHora);
+  }
+  return EscreveData(P, Tipo, D, H);
+}
+
 // The amount with Decimais decimals rounded half away from zero, as
-// TextoDecimal writes it.
+// TextoDecimal writes it: its whole part, the decimals it has (four at
+// most) after a point, and zeros for the others.
 [[gnu::always_inline]] inline void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
   const int64_t Unidades = Valor.Unidades();
-  uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
-  const int Casas = Decimais < 0 ? 0 : Decimais > 4 ? 4 : Decimais;
+  const uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
   // Divisions by constants, made multiplications by the compiler.
-  const auto Divide = [](uint64_t N, int Zeros) __attribute__((always_inline)) -> uint64_t {
-    switch (Zeros) {
-      case 1: return N / 10;
-      case 2: return N / 100;
-      case 3: return N / 1000;
-      case 4: return N / 10000;
-      default: return N;
-    }
+  const auto Escreve = [&](uint64_t Arredondado, uint64_t Escala, int Casas)
+                           __attribute__((always_inline)) {
+    const uint64_t Inteiro = Arredondado / Escala;
+    const uint64_t Fracao = Arredondado % Escala;
+    if (Unidades < 0 && Arredondado != 0) P.Caractere('-');
+    P.Natural(Inteiro);
+    if (Casas > 0) P.Caractere('.').Digitos(Fracao, Casas);
   };
-  static constexpr uint64_t Metade[] = {5000, 500, 50, 5, 0};
-  Magnitude = Divide(Magnitude + Metade[Casas], 4 - Casas);
-  if (Unidades < 0 && Magnitude != 0) P.Caractere('-');
-  P.Fixo(Magnitude, Casas).Zeros(Decimais - Casas);
+  switch (Decimais <= 0 ? 0 : Decimais) {
+    case 0: Escreve((Magnitude + 5000) / 10000, 1, 0); return;
+    case 1: Escreve((Magnitude + 500) / 1000, 10, 1); return;
+    case 2: Escreve((Magnitude + 50) / 100, 100, 2); return;
+    case 3: Escreve((Magnitude + 5) / 10, 1000, 3); return;
+    default: Escreve(Magnitude, 10000, 4); P.Zeros(Decimais - 4);
+  }
 }
 
 [[gnu::always_inline]] inline void FormataQuantiaDoTipo(TPecas& P, Currency Quantia, int Casas,
                                                         const TGeradorOpcoes& Opcoes) {
-  const bool Inteiro = Quantia.Unidades() % Currency::Escala == 0;
-  FormataQuantia(P, Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
+  const bool Inteiro = Opcoes.SuprimirDecimais && Quantia.Unidades() % Currency::Escala == 0;
+  FormataQuantia(P, Quantia, Inteiro ? 0 : Casas);
   if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
 }
 
@@ -584,98 +591,179 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
                     Atributo);
 }
 
-// A prepared field of its own kind whose value is of the kind's type, is
-// written and raises no alert: the value formatted after the opening tag on
-// the stack, the element appended at once. False, with nothing done, for
-// any other.
-[[gnu::always_inline]] inline bool TGerador::GravaCampoPronto(const TCampoXml& Campo,
-                                                              const TValorXml& Valor) {
-  // Read before the stores, which may alias them.
-  const TLimitesXml Limite = Campo.Limites[Opcoes.SuprimirDecimais];
-  const size_t Nome = Campo.Nome;
-  char Pilha[512];
-  std::memcpy(Pilha, Campo.Abertura, sizeof Campo.Abertura);
-  char* const InicioValor = Pilha + Nome + 2;
-  char* P = InicioValor;
-  const auto& Dado = Valor.Valor();
-  const auto Cabe = [&](size_t Tamanho) __attribute__((always_inline)) {
-    return Tamanho >= Limite.Min && Tamanho <= Limite.Max;
+namespace {
+
+// The string's own length setter, reached through an explicit instantiation,
+// where access is not checked: a writer that has put its bytes in the
+// string's spare room sets its size over them, as C++23's
+// resize_and_overwrite does.
+using TDefineTamanho = void (std::string::*)(std::string::size_type);
+TDefineTamanho DefineTamanhoDaString();
+template <TDefineTamanho Funcao>
+struct TTamanhoDaString {
+  friend TDefineTamanho DefineTamanhoDaString() { return Funcao; }
+};
+template struct TTamanhoDaString<&std::string::_M_set_length>;
+
+[[gnu::noinline]] void AumentaTexto(std::string& Texto, size_t Bytes) {
+  Texto.reserve(std::max(2 * Texto.capacity(), Texto.size() + Bytes));
+}
+
+// Texto made to end at Fim, in its spare room, over the bytes written there.
+[[gnu::always_inline]] inline void TerminaEm(std::string& Texto, const char* Fim) {
+  (Texto.*DefineTamanhoDaString())(static_cast<size_t>(Fim - Texto.data()));
+}
+
+// Texto copied to Destino when it is all ASCII digits and not empty, as
+// VerificaSomenteDigitos takes it, checked as it is copied; the end, or null
+// with some bytes written.
+[[gnu::always_inline]] inline char* CopiaDigitos(char* Destino, std::string_view Texto) {
+  const char* const Origem = Texto.data();
+  const size_t N = Texto.size();
+  // Words of TPalavra from Pos on, the last one ending where the text does.
+  const auto Palavras = [&]<class TPalavra>(TPalavra, size_t Pos) __attribute__((always_inline)) {
+    bool Digitos = true;
+    TPalavra Palavra;
+    for (; Pos + sizeof Palavra < N; Pos += sizeof Palavra) {
+      std::memcpy(&Palavra, Origem + Pos, sizeof Palavra);
+      std::memcpy(Destino + Pos, &Palavra, sizeof Palavra);
+      Digitos &= PalavraDeDigitos(Palavra);
+    }
+    std::memcpy(&Palavra, Origem + N - sizeof Palavra, sizeof Palavra);
+    std::memcpy(Destino + N - sizeof Palavra, &Palavra, sizeof Palavra);
+    return Digitos && PalavraDeDigitos(Palavra) ? Destino + N : nullptr;
   };
-  switch (Campo.Forma) {
-    case TFormaCampoXml::Texto: {
-      const std::string* Dados = std::get_if<std::string>(&Dado);
-      if (!Dados) return false;
-      const std::string_view Texto = Aparado(*Dados);
-      constexpr size_t Lugar = sizeof Pilha - 2 * sizeof Campo.Fechamento;
-      if (Texto.empty() || TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha) > Lugar ||
-          !Cabe(CaracteresNoLimite(Limite, Texto)))
-        return false;
-      P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
-                          Opcoes.QuebraLinha);
-      break;
-    }
-    case TFormaCampoXml::Digitos: {
-      const std::string* Dados = std::get_if<std::string>(&Dado);
-      if (!Dados) return false;
-      const std::string_view Texto = Aparado(*Dados);
-      if (Texto.size() > sizeof Pilha - 2 * sizeof Campo.Fechamento || !Cabe(Texto.size()) ||
-          !VerificaSomenteDigitos(Texto))
-        return false;
-      P = CopiaTexto(P, Texto);
-      break;
-    }
-    case TFormaCampoXml::Inteiro:
-    case TFormaCampoXml::Inteiro64: {
-      const int64_t* Inteiro = std::get_if<int64_t>(&Dado);
-      if (!Inteiro) return false;
-      const int64_t N = *Inteiro;
-      if ((Campo.Forma == TFormaCampoXml::Inteiro &&
-           (N < std::numeric_limits<int32_t>::min() || N > std::numeric_limits<int32_t>::max())) ||
-          (N == 0 && Campo.Ocorrencias == 0))
-        return false;
-      const uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
-      const size_t Digitos = static_cast<size_t>(QuantosDigitos(Magnitude));
-      if (!Cabe(Digitos + (N < 0))) return false;
-      *P = '-';
-      P += N < 0;
-      P += Digitos;
-      EscreveNumeroAte(P, Magnitude);
-      break;
-    }
-    case TFormaCampoXml::Quantia: {
-      const Currency* Quantia = std::get_if<Currency>(&Dado);
-      if (!Quantia || Opcoes.DecimalChar != '.' ||
-          (Quantia->Unidades() == 0 && Campo.Ocorrencias == 0))
-        return false;
-      TPecas Pecas(P);
-      FormataQuantiaDoTipo(Pecas, *Quantia, CasasDecimais(Campo.Tipo), Opcoes);
-      if (!Cabe(Pecas.Texto().size())) return false;
-      P += Pecas.Texto().size();
-      break;
-    }
-    case TFormaCampoXml::Data: {
-      if (!std::holds_alternative<double>(Dado)) return false;
-      TPecas Pecas(P);
-      if (FormataData(Pecas, Campo.Tipo, Valor) || !Cabe(Pecas.Texto().size())) return false;
-      P += Pecas.Texto().size();
-      break;
-    }
-    case TFormaCampoXml::Geral: return false;
+  if (N >= 8) return Palavras(uint64_t{}, 0);
+  if (N >= 4) return Palavras(uint32_t{}, 0);
+  for (size_t I = 0; I < N; ++I) {
+    if (Origem[I] < '0' || Origem[I] > '9') return nullptr;
+    Destino[I] = Origem[I];
   }
-  std::memcpy(P, Campo.Fechamento, sizeof Campo.Fechamento);
-  P += Nome + 3;
+  return N > 0 ? Destino + N : nullptr;
+}
+
+// A prepared tag of Bytes, in one move of sixteen when it fits there, else whole.
+[[gnu::always_inline]] inline void CopiaTag(char* Destino, const char (&Tag)[48], size_t Bytes) {
+  if (Bytes <= 16)
+    std::memcpy(Destino, Tag, 16);
+  else
+    std::memcpy(Destino, Tag, sizeof Tag);
+}
+
+}  // namespace
+
+// A prepared field of its own kind whose value is of the kind's type, is
+// written and raises no alert: written where the text ends, in room made for
+// its longest form, and the text's size set once. Any other goes to
+// GravaCampoComum, with nothing written. Where the text has no room the
+// field is written again, Crescer, which grows it first: the written path
+// calls out only for free text and the signing follower.
+template <TFormaCampoXml Forma, bool Crescer>
+[[gnu::noinline]] void TGerador::GravaCampoPronto(const TCampoXml& Campo,
+                                                  const TValorXml& Valor) {
+  // Only amounts widen their limits for the separator. Read before the
+  // stores, which may alias them.
+  const TLimitesXml& Limite =
+      Campo.Limites[Forma == TFormaCampoXml::Quantia && Opcoes.SuprimirDecimais];
+  const size_t Min = Limite.Min, Max = Limite.Max;
+  const size_t Nome = Campo.Nome;
+  const auto& Dado = Valor.Valor();
   std::string& Xml = ArquivoFormatoXML;
   const size_t Inicio = Xml.size();
-  Xml.append(Pilha, static_cast<size_t>(P - Pilha));
-  if (FormaCanonica)
-    FormaCanonica->Campo({Campo.Abertura + 1, Nome}, {}, Xml, Inicio, false, Inicio + Nome + 2);
-  return true;
+  const auto Cabe = [&](size_t Tamanho) __attribute__((always_inline)) {
+    return Tamanho >= Min && Tamanho <= Max;
+  };
+  // Room past the text's end for a value of Lugar bytes and both tags.
+  const auto TemLugar = [&](size_t Lugar) __attribute__((always_inline)) {
+    const size_t Bytes = Lugar + sizeof Campo.Abertura + sizeof Campo.Fechamento;
+    if (Crescer && Xml.capacity() - Inicio < Bytes) AumentaTexto(Xml, Bytes);
+    return Xml.capacity() - Inicio >= Bytes;
+  };
+  // The opening tag where the text ends; where the value goes.
+  const auto Abre = [&]() __attribute__((always_inline)) {
+    char* const Base = Xml.data() + Inicio;
+    CopiaTag(Base, Campo.Abertura, Nome + 2);
+    return Base + Nome + 2;
+  };
+  const auto Fecha = [&](char* P) __attribute__((always_inline)) {
+    CopiaTag(P, Campo.Fechamento, Nome + 3);
+    TerminaEm(Xml, P + Nome + 3);
+    if (FormaCanonica)
+      FormaCanonica->Campo({Campo.Abertura + 1, Nome}, {}, Xml, Inicio, false, Inicio + Nome + 2);
+  };
+  if constexpr (Forma == TFormaCampoXml::Texto) {
+    if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
+      const std::string_view Texto = Aparado(*Dados);
+      if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
+        if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
+          return GravaCampoPronto<Forma, true>(Campo, Valor);
+        return Fecha(EscreveTextoXml(Abre(), Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos,
+                                     true, Opcoes.QuebraLinha));
+      }
+    }
+  } else if constexpr (Forma == TFormaCampoXml::Digitos) {
+    if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
+      const std::string_view Texto = Aparado(*Dados);
+      if (Cabe(Texto.size())) {
+        if (!TemLugar(Texto.size())) return GravaCampoPronto<Forma, true>(Campo, Valor);
+        if (char* const Fim = CopiaDigitos(Abre(), Texto)) return Fecha(Fim);
+      }
+    }
+  } else if constexpr (Forma == TFormaCampoXml::Inteiro || Forma == TFormaCampoXml::Inteiro64) {
+    if (const int64_t* Inteiro = std::get_if<int64_t>(&Dado)) {
+      const int64_t N = *Inteiro;
+      const uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
+      const size_t Digitos = static_cast<size_t>(QuantosDigitos(Magnitude));
+      if ((Forma == TFormaCampoXml::Inteiro64 || (N >= std::numeric_limits<int32_t>::min() &&
+                                                   N <= std::numeric_limits<int32_t>::max())) &&
+          (N != 0 || Campo.Ocorrencias != 0) && Cabe(Digitos + (N < 0))) {
+        if (!TemLugar(MaximoDasPecas)) return GravaCampoPronto<Forma, true>(Campo, Valor);
+        char* P = Abre();
+        *P = '-';
+        P += N < 0;
+        P += Digitos;
+        EscreveNumeroAte(P, Magnitude);
+        return Fecha(P);
+      }
+    }
+  } else if constexpr (Forma == TFormaCampoXml::Quantia) {
+    const Currency* Quantia = std::get_if<Currency>(&Dado);
+    if (Quantia && Opcoes.DecimalChar == '.' &&
+        (Quantia->Unidades() != 0 || Campo.Ocorrencias != 0)) {
+      if (!TemLugar(MaximoDasPecas)) return GravaCampoPronto<Forma, true>(Campo, Valor);
+      TPecas Pecas(Abre());
+      FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
+      if (Cabe(Pecas.Texto().size())) return Fecha(Pecas.Fim());
+    }
+  } else if constexpr (Forma == TFormaCampoXml::Data) {
+    // Any other value the common way, whose decoding calls out.
+    const double* Real = std::get_if<double>(&Dado);
+    if (TDiaEHora Decomposta; Real && DiaEHora(*Real, Decomposta)) {
+      if (!TemLugar(MaximoDasPecas)) return GravaCampoPronto<Forma, true>(Campo, Valor);
+      TDataDecomposta D;
+      THoraDecomposta H;
+      DecompoeDiaEHora(Campo.Tipo, Decomposta, D, H);
+      TPecas Pecas(Abre());
+      if (!EscreveData(Pecas, Campo.Tipo, D, H) && Cabe(Pecas.Texto().size()))
+        return Fecha(Pecas.Fim());
+    }
+  }
+  GravaCampoComum(Campo, Valor);
 }
 
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
-  if (Campo.Forma != TFormaCampoXml::Geral && Prefixo.empty() && EscritaDireta() &&
-      GravaCampoPronto(Campo, Valor))
-    return;
+  if (Prefixo.empty() && EscritaDireta()) {
+    switch (Campo.Forma) {
+      case TFormaCampoXml::Texto: return GravaCampoPronto<TFormaCampoXml::Texto>(Campo, Valor);
+      case TFormaCampoXml::Digitos: return GravaCampoPronto<TFormaCampoXml::Digitos>(Campo, Valor);
+      case TFormaCampoXml::Inteiro: return GravaCampoPronto<TFormaCampoXml::Inteiro>(Campo, Valor);
+      case TFormaCampoXml::Inteiro64:
+        return GravaCampoPronto<TFormaCampoXml::Inteiro64>(Campo, Valor);
+      case TFormaCampoXml::Quantia: return GravaCampoPronto<TFormaCampoXml::Quantia>(Campo, Valor);
+      case TFormaCampoXml::Data: return GravaCampoPronto<TFormaCampoXml::Data>(Campo, Valor);
+      case TFormaCampoXml::Geral: break;
+    }
+  }
   GravaCampoComum(Campo, Valor);
 }
 

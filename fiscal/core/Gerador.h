@@ -87,7 +87,7 @@ struct TCampoXml {
                       int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
                       std::string_view Descricao = "")
       : Tipo(Tipo), Id(Id), Tag(Tag), Descricao(Descricao), Minimo(Minimo), Maximo(Maximo),
-        Ocorrencias(Ocorrencias),
+        Ocorrencias(Ocorrencias), Casas(static_cast<uint8_t>(CasasDecimais(Tipo))),
         Limites{LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, false),
                 LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
     const std::string_view Aparada = AparaBrancosXml(Tag);
@@ -104,6 +104,7 @@ struct TCampoXml {
   TTipoCampoXml Tipo;
   std::string_view Id, Tag, Descricao;
   int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
+  uint8_t Casas;                        // decimals of Tipo
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
   bool Direto = false;  // written at all, and the tags fit in their room
@@ -235,7 +236,8 @@ private:
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
   bool EscritaDireta() const;
-  bool GravaCampoPronto(const TCampoXml& Campo, const TValorXml& Valor);
+  template <TFormaCampoXml Forma, bool Crescer = false>
+  void GravaCampoPronto(const TCampoXml& Campo, const TValorXml& Valor);
   void GravaCampoComum(const TCampoXml& Campo, const TValorXml& Valor);
   template <class TTag>
   bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,

@@ -73,3 +73,12 @@ template <class TInteiro>
   else
     EscreveDigitos<uint64_t>(Fim, N, Quantidade);
 }
+
+// Every byte of Palavra an ASCII digit: its high half is 3 and adding 6
+// leaves it so (no carry crosses bytes once the first holds).
+template <class TPalavra>
+constexpr bool PalavraDeDigitos(TPalavra Palavra) {
+  constexpr TPalavra Uns = static_cast<TPalavra>(~TPalavra{0}) / 0xFF;
+  constexpr TPalavra Altos = 0xF0 * Uns, Tres = 0x30 * Uns;
+  return (Palavra & Altos) == Tres && ((Palavra + 0x06 * Uns) & Altos) == Tres;
+}

@@ -27,22 +27,9 @@ constexpr long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
 // Rounded half away from zero as lround does: below a day, the fraction of
 // the milliseconds is exact.
 long MilissegundosDoDia(TDateTime Data) {
-  const double Ms = std::fabs(Data - std::trunc(Data)) * MilissegundosPorDia;
-  if (std::isnan(Ms)) return std::lround(Ms);
-  const long Inteiros = static_cast<long>(Ms);
-  return Inteiros + (Ms - static_cast<double>(Inteiros) >= 0.5);
-}
-
-// The hours, minutes, seconds and milliseconds of Ms milliseconds.
-THoraDecomposta Decompoe(uint32_t Ms) {
-  THoraDecomposta H;
-  const uint32_t Segundos = Ms / 1000;
-  const uint32_t Minutos = Segundos / 60;
-  H.Milissegundo = static_cast<int>(Ms - Segundos * 1000);
-  H.Segundo = static_cast<int>(Segundos - Minutos * 60);
-  H.Minuto = static_cast<int>(Minutos % 60);
-  H.Hora = static_cast<int>(Minutos / 60);
-  return H;
+  const double Fracao = std::fabs(Data - std::trunc(Data));
+  if (std::isnan(Fracao)) return std::lround(Fracao * MilissegundosPorDia);
+  return MilissegundosDaFracao(Fracao);
 }
 
 }  // namespace
@@ -91,7 +78,7 @@ TDataDecomposta DecodeDate(TDateTime Data) {
 
 THoraDecomposta DecodeTime(TDateTime Data) {
   // Below a day (a NaN too), so in 32 bits.
-  return Decompoe(static_cast<uint32_t>(MilissegundosDoDia(Data) % 86400000L));
+  return HoraDoDia(static_cast<uint32_t>(MilissegundosDoDia(Data) % 86400000L));
 }
 
 int DayOfWeek(TDateTime Data) {

@@ -1,6 +1,7 @@
 #pragma once
 // Date and time as days since 30/12/1899 with the time of day as the
 // fraction. 0 (30/12/1899) is the empty date.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,20 @@ TDataDecomposta DecodeDate(TDateTime Data);
 // The date of a day number (0 is 30/12/1899), of any number of days.
 inline TDataDecomposta DataDoDia(long Dias);
 THoraDecomposta DecodeTime(TDateTime Data);
+// The hours, minutes, seconds and milliseconds of Milissegundos, below a day.
+inline THoraDecomposta HoraDoDia(uint32_t Milissegundos);
+// The milliseconds of a fraction of a day, from 0 to below 1, rounded half
+// up: 86,400,000 when it rounds to a whole day.
+inline long MilissegundosDaFracao(double Fracao);
+// The day number of an ordinary date-time (below 1e15 days either side) and
+// the milliseconds of its time of day, as DecodeDate and DecodeTime take
+// them: a time of day that rounds to a whole day is the next day's midnight,
+// further from day 0. False for any other value.
+struct TDiaEHora {
+  long Dia;
+  uint32_t Milissegundos;
+};
+inline bool DiaEHora(TDateTime Data, TDiaEHora& Resultado);
 int DayOfWeek(TDateTime Data);  // 1 Sunday .. 7 Saturday
 
 TDateTime Now();
@@ -64,4 +79,33 @@ inline TDataDecomposta DataDoDia(long Dias) {
   const int Mes = static_cast<int>(Janeiro ? MesDeMarco - 12 : MesDeMarco);
   const long Ano = static_cast<long>(100 * Seculo + AnoDoSeculo + Janeiro) - 400 * long{Ciclos};
   return {static_cast<int>(Ano + Eras * 400), Mes, Dia};
+}
+
+inline THoraDecomposta HoraDoDia(uint32_t Milissegundos) {
+  THoraDecomposta H;
+  const uint32_t Segundos = Milissegundos / 1000;
+  const uint32_t Minutos = Segundos / 60;
+  H.Milissegundo = static_cast<int>(Milissegundos - Segundos * 1000);
+  H.Segundo = static_cast<int>(Segundos - Minutos * 60);
+  H.Minuto = static_cast<int>(Minutos % 60);
+  H.Hora = static_cast<int>(Minutos / 60);
+  return H;
+}
+
+inline long MilissegundosDaFracao(double Fracao) {
+  const double Ms = Fracao * 86400000.0;
+  const long Inteiros = static_cast<long>(Ms);
+  return Inteiros + (Ms - static_cast<double>(Inteiros) >= 0.5);
+}
+
+// The day by truncation, in integer arithmetic where std::trunc would be a
+// library call.
+inline bool DiaEHora(TDateTime Data, TDiaEHora& Resultado) {
+  if (!(std::fabs(Data) < 1e15)) return false;
+  const long Dias = static_cast<long>(Data);
+  const long Ms = MilissegundosDaFracao(std::fabs(Data - static_cast<double>(Dias)));
+  const bool DiaSeguinte = Ms >= 86400000L;
+  Resultado.Dia = DiaSeguinte ? (Data < 0 ? Dias - 1 : Dias + 1) : Dias;
+  Resultado.Milissegundos = DiaSeguinte ? 0 : static_cast<uint32_t>(Ms);
+  return true;
 }

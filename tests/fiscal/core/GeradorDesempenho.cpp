@@ -28,7 +28,7 @@ struct TPasso {
   TTipoCampoXml TipoCampo = ctTexto;
   int16_t Minimo = 0, Maximo = 0;
   TValorXml Valor;
-  std::optional<TCampoXml> Preparado;  // of Tag, for Campo
+  TCampoXml Preparado{ctTexto, "", "", 0, 0, -1};  // of Tag, for Campo
   std::optional<TGrupoXml> GrupoPreparado;  // of Tag without its '/', for Grupo
 };
 
@@ -43,7 +43,7 @@ void EscrevePasso(TGerador& G, const TPasso& P) {
         G.GravaGrupo(*P.GrupoPreparado);
       break;
     case TPasso::Campo:
-      G.GravaCampo(*P.Preparado, P.Valor);
+      G.GravaCampo(P.Preparado, P.Valor);
       break;
     case TPasso::CampoPorArgumentos:
       G.GravaCampo(P.TipoCampo, "X01", P.Tag, P.Minimo, P.Maximo, 1, P.Valor, "Campo");
@@ -92,8 +92,8 @@ std::vector<TPasso> Passos(bool Preparados = true) {
   // The tags stay where they are from here on.
   for (TPasso& Passo : P)
     if (Passo.Tipo == TPasso::Campo)
-      Passo.Preparado.emplace(Passo.TipoCampo, "X01", Passo.Tag, Passo.Minimo, Passo.Maximo, 1,
-                              "Campo");
+      Passo.Preparado = TCampoXml(Passo.TipoCampo, "X01", Passo.Tag, Passo.Minimo, Passo.Maximo, 1,
+                                  "Campo");
   if (Preparados)
     for (TPasso& Passo : P)
       if (Passo.Tipo == TPasso::Grupo)

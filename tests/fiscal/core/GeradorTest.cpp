@@ -310,7 +310,7 @@ TEST(Gerador, CamposNasBordasDaEscritaDireta) {
 TEST(Gerador, CampoPreparadoComoOsArgumentos) {
   static constexpr TCampoXml Constante(ctDecimal2, "W07", " vProd ", 1, 15, 1, "Valor");
   static_assert(Constante.Direto && Constante.Nome == 5);
-  const std::string Tag45(45, 't'), Tag46(46, 't');
+  const std::string Tag13(13, 't'), Tag14(14, 't'), Tag45(45, 't'), Tag46(46, 't');
   const struct {
     const char* Nome;
     TTipoCampoXml Tipo;
@@ -354,6 +354,28 @@ TEST(Gerador, CampoPreparadoComoOsArgumentos) {
        EncodeDate(2024, 12, 31) + EncodeTime(23, 59, 59, 999), false, false, false},
       {"data de uma quantia", ctDataBr, "d", 10, 10, 1, Currency::DeTexto("45000.5"), false,
        false, false},
+      {"tag de 13", ctInteiro, Tag13, 1, 3, 1, 7, false, false, false},
+      {"tag de 14", ctInteiro, Tag14, 1, 3, 1, 7, false, false, false},
+      {"texto longo", ctTexto, "x", 1, 3000, 1, std::string(2000, '&') + "ç", false, false, false},
+      {"dígitos longos", ctDigitos, "d", 1, 60, 1, std::string(44, '7'), false, false, false},
+      {"dígitos com letra no fim", ctDigitos, "d", 1, 20, 1, "12345678a0123", false, false, false},
+      {"dígitos com letra em sete", ctDigitos, "d", 1, 20, 1, "1234x67", false, false, false},
+      {"quantia de 1 casa", ctDecimal1, "v", 1, 15, 1, Currency::DeTexto("0.96"), false, false,
+       false},
+      {"quantia de 3 casas", ctDecimal3, "v", 1, 15, 1, Currency::DeTexto("-1234.5675"), false,
+       false, false},
+      {"quantia de 10 casas", ctDecimal10, "v", 1, 20, 1, Currency::DeUnidades(-1), false, false,
+       false},
+      {"quantia além de 32 bits", ctDecimal2, "v", 1, 20, 1,
+       Currency::DeTexto("98765432109.995"), false, false, false},
+      {"quantia inteira suprimida", ctDecimal4, "v", 1, 20, 1, Currency::DeTexto("-7"), true,
+       false, false},
+      {"hora arredondada ao minuto", ctHora, "h", 8, 8, 1,
+       45443.0 + EncodeTime(10, 0, 59, 999) + 0.6 / 86400000.0, false, false, false},
+      {"data e hora à meia-noite seguinte", ctDataHora, "d", 19, 19, 1,
+       EncodeDate(2024, 12, 31) + 86399999.6 / 86400000.0, false, false, false},
+      {"data antes de 1899", ctDataHora, "d", 19, 19, 1, -1.25, false, false, false},
+      {"data além do ordinário", ctData, "d", 1, 30, 1, 2e15, false, false, false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include "platform/base/Erros.h"
 
 TEST(DataHora, DiasDesde30DeDezembroDe1899) {
@@ -105,6 +109,50 @@ TEST(DataHora, HoraDoDia) {
     EXPECT_EQ(H.Segundo, C.Segundo) << C.Data;
     EXPECT_EQ(H.Milissegundo, C.Milissegundo) << C.Data;
   }
+}
+
+// An ordinary value's day and time of day read at once are those DecodeDate
+// and DecodeTime give, across midnight either side of day 0; any other
+// value is left to them.
+TEST(DataHora, DiaEHoraComoDecodeDateEDecodeTime) {
+  const double Quase = 86399999.6 / 86400000.0;
+  const struct {
+    TDateTime Data;
+    bool Ordinario;
+  } Casos[] = {
+      {0, true},
+      {45443.0, true},
+      {45443.0 + Quase, true},
+      {45443.0 + 86399999.4 / 86400000.0, true},
+      {45443.0 + EncodeTime(10, 0, 59, 999) + 0.6 / 86400000.0, true},
+      {-1.25, true},
+      {-45443.0 - Quase, true},
+      {-0.0000001, true},
+      {std::nextafter(1.0, 0.0), true},
+      {9.99e14 + 0.5, true},
+      {-9.99e14 - 0.5, true},
+      {1e15, false},
+      {-1e300, false},
+      {std::numeric_limits<double>::infinity(), false},
+      {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Data);
+    TDiaEHora R{};
+    ASSERT_EQ(DiaEHora(C.Data, R), C.Ordinario);
+    if (!C.Ordinario) continue;
+    const TDataDecomposta D = DataDoDia(R.Dia), Esperada = DecodeDate(C.Data);
+    const THoraDecomposta H = HoraDoDia(R.Milissegundos), Hora = DecodeTime(C.Data);
+    EXPECT_EQ(std::tuple(D.Ano, D.Mes, D.Dia), std::tuple(Esperada.Ano, Esperada.Mes, Esperada.Dia));
+    EXPECT_EQ(std::tuple(H.Hora, H.Minuto, H.Segundo, H.Milissegundo),
+              std::tuple(Hora.Hora, Hora.Minuto, Hora.Segundo, Hora.Milissegundo));
+  }
+  TDiaEHora R{};
+  ASSERT_TRUE(DiaEHora(45443.0 + Quase, R));
+  EXPECT_EQ(R.Dia, 45444);
+  EXPECT_EQ(R.Milissegundos, 0u);
+  ASSERT_TRUE(DiaEHora(-45443.0 - Quase, R));
+  EXPECT_EQ(R.Dia, -45444);
 }
 
 TEST(DataHora, Formatos) {
