@@ -232,27 +232,34 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
 void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
                                            TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
+  const TContaTipo1& Conta = FContaTipo1;
+  if (!Conta.Pronta || Conta.VersaoAgenciaConta != C.VersaoAgenciaConta() ||
+      !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
+      !TextosIguais(Conta.ContaDigito, C.ContaDigito))
+    PreparaContaTipo1(Titulo);
+  // Sixteen characters, however many bytes; one a byte as a whole field.
+  if (Conta.Campos.size() == 16)
+    Registro.Esquerda(std::string_view(Conta.Campos.data(), 16), 16);
+  else
+    Registro.Esquerda(Conta.Campos, 16);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::PreparaContaTipo1(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
   TContaTipo1& Conta = FContaTipo1;
-  if (!Conta.Pronta || !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
-      !TextosIguais(Conta.Agencia, C.Agencia()) || !TextosIguais(Conta.Conta, C.Conta()) ||
-      !TextosIguais(Conta.ContaDigito, C.ContaDigito)) {
-    Conta.Pronta = false;
-    Conta.Carteira = Titulo.Carteira();
-    Conta.Agencia = C.Agencia();
-    Conta.Conta = C.Conta();
-    Conta.ContaDigito = C.ContaDigito;
-    Conta.Campos.clear();
-    {
-      TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
-      Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
-      Campos.Zeros(NumeroDosDigitos(Conta.Agencia), 5);
-      Campos.Zeros(NumeroDosDigitos(Conta.Conta), 7);
-      Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
-    }
-    Conta.Pronta = true;
+  Conta.Pronta = false;
+  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
+  Conta.Carteira = Titulo.Carteira();
+  Conta.ContaDigito = C.ContaDigito;
+  Conta.Campos.clear();
+  {
+    TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
+    Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
+    Campos.Zeros(NumeroDosDigitos(C.Agencia()), 5);
+    Campos.Zeros(NumeroDosDigitos(C.Conta()), 7);
+    Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
   }
-  // Sixteen characters, however many bytes.
-  Registro.Esquerda(Conta.Campos, 16);
+  Conta.Pronta = true;
 }
 
 std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
