@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "boleto/Boleto.h"
@@ -214,6 +215,24 @@ TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
 }
 
+// VEZuCalcDigito over the carteira followed by the number, prepared again
+// when the carteira or the weights change; false when the number is not
+// digits the block can weigh.
+[[gnu::always_inline]] inline bool TVEZuBancoBradesco::DigitoDoInicio(const std::string& Carteira,
+                                                                  const std::string& Nosso) {
+  if (TextosIguais(FCarteiraDoDigito, Carteira) &&
+      VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso))
+    return true;
+  PreparaDigitoDoInicio(Carteira, Nosso.size());
+  return VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::PreparaDigitoDoInicio(const std::string& Carteira,
+                                                                 size_t Algarismos) {
+  FInicioDoDigito = VEZuCalcDigito.PreparaInicio(Carteira, Algarismos);
+  FCarteiraDoDigito = Carteira;
+}
+
 void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
                                                    TVEZuRegistroCnab& Registro) {
   if (!NossoNumeroComDigito(Titulo)) {
@@ -221,7 +240,17 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
     Registro.Fixo("000000000000");
     return;
   }
-  Registro.Esquerda(Titulo.NossoNumero(), 11);
+  // The number's 11 digits and its check digit, weighed and written as one field.
+  const std::string& Nosso = Titulo.NossoNumero();
+  PreparaDigitoNossoNumero();
+  if (Nosso.size() == 11 && DigitoDoInicio(Titulo.Carteira(), Nosso)) {
+    char Campo[12];
+    std::memcpy(Campo, Nosso.data(), 11);
+    Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
+    Registro.Esquerda(std::string_view(Campo, 12), 12);
+    return;
+  }
+  Registro.Esquerda(Nosso, 11);
   const char Digito = DigitoNossoNumero(Titulo);
   if (Digito == 'P')
     Registro.Fixo("P");

@@ -83,6 +83,11 @@ private:
   char DigitoNossoNumero(const TVEZuTitulo& Titulo);
   // PegaNossoNumeroRemessa's number in 11 positions and its digit in 1.
   void EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  // The nosso número's digit prepared for the carteira it was made of.
+  std::string FCarteiraDoDigito;
+  TVEZuCalcDigito::TInicio FInicioDoDigito{};
+  bool DigitoDoInicio(const std::string& Carteira, const std::string& Nosso);
+  void PreparaDigitoDoInicio(const std::string& Carteira, size_t Algarismos);
   // The carteira, agency, account and account digit of the type-1 record;
   // what they become is kept for the next title while they stay the same.
   void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);

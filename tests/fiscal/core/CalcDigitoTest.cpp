@@ -145,3 +145,55 @@ TEST(CalcDigito, DoisTextosComoUmSo) {
     EXPECT_EQ(Partes.Digito, Junto.Digito);
   }
 }
+
+// A beginning prepared once, then numbers weighed alone: what Calcula of
+// the joined text gives, or nothing done where the numbers or the settings
+// do not fit what was prepared.
+TEST(CalcDigito, InicioPreparadoComoOTextoJunto) {
+  const struct {
+    const char* Inicio;
+    const char* Numero;
+    int PesoInicial, PesoFinal, PesoAtual;
+    TFormulaCalculo Formula;
+    int PesoFinalDepois;  // the settings changed after preparing
+    bool Pesado;
+  } Casos[] = {
+      {"09", "00000000001", 2, 7, 0, fcModulo11, 7, true},
+      {"09", "98765432109", 2, 7, 0, fcModulo11, 7, true},
+      {"", "12345678", 2, 7, 0, fcModulo11, 7, true},       // eight digits: halves overlap
+      {"123", "1234567890123456", 2, 9, 0, fcModulo11, 9, true},  // sixteen: none
+      {"RG", "99999999999", 2, 7, 0, fcModulo11Pis, 7, true},     // letters weigh 0
+      {"1ç2", "55555555555", 2, 7, 0, fcModulo11, 7, true},       // one character, two bytes
+      {"09", "0000000000a", 2, 7, 0, fcModulo11, 7, false},       // not a digit
+      {"09", "0000000 001", 2, 7, 0, fcModulo11, 7, false},
+      {"09", "1234567", 2, 7, 0, fcModulo11, 7, false},           // too short for the block
+      {"09", "12345678901234567", 2, 9, 0, fcModulo11, 9, false},  // too long
+      {"09", "00000000001", 2, 7, 0, fcModulo11, 9, false},       // other weights now
+      {"09", "00000000001", 2, 7, 3, fcModulo11, 7, false},       // a cycle from 3
+      {"09", "00000000001", 2, 8, 0, fcModulo11, 8, false},
+      {"09", "00000000001", 2, 7, 0, fcModulo10, 7, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Inicio) + "|" + C.Numero);
+    TVEZuCalcDigito Junto, Preparado;
+    for (TVEZuCalcDigito* Calc : {&Junto, &Preparado}) {
+      Calc->PesoInicial = C.PesoInicial;
+      Calc->PesoFinal = C.PesoFinal;
+      Calc->PesoAtual = C.PesoAtual;
+      Calc->Formula = C.Formula;
+    }
+    const std::string Numero = C.Numero;
+    const TVEZuCalcDigito::TInicio Inicio = Preparado.PreparaInicio(C.Inicio, Numero.size());
+    Preparado.PesoFinal = C.PesoFinalDepois;
+    Preparado.Soma = Preparado.Resto = Preparado.Digito = -1;
+    ASSERT_EQ(Preparado.CalculaComInicio(Inicio, Numero), C.Pesado);
+    if (!C.Pesado) {
+      EXPECT_EQ(Preparado.Soma, -1);
+      continue;
+    }
+    Junto.Calcula(std::string(C.Inicio) + C.Numero);
+    EXPECT_EQ(Preparado.Soma, Junto.Soma);
+    EXPECT_EQ(Preparado.Resto, Junto.Resto);
+    EXPECT_EQ(Preparado.Digito, Junto.Digito);
+  }
+}
