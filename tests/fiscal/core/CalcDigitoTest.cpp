@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 TEST(CalcDigito, SomaRestoEDigito) {
   const struct {
     const char* Numero;
@@ -112,6 +114,21 @@ TEST(CalcDigito, DigitoModulo11) {
   }
 }
 
+namespace {
+
+// The calculators given the same weights and formula.
+void Ajusta(std::initializer_list<TVEZuCalcDigito*> Calculos, int PesoInicial, int PesoFinal,
+            int PesoAtual, TFormulaCalculo Formula) {
+  for (TVEZuCalcDigito* Calc : Calculos) {
+    Calc->PesoInicial = PesoInicial;
+    Calc->PesoFinal = PesoFinal;
+    Calc->PesoAtual = PesoAtual;
+    Calc->Formula = Formula;
+  }
+}
+
+}  // namespace
+
 TEST(CalcDigito, DoisTextosComoUmSo) {
   const struct {
     const char* Esquerda;
@@ -132,12 +149,7 @@ TEST(CalcDigito, DoisTextosComoUmSo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Esquerda) + "|" + C.Direita);
     TVEZuCalcDigito Junto, Partes;
-    for (TVEZuCalcDigito* Calc : {&Junto, &Partes}) {
-      Calc->PesoInicial = C.PesoInicial;
-      Calc->PesoFinal = C.PesoFinal;
-      Calc->PesoAtual = C.PesoAtual;
-      Calc->Formula = C.Formula;
-    }
+    Ajusta({&Junto, &Partes}, C.PesoInicial, C.PesoFinal, C.PesoAtual, C.Formula);
     Junto.Calcula(std::string(C.Esquerda) + C.Direita);
     Partes.Calcula(C.Esquerda, C.Direita);
     EXPECT_EQ(Partes.Soma, Junto.Soma);
@@ -176,12 +188,7 @@ TEST(CalcDigito, InicioPreparadoComoOTextoJunto) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Inicio) + "|" + C.Numero);
     TVEZuCalcDigito Junto, Preparado;
-    for (TVEZuCalcDigito* Calc : {&Junto, &Preparado}) {
-      Calc->PesoInicial = C.PesoInicial;
-      Calc->PesoFinal = C.PesoFinal;
-      Calc->PesoAtual = C.PesoAtual;
-      Calc->Formula = C.Formula;
-    }
+    Ajusta({&Junto, &Preparado}, C.PesoInicial, C.PesoFinal, C.PesoAtual, C.Formula);
     const std::string Numero = C.Numero;
     const TVEZuCalcDigito::TInicio Inicio = Preparado.PreparaInicio(C.Inicio, Numero.size());
     Preparado.PesoFinal = C.PesoFinalDepois;
