@@ -53,6 +53,19 @@ std::string InstrucoesDeBaixa(const TVEZuTitulo& Titulo) {
          ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 2);
 }
 
+// Where the base's CNAB 400 instructions come from: the title's own codes,
+// or a protest, a command "31" or a write-off, in that order.
+enum class TOrigemInstrucoes { Codigos, Protesto, Comando31, Baixa };
+
+TOrigemInstrucoes OrigemInstrucoes(const TVEZuTitulo& Titulo, std::string_view Comando) {
+  const TDateTime Vencimento = Titulo.Vencimento();
+  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento)
+    return TOrigemInstrucoes::Protesto;
+  if (Comando == "31") return TOrigemInstrucoes::Comando31;
+  if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento) return TOrigemInstrucoes::Baixa;
+  return TOrigemInstrucoes::Codigos;
+}
+
 void Exige(const std::string& Campo, const char* Mensagem) {
   if (Campo.empty()) throw EVEZuException(Mensagem);
 }
@@ -219,12 +232,12 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
 
 std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,
                                                                   std::string_view Comando) {
-  const TDateTime Vencimento = Titulo.Vencimento();
-  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento)
-    return InstrucoesDeProtesto(Titulo);
-  if (Comando == "31") return "9999";
-  if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
-    return InstrucoesDeBaixa(Titulo);
+  switch (OrigemInstrucoes(Titulo, Comando)) {
+    case TOrigemInstrucoes::Protesto: return InstrucoesDeProtesto(Titulo);
+    case TOrigemInstrucoes::Comando31: return "9999";
+    case TOrigemInstrucoes::Baixa: return InstrucoesDeBaixa(Titulo);
+    case TOrigemInstrucoes::Codigos: break;
+  }
   return std::nullopt;
 }
 
@@ -242,8 +255,10 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
 
 void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo, std::string_view Comando,
                                            TVEZuRegistroCnab& Registro) {
-  if (const std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo, Comando))
-    Registro.Direita(*Instrucoes, 4);
+  if (OrigemInstrucoes(Titulo, Comando) != TOrigemInstrucoes::Codigos)
+    Registro.Direita(*InstrucoesDeComando400(Titulo, Comando), 4);
+  else if (Titulo.Instrucao1.empty() && Titulo.Instrucao2.empty())
+    Registro.Fixo("0000");  // no codes, as most titles
   else
     EscreveCodigosInstrucao(Titulo, Registro);
 }

@@ -17,11 +17,13 @@ std::string NumeroNoTamanho(const std::string& Valor, int Largura) {
 void TVEZuCedente::AtribuiAgencia(const std::string& Valor) {
   if (Valor == FAgencia) return;
   FAgencia = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoAgencia());
+  ++FVersaoAgenciaConta;
 }
 
 void TVEZuCedente::AtribuiConta(const std::string& Valor) {
   if (Valor == FConta) return;
   FConta = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoConta());
+  ++FVersaoAgenciaConta;
 }
 
 void TVEZuCedente::AtribuiCNPJCPF(const std::string& Valor) {

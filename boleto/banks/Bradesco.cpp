@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "boleto/Boleto.h"
@@ -214,6 +215,24 @@ TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
 }
 
+// VEZuCalcDigito over the carteira followed by the number, prepared again
+// when the carteira or the weights change; false when the number is not
+// digits the block can weigh.
+[[gnu::always_inline]] inline bool TVEZuBancoBradesco::DigitoDoInicio(const std::string& Carteira,
+                                                                  const std::string& Nosso) {
+  if (TextosIguais(FCarteiraDoDigito, Carteira) &&
+      VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso))
+    return true;
+  PreparaDigitoDoInicio(Carteira, Nosso.size());
+  return VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::PreparaDigitoDoInicio(const std::string& Carteira,
+                                                                 size_t Algarismos) {
+  FInicioDoDigito = VEZuCalcDigito.PreparaInicio(Carteira, Algarismos);
+  FCarteiraDoDigito = Carteira;
+}
+
 void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
                                                    TVEZuRegistroCnab& Registro) {
   if (!NossoNumeroComDigito(Titulo)) {
@@ -221,7 +240,17 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
     Registro.Fixo("000000000000");
     return;
   }
-  Registro.Esquerda(Titulo.NossoNumero(), 11);
+  // The number's 11 digits and its check digit, weighed and written as one field.
+  const std::string& Nosso = Titulo.NossoNumero();
+  PreparaDigitoNossoNumero();
+  if (Nosso.size() == 11 && DigitoDoInicio(Titulo.Carteira(), Nosso)) {
+    char Campo[12];
+    std::memcpy(Campo, Nosso.data(), 11);
+    Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
+    Registro.Esquerda(std::string_view(Campo, 12), 12);
+    return;
+  }
+  Registro.Esquerda(Nosso, 11);
   const char Digito = DigitoNossoNumero(Titulo);
   if (Digito == 'P')
     Registro.Fixo("P");
@@ -232,27 +261,34 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
 void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
                                            TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
+  const TContaTipo1& Conta = FContaTipo1;
+  if (!Conta.Pronta || Conta.VersaoAgenciaConta != C.VersaoAgenciaConta() ||
+      !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
+      !TextosIguais(Conta.ContaDigito, C.ContaDigito))
+    PreparaContaTipo1(Titulo);
+  // Sixteen characters, however many bytes; one a byte as a whole field.
+  if (Conta.Campos.size() == 16)
+    Registro.Esquerda(std::string_view(Conta.Campos.data(), 16), 16);
+  else
+    Registro.Esquerda(Conta.Campos, 16);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::PreparaContaTipo1(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
   TContaTipo1& Conta = FContaTipo1;
-  if (!Conta.Pronta || !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
-      !TextosIguais(Conta.Agencia, C.Agencia()) || !TextosIguais(Conta.Conta, C.Conta()) ||
-      !TextosIguais(Conta.ContaDigito, C.ContaDigito)) {
-    Conta.Pronta = false;
-    Conta.Carteira = Titulo.Carteira();
-    Conta.Agencia = C.Agencia();
-    Conta.Conta = C.Conta();
-    Conta.ContaDigito = C.ContaDigito;
-    Conta.Campos.clear();
-    {
-      TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
-      Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
-      Campos.Zeros(NumeroDosDigitos(Conta.Agencia), 5);
-      Campos.Zeros(NumeroDosDigitos(Conta.Conta), 7);
-      Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
-    }
-    Conta.Pronta = true;
+  Conta.Pronta = false;
+  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
+  Conta.Carteira = Titulo.Carteira();
+  Conta.ContaDigito = C.ContaDigito;
+  Conta.Campos.clear();
+  {
+    TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
+    Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
+    Campos.Zeros(NumeroDosDigitos(C.Agencia()), 5);
+    Campos.Zeros(NumeroDosDigitos(C.Conta()), 7);
+    Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
   }
-  // Sixteen characters, however many bytes.
-  Registro.Esquerda(Conta.Campos, 16);
+  Conta.Pronta = true;
 }
 
 std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

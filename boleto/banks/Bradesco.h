@@ -3,6 +3,7 @@
 // layout, its own payment place and motive texts) and Athena (Bradesco with
 // its own CNAB 400 header and detail). Nosso número of 11 digits with a
 // modulo-11 digit (weights 2 to 7) that may be "P".
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,14 +83,23 @@ private:
   char DigitoNossoNumero(const TVEZuTitulo& Titulo);
   // PegaNossoNumeroRemessa's number in 11 positions and its digit in 1.
   void EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  // The nosso número's digit prepared for the carteira it was made of.
+  std::string FCarteiraDoDigito;
+  TVEZuCalcDigito::TInicio FInicioDoDigito{};
+  bool DigitoDoInicio(const std::string& Carteira, const std::string& Nosso);
+  void PreparaDigitoDoInicio(const std::string& Carteira, size_t Algarismos);
   // The carteira, agency, account and account digit of the type-1 record;
   // what they become is kept for the next title while they stay the same.
   void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  // The account block of the carteira and beneficiary it was made of.
   struct TContaTipo1 {
     bool Pronta = false;
-    std::string Carteira, Agencia, Conta, ContaDigito;  // as they were
-    std::string Campos;                                 // their 16 positions in UTF-8
+    uint64_t VersaoAgenciaConta = 0;      // the beneficiary's agency and account
+    std::string Carteira, ContaDigito;    // as they were
+    std::string Campos;                   // their 16 positions in UTF-8
   } FContaTipo1;
+  // FContaTipo1 made again of the title's carteira and the beneficiary.
+  void PreparaContaTipo1(const TVEZuTitulo& Titulo);
 
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);

@@ -99,11 +99,32 @@ const int16_t* PesosDoCiclo(int Peso, int PesoInicial, int PesoFinal) {
   return nullptr;
 }
 
+// Each byte's digit, 0 for a non-digit; the digits' lanes set in Digitos.
+[[gnu::always_inline]] inline __m128i ValoresDoBloco(__m128i Bytes, __m128i& Digitos) {
+  const __m128i Valores = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
+  Digitos = _mm_cmpeq_epi8(_mm_min_epu8(Valores, _mm_set1_epi8(9)), Valores);
+  return _mm_and_si128(Valores, Digitos);
+}
+
+// The block's values times the weights of its two halves, eight at a time.
+[[gnu::always_inline]] inline int SomaPesada(__m128i Valores, __m128i PesosBaixos,
+                                             __m128i PesosAltos) {
+  const __m128i Zero = _mm_setzero_si128();
+  __m128i Somas = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(Valores, Zero), PesosBaixos),
+                                _mm_madd_epi16(_mm_unpackhi_epi8(Valores, Zero), PesosAltos));
+  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0x4E));
+  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0xB1));
+  return _mm_cvtsi128_si32(Somas);
+}
+
+__m128i OitoPesos(const int16_t* Pesos) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Pesos));
+}
+
 // The sum of Esquerda followed by Direita, at most 16 bytes, weighed by the
 // block's Pesos: each byte's digit (0 for a non-digit, and for the bytes of
-// the block before the text) times its weight, eight at a time. False when
-// the texts pass the block, or a byte is not ASCII, each character then not
-// being a byte.
+// the block before the text) times its weight. False when the texts pass
+// the block, or a byte is not ASCII, each character then not being a byte.
 bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_view Direita,
                  int& Soma) {
   if (Esquerda.size() > TamanhoDoBloco || Direita.size() > TamanhoDoBloco - Esquerda.size())
@@ -113,22 +134,47 @@ bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_vi
   CopiaTexto(Bloco + TamanhoDoBloco - Direita.size(), Direita);
   const __m128i Bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(Bloco));
   if (_mm_movemask_epi8(Bytes) != 0) return false;
-  __m128i Valores = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
-  Valores = _mm_and_si128(Valores,
-                          _mm_cmpeq_epi8(_mm_min_epu8(Valores, _mm_set1_epi8(9)), Valores));
-  const __m128i Zero = _mm_setzero_si128();
-  const __m128i* const DoisOitos = reinterpret_cast<const __m128i*>(Pesos);
-  __m128i Somas =
-      _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(Valores, Zero), _mm_loadu_si128(DoisOitos)),
-                    _mm_madd_epi16(_mm_unpackhi_epi8(Valores, Zero),
-                                   _mm_loadu_si128(DoisOitos + 1)));
-  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0x4E));
-  Somas = _mm_add_epi32(Somas, _mm_shuffle_epi32(Somas, 0xB1));
-  Soma = _mm_cvtsi128_si32(Somas);
+  __m128i Digitos;
+  Soma = SomaPesada(ValoresDoBloco(Bytes, Digitos), OitoPesos(Pesos), OitoPesos(Pesos + 8));
+  return true;
+}
+
+// The sum of Numero, 8 to 16 ASCII digits, weighed by the block's Pesos: its
+// first eight and last eight bytes read as the block's two halves, the
+// bytes that both hold weighed only in the second. False when a byte is not
+// a digit.
+bool SomaDosAlgarismos(const int16_t* Pesos, std::string_view Numero, int& Soma) {
+  const size_t N = Numero.size();
+  const __m128i Bytes =
+      _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero.data())),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero.data() + N - 8)));
+  __m128i Digitos;
+  const __m128i Valores = ValoresDoBloco(Bytes, Digitos);
+  if (_mm_movemask_epi8(Digitos) != 0xFFFF) return false;
+  // The first half's byte I lies at place 16 - N + I of the block.
+  const __m128i Proprios = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<int16_t>(N - 8)),
+                                           _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+  Soma = SomaPesada(Valores, _mm_and_si128(OitoPesos(Pesos + TamanhoDoBloco - N), Proprios),
+                    OitoPesos(Pesos + 8));
   return true;
 }
 
 }  // namespace
+
+// Resto and Digito of Soma by the formula.
+[[gnu::always_inline]] inline void TVEZuCalcDigito::Conclui() {
+  switch (Formula) {
+    case fcModulo11:
+    case fcModulo11Pis:
+      Resto = Soma % 11;
+      Digito = Resto <= 1 ? 0 : 11 - Resto;
+      break;
+    case fcModulo10:
+      Resto = Soma % 10;
+      Digito = Resto == 0 ? 0 : 10 - Resto;
+      break;
+  }
+}
 
 void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direita) {
   Soma = 0;
@@ -153,17 +199,32 @@ void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direit
     }
   }
 
-  switch (Formula) {
-    case fcModulo11:
-    case fcModulo11Pis:
-      Resto = Soma % 11;
-      Digito = Resto <= 1 ? 0 : 11 - Resto;
-      break;
-    case fcModulo10:
-      Resto = Soma % 10;
-      Digito = Resto == 0 ? 0 : 10 - Resto;
-      break;
-  }
+  Conclui();
+}
+
+TVEZuCalcDigito::TInicio TVEZuCalcDigito::PreparaInicio(std::string_view Texto,
+                                                         size_t Algarismos) const {
+  TInicio Inicio{PesoInicial, PesoFinal, PesoAtual, Formula, Algarismos};
+  int Peso = PesoInicial;
+  if (PesoInicial <= PesoAtual && PesoAtual <= PesoFinal) Peso = PesoAtual;
+  Inicio.Pesos = Formula == fcModulo10 || Algarismos < 8 || Algarismos > TamanhoDoBloco
+                     ? nullptr
+                     : PesosDoCiclo(Peso, PesoInicial, PesoFinal);
+  TVEZuCalcDigito SoInicio = *this;
+  SoInicio.Calcula(Texto, std::string(Algarismos, '0'));
+  Inicio.Soma = SoInicio.Soma;
+  return Inicio;
+}
+
+bool TVEZuCalcDigito::CalculaComInicio(const TInicio& Inicio, std::string_view Numero) {
+  int SomaDoNumero;
+  if (!Inicio.Pesos || Numero.size() != Inicio.Algarismos || PesoInicial != Inicio.PesoInicial ||
+      PesoFinal != Inicio.PesoFinal || PesoAtual != Inicio.PesoAtual ||
+      Formula != Inicio.Formula || !SomaDosAlgarismos(Inicio.Pesos, Numero, SomaDoNumero))
+    return false;
+  Soma = Inicio.Soma + SomaDoNumero;
+  Conclui();
+  return true;
 }
 
 std::string CalculaDigitoModulo11(std::string_view Numero, int PesoInicial, int PesoFinal) {

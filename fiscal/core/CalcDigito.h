@@ -1,6 +1,8 @@
 #pragma once
 // Weighted check digits: the characters of Numero are weighed from the right
 // by a cycle of weights, and the sum becomes a digit by modulus 11 or 10.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,26 @@ public:
   void Calcula(std::string_view Texto) { Calcula({}, Texto); }
   // The same over Esquerda followed by Direita, as one text.
   void Calcula(std::string_view Esquerda, std::string_view Direita);
+  // Calcula prepared for texts of a fixed beginning followed by a number of
+  // a fixed count of ASCII digits: the beginning's part of the sum under
+  // the settings it was made with, so that each number is weighed alone.
+  struct TInicio {
+    int PesoInicial, PesoFinal, PesoAtual;
+    TFormulaCalculo Formula;
+    size_t Algarismos;
+    int Soma = 0;
+    // The block's weights; none when the settings or the count have no block
+    // form (the cycle from 2 up to 7 or 9, modulus 11, 8 to 16 digits).
+    const int16_t* Pesos = nullptr;
+  };
+  TInicio PreparaInicio(std::string_view Texto, size_t Algarismos) const;
+  // Calcula over the beginning followed by Numero; false, with nothing done,
+  // when Numero is not the beginning's count of ASCII digits, the settings
+  // are not the beginning's, or they have no block form.
+  bool CalculaComInicio(const TInicio& Inicio, std::string_view Numero);
+
+private:
+  void Conclui();
 };
 
 // The modulus-11 digit of Numero with weights PesoInicial to PesoFinal.

@@ -145,6 +145,38 @@ TEST_F(Bradesco, Multa) {
   }
 }
 
+// Positions 157 to 160: the title's own codes, zeros for an empty one, or
+// the instructions of a protest, a command "31" or a write-off.
+TEST_F(Bradesco, InstrucoesDoRegistroTipo1) {
+  TVEZuTitulo& Titulo = NovoTitulo("123");
+  const TDateTime Vencimento = Titulo.Vencimento();
+  const struct {
+    const char* Nome;
+    const char* Instrucao1;
+    const char* Instrucao2;
+    TVEZuTipoOcorrencia Tipo;
+    int DiasProtesto, DiasBaixa;
+    const char* Posicoes157a160;
+  } Casos[] = {
+      {"nenhuma", "", "", toRemessaRegistrar, 0, 0, "0000"},
+      {"só a primeira", "6", "", toRemessaRegistrar, 0, 0, "0006"},
+      {"só a segunda", "", " 8 ", toRemessaRegistrar, 0, 0, "0800"},
+      {"as duas", "7", "3", toRemessaRegistrar, 0, 0, "0307"},
+      {"protesto", "", "", toRemessaRegistrar, 5, 0, "0605"},
+      {"comando 31", "7", "3", toRemessaOutrasOcorrencias, 0, 0, "9999"},
+      {"baixa", "", "4", toRemessaRegistrar, 0, 30, "0430"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Titulo.Instrucao1 = C.Instrucao1;
+    Titulo.Instrucao2 = C.Instrucao2;
+    Titulo.Ocorrencia.Tipo = C.Tipo;
+    Titulo.DataProtesto = C.DiasProtesto ? Vencimento + C.DiasProtesto : 0;
+    Titulo.DataBaixa = C.DiasBaixa ? Vencimento + C.DiasBaixa : 0;
+    EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, {}), 157, 160), C.Posicoes157a160);
+  }
+}
+
 TEST_F(Bradesco, RegistroTipo1) {
   TVEZuTitulo& Titulo = NovoTitulo("123");
   Titulo.Ocorrencia.Tipo = toRemessaBaixar;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 TEST(CalcDigito, SomaRestoEDigito) {
   const struct {
     const char* Numero;
@@ -112,6 +114,21 @@ TEST(CalcDigito, DigitoModulo11) {
   }
 }
 
+namespace {
+
+// The calculators given the same weights and formula.
+void Ajusta(std::initializer_list<TVEZuCalcDigito*> Calculos, int PesoInicial, int PesoFinal,
+            int PesoAtual, TFormulaCalculo Formula) {
+  for (TVEZuCalcDigito* Calc : Calculos) {
+    Calc->PesoInicial = PesoInicial;
+    Calc->PesoFinal = PesoFinal;
+    Calc->PesoAtual = PesoAtual;
+    Calc->Formula = Formula;
+  }
+}
+
+}  // namespace
+
 TEST(CalcDigito, DoisTextosComoUmSo) {
   const struct {
     const char* Esquerda;
@@ -132,16 +149,58 @@ TEST(CalcDigito, DoisTextosComoUmSo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Esquerda) + "|" + C.Direita);
     TVEZuCalcDigito Junto, Partes;
-    for (TVEZuCalcDigito* Calc : {&Junto, &Partes}) {
-      Calc->PesoInicial = C.PesoInicial;
-      Calc->PesoFinal = C.PesoFinal;
-      Calc->PesoAtual = C.PesoAtual;
-      Calc->Formula = C.Formula;
-    }
+    Ajusta({&Junto, &Partes}, C.PesoInicial, C.PesoFinal, C.PesoAtual, C.Formula);
     Junto.Calcula(std::string(C.Esquerda) + C.Direita);
     Partes.Calcula(C.Esquerda, C.Direita);
     EXPECT_EQ(Partes.Soma, Junto.Soma);
     EXPECT_EQ(Partes.Resto, Junto.Resto);
     EXPECT_EQ(Partes.Digito, Junto.Digito);
+  }
+}
+
+// A beginning prepared once, then numbers weighed alone: what Calcula of
+// the joined text gives, or nothing done where the numbers or the settings
+// do not fit what was prepared.
+TEST(CalcDigito, InicioPreparadoComoOTextoJunto) {
+  const struct {
+    const char* Inicio;
+    const char* Numero;
+    int PesoInicial, PesoFinal, PesoAtual;
+    TFormulaCalculo Formula;
+    int PesoFinalDepois;  // the settings changed after preparing
+    bool Pesado;
+  } Casos[] = {
+      {"09", "00000000001", 2, 7, 0, fcModulo11, 7, true},
+      {"09", "98765432109", 2, 7, 0, fcModulo11, 7, true},
+      {"", "12345678", 2, 7, 0, fcModulo11, 7, true},       // eight digits: halves overlap
+      {"123", "1234567890123456", 2, 9, 0, fcModulo11, 9, true},  // sixteen: none
+      {"RG", "99999999999", 2, 7, 0, fcModulo11Pis, 7, true},     // letters weigh 0
+      {"1ç2", "55555555555", 2, 7, 0, fcModulo11, 7, true},       // one character, two bytes
+      {"09", "0000000000a", 2, 7, 0, fcModulo11, 7, false},       // not a digit
+      {"09", "0000000 001", 2, 7, 0, fcModulo11, 7, false},
+      {"09", "1234567", 2, 7, 0, fcModulo11, 7, false},           // too short for the block
+      {"09", "12345678901234567", 2, 9, 0, fcModulo11, 9, false},  // too long
+      {"09", "00000000001", 2, 7, 0, fcModulo11, 9, false},       // other weights now
+      {"09", "00000000001", 2, 7, 3, fcModulo11, 7, false},       // a cycle from 3
+      {"09", "00000000001", 2, 8, 0, fcModulo11, 8, false},
+      {"09", "00000000001", 2, 7, 0, fcModulo10, 7, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Inicio) + "|" + C.Numero);
+    TVEZuCalcDigito Junto, Preparado;
+    Ajusta({&Junto, &Preparado}, C.PesoInicial, C.PesoFinal, C.PesoAtual, C.Formula);
+    const std::string Numero = C.Numero;
+    const TVEZuCalcDigito::TInicio Inicio = Preparado.PreparaInicio(C.Inicio, Numero.size());
+    Preparado.PesoFinal = C.PesoFinalDepois;
+    Preparado.Soma = Preparado.Resto = Preparado.Digito = -1;
+    ASSERT_EQ(Preparado.CalculaComInicio(Inicio, Numero), C.Pesado);
+    if (!C.Pesado) {
+      EXPECT_EQ(Preparado.Soma, -1);
+      continue;
+    }
+    Junto.Calcula(std::string(C.Inicio) + C.Numero);
+    EXPECT_EQ(Preparado.Soma, Junto.Soma);
+    EXPECT_EQ(Preparado.Resto, Junto.Resto);
+    EXPECT_EQ(Preparado.Digito, Junto.Digito);
   }
 }
