@@ -273,6 +273,52 @@ struct TConvertido {
 
 }  // namespace
 
+size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo) {
+  const size_t N = Texto.size();
+  if (N >= 64) return SemLatinos;
+  // The text in capitals, with room for the last sixteen bytes read.
+  alignas(16) unsigned char Escreve[64 + 16];
+  uint64_t Altos = 0, Primeiros = 0, Seguintes = 0, Controles = 0;
+  for (size_t I = 0; I < N; I += 16) {
+    const Bytes16 B = Le16(Texto, I).B;
+    const Bytes16s S = reinterpret_cast<Bytes16s>(B);
+    const uint64_t Alto = Mascara(B);
+    Altos |= Alto << I;
+    Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
+                 << I;
+    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
+    Controles |= (Mascara(reinterpret_cast<Bytes16>(S < 0x20)) & ~Alto);
+    // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
+    const Bytes16s Deslocado =
+        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+    const Bytes16 Minuscula =
+        reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
+    const Bytes16 Maiusculas = B - (Minuscula & 0x20);
+    std::memcpy(Escreve + I, &Maiusculas, 16);
+  }
+  // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
+  // with it; a 0xC3 at the end has a blank after it.
+  if (Controles != 0 || Altos != (Primeiros | Primeiros << 1) ||
+      ((Primeiros << 1) & ~Seguintes) != 0)
+    return SemLatinos;
+  size_t Letras = 0;
+  for (uint64_t P = Primeiros; P != 0; P &= P - 1) ++Letras;
+  if (N - Letras > Alvo) return SemLatinos;
+  size_t De = 0, Escrito = 0;
+  const auto Copia16 = [&](size_t Ate) {
+    for (size_t I = De; I < Ate; I += 16) std::memcpy(Campo + Escrito + (I - De), Escreve + I, 16);
+    Escrito += Ate - De;
+  };
+  for (uint64_t P = Primeiros; P != 0; P &= P - 1) {
+    const size_t Letra = static_cast<size_t>(std::countr_zero(P));
+    Escreve[Letra + 1] = static_cast<unsigned char>(Escreve[Letra + 1] + 0x40);
+    Copia16(Letra);
+    De = Letra + 1;
+  }
+  Copia16(N);
+  return Escrito;
+}
+
 char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto) {
   return ConverteMaiusculas(Saida, Texto, Texto.size()).Fim;
 }
@@ -350,12 +396,21 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
     // them or, moving them, before.
     Garante(Alvo);
     char* const Campo = FCursor;
-    Junta(Texto);
-    const TConvertido Convertido = ConverteMaiusculas(Campo, Texto, Alvo);
-    const size_t Escritos = static_cast<size_t>(Convertido.Fim - Campo);
-    const size_t Falta = Alvo - Convertido.Posicoes;
+    size_t Escritos = static_cast<size_t>(FFim - Campo) >= Alvo + 16
+                          ? EscreveLatinos(Campo, Texto, Alvo)
+                          : SemLatinos;
+    size_t Posicoes = Escritos, Lido = 0;
+    if (Escritos == SemLatinos) {
+      Junta(Texto);
+      const TConvertido Convertido = ConverteMaiusculas(Campo, Texto, Alvo);
+      Escritos = static_cast<size_t>(Convertido.Fim - Campo);
+      Posicoes = Convertido.Posicoes;
+      Lido = Convertido.Lido;
+      FIrregular |= Convertido.Controle;
+    }
+    const size_t Falta = Alvo - Posicoes;
     const char Fundo = Maiuscula(static_cast<unsigned char>(Caractere));
-    FIrregular |= Convertido.Controle || Caractere < 0x20;
+    FIrregular |= Caractere < 0x20;
     if (AEsquerda) {
       std::memmove(Campo + Falta, Campo, Escritos);
       Enche(Campo, Fundo, Falta);
@@ -363,7 +418,7 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
       Enche(Campo + Escritos, Fundo, Falta);
     }
     FCursor = Campo + Escritos + Falta;
-    if ((AEsquerda || Falta == 0) && TerminaIncompleto(Texto.substr(0, Convertido.Lido)))
+    if ((AEsquerda || Falta == 0) && TerminaIncompleto(Texto.substr(0, Lido)))
       FIncompleto = FCursor;
     return FCursor;
   }

@@ -96,11 +96,16 @@ inline unsigned BitsDosAltos(uint64_t Altos) {
   return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
 }
 
-// N bytes of C, in words that may overlap.
+// N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
 [[gnu::always_inline]] inline void Enche(char* Destino, char C, size_t N) {
+  using Palavras2 = uint64_t __attribute__((vector_size(16)));
   const uint64_t Oito = Um8 * static_cast<unsigned char>(C);
-  if (N >= 8) {
-    for (size_t I = 0; I + 8 <= N; I += 8) std::memcpy(Destino + I, &Oito, 8);
+  if (N >= 16) {
+    const Palavras2 Dezesseis = {Oito, Oito};
+    for (size_t I = 0; I + 16 <= N; I += 16) std::memcpy(Destino + I, &Dezesseis, 16);
+    std::memcpy(Destino + N - 16, &Dezesseis, 16);
+  } else if (N >= 8) {
+    std::memcpy(Destino, &Oito, 8);
     std::memcpy(Destino + N - 8, &Oito, 8);
   } else if (N >= 4) {
     std::memcpy(Destino, &Oito, 4);
@@ -231,6 +236,17 @@ private:
   const char* FIncompleto = nullptr;
   bool FIrregular = false;
 };
+
+// A text of fewer than 64 bytes of printable ASCII and letters from U+00C0
+// to U+00FF (0xC3 and a byte from 0x80 to 0xBF, the letter's byte less
+// 0x40), whose characters fit in Alvo positions, as the file's bytes at
+// Campo, which has room for sixteen bytes past the field (written over):
+// its blocks classified and put in capitals at once, then the bytes between
+// the letters copied sixteen at a time, each letter folded into its byte.
+// The positions written (a byte each), or SemLatinos, with nothing of use
+// written, for any other text.
+inline constexpr size_t SemLatinos = ~size_t{0};
+size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo);
 
 // Negative numbers and those of more digits than the width, in the Alvo
 // bytes at Campo.
@@ -398,23 +414,32 @@ private:
       const size_t Cabe = std::min(Texto.size(), Alvo);
       Reserva(Alvo);
       char* const Campo = FCursor;
-      const size_t Resto = Alvo - Cabe;
-      char* const Lugar = Campo + (AEsquerda ? Resto : 0);
+      char* const Lugar = Campo + (AEsquerda ? Alvo - Cabe : 0);
       char Fundo = static_cast<char>(Caractere);
-      bool Simples;
-      if (!FMaiusculas) {
-        Simples = CopiaAscii<false>(Lugar, Texto.data(), Cabe);
-      } else {
-        Simples = CopiaAscii<true>(Lugar, Texto.data(), Cabe);
+      if (FMaiusculas) {
         // A control character as the fill marks the record, room for it or not.
         if (Fundo < 0x20) FRegistro.FIrregular = true;
         Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
       }
-      if (Simples) {
-        Enche(Campo + (AEsquerda ? 0 : Cabe), Fundo, Resto);
+      // The whole width filled, in as many words as it takes, and the text
+      // copied over it.
+      Enche(Campo, Fundo, Alvo);
+      if (FMaiusculas ? CopiaAscii<true>(Lugar, Texto.data(), Cabe)
+                      : CopiaAscii<false>(Lugar, Texto.data(), Cabe)) {
         FCursor += Alvo;
         FResto -= Alvo;
         return;
+      }
+      // Accented, as the file's bytes, with the room after the field the
+      // stretch has; what it writes past its text filled again.
+      if (FMaiusculas && !AEsquerda && FResto >= Alvo + 16) {
+        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo);
+        if (Posicoes != SemLatinos) {
+          Enche(Campo + Posicoes, Fundo, Alvo - Posicoes);
+          FCursor += Alvo;
+          FResto -= Alvo;
+          return;
+        }
       }
     }
     Passa(Alvo);

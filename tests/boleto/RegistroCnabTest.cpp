@@ -257,6 +257,7 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
   const auto Campos = [](auto& R, const std::string& Texto) {
     R.Fixo("AB");
     R.Direita(Texto, 12);
+    R.Direita(Texto, 62);
     R.Esquerda(Texto, 5, U'ª');
     R.Digitos(Texto + "123.456", 9);
     R.Zeros(-42, 4);
@@ -264,7 +265,17 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
     R.Data(EncodeDate(2025, 3, 10), true);
     R.Data(EncodeDate(2025, 3, 10) + 0.5);
   };
-  const std::string Textos[] = {"", "abc", "rua são joão, nº 12", "x€y 漢字 z", "fim \xC3", "tab\there"};
+  const std::string Textos[] = {"",
+                                "abc",
+                                "rua são joão, nº 12",
+                                "x€y 漢字 z",
+                                "fim \xC3",
+                                "tab\there",
+                                "ação é ÚTIL",
+                                "éééééé",
+                                "ééééééé",
+                                "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefgh",
+                                "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefg\xC3"};
   for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
     for (const std::string& Texto : Textos)
       for (const size_t Posicoes : {size_t{0}, size_t{3}, size_t{40}, size_t{1000}})
