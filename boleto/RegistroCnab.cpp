@@ -273,12 +273,15 @@ struct TConvertido {
 
 }  // namespace
 
-size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo) {
+// The runs are copied in place: no call made of their loop.
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(
+    char* Campo, std::string_view Texto, size_t Alvo) {
   const size_t N = Texto.size();
   if (N >= 64) return SemLatinos;
   // The text in capitals, with room for the last sixteen bytes read.
   alignas(16) unsigned char Escreve[64 + 16];
-  uint64_t Altos = 0, Primeiros = 0, Seguintes = 0, Controles = 0;
+  uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
+  Bytes16 Controles{};
   for (size_t I = 0; I < N; I += 16) {
     const Bytes16 B = Le16(Texto, I).B;
     const Bytes16s S = reinterpret_cast<Bytes16s>(B);
@@ -287,7 +290,7 @@ size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo) {
     Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
                  << I;
     Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
-    Controles |= (Mascara(reinterpret_cast<Bytes16>(S < 0x20)) & ~Alto);
+    Controles |= reinterpret_cast<Bytes16>((S < 0x20) & (S >= 0));
     // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
     const Bytes16s Deslocado =
         reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
@@ -298,7 +301,7 @@ size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo) {
   }
   // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
   // with it; a 0xC3 at the end has a blank after it.
-  if (Controles != 0 || Altos != (Primeiros | Primeiros << 1) ||
+  if (Mascara(Controles) != 0 || Altos != (Primeiros | Primeiros << 1) ||
       ((Primeiros << 1) & ~Seguintes) != 0)
     return SemLatinos;
   size_t Letras = 0;
