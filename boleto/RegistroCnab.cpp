@@ -39,6 +39,16 @@ inline unsigned Mascara(Bytes16 B) {
 #endif
 }
 
+// Bytes nonzero where those of B are below 0x20.
+inline Bytes16 AbaixoDe20(Bytes16 B) {
+#ifdef __SSE2__
+  return reinterpret_cast<Bytes16>(
+      _mm_subs_epu8(_mm_set1_epi8(0x20), reinterpret_cast<__m128i>(B)));
+#else
+  return reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
+#endif
+}
+
 // Sixteen bytes of a text from Pos, blanks past its end; Bytes counts those
 // of the text.
 struct TBloco16 {
@@ -290,7 +300,7 @@ struct TConvertido {
     Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
                  << I;
     Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
-    Controles |= reinterpret_cast<Bytes16>((S < 0x20) & (S >= 0));
+    Controles |= AbaixoDe20(B);
     // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
     const Bytes16s Deslocado =
         reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
@@ -301,12 +311,16 @@ struct TConvertido {
   }
   // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
   // with it; a 0xC3 at the end has a blank after it.
-  if (Mascara(Controles) != 0 || Altos != (Primeiros | Primeiros << 1) ||
+  if (Mascara(reinterpret_cast<Bytes16>(Controles == 0)) != 0xFFFF ||
+      Altos != (Primeiros | Primeiros << 1) ||
       ((Primeiros << 1) & ~Seguintes) != 0)
     return SemLatinos;
-  size_t Letras = 0;
-  for (uint64_t P = Primeiros; P != 0; P &= P - 1) ++Letras;
-  if (N - Letras > Alvo) return SemLatinos;
+  // A text of more bytes than positions may still fit: one a letter takes two.
+  if (N > Alvo) {
+    size_t Letras = 0;
+    for (uint64_t P = Primeiros; P != 0; P &= P - 1) ++Letras;
+    if (N - Letras > Alvo) return SemLatinos;
+  }
   size_t De = 0, Escrito = 0;
   const auto Copia16 = [&](size_t Ate) {
     for (size_t I = De; I < Ate; I += 16) std::memcpy(Campo + Escrito + (I - De), Escreve + I, 16);
