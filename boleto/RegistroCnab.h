@@ -214,7 +214,7 @@ private:
   char* Lugar(char* Cursor, size_t Bytes) {
     return static_cast<size_t>(FFim - Cursor) < Bytes ? Cresce(Cursor, Bytes) : Cursor;
   }
-  char* Cresce(char* Cursor, size_t Bytes);
+  [[gnu::returns_nonnull]] char* Cresce(char* Cursor, size_t Bytes);
   // Room for Bytes more bytes at the record's cursor.
   void Garante(size_t Bytes) { FCursor = Lugar(FCursor, Bytes); }
   // Destino cut where the record ends.
@@ -265,7 +265,9 @@ public:
         FCursor(Registro.Lugar(Registro.FCursor, Posicoes)),
         FResto(Posicoes),
         FMaiusculas(Registro.FEscrita == TVEZuRegistroCnab::Windows1252Maiusculas) {}
-  [[gnu::always_inline]] ~TTrechoCnab() { FRegistro.FCursor = FCursor; }
+  [[gnu::always_inline]] ~TTrechoCnab() {
+    if (FCursor) FRegistro.FCursor = FCursor;
+  }
   TTrechoCnab(const TTrechoCnab&) = delete;
   TTrechoCnab& operator=(const TTrechoCnab&) = delete;
 
@@ -306,7 +308,7 @@ public:
     const size_t N = Texto.size();
     if (Alvo > 16 || N > 32) {
       Passa(Alvo);
-      Retoma(FRegistro.DigitosLongos(FCursor, Texto, Alvo));
+      Retoma(FRegistro.DigitosLongos(Solta(), Texto, Alvo));
       return;
     }
     char Juntos[16 + 32];
@@ -378,13 +380,13 @@ public:
       }
     }
     Passa(Alvo);
-    Retoma(FRegistro.DataLonga(FCursor, Data, AnoCompleto));
+    Retoma(FRegistro.DataLonga(Solta(), Data, AnoCompleto));
   }
   // What Escreve writes through the record itself, Posicoes of the stretch.
   template <class TEscreve>
   [[gnu::always_inline]] void PeloRegistro(size_t Posicoes, TEscreve&& Escreve) {
     Passa(Posicoes);
-    FRegistro.FCursor = FCursor;
+    FRegistro.FCursor = Solta();
     Escreve(FRegistro);
     Retoma(FRegistro.FCursor);
   }
@@ -443,7 +445,7 @@ private:
       }
     }
     Passa(Alvo);
-    Retoma(FRegistro.PreenchidoLento(FCursor, Texto, Alvo, Caractere, AEsquerda));
+    Retoma(FRegistro.PreenchidoLento(Solta(), Texto, Alvo, Caractere, AEsquerda));
   }
   // Room for Alvo positions at the cursor; more is made, the checked way,
   // when the stretch has less left.
@@ -463,6 +465,14 @@ private:
   }
   // Alvo positions of the stretch written the checked way.
   [[gnu::always_inline]] void Passa(size_t Alvo) { FResto = FResto > Alvo ? FResto - Alvo : 0; }
+  // The cursor, for the record to write from the checked way: meanwhile the
+  // stretch has none, so one that ends by an exception leaves the record's,
+  // which the record may have moved.
+  [[gnu::always_inline]] char* Solta() {
+    char* const Campo = FCursor;
+    FCursor = nullptr;
+    return Campo;
+  }
   // The cursor at Fim, where the checked way ended, with the stretch's room
   // made again.
   [[gnu::always_inline]] void Retoma(char* Fim) { FCursor = FRegistro.Lugar(Fim, FResto); }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,24 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
           EXPECT_EQ(Saida, Linha);
           EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), Linha);
         }
+}
+
+// A field written through the record that makes it more room, moving it,
+// and then fails leaves the record ending after what that field wrote.
+TEST(RegistroCnab, TrechoComFalhaNoRegistro) {
+  std::string Linha = "antes";
+  EXPECT_THROW(
+      {
+        TVEZuRegistroCnab Registro(Linha);
+        TTrechoCnab Trecho(Registro, 2);
+        Trecho.Fixo("AB");
+        Trecho.PeloRegistro(1, [](TVEZuRegistroCnab& R) {
+          R.Direita("x", 5000);
+          throw std::runtime_error("falha");
+        });
+      },
+      std::runtime_error);
+  EXPECT_EQ(Linha, "antesABx" + std::string(4999, ' '));
 }
 
 // Written into a block, a record has the bytes it has at the end of a text,
