@@ -35,10 +35,17 @@ inline unsigned Mascara(Bytes16 B) {
 #else
   uint64_t Metades[2];
   std::memcpy(Metades, &B, 16);
-  const auto Oito = [](uint64_t X) {
-    return static_cast<unsigned>(((X & Altos8) * 0x0002040810204081u) >> 56);
-  };
-  return Oito(Metades[0]) | Oito(Metades[1]) << 8;
+  return BitsDosAltos(Metades[0] & Altos8) | BitsDosAltos(Metades[1] & Altos8) << 8;
+#endif
+}
+
+// Bytes nonzero where those of B are below 0x20.
+inline Bytes16 AbaixoDe20(Bytes16 B) {
+#ifdef __SSE2__
+  return reinterpret_cast<Bytes16>(
+      _mm_subs_epu8(_mm_set1_epi8(0x20), reinterpret_cast<__m128i>(B)));
+#else
+  return reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
 #endif
 }
 
@@ -276,18 +283,71 @@ struct TConvertido {
 
 }  // namespace
 
+// The runs are copied in place: no call made of their loop.
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] size_t EscreveLatinos(
+    char* Campo, std::string_view Texto, size_t Alvo) {
+  const size_t N = Texto.size();
+  if (N >= 64) return SemLatinos;
+  // The text in capitals, with room for the last sixteen bytes read.
+  alignas(16) unsigned char Escreve[64 + 16];
+  uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
+  Bytes16 Controles{};
+  for (size_t I = 0; I < N; I += 16) {
+    const Bytes16 B = Le16(Texto, I).B;
+    const Bytes16s S = reinterpret_cast<Bytes16s>(B);
+    const uint64_t Alto = Mascara(B);
+    Altos |= Alto << I;
+    Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
+                 << I;
+    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
+    Controles |= AbaixoDe20(B);
+    // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
+    const Bytes16s Deslocado =
+        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+    const Bytes16 Minuscula =
+        reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
+    const Bytes16 Maiusculas = B - (Minuscula & 0x20);
+    std::memcpy(Escreve + I, &Maiusculas, 16);
+  }
+  // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
+  // with it; a 0xC3 at the end has a blank after it.
+  if (Mascara(reinterpret_cast<Bytes16>(Controles == 0)) != 0xFFFF ||
+      Altos != (Primeiros | Primeiros << 1) ||
+      ((Primeiros << 1) & ~Seguintes) != 0)
+    return SemLatinos;
+  // A text of more bytes than positions may still fit: one a letter takes two.
+  if (N > Alvo) {
+    size_t Letras = 0;
+    for (uint64_t P = Primeiros; P != 0; P &= P - 1) ++Letras;
+    if (N - Letras > Alvo) return SemLatinos;
+  }
+  size_t De = 0, Escrito = 0;
+  const auto Copia16 = [&](size_t Ate) {
+    for (size_t I = De; I < Ate; I += 16) std::memcpy(Campo + Escrito + (I - De), Escreve + I, 16);
+    Escrito += Ate - De;
+  };
+  for (uint64_t P = Primeiros; P != 0; P &= P - 1) {
+    const size_t Letra = static_cast<size_t>(std::countr_zero(P));
+    Escreve[Letra + 1] = static_cast<unsigned char>(Escreve[Letra + 1] + 0x40);
+    Copia16(Letra);
+    De = Letra + 1;
+  }
+  Copia16(N);
+  return Escrito;
+}
+
 char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto) {
   return ConverteMaiusculas(Saida, Texto, Texto.size()).Fim;
 }
 
-void TVEZuRegistroCnab::Cresce(size_t Bytes) {
+char* TVEZuRegistroCnab::Cresce(char* Cursor, size_t Bytes) {
   char* const Antes = FDestino.data();
-  const size_t Cursor = static_cast<size_t>(FCursor - Antes);
-  FDestino.resize(Cursor + Bytes);
+  const size_t Posicao = static_cast<size_t>(Cursor - Antes);
+  FDestino.resize(Posicao + Bytes);
   char* const Depois = FDestino.data();
-  FCursor = Depois + Cursor;
   FFim = Depois + FDestino.size();
   if (FIncompleto) FIncompleto = Depois + (FIncompleto - Antes);
+  return Depois + Posicao;
 }
 
 void TVEZuRegistroCnab::Termina() {
@@ -345,19 +405,29 @@ void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   FCursor += Texto.size();
 }
 
-void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, char32_t Caractere,
-                                        bool AEsquerda) {
+char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo,
+                                         char32_t Caractere, bool AEsquerda) {
+  FCursor = Cursor;
   if (FEscrita == Windows1252Maiusculas && Caractere < 0x80) {
     // Converted in one walk over the characters that fit, the fill after
     // them or, moving them, before.
     Garante(Alvo);
     char* const Campo = FCursor;
-    Junta(Texto);
-    const TConvertido Convertido = ConverteMaiusculas(Campo, Texto, Alvo);
-    const size_t Escritos = static_cast<size_t>(Convertido.Fim - Campo);
-    const size_t Falta = Alvo - Convertido.Posicoes;
+    size_t Escritos = static_cast<size_t>(FFim - Campo) >= Alvo + 16
+                          ? EscreveLatinos(Campo, Texto, Alvo)
+                          : SemLatinos;
+    size_t Posicoes = Escritos, Lido = 0;
+    if (Escritos == SemLatinos) {
+      Junta(Texto);
+      const TConvertido Convertido = ConverteMaiusculas(Campo, Texto, Alvo);
+      Escritos = static_cast<size_t>(Convertido.Fim - Campo);
+      Posicoes = Convertido.Posicoes;
+      Lido = Convertido.Lido;
+      FIrregular |= Convertido.Controle;
+    }
+    const size_t Falta = Alvo - Posicoes;
     const char Fundo = Maiuscula(static_cast<unsigned char>(Caractere));
-    FIrregular |= Convertido.Controle || Caractere < 0x20;
+    FIrregular |= Caractere < 0x20;
     if (AEsquerda) {
       std::memmove(Campo + Falta, Campo, Escritos);
       Enche(Campo, Fundo, Falta);
@@ -365,9 +435,9 @@ void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, cha
       Enche(Campo + Escritos, Fundo, Falta);
     }
     FCursor = Campo + Escritos + Falta;
-    if ((AEsquerda || Falta == 0) && TerminaIncompleto(Texto.substr(0, Convertido.Lido)))
+    if ((AEsquerda || Falta == 0) && TerminaIncompleto(Texto.substr(0, Lido)))
       FIncompleto = FCursor;
-    return;
+    return FCursor;
   }
   // The text (all of it when it is shorter) and the fill of what is left.
   const auto [Bytes, Posicoes] = Cabem(Texto, Alvo);
@@ -376,12 +446,10 @@ void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, cha
   if (AEsquerda) PoeCaractere(Caractere, Falta);
   Poe(Parte);
   if (!AEsquerda) PoeCaractere(Caractere, Falta);
+  return FCursor;
 }
 
-void TVEZuRegistroCnab::ZerosLongos(int64_t Numero, size_t Alvo) {
-  Garante(Alvo);
-  char* const Campo = FCursor;
-  FCursor += Alvo;
+void EscreveZerosLongos(char* Campo, int64_t Numero, size_t Alvo) {
   char Texto[24];
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
   const size_t Digitos = static_cast<size_t>(Fim - Texto);
@@ -393,58 +461,35 @@ void TVEZuRegistroCnab::ZerosLongos(int64_t Numero, size_t Alvo) {
   CopiaTexto(Campo + Alvo - Digitos, std::string_view(Texto, Digitos));
 }
 
-void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
+char* TVEZuRegistroCnab::DigitosLongos(char* Cursor, std::string_view Texto, size_t Alvo) {
+  FCursor = Cursor;
   Garante(Alvo + Texto.size());
   char* const Campo = FCursor;
-  const char* Juntos;
+  // The digits gathered without branches in the room after the field
+  // (each character stored, the count moved past digits only).
+  char* const Coleta = Campo + Alvo;
   size_t Quantos = 0;
-  char Reunidos[32];
-  if (!Texto.empty() && Texto.size() <= 16) {
-    // A short text read as one block: each run of its digits moved as
-    // sixteen bytes after the ones before.
-    const Bytes16 B = Le16(Texto, 0).B;
-    // '0' to '9' moved to the ten lowest signed bytes: one signed comparison.
-    const Bytes16s Deslocado =
-        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - '0'));
-    unsigned Digito =
-        Mascara(reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 10)));
-    unsigned char Bloco[32];
-    std::memcpy(Bloco, &B, 16);
-    std::memcpy(Bloco + 16, &B, 16);
-    while (Digito != 0) {
-      const unsigned Inicio = static_cast<unsigned>(std::countr_zero(Digito));
-      const unsigned Corrida = static_cast<unsigned>(std::countr_zero(~Digito >> Inicio));
-      std::memcpy(Reunidos + Quantos, Bloco + Inicio, 16);
-      Quantos += Corrida;
-      // The lowest run cleared: its lowest bit added carries through it.
-      Digito &= Digito + (Digito & (0 - Digito));
-    }
-    Juntos = Reunidos;
-  } else {
-    // The digits gathered without branches in the room after the field
-    // (each character stored, the count moved past digits only).
-    char* const Coleta = Campo + Alvo;
-    for (const char C : Texto) {
-      Coleta[Quantos] = C;
-      Quantos += static_cast<unsigned char>(C - '0') <= 9;
-    }
-    Juntos = Coleta;
+  for (const char C : Texto) {
+    Coleta[Quantos] = C;
+    Quantos += static_cast<unsigned char>(C - '0') <= 9;
   }
   // Moved to the field's end, the first ones kept when there are more than
   // fit; the gathered digits end where the field does: no overlap.
   const size_t Ficam = std::min(Quantos, Alvo);
-  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Juntos, Ficam));
+  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Coleta, Ficam));
   Enche(Campo, '0', Alvo - Ficam);
-  FCursor += Alvo;
+  return Campo + Alvo;
 }
 
-void TVEZuRegistroCnab::DataLonga(TDateTime Data, bool AnoCompleto) {
+char* TVEZuRegistroCnab::DataLonga(char* Cursor, TDateTime Data, bool AnoCompleto) {
+  FCursor = Cursor;
   const TDataDecomposta D = DecodeDate(Data);
   if (D.Ano < 1000 || D.Ano > 9999) {
     Texto(FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data));
-    return;
+    return FCursor;
   }
-  EscreveData(D, AnoCompleto);
+  const size_t Alvo = AnoCompleto ? 8 : 6;
+  Garante(Alvo);
+  TTrechoCnab::EscreveData(FCursor, D, AnoCompleto);
+  return FCursor + Alvo;
 }

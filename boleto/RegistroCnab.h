@@ -84,11 +84,28 @@ template <bool Maiusculas>
   return Simples == Altos8;
 }
 
-// N bytes of C, in words that may overlap.
+// The high bit of each byte of X that is a digit: the bytes' low seven
+// bits summed with no carry out of them.
+inline uint64_t Algarismos8(uint64_t X) {
+  const uint64_t Baixos = X & ~Altos8;
+  return (Baixos + Um8 * (0x80 - '0')) & ~(Baixos + Um8 * (0x80 - '9' - 1)) & ~X & Altos8;
+}
+
+// The high bits of eight bytes (no other bit set), the first byte's lowest.
+inline unsigned BitsDosAltos(uint64_t Altos) {
+  return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
+}
+
+// N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
 [[gnu::always_inline]] inline void Enche(char* Destino, char C, size_t N) {
+  using Palavras2 = uint64_t __attribute__((vector_size(16)));
   const uint64_t Oito = Um8 * static_cast<unsigned char>(C);
-  if (N >= 8) {
-    for (size_t I = 0; I + 8 <= N; I += 8) std::memcpy(Destino + I, &Oito, 8);
+  if (N >= 16) {
+    const Palavras2 Dezesseis = {Oito, Oito};
+    for (size_t I = 0; I + 16 <= N; I += 16) std::memcpy(Destino + I, &Dezesseis, 16);
+    std::memcpy(Destino + N - 16, &Dezesseis, 16);
+  } else if (N >= 8) {
+    std::memcpy(Destino, &Oito, 8);
     std::memcpy(Destino + N - 8, &Oito, 8);
   } else if (N >= 4) {
     std::memcpy(Destino, &Oito, 4);
@@ -129,6 +146,8 @@ struct TBlocoCnab {
   size_t Usado = 0;
 };
 
+class TTrechoCnab;
+
 class TVEZuRegistroCnab {
 public:
   enum TEscrita { Utf8, Windows1252Maiusculas };
@@ -161,75 +180,18 @@ public:
   TVEZuRegistroCnab(const TVEZuRegistroCnab&) = delete;
   TVEZuRegistroCnab& operator=(const TVEZuRegistroCnab&) = delete;
 
-  // The text right-aligned (Esquerda) or left-aligned (Direita), Caractere
-  // filling the rest of the width.
-  [[gnu::always_inline]] void Esquerda(std::string_view Texto, int Largura,
-                                       char32_t Caractere = U'0') {
-    Preenchido(Texto, Largura, Caractere, true);
-  }
-  [[gnu::always_inline]] void Direita(std::string_view Texto, int Largura,
-                                      char32_t Caractere = U' ') {
-    Preenchido(Texto, Largura, Caractere, false);
-  }
+  // The fields below are those of TTrechoCnab, each in room made for it.
+  void Esquerda(std::string_view Texto, int Largura, char32_t Caractere = U'0');
+  void Direita(std::string_view Texto, int Largura, char32_t Caractere = U' ');
   // The text as it is, each of its characters a position.
   void Texto(std::string_view Texto);
-  // A field of the layout's own, as it stands.
-  void Fixo(TCampoFixo Campo) {
-    Garante(Campo.Tamanho());
-    std::memcpy(FCursor, Campo.Texto(), Campo.Tamanho());
-    FCursor += Campo.Tamanho();
-  }
+  void Fixo(TCampoFixo Campo);
   // Quantidade times an ASCII character.
   void Repete(char Caractere, size_t Quantidade);
-  // The number right-aligned over zeros; a longer one keeps its first digits.
-  // One that fits is written from the end over the zeros, two digits at a time.
-  [[gnu::always_inline]] void Zeros(int64_t Numero, int Largura) {
-    if (Largura <= 0) return;
-    const size_t Alvo = static_cast<size_t>(Largura);
-    if (Numero < 0 || Alvo > 18 || static_cast<uint64_t>(Numero) >= PotenciasDe10[Alvo]) {
-      ZerosLongos(Numero, Alvo);
-      return;
-    }
-    Garante(Alvo);
-    PalavrasCnab::Enche(FCursor, '0', Alvo);
-    FCursor += Alvo;
-    EscreveNumeroAte(FCursor, static_cast<uint64_t>(Numero));
-  }
-  // The digits of the text, the other characters dropped, as Esquerda with zeros.
+  void Zeros(int64_t Numero, int Largura);
   void Digitos(std::string_view Texto, int Largura);
-  // The amount in cents (an exact half to the even cent), as Zeros: a cent
-  // is a whole number of units, so no wider arithmetic is needed.
-  [[gnu::always_inline]] void Centavos(Currency Valor, int Largura) {
-    static_assert(Currency::Escala % 100 == 0);
-    constexpr uint64_t PorCentavo = Currency::Escala / 100;
-    const int64_t Unidades = Valor.Unidades();
-    // No amount, as most of a title's are: only zeros.
-    if (Unidades == 0) {
-      Zeros(0, Largura);
-      return;
-    }
-    const uint64_t Magnitude =
-        Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
-    uint64_t Inteiros = Magnitude / PorCentavo;
-    const uint64_t Resto2 = Magnitude % PorCentavo * 2;
-    if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Inteiros % 2 != 0)) ++Inteiros;
-    const int64_t Numero = static_cast<int64_t>(Inteiros);
-    Zeros(Unidades < 0 ? -Numero : Numero, Largura);
-  }
-  // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with
-  // AnoCompleto. A whole day of four-digit year, as the dates of a
-  // remittance are, is read from its number where it is written.
-  [[gnu::always_inline]] void Data(TDateTime Data, bool AnoCompleto = false) {
-    const long Dias = static_cast<long>(Data);
-    if (Data == static_cast<double>(Dias)) {
-      const TDataDecomposta D = DataDoDia(Dias);
-      if (D.Ano >= 1000 && D.Ano <= 9999) {
-        EscreveData(D, AnoCompleto);
-        return;
-      }
-    }
-    DataLonga(Data, AnoCompleto);
-  }
+  void Centavos(Currency Valor, int Largura);
+  void Data(TDateTime Data, bool AnoCompleto = false);
 
   // In the file's bytes: the record holds a control character, or a text
   // that ends inside a character meets one that goes on with it, which the
@@ -238,60 +200,23 @@ public:
   bool Irregular() const { return FIrregular; }
 
 private:
-  // Printable ASCII, as most fields are, counts a character per byte: the
-  // text copied into its place, the rest of the field filled; other texts
-  // (control characters among them) and fills go the long way.
-  [[gnu::always_inline]] void Preenchido(std::string_view Texto, int Largura, char32_t Caractere,
-                                         bool AEsquerda) {
-    using namespace PalavrasCnab;
-    if (Largura <= 0) return;
-    const size_t Alvo = static_cast<size_t>(Largura);
-    if (Caractere < 0x80) {
-      const size_t Cabe = std::min(Texto.size(), Alvo);
-      Garante(Alvo);
-      char* const Campo = FCursor;
-      const size_t Resto = Alvo - Cabe;
-      char* const Lugar = Campo + (AEsquerda ? Resto : 0);
-      char Fundo = static_cast<char>(Caractere);
-      bool Simples;
-      if (FEscrita == Utf8) {
-        Simples = CopiaAscii<false>(Lugar, Texto.data(), Cabe);
-      } else {
-        Simples = CopiaAscii<true>(Lugar, Texto.data(), Cabe);
-        // A control character as the fill marks the record, room for it or not.
-        if (Fundo < 0x20) FIrregular = true;
-        Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
-      }
-      if (Simples) {
-        Enche(Campo + (AEsquerda ? 0 : Cabe), Fundo, Resto);
-        FCursor += Alvo;
-        return;
-      }
-    }
-    PreenchidoLento(Texto, Alvo, Caractere, AEsquerda);
+  friend class TTrechoCnab;
+
+  // The fields of a stretch written the checked way, from Cursor on, with
+  // room made as they need it; the end of what they wrote.
+  char* PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo, char32_t Caractere,
+                        bool AEsquerda);
+  // Digits of any text into any width.
+  char* DigitosLongos(char* Cursor, std::string_view Texto, size_t Alvo);
+  // Any date but a whole day of a year from 1000 to 9999.
+  char* DataLonga(char* Cursor, TDateTime Data, bool AnoCompleto);
+  // Room for Bytes at Cursor: Cursor, or where the record moved it to.
+  char* Lugar(char* Cursor, size_t Bytes) {
+    return static_cast<size_t>(FFim - Cursor) < Bytes ? Cresce(Cursor, Bytes) : Cursor;
   }
-  void PreenchidoLento(std::string_view Texto, size_t Alvo, char32_t Caractere, bool AEsquerda);
-  // Negative numbers and those of more digits than the width.
-  void ZerosLongos(int64_t Numero, size_t Alvo);
-  // A date of a year from 1000 to 9999, its digits in pairs.
-  [[gnu::always_inline]] void EscreveData(const TDataDecomposta& D, bool AnoCompleto) {
-    Garante(8);
-    EscreveParDeDigitos(FCursor, static_cast<uint64_t>(D.Dia));
-    EscreveParDeDigitos(FCursor + 2, static_cast<uint64_t>(D.Mes));
-    if (AnoCompleto) {
-      EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano / 100));
-      FCursor += 2;
-    }
-    EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano % 100));
-    FCursor += 6;
-  }
-  // Any other date: parts of a day, and years of other widths.
-  void DataLonga(TDateTime Data, bool AnoCompleto);
-  // Room for Bytes more bytes at the cursor.
-  void Garante(size_t Bytes) {
-    if (static_cast<size_t>(FFim - FCursor) < Bytes) Cresce(Bytes);
-  }
-  void Cresce(size_t Bytes);
+  [[gnu::returns_nonnull]] char* Cresce(char* Cursor, size_t Bytes);
+  // Room for Bytes more bytes at the record's cursor.
+  void Garante(size_t Bytes) { FCursor = Lugar(FCursor, Bytes); }
   // Destino cut where the record ends.
   void Termina();
   // Bytes of UTF-8 written at the cursor as the record's bytes.
@@ -311,6 +236,277 @@ private:
   const char* FIncompleto = nullptr;
   bool FIrregular = false;
 };
+
+// A text of fewer than 64 bytes of printable ASCII and letters from U+00C0
+// to U+00FF (0xC3 and a byte from 0x80 to 0xBF, the letter's byte less
+// 0x40), whose characters fit in Alvo positions, as the file's bytes at
+// Campo, which has room for sixteen bytes past the field (written over):
+// its blocks classified and put in capitals at once, then the bytes between
+// the letters copied sixteen at a time, each letter folded into its byte.
+// The positions written (a byte each), or SemLatinos, with nothing of use
+// written, for any other text.
+inline constexpr size_t SemLatinos = ~size_t{0};
+size_t EscreveLatinos(char* Campo, std::string_view Texto, size_t Alvo);
+
+// Negative numbers and those of more digits than the width, in the Alvo
+// bytes at Campo.
+void EscreveZerosLongos(char* Campo, int64_t Numero, size_t Alvo);
+
+// A stretch of a record whose room is made once, Posicoes of it: its fields
+// are written at a cursor held here, which none of the bytes written can
+// reach, so it stays in a register (a char store could change any memory,
+// the record's own cursor among it, which would then be read again for each
+// field). A field past the room, or one written the checked way, makes
+// more; the record's cursor is where the stretch ends.
+class TTrechoCnab {
+public:
+  [[gnu::always_inline]] TTrechoCnab(TVEZuRegistroCnab& Registro, size_t Posicoes)
+      : FRegistro(Registro),
+        FCursor(Registro.Lugar(Registro.FCursor, Posicoes)),
+        FResto(Posicoes),
+        FMaiusculas(Registro.FEscrita == TVEZuRegistroCnab::Windows1252Maiusculas) {}
+  [[gnu::always_inline]] ~TTrechoCnab() {
+    if (FCursor) FRegistro.FCursor = FCursor;
+  }
+  TTrechoCnab(const TTrechoCnab&) = delete;
+  TTrechoCnab& operator=(const TTrechoCnab&) = delete;
+
+  // The text right-aligned (Esquerda) or left-aligned (Direita), Caractere
+  // filling the rest of the width.
+  [[gnu::always_inline]] void Esquerda(std::string_view Texto, int Largura,
+                                       char32_t Caractere = U'0') {
+    Preenchido(Texto, Largura, Caractere, true);
+  }
+  [[gnu::always_inline]] void Direita(std::string_view Texto, int Largura,
+                                      char32_t Caractere = U' ') {
+    Preenchido(Texto, Largura, Caractere, false);
+  }
+  // A field of the layout's own, as it stands.
+  [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
+    std::memcpy(Lugar(Campo.Tamanho()), Campo.Texto(), Campo.Tamanho());
+  }
+  // The number right-aligned over zeros; a longer one keeps its first digits.
+  // One that fits is written from the end over the zeros, two digits at a time.
+  [[gnu::always_inline]] void Zeros(int64_t Numero, int Largura) {
+    if (Largura <= 0) return;
+    const size_t Alvo = static_cast<size_t>(Largura);
+    char* const Campo = Lugar(Alvo);
+    if (Numero < 0 || Alvo > 18 || static_cast<uint64_t>(Numero) >= PotenciasDe10[Alvo]) {
+      EscreveZerosLongos(Campo, Numero, Alvo);
+      return;
+    }
+    PalavrasCnab::Enche(Campo, '0', Alvo);
+    EscreveNumeroAte(Campo + Alvo, static_cast<uint64_t>(Numero));
+  }
+  // The digits of the text, the other characters dropped, as Esquerda with zeros.
+  // A field of up to 16 of a text of up to 32 bytes: the digits gathered
+  // after sixteen zeros, and the field copied from there at its width.
+  [[gnu::always_inline]] void Digitos(std::string_view Texto, int Largura) {
+    using namespace PalavrasCnab;
+    if (Largura <= 0) return;
+    const size_t Alvo = static_cast<size_t>(Largura);
+    const size_t N = Texto.size();
+    if (Alvo > 16 || N > 32) {
+      Passa(Alvo);
+      Retoma(FRegistro.DigitosLongos(Solta(), Texto, Alvo));
+      return;
+    }
+    char Juntos[16 + 32];
+    Enche(Juntos, '0', 16);
+    size_t Quantos = 0;
+    if (N >= 8 && N <= 16) {
+      // The text read as two words that may overlap, its digits one bit
+      // each; each run of them moved as sixteen bytes after the ones before.
+      uint64_t Primeira, Ultima;
+      std::memcpy(&Primeira, Texto.data(), 8);
+      std::memcpy(&Ultima, Texto.data() + N - 8, 8);
+      char Bloco[32] = {};
+      std::memcpy(Bloco, &Primeira, 8);
+      std::memcpy(Bloco + N - 8, &Ultima, 8);
+      unsigned Digito = BitsDosAltos(Algarismos8(Primeira)) | BitsDosAltos(Algarismos8(Ultima))
+                                                                  << (N - 8);
+      while (Digito != 0) {
+        const unsigned Inicio = static_cast<unsigned>(std::countr_zero(Digito));
+        const unsigned Corrida = static_cast<unsigned>(std::countr_zero(~(Digito >> Inicio)));
+        std::memcpy(Juntos + 16 + Quantos, Bloco + Inicio, 16);
+        Quantos += Corrida;
+        // The lowest run cleared: its lowest bit added carries through it.
+        Digito &= Digito + (Digito & (0 - Digito));
+      }
+    } else {
+      // Each byte stored, the count moved past digits only.
+      for (const char C : Texto) {
+        Juntos[16 + Quantos] = C;
+        Quantos += static_cast<unsigned char>(C - '0') <= 9;
+      }
+    }
+    // The last Alvo of the zeros and digits, or the first Alvo digits.
+    const size_t Inicio = Quantos < Alvo ? 16 + Quantos - Alvo : 16;
+    std::memcpy(Lugar(Alvo), Juntos + Inicio, Alvo);
+  }
+  // The amount in cents (an exact half to the even cent), as Zeros: a cent
+  // is a whole number of units, so no wider arithmetic is needed.
+  [[gnu::always_inline]] void Centavos(Currency Valor, int Largura) {
+    static_assert(Currency::Escala % 100 == 0);
+    constexpr uint64_t PorCentavo = Currency::Escala / 100;
+    const int64_t Unidades = Valor.Unidades();
+    // No amount, as most of a title's are: only zeros.
+    if (Unidades == 0) {
+      if (Largura > 0) {
+        const size_t Alvo = static_cast<size_t>(Largura);
+        PalavrasCnab::Enche(Lugar(Alvo), '0', Alvo);
+      }
+      return;
+    }
+    const uint64_t Magnitude =
+        Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
+    uint64_t Inteiros = Magnitude / PorCentavo;
+    const uint64_t Resto2 = Magnitude % PorCentavo * 2;
+    if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Inteiros % 2 != 0)) ++Inteiros;
+    const int64_t Numero = static_cast<int64_t>(Inteiros);
+    Zeros(Unidades < 0 ? -Numero : Numero, Largura);
+  }
+  // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with
+  // AnoCompleto. A whole day of four-digit year, as the dates of a
+  // remittance are, is read from its number where it is written.
+  [[gnu::always_inline]] void Data(TDateTime Data, bool AnoCompleto = false) {
+    const size_t Alvo = AnoCompleto ? 8 : 6;
+    const long Dias = static_cast<long>(Data);
+    if (Data == static_cast<double>(Dias)) {
+      const TDataDecomposta D = DataDoDia(Dias);
+      if (D.Ano >= 1000 && D.Ano <= 9999) {
+        EscreveData(Lugar(Alvo), D, AnoCompleto);
+        return;
+      }
+    }
+    Passa(Alvo);
+    Retoma(FRegistro.DataLonga(Solta(), Data, AnoCompleto));
+  }
+  // What Escreve writes through the record itself, Posicoes of the stretch.
+  template <class TEscreve>
+  [[gnu::always_inline]] void PeloRegistro(size_t Posicoes, TEscreve&& Escreve) {
+    Passa(Posicoes);
+    FRegistro.FCursor = Solta();
+    Escreve(FRegistro);
+    Retoma(FRegistro.FCursor);
+  }
+
+  // The date's digits in pairs, at Campo.
+  [[gnu::always_inline]] static void EscreveData(char* Campo, const TDataDecomposta& D,
+                                                 bool AnoCompleto) {
+    EscreveParDeDigitos(Campo, static_cast<uint64_t>(D.Dia));
+    EscreveParDeDigitos(Campo + 2, static_cast<uint64_t>(D.Mes));
+    if (AnoCompleto) {
+      EscreveParDeDigitos(Campo + 4, static_cast<uint64_t>(D.Ano / 100));
+      Campo += 2;
+    }
+    EscreveParDeDigitos(Campo + 4, static_cast<uint64_t>(D.Ano % 100));
+  }
+
+private:
+  // Printable ASCII, as most fields are, counts a character per byte: the
+  // text copied into its place, the rest of the field filled; other texts
+  // (control characters among them) and fills go the checked way.
+  [[gnu::always_inline]] void Preenchido(std::string_view Texto, int Largura, char32_t Caractere,
+                                         bool AEsquerda) {
+    using namespace PalavrasCnab;
+    if (Largura <= 0) return;
+    const size_t Alvo = static_cast<size_t>(Largura);
+    if (Caractere < 0x80) {
+      const size_t Cabe = std::min(Texto.size(), Alvo);
+      Reserva(Alvo);
+      char* const Campo = FCursor;
+      char* const Lugar = Campo + (AEsquerda ? Alvo - Cabe : 0);
+      char Fundo = static_cast<char>(Caractere);
+      if (FMaiusculas) {
+        // A control character as the fill marks the record, room for it or not.
+        if (Fundo < 0x20) FRegistro.FIrregular = true;
+        Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
+      }
+      // The whole width filled, in as many words as it takes, and the text
+      // copied over it.
+      Enche(Campo, Fundo, Alvo);
+      if (FMaiusculas ? CopiaAscii<true>(Lugar, Texto.data(), Cabe)
+                      : CopiaAscii<false>(Lugar, Texto.data(), Cabe)) {
+        FCursor += Alvo;
+        FResto -= Alvo;
+        return;
+      }
+      // Accented, as the file's bytes, with the room after the field the
+      // stretch has; what it writes past its text filled again.
+      if (FMaiusculas && !AEsquerda && FResto >= Alvo + 16) {
+        const size_t Posicoes = EscreveLatinos(Campo, Texto, Alvo);
+        if (Posicoes != SemLatinos) {
+          Enche(Campo + Posicoes, Fundo, Alvo - Posicoes);
+          FCursor += Alvo;
+          FResto -= Alvo;
+          return;
+        }
+      }
+    }
+    Passa(Alvo);
+    Retoma(FRegistro.PreenchidoLento(Solta(), Texto, Alvo, Caractere, AEsquerda));
+  }
+  // Room for Alvo positions at the cursor; more is made, the checked way,
+  // when the stretch has less left.
+  [[gnu::always_inline]] void Reserva(size_t Alvo) {
+    if (Alvo > FResto) {
+      FCursor = FRegistro.Lugar(FCursor, Alvo);
+      FResto = Alvo;
+    }
+  }
+  // The field of Alvo positions at the cursor, the cursor past it.
+  [[gnu::always_inline]] char* Lugar(size_t Alvo) {
+    Reserva(Alvo);
+    char* const Campo = FCursor;
+    FCursor += Alvo;
+    FResto -= Alvo;
+    return Campo;
+  }
+  // Alvo positions of the stretch written the checked way.
+  [[gnu::always_inline]] void Passa(size_t Alvo) { FResto = FResto > Alvo ? FResto - Alvo : 0; }
+  // The cursor, for the record to write from the checked way: meanwhile the
+  // stretch has none, so one that ends by an exception leaves the record's,
+  // which the record may have moved.
+  [[gnu::always_inline]] char* Solta() {
+    char* const Campo = FCursor;
+    FCursor = nullptr;
+    return Campo;
+  }
+  // The cursor at Fim, where the checked way ended, with the stretch's room
+  // made again.
+  [[gnu::always_inline]] void Retoma(char* Fim) { FCursor = FRegistro.Lugar(Fim, FResto); }
+
+  TVEZuRegistroCnab& FRegistro;
+  char* FCursor;
+  // Positions of room left after the cursor.
+  size_t FResto;
+  const bool FMaiusculas;
+};
+
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Esquerda(std::string_view Texto, int Largura,
+                                                               char32_t Caractere) {
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Esquerda(Texto, Largura, Caractere);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Direita(std::string_view Texto, int Largura,
+                                                              char32_t Caractere) {
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Direita(Texto, Largura, Caractere);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Fixo(TCampoFixo Campo) {
+  TTrechoCnab(*this, Campo.Tamanho()).Fixo(Campo);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);
+}
+inline void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Digitos(Texto, Largura);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Centavos(Currency Valor, int Largura) {
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Centavos(Valor, Largura);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Data(TDateTime Data, bool AnoCompleto) {
+  TTrechoCnab(*this, AnoCompleto ? 8 : 6).Data(Data, AnoCompleto);
+}
 
 // Text in UTF-8 as the file's bytes, Windows-1252 with the ASCII letters in
 // capitals, written at Saida (at most as many bytes as the text); the end of

@@ -330,43 +330,48 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   const TVEZuSacado& Sacado = Titulo.Sacado;
   static const TDateTime Ano2000 = EncodeDate(2000, 1, 1);
   const bool DescontoValido = Titulo.DataDesconto >= Ano2000;
-  Registro.Fixo("100000000000000000000");
-  EscreveContaTipo1(Titulo, Registro);
-  Registro.Direita(Titulo.SeuNumero, 25);
-  Registro.Fixo(Titulo.PercentualMulta > 0 ? TCampoFixo("0002") : TCampoFixo("0000"));
-  AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
-  EscreveNossoNumeroRemessa(Titulo, Registro);
-  Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
-  Registro.Direita(CodigoEmissaoBoleto(Titulo), 1);
-  Registro.Fixo("            2  ");
+  // The record's room made once; the fields that other functions write
+  // through the record take the positions given with them.
+  TTrechoCnab Campos(Registro, TamanhoRegistroTipo1);
+  Campos.Fixo("100000000000000000000");
+  Campos.PeloRegistro(16, [&](TVEZuRegistroCnab& R) { EscreveContaTipo1(Titulo, R); });
+  Campos.Direita(Titulo.SeuNumero, 25);
+  Campos.Fixo(Titulo.PercentualMulta > 0 ? TCampoFixo("0002") : TCampoFixo("0000"));
+  Campos.PeloRegistro(4 + 12, [&](TVEZuRegistroCnab& R) {
+    AcrescentaPercentual(R, PegaPercentualMulta(Titulo), 4);
+    EscreveNossoNumeroRemessa(Titulo, R);
+  });
+  Campos.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
+  Campos.Direita(CodigoEmissaoBoleto(Titulo), 1);
+  Campos.Fixo("            2  ");
   const std::string_view Comando =
       CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
-  Registro.Esquerda(Comando, 2);
-  Registro.Direita(Titulo.NumeroDocumento, 10);
-  Registro.Data(Titulo.Vencimento());
-  Registro.Centavos(Titulo.ValorDocumento(), 13);
-  Registro.Fixo("00000000");
-  Registro.Direita(CodigoEspecieDoc(Titulo), 2);
-  Registro.Fixo("N");
-  Registro.Data(Titulo.DataDocumento);
-  EscreveInstrucoes400(Titulo, Comando, Registro);
-  Registro.Centavos(Titulo.ValorMoraJuros, 13);
+  Campos.Esquerda(Comando, 2);
+  Campos.Direita(Titulo.NumeroDocumento, 10);
+  Campos.Data(Titulo.Vencimento());
+  Campos.Centavos(Titulo.ValorDocumento(), 13);
+  Campos.Fixo("00000000");
+  Campos.Direita(CodigoEspecieDoc(Titulo), 2);
+  Campos.Fixo("N");
+  Campos.Data(Titulo.DataDocumento);
+  Campos.PeloRegistro(4, [&](TVEZuRegistroCnab& R) { EscreveInstrucoes400(Titulo, Comando, R); });
+  Campos.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
-    Registro.Data(Titulo.DataDesconto);
+    Campos.Data(Titulo.DataDesconto);
   else
-    Registro.Fixo("000000");
-  Registro.Centavos(Titulo.ValorDesconto, 13);
-  Registro.Centavos(Titulo.ValorIOF, 13);
-  Registro.Centavos(Titulo.ValorAbatimento, 13);
-  Registro.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
-  Registro.Digitos(Sacado.CNPJCPF, 14);
-  Registro.Direita(Sacado.NomeSacado, 40);
-  AcrescentaEndereco(Registro, Sacado, 40);
-  Registro.Direita(Sacado.Mensagem, 12);
-  Registro.Digitos(Sacado.CEP, 8);
-  Registro.Direita(Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
-  Registro.Zeros(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  if (!Titulo.ListaDadosNFe.empty()) Registro.Esquerda(Titulo.ListaDadosNFe.front().ChaveNFe, 44);
+    Campos.Fixo("000000");
+  Campos.Centavos(Titulo.ValorDesconto, 13);
+  Campos.Centavos(Titulo.ValorIOF, 13);
+  Campos.Centavos(Titulo.ValorAbatimento, 13);
+  Campos.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
+  Campos.Digitos(Sacado.CNPJCPF, 14);
+  Campos.Direita(Sacado.NomeSacado, 40);
+  Campos.PeloRegistro(40, [&](TVEZuRegistroCnab& R) { AcrescentaEndereco(R, Sacado, 40); });
+  Campos.Direita(Sacado.Mensagem, 12);
+  Campos.Digitos(Sacado.CEP, 8);
+  Campos.Direita(Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
+  Campos.Zeros(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  if (!Titulo.ListaDadosNFe.empty()) Campos.Esquerda(Titulo.ListaDadosNFe.front().ChaveNFe, 44);
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {

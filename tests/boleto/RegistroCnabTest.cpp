@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,15 @@ TEST(RegistroCnab, DigitosDoTexto) {
       {"/:09:/", 4, "0009"},
       {"Ã©" "5¹°" "6ÿ" "7", 4, "0567"},
       {"12 34", 0, ""},
+      {"a1b2c3d4", 8, "00001234"},
+      {"12345678", 3, "123"},
+      {"1234567890abcdef", 16, "0000001234567890"},
+      {"1234567890123456", 16, "1234567890123456"},
+      {"12345678901234567", 16, "1234567890123456"},
+      {"x1x2x3x4x5x6x7x8x9x0x1x2x3x4x5x6", 16, "1234567890123456"},
+      {"x1x2x3x4x5x6x7x8x9x0x1x2x3x4x5x6x", 16, "1234567890123456"},
+      {"1.2.3.4.5.6.7.8.9", 17, "00000000123456789"},
+      {"123456789012345678", 17, "12345678901234567"},
   };
   for (const auto& C : Casos)
     for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas}) {
@@ -237,6 +248,86 @@ TEST(RegistroCnab, DigitosDoTexto) {
       TVEZuRegistroCnab(Linha, Escrita).Digitos(C.Texto, C.Largura);
       EXPECT_EQ(Linha, "x" + C.Campo);
     }
+}
+
+// A stretch writes what the record's own fields write, whatever room it
+// makes at once: none, less than its fields take, with fields written
+// through the record in more or fewer positions than given, or more than
+// enough; into a text or a block, in either writing.
+TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
+  const auto Campos = [](auto& R, const std::string& Texto) {
+    R.Fixo("AB");
+    R.Direita(Texto, 12);
+    R.Direita(Texto, 62);
+    R.Esquerda(Texto, 5, U'ª');
+    R.Digitos(Texto + "123.456", 9);
+    R.Zeros(-42, 4);
+    R.Centavos(Currency::DeUnidades(1234567), 13);
+    R.Data(EncodeDate(2025, 3, 10), true);
+    R.Data(EncodeDate(2025, 3, 10) + 0.5);
+  };
+  const std::string Textos[] = {"",
+                                "abc",
+                                "rua são joão, nº 12",
+                                "x€y 漢字 z",
+                                "fim \xC3",
+                                "tab\there",
+                                "ação é ÚTIL",
+                                "éééééé",
+                                "ééééééé",
+                                "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefgh",
+                                "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefg\xC3"};
+  for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
+    for (const std::string& Texto : Textos)
+      for (const size_t Posicoes : {size_t{0}, size_t{3}, size_t{40}, size_t{1000}})
+        for (const size_t Dados : {size_t{0}, size_t{5}, size_t{30}}) {
+          SCOPED_TRACE(Texto + " | " + std::to_string(Posicoes) + " | " + std::to_string(Dados));
+          std::string Linha = "antes";
+          bool Irregular;
+          {
+            TVEZuRegistroCnab Registro(Linha, Escrita);
+            Campos(Registro, Texto);
+            Registro.Direita(Texto, 20);
+            Campos(Registro, Texto);
+            Irregular = Registro.Irregular();
+          }
+          std::string Saida = "antes";
+          TBlocoCnab Bloco{"antes", 5};
+          for (const bool EmBloco : {false, true}) {
+            std::optional<TVEZuRegistroCnab> Registro;
+            if (EmBloco)
+              Registro.emplace(Bloco, Escrita, 0);
+            else
+              Registro.emplace(Saida, Escrita);
+            {
+              TTrechoCnab Trecho(*Registro, Posicoes);
+              Campos(Trecho, Texto);
+              Trecho.PeloRegistro(Dados, [&](TVEZuRegistroCnab& R) { R.Direita(Texto, 20); });
+              Campos(Trecho, Texto);
+            }
+            EXPECT_EQ(Registro->Irregular(), Irregular);
+          }
+          EXPECT_EQ(Saida, Linha);
+          EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), Linha);
+        }
+}
+
+// A field written through the record that makes it more room, moving it,
+// and then fails leaves the record ending after what that field wrote.
+TEST(RegistroCnab, TrechoComFalhaNoRegistro) {
+  std::string Linha = "antes";
+  EXPECT_THROW(
+      {
+        TVEZuRegistroCnab Registro(Linha);
+        TTrechoCnab Trecho(Registro, 2);
+        Trecho.Fixo("AB");
+        Trecho.PeloRegistro(1, [](TVEZuRegistroCnab& R) {
+          R.Direita("x", 5000);
+          throw std::runtime_error("falha");
+        });
+      },
+      std::runtime_error);
+  EXPECT_EQ(Linha, "antesABx" + std::string(4999, ' '));
 }
 
 // Written into a block, a record has the bytes it has at the end of a text,
