@@ -464,6 +464,35 @@ private:
   const TCampoXml& FCampo;
 };
 
+// The string's own length setter, reached through an explicit instantiation,
+// where access is not checked: a writer that has put its bytes in the
+// string's spare room sets its size over them, as C++23's
+// resize_and_overwrite does.
+using TDefineTamanho = void (std::string::*)(std::string::size_type);
+TDefineTamanho DefineTamanhoDaString();
+template <TDefineTamanho Funcao>
+struct TTamanhoDaString {
+  friend TDefineTamanho DefineTamanhoDaString() { return Funcao; }
+};
+template struct TTamanhoDaString<&std::string::_M_set_length>;
+
+[[gnu::noinline]] void AumentaTexto(std::string& Texto, size_t Bytes) {
+  Texto.reserve(std::max(2 * Texto.capacity(), Texto.size() + Bytes));
+}
+
+// Texto made to end at Fim, in its spare room, over the bytes written there.
+[[gnu::always_inline]] inline void TerminaEm(std::string& Texto, const char* Fim) {
+  (Texto.*DefineTamanhoDaString())(static_cast<size_t>(Fim - Texto.data()));
+}
+
+// Bytes appended in the string's spare room, which grows by doubling.
+[[gnu::always_inline]] inline void AcrescentaNaSobra(std::string& Texto, const char* Bytes,
+                                                     size_t Tamanho) {
+  if (Texto.capacity() - Texto.size() < Tamanho) AumentaTexto(Texto, Tamanho);
+  char* const Fim = Texto.data() + Texto.size();
+  std::memcpy(Fim, Bytes, Tamanho);
+  TerminaEm(Texto, Fim + Tamanho);
+}
 }  // namespace
 
 inline bool TGerador::EscritaDireta() const {
@@ -567,7 +596,7 @@ template <class TTag>
     P = EscreveEscapado(P, Texto);
   }
   P = Tag.Fecha(P);
-  Xml.append(Pilha, static_cast<size_t>(P - Pilha));
+  AcrescentaNaSobra(Xml, Pilha, static_cast<size_t>(P - Pilha));
   if (FormaCanonica)
     FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, false,
                          Inicio + static_cast<size_t>(InicioValor - Pilha));
@@ -592,27 +621,6 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
 }
 
 namespace {
-
-// The string's own length setter, reached through an explicit instantiation,
-// where access is not checked: a writer that has put its bytes in the
-// string's spare room sets its size over them, as C++23's
-// resize_and_overwrite does.
-using TDefineTamanho = void (std::string::*)(std::string::size_type);
-TDefineTamanho DefineTamanhoDaString();
-template <TDefineTamanho Funcao>
-struct TTamanhoDaString {
-  friend TDefineTamanho DefineTamanhoDaString() { return Funcao; }
-};
-template struct TTamanhoDaString<&std::string::_M_set_length>;
-
-[[gnu::noinline]] void AumentaTexto(std::string& Texto, size_t Bytes) {
-  Texto.reserve(std::max(2 * Texto.capacity(), Texto.size() + Bytes));
-}
-
-// Texto made to end at Fim, in its spare room, over the bytes written there.
-[[gnu::always_inline]] inline void TerminaEm(std::string& Texto, const char* Fim) {
-  (Texto.*DefineTamanhoDaString())(static_cast<size_t>(Fim - Texto.data()));
-}
 
 // Texto copied to Destino when it is all ASCII digits and not empty, as
 // VerificaSomenteDigitos takes it, checked as it is copied; the end, or null
