@@ -21,10 +21,10 @@ void AtualizaPrazo(TDateTime Vencimento, TVEZuTipoContagemDias Tipo, TDateTime& 
 
 TVEZuTitulo::TVEZuTitulo(TVEZuBoleto& Boleto)
     : VEZuBoleto(Boleto),
-      LocalPagamento(Boleto.Banco.PegaLocalPagamento()),
-      DataProcessamento(Now()),
       EmissaoPeloBanco(Boleto.Cedente.ResponEmissao != tbCliEmite),
-      CaracTitulo(Boleto.Cedente.CaracTitulo) {}
+      CaracTitulo(Boleto.Cedente.CaracTitulo),
+      LocalPagamento(Boleto.Banco.PegaLocalPagamento()),
+      DataProcessamento(Now()) {}
 
 void TVEZuTitulo::AtribuiVencimento(TDateTime Data) {
   if (Data == FVencimento) return;

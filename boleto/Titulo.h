@@ -55,9 +55,9 @@ struct TVEZuSacadoAvalista {
 
 struct TVEZuSacado {
   TVEZuPessoa Pessoa = pFisica;
-  std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP,
-      Email;
+  std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP;
   std::string Mensagem;  // a short message to the payer
+  std::string Email;
   TVEZuSacadoAvalista SacadoAvalista;
 
   const std::string& PegaNomeAvalista() const { return SacadoAvalista.NomeAvalista; }
@@ -81,69 +81,84 @@ public:
 
   TVEZuBoleto& VEZuBoleto;
 
-  std::string LocalPagamento;
+  // What remittances read of every title comes first, close together, so
+  // that writing a title touches few cache lines; what returns, web services
+  // and printing fill or read comes after it.
   TVEZuOcorrencia Ocorrencia{*this};
-  std::string Instrucao1, Instrucao2, Instrucao3;  // two-character instruction codes
-  TVEZuTipoDesconto TipoDesconto = tdNaoConcederDesconto;
-  TVEZuTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
-  TVEZuTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
-  int Parcela = 0, TotalParcelas = 0;
   // A percent of the value, or the fine amount when MultaValorFixo.
   double PercentualMulta = 0;
   bool MultaValorFixo = false;
-  std::string SeuNumero;
+  bool EmissaoPeloBanco = false;
+  TVEZuAceite Aceite = acNao;
+  TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
   TVEZuTipoContagemDias TipoDiasProtesto = tcdCorridos;
   TVEZuTipoContagemDias TipoDiasNegativacao = tcdCorridos;
-  TVEZuTipoImpressao TipoImpressao = tiNormal;
-  Currency ValorDescontoDiaAntecipacao;
-  TDateTime DataDocumento = 0;
+  TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;
+  TVEZuCodigoMoraJuros CodigoMoraJuros = cjValorDia;
+  TVEZuCodigoMulta CodigoMulta = cmValorFixo;
+  TVEZuTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+  TVEZuTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+  TVEZuTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
+  TVEZuCaracTitulo CaracTitulo = tcSimples;
+  std::string SeuNumero;
   std::string NumeroDocumento;
   std::string EspecieDoc = "DM";
-  TVEZuAceite Aceite = acNao;
+  TDateTime DataDocumento = 0;
+  Currency ValorDescontoDiaAntecipacao;
+
+private:
+  TDateTime FVencimento = 0;
+  Currency FValorDocumento;
+  std::string FNossoNumero;
+  std::string FCarteira;
+  std::string FCodigoMora;
+
+public:
+  std::string Instrucao1, Instrucao2, Instrucao3;  // two-character instruction codes
+  // Kept consistent with Vencimento by AtribuiVencimento.
+  TDateTime DataProtesto = 0;
+  int DiasDeProtesto = 0;
+  int DiasDeNegativacao = 0;
+  TDateTime DataNegativacao = 0;
+  TDateTime DataBaixa = 0;
+  TDateTime DataLimitePagto = 0;
+  TDateTime DataAbatimento = 0;
+  TDateTime DataDesconto = 0, DataDesconto2 = 0, DataDesconto3 = 0;
+  TDateTime DataMoraJuros = 0, DataMulta = 0;
+  Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3;
+  // An amount per day, or a percent when CodigoMoraJuros is a rate.
+  Currency ValorMoraJuros;
+  Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
+  std::vector<std::string> Mensagem;
+  std::vector<std::string> MensagemComplementar;  // a second message, preferred where a layout reads it
+  TVEZuListadeNFes ListaDadosNFe;
+  TVEZuSacado Sacado;
+  int Parcela = 0, TotalParcelas = 0;
+  std::string CodigoGeracao = "2";
+  TVEZuTipoPagamento TipoPagamento = tpagAceitaQualquerValor;
+  int QtdePagamentoParcial = 0;
+  Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
+
+  std::string LocalPagamento;
+  TVEZuTipoImpressao TipoImpressao = tiNormal;
   TDateTime DataProcessamento;
   std::string NossoNumeroCorrespondente;
   std::string UsoBanco;
   std::string EspecieMod;  // the currency box; blank prints "R$"
-  std::vector<std::string> Mensagem, Informativo;
-  std::vector<std::string> MensagemComplementar;  // a second message, preferred where a layout reads it
+  std::vector<std::string> Informativo;
   std::vector<std::string> Detalhamento;
-  TVEZuSacado Sacado;
-  TVEZuTituloLiquidacao Liquidacao;
   bool Verso = false;
   std::string ArquivoLogoEmpresa;
   std::string Competencia;
+  TVEZuTituloLiquidacao Liquidacao;
   std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
   TDateTime DataOcorrencia = 0, DataCredito = 0;
-  TDateTime DataAbatimento = 0;
-  TDateTime DataDesconto = 0, DataDesconto2 = 0, DataDesconto3 = 0;
-  TDateTime DataMoraJuros = 0, DataMulta = 0;
-  // Kept consistent with Vencimento by AtribuiVencimento.
-  TDateTime DataProtesto = 0;
-  int DiasDeProtesto = 0;
-  TDateTime DataNegativacao = 0;
-  int DiasDeNegativacao = 0;
-  TDateTime DataBaixa = 0;
-  TDateTime DataLimitePagto = 0;
-  Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3;
-  // An amount per day, or a percent when CodigoMoraJuros is a rate.
-  Currency ValorMoraJuros;
-  Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido, ValorPago;
+  Currency ValorRecebido, ValorPago;
   std::string CodigoOcorrenciaBanco, DescricaoOcorrenciaBanco;
   // How a liquidated title was paid, from a return.
   std::string CodigoLiquidacao, DescricaoLiquidacao;
   // The liquidation motive of a return and its text.
   std::string MotivoLiquidacao, DescricaoMotivoLiquidacao;
-  bool EmissaoPeloBanco = false;
-  TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
-  TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;
-  TVEZuCodigoMoraJuros CodigoMoraJuros = cjValorDia;
-  TVEZuCodigoMulta CodigoMulta = cmValorFixo;
-  std::string CodigoGeracao = "2";
-  TVEZuCaracTitulo CaracTitulo = tcSimples;
-  TVEZuListadeNFes ListaDadosNFe;
-  TVEZuTipoPagamento TipoPagamento = tpagAceitaQualquerValor;
-  int QtdePagamentoParcial = 0;
-  Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
   TVEZuBoletoRetornoWS RetornoWeb;  // the last web-service answer for this title
 
   TDateTime Vencimento() const { return FVencimento; }
@@ -170,11 +185,6 @@ public:
   TVEZuBoletoPIXQRCode& PegaQrCodePix();
 
 private:
-  TDateTime FVencimento = 0;
-  std::string FNossoNumero;
-  std::string FCarteira;
-  Currency FValorDocumento;
-  std::string FCodigoMora;
   TVEZuBoletoPIXQRCode FQrCode;
 };
 
