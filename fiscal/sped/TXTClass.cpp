@@ -111,7 +111,7 @@ void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
   // A buffer of LinhasBuffer lines, once its first lines tell their size,
   // is made for all of them, up to 64 MB (a LinhasBuffer may be far above
   // the lines a file has), so that it is seldom grown and copied again.
-  const size_t Linhas = FFimLinhas.size();
+  const size_t Linhas = FQuantasLinhas;
   if (const size_t Limite = static_cast<size_t>(FLinhasBuffer); Linhas >= 8 && Linhas < Limite)
     Capacidade = std::max(Capacidade, std::min(FUsado / Linhas * Limite / 4 * 5, size_t{64} << 20) +
                                           Bytes + 256);
@@ -147,9 +147,10 @@ void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
 
 std::vector<std::string> TVEZuTXTClass::Linhas() const {
   std::vector<std::string> Resultado;
-  Resultado.reserve(FFimLinhas.size());
+  Resultado.reserve(FQuantasLinhas);
   size_t Inicio = 0;
-  for (const size_t Fim : FFimLinhas) {
+  for (size_t I = 0; I < FQuantasLinhas; ++I) {
+    const size_t Fim = FFimLinhas[I];
     Resultado.emplace_back(FLinhas.get() + Inicio, Fim - Inicio);
     Inicio = Fim + 2;
   }
@@ -159,7 +160,7 @@ std::vector<std::string> TVEZuTXTClass::Linhas() const {
 void TVEZuTXTClass::LimpaLinhas() {
   Destaca();
   FUsado = 0;
-  FFimLinhas.clear();
+  FQuantasLinhas = 0;
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
@@ -168,6 +169,42 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   if (Conteudo.empty()) return -1;
   // Reserva may move the buffer: Linha is not in it.
   CopiaTexto(Reserva(Conteudo.size()), Conteudo);
+  return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
+}
+
+int TVEZuTXTClass::GuardaNoLimite(size_t FimLinha) {
+  if (FQuantasLinhas == FLugaresLinhas) {
+    const size_t Lugares = std::max<size_t>(FLugaresLinhas * 2, 64);
+    std::unique_ptr<size_t[]> Novo(new size_t[Lugares]);
+    std::copy_n(FFimLinhas.get(), FQuantasLinhas, Novo.get());
+    FFimLinhas = std::move(Novo);
+    FLugaresLinhas = Lugares;
+    AjustaLimiteLinhas();
+  }
+  FFimLinhas[FQuantasLinhas] = FimLinha;
+  const size_t Linhas = ++FQuantasLinhas;
+  if (Linhas >= FGravaEm) GravaBuffer();
+  return static_cast<int>(Linhas) - 1;
+}
+
+size_t TVEZuTXTClass::EscreveFecho(size_t Fim, size_t Largura) {
+  if (FCapacidade - Fim < Largura + 2) {
+    FUsado = Fim;
+    Amplia(Largura + 2, 0);
+  }
+  char* const P = FLinhas.get() + Fim;
+  CopiaTexto(P, std::string_view(Delimitador).substr(0, Largura));
+  P[Largura] = '\r';
+  P[Largura + 1] = '\n';
+  return Fim + Largura;
+}
+
+int TVEZuTXTClass::AdicionaAparada(size_t Tamanho, bool FechaDelimitador) {
+  char* const Inicio = FLinhas.get() + FUsado;
+  std::string_view Conteudo(Inicio, Tamanho);
+  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
+  if (Conteudo.empty()) return -1;
+  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
   return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
 }
 

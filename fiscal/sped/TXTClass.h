@@ -1,6 +1,7 @@
 #pragma once
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <concepts>
@@ -59,6 +60,7 @@ public:
   void AtribuiLinhasBuffer(int Valor) {
     FLinhasBuffer = Valor < 0 ? 0 : Valor;
     FGravaEm = FLinhasBuffer > 0 ? static_cast<size_t>(FLinhasBuffer) : SIZE_MAX;
+    AjustaLimiteLinhas();
   }
 
   // The lines in the buffer.
@@ -166,6 +168,12 @@ private:
   // Ends the line written up to Fim, right after the buffer's lines: its
   // closing delimiter and CR LF.
   int FechaLinha(size_t Fim, bool FechaDelimitador);
+  // FechaLinha's closing delimiter of Largura bytes and CR LF after Fim,
+  // the buffer grown for them if need be; where the line ends is returned.
+  size_t EscreveFecho(size_t Fim, size_t Largura);
+  // AdicionaLinha of the line of Tamanho bytes written right after the
+  // buffer's lines, trimmed, or empty.
+  int AdicionaAparada(size_t Tamanho, bool FechaDelimitador);
   // The line being written in the buffer takes its bytes to its own storage.
   void Destaca();
   // The eight bytes ddmmyyyy of a day from 1899 to 9999 (0 to 2958465),
@@ -177,12 +185,21 @@ private:
   int FLinhasBuffer = 0;
   size_t FGravaEm = SIZE_MAX;  // the lines that have the buffer written: LinhasBuffer, or none
   // The buffer's lines in its first FUsado bytes, each followed by CR LF;
-  // FFimLinhas holds where each line ends, before its CR LF. The rest, up to
-  // FCapacidade, is room for the next lines, left untouched until written.
+  // the first FQuantasLinhas of FFimLinhas hold where each line ends, before
+  // its CR LF, with room for FLugaresLinhas. The rest, up to FCapacidade, is
+  // room for the next lines, left untouched until written.
   std::unique_ptr<char[]> FLinhas;
   size_t FCapacidade = 0;
   size_t FUsado = 0;
-  std::vector<size_t> FFimLinhas;
+  std::unique_ptr<size_t[]> FFimLinhas;
+  size_t FQuantasLinhas = 0, FLugaresLinhas = 0;
+  // The lines past which a line's end is kept the slow way, by
+  // GuardaNoLimite: the room is full, or the next line has the buffer written.
+  size_t FLimiteLinhas = 0;
+  void AjustaLimiteLinhas() { FLimiteLinhas = std::min(FLugaresLinhas, FGravaEm - 1); }
+  // The end of the line that reaches FLimiteLinhas kept, the room grown or the
+  // buffer written; its index is returned.
+  int GuardaNoLimite(size_t FimLinha);
   // The line being written in the buffer, right after its lines.
   TLinhaTXT* FEmCurso = nullptr;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
@@ -370,9 +387,23 @@ inline TLinhaTXT::~TLinhaTXT() {
 [[gnu::always_inline]] inline void TLinhaTXT::Inicia(TVEZuTXTClass* NoBuffer,
                                                     std::string_view Registro) {
   if (NoBuffer) {
+    // Read before the line's bytes are written, which may alias them.
+    char* const Linhas = NoBuffer->FLinhas.get();
+    char* const Inicio = Linhas + NoBuffer->FUsado;
+    char* const Limite = Linhas + NoBuffer->FCapacidade;
     FNoBuffer = NoBuffer;
-    ApontaBuffer(0);
     NoBuffer->FEmCurso = this;
+    FInicio = Inicio;
+    FLimite = Limite;
+    // Most lines start with a code of four bytes after a delimiter of one.
+    if (Registro.size() == 4 && FLarguraDelimitador == 1 && Limite - Inicio >= 5) {
+      const char Delimitador = FDelimitador;
+      std::memcpy(Inicio + 1, Registro.data(), 4);
+      Inicio[0] = Delimitador;
+      FPos = Inicio + 5;
+      return;
+    }
+    FPos = Inicio;
   } else {
     IniciaTexto();
   }
@@ -401,38 +432,38 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
 [[gnu::always_inline]] inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT& Linha,
                                                                bool FechaDelimitador) {
   if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
+  // The line starts right after the buffer's lines.
+  const char* const Inicio = Linha.FInicio;
+  const size_t Tamanho = Linha.Tamanho();
   Linha.FNoBuffer = nullptr;
   FEmCurso = nullptr;
-  const size_t Usado = FUsado;
-  char* const Inicio = FLinhas.get() + Usado;
-  std::string_view Conteudo(Inicio, Linha.Tamanho());
-  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
-  if (Conteudo.empty()) return -1;
-  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
-  return FechaLinha(Usado + Conteudo.size(), FechaDelimitador);
+  // Most lines have nothing to trim.
+  if (Tamanho == 0 || (TrimString && (static_cast<unsigned char>(Inicio[0]) <= ' ' ||
+                                      static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' ')))
+    return AdicionaAparada(Tamanho, FechaDelimitador);
+  return FechaLinha(FUsado + Tamanho, FechaDelimitador);
 }
 
 // Kept in locals, as the bytes written may alias the writer's members.
 [[gnu::always_inline]] inline int TVEZuTXTClass::FechaLinha(size_t Fim, bool FechaDelimitador) {
   const size_t Largura = FechaDelimitador ? Delimitador.size() : 0;
-  if (FCapacidade - Fim < Largura + 2) {
-    FUsado = Fim;
-    Amplia(Largura + 2, 0);
+  size_t FimLinha;
+  // Most lines end with a delimiter of one byte: it and CR LF in one store,
+  // its fourth byte in the room after them.
+  if (Largura == 1 && FCapacidade - Fim >= 4) {
+    const uint32_t Fecho = static_cast<unsigned char>(Delimitador[0]) | uint32_t{'\r'} << 8 |
+                           uint32_t{'\n'} << 16;
+    std::memcpy(FLinhas.get() + Fim, &Fecho, 4);
+    FimLinha = Fim + 1;
+  } else {
+    FimLinha = EscreveFecho(Fim, Largura);
   }
-  char* const P = FLinhas.get() + Fim;
-  // Most delimiters are one character.
-  if (Largura == 1)
-    P[0] = Delimitador[0];
-  else if (Largura > 1)
-    CopiaTexto(P, Delimitador);
-  const size_t FimLinha = Fim + Largura;
-  P[Largura] = '\r';
-  P[Largura + 1] = '\n';
   FUsado = FimLinha + 2;
-  FFimLinhas.push_back(FimLinha);
-  const size_t Linhas = FFimLinhas.size();
-  if (Linhas >= FGravaEm) GravaBuffer();
-  return static_cast<int>(Linhas) - 1;
+  const size_t Linha = FQuantasLinhas;
+  if (Linha >= FLimiteLinhas) return GuardaNoLimite(FimLinha);
+  FFimLinhas[Linha] = FimLinha;
+  FQuantasLinhas = Linha + 1;
+  return static_cast<int>(Linha);
 }
 
 // What the field cursors hand to the line, out of line; each gives the new
