@@ -131,17 +131,20 @@ void TVEZuTXTClass::Destaca() {
   FEmCurso = nullptr;
 }
 
-void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
+const TVEZuTXTClass::TDiaEscrito& TVEZuTXTClass::GuardaDia(long Dia) const {
   TDiaEscrito& Escrito = FDias[Dia & 31];
-  if (Escrito.Dia != Dia) {
-    // Its pieces two digits at a time.
-    const TDataDecomposta D = DataDoDia(Dia);
-    EscreveParDeDigitos(Escrito.Texto, static_cast<uint64_t>(D.Dia));
-    EscreveParDeDigitos(Escrito.Texto + 2, static_cast<uint64_t>(D.Mes));
-    EscreveParDeDigitos(Escrito.Texto + 4, static_cast<uint64_t>(D.Ano / 100));
-    EscreveParDeDigitos(Escrito.Texto + 6, static_cast<uint64_t>(D.Ano % 100));
-    Escrito.Dia = Dia;
-  }
+  // Its pieces two digits at a time.
+  const TDataDecomposta D = DataDoDia(Dia);
+  EscreveParDeDigitos(Escrito.Texto, static_cast<uint64_t>(D.Dia));
+  EscreveParDeDigitos(Escrito.Texto + 2, static_cast<uint64_t>(D.Mes));
+  EscreveParDeDigitos(Escrito.Texto + 4, static_cast<uint64_t>(D.Ano / 100));
+  EscreveParDeDigitos(Escrito.Texto + 6, static_cast<uint64_t>(D.Ano % 100));
+  Escrito.Dia = Dia;
+  return Escrito;
+}
+
+[[gnu::always_inline]] inline void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
+  const TDiaEscrito& Escrito = FDias[Dia & 31].Dia == Dia ? FDias[Dia & 31] : GuardaDia(Dia);
   std::memcpy(P, Escrito.Texto, 8);
 }
 
@@ -298,6 +301,15 @@ char* TCamposForaDeLinha::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Va
 }
 
 char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+  // A whole day of the years 1899 to 9999 after a delimiter of one byte, as
+  // most dates are, written here: Data's field.
+  if (Valor > 0 && Valor < 2958466 && Valor == static_cast<double>(static_cast<long>(Valor)) &&
+      Linha.FLarguraDelimitador == 1 && Linha.FLimite - Pos >= 9) {
+    const char Delimitador = Linha.FDelimitador;
+    Linha.FEscritor.EscreveDia(Pos + 1, static_cast<long>(Valor));
+    Pos[0] = Delimitador;
+    return Pos + 9;
+  }
   Linha.Avanca(Pos);
   Linha.Data(Valor);
   return Linha.FPos;

@@ -135,6 +135,7 @@ public:
 
 private:
   friend class TLinhaTXT;
+  friend class TCamposForaDeLinha;
   // The mask of an amount field, none for amounts with implied decimals ("" and "#").
   const TMascaraNumero* MascaraDe(std::string_view Mascara) const {
     if (Mascara.empty() || Mascara == "#") return nullptr;
@@ -223,6 +224,8 @@ private:
     char Texto[8];
   };
   mutable TDiaEscrito FDias[32];
+  // The day's place in FDias filled with it.
+  const TDiaEscrito& GuardaDia(long Dia) const;
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same

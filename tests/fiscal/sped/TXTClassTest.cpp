@@ -186,18 +186,38 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
 
 // Dates written one after another by one writer, whose days share its
 // places of the days already written (32 days apart), come back to a day
-// written before, or carry hours: each is the day FormatDateTime gives.
+// written before, or carry hours: each is the day FormatDateTime gives. The
+// same dates, and empty and out-of-range ones, written in a row through the
+// fields' cursor, on writers of any delimiter, are the fields of the line.
 TEST(TXTClass, DatasSeguidasNoMesmoEscritor) {
-  TVEZuTXTClass T;
-  ConfiguraComoComponente(T);
   const TDateTime Inicio = EncodeDate(2023, 1, 1), Ultimo = EncodeDate(9999, 12, 31);
   std::vector<TDateTime> Datas = {Inicio, Inicio + 32, Inicio, Inicio + 64.5, Inicio + 64,
                                   1, 33, 1, Ultimo, Ultimo - 32, Ultimo, Ultimo - 64,
                                   Inicio - 32, EncodeDate(1850, 7, 4), Inicio + 0.25};
   for (int Dia = 0; Dia < 800; Dia += 3) Datas.push_back(Inicio + Dia % 97 + 32 * (Dia % 5));
-  for (const TDateTime D : Datas) {
-    SCOPED_TRACE(D);
-    EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+  {
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    for (const TDateTime D : Datas) {
+      SCOPED_TRACE(D);
+      EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+    }
+  }
+  for (const TDateTime D : {0.0, -0.0, Ultimo + 1, Ultimo + 0.5, -1.5}) Datas.push_back(D);
+  for (const char* Delimitador : {"|", ";", "||", ""}) {
+    SCOPED_TRACE(Delimitador);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.Delimitador = Delimitador;
+    std::string Esperada = T.CampoRegistro("C100");
+    for (const TDateTime D : Datas) Esperada += T.CampoData(D);
+    for (const bool NoBuffer : {true, false}) {
+      TLinhaTXT L = NoBuffer ? T.Linha("C100") : std::as_const(T).Linha("C100");
+      EscreveCampos(L, [&](auto& C) {
+        for (const TDateTime D : Datas) C.Data(D);
+      });
+      EXPECT_EQ(L.Fim(), Esperada);
+    }
   }
 }
 
