@@ -106,6 +106,11 @@ public:
   // writer's ran since the line last started, so that the writer's
   // delimiter and default mask are as the line read them.
   void Recomeca(TLinhaTXT& Linha, std::string_view Registro, bool LeAjustes = true);
+  // AdicionaLinha(Linha), then Recomeca(Linha, Registro, false), with no
+  // code but the writer's run since the line started, so that the writer's
+  // delimiter is the one the line read: a line of the buffer with nothing
+  // to trim, as most are, ends and the next starts in one store.
+  void Encadeia(TLinhaTXT& Linha, std::string_view Registro);
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -429,6 +434,37 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
                                                      bool LeAjustes) {
   if (LeAjustes) Linha.LeAjustes();
   Linha.Inicia(FEmCurso && FEmCurso != &Linha ? nullptr : this, Registro);
+}
+
+[[gnu::always_inline]] inline void TVEZuTXTClass::Encadeia(TLinhaTXT& Linha,
+                                                     std::string_view Registro) {
+  const char* const Inicio = Linha.FInicio;
+  const size_t Tamanho = Linha.Tamanho();
+  const size_t Fim = FUsado + Tamanho;
+  const size_t Linhas = FQuantasLinhas;
+  // The line starts with its delimiter of one byte and a code: it is not
+  // empty, and its first byte is the delimiter.
+  const unsigned char D = static_cast<unsigned char>(Linha.FDelimitador);
+  // The line's closing delimiter, CR LF, and the next line's delimiter and
+  // code of four bytes, as one word.
+  if (Linha.FNoBuffer == this && Registro.size() == 4 && Linha.FLarguraDelimitador == 1 &&
+      FCapacidade - Fim >= 8 && Linhas < FLimiteLinhas &&
+      !(TrimString && (D <= ' ' || static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' '))) {
+    uint32_t Codigo;
+    std::memcpy(&Codigo, Registro.data(), 4);
+    const uint64_t Juncao = D | uint64_t{'\r'} << 8 | uint64_t{'\n'} << 16 | uint64_t{D} << 24 |
+                            uint64_t{Codigo} << 32;
+    char* const P = FLinhas.get() + Fim;
+    std::memcpy(P, &Juncao, 8);
+    FFimLinhas[Linhas] = Fim + 1;
+    FQuantasLinhas = Linhas + 1;
+    FUsado = Fim + 3;
+    Linha.FInicio = P + 3;
+    Linha.FPos = P + 8;
+    return;
+  }
+  AdicionaLinha(Linha);
+  Recomeca(Linha, Registro, false);
 }
 
 // The end of a line, where it is added.

@@ -541,6 +541,53 @@ TEST(TXTClass, BufferDeQualquerTamanhoRecebeLinhasQueCrescem) {
   }
 }
 
+// A list's lines chained in one line (Encadeia), on writers of any
+// delimiter, trimming and LinhasBuffer, with lines that grow the buffer or
+// end with a blank, are the lines added one by one and started again.
+TEST(TXTClass, LinhasEncadeadasComoAdicionadasUmaAUma) {
+  const auto Campos = [](TLinhaTXT& L, int I) {
+    L.Texto(std::string(static_cast<size_t>(I * 7 % 300), 'x')).Inteiro(I);
+    if (I % 5 == 0) L.Texto(" ");
+  };
+  for (const char* Delimitador : {"|", " ", ";;", ""})
+    for (const bool Aparar : {true, false})
+      for (const int LinhasBuffer : {0, 1, 3, 1000}) {
+        SCOPED_TRACE(std::string("'") + Delimitador + "' " + (Aparar ? "aparando " : "") +
+                     std::to_string(LinhasBuffer));
+        std::string Arquivos[2];
+        std::vector<std::string> Linhas[2];
+        for (const bool Encadeadas : {false, true}) {
+          TVEZuTXTClass T;
+          ConfiguraComoComponente(T);
+          T.Delimitador = Delimitador;
+          T.TrimString = Aparar;
+          T.AtribuiNomeArquivo(ArquivoTemporario("encadeadas.txt"));
+          T.AtribuiLinhasBuffer(LinhasBuffer);
+          TLinhaTXT L(T);
+          T.Recomeca(L, "C170", false);
+          for (int I = 0; I < 400; ++I) {
+            Campos(L, I);
+            if (I == 399) break;
+            if (Encadeadas) {
+              T.Encadeia(L, "C170");
+            } else {
+              T.AdicionaLinha(L);
+              T.Recomeca(L, "C170", false);
+            }
+          }
+          T.AdicionaLinha(L);
+          Linhas[Encadeadas] = T.Linhas();
+          T.GravaBuffer();
+          T.FechaArquivo();
+          Arquivos[Encadeadas] = LeBytes(T.NomeArquivo());
+          std::remove(T.NomeArquivo().c_str());
+        }
+        EXPECT_EQ(Linhas[1], Linhas[0]);
+        EXPECT_EQ(Arquivos[1], Arquivos[0]);
+        EXPECT_FALSE(Arquivos[0].empty());
+      }
+}
+
 // Long buffers reach the file in blocks; no character may be cut between two.
 TEST(TXTClass, GravaBufferConverteTextoLongoSemCortarCaracteres) {
   for (const size_t Prefixo : {0u, 4u, 6u}) {
