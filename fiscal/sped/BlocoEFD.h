@@ -78,11 +78,14 @@ private:
                     FFilhos Filhos) {
     // Children may call events.
     constexpr bool Eventos = !std::is_same_v<FFilhos, TSemFilhos>;
-    ParaCadaLinha(Registro, Lista, Linha, Eventos, [&](auto&& L, const auto& Item) {
-      AdicionaLinha(std::forward<decltype(L)>(L));
-      ++QtdLinhas();
-      Filhos(Item);
-    });
+    if constexpr (!Eventos && EmUmaLinha<TLista, FLinha>)
+      EscreveSeguidas(Registro, Lista, Linha);
+    else
+      ParaCadaLinha(Registro, Lista, Linha, Eventos, [&](auto&& L, const auto& Item) {
+        AdicionaLinha(std::forward<decltype(L)>(L));
+        ++QtdLinhas();
+        Filhos(Item);
+      });
     Conta(Registro, Lista);
   }
   template <class TLista, class FLinha>
@@ -90,12 +93,43 @@ private:
                            const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
                            const TWriteRegistroEvent& Depois) {
     ChamaEvento(Antes);
+    if constexpr (EmUmaLinha<TLista, FLinha>)
+      if (!Na) {
+        EscreveSeguidas(Registro, Lista, Linha);
+        ChamaEvento(Depois);
+        Conta(Registro, Lista);
+        return;
+      }
     ParaCadaLinha(Registro, Lista, Linha, static_cast<bool>(Na), [&](auto&& L, const auto&) {
       AdicionaLinhaEvento(std::forward<decltype(L)>(L), Na);
       ++QtdLinhas();
     });
     ChamaEvento(Depois);
     Conta(Registro, Lista);
+  }
+
+  // Linha(L, Item) writes the items' fields in one line.
+  template <class TLista, class FLinha>
+  static constexpr bool EmUmaLinha =
+      std::is_invocable_v<FLinha&, TLinhaTXT&, const std::remove_cvref_t<decltype(*std::declval<const TLista&>().begin())>&>;
+  // The lines of a list added and counted as they are written, with no code
+  // between them but the writer's: each line's end and the next one's start
+  // are written together (Encadeia).
+  template <class TLista, class FLinha>
+  [[gnu::always_inline]] void EscreveSeguidas(std::string_view Registro, const TLista& Lista,
+                                              FLinha& Linha) {
+    auto Item = Lista.begin();
+    const auto Fim = Lista.end();
+    if (!(Item != Fim)) return;
+    TLinhaTXT L(*this);
+    Recomeca(L, Registro, false);
+    for (;;) {
+      Linha(L, *Item);
+      ++QtdLinhas();
+      if (!(++Item != Fim)) break;
+      Encadeia(L, Registro);
+    }
+    AdicionaLinha(L);
   }
 
 protected:

@@ -2,6 +2,7 @@
 // The owning list of a repeatable register and the lookup of a child's parent.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -91,6 +92,38 @@ private:
   size_t FPorBloco = 0, FTomadosNoBloco = 0, FVivos = 0;
 };
 
+// The std::string members of a record, as pointers to them.
+template <auto... Membros>
+struct TTextosDe {
+  static constexpr size_t Quantidade = sizeof...(Membros);
+};
+
+// The strings of a record whose other members need no destruction, listed
+// beside the record (Membros, a TTextosDe of its std::string members): the
+// records of a list whose strings all lie in their own small buffers, as
+// codes do, are given back with no record destroyed one by one.
+template <class TRegistro>
+struct TTextosDoRegistro {
+  using Membros = TTextosDe<>;
+};
+
+// Whether every listed string of the records lies in its own small buffer,
+// where an empty string keeps its text, checked in one pass with no branch
+// but the records'. A string library with no such buffer only fails the check.
+template <class TRegistro, auto... Membros>
+bool TextosNoLugar(const std::vector<TRegistro*>& Registros, TTextosDe<Membros...>) {
+  static const uintptr_t Proprio = [] {
+    const std::string Vazio;
+    return reinterpret_cast<uintptr_t>(Vazio.data()) - reinterpret_cast<uintptr_t>(&Vazio);
+  }();
+  uintptr_t Fora = 0;
+  for (const TRegistro* R : Registros)
+    ((Fora |= reinterpret_cast<uintptr_t>((R->*Membros).data()) ^
+              (reinterpret_cast<uintptr_t>(&(R->*Membros)) + Proprio)),
+     ...);
+  return Fora == 0;
+}
+
 template <class TRegistro>
 class TRegistroList {
 public:
@@ -106,7 +139,10 @@ public:
     }
     return *this;
   }
-  ~TRegistroList() { Libera(); }
+  // Most lists of a model's records are empty.
+  ~TRegistroList() {
+    if (!FItens.empty()) Libera();
+  }
 
   // The records destroyed and given back, and the list's own room released.
   void Esvazia() {
@@ -150,7 +186,11 @@ private:
   // The records are destroyed, then given back at once.
   void Libera() {
     if (FItens.empty()) return;
-    for (TRegistro* R : FItens) R->~TRegistro();
+    using TTextos = typename TTextosDoRegistro<TRegistro>::Membros;
+    bool Destroi = true;
+    if constexpr (TTextos::Quantidade > 0) Destroi = !TextosNoLugar(FItens, TTextos());
+    if (Destroi)
+      for (TRegistro* R : FItens) R->~TRegistro();
     TReservaRegistros<TRegistro>::Unica().Devolve(FItens.begin(), FItens.end());
     FItens.clear();
   }

@@ -111,7 +111,7 @@ void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
   // A buffer of LinhasBuffer lines, once its first lines tell their size,
   // is made for all of them, up to 64 MB (a LinhasBuffer may be far above
   // the lines a file has), so that it is seldom grown and copied again.
-  const size_t Linhas = FFimLinhas.size();
+  const size_t Linhas = FQuantasLinhas;
   if (const size_t Limite = static_cast<size_t>(FLinhasBuffer); Linhas >= 8 && Linhas < Limite)
     Capacidade = std::max(Capacidade, std::min(FUsado / Linhas * Limite / 4 * 5, size_t{64} << 20) +
                                           Bytes + 256);
@@ -131,25 +131,29 @@ void TVEZuTXTClass::Destaca() {
   FEmCurso = nullptr;
 }
 
-void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
+const TVEZuTXTClass::TDiaEscrito& TVEZuTXTClass::GuardaDia(long Dia) const {
   TDiaEscrito& Escrito = FDias[Dia & 31];
-  if (Escrito.Dia != Dia) {
-    // Its pieces two digits at a time.
-    const TDataDecomposta D = DataDoDia(Dia);
-    EscreveParDeDigitos(Escrito.Texto, static_cast<uint64_t>(D.Dia));
-    EscreveParDeDigitos(Escrito.Texto + 2, static_cast<uint64_t>(D.Mes));
-    EscreveParDeDigitos(Escrito.Texto + 4, static_cast<uint64_t>(D.Ano / 100));
-    EscreveParDeDigitos(Escrito.Texto + 6, static_cast<uint64_t>(D.Ano % 100));
-    Escrito.Dia = Dia;
-  }
+  // Its pieces two digits at a time.
+  const TDataDecomposta D = DataDoDia(Dia);
+  EscreveParDeDigitos(Escrito.Texto, static_cast<uint64_t>(D.Dia));
+  EscreveParDeDigitos(Escrito.Texto + 2, static_cast<uint64_t>(D.Mes));
+  EscreveParDeDigitos(Escrito.Texto + 4, static_cast<uint64_t>(D.Ano / 100));
+  EscreveParDeDigitos(Escrito.Texto + 6, static_cast<uint64_t>(D.Ano % 100));
+  Escrito.Dia = Dia;
+  return Escrito;
+}
+
+[[gnu::always_inline]] inline void TVEZuTXTClass::EscreveDia(char* P, long Dia) const {
+  const TDiaEscrito& Escrito = FDias[Dia & 31].Dia == Dia ? FDias[Dia & 31] : GuardaDia(Dia);
   std::memcpy(P, Escrito.Texto, 8);
 }
 
 std::vector<std::string> TVEZuTXTClass::Linhas() const {
   std::vector<std::string> Resultado;
-  Resultado.reserve(FFimLinhas.size());
+  Resultado.reserve(FQuantasLinhas);
   size_t Inicio = 0;
-  for (const size_t Fim : FFimLinhas) {
+  for (size_t I = 0; I < FQuantasLinhas; ++I) {
+    const size_t Fim = FFimLinhas[I];
     Resultado.emplace_back(FLinhas.get() + Inicio, Fim - Inicio);
     Inicio = Fim + 2;
   }
@@ -159,7 +163,7 @@ std::vector<std::string> TVEZuTXTClass::Linhas() const {
 void TVEZuTXTClass::LimpaLinhas() {
   Destaca();
   FUsado = 0;
-  FFimLinhas.clear();
+  FQuantasLinhas = 0;
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
@@ -168,6 +172,42 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   if (Conteudo.empty()) return -1;
   // Reserva may move the buffer: Linha is not in it.
   CopiaTexto(Reserva(Conteudo.size()), Conteudo);
+  return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
+}
+
+int TVEZuTXTClass::GuardaNoLimite(size_t FimLinha) {
+  if (FQuantasLinhas == FLugaresLinhas) {
+    const size_t Lugares = std::max<size_t>(FLugaresLinhas * 2, 64);
+    std::unique_ptr<size_t[]> Novo(new size_t[Lugares]);
+    std::copy_n(FFimLinhas.get(), FQuantasLinhas, Novo.get());
+    FFimLinhas = std::move(Novo);
+    FLugaresLinhas = Lugares;
+    AjustaLimiteLinhas();
+  }
+  FFimLinhas[FQuantasLinhas] = FimLinha;
+  const size_t Linhas = ++FQuantasLinhas;
+  if (Linhas >= FGravaEm) GravaBuffer();
+  return static_cast<int>(Linhas) - 1;
+}
+
+size_t TVEZuTXTClass::EscreveFecho(size_t Fim, size_t Largura) {
+  if (FCapacidade - Fim < Largura + 2) {
+    FUsado = Fim;
+    Amplia(Largura + 2, 0);
+  }
+  char* const P = FLinhas.get() + Fim;
+  CopiaTexto(P, std::string_view(Delimitador).substr(0, Largura));
+  P[Largura] = '\r';
+  P[Largura + 1] = '\n';
+  return Fim + Largura;
+}
+
+int TVEZuTXTClass::AdicionaAparada(size_t Tamanho, bool FechaDelimitador) {
+  char* const Inicio = FLinhas.get() + FUsado;
+  std::string_view Conteudo(Inicio, Tamanho);
+  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
+  if (Conteudo.empty()) return -1;
+  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
   return FechaLinha(FUsado + Conteudo.size(), FechaDelimitador);
 }
 
@@ -261,6 +301,15 @@ char* TCamposForaDeLinha::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Va
 }
 
 char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+  // A whole day of the years 1899 to 9999 after a delimiter of one byte, as
+  // most dates are, written here: Data's field.
+  if (Valor > 0 && Valor < 2958466 && Valor == static_cast<double>(static_cast<long>(Valor)) &&
+      Linha.FLarguraDelimitador == 1 && Linha.FLimite - Pos >= 9) {
+    const char Delimitador = Linha.FDelimitador;
+    Linha.FEscritor.EscreveDia(Pos + 1, static_cast<long>(Valor));
+    Pos[0] = Delimitador;
+    return Pos + 9;
+  }
   Linha.Avanca(Pos);
   Linha.Data(Valor);
   return Linha.FPos;

@@ -1,6 +1,7 @@
 #pragma once
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <concepts>
@@ -59,6 +60,7 @@ public:
   void AtribuiLinhasBuffer(int Valor) {
     FLinhasBuffer = Valor < 0 ? 0 : Valor;
     FGravaEm = FLinhasBuffer > 0 ? static_cast<size_t>(FLinhasBuffer) : SIZE_MAX;
+    AjustaLimiteLinhas();
   }
 
   // The lines in the buffer.
@@ -104,6 +106,11 @@ public:
   // writer's ran since the line last started, so that the writer's
   // delimiter and default mask are as the line read them.
   void Recomeca(TLinhaTXT& Linha, std::string_view Registro, bool LeAjustes = true);
+  // AdicionaLinha(Linha), then Recomeca(Linha, Registro, false), with no
+  // code but the writer's run since the line started, so that the writer's
+  // delimiter is the one the line read: a line of the buffer with nothing
+  // to trim, as most are, ends and the next starts in one store.
+  void Encadeia(TLinhaTXT& Linha, std::string_view Registro);
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -133,6 +140,7 @@ public:
 
 private:
   friend class TLinhaTXT;
+  friend class TCamposForaDeLinha;
   // The mask of an amount field, none for amounts with implied decimals ("" and "#").
   const TMascaraNumero* MascaraDe(std::string_view Mascara) const {
     if (Mascara.empty() || Mascara == "#") return nullptr;
@@ -166,6 +174,12 @@ private:
   // Ends the line written up to Fim, right after the buffer's lines: its
   // closing delimiter and CR LF.
   int FechaLinha(size_t Fim, bool FechaDelimitador);
+  // FechaLinha's closing delimiter of Largura bytes and CR LF after Fim,
+  // the buffer grown for them if need be; where the line ends is returned.
+  size_t EscreveFecho(size_t Fim, size_t Largura);
+  // AdicionaLinha of the line of Tamanho bytes written right after the
+  // buffer's lines, trimmed, or empty.
+  int AdicionaAparada(size_t Tamanho, bool FechaDelimitador);
   // The line being written in the buffer takes its bytes to its own storage.
   void Destaca();
   // The eight bytes ddmmyyyy of a day from 1899 to 9999 (0 to 2958465),
@@ -177,12 +191,21 @@ private:
   int FLinhasBuffer = 0;
   size_t FGravaEm = SIZE_MAX;  // the lines that have the buffer written: LinhasBuffer, or none
   // The buffer's lines in its first FUsado bytes, each followed by CR LF;
-  // FFimLinhas holds where each line ends, before its CR LF. The rest, up to
-  // FCapacidade, is room for the next lines, left untouched until written.
+  // the first FQuantasLinhas of FFimLinhas hold where each line ends, before
+  // its CR LF, with room for FLugaresLinhas. The rest, up to FCapacidade, is
+  // room for the next lines, left untouched until written.
   std::unique_ptr<char[]> FLinhas;
   size_t FCapacidade = 0;
   size_t FUsado = 0;
-  std::vector<size_t> FFimLinhas;
+  std::unique_ptr<size_t[]> FFimLinhas;
+  size_t FQuantasLinhas = 0, FLugaresLinhas = 0;
+  // The lines past which a line's end is kept the slow way, by
+  // GuardaNoLimite: the room is full, or the next line has the buffer written.
+  size_t FLimiteLinhas = 0;
+  void AjustaLimiteLinhas() { FLimiteLinhas = std::min(FLugaresLinhas, FGravaEm - 1); }
+  // The end of the line that reaches FLimiteLinhas kept, the room grown or the
+  // buffer written; its index is returned.
+  int GuardaNoLimite(size_t FimLinha);
   // The line being written in the buffer, right after its lines.
   TLinhaTXT* FEmCurso = nullptr;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
@@ -206,6 +229,8 @@ private:
     char Texto[8];
   };
   mutable TDiaEscrito FDias[32];
+  // The day's place in FDias filled with it.
+  const TDiaEscrito& GuardaDia(long Dia) const;
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same
@@ -370,9 +395,23 @@ inline TLinhaTXT::~TLinhaTXT() {
 [[gnu::always_inline]] inline void TLinhaTXT::Inicia(TVEZuTXTClass* NoBuffer,
                                                     std::string_view Registro) {
   if (NoBuffer) {
+    // Read before the line's bytes are written, which may alias them.
+    char* const Linhas = NoBuffer->FLinhas.get();
+    char* const Inicio = Linhas + NoBuffer->FUsado;
+    char* const Limite = Linhas + NoBuffer->FCapacidade;
     FNoBuffer = NoBuffer;
-    ApontaBuffer(0);
     NoBuffer->FEmCurso = this;
+    FInicio = Inicio;
+    FLimite = Limite;
+    // Most lines start with a code of four bytes after a delimiter of one.
+    if (Registro.size() == 4 && FLarguraDelimitador == 1 && Limite - Inicio >= 5) {
+      const char Delimitador = FDelimitador;
+      std::memcpy(Inicio + 1, Registro.data(), 4);
+      Inicio[0] = Delimitador;
+      FPos = Inicio + 5;
+      return;
+    }
+    FPos = Inicio;
   } else {
     IniciaTexto();
   }
@@ -397,42 +436,73 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   Linha.Inicia(FEmCurso && FEmCurso != &Linha ? nullptr : this, Registro);
 }
 
+[[gnu::always_inline]] inline void TVEZuTXTClass::Encadeia(TLinhaTXT& Linha,
+                                                     std::string_view Registro) {
+  const char* const Inicio = Linha.FInicio;
+  const size_t Tamanho = Linha.Tamanho();
+  const size_t Fim = FUsado + Tamanho;
+  const size_t Linhas = FQuantasLinhas;
+  // The line starts with its delimiter of one byte and a code: it is not
+  // empty, and its first byte is the delimiter.
+  const unsigned char D = static_cast<unsigned char>(Linha.FDelimitador);
+  // The line's closing delimiter, CR LF, and the next line's delimiter and
+  // code of four bytes, as one word.
+  if (Linha.FNoBuffer == this && Registro.size() == 4 && Linha.FLarguraDelimitador == 1 &&
+      FCapacidade - Fim >= 8 && Linhas < FLimiteLinhas &&
+      !(TrimString && (D <= ' ' || static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' '))) {
+    uint32_t Codigo;
+    std::memcpy(&Codigo, Registro.data(), 4);
+    const uint64_t Juncao = D | uint64_t{'\r'} << 8 | uint64_t{'\n'} << 16 | uint64_t{D} << 24 |
+                            uint64_t{Codigo} << 32;
+    char* const P = FLinhas.get() + Fim;
+    std::memcpy(P, &Juncao, 8);
+    FFimLinhas[Linhas] = Fim + 1;
+    FQuantasLinhas = Linhas + 1;
+    FUsado = Fim + 3;
+    Linha.FInicio = P + 3;
+    Linha.FPos = P + 8;
+    return;
+  }
+  AdicionaLinha(Linha);
+  Recomeca(Linha, Registro, false);
+}
+
 // The end of a line, where it is added.
 [[gnu::always_inline]] inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT& Linha,
                                                                bool FechaDelimitador) {
   if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
+  // The line starts right after the buffer's lines.
+  const char* const Inicio = Linha.FInicio;
+  const size_t Tamanho = Linha.Tamanho();
   Linha.FNoBuffer = nullptr;
   FEmCurso = nullptr;
-  const size_t Usado = FUsado;
-  char* const Inicio = FLinhas.get() + Usado;
-  std::string_view Conteudo(Inicio, Linha.Tamanho());
-  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
-  if (Conteudo.empty()) return -1;
-  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
-  return FechaLinha(Usado + Conteudo.size(), FechaDelimitador);
+  // Most lines have nothing to trim.
+  if (Tamanho == 0 || (TrimString && (static_cast<unsigned char>(Inicio[0]) <= ' ' ||
+                                      static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' ')))
+    return AdicionaAparada(Tamanho, FechaDelimitador);
+  return FechaLinha(FUsado + Tamanho, FechaDelimitador);
 }
 
 // Kept in locals, as the bytes written may alias the writer's members.
 [[gnu::always_inline]] inline int TVEZuTXTClass::FechaLinha(size_t Fim, bool FechaDelimitador) {
   const size_t Largura = FechaDelimitador ? Delimitador.size() : 0;
-  if (FCapacidade - Fim < Largura + 2) {
-    FUsado = Fim;
-    Amplia(Largura + 2, 0);
+  size_t FimLinha;
+  // Most lines end with a delimiter of one byte: it and CR LF in one store,
+  // its fourth byte in the room after them.
+  if (Largura == 1 && FCapacidade - Fim >= 4) {
+    const uint32_t Fecho = static_cast<unsigned char>(Delimitador[0]) | uint32_t{'\r'} << 8 |
+                           uint32_t{'\n'} << 16;
+    std::memcpy(FLinhas.get() + Fim, &Fecho, 4);
+    FimLinha = Fim + 1;
+  } else {
+    FimLinha = EscreveFecho(Fim, Largura);
   }
-  char* const P = FLinhas.get() + Fim;
-  // Most delimiters are one character.
-  if (Largura == 1)
-    P[0] = Delimitador[0];
-  else if (Largura > 1)
-    CopiaTexto(P, Delimitador);
-  const size_t FimLinha = Fim + Largura;
-  P[Largura] = '\r';
-  P[Largura + 1] = '\n';
   FUsado = FimLinha + 2;
-  FFimLinhas.push_back(FimLinha);
-  const size_t Linhas = FFimLinhas.size();
-  if (Linhas >= FGravaEm) GravaBuffer();
-  return static_cast<int>(Linhas) - 1;
+  const size_t Linha = FQuantasLinhas;
+  if (Linha >= FLimiteLinhas) return GuardaNoLimite(FimLinha);
+  FFimLinhas[Linha] = FimLinha;
+  FQuantasLinhas = Linha + 1;
+  return static_cast<int>(Linha);
 }
 
 // What the field cursors hand to the line, out of line; each gives the new

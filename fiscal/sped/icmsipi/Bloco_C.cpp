@@ -1,6 +1,7 @@
 #include "fiscal/sped/icmsipi/Bloco_C.h"
 
 #include <cassert>
+#include <iterator>
 #include <string_view>
 
 #include "fiscal/sped/icmsipi/Bloco_0.h"
@@ -27,22 +28,29 @@ std::string_view CodSitToStr(TEFDCodSit Valor) {
 bool Cancelado(TEFDCodSit Valor) { return Valor >= csCancelado && Valor <= csInutilizado; }
 
 // The codes of IND_FRT and IND_PGTO changed with the layouts of 2012 and 2018;
-// a value without a code in its period is written empty.
-std::string_view IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
+// a value without a code in its period is written empty. Each period's codes
+// by value, up to the value of none.
+const std::string_view* CodigosDeFrete(TDateTime Inicio) {
   static constexpr std::string_view Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
   static constexpr std::string_view Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
   static constexpr std::string_view Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
-  if (Valor > frNenhum) return "";
-  if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011[Valor];
-  if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017[Valor];
-  return Desde2018[Valor];
+  static_assert(std::size(Desde2018) == frNenhum + 1);
+  if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011;
+  if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017;
+  return Desde2018;
 }
 
-std::string_view IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
+const std::string_view* CodigosDePagamento(TDateTime Inicio) {
   static constexpr std::string_view Ate2012Junho[] = {"0", "1", "", "9", ""};
   static constexpr std::string_view Desde2012Julho[] = {"0", "1", "2", "", ""};
-  if (Valor > pgNenhum) return "";
-  return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
+  static_assert(std::size(Desde2012Julho) == pgNenhum + 1);
+  return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho : Desde2012Julho;
+}
+
+// The code of a value in its period's codes.
+template <class TValor>
+std::string_view CodigoDe(const std::string_view* Codigos, TValor Valor, TValor Nenhum) {
+  return Valor > Nenhum ? std::string_view() : Codigos[Valor];
 }
 
 std::string IndTituloToStr(TEFDIndTitulo Valor) {
@@ -93,6 +101,8 @@ void TBloco_C::WriteRegistroC100() {
   const TCheckRegistroEvent<TRegistroC100>& Checagem = FOwner.ChecksBloco_C().OnCheckRegistroC100;
   bool AAbortar = false;  // kept from one C100 to the next
   int Escritos = 0;
+  const std::string_view* const Pagamentos = CodigosDePagamento(DT_INI);
+  const std::string_view* const Fretes = CodigosDeFrete(DT_INI);
   TLinhaTXT L(*this);
   for (TRegistroC100& R : FAbertura.RegistroC100) {
     if (Checagem) Checagem(R, AAbortar);
@@ -118,8 +128,8 @@ void TBloco_C::WriteRegistroC100() {
     const bool NuloST = !TextosIguais(R.COD_MOD, "65") || Cancelada;
     // The codes are looked up once, not again when the fields are written.
     const std::string_view Situacao = CodSitToStr(R.COD_SIT);
-    const std::string_view Pagamento = IndPgtoToStr(R.IND_PGTO, DT_INI);
-    const std::string_view Frete = IndFrtToStr(R.IND_FRT, DT_INI);
+    const std::string_view Pagamento = CodigoDe(Pagamentos, R.IND_PGTO, pgNenhum);
+    const std::string_view Frete = CodigoDe(Fretes, R.IND_FRT, frNenhum);
     Recomeca(L, "C100");
     EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);

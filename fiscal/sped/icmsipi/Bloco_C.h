@@ -251,3 +251,12 @@ private:
 };
 
 }  // namespace SPEDFiscal
+
+// An invoice's items, most of them codes, are given back together.
+template <>
+struct TTextosDoRegistro<SPEDFiscal::TRegistroC170> {
+  using R = SPEDFiscal::TRegistroC170;
+  using Membros = TTextosDe<&R::NUM_ITEM, &R::COD_ITEM, &R::DESCR_COMPL, &R::UNID, &R::CST_ICMS,
+                            &R::CFOP, &R::COD_NAT, &R::CST_IPI, &R::COD_ENQ, &R::CST_PIS,
+                            &R::CST_COFINS, &R::COD_CTA>;
+};

@@ -1,6 +1,7 @@
 #include "fiscal/sped/RegistroList.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,19 @@ struct TRecusado {
 
 std::string TextoDe(int N) { return "registro de número " + std::to_string(N); }
 
+// A record of codes, given back with no destruction when they are short.
+struct TCodigos {
+  std::string A;
+  int Numero = 0;
+  std::string B;
+};
+
 }  // namespace
+
+template <>
+struct TTextosDoRegistro<TCodigos> {
+  using Membros = TTextosDe<&TCodigos::A, &TCodigos::B>;
+};
 
 // Records of lists filled side by side, past many blocks, keep their place
 // and their values while other lists are moved, emptied and filled again.
@@ -104,5 +117,47 @@ TEST(RegistroList, ListasRefeitasDepoisDeEsvaziadas) {
         EXPECT_EQ(C.Items(static_cast<size_t>(N)).Numero, 2 * N);
       }
     }
+  }
+}
+
+// A string holds heap memory once it grows past its own buffer, also when
+// its text is made short again; either string of any record counts, and
+// every string's memory is released with its list, whichever way it goes:
+// lists filled and emptied many times leave no more memory in use than a
+// few of them would hold.
+TEST(RegistroList, TextosCurtosDevolvidosSemDestruirORegistro) {
+  const std::string Longo(40, 'x');
+  struct TCaso {
+    const char* Nome;
+    int Registro;  // the record of the heap string; -1: none
+    bool EmB;
+    bool EncurtadoDepois;
+  };
+  for (const TCaso& Caso : {TCaso{"todos curtos", -1, false, false},
+                            TCaso{"A do primeiro", 0, false, false},
+                            TCaso{"B do último", 4, true, false},
+                            TCaso{"A encurtado do terceiro", 2, false, true},
+                            TCaso{"B encurtado do primeiro", 0, true, true}}) {
+    SCOPED_TRACE(Caso.Nome);
+    const size_t EmUso = mallinfo2().uordblks;
+    bool NoLugar = false;
+    for (int Vez = 0; Vez < 2000; ++Vez) {
+      TRegistroList<TCodigos> L;
+      std::vector<TCodigos*> Registros;
+      for (int N = 0; N < 5; ++N) {
+        TCodigos& R = L.New();
+        R = {std::to_string(N), N, "B" + std::to_string(N)};
+        if (N == Caso.Registro) {
+          std::string& Texto = Caso.EmB ? R.B : R.A;
+          Texto = Longo;
+          if (Caso.EncurtadoDepois) Texto = "1";
+        }
+        Registros.push_back(&R);
+      }
+      NoLugar = TextosNoLugar(Registros, TTextosDoRegistro<TCodigos>::Membros());
+      if (Vez % 2 == 0) L.Esvazia();
+    }
+    EXPECT_EQ(NoLugar, Caso.Registro < 0);
+    EXPECT_LT(mallinfo2().uordblks, EmUso + 16384);
   }
 }

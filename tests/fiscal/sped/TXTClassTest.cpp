@@ -186,18 +186,38 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
 
 // Dates written one after another by one writer, whose days share its
 // places of the days already written (32 days apart), come back to a day
-// written before, or carry hours: each is the day FormatDateTime gives.
+// written before, or carry hours: each is the day FormatDateTime gives. The
+// same dates, and empty and out-of-range ones, written in a row through the
+// fields' cursor, on writers of any delimiter, are the fields of the line.
 TEST(TXTClass, DatasSeguidasNoMesmoEscritor) {
-  TVEZuTXTClass T;
-  ConfiguraComoComponente(T);
   const TDateTime Inicio = EncodeDate(2023, 1, 1), Ultimo = EncodeDate(9999, 12, 31);
   std::vector<TDateTime> Datas = {Inicio, Inicio + 32, Inicio, Inicio + 64.5, Inicio + 64,
                                   1, 33, 1, Ultimo, Ultimo - 32, Ultimo, Ultimo - 64,
                                   Inicio - 32, EncodeDate(1850, 7, 4), Inicio + 0.25};
   for (int Dia = 0; Dia < 800; Dia += 3) Datas.push_back(Inicio + Dia % 97 + 32 * (Dia % 5));
-  for (const TDateTime D : Datas) {
-    SCOPED_TRACE(D);
-    EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+  {
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    for (const TDateTime D : Datas) {
+      SCOPED_TRACE(D);
+      EXPECT_EQ(T.CampoData(D), "|" + FormatDateTime("ddmmyyyy", D));
+    }
+  }
+  for (const TDateTime D : {0.0, -0.0, Ultimo + 1, Ultimo + 0.5, -1.5}) Datas.push_back(D);
+  for (const char* Delimitador : {"|", ";", "||", ""}) {
+    SCOPED_TRACE(Delimitador);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.Delimitador = Delimitador;
+    std::string Esperada = T.CampoRegistro("C100");
+    for (const TDateTime D : Datas) Esperada += T.CampoData(D);
+    for (const bool NoBuffer : {true, false}) {
+      TLinhaTXT L = NoBuffer ? T.Linha("C100") : std::as_const(T).Linha("C100");
+      EscreveCampos(L, [&](auto& C) {
+        for (const TDateTime D : Datas) C.Data(D);
+      });
+      EXPECT_EQ(L.Fim(), Esperada);
+    }
   }
 }
 
@@ -519,6 +539,53 @@ TEST(TXTClass, BufferDeQualquerTamanhoRecebeLinhasQueCrescem) {
     EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
     std::remove(T.NomeArquivo().c_str());
   }
+}
+
+// A list's lines chained in one line (Encadeia), on writers of any
+// delimiter, trimming and LinhasBuffer, with lines that grow the buffer or
+// end with a blank, are the lines added one by one and started again.
+TEST(TXTClass, LinhasEncadeadasComoAdicionadasUmaAUma) {
+  const auto Campos = [](TLinhaTXT& L, int I) {
+    L.Texto(std::string(static_cast<size_t>(I * 7 % 300), 'x')).Inteiro(I);
+    if (I % 5 == 0) L.Texto(" ");
+  };
+  for (const char* Delimitador : {"|", " ", ";;", ""})
+    for (const bool Aparar : {true, false})
+      for (const int LinhasBuffer : {0, 1, 3, 1000}) {
+        SCOPED_TRACE(std::string("'") + Delimitador + "' " + (Aparar ? "aparando " : "") +
+                     std::to_string(LinhasBuffer));
+        std::string Arquivos[2];
+        std::vector<std::string> Linhas[2];
+        for (const bool Encadeadas : {false, true}) {
+          TVEZuTXTClass T;
+          ConfiguraComoComponente(T);
+          T.Delimitador = Delimitador;
+          T.TrimString = Aparar;
+          T.AtribuiNomeArquivo(ArquivoTemporario("encadeadas.txt"));
+          T.AtribuiLinhasBuffer(LinhasBuffer);
+          TLinhaTXT L(T);
+          T.Recomeca(L, "C170", false);
+          for (int I = 0; I < 400; ++I) {
+            Campos(L, I);
+            if (I == 399) break;
+            if (Encadeadas) {
+              T.Encadeia(L, "C170");
+            } else {
+              T.AdicionaLinha(L);
+              T.Recomeca(L, "C170", false);
+            }
+          }
+          T.AdicionaLinha(L);
+          Linhas[Encadeadas] = T.Linhas();
+          T.GravaBuffer();
+          T.FechaArquivo();
+          Arquivos[Encadeadas] = LeBytes(T.NomeArquivo());
+          std::remove(T.NomeArquivo().c_str());
+        }
+        EXPECT_EQ(Linhas[1], Linhas[0]);
+        EXPECT_EQ(Arquivos[1], Arquivos[0]);
+        EXPECT_FALSE(Arquivos[0].empty());
+      }
 }
 
 // Long buffers reach the file in blocks; no character may be cut between two.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -662,4 +665,40 @@ TEST(BlocoC400, ChecagensDePerfilEDeItem) {
     EXPECT_EQ(T.Mensagens, C.Avisos);
     EXPECT_EQ(B.Contadores().Valor("C425"), static_cast<int>(C.Itens.size()));
   }
+}
+
+namespace {
+
+// The places of a record's listed strings.
+template <class TRegistro, auto... Membros>
+std::set<size_t> PosicoesListadas(const TRegistro& R, TTextosDe<Membros...>) {
+  return {static_cast<size_t>(reinterpret_cast<const char*>(&(R.*Membros)) -
+                              reinterpret_cast<const char*>(&R))...};
+}
+
+// The places of a new record's words that point into the record just past
+// themselves, as an empty string's text pointer does: its strings.
+template <class TRegistro>
+std::set<size_t> PosicoesDeTextos(const TRegistro& R) {
+  const std::string Vazio;
+  const uintptr_t Proprio =
+      reinterpret_cast<uintptr_t>(Vazio.data()) - reinterpret_cast<uintptr_t>(&Vazio);
+  std::set<size_t> Posicoes;
+  for (size_t P = 0; P + sizeof(uintptr_t) <= sizeof(TRegistro); P += alignof(uintptr_t)) {
+    uintptr_t Palavra;
+    std::memcpy(&Palavra, reinterpret_cast<const char*>(&R) + P, sizeof Palavra);
+    if (Palavra == reinterpret_cast<uintptr_t>(&R) + P + Proprio) Posicoes.insert(P);
+  }
+  return Posicoes;
+}
+
+}  // namespace
+
+// The items given back with no destruction list every string they have.
+TEST(BlocoC, ItensListamTodosOsSeusTextos) {
+  const TRegistroC170 Item;
+  const std::set<size_t> Listadas =
+      PosicoesListadas(Item, TTextosDoRegistro<TRegistroC170>::Membros());
+  EXPECT_EQ(Listadas.size(), TTextosDoRegistro<TRegistroC170>::Membros::Quantidade);
+  EXPECT_EQ(Listadas, PosicoesDeTextos(Item));
 }
