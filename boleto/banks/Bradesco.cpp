@@ -13,6 +13,21 @@
 
 namespace {
 
+// A text of up to seven bytes as one word: its bytes and, in the top byte,
+// its length; a longer text gives ChaveDeLongo. Read in one move of eight
+// bytes, which a string's storage always has (its own buffer of sixteen, or
+// a larger one).
+constexpr uint64_t ChaveDeLongo = ~uint64_t{0};
+
+[[gnu::always_inline]] inline uint64_t ChaveCurta(const std::string& Texto) {
+  static_assert(std::string().capacity() >= 15);
+  uint64_t Bytes;
+  std::memcpy(&Bytes, Texto.data(), sizeof Bytes);
+  const size_t N = Texto.size();
+  if (N >= sizeof Bytes) return ChaveDeLongo;
+  return (Bytes & ((uint64_t{1} << (8 * N)) - 1)) | (uint64_t{N} << 56);
+}
+
 // A percent written with two implied decimals (5% is 500), as cents are;
 // none is zeros.
 void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
@@ -262,9 +277,9 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
                                            TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
   const TContaTipo1& Conta = FContaTipo1;
-  if (!Conta.Pronta || Conta.VersaoAgenciaConta != C.VersaoAgenciaConta() ||
-      !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
-      !TextosIguais(Conta.ContaDigito, C.ContaDigito))
+  if (((Conta.VersaoAgenciaConta ^ C.VersaoAgenciaConta()) |
+       (Conta.Carteira ^ ChaveCurta(Titulo.Carteira())) |
+       (Conta.ContaDigito ^ ChaveCurta(C.ContaDigito))) != 0)
     PreparaContaTipo1(Titulo);
   // Sixteen characters, however many bytes; one a byte as a whole field.
   if (Conta.Campos.size() == 16)
@@ -276,19 +291,20 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
 [[gnu::noinline]] void TVEZuBancoBradesco::PreparaContaTipo1(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   TContaTipo1& Conta = FContaTipo1;
-  Conta.Pronta = false;
-  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
-  Conta.Carteira = Titulo.Carteira();
-  Conta.ContaDigito = C.ContaDigito;
+  Conta.VersaoAgenciaConta = TContaTipo1::Nenhuma;
   Conta.Campos.clear();
   {
     TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
-    Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
+    Campos.Zeros(NumeroOuZero(Titulo.Carteira()), 3);
     Campos.Zeros(NumeroDosDigitos(C.Agencia()), 5);
     Campos.Zeros(NumeroDosDigitos(C.Conta()), 7);
-    Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
+    Campos.Esquerda(Utf8::ParteAparada(C.ContaDigito), 1);
   }
-  Conta.Pronta = true;
+  Conta.Carteira = ChaveCurta(Titulo.Carteira());
+  Conta.ContaDigito = ChaveCurta(C.ContaDigito);
+  // Long texts share one key: a block made of one is not kept.
+  if (Conta.Carteira != ChaveDeLongo && Conta.ContaDigito != ChaveDeLongo)
+    Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
 }
 
 std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

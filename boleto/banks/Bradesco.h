@@ -93,10 +93,12 @@ private:
   void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
   // The account block of the carteira and beneficiary it was made of.
   struct TContaTipo1 {
-    bool Pronta = false;
-    uint64_t VersaoAgenciaConta = 0;      // the beneficiary's agency and account
-    std::string Carteira, ContaDigito;    // as they were
-    std::string Campos;                   // their 16 positions in UTF-8
+    // The beneficiary's count of agency and account changes; Nenhuma, which
+    // it never reaches, while no block is kept.
+    static constexpr uint64_t Nenhuma = ~uint64_t{0};
+    uint64_t VersaoAgenciaConta = Nenhuma;
+    uint64_t Carteira = 0, ContaDigito = 0;  // keys of their short texts
+    std::string Campos;                      // their 16 positions in UTF-8
   } FContaTipo1;
   // FContaTipo1 made again of the title's carteira and the beneficiary.
   void PreparaContaTipo1(const TVEZuTitulo& Titulo);

@@ -269,6 +269,11 @@ TEST_F(Bradesco, ContaDoRegistroTipo1SegueTituloECedente) {
       {"dígito aparado", [&] { C.ContaDigito = " 5 "; }, "0060123476543215"},
       {"dígito vazio", [&] { C.ContaDigito.clear(); }, "0060123476543210"},
       {"carteira de letras", [&] { Titulo.AtribuiCarteira("RG"); }, "0000123476543210"},
+      // Texts of eight bytes or more, each one after another of its length.
+      {"carteira longa", [&] { Titulo.AtribuiCarteira("12345678"); }, "0120123476543210"},
+      {"outra carteira longa", [&] { Titulo.AtribuiCarteira("87654329"); }, "0870123476543210"},
+      {"dígito longo", [&] { C.ContaDigito = "ABCDEFGH"; }, "087012347654321A"},
+      {"outro dígito longo", [&] { C.ContaDigito = "HGFEDCBA"; }, "087012347654321H"},
       {"tudo de volta",
        [&] {
          Titulo.AtribuiCarteira("9");
