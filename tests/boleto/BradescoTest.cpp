@@ -121,6 +121,43 @@ TEST_F(Bradesco, NossoNumeroDaRemessa) {
   EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(SemNumero, {}), 71, 82), "000000000000");
 }
 
+// The record's check digit follows each title's carteira and the layout's
+// weights, as the digit of the boleto does; a bank-issued number of eleven
+// digits is written with its digit too.
+TEST_F(Bradesco, DigitoDaRemessaSegueCarteiraEPesos) {
+  TVEZuTitulo& Titulo = NovoTitulo("12345678901");
+  TVEZuBancoBradesco& B = Banco();
+  const struct {
+    const char* Mudanca;
+    std::function<void()> Muda;
+    const char* Posicoes71a82;
+  } Casos[] = {
+      {"nada", [] {}, "123456789010"},
+      {"carteira", [&] { Titulo.AtribuiCarteira("6"); }, "12345678901P"},
+      {"carteira longa", [&] { Titulo.AtribuiCarteira("12345678"); }, "123456789013"},
+      {"outra carteira longa", [&] { Titulo.AtribuiCarteira("87654329"); }, "123456789019"},
+      {"número", [&] { Titulo.AtribuiNossoNumero("98765432109"); }, "987654321094"},
+      {"pesos até 9", [&] { B.ModuloMultiplicadorFinal = 9; }, "987654321091"},
+      {"peso atual", [&] { B.ModuloMultiplicadorAtual = 3; }, "987654321092"},
+      {"emitido pelo banco", [&] { Boleto.Cedente.ResponEmissao = tbBancoEmite; }, "987654321092"},
+      {"de volta",
+       [&] {
+         Titulo.AtribuiCarteira("9");
+         B.ModuloMultiplicadorFinal = 7;
+         B.ModuloMultiplicadorAtual = 0;
+         Boleto.Cedente.ResponEmissao = tbCliEmite;
+       },
+       "987654321096"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mudanca);
+    Caso.Muda();
+    EXPECT_EQ(Posicoes(B.MontaRegistroTipo1(Titulo, {}), 71, 82), Caso.Posicoes71a82);
+    EXPECT_EQ(B.PegaDigitoNossoNumero(), std::string(Caso.Posicoes71a82 + 11));
+    EXPECT_EQ(B.CalculaDigitoNossoNumero(Titulo), std::string(Caso.Posicoes71a82 + 11));
+  }
+}
+
 TEST_F(Bradesco, Multa) {
   const struct {
     double Multa;
