@@ -15,7 +15,8 @@ namespace {
 
 // A percent written with two implied decimals (5% is 500), as cents are;
 // none is zeros.
-void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
+[[gnu::always_inline]] inline void AcrescentaPercentual(TVEZuRegistroCnab& Registro,
+                                                       double Percentual, int Largura) {
   if (Percentual == 0)
     Registro.Zeros(0, Largura);
   else

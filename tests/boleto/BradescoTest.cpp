@@ -202,6 +202,10 @@ TEST_F(Bradesco, InstrucoesDoRegistroTipo1) {
       {"protesto", "", "", toRemessaRegistrar, 5, 0, "0605"},
       {"comando 31", "7", "3", toRemessaOutrasOcorrencias, 0, 0, "9999"},
       {"baixa", "", "4", toRemessaRegistrar, 0, 30, "0430"},
+      // Without codes of the title's own.
+      {"comando 31 sem códigos", "", "", toRemessaOutrasOcorrencias, 0, 0, "9999"},
+      {"protesto antes do comando 31", "", "", toRemessaOutrasOcorrencias, 5, 30, "0605"},
+      {"baixa sem códigos", "", "", toRemessaRegistrar, 0, 30, "0030"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
