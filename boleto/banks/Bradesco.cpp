@@ -96,8 +96,8 @@ constexpr LayoutBanco MembroDaFamilia(int Numero, const char* Nome,
 // Remittance commands; a kind without a row is "01".
 struct TComandoRemessa {
   TVEZuTipoOcorrencia Tipo;
-  const char* Cnab240;
-  const char* Cnab400;
+  std::string_view Cnab240;
+  std::string_view Cnab400;
 };
 
 constexpr TComandoRemessa Comandos[] = {
