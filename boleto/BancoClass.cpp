@@ -57,13 +57,36 @@ std::string InstrucoesDeBaixa(const TVEZuTitulo& Titulo) {
 // or a protest, a command "31" or a write-off, in that order.
 enum class TOrigemInstrucoes { Codigos, Protesto, Comando31, Baixa };
 
-TOrigemInstrucoes OrigemInstrucoes(const TVEZuTitulo& Titulo, std::string_view Comando) {
+[[gnu::always_inline]] inline TOrigemInstrucoes OrigemInstrucoes(const TVEZuTitulo& Titulo,
+                                                                std::string_view Comando) {
   const TDateTime Vencimento = Titulo.Vencimento();
   if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento)
     return TOrigemInstrucoes::Protesto;
   if (Comando == "31") return TOrigemInstrucoes::Comando31;
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento) return TOrigemInstrucoes::Baixa;
   return TOrigemInstrucoes::Codigos;
+}
+
+// The base's instructions of a protest, a command "31" or a write-off; none
+// from the title's own codes.
+std::optional<std::string> InstrucoesDaOrigem(TOrigemInstrucoes Origem, const TVEZuTitulo& Titulo) {
+  switch (Origem) {
+    case TOrigemInstrucoes::Protesto: return InstrucoesDeProtesto(Titulo);
+    case TOrigemInstrucoes::Comando31: return "9999";
+    case TOrigemInstrucoes::Baixa: return InstrucoesDeBaixa(Titulo);
+    case TOrigemInstrucoes::Codigos: break;
+  }
+  return std::nullopt;
+}
+
+// The instructions of a record from where they come, in its 4 positions.
+[[gnu::noinline]] void EscreveInstrucoesDaOrigem(TOrigemInstrucoes Origem,
+                                                 const TVEZuTitulo& Titulo,
+                                                 TVEZuRegistroCnab& Registro) {
+  if (Origem != TOrigemInstrucoes::Codigos)
+    Registro.Direita(*InstrucoesDaOrigem(Origem, Titulo), 4);
+  else
+    EscreveCodigosInstrucao(Titulo, Registro);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
@@ -230,20 +253,10 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
   return std::string(CodigoEmissaoBoleto(Titulo));
 }
 
-std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,
-                                                                  std::string_view Comando) {
-  switch (OrigemInstrucoes(Titulo, Comando)) {
-    case TOrigemInstrucoes::Protesto: return InstrucoesDeProtesto(Titulo);
-    case TOrigemInstrucoes::Comando31: return "9999";
-    case TOrigemInstrucoes::Baixa: return InstrucoesDeBaixa(Titulo);
-    case TOrigemInstrucoes::Codigos: break;
-  }
-  return std::nullopt;
-}
-
 std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
-  if (std::optional<std::string> Instrucoes = InstrucoesDeComando400(
-          Titulo, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)))
+  if (std::optional<std::string> Instrucoes = InstrucoesDaOrigem(
+          OrigemInstrucoes(Titulo, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)),
+          Titulo))
     return std::move(*Instrucoes);
   std::string Codigos;
   {
@@ -255,12 +268,12 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
 
 void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo, std::string_view Comando,
                                            TVEZuRegistroCnab& Registro) {
-  if (OrigemInstrucoes(Titulo, Comando) != TOrigemInstrucoes::Codigos)
-    Registro.Direita(*InstrucoesDeComando400(Titulo, Comando), 4);
-  else if (Titulo.Instrucao1.empty() && Titulo.Instrucao2.empty())
+  const TOrigemInstrucoes Origem = OrigemInstrucoes(Titulo, Comando);
+  if (Origem == TOrigemInstrucoes::Codigos && Titulo.Instrucao1.empty() &&
+      Titulo.Instrucao2.empty())
     Registro.Fixo("0000");  // no codes, as most titles
   else
-    EscreveCodigosInstrucao(Titulo, Registro);
+    EscreveInstrucoesDaOrigem(Origem, Titulo, Registro);
 }
 
 std::string TVEZuBancoClass::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {

@@ -6,7 +6,6 @@
 // TVEZuBancoClass, overrides only what differs, and names its class in the
 // row's Cria.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -248,11 +247,6 @@ protected:
   void LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo);
 
 private:
-  // The base's instructions of a protest, a command "31" or a write-off; none
-  // when the title's own codes are written. Comando as EscreveInstrucoes400's.
-  std::optional<std::string> InstrucoesDeComando400(const TVEZuTitulo& Titulo,
-                                                    std::string_view Comando);
-
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
   // The component of VEZuBanco and its beneficiary.
   TVEZuBoleto& FBoleto;

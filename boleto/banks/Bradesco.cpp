@@ -15,7 +15,8 @@ namespace {
 
 // A percent written with two implied decimals (5% is 500), as cents are;
 // none is zeros.
-void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
+[[gnu::always_inline]] inline void AcrescentaPercentual(TVEZuRegistroCnab& Registro,
+                                                       double Percentual, int Largura) {
   if (Percentual == 0)
     Registro.Zeros(0, Largura);
   else
@@ -95,8 +96,8 @@ constexpr LayoutBanco MembroDaFamilia(int Numero, const char* Nome,
 // Remittance commands; a kind without a row is "01".
 struct TComandoRemessa {
   TVEZuTipoOcorrencia Tipo;
-  const char* Cnab240;
-  const char* Cnab400;
+  std::string_view Cnab240;
+  std::string_view Cnab400;
 };
 
 constexpr TComandoRemessa Comandos[] = {
@@ -215,42 +216,72 @@ TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
 }
 
-// VEZuCalcDigito over the carteira followed by the number, prepared again
-// when the carteira or the weights change; false when the number is not
-// digits the block can weigh.
-[[gnu::always_inline]] inline bool TVEZuBancoBradesco::DigitoDoInicio(const std::string& Carteira,
-                                                                  const std::string& Nosso) {
-  if (TextosIguais(FCarteiraDoDigito, Carteira) &&
-      VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso))
-    return true;
-  PreparaDigitoDoInicio(Carteira, Nosso.size());
-  return VEZuCalcDigito.CalculaComInicio(FInicioDoDigito, Nosso);
+void TVEZuBancoBradesco::TTextoCurto::Guarda(const std::string& Texto) {
+  Tamanho = Texto.size() < sizeof Bytes ? Texto.size() : ~size_t{0};
+  std::memcpy(&Bytes, Texto.data(), sizeof Bytes);
+  Mascara = Tamanho < sizeof Bytes ? (uint64_t{1} << (8 * Tamanho)) - 1 : 0;
+  Bytes &= Mascara;
 }
 
-[[gnu::noinline]] void TVEZuBancoBradesco::PreparaDigitoDoInicio(const std::string& Carteira,
-                                                                 size_t Algarismos) {
-  FInicioDoDigito = VEZuCalcDigito.PreparaInicio(Carteira, Algarismos);
-  FCarteiraDoDigito = Carteira;
+// The text read in one move of eight bytes, which a string's storage always
+// has (its own buffer of sixteen, or a larger one).
+[[gnu::always_inline]] inline uint64_t TVEZuBancoBradesco::TTextoCurto::Diferenca(
+    const std::string& Texto) const {
+  static_assert(std::string().capacity() >= 15);
+  uint64_t Lidos;
+  std::memcpy(&Lidos, Texto.data(), sizeof Lidos);
+  return (Texto.size() ^ Tamanho) | ((Lidos & Mascara) ^ Bytes);
+}
+
+// VEZuCalcDigito over the carteira followed by the number under the
+// layout's weights, prepared again when the carteira or the weights change;
+// false when the number is not digits.
+[[gnu::always_inline]] inline bool TVEZuBancoBradesco::DigitoDoInicio(const std::string& Carteira,
+                                                                  const char* Nosso,
+                                                                  char* Copia) {
+  const TDigitoDoInicio& Digito = FDigitoDoInicio;
+  if (Digito.Carteira.Diferenca(Carteira) != 0 ||
+      Digito.MultiplicadorInicial != ModuloMultiplicadorInicial ||
+      Digito.MultiplicadorFinal != ModuloMultiplicadorFinal ||
+      Digito.MultiplicadorAtual != ModuloMultiplicadorAtual)
+    PreparaDigitoDoInicio(Carteira);
+  return VEZuCalcDigito.CalculaCopiandoComInicio(Digito.Inicio, Nosso, Copia);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::PreparaDigitoDoInicio(const std::string& Carteira) {
+  TDigitoDoInicio& Digito = FDigitoDoInicio;
+  Digito.Carteira = {};
+  PreparaDigitoNossoNumero();
+  Digito.Inicio = VEZuCalcDigito.PreparaInicio(Carteira, 11);
+  Digito.MultiplicadorInicial = ModuloMultiplicadorInicial;
+  Digito.MultiplicadorFinal = ModuloMultiplicadorFinal;
+  Digito.MultiplicadorAtual = ModuloMultiplicadorAtual;
+  Digito.Carteira.Guarda(Carteira);
 }
 
 void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
                                                    TVEZuRegistroCnab& Registro) {
+  // Most titles: the number's 11 digits and its check digit, weighed and
+  // written as one field.
+  const std::string& Nosso = Titulo.NossoNumero();
+  char Campo[12];
+  if (Nosso.size() == 11 && Cedente().ResponEmissao != tbBancoEmite &&
+      DigitoDoInicio(Titulo.Carteira(), Nosso.data(), Campo)) {
+    Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
+    Registro.Esquerda(std::string_view(Campo, 12), 12);
+    return;
+  }
+  EscreveOutroNossoNumeroRemessa(Titulo, Registro);
+}
+
+[[gnu::noinline]] void TVEZuBancoBradesco::EscreveOutroNossoNumeroRemessa(
+    const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
   if (!NossoNumeroComDigito(Titulo)) {
     // Zeros, or nothing, in 11 positions and the digit "0".
     Registro.Fixo("000000000000");
     return;
   }
-  // The number's 11 digits and its check digit, weighed and written as one field.
-  const std::string& Nosso = Titulo.NossoNumero();
-  PreparaDigitoNossoNumero();
-  if (Nosso.size() == 11 && DigitoDoInicio(Titulo.Carteira(), Nosso)) {
-    char Campo[12];
-    std::memcpy(Campo, Nosso.data(), 11);
-    Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
-    Registro.Esquerda(std::string_view(Campo, 12), 12);
-    return;
-  }
-  Registro.Esquerda(Nosso, 11);
+  Registro.Esquerda(Titulo.NossoNumero(), 11);
   const char Digito = DigitoNossoNumero(Titulo);
   if (Digito == 'P')
     Registro.Fixo("P");
@@ -262,9 +293,9 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
                                            TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
   const TContaTipo1& Conta = FContaTipo1;
-  if (!Conta.Pronta || Conta.VersaoAgenciaConta != C.VersaoAgenciaConta() ||
-      !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
-      !TextosIguais(Conta.ContaDigito, C.ContaDigito))
+  if (((Conta.VersaoAgenciaConta ^ C.VersaoAgenciaConta()) |
+       Conta.Carteira.Diferenca(Titulo.Carteira()) | Conta.ContaDigito.Diferenca(C.ContaDigito)) !=
+      0)
     PreparaContaTipo1(Titulo);
   // Sixteen characters, however many bytes; one a byte as a whole field.
   if (Conta.Campos.size() == 16)
@@ -276,19 +307,18 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
 [[gnu::noinline]] void TVEZuBancoBradesco::PreparaContaTipo1(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   TContaTipo1& Conta = FContaTipo1;
-  Conta.Pronta = false;
-  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
-  Conta.Carteira = Titulo.Carteira();
-  Conta.ContaDigito = C.ContaDigito;
+  Conta.Carteira = {};
   Conta.Campos.clear();
   {
     TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
-    Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
+    Campos.Zeros(NumeroOuZero(Titulo.Carteira()), 3);
     Campos.Zeros(NumeroDosDigitos(C.Agencia()), 5);
     Campos.Zeros(NumeroDosDigitos(C.Conta()), 7);
-    Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
+    Campos.Esquerda(Utf8::ParteAparada(C.ContaDigito), 1);
   }
-  Conta.Pronta = true;
+  Conta.VersaoAgenciaConta = C.VersaoAgenciaConta();
+  Conta.ContaDigito.Guarda(C.ContaDigito);
+  Conta.Carteira.Guarda(Titulo.Carteira());
 }
 
 std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

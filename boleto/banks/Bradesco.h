@@ -83,20 +83,39 @@ private:
   char DigitoNossoNumero(const TVEZuTitulo& Titulo);
   // PegaNossoNumeroRemessa's number in 11 positions and its digit in 1.
   void EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
-  // The nosso número's digit prepared for the carteira it was made of.
-  std::string FCarteiraDoDigito;
-  TVEZuCalcDigito::TInicio FInicioDoDigito{};
-  bool DigitoDoInicio(const std::string& Carteira, const std::string& Nosso);
-  void PreparaDigitoDoInicio(const std::string& Carteira, size_t Algarismos);
+  // The same for a number the prepared digit does not weigh.
+  void EscreveOutroNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+
+  // A text of up to seven bytes kept to be compared in a few word
+  // operations: its length, and its bytes under a mask of that length. No
+  // text is the same as a longer one, nor as none.
+  struct TTextoCurto {
+    size_t Tamanho = ~size_t{0};
+    uint64_t Bytes = 0, Mascara = 0;
+    void Guarda(const std::string& Texto);
+    // Not 0 when Texto differs.
+    uint64_t Diferenca(const std::string& Texto) const;
+  };
+
+  // The nosso número's digit prepared for the carteira and the layout's
+  // weights it was made of.
+  struct TDigitoDoInicio {
+    TTextoCurto Carteira;
+    int MultiplicadorInicial = 0, MultiplicadorFinal = 0, MultiplicadorAtual = 0;
+    TVEZuCalcDigito::TInicio Inicio{};
+  } FDigitoDoInicio;
+  // The 11 digits at Nosso weighed after the carteira and copied to Copia.
+  bool DigitoDoInicio(const std::string& Carteira, const char* Nosso, char* Copia);
+  void PreparaDigitoDoInicio(const std::string& Carteira);
+
   // The carteira, agency, account and account digit of the type-1 record;
   // what they become is kept for the next title while they stay the same.
   void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
   // The account block of the carteira and beneficiary it was made of.
   struct TContaTipo1 {
-    bool Pronta = false;
-    uint64_t VersaoAgenciaConta = 0;      // the beneficiary's agency and account
-    std::string Carteira, ContaDigito;    // as they were
-    std::string Campos;                   // their 16 positions in UTF-8
+    uint64_t VersaoAgenciaConta = 0;  // the beneficiary's agency and account
+    TTextoCurto Carteira, ContaDigito;
+    std::string Campos;  // their 16 positions in UTF-8
   } FContaTipo1;
   // FContaTipo1 made again of the title's carteira and the beneficiary.
   void PreparaContaTipo1(const TVEZuTitulo& Titulo);

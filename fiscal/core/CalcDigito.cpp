@@ -139,23 +139,22 @@ bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_vi
   return true;
 }
 
-// The sum of Numero, 8 to 16 ASCII digits, weighed by the block's Pesos: its
-// first eight and last eight bytes read as the block's two halves, the
-// bytes that both hold weighed only in the second. False when a byte is not
-// a digit.
-bool SomaDosAlgarismos(const int16_t* Pesos, std::string_view Numero, int& Soma) {
-  const size_t N = Numero.size();
-  const __m128i Bytes =
-      _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero.data())),
-                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero.data() + N - 8)));
+// The sum of the N (8 to 16) bytes at Numero, ASCII digits, weighed by
+// Pesos, the weights of their first eight and last eight bytes; those two
+// halves are copied to Copia when it is given. False, with nothing copied,
+// when a byte is not a digit.
+[[gnu::always_inline]] inline bool SomaDosAlgarismos(const int16_t* Pesos, const char* Numero,
+                                                     size_t N, char* Copia, int& Soma) {
+  const __m128i Primeiros = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero));
+  const __m128i Ultimos = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Numero + N - 8));
   __m128i Digitos;
-  const __m128i Valores = ValoresDoBloco(Bytes, Digitos);
+  const __m128i Valores = ValoresDoBloco(_mm_unpacklo_epi64(Primeiros, Ultimos), Digitos);
   if (_mm_movemask_epi8(Digitos) != 0xFFFF) return false;
-  // The first half's byte I lies at place 16 - N + I of the block.
-  const __m128i Proprios = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<int16_t>(N - 8)),
-                                           _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
-  Soma = SomaPesada(Valores, _mm_and_si128(OitoPesos(Pesos + TamanhoDoBloco - N), Proprios),
-                    OitoPesos(Pesos + 8));
+  if (Copia) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(Copia), Primeiros);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(Copia + N - 8), Ultimos);
+  }
+  Soma = SomaPesada(Valores, OitoPesos(Pesos), OitoPesos(Pesos + 8));
   return true;
 }
 
@@ -207,9 +206,16 @@ TVEZuCalcDigito::TInicio TVEZuCalcDigito::PreparaInicio(std::string_view Texto,
   TInicio Inicio{PesoInicial, PesoFinal, PesoAtual, Formula, Algarismos};
   int Peso = PesoInicial;
   if (PesoInicial <= PesoAtual && PesoAtual <= PesoFinal) Peso = PesoAtual;
-  Inicio.Pesos = Formula == fcModulo10 || Algarismos < 8 || Algarismos > TamanhoDoBloco
-                     ? nullptr
-                     : PesosDoCiclo(Peso, PesoInicial, PesoFinal);
+  const int16_t* const Pesos = Formula == fcModulo10 || Algarismos < 8 || Algarismos > TamanhoDoBloco
+                                  ? nullptr
+                                  : PesosDoCiclo(Peso, PesoInicial, PesoFinal);
+  Inicio.Bloco = Pesos != nullptr;
+  // The first half's byte I lies at place 16 - Algarismos + I of the block,
+  // the second half's byte I at place 8 + I.
+  for (size_t I = 0; Pesos && I < 8; ++I) {
+    Inicio.Pesos[I] = I + 8 < Algarismos ? Pesos[TamanhoDoBloco - Algarismos + I] : 0;
+    Inicio.Pesos[8 + I] = Pesos[8 + I];
+  }
   TVEZuCalcDigito SoInicio = *this;
   SoInicio.Calcula(Texto, std::string(Algarismos, '0'));
   Inicio.Soma = SoInicio.Soma;
@@ -217,11 +223,21 @@ TVEZuCalcDigito::TInicio TVEZuCalcDigito::PreparaInicio(std::string_view Texto,
 }
 
 bool TVEZuCalcDigito::CalculaComInicio(const TInicio& Inicio, std::string_view Numero) {
+  return Numero.size() == Inicio.Algarismos && PesoInicial == Inicio.PesoInicial &&
+         PesoFinal == Inicio.PesoFinal && PesoAtual == Inicio.PesoAtual &&
+         Formula == Inicio.Formula && CalculaCopiandoComInicio(Inicio, Numero.data(), nullptr);
+}
+
+bool TVEZuCalcDigito::CalculaCopiandoComInicio(const TInicio& Inicio, const char* Numero,
+                                               char* Copia) {
   int SomaDoNumero;
-  if (!Inicio.Pesos || Numero.size() != Inicio.Algarismos || PesoInicial != Inicio.PesoInicial ||
-      PesoFinal != Inicio.PesoFinal || PesoAtual != Inicio.PesoAtual ||
-      Formula != Inicio.Formula || !SomaDosAlgarismos(Inicio.Pesos, Numero, SomaDoNumero))
+  if (!Inicio.Bloco ||
+      !SomaDosAlgarismos(Inicio.Pesos, Numero, Inicio.Algarismos, Copia, SomaDoNumero))
     return false;
+  PesoInicial = Inicio.PesoInicial;
+  PesoFinal = Inicio.PesoFinal;
+  PesoAtual = Inicio.PesoAtual;
+  Formula = Inicio.Formula;
   Soma = Inicio.Soma + SomaDoNumero;
   Conclui();
   return true;

@@ -40,15 +40,24 @@ public:
     TFormulaCalculo Formula;
     size_t Algarismos;
     int Soma = 0;
-    // The block's weights; none when the settings or the count have no block
-    // form (the cycle from 2 up to 7 or 9, modulus 11, 8 to 16 digits).
-    const int16_t* Pesos = nullptr;
+    // False when the settings or the count have no block form (the cycle
+    // from 2 up to 7 or 9, modulus 11, 8 to 16 digits).
+    bool Bloco = false;
+    // The weights of the number's first eight and last eight bytes; a byte
+    // that both hold weighs only in the second.
+    alignas(16) int16_t Pesos[16] = {};
   };
   TInicio PreparaInicio(std::string_view Texto, size_t Algarismos) const;
   // Calcula over the beginning followed by Numero; false, with nothing done,
   // when Numero is not the beginning's count of ASCII digits, the settings
   // are not the beginning's, or they have no block form.
   bool CalculaComInicio(const TInicio& Inicio, std::string_view Numero);
+  // The same over the beginning's count of bytes at Numero, under the
+  // beginning's settings, which become the calculator's; the bytes are
+  // copied to Copia, when given, which takes as many, as they are weighed.
+  // False, with nothing done, when they are not ASCII digits or there is no
+  // block form.
+  bool CalculaCopiandoComInicio(const TInicio& Inicio, const char* Numero, char* Copia);
 
 private:
   void Conclui();

@@ -121,6 +121,43 @@ TEST_F(Bradesco, NossoNumeroDaRemessa) {
   EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(SemNumero, {}), 71, 82), "000000000000");
 }
 
+// The record's check digit follows each title's carteira and the layout's
+// weights, as the digit of the boleto does; a bank-issued number of eleven
+// digits is written with its digit too.
+TEST_F(Bradesco, DigitoDaRemessaSegueCarteiraEPesos) {
+  TVEZuTitulo& Titulo = NovoTitulo("12345678901");
+  TVEZuBancoBradesco& B = Banco();
+  const struct {
+    const char* Mudanca;
+    std::function<void()> Muda;
+    const char* Posicoes71a82;
+  } Casos[] = {
+      {"nada", [] {}, "123456789010"},
+      {"carteira", [&] { Titulo.AtribuiCarteira("6"); }, "12345678901P"},
+      {"carteira longa", [&] { Titulo.AtribuiCarteira("12345678"); }, "123456789013"},
+      {"outra carteira longa", [&] { Titulo.AtribuiCarteira("87654329"); }, "123456789019"},
+      {"número", [&] { Titulo.AtribuiNossoNumero("98765432109"); }, "987654321094"},
+      {"pesos até 9", [&] { B.ModuloMultiplicadorFinal = 9; }, "987654321091"},
+      {"peso atual", [&] { B.ModuloMultiplicadorAtual = 3; }, "987654321092"},
+      {"emitido pelo banco", [&] { Boleto.Cedente.ResponEmissao = tbBancoEmite; }, "987654321092"},
+      {"de volta",
+       [&] {
+         Titulo.AtribuiCarteira("9");
+         B.ModuloMultiplicadorFinal = 7;
+         B.ModuloMultiplicadorAtual = 0;
+         Boleto.Cedente.ResponEmissao = tbCliEmite;
+       },
+       "987654321096"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mudanca);
+    Caso.Muda();
+    EXPECT_EQ(Posicoes(B.MontaRegistroTipo1(Titulo, {}), 71, 82), Caso.Posicoes71a82);
+    EXPECT_EQ(B.PegaDigitoNossoNumero(), std::string(Caso.Posicoes71a82 + 11));
+    EXPECT_EQ(B.CalculaDigitoNossoNumero(Titulo), std::string(Caso.Posicoes71a82 + 11));
+  }
+}
+
 TEST_F(Bradesco, Multa) {
   const struct {
     double Multa;
@@ -165,6 +202,10 @@ TEST_F(Bradesco, InstrucoesDoRegistroTipo1) {
       {"protesto", "", "", toRemessaRegistrar, 5, 0, "0605"},
       {"comando 31", "7", "3", toRemessaOutrasOcorrencias, 0, 0, "9999"},
       {"baixa", "", "4", toRemessaRegistrar, 0, 30, "0430"},
+      // Without codes of the title's own.
+      {"comando 31 sem códigos", "", "", toRemessaOutrasOcorrencias, 0, 0, "9999"},
+      {"protesto antes do comando 31", "", "", toRemessaOutrasOcorrencias, 5, 30, "0605"},
+      {"baixa sem códigos", "", "", toRemessaRegistrar, 0, 30, "0030"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
@@ -269,6 +310,11 @@ TEST_F(Bradesco, ContaDoRegistroTipo1SegueTituloECedente) {
       {"dígito aparado", [&] { C.ContaDigito = " 5 "; }, "0060123476543215"},
       {"dígito vazio", [&] { C.ContaDigito.clear(); }, "0060123476543210"},
       {"carteira de letras", [&] { Titulo.AtribuiCarteira("RG"); }, "0000123476543210"},
+      // Texts of eight bytes or more, each one after another of its length.
+      {"carteira longa", [&] { Titulo.AtribuiCarteira("12345678"); }, "0120123476543210"},
+      {"outra carteira longa", [&] { Titulo.AtribuiCarteira("87654329"); }, "0870123476543210"},
+      {"dígito longo", [&] { C.ContaDigito = "ABCDEFGH"; }, "087012347654321A"},
+      {"outro dígito longo", [&] { C.ContaDigito = "HGFEDCBA"; }, "087012347654321H"},
       {"tudo de volta",
        [&] {
          Titulo.AtribuiCarteira("9");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <tuple>
 
 TEST(CalcDigito, SomaRestoEDigito) {
   const struct {
@@ -198,6 +200,55 @@ TEST(CalcDigito, InicioPreparadoComoOTextoJunto) {
       EXPECT_EQ(Preparado.Soma, -1);
       continue;
     }
+    Junto.Calcula(std::string(C.Inicio) + C.Numero);
+    EXPECT_EQ(Preparado.Soma, Junto.Soma);
+    EXPECT_EQ(Preparado.Resto, Junto.Resto);
+    EXPECT_EQ(Preparado.Digito, Junto.Digito);
+  }
+}
+
+// The copying form weighs under the beginning's settings, which replace the
+// calculator's, and copies the digits it weighs; a byte that is not a digit,
+// or settings with no block form, leave the calculator and the copy as they were.
+TEST(CalcDigito, InicioPreparadoCopiaOsAlgarismos) {
+  const struct {
+    const char* Inicio;
+    const char* Numero;
+    int PesoFinal;
+    TFormulaCalculo Formula;
+    bool Pesado;
+  } Casos[] = {
+      {"09", "00000000001", 7, fcModulo11, true},
+      {"09", "98765432109", 7, fcModulo11, true},
+      {"", "12345678", 7, fcModulo11, true},
+      {"123", "1234567890123456", 9, fcModulo11, true},
+      {"RG", "99999999999", 7, fcModulo11Pis, true},
+      {"09", "0000000000a", 7, fcModulo11, false},
+      {"09", "0000000000/", 7, fcModulo11, false},  // the bytes next to the digits
+      {"09", ":0000000000", 7, fcModulo11, false},
+      {"09", "00000000001", 8, fcModulo11, false},  // no block form
+      {"09", "00000000001", 7, fcModulo10, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Inicio) + "|" + C.Numero);
+    TVEZuCalcDigito Junto, Preparado;
+    Ajusta({&Junto, &Preparado}, 2, C.PesoFinal, 0, C.Formula);
+    const std::string Numero = C.Numero;
+    const TVEZuCalcDigito::TInicio Inicio = Preparado.PreparaInicio(C.Inicio, Numero.size());
+    Ajusta({&Preparado}, 3, 5, 4, fcModulo10);
+    Preparado.Soma = -1;
+    std::string Copia(Numero.size(), '-');
+    ASSERT_EQ(Preparado.CalculaCopiandoComInicio(Inicio, Numero.data(), Copia.data()), C.Pesado);
+    if (!C.Pesado) {
+      EXPECT_EQ(Preparado.Soma, -1);
+      EXPECT_EQ(Preparado.PesoFinal, 5);
+      EXPECT_EQ(Copia, std::string(Numero.size(), '-'));
+      continue;
+    }
+    EXPECT_EQ(Copia, Numero);
+    EXPECT_EQ(std::make_tuple(Preparado.PesoInicial, Preparado.PesoFinal, Preparado.PesoAtual,
+                              Preparado.Formula),
+              std::make_tuple(2, C.PesoFinal, 0, C.Formula));
     Junto.Calcula(std::string(C.Inicio) + C.Numero);
     EXPECT_EQ(Preparado.Soma, Junto.Soma);
     EXPECT_EQ(Preparado.Resto, Junto.Resto);
