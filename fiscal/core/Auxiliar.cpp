@@ -657,22 +657,6 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
   return Apara(Inicio, Fim);
 }
 
-// The plain parts by EscreveSimples, any other character by
-// EscreveCaractere; the ends are trimmed last, on what was written: a text
-// of blanks gives nothing.
-[[gnu::noinline]] char* EscreveTextoLivre(char* Destino, bool RetirarEspacos,
-                                          std::string_view Texto, bool RetirarAcentos,
-                                          bool SubstituirQuebras, std::string_view QuebraLinha) {
-  char* Fim = Destino;
-  size_t Pos = 0;
-  bool Espaco = false;  // the last character kept is a blank
-  EscreveSimples(Fim, Texto, Pos, Espaco, RetirarEspacos, RetirarAcentos);
-  if (Pos < Texto.size())
-    return EscreveComCaracteres(Destino, Fim, Texto, Pos, Espaco,
-                                {RetirarEspacos, RetirarAcentos, SubstituirQuebras, QuebraLinha});
-  return Apara(Destino, Fim);
-}
-
 #ifdef __SSE2__
 // A text of one to 64 bytes whose only characters to change are letters
 // from U+00C0 to U+00FF (written as they stand, or made plain with
@@ -756,15 +740,45 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
 
 }  // namespace
 
+// The plain parts by EscreveSimples, any other character by
+// EscreveCaractere; the ends are trimmed last, on what was written: a text
+// of blanks gives nothing.
+char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                           bool RetirarAcentos, bool SubstituirQuebras,
+                           std::string_view QuebraLinha) {
+  char* Fim = Destino;
+  size_t Pos = 0;
+  bool Espaco = false;  // the last character kept is a blank
+  EscreveSimples(Fim, Texto, Pos, Espaco, RetirarEspacos, RetirarAcentos);
+  if (Pos < Texto.size())
+    return EscreveComCaracteres(Destino, Fim, Texto, Pos, Espaco,
+                                {RetirarEspacos, RetirarAcentos, SubstituirQuebras, QuebraLinha});
+  return Apara(Destino, Fim);
+}
+
+char* EscreveTextoXmlSimples(char* Destino, std::string_view Texto, bool RetirarEspacos,
+                             bool RetirarAcentos) {
+#ifdef __SSE2__
+  return EscreveCurto(Destino, Texto, RetirarEspacos, RetirarAcentos);
+#else
+  char* Fim = Destino;
+  size_t Pos = 0;
+  bool Espaco = false;
+  EscreveSimples(Fim, Texto, Pos, Espaco, RetirarEspacos, RetirarAcentos);
+  if (Pos < Texto.size() || Fim == Destino || Branco(*Destino) || Branco(Fim[-1])) return nullptr;
+  return Fim;
+#endif
+}
+
 char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
                       bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
 #ifdef __SSE2__
-  if (Texto.size() - 1 < 64) {
+  if (Texto.size() - 1 < TextoXmlSimples) {
     if (char* const Fim = EscreveCurto(Destino, Texto, RetirarEspacos, RetirarAcentos)) return Fim;
   }
 #endif
-  return EscreveTextoLivre(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
-                           QuebraLinha);
+  return EscreveTextoXmlGeral(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
+                              QuebraLinha);
 }
 
 std::string DecodificaTextoXml(std::string_view Texto) {

@@ -701,12 +701,21 @@ template <TFormaCampoXml Forma, bool Crescer>
   };
   if constexpr (Forma == TFormaCampoXml::Texto) {
     if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
-      const std::string_view Texto = Aparado(*Dados);
+      // A short text that is only copied has no blank ends to trim and
+      // needs little room; any other is written the general way.
+      const std::string_view Bruto = *Dados;
+      if (Bruto.size() - 1 < TextoXmlSimples && Cabe(CaracteresNoLimite(Limite, Bruto))) {
+        if (!TemLugar(LugarTextoXmlSimples)) return GravaCampoPronto<Forma, true>(Campo, Valor);
+        if (char* const Fim = EscreveTextoXmlSimples(Abre(), Bruto, Opcoes.RetirarEspacos,
+                                                     Opcoes.RetirarAcentos))
+          return Fecha(Fim);
+      }
+      const std::string_view Texto = Aparado(Bruto);
       if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
         if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
           return GravaCampoPronto<Forma, true>(Campo, Valor);
-        return Fecha(EscreveTextoXml(Abre(), Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos,
-                                     true, Opcoes.QuebraLinha));
+        return Fecha(EscreveTextoXmlGeral(Abre(), Opcoes.RetirarEspacos, Texto,
+                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
       }
     }
   } else if constexpr (Forma == TFormaCampoXml::Digitos) {
