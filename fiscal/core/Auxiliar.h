@@ -75,17 +75,8 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
 inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view QuebraLinha) {
   return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6) + 16;
 }
-// EscreveTextoXml in its two parts. A text of one to TextoXmlSimples bytes
-// that is only copied, but for its letters from U+00C0 to U+00FF made plain
-// with RetirarAcentos (no blank at either end nor, with RetirarEspacos, one
-// after another, no entity, nothing else outside printable ASCII), is
-// written from Destino on, which has room for LugarTextoXmlSimples bytes;
-// nullptr for any other text, some bytes perhaps written.
-constexpr size_t TextoXmlSimples = 64;
-constexpr size_t LugarTextoXmlSimples = TextoXmlSimples + 16;
-char* EscreveTextoXmlSimples(char* Destino, std::string_view Texto, bool RetirarEspacos,
-                             bool RetirarAcentos);
-// Any text, written as EscreveTextoXml writes it, without that first try.
+// Any text, written as EscreveTextoXml writes it, without first trying the
+// short text that is only copied (BlocosXml.h).
 char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
                            bool RetirarAcentos, bool SubstituirQuebras,
                            std::string_view QuebraLinha);

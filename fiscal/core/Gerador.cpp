@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/BlocosXml.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/CopiaTexto.h"
 #include "fiscal/core/FormaCanonica.h"
@@ -704,10 +705,12 @@ template <TFormaCampoXml Forma, bool Crescer>
       // A short text that is only copied has no blank ends to trim and
       // needs little room; any other is written the general way.
       const std::string_view Bruto = *Dados;
-      if (Bruto.size() - 1 < TextoXmlSimples && Cabe(CaracteresNoLimite(Limite, Bruto))) {
-        if (!TemLugar(LugarTextoXmlSimples)) return GravaCampoPronto<Forma, true>(Campo, Valor);
-        if (char* const Fim = EscreveTextoXmlSimples(Abre(), Bruto, Opcoes.RetirarEspacos,
-                                                     Opcoes.RetirarAcentos))
+      if (Bruto.size() - 1 < BlocosXml::TextoXmlSimples &&
+          Cabe(CaracteresNoLimite(Limite, Bruto))) {
+        if (!TemLugar(BlocosXml::LugarTextoXmlSimples))
+          return GravaCampoPronto<Forma, true>(Campo, Valor);
+        if (char* const Fim = BlocosXml::EscreveTextoXmlSimples(
+                Abre(), Bruto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
           return Fecha(Fim);
       }
       const std::string_view Texto = Aparado(Bruto);

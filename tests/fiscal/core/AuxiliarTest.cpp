@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fiscal/core/BlocosXml.h"
 
 namespace {
 
@@ -413,8 +414,9 @@ TEST(Auxiliar, TextoXmlSimplesOuGeral) {
       for (const bool Acentos : {true, false}) {
         SCOPED_TRACE(C.Texto + (Espacos ? " espacos" : "") + (Acentos ? " acentos" : ""));
         const std::string Esperado = PreparaTextoXml(Espacos, C.Texto, Acentos, true, ";");
-        std::string Escrito(LugarTextoXmlSimples, '\0');
-        const char* Fim = EscreveTextoXmlSimples(Escrito.data(), C.Texto, Espacos, Acentos);
+        std::string Escrito(BlocosXml::LugarTextoXmlSimples, '\0');
+        const char* Fim =
+            BlocosXml::EscreveTextoXmlSimples(Escrito.data(), C.Texto, Espacos, Acentos);
         // Two blanks in a row are written as they stand without RetirarEspacos.
         EXPECT_EQ(Fim != nullptr, C.Simples || (!Espacos && C.Texto == "São  João"));
         if (Fim) {
