@@ -38,6 +38,15 @@ inline constexpr auto SemAcentoDoSegundo = [] {
 inline constexpr size_t TextoXmlSimples = 64;
 inline constexpr size_t LugarTextoXmlSimples = TextoXmlSimples + 16;
 
+// N bytes (none or more) from Origem written at Destino sixteen at a time,
+// up to fifteen more (sixteen for none) read and overwritten; the end of the
+// N is returned.
+[[gnu::always_inline]] inline char* CopiaEmBlocos(char* Destino, const char* Origem, size_t N) {
+  std::memcpy(Destino, Origem, 16);
+  for (size_t K = 16; K < N; K += 16) std::memcpy(Destino + K, Origem + K, 16);
+  return Destino + N;
+}
+
 #ifdef __SSE2__
 // The next Resta bytes of a text, one to sixteen, as one block; past the
 // text's end the block holds zeros.
@@ -97,14 +106,6 @@ struct TBytes16 {
 }
 [[gnu::always_inline]] inline void Grava16(char* P, __m128i V) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
-}
-
-// N bytes (none or more) from Origem written at Destino sixteen at a time,
-// up to fifteen more overwritten; the end of the N is returned.
-[[gnu::always_inline]] inline char* CopiaEmBlocos(char* Destino, const char* Origem, size_t N) {
-  Grava16(Destino, Carrega16(Origem));
-  for (size_t K = 16; K < N; K += 16) Grava16(Destino + K, Carrega16(Origem + K));
-  return Destino + N;
 }
 
 // The letters from U+00C0 to U+00FF whose first bytes Letras marks in

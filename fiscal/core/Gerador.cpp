@@ -403,18 +403,6 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
-  if (Opcoes.SomenteValidar) {
-    if (FormaCanonica) FormaCanonica->Descarta();
-    return;
-  }
-  AbreLinha();
-  const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML += Marca;
-  if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
-  FechaLinha();
-}
-
 namespace {
 
 // The longest tag written by the direct path: a prepared one fits in its
@@ -495,6 +483,22 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
   TerminaEm(Texto, Fim + Tamanho);
 }
 }  // namespace
+
+// Marca is read sixteen bytes at a time, and so appended in the text's
+// spare room.
+[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+  if (Opcoes.SomenteValidar) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    return;
+  }
+  AbreLinha();
+  std::string& Xml = ArquivoFormatoXML;
+  const size_t Inicio = Xml.size();
+  if (Xml.capacity() - Inicio < Marca.size() + 16) AumentaTexto(Xml, Marca.size() + 16);
+  TerminaEm(Xml, BlocosXml::CopiaEmBlocos(Xml.data() + Inicio, Marca.data(), Marca.size()));
+  if (FormaCanonica) FormaCanonica->Grupo(Nome, Xml, Inicio);
+  FechaLinha();
+}
 
 inline bool TGerador::EscritaDireta() const {
   return LayoutArquivoTXT.empty() && !Opcoes.SomenteValidar && !Opcoes.IdentarXML;
@@ -1141,7 +1145,7 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
   if (!Grupo.Direto || !GruposDiretos()) return GravaGrupo(Grupo.Texto, Id);
   DefineIdDoGrupo(Id);
   const size_t Tamanho = Grupo.Tamanho + 2;
-  std::memcpy(FimDoCaminho(sizeof Grupo.Abertura), Grupo.Abertura, sizeof Grupo.Abertura);
+  BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
   if (FAbertosValidos) EntraNoCaminho(Grupo.Tamanho, Grupo.Chave);
   FTamanhoCaminho += Tamanho;
   EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho});

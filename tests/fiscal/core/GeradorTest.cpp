@@ -567,6 +567,28 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
   }
 }
 
+// A group's tags of every length are written whole where the text ends,
+// prepared or not, after a text of any length.
+TEST(Gerador, TagsDeGrupoDeCadaTamanho) {
+  for (const size_t Nome : {1, 13, 14, 15, 30, 31, 62, 63, 125, 126, 200})
+    for (const size_t Antes : {0, 1, 15, 16, 100}) {
+      SCOPED_TRACE(std::to_string(Nome) + " depois de " + std::to_string(Antes));
+      const std::string Texto(Nome, 'g'), Inicio(Antes, 'x');
+      const std::string Esperado = Inicio + "<" + Texto + "></" + Texto + ">";
+      TGerador G, Preparado;
+      G.ArquivoFormatoXML = Preparado.ArquivoFormatoXML = Inicio;
+      G.GravaGrupo(Texto);
+      G.GravaGrupo("/" + Texto);
+      const TGrupoXml Grupo(Texto);
+      Preparado.GravaGrupo(Grupo);
+      EXPECT_EQ(Preparado.CaminhoTags(), "<" + Texto + ">");
+      Preparado.FechaGrupo(Grupo);
+      EXPECT_EQ(G.ArquivoFormatoXML, Esperado);
+      EXPECT_EQ(Preparado.ArquivoFormatoXML, Esperado);
+      EXPECT_EQ(Preparado.CaminhoTags(), "");
+    }
+}
+
 // A prepared group writes and follows what its text does, under every
 // option that changes a group.
 TEST(Gerador, GrupoPreparadoComoOTexto) {
