@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "fiscal/core/BlocosXml.h"
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
 #include "platform/base/CopiaTexto.h"
@@ -18,9 +19,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+using namespace BlocosXml;
 
 namespace {
 
@@ -37,10 +36,6 @@ int Inteiro(std::string_view Texto) {
   return Valor;
 }
 
-// The plain letter of each Latin-1 character from U+00C0 to U+00FF.
-constexpr std::string_view SemAcentoLatin1 =
-    "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
-    "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
 // The hexadecimal digits read two by two as Windows-1252 bytes; the digits
 // themselves when they are not hexadecimal.
@@ -113,96 +108,6 @@ constexpr std::string_view Entidade(char C) {
 
 bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
-#ifdef __SSE2__
-// The next Resta bytes of a text, one to sixteen, as one block; past the
-// text's end the block holds zeros.
-[[gnu::always_inline]] inline __m128i Bloco16(const char* Dados, size_t Resta) {
-  if (Resta >= 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados));
-  if (Resta >= 8) {
-    // The last eight bytes moved down past those of the first eight (all of
-    // them when there are eight).
-    const __m128i Ultimos =
-        _mm_srl_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dados + Resta - 8)),
-                      _mm_cvtsi32_si128(static_cast<int>(8 * (16 - Resta))));
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dados)), Ultimos);
-  }
-  uint64_t Baixo;
-  if (Resta >= 4) {
-    uint32_t Primeiros, Ultimos;
-    std::memcpy(&Primeiros, Dados, 4);
-    std::memcpy(&Ultimos, Dados + Resta - 4, 4);
-    Baixo = Primeiros | (static_cast<uint64_t>(Ultimos) << (8 * (Resta - 4)));
-  } else {
-    // One to three bytes: the first, the middle and the last.
-    const auto Byte = [&](size_t I) {
-      return static_cast<uint64_t>(static_cast<unsigned char>(Dados[I])) << (8 * I);
-    };
-    Baixo = Byte(0) | Byte(Resta / 2) | Byte(Resta - 1);
-  }
-  return _mm_cvtsi64_si128(static_cast<long long>(Baixo));
-}
-
-// The bytes among sixteen that are written as entities: "&" and "'" differ
-// only in the lowest bit, "<" and ">" in the next one.
-[[gnu::always_inline]] inline __m128i Entidades16(__m128i V) {
-  const auto Igual = [](__m128i A, char C) { return _mm_cmpeq_epi8(A, _mm_set1_epi8(C)); };
-  return _mm_or_si128(_mm_or_si128(Igual(_mm_or_si128(V, _mm_set1_epi8(1)), '\''),
-                                   Igual(_mm_or_si128(V, _mm_set1_epi8(2)), '>')),
-                      Igual(V, '"'));
-}
-
-// Sixteen bytes read at once: a bit for each that free text does not copy
-// as it stands (neither printable ASCII without an entity nor a blank), and
-// a bit for each blank.
-struct TBytes16 {
-  unsigned Outros, Brancos;
-};
-[[gnu::always_inline]] inline TBytes16 Classifica16(__m128i V) {
-  // Plus one, compared as signed bytes, those below a blank, 0x7F and those
-  // of 0x80 and above all fall below "!".
-  const __m128i Outros =
-      _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8('!'), _mm_add_epi8(V, _mm_set1_epi8(1))),
-                   Entidades16(V));
-  return {static_cast<unsigned>(_mm_movemask_epi8(Outros)),
-          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(' '))))};
-}
-
-[[gnu::always_inline]] inline __m128i Carrega16(const char* P) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-}
-[[gnu::always_inline]] inline void Grava16(char* P, __m128i V) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
-}
-
-// N bytes (none or more) from Origem written at Destino sixteen at a time,
-// up to fifteen more overwritten; the end of the N is returned.
-[[gnu::always_inline]] inline char* CopiaEmBlocos(char* Destino, const char* Origem, size_t N) {
-  Grava16(Destino, Carrega16(Origem));
-  for (size_t K = 16; K < N; K += 16) Grava16(Destino + K, Carrega16(Origem + K));
-  return Destino + N;
-}
-
-// The letters from U+00C0 to U+00FF whose first bytes Letras marks in
-// Origem (none before I) made plain, each after the run that precedes it;
-// I ends past the last letter.
-[[gnu::always_inline]] inline char* EscreveSemAcentos(char* Destino, const char* Origem, size_t& I,
-                                                      uint64_t Letras) {
-  const char* Corrida = Origem + I;
-  do {
-    const char* const Letra = Origem + std::countr_zero(Letras);
-    const size_t Bytes = static_cast<size_t>(Letra - Corrida);
-    Grava16(Destino, Carrega16(Corrida));
-    if (Bytes > 16) [[unlikely]]
-      CopiaEmBlocos(Destino, Corrida, Bytes);
-    Destino += Bytes;
-    *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Letra[1]) & 0x3F];
-    Corrida = Letra + 2;
-    Letras &= Letras - 1;
-  } while (Letras != 0);
-  I = static_cast<size_t>(Corrida - Origem);
-  return Destino;
-}
-#endif
 
 }  // namespace
 
@@ -580,7 +485,7 @@ struct TTextoLivre {
       }
       const unsigned char Segundo = static_cast<unsigned char>(Origem[J + 1]);
       if (((Acentos >> J) & 1u) && (Segundo & 0xC0) == 0x80) {
-        *D++ = SemAcentoLatin1[Segundo & 0x3F];
+        *D++ = SemAcentoDoSegundo[Segundo];
         I = J + 2;
       } else if ((Repetidos >> J) & 1u) {
         I = J + static_cast<unsigned>(__builtin_ctz(~(Repetidos >> J)));
@@ -657,12 +562,15 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
   return Apara(Inicio, Fim);
 }
 
+
+}  // namespace
+
 // The plain parts by EscreveSimples, any other character by
 // EscreveCaractere; the ends are trimmed last, on what was written: a text
 // of blanks gives nothing.
-[[gnu::noinline]] char* EscreveTextoLivre(char* Destino, bool RetirarEspacos,
-                                          std::string_view Texto, bool RetirarAcentos,
-                                          bool SubstituirQuebras, std::string_view QuebraLinha) {
+char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                           bool RetirarAcentos, bool SubstituirQuebras,
+                           std::string_view QuebraLinha) {
   char* Fim = Destino;
   size_t Pos = 0;
   bool Espaco = false;  // the last character kept is a blank
@@ -673,98 +581,14 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
   return Apara(Destino, Fim);
 }
 
-#ifdef __SSE2__
-// A text of one to 64 bytes whose only characters to change are letters
-// from U+00C0 to U+00FF (written as they stand, or made plain with
-// RetirarAcentos), with no blank at either end nor, with RetirarEspacos, one
-// after another; nullptr for any other text. It is read in the blocks at 0,
-// 16 and 32 that it fills and in the block of its last sixteen bytes (for
-// sixteen bytes or fewer, one block padded with zeros).
-[[gnu::always_inline]] inline char* EscreveCurto(char* Destino, std::string_view Texto,
-                                                 bool RetirarEspacos, bool RetirarAcentos) {
-  const char* const T = Texto.data();
-  const size_t N = Texto.size();
-  const size_t Ultimo = N - 16;  // where the last block starts, past sixteen bytes
-  const __m128i V0 = N >= 16 ? Carrega16(T) : Bloco16(T, N);
-  __m128i V1 = V0, V2 = V0, VU = V0;
-  // Each block's bytes that compare so, as one mask.
-  const auto Mascara = [&](auto Bits) __attribute__((always_inline)) {
-    uint64_t M = Bits(V0);
-    if (N > 16) {
-      M |= Bits(VU) << Ultimo;
-      if (N > 32) {
-        M |= Bits(V1) << 16;
-        if (N > 48) M |= Bits(V2) << 32;
-      }
-    }
-    return M;
-  };
-  uint64_t Outros, Brancos;
-  {
-    TBytes16 B = Classifica16(V0);
-    Outros = B.Outros;
-    Brancos = B.Brancos;
-    const auto Classifica = [&](__m128i V, size_t P) __attribute__((always_inline)) {
-      B = Classifica16(V);
-      Outros |= static_cast<uint64_t>(B.Outros) << P;
-      Brancos |= static_cast<uint64_t>(B.Brancos) << P;
-    };
-    if (N > 16) {
-      Classifica(VU = Carrega16(T + Ultimo), Ultimo);
-      if (N > 32) {
-        Classifica(V1 = Carrega16(T + 16), 16);
-        if (N > 48) Classifica(V2 = Carrega16(T + 32), 32);
-      }
-    }
-  }
-  if (N < 16) Outros &= (uint64_t{1} << N) - 1;
-  const uint64_t Repetidos = RetirarEspacos ? Brancos << 1 : 0;
-  if ((Brancos & (1u | (uint64_t{1} << (N - 1)) | Repetidos)) != 0) return nullptr;
-  uint64_t Letras = 0;
-  if (Outros != 0) {
-    // 0xC3 and a byte from 0x80 to 0xBF.
-    const auto Bits = [](__m128i Iguais) {
-      return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(Iguais)));
-    };
-    Letras = Mascara([&](__m128i V) { return Bits(_mm_cmpeq_epi8(V, _mm_set1_epi8('\xC3'))); }) &
-             (Mascara([&](__m128i V) { return Bits(_mm_cmplt_epi8(V, _mm_set1_epi8('\xC0'))); }) >> 1);
-    if ((Outros & ~(Letras | (Letras << 1))) != 0) return nullptr;
-  }
-  // The blocks written again where they were read, at Destino or, for the
-  // letters made plain, in a copy they are read from.
-  const auto GravaBlocos = [&](char* Onde) __attribute__((always_inline)) {
-    Grava16(Onde, V0);
-    if (N > 16) {
-      Grava16(Onde + Ultimo, VU);
-      if (N > 32) {
-        Grava16(Onde + 16, V1);
-        if (N > 48) Grava16(Onde + 32, V2);
-      }
-    }
-  };
-  if (Letras == 0 || !RetirarAcentos) {
-    GravaBlocos(Destino);
-    return Destino + N;
-  }
-  alignas(16) char Copia[80];
-  GravaBlocos(Copia);
-  size_t I = 0;
-  char* const D = EscreveSemAcentos(Destino, Copia, I, Letras);
-  return CopiaEmBlocos(D, Copia + I, N - I);
-}
-#endif
-
-}  // namespace
-
 char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
                       bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
-#ifdef __SSE2__
-  if (Texto.size() - 1 < 64) {
-    if (char* const Fim = EscreveCurto(Destino, Texto, RetirarEspacos, RetirarAcentos)) return Fim;
+  if (Texto.size() - 1 < TextoXmlSimples) {
+    if (char* const Fim = EscreveTextoXmlSimples(Destino, Texto, RetirarEspacos, RetirarAcentos))
+      return Fim;
   }
-#endif
-  return EscreveTextoLivre(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
-                           QuebraLinha);
+  return EscreveTextoXmlGeral(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
+                              QuebraLinha);
 }
 
 std::string DecodificaTextoXml(std::string_view Texto) {

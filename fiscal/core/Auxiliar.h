@@ -75,6 +75,11 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
 inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view QuebraLinha) {
   return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6) + 16;
 }
+// Any text, written as EscreveTextoXml writes it, without first trying the
+// short text that is only copied (BlocosXml.h).
+char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                           bool RetirarAcentos, bool SubstituirQuebras,
+                           std::string_view QuebraLinha);
 // Every De in Texto from Inicio on replaced by Para (left to right, the
 // replacements not searched again).
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);

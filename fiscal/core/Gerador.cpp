@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/BlocosXml.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/CopiaTexto.h"
 #include "fiscal/core/FormaCanonica.h"
@@ -402,18 +403,6 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
-  if (Opcoes.SomenteValidar) {
-    if (FormaCanonica) FormaCanonica->Descarta();
-    return;
-  }
-  AbreLinha();
-  const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML += Marca;
-  if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
-  FechaLinha();
-}
-
 namespace {
 
 // The longest tag written by the direct path: a prepared one fits in its
@@ -494,6 +483,22 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
   TerminaEm(Texto, Fim + Tamanho);
 }
 }  // namespace
+
+// Marca is read sixteen bytes at a time, and so appended in the text's
+// spare room.
+[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+  if (Opcoes.SomenteValidar) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    return;
+  }
+  AbreLinha();
+  std::string& Xml = ArquivoFormatoXML;
+  const size_t Inicio = Xml.size();
+  if (Xml.capacity() - Inicio < Marca.size() + 16) AumentaTexto(Xml, Marca.size() + 16);
+  TerminaEm(Xml, BlocosXml::CopiaEmBlocos(Xml.data() + Inicio, Marca.data(), Marca.size()));
+  if (FormaCanonica) FormaCanonica->Grupo(Nome, Xml, Inicio);
+  FechaLinha();
+}
 
 inline bool TGerador::EscritaDireta() const {
   return LayoutArquivoTXT.empty() && !Opcoes.SomenteValidar && !Opcoes.IdentarXML;
@@ -701,12 +706,23 @@ template <TFormaCampoXml Forma, bool Crescer>
   };
   if constexpr (Forma == TFormaCampoXml::Texto) {
     if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
-      const std::string_view Texto = Aparado(*Dados);
+      // A short text that is only copied has no blank ends to trim and
+      // needs little room; any other is written the general way.
+      const std::string_view Bruto = *Dados;
+      if (Bruto.size() - 1 < BlocosXml::TextoXmlSimples &&
+          Cabe(CaracteresNoLimite(Limite, Bruto))) {
+        if (!TemLugar(BlocosXml::LugarTextoXmlSimples))
+          return GravaCampoPronto<Forma, true>(Campo, Valor);
+        if (char* const Fim = BlocosXml::EscreveTextoXmlSimples(
+                Abre(), Bruto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
+          return Fecha(Fim);
+      }
+      const std::string_view Texto = Aparado(Bruto);
       if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
         if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
           return GravaCampoPronto<Forma, true>(Campo, Valor);
-        return Fecha(EscreveTextoXml(Abre(), Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos,
-                                     true, Opcoes.QuebraLinha));
+        return Fecha(EscreveTextoXmlGeral(Abre(), Opcoes.RetirarEspacos, Texto,
+                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
       }
     }
   } else if constexpr (Forma == TFormaCampoXml::Digitos) {
@@ -1129,7 +1145,7 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
   if (!Grupo.Direto || !GruposDiretos()) return GravaGrupo(Grupo.Texto, Id);
   DefineIdDoGrupo(Id);
   const size_t Tamanho = Grupo.Tamanho + 2;
-  std::memcpy(FimDoCaminho(sizeof Grupo.Abertura), Grupo.Abertura, sizeof Grupo.Abertura);
+  BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
   if (FAbertosValidos) EntraNoCaminho(Grupo.Tamanho, Grupo.Chave);
   FTamanhoCaminho += Tamanho;
   EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho});

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "fiscal/core/BlocosXml.h"
+
 namespace {
 
 // The key of the digits before the check digit, completed with it.
@@ -368,6 +370,62 @@ TEST(Auxiliar, PreparaTextoXmlLongo) {
     SCOPED_TRACE(C.Texto);
     EXPECT_EQ(PreparaTextoXml(C.Espacos, C.Texto, C.Acentos, true, ""), C.Esperado);
   }
+}
+
+// The two parts of the free text writer: the short text that is only
+// copied (its letters made plain or kept), refused otherwise, and the
+// general writer, each writing what PreparaTextoXml writes.
+TEST(Auxiliar, TextoXmlSimplesOuGeral) {
+  const std::string Bloco = "0123456789abcdef";
+  const struct {
+    std::string Texto;
+    bool Simples;  // with both options on
+  } Casos[] = {
+      {"a", true},
+      {"é", true},
+      {"Parafuso sextavado 3/8 x 2", true},
+      {"Comércio de Peças São João Ltda", true},
+      {Bloco + "é", true},
+      {Bloco.substr(1) + "é", true},  // a letter across the sixteenth byte
+      {Bloco + Bloco + "ç" + Bloco.substr(2), true},
+      {"ç" + Bloco + Bloco + Bloco + Bloco.substr(0, 12) + "ã", true},  // 64 bytes
+      {Bloco + Bloco + Bloco + Bloco, true},
+      {"é" + Bloco + "é" + Bloco + "é" + Bloco + "é", true},
+      {"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß", true},
+      {"àáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ", true},
+      {" a", false},
+      {"a ", false},
+      {"São  João", false},
+      {"a&b", false},
+      {"a\tb", false},
+      {"a\nb", false},
+      {"a\x7F", false},
+      {"x\xC3", false},
+      {Bloco + Bloco + "\xC3", false},
+      {Bloco + Bloco + Bloco + "\xC3", false},
+      {"\xC3(b", false},
+      {"\xC3\xC3\xA9", false},
+      {"Šão", false},
+      {"€ 5", false},
+      {"\xC2\xA0x", false},
+  };
+  for (const auto& C : Casos)
+    for (const bool Espacos : {true, false})
+      for (const bool Acentos : {true, false}) {
+        SCOPED_TRACE(C.Texto + (Espacos ? " espacos" : "") + (Acentos ? " acentos" : ""));
+        const std::string Esperado = PreparaTextoXml(Espacos, C.Texto, Acentos, true, ";");
+        std::string Escrito(BlocosXml::LugarTextoXmlSimples, '\0');
+        const char* Fim =
+            BlocosXml::EscreveTextoXmlSimples(Escrito.data(), C.Texto, Espacos, Acentos);
+        // Two blanks in a row are written as they stand without RetirarEspacos.
+        EXPECT_EQ(Fim != nullptr, C.Simples || (!Espacos && C.Texto == "São  João"));
+        if (Fim) {
+          EXPECT_EQ(std::string_view(Escrito.data(), Fim - Escrito.data()), Esperado);
+        }
+        Escrito.assign(TamanhoMaximoTextoXml(C.Texto, ";"), '\0');
+        Fim = EscreveTextoXmlGeral(Escrito.data(), Espacos, C.Texto, Acentos, true, ";");
+        EXPECT_EQ(std::string_view(Escrito.data(), Fim - Escrito.data()), Esperado);
+      }
 }
 
 TEST(Auxiliar, EscapaTextoXml) {

@@ -357,6 +357,14 @@ TEST(Gerador, CampoPreparadoComoOsArgumentos) {
       {"tag de 13", ctInteiro, Tag13, 1, 3, 1, 7, false, false, false},
       {"tag de 14", ctInteiro, Tag14, 1, 3, 1, 7, false, false, false},
       {"texto longo", ctTexto, "x", 1, 3000, 1, std::string(2000, '&') + "ç", false, false, false},
+      {"texto curto no máximo com brancos", ctTexto, "x", 1, 3, 1, " abc", false, false, false},
+      {"texto curto acentuado no máximo", ctTexto, "x", 1, 4, 1, "ação", false, false, false},
+      {"texto curto acentuado acima do máximo", ctTexto, "x", 1, 3, 1, "ação", false, false,
+       false},
+      {"texto de 64 bytes", ctTexto, "x", 1, 64, 1, std::string(62, 'a') + "é", false, false,
+       false},
+      {"texto de 65 bytes", ctTexto, "x", 1, 64, 1, std::string(63, 'a') + "é", false, false,
+       false},
       {"dígitos longos", ctDigitos, "d", 1, 60, 1, std::string(44, '7'), false, false, false},
       {"dígitos com letra no fim", ctDigitos, "d", 1, 20, 1, "12345678a0123", false, false, false},
       {"dígitos com letra em sete", ctDigitos, "d", 1, 20, 1, "1234x67", false, false, false},
@@ -557,6 +565,28 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
     EXPECT_EQ(Preparado.CaminhoTags(), C.Caminho);
     EXPECT_EQ(Preparado.ArquivoFormatoXML, G.ArquivoFormatoXML);
   }
+}
+
+// A group's tags of every length are written whole where the text ends,
+// prepared or not, after a text of any length.
+TEST(Gerador, TagsDeGrupoDeCadaTamanho) {
+  for (const size_t Nome : {1, 13, 14, 15, 30, 31, 62, 63, 125, 126, 200})
+    for (const size_t Antes : {0, 1, 15, 16, 100}) {
+      SCOPED_TRACE(std::to_string(Nome) + " depois de " + std::to_string(Antes));
+      const std::string Texto(Nome, 'g'), Inicio(Antes, 'x');
+      const std::string Esperado = Inicio + "<" + Texto + "></" + Texto + ">";
+      TGerador G, Preparado;
+      G.ArquivoFormatoXML = Preparado.ArquivoFormatoXML = Inicio;
+      G.GravaGrupo(Texto);
+      G.GravaGrupo("/" + Texto);
+      const TGrupoXml Grupo(Texto);
+      Preparado.GravaGrupo(Grupo);
+      EXPECT_EQ(Preparado.CaminhoTags(), "<" + Texto + ">");
+      Preparado.FechaGrupo(Grupo);
+      EXPECT_EQ(G.ArquivoFormatoXML, Esperado);
+      EXPECT_EQ(Preparado.ArquivoFormatoXML, Esperado);
+      EXPECT_EQ(Preparado.CaminhoTags(), "");
+    }
 }
 
 // A prepared group writes and follows what its text does, under every
