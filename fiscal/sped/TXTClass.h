@@ -639,7 +639,9 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
+    // With Comum, the delimiter is written with the digits.
+    FPos = Comum ? TMascaraNumero::EscreveFixo<2>(Valor, FPos, 0, '|')
+                 : TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
     return *this;
   }
   // Amounts in a row through the default mask: when all are zero, as most
@@ -671,7 +673,7 @@ public:
     if (Nulo && Valor == Currency())
       FPos = Campo(0);
     else
-      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura));
+      FPos = Comum ? Mascara.Escreve(Valor, FPos, '|') : Mascara.Escreve(Valor, Campo(Mascara.Largura));
     return *this;
   }
   // A quantity of the model, a double, as the amount Currency::DeDuplo gives.

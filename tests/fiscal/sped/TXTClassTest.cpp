@@ -213,7 +213,9 @@ std::vector<Currency> ValoresDasMascaras() {
                     // Where the amounts stop fitting 32 bits.
                     4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
                     4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL,
-                    // Where the amounts reach a fifth integer digit once rounded.
+                    // Where the amounts reach a fourth, then a fifth integer
+                    // digit once rounded.
+                    9999499LL, 9999500LL, 9999949LL, 9999950LL, 9999994LL, 9999995LL,
                     99999499LL, 99999500LL, 99999949LL, 99999950LL, 99999994LL, 99999995LL,
                     99999999LL, 100000000LL, -99999999LL})
     Valores.push_back(Currency::DeUnidades(U));
@@ -239,17 +241,21 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
 }
 
 // The mask chosen where it is written writes what the mask read from its
-// text writes, within its width.
+// text writes, within its width, and after the byte before it when given one.
 TEST(TXTClass, MascaraFixaComoAMascaraLida) {
   const std::vector<Currency> Valores = ValoresDasMascaras();
   const auto Compara = [&]<int Decimais>() {
     const std::string Texto = "#0." + std::string(Decimais, '0');
     SCOPED_TRACE(Texto);
     for (const Currency V : Valores) {
-      char Escrito[TMascaraFixa<Decimais>::Largura];
+      const std::string Esperado = FormataMascara(V, Texto);
+      char Escrito[1 + TMascaraFixa<Decimais>::Largura];
       const size_t Tamanho =
           static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito) - Escrito);
-      EXPECT_EQ(std::string_view(Escrito, Tamanho), FormataMascara(V, Texto)) << V.Unidades();
+      EXPECT_EQ(std::string_view(Escrito, Tamanho), Esperado) << V.Unidades();
+      const size_t ComAntes =
+          static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito, '|') - Escrito);
+      EXPECT_EQ(std::string_view(Escrito, ComAntes), "|" + Esperado) << V.Unidades();
     }
   };
   [&]<int... N>(std::integer_sequence<int, N...>) {
