@@ -465,6 +465,7 @@ public:
   TMedidaCampos& Texto(std::string_view, int, char = '0', bool = false) {
     return Soma(LarguraCodigoTXT);
   }
+  TMedidaCampos& Caractere(char) { return Soma(1); }
   TMedidaCampos& Valor(Currency, bool = false) { return Soma(LarguraValorTXT); }
   template <class... TQuantias>
   TMedidaCampos& Valores(TQuantias... Quantias) {
@@ -571,6 +572,17 @@ public:
       return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     }
     return Texto(std::string_view(Valor));
+  }
+  // A text of one byte, as Texto writes it: a printable ASCII one, with
+  // the delimiter, in one store.
+  [[gnu::always_inline]] TCamposDe& Caractere(char Valor) {
+    if (Comum && static_cast<unsigned char>(Valor - 0x21) < 0x7F - 0x21) {
+      const uint16_t Campo = static_cast<uint16_t>('|' | static_cast<unsigned char>(Valor) << 8);
+      std::memcpy(FPos, &Campo, 2);
+      FPos += 2;
+      return *this;
+    }
+    return Texto(std::string_view(&Valor, 1));
   }
   // A text of a width: a code of up to eight bytes, as most are, is filled
   // here.

@@ -615,7 +615,9 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
       Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
       Caso("quantidades nulas",
            [](auto& C) { C.QuantidadesNulas(-9.2e14, TMascaraFixa<3>(), 9.2e14, TMascaraFixa<5>()); }),
-      Caso("textos", [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z"); }),
+      Caso("textos", [](auto& C) {
+        C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z").Caractere('~').Caractere(' ');
+      }),
       Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
   };
   TVEZuTXTClass T;
@@ -694,6 +696,13 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
       Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
       Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
+      Cursores("uma letra", [](TLinhaTXT& L) { L.Texto("0"); }, [](auto& C) { C.Caractere('0'); }),
+      Cursores("uma letra branca", [](TLinhaTXT& L) { L.Texto(" "); },
+               [](auto& C) { C.Caractere(' '); }),
+      Cursores("uma letra que é o delimitador", [](TLinhaTXT& L) { L.Texto("|"); },
+               [](auto& C) { C.Caractere('|'); }),
+      Cursores("uma letra de controle", [](TLinhaTXT& L) { L.Texto("\x7f"); },
+               [](auto& C) { C.Caractere('\x7f'); }),
       Ambos("texto de uma string", [](auto& X) { X.Texto(std::string("ITEM0")); }),
       Ambos("texto vazio de uma string", [](auto& X) { X.Texto(std::string()); }),
       Ambos("texto de quinze de uma string", [](auto& X) { X.Texto(std::string(15, 'q')); }),
