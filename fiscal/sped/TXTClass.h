@@ -624,9 +624,11 @@ public:
           return B;
         }();
         if ((Palavra & BitsAltos[N]) == 0) {
-          *FPos = '|';
-          const uint64_t Enche = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
-          std::memcpy(FPos + 1, &Enche, 8);
+          // The delimiter and seven fill bytes, as many as a code of one
+          // byte to eight leaves before it.
+          const uint64_t Enche =
+              (0x0101010101010100u * static_cast<unsigned char>(Preenche)) | '|';
+          std::memcpy(FPos, &Enche, 8);
           std::memcpy(FPos + 1 + (static_cast<size_t>(Tamanho) - N), &Palavra, 8);
           FPos += 1 + static_cast<size_t>(Tamanho);
           return *this;
