@@ -44,14 +44,24 @@ public:
   template <int Casas>
   [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0,
                                                   char Antes = '\0') {
+    if (static_cast<uint64_t>(Valor.Unidades()) < LimiteCurto<Casas>)
+      return EscreveCurto<Casas>(Valor, P, ZerosFinais, Antes);
+    return EscreveFixoGeral<Casas>(Valor, P, ZerosFinais, Antes);
+  }
+  // The amounts of most fields: not negative and below 1,000 once rounded.
+  template <int Casas>
+  static constexpr uint64_t LimiteCurto = 1000 * 10000 - PotenciasDe10[4 - Casas] / 2;
+  // EscreveFixo of an amount below LimiteCurto, in 32 bits: the byte
+  // before, the integer digits and the comma in one word, then the decimals
+  // and the first zeros after them in another.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveCurto(Currency Valor, char* P, int ZerosFinais,
+                                                   char Antes) {
     static_assert(Casas >= 1 && Casas <= 4);
     const int64_t Unidades = Valor.Unidades();
     // Constant divisors, made multiplications by the compiler.
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
-    // Most amounts: not negative and below 1,000 once rounded, in 32 bits:
-    // the byte before, the integer digits and the comma in one word, then
-    // the decimals and the first zeros after them in another.
-    if (static_cast<uint64_t>(Unidades) < 1000 * 10000 - Unidade / 2) {
+    {
       const uint32_t Arredondado =
           (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
       const uint32_t Inteira = Arredondado / uint32_t{Divisor};
@@ -77,7 +87,6 @@ public:
       for (int I = 8 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + Casas + I, "00000000", 8);
       return P + Casas + ZerosFinais;
     }
-    return EscreveFixoGeral<Casas>(Valor, P, ZerosFinais, Antes);
   }
 
 private:
@@ -242,10 +251,15 @@ struct TMascaraFixa {
   // and its word of zeros, or four decimals and the zeros after them in
   // words of eight.
   static constexpr size_t Largura = 24 + (Decimais > 4 ? 8 * ((Decimais - 4 + 7) / 8) : 0);
+  static constexpr int Casas = Decimais < 4 ? Decimais : 4, Zeros = Decimais - Casas;
   // Antes as in EscreveFixo: with it, Largura bytes after it.
   [[gnu::always_inline]] static char* Escreve(Currency Valor, char* Destino, char Antes = '\0') {
-    return TMascaraNumero::EscreveFixo<(Decimais < 4 ? Decimais : 4)>(
-        Valor, Destino, Decimais > 4 ? Decimais - 4 : 0, Antes);
+    return TMascaraNumero::EscreveFixo<Casas>(Valor, Destino, Zeros, Antes);
+  }
+  // The same for an amount below LimiteCurto.
+  static constexpr uint64_t LimiteCurto = TMascaraNumero::LimiteCurto<Casas>;
+  [[gnu::always_inline]] static char* EscreveCurto(Currency Valor, char* Destino, char Antes) {
+    return TMascaraNumero::EscreveCurto<Casas>(Valor, Destino, Zeros, Antes);
   }
 };
 

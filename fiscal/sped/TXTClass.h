@@ -646,6 +646,10 @@ public:
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {
     if (!Centavos()) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
+    if (Comum && Curto(Valor, TMascaraNumero::LimiteCurto<2>)) {
+      FPos = TMascaraNumero::EscreveCurto<2>(Valor, FPos, 0, '|');
+      return *this;
+    }
     // Zero, most amounts: empty or the mask's four bytes.
     if (Valor == Currency()) {
       char* const P = Campo(4);
@@ -684,6 +688,10 @@ public:
   template <int Decimais>
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, TMascaraFixa<Decimais> Mascara,
                                           bool Nulo = false) {
+    if (Comum && Curto(Valor, Mascara.LimiteCurto)) {
+      FPos = Mascara.EscreveCurto(Valor, FPos, '|');
+      return *this;
+    }
     if (Nulo && Valor == Currency())
       FPos = Campo(0);
     else
@@ -728,6 +736,10 @@ private:
     std::array<char, (5 * N + 7) / 8 * 8> Z{};
     for (size_t I = 0; I < 5 * N; ++I) Z[I] = "|0,00"[I % 5];
     return Z;
+  }
+  // Not zero and below Limite: the amounts written first, in one compare.
+  static bool Curto(Currency Valor, uint64_t Limite) {
+    return static_cast<uint64_t>(Valor.Unidades()) - 1 < Limite - 1;
   }
   bool Direto() const { return Comum || FDireto; }
   bool Apara() const { return Comum || FApara; }

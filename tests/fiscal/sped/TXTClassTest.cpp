@@ -725,6 +725,19 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
       Ambos("valor zero", [](auto& X) { X.Valor(Currency()); }),
+      Ambos("valores curtos", [](auto& X) { X.Valor(Valor("999.9949")).Valor(Valor("0.0001")); }),
+      Ambos("valor que arredonda a mil", [](auto& X) { X.Valor(Valor("999.995")); }),
+      Cursores("valor nulo que arredonda a zero",
+               [](TLinhaTXT& L) { L.Valor(Valor("0.0001"), 0, 2, true); },
+               [](auto& C) { C.Valor(Valor("0.0001"), true); }),
+      Cursores("valores curtos da máscara fixa",
+               [&](TLinhaTXT& L) {
+                 L.Valor(Valor("999.9999"), Cinco).Valor(Valor("0.0001"), Cinco, true);
+               },
+               [&](auto& C) {
+                 C.Valor(Valor("999.9999"), TMascaraFixa<5>())
+                     .Valor(Valor("0.0001"), TMascaraFixa<5>(), true);
+               }),
       Cursores("valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
                [](auto& C) { C.Valor(Currency(), true); }),
       Cursores("valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
