@@ -646,7 +646,7 @@ public:
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {
     if (!Centavos()) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
-    if (Comum && Curto(Valor, TMascaraNumero::LimiteCurto<2>)) {
+    if (Comum && Curto(Valor, TMascaraNumero::LimiteCurto<2>)) [[likely]] {
       FPos = TMascaraNumero::EscreveCurto<2>(Valor, FPos, 0, '|');
       return *this;
     }
@@ -688,7 +688,7 @@ public:
   template <int Decimais>
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, TMascaraFixa<Decimais> Mascara,
                                           bool Nulo = false) {
-    if (Comum && Curto(Valor, Mascara.LimiteCurto)) {
+    if (Comum && Curto(Valor, Mascara.LimiteCurto)) [[likely]] {
       FPos = Mascara.EscreveCurto(Valor, FPos, '|');
       return *this;
     }
