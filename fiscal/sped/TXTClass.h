@@ -562,7 +562,7 @@ public:
       const char* const D = Valor.data();
       const size_t N = Valor.size();
       if (N <= 15 && (N == 0 || (static_cast<unsigned char>(D[0]) > ' ' &&
-                                 static_cast<unsigned char>(D[N - 1]) > ' '))) {
+                                 static_cast<unsigned char>(D[N - 1]) > ' '))) [[likely]] {
         *FPos = '|';
         std::memcpy(FPos + 1, D, 16);
         FPos += 1 + N;
