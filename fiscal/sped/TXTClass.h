@@ -667,7 +667,7 @@ public:
   template <class... TQuantias>
   [[gnu::always_inline]] TCamposDe& Valores(TQuantias... Quantias) {
     static_assert((std::is_same_v<TQuantias, Currency> && ...));
-    if (Comum && (Quantias.Unidades() | ...) == 0) {
+    if (Comum && (Quantias.Unidades() | ...) == 0) [[likely]] {
       static constexpr auto Zeros = ZerosDe<sizeof...(Quantias)>();
       std::memcpy(FPos, Zeros.data(), Zeros.size());
       FPos += 5 * sizeof...(Quantias);
@@ -711,7 +711,8 @@ public:
   [[gnu::always_inline]] TCamposDe& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
                                                      const TMascaraB& MascaraB) {
     // Zero of either sign: no bit but the sign's.
-    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0) {
+    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0)
+        [[likely]] {
       std::memcpy(FPos, "||", 2);
       FPos += 2;
       return *this;
@@ -720,7 +721,7 @@ public:
   }
   [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
-    if (!Direto() || Valor < 0 || Valor > 9)
+    if (!Direto() || Valor < 0 || Valor > 9) [[unlikely]]
       return PelaLinha(InteiroDaLinha(FLinha, FPos, Valor));
     char* const P = Campo(1);
     *P = static_cast<char>('0' + Valor);
