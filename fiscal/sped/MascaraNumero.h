@@ -61,32 +61,30 @@ public:
     const int64_t Unidades = Valor.Unidades();
     // Constant divisors, made multiplications by the compiler.
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
-    {
-      const uint32_t Arredondado =
-          (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
-      const uint32_t Inteira = Arredondado / uint32_t{Divisor};
-      const uint64_t Palavra = InteiraEVirgula[Inteira];
-      const size_t Digitos = Palavra >> 56;
-      // Its bytes past the comma are written over by the decimals.
-      if (Antes != '\0') {
-        const uint64_t ComAntes = Palavra | static_cast<unsigned char>(Antes);
-        std::memcpy(P, &ComAntes, 8);
-        P += 2 + Digitos;
-      } else {
-        const uint64_t SemAntes = Palavra >> 8;
-        std::memcpy(P, &SemAntes, 8);
-        P += 1 + Digitos;
-      }
-      const uint32_t Fracao = Arredondado - Inteira * uint32_t{Divisor};
-      if (Casas == 2 && ZerosFinais == 0) {
-        EscreveParDeDigitos(P, Fracao);
-        return P + 2;
-      }
-      const uint64_t Decimais = DecimaisEZeros<Casas>(Fracao);
-      std::memcpy(P, &Decimais, 8);
-      for (int I = 8 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + Casas + I, "00000000", 8);
-      return P + Casas + ZerosFinais;
+    const uint32_t Arredondado =
+        (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
+    const uint32_t Inteira = Arredondado / uint32_t{Divisor};
+    const uint64_t Palavra = InteiraEVirgula[Inteira];
+    const size_t Digitos = Palavra >> 56;
+    // Its bytes past the comma are written over by the decimals.
+    if (Antes != '\0') {
+      const uint64_t ComAntes = Palavra | static_cast<unsigned char>(Antes);
+      std::memcpy(P, &ComAntes, 8);
+      P += 2 + Digitos;
+    } else {
+      const uint64_t SemAntes = Palavra >> 8;
+      std::memcpy(P, &SemAntes, 8);
+      P += 1 + Digitos;
     }
+    const uint32_t Fracao = Arredondado - Inteira * uint32_t{Divisor};
+    if (Casas == 2 && ZerosFinais == 0) {
+      EscreveParDeDigitos(P, Fracao);
+      return P + 2;
+    }
+    const uint64_t Decimais = DecimaisEZeros<Casas>(Fracao);
+    std::memcpy(P, &Decimais, 8);
+    for (int I = 8 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + Casas + I, "00000000", 8);
+    return P + Casas + ZerosFinais;
   }
 
 private:

@@ -695,7 +695,8 @@ public:
     if (Nulo && Valor == Currency())
       FPos = Campo(0);
     else
-      FPos = Comum ? Mascara.Escreve(Valor, FPos, '|') : Mascara.Escreve(Valor, Campo(Mascara.Largura));
+      FPos = Comum ? Mascara.Escreve(Valor, FPos, '|')
+                   : Mascara.Escreve(Valor, Campo(Mascara.Largura));
     return *this;
   }
   // A quantity of the model, a double, as the amount Currency::DeDuplo gives.
