@@ -4,6 +4,7 @@
 // thousands grouping, ";" sections for positive, negative and zero values,
 // text in quotes copied. The file's separators are "," for decimals and "."
 // for thousands, whatever the locale.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -38,45 +39,61 @@ public:
   // What a plain mask of Casas decimals, all written, and one integer zero
   // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
   // comma, the decimals rounded half away from zero, then ZerosFinais zeros;
-  // up to 24 bytes, and the zeros in words of eight.
+  // up to 24 bytes, and the zeros in words of eight. Antes, unless '\0', is
+  // one byte written before them (a field's delimiter).
   template <int Casas>
-  [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
+  [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0,
+                                                  char Antes = '\0') {
+    if (static_cast<uint64_t>(Valor.Unidades()) < LimiteCurto<Casas>)
+      return EscreveCurto<Casas>(Valor, P, ZerosFinais, Antes);
+    return EscreveFixoGeral<Casas>(Valor, P, ZerosFinais, Antes);
+  }
+  // The amounts of most fields: not negative and below 1,000 once rounded.
+  template <int Casas>
+  static constexpr uint64_t LimiteCurto = 1000 * 10000 - PotenciasDe10[4 - Casas] / 2;
+  // EscreveFixo of an amount below LimiteCurto, in 32 bits: the byte
+  // before, the integer digits and the comma in one word, then the decimals
+  // and the first zeros after them in another.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveCurto(Currency Valor, char* P, int ZerosFinais,
+                                                   char Antes) {
     static_assert(Casas >= 1 && Casas <= 4);
     const int64_t Unidades = Valor.Unidades();
     // Constant divisors, made multiplications by the compiler.
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
-    // Most amounts: not negative and below 10,000 once rounded, in 32 bits,
-    // with no sign and no carry into a fifth integer digit; the comma, the
-    // decimals and the first zeros after them in one word.
-    if (static_cast<uint64_t>(Unidades) < 100'000'000 - Unidade / 2) {
-      const uint32_t Arredondado =
-          (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
-      const uint32_t Inteira = Arredondado / uint32_t{Divisor};
-      if (Inteira < 1000) {
-        // Most: the digits and their count in one word; its last byte is
-        // written over by the comma.
-        static_assert(std::endian::native == std::endian::little);
-        const uint32_t Digitos = DigitosAteMil[Inteira];
-        std::memcpy(P, &Digitos, 4);
-        P += Digitos >> 24;
-      } else {
-        P = EscreveInteiros(P, Inteira, 1);
-      }
-      const uint64_t Palavra =
-          VirgulaEDecimais<Casas>(Arredondado - Inteira * uint32_t{Divisor});
-      std::memcpy(P, &Palavra, 8);
-      P += 1 + Casas;
-      for (int I = 7 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
-      return P + ZerosFinais;
+    const uint32_t Arredondado =
+        (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
+    const uint32_t Inteira = Arredondado / uint32_t{Divisor};
+    const uint64_t Palavra = InteiraEVirgula[Inteira];
+    const size_t Digitos = Palavra >> 56;
+    // Its bytes past the comma are written over by the decimals.
+    if (Antes != '\0') {
+      const uint64_t ComAntes = Palavra | static_cast<unsigned char>(Antes);
+      std::memcpy(P, &ComAntes, 8);
+      P += 2 + Digitos;
+    } else {
+      const uint64_t SemAntes = Palavra >> 8;
+      std::memcpy(P, &SemAntes, 8);
+      P += 1 + Digitos;
     }
-    return EscreveFixoGeral<Casas>(Valor, P, ZerosFinais);
+    const uint32_t Fracao = Arredondado - Inteira * uint32_t{Divisor};
+    if (Casas == 2 && ZerosFinais == 0) {
+      EscreveParDeDigitos(P, Fracao);
+      return P + 2;
+    }
+    const uint64_t Decimais = DecimaisEZeros<Casas>(Fracao);
+    std::memcpy(P, &Decimais, 8);
+    for (int I = 8 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + Casas + I, "00000000", 8);
+    return P + Casas + ZerosFinais;
   }
 
 private:
   // EscreveFixo of the rest, out of line: negative amounts and those of
-  // five integer digits or more.
+  // four integer digits or more.
   template <int Casas>
-  [[gnu::noinline]] static char* EscreveFixoGeral(Currency Valor, char* P, int ZerosFinais) {
+  [[gnu::noinline]] static char* EscreveFixoGeral(Currency Valor, char* P, int ZerosFinais,
+                                                  char Antes) {
+    if (Antes != '\0') *P++ = Antes;
     const int64_t Unidades = Valor.Unidades();
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
@@ -114,10 +131,25 @@ private:
     const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
     return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
   }
-  // The comma, the Casas digits of Fracao and zeros, in the eight bytes of
-  // a word in the order they are written.
+  // A byte left for the one before, the digits of 0 to 999 and the comma, in
+  // the order they are written on a little-endian machine; the digits'
+  // count in the last byte.
+  static constexpr std::array<uint64_t, 1000> InteiraEVirgula = [] {
+    static_assert(std::endian::native == std::endian::little);
+    std::array<uint64_t, 1000> T{};
+    for (uint64_t N = 0; N < 1000; ++N) {
+      const uint64_t Quantos = N >= 100 ? 3 : N >= 10 ? 2 : 1;
+      uint64_t Palavra = Quantos << 56 | uint64_t{','} << (8 * (1 + Quantos));
+      for (uint64_t I = 0, Resto = N; I < Quantos; ++I, Resto /= 10)
+        Palavra |= ('0' + Resto % 10) << (8 * (Quantos - I));
+      T[N] = Palavra;
+    }
+    return T;
+  }();
+  // The Casas digits of Fracao, then zeros, in the eight bytes of a word in
+  // the order they are written.
   template <int Casas>
-  [[gnu::always_inline]] static uint64_t VirgulaEDecimais(uint32_t Fracao) {
+  [[gnu::always_inline]] static uint64_t DecimaisEZeros(uint32_t Fracao) {
     const auto Par = [](uint32_t N) {
       uint16_t Digitos;
       std::memcpy(&Digitos, ParesDeDigitos.data() + 2 * N, 2);
@@ -132,9 +164,7 @@ private:
       Decimais = Par(Fracao / 10) | uint64_t{'0' + Fracao % 10} << 16;
     else
       Decimais = Par(Fracao / 100) | Par(Fracao % 100) << 16;
-    // Little-endian words: the first byte written is the lowest.
-    static_assert(std::endian::native == std::endian::little);
-    return ',' | Decimais << 8 | uint64_t{0x3030303030303030} << (8 * (1 + Casas));
+    return Decimais | uint64_t{0x3030303030303030} << (8 * Casas);
   }
   // The integer digits, at least MinInteiros of them (zeros before); the
   // end of what is written.
@@ -219,9 +249,15 @@ struct TMascaraFixa {
   // and its word of zeros, or four decimals and the zeros after them in
   // words of eight.
   static constexpr size_t Largura = 24 + (Decimais > 4 ? 8 * ((Decimais - 4 + 7) / 8) : 0);
-  [[gnu::always_inline]] static char* Escreve(Currency Valor, char* Destino) {
-    return TMascaraNumero::EscreveFixo<(Decimais < 4 ? Decimais : 4)>(
-        Valor, Destino, Decimais > 4 ? Decimais - 4 : 0);
+  static constexpr int Casas = Decimais < 4 ? Decimais : 4, Zeros = Decimais - Casas;
+  // Antes as in EscreveFixo: with it, Largura bytes after it.
+  [[gnu::always_inline]] static char* Escreve(Currency Valor, char* Destino, char Antes = '\0') {
+    return TMascaraNumero::EscreveFixo<Casas>(Valor, Destino, Zeros, Antes);
+  }
+  // The same for an amount below LimiteCurto.
+  static constexpr uint64_t LimiteCurto = TMascaraNumero::LimiteCurto<Casas>;
+  [[gnu::always_inline]] static char* EscreveCurto(Currency Valor, char* Destino, char Antes) {
+    return TMascaraNumero::EscreveCurto<Casas>(Valor, Destino, Zeros, Antes);
   }
 };
 

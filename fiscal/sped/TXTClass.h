@@ -535,6 +535,7 @@ public:
   TMedidaCampos& Texto(std::string_view, int, char = '0', bool = false) {
     return Soma(LarguraCodigoTXT);
   }
+  TMedidaCampos& Caractere(char) { return Soma(1); }
   TMedidaCampos& Valor(Currency, bool = false) { return Soma(LarguraValorTXT); }
   template <class... TQuantias>
   TMedidaCampos& Valores(TQuantias... Quantias) {
@@ -631,7 +632,7 @@ public:
       const char* const D = Valor.data();
       const size_t N = Valor.size();
       if (N <= 15 && (N == 0 || (static_cast<unsigned char>(D[0]) > ' ' &&
-                                 static_cast<unsigned char>(D[N - 1]) > ' '))) {
+                                 static_cast<unsigned char>(D[N - 1]) > ' '))) [[likely]] {
         *FPos = '|';
         std::memcpy(FPos + 1, D, 16);
         FPos += 1 + N;
@@ -641,6 +642,17 @@ public:
       return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     }
     return Texto(std::string_view(Valor));
+  }
+  // A text of one byte, as Texto writes it: a printable ASCII one, with
+  // the delimiter, in one store.
+  [[gnu::always_inline]] TCamposDe& Caractere(char Valor) {
+    if (Comum && static_cast<unsigned char>(Valor - 0x21) < 0x7F - 0x21) {
+      const uint16_t Campo = static_cast<uint16_t>('|' | static_cast<unsigned char>(Valor) << 8);
+      std::memcpy(FPos, &Campo, 2);
+      FPos += 2;
+      return *this;
+    }
+    return Texto(std::string_view(&Valor, 1));
   }
   // A text of a width: a code of up to eight bytes, as most are, is filled
   // here.
@@ -682,9 +694,11 @@ public:
           return B;
         }();
         if ((Palavra & BitsAltos[N]) == 0) {
-          *FPos = '|';
-          const uint64_t Enche = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
-          std::memcpy(FPos + 1, &Enche, 8);
+          // The delimiter and seven fill bytes, as many as a code of one
+          // byte to eight leaves before it.
+          const uint64_t Enche =
+              (0x0101010101010100u * static_cast<unsigned char>(Preenche)) | '|';
+          std::memcpy(FPos, &Enche, 8);
           std::memcpy(FPos + 1 + (static_cast<size_t>(Tamanho) - N), &Palavra, 8);
           FPos += 1 + static_cast<size_t>(Tamanho);
           return *this;
@@ -702,6 +716,10 @@ public:
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {
     if (!Centavos()) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
+    if (Comum && Curto(Valor, TMascaraNumero::LimiteCurto<2>)) [[likely]] {
+      FPos = TMascaraNumero::EscreveCurto<2>(Valor, FPos, 0, '|');
+      return *this;
+    }
     // Zero, most amounts: empty or the mask's four bytes.
     if (Valor == Currency()) {
       char* const P = Campo(4);
@@ -709,7 +727,9 @@ public:
       FPos = Nulo ? P : P + 4;
       return *this;
     }
-    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
+    // With Comum, the delimiter is written with the digits.
+    FPos = Comum ? TMascaraNumero::EscreveFixo<2>(Valor, FPos, 0, '|')
+                 : TMascaraNumero::EscreveFixo<2>(Valor, Campo(LarguraValorTXT));
     return *this;
   }
   // Amounts in a row through the default mask: when all are zero, as most
@@ -717,7 +737,7 @@ public:
   template <class... TQuantias>
   [[gnu::always_inline]] TCamposDe& Valores(TQuantias... Quantias) {
     static_assert((std::is_same_v<TQuantias, Currency> && ...));
-    if (Comum && (Quantias.Unidades() | ...) == 0) {
+    if (Comum && (Quantias.Unidades() | ...) == 0) [[likely]] {
       static constexpr auto Zeros = ZerosDe<sizeof...(Quantias)>();
       std::memcpy(FPos, Zeros.data(), Zeros.size());
       FPos += 5 * sizeof...(Quantias);
@@ -738,10 +758,15 @@ public:
   template <int Decimais>
   [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, TMascaraFixa<Decimais> Mascara,
                                           bool Nulo = false) {
+    if (Comum && Curto(Valor, Mascara.LimiteCurto)) [[likely]] {
+      FPos = Mascara.EscreveCurto(Valor, FPos, '|');
+      return *this;
+    }
     if (Nulo && Valor == Currency())
       FPos = Campo(0);
     else
-      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura));
+      FPos = Comum ? Mascara.Escreve(Valor, FPos, '|')
+                   : Mascara.Escreve(Valor, Campo(Mascara.Largura));
     return *this;
   }
   // A quantity of the model, a double, as the amount Currency::DeDuplo gives.
@@ -757,7 +782,8 @@ public:
   [[gnu::always_inline]] TCamposDe& QuantidadesNulas(double A, const TMascaraA& MascaraA, double B,
                                                      const TMascaraB& MascaraB) {
     // Zero of either sign: no bit but the sign's.
-    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0) {
+    if (Comum && ((std::bit_cast<uint64_t>(A) | std::bit_cast<uint64_t>(B)) << 1) == 0)
+        [[likely]] {
       std::memcpy(FPos, "||", 2);
       FPos += 2;
       return *this;
@@ -766,7 +792,7 @@ public:
   }
   [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
-    if (!Direto() || Valor < 0 || Valor > 9)
+    if (!Direto() || Valor < 0 || Valor > 9) [[unlikely]]
       return PelaLinha(InteiroDaLinha(FLinha, FPos, Valor));
     char* const P = Campo(1);
     *P = static_cast<char>('0' + Valor);
@@ -782,6 +808,10 @@ private:
     std::array<char, (5 * N + 7) / 8 * 8> Z{};
     for (size_t I = 0; I < 5 * N; ++I) Z[I] = "|0,00"[I % 5];
     return Z;
+  }
+  // Not zero and below Limite: the amounts written first, in one compare.
+  static bool Curto(Currency Valor, uint64_t Limite) {
+    return static_cast<uint64_t>(Valor.Unidades()) - 1 < Limite - 1;
   }
   bool Direto() const { return Comum || FDireto; }
   bool Apara() const { return Comum || FApara; }

@@ -21,20 +21,6 @@ inline constexpr std::array<char, 200> ParesDeDigitos = [] {
   return P;
 }();
 
-// The digits of 0 to 999 in the first bytes of a word, in the order they
-// are written on a little-endian machine, and their count in its last byte.
-inline constexpr std::array<uint32_t, 1000> DigitosAteMil = [] {
-  std::array<uint32_t, 1000> D{};
-  for (uint32_t N = 0; N < 1000; ++N) {
-    const uint32_t Quantos = N >= 100 ? 3 : N >= 10 ? 2 : 1;
-    uint32_t Palavra = Quantos << 24;
-    for (uint32_t I = 0, Resto = N; I < Quantos; ++I, Resto /= 10)
-      Palavra |= ('0' + Resto % 10) << (8 * (Quantos - 1 - I));
-    D[N] = Palavra;
-  }
-  return D;
-}();
-
 // The two digits of N, 0 to 99, at Destino.
 inline void EscreveParDeDigitos(char* Destino, uint64_t N) {
   std::memcpy(Destino, ParesDeDigitos.data() + 2 * N, 2);

@@ -30,16 +30,12 @@ public:
   static Currency DeDuplo(double Valor) {
     const double Escalado = Valor * 10000.0;
     // Below 2^50 in magnitude: the product is off by at most 1/16 of a unit,
-    // the text of 18 digits by less than 1/16, and adding 1.5 * 2^52 leaves
-    // the nearest whole number in the low bits.
+    // the text of 18 digits by less than 1/16, and adding and taking away
+    // 1.5 * 2^52 gives the nearest whole number.
     constexpr double Limite = 0x1p50, Arredonda = 0x1.8p52;
     if (std::fabs(Escalado) < Limite) {
-      const double Somado = Escalado + Arredonda;
-      const double Inteiro = Somado - Arredonda;
-      const double Resto = Escalado - Inteiro;
-      if (std::fabs(Resto) <= 0.25)
-        return DeUnidades(static_cast<int64_t>(std::bit_cast<uint64_t>(Somado) -
-                                               std::bit_cast<uint64_t>(Arredonda)));
+      const double Inteiro = (Escalado + Arredonda) - Arredonda;
+      if (std::fabs(Escalado - Inteiro) <= 0.25) return DeUnidades(static_cast<int64_t>(Inteiro));
     }
     return DeReal(Valor);
   }

@@ -58,8 +58,8 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
 }
 
 // One byte, whatever the value, so that it is written as one.
-std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
-  return Valor == iaMensal ? "0" : Valor == iaDecendial ? "1" : " ";
+char IndApuracaoToChar(TEFDIndApuracao Valor) {
+  return Valor == iaMensal ? '0' : Valor == iaDecendial ? '1' : ' ';
 }
 
 // An invoice's lists once written, released while their records are still
@@ -250,7 +250,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Texto(R.CST_ICMS, 3).Texto(R.CFOP, 4).Texto(R.COD_NAT);
           C.Valor(R.VL_BC_ICMS).Valor(R.ALIQ_ICMS).Valor(R.VL_ICMS);
           C.Valores(R.VL_BC_ICMS_ST, R.ALIQ_ST, R.VL_ICMS_ST);
-          C.Texto(IndApuracaoToStr(R.IND_APUR));
+          C.Caractere(IndApuracaoToChar(R.IND_APUR));
           C.Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
           C.Valores(R.VL_BC_IPI, R.ALIQ_IPI, R.VL_IPI);
           C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);

@@ -233,7 +233,9 @@ std::vector<Currency> ValoresDasMascaras() {
                     // Where the amounts stop fitting 32 bits.
                     4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
                     4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL,
-                    // Where the amounts reach a fifth integer digit once rounded.
+                    // Where the amounts reach a fourth, then a fifth integer
+                    // digit once rounded.
+                    9999499LL, 9999500LL, 9999949LL, 9999950LL, 9999994LL, 9999995LL,
                     99999499LL, 99999500LL, 99999949LL, 99999950LL, 99999994LL, 99999995LL,
                     99999999LL, 100000000LL, -99999999LL})
     Valores.push_back(Currency::DeUnidades(U));
@@ -259,17 +261,21 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
 }
 
 // The mask chosen where it is written writes what the mask read from its
-// text writes, within its width.
+// text writes, within its width, and after the byte before it when given one.
 TEST(TXTClass, MascaraFixaComoAMascaraLida) {
   const std::vector<Currency> Valores = ValoresDasMascaras();
   const auto Compara = [&]<int Decimais>() {
     const std::string Texto = "#0." + std::string(Decimais, '0');
     SCOPED_TRACE(Texto);
     for (const Currency V : Valores) {
-      char Escrito[TMascaraFixa<Decimais>::Largura];
+      const std::string Esperado = FormataMascara(V, Texto);
+      char Escrito[1 + TMascaraFixa<Decimais>::Largura];
       const size_t Tamanho =
           static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito) - Escrito);
-      EXPECT_EQ(std::string_view(Escrito, Tamanho), FormataMascara(V, Texto)) << V.Unidades();
+      EXPECT_EQ(std::string_view(Escrito, Tamanho), Esperado) << V.Unidades();
+      const size_t ComAntes =
+          static_cast<size_t>(TMascaraFixa<Decimais>::Escreve(V, Escrito, '|') - Escrito);
+      EXPECT_EQ(std::string_view(Escrito, ComAntes), "|" + Esperado) << V.Unidades();
     }
   };
   [&]<int... N>(std::integer_sequence<int, N...>) {
@@ -676,7 +682,9 @@ TEST(TXTClass, MedidaDaLinhaCobreSeusCampos) {
       Caso("quantidade", [](auto& C) { C.Quantidade(-9.2e14, TMascaraFixa<5>()); }),
       Caso("quantidades nulas",
            [](auto& C) { C.QuantidadesNulas(-9.2e14, TMascaraFixa<3>(), 9.2e14, TMascaraFixa<5>()); }),
-      Caso("textos", [](auto& C) { C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z"); }),
+      Caso("textos", [](auto& C) {
+        C.Texto("12345678", 8).Texto("1", 8, ' ').Texto("x y z").Caractere('~').Caractere(' ');
+      }),
       Caso("inteiro e data", [](auto& C) { C.Inteiro(7).Data(EncodeDate(9999, 12, 31)); }),
   };
   TVEZuTXTClass T;
@@ -755,6 +763,13 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
       Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
       Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
+      Cursores("uma letra", [](TLinhaTXT& L) { L.Texto("0"); }, [](auto& C) { C.Caractere('0'); }),
+      Cursores("uma letra branca", [](TLinhaTXT& L) { L.Texto(" "); },
+               [](auto& C) { C.Caractere(' '); }),
+      Cursores("uma letra que é o delimitador", [](TLinhaTXT& L) { L.Texto("|"); },
+               [](auto& C) { C.Caractere('|'); }),
+      Cursores("uma letra de controle", [](TLinhaTXT& L) { L.Texto("\x7f"); },
+               [](auto& C) { C.Caractere('\x7f'); }),
       Ambos("texto de uma string", [](auto& X) { X.Texto(std::string("ITEM0")); }),
       Ambos("texto vazio de uma string", [](auto& X) { X.Texto(std::string()); }),
       Ambos("texto de quinze de uma string", [](auto& X) { X.Texto(std::string(15, 'q')); }),
@@ -777,6 +792,19 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
       Ambos("valor zero", [](auto& X) { X.Valor(Currency()); }),
+      Ambos("valores curtos", [](auto& X) { X.Valor(Valor("999.9949")).Valor(Valor("0.0001")); }),
+      Ambos("valor que arredonda a mil", [](auto& X) { X.Valor(Valor("999.995")); }),
+      Cursores("valor nulo que arredonda a zero",
+               [](TLinhaTXT& L) { L.Valor(Valor("0.0001"), 0, 2, true); },
+               [](auto& C) { C.Valor(Valor("0.0001"), true); }),
+      Cursores("valores curtos da máscara fixa",
+               [&](TLinhaTXT& L) {
+                 L.Valor(Valor("999.9999"), Cinco).Valor(Valor("0.0001"), Cinco, true);
+               },
+               [&](auto& C) {
+                 C.Valor(Valor("999.9999"), TMascaraFixa<5>())
+                     .Valor(Valor("0.0001"), TMascaraFixa<5>(), true);
+               }),
       Cursores("valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
                [](auto& C) { C.Valor(Currency(), true); }),
       Cursores("valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
