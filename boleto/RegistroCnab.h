@@ -119,17 +119,21 @@ inline unsigned BitsDosAltos(uint64_t Altos) {
 
 }  // namespace PalavrasCnab
 
-// A field the layout writes as it stands: ASCII with no lower-case letter
-// and no control character, checked as the program is compiled, so it is
-// the same in both writings.
+// A byte both writings write as it stands: printable ASCII with no
+// lower-case letter.
+constexpr bool CaractereFixo(char C) {
+  const unsigned char B = static_cast<unsigned char>(C);
+  return B >= 0x20 && B <= 0x7E && !(B >= 'a' && B <= 'z');
+}
+
+// A field the layout writes as it stands, its bytes CaractereFixo, checked
+// as the program is compiled, so it is the same in both writings.
 class TCampoFixo {
 public:
   template <size_t N>
   consteval TCampoFixo(const char (&Texto)[N]) : FTexto(Texto), FTamanho(N - 1) {
-    for (size_t I = 0; I + 1 < N; ++I) {
-      const unsigned char C = static_cast<unsigned char>(Texto[I]);
-      if (C < 0x20 || C > 0x7E || (C >= 'a' && C <= 'z')) throw "not a fixed field";
-    }
+    for (size_t I = 0; I + 1 < N; ++I)
+      if (!CaractereFixo(Texto[I])) throw "not a fixed field";
   }
   const char* Texto() const { return FTexto; }
   size_t Tamanho() const { return FTamanho; }
@@ -186,6 +190,7 @@ public:
   // The text as it is, each of its characters a position.
   void Texto(std::string_view Texto);
   void Fixo(TCampoFixo Campo);
+  void Pronto(std::string_view Bytes);
   // Quantidade times an ASCII character.
   void Repete(char Caractere, size_t Quantidade);
   void Zeros(int64_t Numero, int Largura);
@@ -283,7 +288,13 @@ public:
   }
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
-    std::memcpy(Lugar(Campo.Tamanho()), Campo.Texto(), Campo.Tamanho());
+    Pronto(std::string_view(Campo.Texto(), Campo.Tamanho()));
+  }
+  // A field of bytes the caller has made ready: printable ASCII with no
+  // lower-case letter, as both writings write them, its width their count.
+  // Copied at the cursor as they are, unchecked.
+  [[gnu::always_inline]] void Pronto(std::string_view Bytes) {
+    std::memcpy(Lugar(Bytes.size()), Bytes.data(), Bytes.size());
   }
   // The number right-aligned over zeros; a longer one keeps its first digits.
   // One that fits is written from the end over the zeros, two digits at a time.
@@ -291,6 +302,11 @@ public:
     if (Largura <= 0) return;
     const size_t Alvo = static_cast<size_t>(Largura);
     char* const Campo = Lugar(Alvo);
+    // A zero the compiler knows is only the fill.
+    if (__builtin_constant_p(Numero) && Numero == 0) {
+      PalavrasCnab::Enche(Campo, '0', Alvo);
+      return;
+    }
     if (Numero < 0 || Alvo > 18 || static_cast<uint64_t>(Numero) >= PotenciasDe10[Alvo]) {
       EscreveZerosLongos(Campo, Numero, Alvo);
       return;
@@ -494,6 +510,9 @@ private:
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Fixo(TCampoFixo Campo) {
   TTrechoCnab(*this, Campo.Tamanho()).Fixo(Campo);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Pronto(std::string_view Bytes) {
+  TTrechoCnab(*this, Bytes.size()).Pronto(Bytes);
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
   if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);

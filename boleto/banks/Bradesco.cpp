@@ -247,7 +247,8 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
     char Campo[12];
     std::memcpy(Campo, Nosso.data(), 11);
     Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
-    Registro.Esquerda(std::string_view(Campo, 12), 12);
+    // Eleven digits, as the block weighed them, and a modulo-11 digit or 'P'.
+    Registro.Pronto(std::string_view(Campo, 12));
     return;
   }
   Registro.Esquerda(Nosso, 11);
@@ -266,9 +267,11 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
       !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
       !TextosIguais(Conta.ContaDigito, C.ContaDigito))
     PreparaContaTipo1(Titulo);
-  // Sixteen characters, however many bytes; one a byte as a whole field.
-  if (Conta.Campos.size() == 16)
-    Registro.Esquerda(std::string_view(Conta.Campos.data(), 16), 16);
+  // Sixteen characters, however many bytes. Of sixteen bytes, the first
+  // fifteen are the numbers' (digits, or a sign); with the digit's byte
+  // printable and no lower-case letter, they are ready as they stand.
+  if (Conta.Campos.size() == 16 && CaractereFixo(Conta.Campos[15]))
+    Registro.Pronto(std::string_view(Conta.Campos.data(), 16));
   else
     Registro.Esquerda(Conta.Campos, 16);
 }

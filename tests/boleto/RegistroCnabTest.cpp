@@ -159,6 +159,29 @@ std::string Conteudo(const std::string& Caminho) {
   return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
 }
 
+// The remittance of the titles written into a file as it is built is the
+// one written from its list of lines; the last record, when it has
+// characters the code page has (UltimaLida), reads back as its line.
+void EscreveComoALista(TVEZuBoleto& Boleto, bool UltimaLida) {
+  const PastaTemporaria Pasta;
+  std::vector<std::string> Linhas;
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const auto Detalhes = [&](TVEZuRemessa Remessa) {
+    Banco.MontaCabecalhoRemessa400(1, Remessa);
+    for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
+      Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  };
+  Detalhes(Linhas);
+  Banco.MontaRodapeRemessa400(Linhas);
+  GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
+  TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
+  Detalhes(Arquivo);
+  if (UltimaLida) EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
+  Banco.MontaRodapeRemessa400(Arquivo);
+  Arquivo.Conclui();
+  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+}
+
 // Bradesco's records written into the file as its bytes, and those with
 // fields the file's conversion would join or a line break, as lines: the
 // same file as the one written from the list of lines.
@@ -180,24 +203,30 @@ TEST(RegistroCnab, RemessaComCamposIrregularesComoADasLinhas) {
     T.SeuNumero = Textos[I / Textos.size()];
     T.Mensagem = {Textos[I % Textos.size()]};
   }
-  const PastaTemporaria Pasta;
-  std::vector<std::string> Linhas;
-  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  const auto Detalhes = [&](TVEZuRemessa Remessa) {
-    Banco.MontaCabecalhoRemessa400(1, Remessa);
-    for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
-      Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
-  };
-  Detalhes(Linhas);
-  Banco.MontaRodapeRemessa400(Linhas);
-  GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
-  TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
-  Detalhes(Arquivo);
-  // The last record, of characters the code page has, reads back as its line.
-  EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
-  Banco.MontaRodapeRemessa400(Arquivo);
-  Arquivo.Conclui();
-  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+  EscreveComoALista(Boleto, true);
+}
+
+// Bradesco's account digit of any kind, with a nosso número of eleven
+// digits and a shorter one: the file written as its bytes is the one
+// written from the lines.
+TEST(RegistroCnab, DigitoDaContaComoADasLinhas) {
+  std::vector<std::string> Digitos = Textos;
+  Digitos.insert(Digitos.end(), {"7", "x", "P", "\t", "\x7F", "é", "\xFF", " 7", "~"});
+  for (const std::string& Digito : Digitos) {
+    SCOPED_TRACE(Digito);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobBradesco);
+    Boleto.Cedente.ContaDigito = Digito;
+    for (const char* Nosso : {"12345678901", "77"}) {
+      TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+      T.AtribuiCarteira("9");
+      T.AtribuiNossoNumero(Nosso);
+      T.AtribuiVencimento(EncodeDate(2025, 3, 10));
+      T.AtribuiValorDocumento(Currency::DeUnidades(1000000));
+      T.Sacado.NomeSacado = "Pagador";
+    }
+    EscreveComoALista(Boleto, false);
+  }
 }
 
 }  // namespace
@@ -257,6 +286,7 @@ TEST(RegistroCnab, DigitosDoTexto) {
 TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
   const auto Campos = [](auto& R, const std::string& Texto) {
     R.Fixo("AB");
+    R.Pronto("0123456789-P");
     R.Direita(Texto, 12);
     R.Direita(Texto, 62);
     R.Esquerda(Texto, 5, U'ª');
