@@ -22,6 +22,9 @@ namespace PalavrasCnab {
 
 static_assert(std::endian::native == std::endian::little);
 
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Bytes16s = signed char __attribute__((vector_size(16)));
+
 inline constexpr uint64_t Um8 = 0x0101010101010101u;
 inline constexpr uint64_t Altos8 = 0x8080808080808080u;
 
@@ -94,6 +97,13 @@ inline uint64_t Algarismos8(uint64_t X) {
 // The high bits of eight bytes (no other bit set), the first byte's lowest.
 inline unsigned BitsDosAltos(uint64_t Altos) {
   return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
+}
+
+// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
+// the letters moved to the 26 lowest signed bytes, one signed comparison.
+inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+  const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+  return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
 }
 
 // N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
@@ -191,6 +201,8 @@ public:
   void Texto(std::string_view Texto);
   void Fixo(TCampoFixo Campo);
   void Pronto(std::string_view Bytes);
+  template <size_t N>
+  void Juntos(const std::string* const (&Textos)[N], int Largura);
   // Quantidade times an ASCII character.
   void Repete(char Caractere, size_t Quantidade);
   void Zeros(int64_t Numero, int Largura);
@@ -211,6 +223,8 @@ private:
   // room made as they need it; the end of what they wrote.
   char* PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo, char32_t Caractere,
                         bool AEsquerda);
+  // The texts joined by a blank each, then written as Direita writes them.
+  char* JuntosLento(char* Cursor, const std::string* const* Textos, size_t Quantos, size_t Alvo);
   // Digits of any text into any width.
   char* DigitosLongos(char* Cursor, std::string_view Texto, size_t Alvo);
   // Any date but a whole day of a year from 1000 to 9999.
@@ -285,6 +299,19 @@ public:
   [[gnu::always_inline]] void Direita(std::string_view Texto, int Largura,
                                       char32_t Caractere = U' ') {
     Preenchido(Texto, Largura, Caractere, false);
+  }
+  // The texts joined by a blank between each, as Direita of the joined
+  // text writes them. Printable ASCII up to the width, as most are, is
+  // moved into place sixteen bytes at a time, with room past the field in
+  // the stretch for what is written past its texts; any other join is
+  // written the checked way.
+  template <size_t N>
+  [[gnu::always_inline]] void Juntos(const std::string* const (&Textos)[N], int Largura) {
+    if (Largura <= 0) return;
+    const size_t Alvo = static_cast<size_t>(Largura);
+    if (Alvo >= 16 && FResto >= Alvo + 16 && JuntosAscii(Textos, Alvo)) return;
+    Passa(Alvo);
+    Retoma(FRegistro.JuntosLento(Solta(), Textos, N, Alvo));
   }
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
@@ -463,6 +490,56 @@ private:
     Passa(Alvo);
     Retoma(FRegistro.PreenchidoLento(Solta(), Texto, Alvo, Caractere, AEsquerda));
   }
+  // The texts of Juntos, false with nothing of use written when the field
+  // is not printable ASCII. Each text is moved as it is, sixteen bytes at a
+  // time, the rest of the field filled, and then the whole field checked and
+  // put in capitals in blocks of sixteen (the last over the one before). A
+  // text of up to 15 bytes lies in the first 16 bytes of its string's
+  // storage, which the string always has (its own buffer, or a larger one);
+  // a longer one is read in blocks inside it, the last over the one before.
+  template <size_t N>
+  [[gnu::always_inline]] bool JuntosAscii(const std::string* const (&Textos)[N], size_t Alvo) {
+    using namespace PalavrasCnab;
+    static_assert(std::string().capacity() >= 15);
+    char* const Campo = FCursor;
+    size_t Pos = 0;
+    for (size_t I = 0; I < N; ++I) {
+      if (I > 0) {
+        if (Pos == Alvo) break;
+        Campo[Pos++] = ' ';
+      }
+      const char* const Dados = Textos[I]->data();
+      const size_t Tamanho = Textos[I]->size();
+      const size_t Cabe = std::min(Tamanho, Alvo - Pos);
+      if (Tamanho < 16) {
+        std::memcpy(Campo + Pos, Dados, 16);
+      } else {
+        for (size_t J = 0; J < Cabe; J += 16) {
+          const size_t De = std::min(J, Tamanho - 16);
+          std::memcpy(Campo + Pos + De, Dados + De, 16);
+        }
+      }
+      Pos += Cabe;
+    }
+    Enche(Campo + Pos, ' ', Alvo - Pos);
+    const Bytes16 Caixa = FMaiusculas ? Bytes16{} + 0x20 : Bytes16{};
+    Bytes16 Fora{};
+    const auto Bloco = [&](size_t De) {
+      Bytes16 B;
+      std::memcpy(&B, Campo + De, 16);
+      Fora |= reinterpret_cast<Bytes16>(reinterpret_cast<Bytes16s>(B) < 0x20);
+      B = Maiusculas16(B, Caixa);
+      std::memcpy(Campo + De, &B, 16);
+    };
+    for (size_t De = 0; De + 16 < Alvo; De += 16) Bloco(De);
+    Bloco(Alvo - 16);
+    uint64_t Metades[2];
+    std::memcpy(Metades, &Fora, 16);
+    if ((Metades[0] | Metades[1]) != 0) return false;
+    FCursor += Alvo;
+    FResto -= Alvo;
+    return true;
+  }
   // Room for Alvo positions at the cursor; more is made, the checked way,
   // when the stretch has less left.
   [[gnu::always_inline]] void Reserva(size_t Alvo) {
@@ -513,6 +590,12 @@ private:
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Pronto(std::string_view Bytes) {
   TTrechoCnab(*this, Bytes.size()).Pronto(Bytes);
+}
+template <size_t N>
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Juntos(const std::string* const (&Textos)[N],
+                                                             int Largura) {
+  // With the room past the field the stretch writes into.
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
   if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);

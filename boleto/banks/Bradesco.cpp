@@ -28,36 +28,10 @@ void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
 }
 
 // The payer's street, number, complement and district, a blank between
-// each, joined at Junto.
-char* JuntaEndereco(char* Junto, const TVEZuSacado& Sacado) {
-  char* Fim = CopiaTexto(Junto, Sacado.Logradouro);
-  *Fim++ = ' ';
-  Fim = CopiaTexto(Fim, Sacado.Numero);
-  *Fim++ = ' ';
-  Fim = CopiaTexto(Fim, Sacado.Complemento);
-  *Fim++ = ' ';
-  return CopiaTexto(Fim, Sacado.Bairro);
-}
-
-[[gnu::noinline]] void AcrescentaEnderecoLongo(TVEZuRegistroCnab& Registro,
-                                               const TVEZuSacado& Sacado, size_t Tamanho,
-                                               int Largura) {
-  std::string Junto(Tamanho, ' ');
-  JuntaEndereco(Junto.data(), Sacado);
-  Registro.Direita(Junto, Largura);
-}
-
-// The joined address padded to the field; joined on the stack when it is short.
-void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
-  const size_t Tamanho = Sacado.Logradouro.size() + Sacado.Numero.size() +
-                         Sacado.Complemento.size() + Sacado.Bairro.size() + 3;
-  char Curto[160];
-  if (Tamanho > sizeof Curto) {
-    AcrescentaEnderecoLongo(Registro, Sacado, Tamanho, Largura);
-    return;
-  }
-  JuntaEndereco(Curto, Sacado);
-  Registro.Direita(std::string_view(Curto, Tamanho), Largura);
+// each, left-aligned over blanks.
+template <class TCampos>
+[[gnu::always_inline]] inline void AcrescentaEndereco(TCampos& Campos, const TVEZuSacado& Sacado, int Largura) {
+  Campos.Juntos({&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento, &Sacado.Bairro}, Largura);
 }
 
 void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
@@ -369,7 +343,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Campos.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
   Campos.Digitos(Sacado.CNPJCPF, 14);
   Campos.Direita(Sacado.NomeSacado, 40);
-  Campos.PeloRegistro(40, [&](TVEZuRegistroCnab& R) { AcrescentaEndereco(R, Sacado, 40); });
+  AcrescentaEndereco(Campos, Sacado, 40);
   Campos.Direita(Sacado.Mensagem, 12);
   Campos.Digitos(Sacado.CEP, 8);
   Campos.Direita(Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);

@@ -176,7 +176,9 @@ void EscreveComoALista(TVEZuBoleto& Boleto, bool UltimaLida) {
   GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
   TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
   Detalhes(Arquivo);
-  if (UltimaLida) EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
+  if (UltimaLida) {
+    EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
+  }
   Banco.MontaRodapeRemessa400(Arquivo);
   Arquivo.Conclui();
   EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
@@ -339,6 +341,66 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
           }
           EXPECT_EQ(Saida, Linha);
           EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), Linha);
+        }
+}
+
+// Texts joined into a field are written as Direita writes their join, a
+// blank between each, in either writing, by the record or in a stretch
+// with room past the field or not: short and long texts, some stored in a larger buffer, joins
+// that end at, before or past the width, accents and control characters
+// before or past it.
+TEST(RegistroCnab, JuntosComoODaJuncao) {
+  std::vector<std::vector<std::string>> Casos = {
+      {"", "", "", ""},
+      {"Avenida Paulista", "1234", "", ""},
+      {"abc", "rua b", "conj. 5", "bela vista"},
+      {"abcdefghijklmno", "0123456789abcdef", "abcdefghijklmnopq", "x"},
+      {std::string(37, 'r'), "12", "", ""},
+      {std::string(38, 'r'), "12", "sala", "centro"},
+      {std::string(39, 'r'), "12", "", ""},
+      {std::string(40, 'r'), "12", "", ""},
+      {std::string(200, 'r'), "12", "", "fim"},
+      {"rua são joão", "12", "", "sé"},
+      {std::string(39, 'r'), "é", "", ""},
+      {std::string(41, 'r'), "é", "\t", "\xFF"},
+      {"rua", "\t12", "", ""},
+      {"rua", "1", "", "fim \xC3"},
+      {"\x7F{|}~`", "_", "", "@"},
+  };
+  // Written by the record itself, not a stretch of it.
+  constexpr size_t PeloRegistro = ~size_t{0};
+  // Short texts in a buffer larger than a string's own.
+  Casos[2][0].reserve(30);
+  Casos[2][1].reserve(100);
+  for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
+    for (const auto& Textos : Casos)
+      for (const int Largura : {40, 15, 16, 60})
+        for (const size_t Posicoes : {size_t{0}, size_t{200}, PeloRegistro}) {
+          SCOPED_TRACE(Textos[0] + "|" + Textos[1] + "|" + Textos[2] + "|" + Textos[3] + " " +
+                       std::to_string(Largura) + " " + std::to_string(Posicoes));
+          const std::string Junto = Textos[0] + " " + Textos[1] + " " + Textos[2] + " " + Textos[3];
+          std::string Esperado = "antes", Linha = "antes";
+          bool Irregular;
+          {
+            TVEZuRegistroCnab Registro(Esperado, Escrita);
+            Registro.Direita(Junto, Largura);
+            Registro.Zeros(7, 3);
+            Irregular = Registro.Irregular();
+          }
+          {
+            TVEZuRegistroCnab Registro(Linha, Escrita);
+            const std::string* const Juntos[] = {&Textos[0], &Textos[1], &Textos[2], &Textos[3]};
+            if (Posicoes == PeloRegistro) {
+              Registro.Juntos(Juntos, Largura);
+              Registro.Zeros(7, 3);
+            } else {
+              TTrechoCnab Trecho(Registro, Posicoes);
+              Trecho.Juntos(Juntos, Largura);
+              Trecho.Zeros(7, 3);
+            }
+            EXPECT_EQ(Registro.Irregular(), Irregular);
+          }
+          EXPECT_EQ(Linha, Esperado);
         }
 }
 
