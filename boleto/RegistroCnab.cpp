@@ -284,17 +284,27 @@ struct TConvertido {
   alignas(16) unsigned char Escreve[64 + 16];
   uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
   Bytes16 Controles{};
+  // A text of sixteen bytes or more read in blocks inside it, the last over
+  // the one before (its bits and bytes the same again); a shorter one with
+  // blanks after it.
   for (size_t I = 0; I < N; I += 16) {
-    const Bytes16 B = Le16(Texto, I).B;
+    size_t De = I;
+    Bytes16 B;
+    if (N < 16) {
+      B = Le16(Texto, 0).B;
+    } else {
+      De = std::min(I, N - 16);
+      std::memcpy(&B, Texto.data() + De, 16);
+    }
     const Bytes16s S = reinterpret_cast<Bytes16s>(B);
     const uint64_t Alto = Mascara(B);
-    Altos |= Alto << I;
+    Altos |= Alto << De;
     Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
-                 << I;
-    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
+                 << De;
+    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << De;
     Controles |= AbaixoDe20(B);
     const Bytes16 Maiusculas = Maiusculas16(B, Bytes16{} + 0x20);
-    std::memcpy(Escreve + I, &Maiusculas, 16);
+    std::memcpy(Escreve + De, &Maiusculas, 16);
   }
   // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
   // with it; a 0xC3 at the end has a blank after it.

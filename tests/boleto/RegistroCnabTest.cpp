@@ -307,6 +307,8 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
                                 "ação é ÚTIL",
                                 "éééééé",
                                 "ééééééé",
+                                "ábcdefghijklmnoé",
+                                "abcdefghijklmnopqrstuvwxyzabcdé",
                                 "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefgh",
                                 "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefg\xC3"};
   for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
