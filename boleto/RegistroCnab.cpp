@@ -25,9 +25,6 @@ bool Latino(std::string_view Texto, size_t Pos) {
          (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
 }
 
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-using Bytes16s = signed char __attribute__((vector_size(16)));
-
 // The high bits of sixteen bytes, the first byte's lowest.
 inline unsigned Mascara(Bytes16 B) {
 #ifdef __SSE2__
@@ -212,12 +209,7 @@ struct TConvertido {
       const TBloco16 Bloco = Le16(Texto, Lido);
       const Bytes16 B = Bloco.B;
       Controles |= reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
-      // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
-      const Bytes16s Deslocado =
-          reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-      const Bytes16 Minuscula =
-          reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
-      Bytes16 Escreve = B - (Minuscula & 0x20);
+      Bytes16 Escreve = Maiusculas16(B, Bytes16{} + 0x20);
       unsigned Bytes = Bloco.Bytes, Letras = 0;
       if (const unsigned Altos = Mascara(B)) {
         const Bytes16 Primeiro = reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3));
@@ -292,22 +284,27 @@ struct TConvertido {
   alignas(16) unsigned char Escreve[64 + 16];
   uint64_t Altos = 0, Primeiros = 0, Seguintes = 0;
   Bytes16 Controles{};
+  // A text of sixteen bytes or more read in blocks inside it, the last over
+  // the one before (its bits and bytes the same again); a shorter one with
+  // blanks after it.
   for (size_t I = 0; I < N; I += 16) {
-    const Bytes16 B = Le16(Texto, I).B;
+    size_t De = I;
+    Bytes16 B;
+    if (N < 16) {
+      B = Le16(Texto, 0).B;
+    } else {
+      De = std::min(I, N - 16);
+      std::memcpy(&B, Texto.data() + De, 16);
+    }
     const Bytes16s S = reinterpret_cast<Bytes16s>(B);
     const uint64_t Alto = Mascara(B);
-    Altos |= Alto << I;
+    Altos |= Alto << De;
     Primeiros |= uint64_t{Mascara(reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3)))}
-                 << I;
-    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << I;
+                 << De;
+    Seguintes |= uint64_t{Mascara(reinterpret_cast<Bytes16>(S < -64))} << De;
     Controles |= AbaixoDe20(B);
-    // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
-    const Bytes16s Deslocado =
-        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-    const Bytes16 Minuscula =
-        reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
-    const Bytes16 Maiusculas = B - (Minuscula & 0x20);
-    std::memcpy(Escreve + I, &Maiusculas, 16);
+    const Bytes16 Maiusculas = Maiusculas16(B, Bytes16{} + 0x20);
+    std::memcpy(Escreve + De, &Maiusculas, 16);
   }
   // Every byte outside ASCII a 0xC3 or the byte after one, which goes on
   // with it; a 0xC3 at the end has a blank after it.
@@ -446,6 +443,24 @@ char* TVEZuRegistroCnab::PreenchidoLento(char* Cursor, std::string_view Texto, s
   if (AEsquerda) PoeCaractere(Caractere, Falta);
   Poe(Parte);
   if (!AEsquerda) PoeCaractere(Caractere, Falta);
+  return FCursor;
+}
+
+char* TVEZuRegistroCnab::JuntosLento(char* Cursor, const std::string* const* Textos,
+                                     size_t Quantos, size_t Alvo) {
+  size_t Tamanho = Quantos - 1;
+  for (size_t I = 0; I < Quantos; ++I) Tamanho += Textos[I]->size();
+  // Joined on the stack when short.
+  char Curto[160];
+  std::string Longo;
+  char* const Junto = Tamanho <= sizeof Curto ? Curto : (Longo.resize(Tamanho), Longo.data());
+  char* Fim = CopiaTexto(Junto, *Textos[0]);
+  for (size_t I = 1; I < Quantos; ++I) {
+    *Fim++ = ' ';
+    Fim = CopiaTexto(Fim, *Textos[I]);
+  }
+  FCursor = Cursor;
+  Direita(std::string_view(Junto, Tamanho), static_cast<int>(Alvo));
   return FCursor;
 }
 

@@ -22,6 +22,9 @@ namespace PalavrasCnab {
 
 static_assert(std::endian::native == std::endian::little);
 
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Bytes16s = signed char __attribute__((vector_size(16)));
+
 inline constexpr uint64_t Um8 = 0x0101010101010101u;
 inline constexpr uint64_t Altos8 = 0x8080808080808080u;
 
@@ -96,6 +99,13 @@ inline unsigned BitsDosAltos(uint64_t Altos) {
   return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
 }
 
+// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
+// the letters moved to the 26 lowest signed bytes, one signed comparison.
+inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+  const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+  return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
+}
+
 // N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
 [[gnu::always_inline]] inline void Enche(char* Destino, char C, size_t N) {
   using Palavras2 = uint64_t __attribute__((vector_size(16)));
@@ -119,17 +129,21 @@ inline unsigned BitsDosAltos(uint64_t Altos) {
 
 }  // namespace PalavrasCnab
 
-// A field the layout writes as it stands: ASCII with no lower-case letter
-// and no control character, checked as the program is compiled, so it is
-// the same in both writings.
+// A byte both writings write as it stands: printable ASCII with no
+// lower-case letter.
+constexpr bool CaractereFixo(char C) {
+  const unsigned char B = static_cast<unsigned char>(C);
+  return B >= 0x20 && B <= 0x7E && !(B >= 'a' && B <= 'z');
+}
+
+// A field the layout writes as it stands, its bytes CaractereFixo, checked
+// as the program is compiled, so it is the same in both writings.
 class TCampoFixo {
 public:
   template <size_t N>
   consteval TCampoFixo(const char (&Texto)[N]) : FTexto(Texto), FTamanho(N - 1) {
-    for (size_t I = 0; I + 1 < N; ++I) {
-      const unsigned char C = static_cast<unsigned char>(Texto[I]);
-      if (C < 0x20 || C > 0x7E || (C >= 'a' && C <= 'z')) throw "not a fixed field";
-    }
+    for (size_t I = 0; I + 1 < N; ++I)
+      if (!CaractereFixo(Texto[I])) throw "not a fixed field";
   }
   const char* Texto() const { return FTexto; }
   size_t Tamanho() const { return FTamanho; }
@@ -186,6 +200,9 @@ public:
   // The text as it is, each of its characters a position.
   void Texto(std::string_view Texto);
   void Fixo(TCampoFixo Campo);
+  void Pronto(std::string_view Bytes);
+  template <size_t N>
+  void Juntos(const std::string* const (&Textos)[N], int Largura);
   // Quantidade times an ASCII character.
   void Repete(char Caractere, size_t Quantidade);
   void Zeros(int64_t Numero, int Largura);
@@ -206,6 +223,8 @@ private:
   // room made as they need it; the end of what they wrote.
   char* PreenchidoLento(char* Cursor, std::string_view Texto, size_t Alvo, char32_t Caractere,
                         bool AEsquerda);
+  // The texts joined by a blank each, then written as Direita writes them.
+  char* JuntosLento(char* Cursor, const std::string* const* Textos, size_t Quantos, size_t Alvo);
   // Digits of any text into any width.
   char* DigitosLongos(char* Cursor, std::string_view Texto, size_t Alvo);
   // Any date but a whole day of a year from 1000 to 9999.
@@ -281,9 +300,28 @@ public:
                                       char32_t Caractere = U' ') {
     Preenchido(Texto, Largura, Caractere, false);
   }
+  // The texts joined by a blank between each, as Direita of the joined
+  // text writes them. Printable ASCII up to the width, as most are, is
+  // moved into place sixteen bytes at a time, with room past the field in
+  // the stretch for what is written past its texts; any other join is
+  // written the checked way.
+  template <size_t N>
+  [[gnu::always_inline]] void Juntos(const std::string* const (&Textos)[N], int Largura) {
+    if (Largura <= 0) return;
+    const size_t Alvo = static_cast<size_t>(Largura);
+    if (Alvo >= 16 && FResto >= Alvo + 16 && JuntosAscii(Textos, Alvo)) return;
+    Passa(Alvo);
+    Retoma(FRegistro.JuntosLento(Solta(), Textos, N, Alvo));
+  }
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
-    std::memcpy(Lugar(Campo.Tamanho()), Campo.Texto(), Campo.Tamanho());
+    Pronto(std::string_view(Campo.Texto(), Campo.Tamanho()));
+  }
+  // A field of bytes the caller has made ready: printable ASCII with no
+  // lower-case letter, as both writings write them, its width their count.
+  // Copied at the cursor as they are, unchecked.
+  [[gnu::always_inline]] void Pronto(std::string_view Bytes) {
+    std::memcpy(Lugar(Bytes.size()), Bytes.data(), Bytes.size());
   }
   // The number right-aligned over zeros; a longer one keeps its first digits.
   // One that fits is written from the end over the zeros, two digits at a time.
@@ -291,6 +329,11 @@ public:
     if (Largura <= 0) return;
     const size_t Alvo = static_cast<size_t>(Largura);
     char* const Campo = Lugar(Alvo);
+    // A zero the compiler knows is only the fill.
+    if (__builtin_constant_p(Numero) && Numero == 0) {
+      PalavrasCnab::Enche(Campo, '0', Alvo);
+      return;
+    }
     if (Numero < 0 || Alvo > 18 || static_cast<uint64_t>(Numero) >= PotenciasDe10[Alvo]) {
       EscreveZerosLongos(Campo, Numero, Alvo);
       return;
@@ -447,6 +490,56 @@ private:
     Passa(Alvo);
     Retoma(FRegistro.PreenchidoLento(Solta(), Texto, Alvo, Caractere, AEsquerda));
   }
+  // The texts of Juntos, false with nothing of use written when the field
+  // is not printable ASCII. Each text is moved as it is, sixteen bytes at a
+  // time, the rest of the field filled, and then the whole field checked and
+  // put in capitals in blocks of sixteen (the last over the one before). A
+  // text of up to 15 bytes lies in the first 16 bytes of its string's
+  // storage, which the string always has (its own buffer, or a larger one);
+  // a longer one is read in blocks inside it, the last over the one before.
+  template <size_t N>
+  [[gnu::always_inline]] bool JuntosAscii(const std::string* const (&Textos)[N], size_t Alvo) {
+    using namespace PalavrasCnab;
+    static_assert(std::string().capacity() >= 15);
+    char* const Campo = FCursor;
+    size_t Pos = 0;
+    for (size_t I = 0; I < N; ++I) {
+      if (I > 0) {
+        if (Pos == Alvo) break;
+        Campo[Pos++] = ' ';
+      }
+      const char* const Dados = Textos[I]->data();
+      const size_t Tamanho = Textos[I]->size();
+      const size_t Cabe = std::min(Tamanho, Alvo - Pos);
+      if (Tamanho < 16) {
+        std::memcpy(Campo + Pos, Dados, 16);
+      } else {
+        for (size_t J = 0; J < Cabe; J += 16) {
+          const size_t De = std::min(J, Tamanho - 16);
+          std::memcpy(Campo + Pos + De, Dados + De, 16);
+        }
+      }
+      Pos += Cabe;
+    }
+    Enche(Campo + Pos, ' ', Alvo - Pos);
+    const Bytes16 Caixa = FMaiusculas ? Bytes16{} + 0x20 : Bytes16{};
+    Bytes16 Fora{};
+    const auto Bloco = [&](size_t De) {
+      Bytes16 B;
+      std::memcpy(&B, Campo + De, 16);
+      Fora |= reinterpret_cast<Bytes16>(reinterpret_cast<Bytes16s>(B) < 0x20);
+      B = Maiusculas16(B, Caixa);
+      std::memcpy(Campo + De, &B, 16);
+    };
+    for (size_t De = 0; De + 16 < Alvo; De += 16) Bloco(De);
+    Bloco(Alvo - 16);
+    uint64_t Metades[2];
+    std::memcpy(Metades, &Fora, 16);
+    if ((Metades[0] | Metades[1]) != 0) return false;
+    FCursor += Alvo;
+    FResto -= Alvo;
+    return true;
+  }
   // Room for Alvo positions at the cursor; more is made, the checked way,
   // when the stretch has less left.
   [[gnu::always_inline]] void Reserva(size_t Alvo) {
@@ -494,6 +587,15 @@ private:
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Fixo(TCampoFixo Campo) {
   TTrechoCnab(*this, Campo.Tamanho()).Fixo(Campo);
+}
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Pronto(std::string_view Bytes) {
+  TTrechoCnab(*this, Bytes.size()).Pronto(Bytes);
+}
+template <size_t N>
+[[gnu::always_inline]] inline void TVEZuRegistroCnab::Juntos(const std::string* const (&Textos)[N],
+                                                             int Largura) {
+  // With the room past the field the stretch writes into.
+  if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura) + 16).Juntos(Textos, Largura);
 }
 [[gnu::always_inline]] inline void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
   if (Largura > 0) TTrechoCnab(*this, static_cast<size_t>(Largura)).Zeros(Numero, Largura);

@@ -29,36 +29,10 @@ void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
 }
 
 // The payer's street, number, complement and district, a blank between
-// each, joined at Junto.
-char* JuntaEndereco(char* Junto, const TVEZuSacado& Sacado) {
-  char* Fim = CopiaTexto(Junto, Sacado.Logradouro);
-  *Fim++ = ' ';
-  Fim = CopiaTexto(Fim, Sacado.Numero);
-  *Fim++ = ' ';
-  Fim = CopiaTexto(Fim, Sacado.Complemento);
-  *Fim++ = ' ';
-  return CopiaTexto(Fim, Sacado.Bairro);
-}
-
-[[gnu::noinline]] void AcrescentaEnderecoLongo(TVEZuRegistroCnab& Registro,
-                                               const TVEZuSacado& Sacado, size_t Tamanho,
-                                               int Largura) {
-  std::string Junto(Tamanho, ' ');
-  JuntaEndereco(Junto.data(), Sacado);
-  Registro.Direita(Junto, Largura);
-}
-
-// The joined address padded to the field; joined on the stack when it is short.
-void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
-  const size_t Tamanho = Sacado.Logradouro.size() + Sacado.Numero.size() +
-                         Sacado.Complemento.size() + Sacado.Bairro.size() + 3;
-  char Curto[160];
-  if (Tamanho > sizeof Curto) {
-    AcrescentaEnderecoLongo(Registro, Sacado, Tamanho, Largura);
-    return;
-  }
-  JuntaEndereco(Curto, Sacado);
-  Registro.Direita(std::string_view(Curto, Tamanho), Largura);
+// each, left-aligned over blanks.
+template <class TCampos>
+[[gnu::always_inline]] inline void AcrescentaEndereco(TCampos& Campos, const TVEZuSacado& Sacado, int Largura) {
+  Campos.Juntos({&Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento, &Sacado.Bairro}, Largura);
 }
 
 void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
@@ -268,7 +242,8 @@ void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
   if (Nosso.size() == 11 && Cedente().ResponEmissao != tbBancoEmite &&
       DigitoDoInicio(Titulo.Carteira(), Nosso.data(), Campo)) {
     Campo[11] = CaractereModulo11ComP(VEZuCalcDigito.Resto);
-    Registro.Esquerda(std::string_view(Campo, 12), 12);
+    // Eleven digits, as the block weighed them, and a modulo-11 digit or 'P'.
+    Registro.Pronto(std::string_view(Campo, 12));
     return;
   }
   EscreveOutroNossoNumeroRemessa(Titulo, Registro);
@@ -297,9 +272,11 @@ void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
        Conta.Carteira.Diferenca(Titulo.Carteira()) | Conta.ContaDigito.Diferenca(C.ContaDigito)) !=
       0)
     PreparaContaTipo1(Titulo);
-  // Sixteen characters, however many bytes; one a byte as a whole field.
-  if (Conta.Campos.size() == 16)
-    Registro.Esquerda(std::string_view(Conta.Campos.data(), 16), 16);
+  // Sixteen characters, however many bytes. Of sixteen bytes, the first
+  // fifteen are the numbers' (digits, or a sign); with the digit's byte
+  // printable and no lower-case letter, they are ready as they stand.
+  if (Conta.Campos.size() == 16 && CaractereFixo(Conta.Campos[15]))
+    Registro.Pronto(std::string_view(Conta.Campos.data(), 16));
   else
     Registro.Esquerda(Conta.Campos, 16);
 }
@@ -396,7 +373,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Campos.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
   Campos.Digitos(Sacado.CNPJCPF, 14);
   Campos.Direita(Sacado.NomeSacado, 40);
-  Campos.PeloRegistro(40, [&](TVEZuRegistroCnab& R) { AcrescentaEndereco(R, Sacado, 40); });
+  AcrescentaEndereco(Campos, Sacado, 40);
   Campos.Direita(Sacado.Mensagem, 12);
   Campos.Digitos(Sacado.CEP, 8);
   Campos.Direita(Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);

@@ -159,6 +159,31 @@ std::string Conteudo(const std::string& Caminho) {
   return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
 }
 
+// The remittance of the titles written into a file as it is built is the
+// one written from its list of lines; the last record, when it has
+// characters the code page has (UltimaLida), reads back as its line.
+void EscreveComoALista(TVEZuBoleto& Boleto, bool UltimaLida) {
+  const PastaTemporaria Pasta;
+  std::vector<std::string> Linhas;
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const auto Detalhes = [&](TVEZuRemessa Remessa) {
+    Banco.MontaCabecalhoRemessa400(1, Remessa);
+    for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
+      Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  };
+  Detalhes(Linhas);
+  Banco.MontaRodapeRemessa400(Linhas);
+  GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
+  TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
+  Detalhes(Arquivo);
+  if (UltimaLida) {
+    EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
+  }
+  Banco.MontaRodapeRemessa400(Arquivo);
+  Arquivo.Conclui();
+  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+}
+
 // Bradesco's records written into the file as its bytes, and those with
 // fields the file's conversion would join or a line break, as lines: the
 // same file as the one written from the list of lines.
@@ -180,24 +205,30 @@ TEST(RegistroCnab, RemessaComCamposIrregularesComoADasLinhas) {
     T.SeuNumero = Textos[I / Textos.size()];
     T.Mensagem = {Textos[I % Textos.size()]};
   }
-  const PastaTemporaria Pasta;
-  std::vector<std::string> Linhas;
-  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  const auto Detalhes = [&](TVEZuRemessa Remessa) {
-    Banco.MontaCabecalhoRemessa400(1, Remessa);
-    for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
-      Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
-  };
-  Detalhes(Linhas);
-  Banco.MontaRodapeRemessa400(Linhas);
-  GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
-  TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
-  Detalhes(Arquivo);
-  // The last record, of characters the code page has, reads back as its line.
-  EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
-  Banco.MontaRodapeRemessa400(Arquivo);
-  Arquivo.Conclui();
-  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+  EscreveComoALista(Boleto, true);
+}
+
+// Bradesco's account digit of any kind, with a nosso número of eleven
+// digits and a shorter one: the file written as its bytes is the one
+// written from the lines.
+TEST(RegistroCnab, DigitoDaContaComoADasLinhas) {
+  std::vector<std::string> Digitos = Textos;
+  Digitos.insert(Digitos.end(), {"7", "x", "P", "\t", "\x7F", "é", "\xFF", " 7", "~"});
+  for (const std::string& Digito : Digitos) {
+    SCOPED_TRACE(Digito);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobBradesco);
+    Boleto.Cedente.ContaDigito = Digito;
+    for (const char* Nosso : {"12345678901", "77"}) {
+      TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+      T.AtribuiCarteira("9");
+      T.AtribuiNossoNumero(Nosso);
+      T.AtribuiVencimento(EncodeDate(2025, 3, 10));
+      T.AtribuiValorDocumento(Currency::DeUnidades(1000000));
+      T.Sacado.NomeSacado = "Pagador";
+    }
+    EscreveComoALista(Boleto, false);
+  }
 }
 
 }  // namespace
@@ -257,6 +288,7 @@ TEST(RegistroCnab, DigitosDoTexto) {
 TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
   const auto Campos = [](auto& R, const std::string& Texto) {
     R.Fixo("AB");
+    R.Pronto("0123456789-P");
     R.Direita(Texto, 12);
     R.Direita(Texto, 62);
     R.Esquerda(Texto, 5, U'ª');
@@ -275,6 +307,8 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
                                 "ação é ÚTIL",
                                 "éééééé",
                                 "ééééééé",
+                                "ábcdefghijklmnoé",
+                                "abcdefghijklmnopqrstuvwxyzabcdé",
                                 "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefgh",
                                 "àbcdefghijklmnopqrstuvwxyzàbcdefghijklmnopqrstuvwxyzàbcdefg\xC3"};
   for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
@@ -309,6 +343,66 @@ TEST(RegistroCnab, TrechoComoOsCamposDoRegistro) {
           }
           EXPECT_EQ(Saida, Linha);
           EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), Linha);
+        }
+}
+
+// Texts joined into a field are written as Direita writes their join, a
+// blank between each, in either writing, by the record or in a stretch
+// with room past the field or not: short and long texts, some stored in a larger buffer, joins
+// that end at, before or past the width, accents and control characters
+// before or past it.
+TEST(RegistroCnab, JuntosComoODaJuncao) {
+  std::vector<std::vector<std::string>> Casos = {
+      {"", "", "", ""},
+      {"Avenida Paulista", "1234", "", ""},
+      {"abc", "rua b", "conj. 5", "bela vista"},
+      {"abcdefghijklmno", "0123456789abcdef", "abcdefghijklmnopq", "x"},
+      {std::string(37, 'r'), "12", "", ""},
+      {std::string(38, 'r'), "12", "sala", "centro"},
+      {std::string(39, 'r'), "12", "", ""},
+      {std::string(40, 'r'), "12", "", ""},
+      {std::string(200, 'r'), "12", "", "fim"},
+      {"rua são joão", "12", "", "sé"},
+      {std::string(39, 'r'), "é", "", ""},
+      {std::string(41, 'r'), "é", "\t", "\xFF"},
+      {"rua", "\t12", "", ""},
+      {"rua", "1", "", "fim \xC3"},
+      {"\x7F{|}~`", "_", "", "@"},
+  };
+  // Written by the record itself, not a stretch of it.
+  constexpr size_t PeloRegistro = ~size_t{0};
+  // Short texts in a buffer larger than a string's own.
+  Casos[2][0].reserve(30);
+  Casos[2][1].reserve(100);
+  for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
+    for (const auto& Textos : Casos)
+      for (const int Largura : {40, 15, 16, 60})
+        for (const size_t Posicoes : {size_t{0}, size_t{200}, PeloRegistro}) {
+          SCOPED_TRACE(Textos[0] + "|" + Textos[1] + "|" + Textos[2] + "|" + Textos[3] + " " +
+                       std::to_string(Largura) + " " + std::to_string(Posicoes));
+          const std::string Junto = Textos[0] + " " + Textos[1] + " " + Textos[2] + " " + Textos[3];
+          std::string Esperado = "antes", Linha = "antes";
+          bool Irregular;
+          {
+            TVEZuRegistroCnab Registro(Esperado, Escrita);
+            Registro.Direita(Junto, Largura);
+            Registro.Zeros(7, 3);
+            Irregular = Registro.Irregular();
+          }
+          {
+            TVEZuRegistroCnab Registro(Linha, Escrita);
+            const std::string* const Juntos[] = {&Textos[0], &Textos[1], &Textos[2], &Textos[3]};
+            if (Posicoes == PeloRegistro) {
+              Registro.Juntos(Juntos, Largura);
+              Registro.Zeros(7, 3);
+            } else {
+              TTrechoCnab Trecho(Registro, Posicoes);
+              Trecho.Juntos(Juntos, Largura);
+              Trecho.Zeros(7, 3);
+            }
+            EXPECT_EQ(Registro.Irregular(), Irregular);
+          }
+          EXPECT_EQ(Linha, Esperado);
         }
 }
 
