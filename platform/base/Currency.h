@@ -2,7 +2,6 @@
 // Exact amount with four decimals in a 64-bit integer (1.2345 is 12345).
 // Products and quotients are rounded half away from zero to four decimals;
 // a result outside the range raises EOverflow.
-#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
