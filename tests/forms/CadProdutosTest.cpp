@@ -353,10 +353,7 @@ protected:
         "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9, FK_TIPOCODIGOBARRAS = 1",
         "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
         "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
-        // The tax fields and the indirect cost factor the form requires.
-        "update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, FK_ENQUADRAMENTOIPI = 999,"
-        " FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1,"
-        " FATORCUSTOINDIRETOPRODUCAO = 100",
+        CamposExigidosDoProduto,
     });
   }
   // The product shown and altered.

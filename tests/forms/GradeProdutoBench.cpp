@@ -48,6 +48,7 @@ std::vector<std::string> Cadastro() {
                   " values (" + Chave + ", " + Chave + ", " + Tipo + ")");
     }
   }
+  C.push_back(CamposExigidosDoProduto);
   return C;
 }
 

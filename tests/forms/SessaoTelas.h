@@ -19,6 +19,13 @@ enum class TTransporte { Padrao, Local, Tcp };
 // six registrations, SEMACESSO (12) without the access right there.
 inline constexpr const char* SenhaUsuarioTeste = "Teste-1";
 
+// Every product given the tax fields and the indirect cost factor that the
+// product form requires before it saves.
+inline constexpr const char* CamposExigidosDoProduto =
+    "update PRODUTOS set FK_ORIGEMMERCADORIA = 1, FK_SITUACAOTRIBUTARIAICMS = 1, FK_ENQUADRAMENTOIPI = 999,"
+    " FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1,"
+    " FATORCUSTOINDIRETOPRODUCAO = 100";
+
 class TSessaoTelas {
 public:
   explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao);
