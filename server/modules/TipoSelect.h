@@ -3,6 +3,15 @@
 // the modules.
 #include <string>
 
+// A bound on the key of alias A that the primary key's index serves: the
+// row of Pk when the select kind Tipo is 3, every key for the other kinds.
+// The kinds' OR alone makes the database scan the whole table to read one
+// record by its key.
+inline std::string FaixaDaChave(const std::string& A, const std::string& Tipo, const std::string& Pk) {
+  const std::string Limite = "(case when " + Tipo + " = 3 then " + Pk + " else ";
+  return A + ".Pk between " + Limite + "-9223372036854775807 end) and " + Limite + "9223372036854775807 end)";
+}
+
 // Select kind over a table with a code column: 1 the smallest code, 2 the
 // largest, 3 the row of :Pk, 4 every row. The parameters are read once, in
 // P, so that each travels once.
@@ -11,9 +20,10 @@ inline std::string TipoSelect(const std::string& Colunas, const std::string& Tab
   return "with P as (select cast(:TipoSelect as integer) as TipoSelect, cast(:Pk as integer) as Pk from rdb$database)\n"
          "select " + Colunas + "\n"
          "from P\n"
-         "  join " + Tabela + " " + Alias + " on (P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
+         "  join " + Tabela + " " + Alias + " on " + FaixaDaChave(Alias, "P.TipoSelect", "P.Pk") + "\n"
+         "    and ((P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
          "    or (P.TipoSelect = 2 and " + Alias + ".Codigo = (select max(Codigo) from " + Tabela + "))\n"
-         "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4\n" + Juncoes;
+         "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4)\n" + Juncoes;
 }
 
 // The company scope over a row of alias A: the company's own rows and those
@@ -34,7 +44,7 @@ inline std::string CondicaoTipoSelect(const std::string& Tabela, const std::stri
     return "(select " + std::string(Funcao) + "(M." + Codigo + ") from " + Tabela + " M" + Escopo + ")";
   };
   return std::string("where ") + (ComEscopo ? EscopoEmpresa(A) + "\n  and " : "") +
-         "((:TipoSelect = 1 and " + A + "." + Codigo + " = " + Extremo("min") + ")\n"
+         FaixaDaChave(A, ":TipoSelect", ":Pk") + "\n  and ((:TipoSelect = 1 and " + A + "." + Codigo + " = " + Extremo("min") + ")\n"
          "    or (:TipoSelect = 2 and " + A + "." + Codigo + " = " + Extremo("max") + ")\n"
          "    or (:TipoSelect = 3 and " + A + ".Pk = :Pk) or :TipoSelect = 4)";
 }

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ extern const DefinicaoModulo DMConCupomFiscal{
                         "  left join Caixa X on X.Pk = C.FK_Caixa\n"
                         "  left join Entidades E on E.Pk = C.FK_Entidades\n"
                         "where C.FK_Empresas = :FK_EMPRESAS\n"
+                        "  and " + FaixaDaChave("C", ":TipoSelect", ":Pk") + "\n"
                         "  and ((:TipoSelect = 1 and C.Codigo = " + Extremo("min") + ")\n"
                         "    or (:TipoSelect = 2 and C.Codigo = " + Extremo("max") + ")\n"
                         "    or (:TipoSelect = 3 and C.Pk = :Pk) or :TipoSelect = 4)\n"

@@ -5,6 +5,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Delta.h"
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The form layout editors: a layout of a company, a document kind and a mode
 // (text or graphic) with its areas, their fields and filters, and its
@@ -31,6 +32,7 @@ std::string SqlConfiguracao() {
          "from ConfiguracaoFormularios C\n"
          "where C.FK_EMPRESAS = :FK_EMPRESAS and coalesce(C.GRAFICO, 'N') = :FormularioGrafico\n"
          "  and C.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO\n"
+         "  and " + FaixaDaChave("C", ":TipoSelect", ":Pk") + "\n"
          "  and ((:TipoSelect = 1 and C.CODIGO = (select min(M.CODIGO) from ConfiguracaoFormularios M\n"
          "    where " + Escopo + "))\n"
          "    or (:TipoSelect = 2 and C.CODIGO = (select max(M.CODIGO) from ConfiguracaoFormularios M\n"

@@ -9,6 +9,7 @@
 #include "platform/ui/SemJanela.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 std::string TServidorGravado::AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
                                             const std::string& CommandText, const TParams& Params) {
@@ -44,10 +45,8 @@ extern const DefinicaoModulo DMCadRegiaoTeste{
     .Queries = {{.Nome = "QRegiao",
                  .Sql = "select R.Pk, R.CodRegiao, R.Descricao, R.Observacao, R.Fk_Empresas, E.Nome as NomeEmpresa\n"
                         "from Regiao R\n"
-                        "  left outer join Empresas E on E.Pk = R.Fk_Empresas\n"
-                        "where (:TipoSelect = 1 and R.CodRegiao = (select min(CodRegiao) from Regiao))\n"
-                        "  or (:TipoSelect = 2 and R.CodRegiao = (select max(CodRegiao) from Regiao))\n"
-                        "  or (:TipoSelect = 3 and R.Pk = :Pk) or :TipoSelect = 4",
+                        "  left outer join Empresas E on E.Pk = R.Fk_Empresas\n" +
+                        CondicaoTipoSelect("Regiao", "R", "CodRegiao", false),
                  .Transacao = "trRegiao",
                  .Atualizacao = "updRegiao"}},
     .Provedores = {{.Nome = "dspCadRegiao", .DataSet = "QRegiao"}},
