@@ -236,8 +236,9 @@ private:
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
   bool EscritaDireta() const;
-  template <TFormaCampoXml Forma, bool Crescer = false>
+  template <TFormaCampoXml Forma, bool Crescer = false, bool Geral = false>
   void GravaCampoPronto(const TCampoXml& Campo, const TValorXml& Valor);
+  void SegueCampoPronto(const TCampoXml& Campo, size_t Inicio);
   void GravaCampoComum(const TCampoXml& Campo, const TValorXml& Valor);
   template <class TTag>
   bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,
