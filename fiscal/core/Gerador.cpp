@@ -785,19 +785,31 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
                        Inicio + Campo.Nome + 2);
 }
 
+template <TFormaCampoXml Forma>
+void TGerador::EscreveCampo(TGerador& Gerador, const TCampoXml& Campo, const TValorXml& Valor) {
+  if constexpr (Forma == TFormaCampoXml::Geral)
+    Gerador.GravaCampoComum(Campo, Valor);
+  else
+    Gerador.GravaCampoPronto<Forma>(Campo, Valor);
+}
+
+template void TGerador::EscreveCampo<TFormaCampoXml::Geral>(TGerador&, const TCampoXml&,
+                                                           const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Texto>(TGerador&, const TCampoXml&,
+                                                           const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Digitos>(TGerador&, const TCampoXml&,
+                                                             const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Inteiro>(TGerador&, const TCampoXml&,
+                                                             const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Inteiro64>(TGerador&, const TCampoXml&,
+                                                               const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Quantia>(TGerador&, const TCampoXml&,
+                                                             const TValorXml&);
+template void TGerador::EscreveCampo<TFormaCampoXml::Data>(TGerador&, const TCampoXml&,
+                                                          const TValorXml&);
+
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
-  if (Prefixo.empty() && EscritaDireta()) {
-    switch (Campo.Forma) {
-      case TFormaCampoXml::Texto: return GravaCampoPronto<TFormaCampoXml::Texto>(Campo, Valor);
-      case TFormaCampoXml::Digitos: return GravaCampoPronto<TFormaCampoXml::Digitos>(Campo, Valor);
-      case TFormaCampoXml::Inteiro: return GravaCampoPronto<TFormaCampoXml::Inteiro>(Campo, Valor);
-      case TFormaCampoXml::Inteiro64:
-        return GravaCampoPronto<TFormaCampoXml::Inteiro64>(Campo, Valor);
-      case TFormaCampoXml::Quantia: return GravaCampoPronto<TFormaCampoXml::Quantia>(Campo, Valor);
-      case TFormaCampoXml::Data: return GravaCampoPronto<TFormaCampoXml::Data>(Campo, Valor);
-      case TFormaCampoXml::Geral: break;
-    }
-  }
+  if (Prefixo.empty() && EscritaDireta()) return Campo.Escrita(*this, Campo, Valor);
   GravaCampoComum(Campo, Valor);
 }
 
