@@ -793,20 +793,15 @@ void TGerador::EscreveCampo(TGerador& Gerador, const TCampoXml& Campo, const TVa
     Gerador.GravaCampoPronto<Forma>(Campo, Valor);
 }
 
-template void TGerador::EscreveCampo<TFormaCampoXml::Geral>(TGerador&, const TCampoXml&,
-                                                           const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Texto>(TGerador&, const TCampoXml&,
-                                                           const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Digitos>(TGerador&, const TCampoXml&,
-                                                             const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Inteiro>(TGerador&, const TCampoXml&,
-                                                             const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Inteiro64>(TGerador&, const TCampoXml&,
-                                                               const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Quantia>(TGerador&, const TCampoXml&,
-                                                             const TValorXml&);
-template void TGerador::EscreveCampo<TFormaCampoXml::Data>(TGerador&, const TCampoXml&,
-                                                          const TValorXml&);
+// The writers TCampoXml takes from TGerador::EscritasDosCampos, made here.
+using TEscritaCampo = void(TGerador&, const TCampoXml&, const TValorXml&);
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Geral>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Texto>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Digitos>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Inteiro>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Inteiro64>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Quantia>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Data>;
 
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
   if (Prefixo.empty() && EscritaDireta()) return Campo.Escrita(*this, Campo, Valor);
