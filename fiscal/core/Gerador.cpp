@@ -671,7 +671,7 @@ namespace {
 // GravaCampoComum, with nothing written. Where the text has no room the
 // field is written again, Crescer, which grows it first. Free text is
 // written again, Geral, when it is not a short one within its limits by its
-// bytes: the first try makes no call but the last.
+// bytes: the first try calls nothing before it ends.
 template <TFormaCampoXml Forma, bool Crescer, bool Geral>
 [[gnu::noinline]] void TGerador::GravaCampoPronto(const TCampoXml& Campo,
                                                   const TValorXml& Valor) {
