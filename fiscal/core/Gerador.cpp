@@ -669,9 +669,10 @@ namespace {
 // written and raises no alert: written where the text ends, in room made for
 // its longest form, and the text's size set once. Any other goes to
 // GravaCampoComum, with nothing written. Where the text has no room the
-// field is written again, Crescer, which grows it first: the written path
-// calls out only for free text and the signing follower.
-template <TFormaCampoXml Forma, bool Crescer>
+// field is written again, Crescer, which grows it first. Free text is
+// written again, Geral, when it is not a short one within its limits by its
+// bytes: the first try calls nothing before it ends.
+template <TFormaCampoXml Forma, bool Crescer, bool Geral>
 [[gnu::noinline]] void TGerador::GravaCampoPronto(const TCampoXml& Campo,
                                                   const TValorXml& Valor) {
   // Only amounts widen their limits for the separator. Read before the
@@ -701,26 +702,29 @@ template <TFormaCampoXml Forma, bool Crescer>
   const auto Fecha = [&](char* P) __attribute__((always_inline)) {
     CopiaTag(P, Campo.Fechamento, Nome + 3);
     TerminaEm(Xml, P + Nome + 3);
-    if (FormaCanonica)
-      FormaCanonica->Campo({Campo.Abertura + 1, Nome}, {}, Xml, Inicio, false, Inicio + Nome + 2);
+    if (FormaCanonica) SegueCampoPronto(Campo, Inicio);
   };
   if constexpr (Forma == TFormaCampoXml::Texto) {
     if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
       // A short text that is only copied has no blank ends to trim and
-      // needs little room; any other is written the general way.
+      // needs little room; any other is written the general way. Geral
+      // counts the characters of what the first try left.
       const std::string_view Bruto = *Dados;
-      if (Bruto.size() - 1 < BlocosXml::TextoXmlSimples &&
-          Cabe(CaracteresNoLimite(Limite, Bruto))) {
+      const size_t Bytes = Bruto.size();
+      const bool Curto = Bytes - 1 < BlocosXml::TextoXmlSimples;
+      const bool PorBytes = Curto && Bytes <= Max && Bytes >= 4 * Min;
+      if (Geral ? !PorBytes && Curto && Cabe(CaracteresNoLimite(Limite, Bruto)) : PorBytes) {
         if (!TemLugar(BlocosXml::LugarTextoXmlSimples))
-          return GravaCampoPronto<Forma, true>(Campo, Valor);
+          return GravaCampoPronto<Forma, true, Geral>(Campo, Valor);
         if (char* const Fim = BlocosXml::EscreveTextoXmlSimples(
                 Abre(), Bruto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
           return Fecha(Fim);
       }
+      if constexpr (!Geral) return GravaCampoPronto<Forma, Crescer, true>(Campo, Valor);
       const std::string_view Texto = Aparado(Bruto);
       if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
         if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
-          return GravaCampoPronto<Forma, true>(Campo, Valor);
+          return GravaCampoPronto<Forma, true, Geral>(Campo, Valor);
         return Fecha(EscreveTextoXmlGeral(Abre(), Opcoes.RetirarEspacos, Texto,
                                           Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
       }
@@ -775,19 +779,32 @@ template <TFormaCampoXml Forma, bool Crescer>
   GravaCampoComum(Campo, Valor);
 }
 
+// The signing follower told of a prepared field written from Inicio on.
+[[gnu::noinline]] void TGerador::SegueCampoPronto(const TCampoXml& Campo, size_t Inicio) {
+  FormaCanonica->Campo({Campo.Abertura + 1, Campo.Nome}, {}, ArquivoFormatoXML, Inicio, false,
+                       Inicio + Campo.Nome + 2);
+}
+
+template <TFormaCampoXml Forma>
+void TGerador::EscreveCampo(TGerador& Gerador, const TCampoXml& Campo, const TValorXml& Valor) {
+  if constexpr (Forma == TFormaCampoXml::Geral)
+    Gerador.GravaCampoComum(Campo, Valor);
+  else
+    Gerador.GravaCampoPronto<Forma>(Campo, Valor);
+}
+
+// The writers TCampoXml takes from TGerador::EscritasDosCampos, made here.
+using TEscritaCampo = void(TGerador&, const TCampoXml&, const TValorXml&);
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Geral>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Texto>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Digitos>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Inteiro>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Inteiro64>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Quantia>;
+template TEscritaCampo TGerador::EscreveCampo<TFormaCampoXml::Data>;
+
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
-  if (Prefixo.empty() && EscritaDireta()) {
-    switch (Campo.Forma) {
-      case TFormaCampoXml::Texto: return GravaCampoPronto<TFormaCampoXml::Texto>(Campo, Valor);
-      case TFormaCampoXml::Digitos: return GravaCampoPronto<TFormaCampoXml::Digitos>(Campo, Valor);
-      case TFormaCampoXml::Inteiro: return GravaCampoPronto<TFormaCampoXml::Inteiro>(Campo, Valor);
-      case TFormaCampoXml::Inteiro64:
-        return GravaCampoPronto<TFormaCampoXml::Inteiro64>(Campo, Valor);
-      case TFormaCampoXml::Quantia: return GravaCampoPronto<TFormaCampoXml::Quantia>(Campo, Valor);
-      case TFormaCampoXml::Data: return GravaCampoPronto<TFormaCampoXml::Data>(Campo, Valor);
-      case TFormaCampoXml::Geral: break;
-    }
-  }
+  if (Prefixo.empty() && EscritaDireta()) return Campo.Escrita(*this, Campo, Valor);
   GravaCampoComum(Campo, Valor);
 }
 

@@ -78,28 +78,16 @@ constexpr TFormaCampoXml FormaDoCampoXml(TTipoCampoXml Tipo) {
   }
 }
 
+class TGerador;
+
 // A field as its call site fixes it, for TGerador::GravaCampo, prepared
 // once (at compile time for a constant): its tag written as "<tag>" and
-// "</tag>", and the kind its value is written by. The texts it is given
-// must outlive it.
+// "</tag>", and the writer of its kind, which takes it when no option of
+// the writer is in the way. The texts it is given must outlive it.
 struct TCampoXml {
   constexpr TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
                       int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
-                      std::string_view Descricao = "")
-      : Tipo(Tipo), Id(Id), Tag(Tag), Descricao(Descricao), Minimo(Minimo), Maximo(Maximo),
-        Ocorrencias(Ocorrencias), Casas(static_cast<uint8_t>(CasasDecimais(Tipo))),
-        Limites{LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, false),
-                LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
-    const std::string_view Aparada = AparaBrancosXml(Tag);
-    Nome = Aparada.size();
-    Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
-    if (!Direto) return;
-    Forma = FormaDoCampoXml(Tipo);
-    Abertura[0] = Fechamento[0] = '<';
-    Fechamento[1] = '/';
-    for (size_t I = 0; I < Nome; ++I) Abertura[1 + I] = Fechamento[2 + I] = Aparada[I];
-    Abertura[1 + Nome] = Fechamento[2 + Nome] = '>';
-  }
+                      std::string_view Descricao = "");
 
   TTipoCampoXml Tipo;
   std::string_view Id, Tag, Descricao;
@@ -108,7 +96,8 @@ struct TCampoXml {
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
   bool Direto = false;  // written at all, and the tags fit in their room
-  TFormaCampoXml Forma = TFormaCampoXml::Geral;  // Geral unless Direto
+  // By its kind when Direto, else the way any field is.
+  void (*Escrita)(TGerador&, const TCampoXml&, const TValorXml&) = nullptr;
   char Abertura[48] = {}, Fechamento[48] = {};
 };
 
@@ -148,6 +137,8 @@ struct TGrupoXml {
 };
 
 class TGerador {
+  friend struct TCampoXml;
+
 public:
   std::string ArquivoFormatoXML;
   std::string ArquivoFormatoTXT;
@@ -236,8 +227,18 @@ private:
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome, std::string_view Marca);
   bool EscritaDireta() const;
-  template <TFormaCampoXml Forma, bool Crescer = false>
+  // A prepared field of Forma, as TCampoXml::Escrita calls it.
+  template <TFormaCampoXml Forma>
+  static void EscreveCampo(TGerador& Gerador, const TCampoXml& Campo, const TValorXml& Valor);
+  // The writers by TFormaCampoXml, in its order.
+  static constexpr void (*EscritasDosCampos[])(TGerador&, const TCampoXml&, const TValorXml&) = {
+      &EscreveCampo<TFormaCampoXml::Geral>,     &EscreveCampo<TFormaCampoXml::Texto>,
+      &EscreveCampo<TFormaCampoXml::Digitos>,   &EscreveCampo<TFormaCampoXml::Inteiro>,
+      &EscreveCampo<TFormaCampoXml::Inteiro64>, &EscreveCampo<TFormaCampoXml::Quantia>,
+      &EscreveCampo<TFormaCampoXml::Data>};
+  template <TFormaCampoXml Forma, bool Crescer = false, bool Geral = false>
   void GravaCampoPronto(const TCampoXml& Campo, const TValorXml& Valor);
+  void SegueCampoPronto(const TCampoXml& Campo, size_t Inicio);
   void GravaCampoComum(const TCampoXml& Campo, const TValorXml& Valor);
   template <class TTag>
   bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,
@@ -262,3 +263,22 @@ private:
   std::string FNome;   // a group's name with the prefix
   std::string FNomeCampo;  // a field's tag with the prefix
 };
+
+constexpr TCampoXml::TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
+                               int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
+                               std::string_view Descricao)
+    : Tipo(Tipo), Id(Id), Tag(Tag), Descricao(Descricao), Minimo(Minimo), Maximo(Maximo),
+      Ocorrencias(Ocorrencias), Casas(static_cast<uint8_t>(CasasDecimais(Tipo))),
+      Limites{LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, false),
+              LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
+  const std::string_view Aparada = AparaBrancosXml(Tag);
+  Nome = Aparada.size();
+  Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
+  Escrita = TGerador::EscritasDosCampos[static_cast<size_t>(Direto ? FormaDoCampoXml(Tipo)
+                                                                     : TFormaCampoXml::Geral)];
+  if (!Direto) return;
+  Abertura[0] = Fechamento[0] = '<';
+  Fechamento[1] = '/';
+  for (size_t I = 0; I < Nome; ++I) Abertura[1 + I] = Fechamento[2 + I] = Aparada[I];
+  Abertura[1 + Nome] = Fechamento[2 + Nome] = '>';
+}
