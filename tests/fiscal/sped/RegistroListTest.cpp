@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -120,6 +121,26 @@ TEST(RegistroList, ListasLongasEDeTiposDoMesmoTamanho) {
     EXPECT_EQ(N, Quantidade);
     EXPECT_THROW(A.Items(static_cast<size_t>(Quantidade)), EListError);
   }
+}
+
+// Threads filling and emptying lists of one type at once share its places:
+// each list keeps its own records and values.
+TEST(RegistroList, ListasDeVariasThreadsAoMesmoTempo) {
+  constexpr int Threads = 4, Voltas = 300, Quantidade = 40;
+  std::vector<int> Erros(Threads, 0);
+  std::vector<std::thread> Executando;
+  for (int T = 0; T < Threads; ++T)
+    Executando.emplace_back([&Erros, T] {
+      for (int V = 0; V < Voltas; ++V) {
+        TRegistroList<TItem> L;
+        for (int N = 0; N < Quantidade; ++N) L.New() = {TextoDe(T), T * 1000 + N};
+        int N = 0;
+        for (const TItem& Item : L) Erros[T] += Item.Numero != T * 1000 + N++ || Item.Texto != TextoDe(T);
+        if (V % 2 == 0) L.Esvazia();
+      }
+    });
+  for (std::thread& T : Executando) T.join();
+  for (int T = 0; T < Threads; ++T) EXPECT_EQ(Erros[static_cast<size_t>(T)], 0) << T;
 }
 
 // A record that fails to be made leaves its list as it was.
