@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -69,6 +70,77 @@ TEST(RegistroList, RegistrosFicamNoLugarEntreListas) {
   C = std::move(B);
   EXPECT_EQ(C.Count(), 10u);
   EXPECT_EQ(C.Items(0).Texto, "");
+}
+
+// Lists grown past every room of the reserves to one of the heap, beside a
+// list of another type of the same size, whose records share the places of
+// theirs: each list keeps its records in place and with their values while
+// the other is emptied and filled again.
+TEST(RegistroList, ListasLongasEDeTiposDoMesmoTamanho) {
+  struct TGemeo {
+    int Numero = 0;
+    std::string Texto;
+  };
+  static_assert(sizeof(TGemeo) == sizeof(TItem));
+  for (const int Quantidade : {4095, 4096, 4097, 9000}) {
+    SCOPED_TRACE(Quantidade);
+    TRegistroList<TItem> A;
+    TRegistroList<TGemeo> B;
+    std::vector<const void*> EmA, EmB;
+    for (int N = 0; N < Quantidade; ++N) {
+      TItem& Item = A.New();
+      Item = {TextoDe(N), N};
+      EmA.push_back(&Item);
+      TGemeo& Gemeo = B.New();
+      Gemeo = {-N, TextoDe(-N)};
+      EmB.push_back(&Gemeo);
+    }
+    const auto ConfereB = [&] {
+      ASSERT_EQ(B.Count(), static_cast<size_t>(Quantidade));
+      for (int N = 0; N < Quantidade; ++N) {
+        const TGemeo& Gemeo = B.Items(static_cast<size_t>(N));
+        ASSERT_EQ(&Gemeo, EmB[static_cast<size_t>(N)]);
+        ASSERT_EQ(Gemeo.Numero, -N);
+        ASSERT_EQ(Gemeo.Texto, TextoDe(-N));
+      }
+    };
+    for (int N = 0; N < Quantidade; ++N) {
+      ASSERT_EQ(&A.Items(static_cast<size_t>(N)), EmA[static_cast<size_t>(N)]);
+      ASSERT_EQ(A.Items(static_cast<size_t>(N)).Texto, TextoDe(N));
+    }
+    ConfereB();
+    A.Esvazia();
+    for (int N = 0; N < Quantidade; ++N) A.New() = {TextoDe(5 * N), 5 * N};
+    ConfereB();
+    int N = 0;
+    for (const TItem& Item : A) {
+      ASSERT_EQ(Item.Numero, 5 * N);
+      ASSERT_EQ(Item.Texto, TextoDe(5 * N));
+      ++N;
+    }
+    EXPECT_EQ(N, Quantidade);
+    EXPECT_THROW(A.Items(static_cast<size_t>(Quantidade)), EListError);
+  }
+}
+
+// Threads filling and emptying lists of one type at once share its places:
+// each list keeps its own records and values.
+TEST(RegistroList, ListasDeVariasThreadsAoMesmoTempo) {
+  constexpr int Threads = 4, Voltas = 300, Quantidade = 40;
+  std::vector<int> Erros(Threads, 0);
+  std::vector<std::thread> Executando;
+  for (int T = 0; T < Threads; ++T)
+    Executando.emplace_back([&Erros, T] {
+      for (int V = 0; V < Voltas; ++V) {
+        TRegistroList<TItem> L;
+        for (int N = 0; N < Quantidade; ++N) L.New() = {TextoDe(T), T * 1000 + N};
+        int N = 0;
+        for (const TItem& Item : L) Erros[T] += Item.Numero != T * 1000 + N++ || Item.Texto != TextoDe(T);
+        if (V % 2 == 0) L.Esvazia();
+      }
+    });
+  for (std::thread& T : Executando) T.join();
+  for (int T = 0; T < Threads; ++T) EXPECT_EQ(Erros[static_cast<size_t>(T)], 0) << T;
 }
 
 // A record that fails to be made leaves its list as it was.

@@ -616,6 +616,33 @@ TEST(TXTClass, GravaBufferConverteTextoLongoSemCortarCaracteres) {
   }
 }
 
+// A block of ASCII lines is written as it is; one character past ASCII,
+// wherever it lies in the block's words or in its last bytes, has the
+// block converted.
+TEST(TXTClass, GravaBufferAchaCaracterForaDeAsciiEmQualquerPosicao) {
+  // Lines of 52 bytes with CR LF: line and column of the one "ã".
+  const struct {
+    int Linha, Coluna;
+  } Casos[] = {{0, 0}, {0, 31}, {4, 48}, {9, 44}, {600, 10}, {1259, 40}, {1260, 0},
+               {1999, 49}, {-1, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Linha) + ":" + std::to_string(C.Coluna));
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.AtribuiNomeArquivo(ArquivoTemporario("ascii.txt"));
+    std::string Esperado;
+    for (int I = 0; I < 2000; ++I) {
+      std::string Linha(50, static_cast<char>('a' + I % 26));
+      if (I == C.Linha) Linha.replace(static_cast<size_t>(C.Coluna), 1, "ã");
+      T.AdicionaLinha(Linha, false);
+      Esperado += Utf8ParaWindows1252(Linha) + "\r\n";
+    }
+    T.GravaBuffer();
+    EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
+    std::remove(T.NomeArquivo().c_str());
+  }
+}
+
 TEST(TXTClass, GravaBufferAcrescentaEApagaArquivoRecomeca) {
   TVEZuTXTClass T;
   ConfiguraComoComponente(T);
