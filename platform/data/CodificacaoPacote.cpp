@@ -67,21 +67,16 @@ public:
     FOrigem.remove_prefix(1);
     return B;
   }
+  // Most naturals of a packet take one to three bytes.
   uint64_t Natural() {
     const auto* P = reinterpret_cast<const uint8_t*>(FOrigem.data());
-    const size_t Disponiveis = FOrigem.size();
-    uint64_t V = 0;
-    for (size_t I = 0;; ++I) {
-      if (I == Disponiveis) Invalido();
-      const uint8_t B = P[I];
-      // The tenth byte holds the 64th bit alone.
-      if (I == 9 && B > 1) Invalido();
-      V |= static_cast<uint64_t>(B & 0x7F) << (7 * I);
-      if (!(B & 0x80)) {
-        FOrigem.remove_prefix(I + 1);
-        return V;
-      }
+    if (FOrigem.size() >= 3) {
+      const uint64_t B0 = P[0], B1 = P[1], B2 = P[2];
+      if (B0 < 0x80) return Avanca(1, B0);
+      if (B1 < 0x80) return Avanca(2, (B0 & 0x7F) | B1 << 7);
+      if (B2 < 0x80) return Avanca(3, (B0 & 0x7F) | (B1 & 0x7F) << 7 | B2 << 14);
     }
+    return NaturalLongo();
   }
   uint64_t Natural(uint64_t Maximo) {
     const uint64_t V = Natural();
@@ -123,6 +118,27 @@ public:
   }
 
 private:
+  uint64_t Avanca(size_t Bytes, uint64_t Valor) {
+    FOrigem.remove_prefix(Bytes);
+    return Valor;
+  }
+  uint64_t NaturalLongo() {
+    const auto* P = reinterpret_cast<const uint8_t*>(FOrigem.data());
+    const size_t Disponiveis = FOrigem.size();
+    uint64_t V = 0;
+    for (size_t I = 0;; ++I) {
+      if (I == Disponiveis) Invalido();
+      const uint8_t B = P[I];
+      // The tenth byte holds the 64th bit alone.
+      if (I == 9 && B > 1) Invalido();
+      V |= static_cast<uint64_t>(B & 0x7F) << (7 * I);
+      if (!(B & 0x80)) {
+        FOrigem.remove_prefix(I + 1);
+        return V;
+      }
+    }
+  }
+
   std::string_view& FOrigem;
 };
 
@@ -295,7 +311,7 @@ void VerificaFim(std::string_view Origem) {
 }
 
 // A value read into a cell as LeValor reads it; a text's cell points into the bytes read.
-TCelula LeCelula(TLeitura& L) {
+[[gnu::always_inline]] inline TCelula LeCelula(TLeitura& L) {
   const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
   const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
   TCelula C{};
@@ -364,6 +380,22 @@ struct TLigacao {
   std::vector<uint32_t> Filhos;
 };
 
+// The N rows of a level without nested columns, whose cells lie from Bloco
+// on, each column's side by side.
+void LeLinhasPlanas(TLeitura& L, uint16_t Colunas, size_t N, TLote& Lote, size_t Bloco,
+                    std::vector<uint32_t>& Indices) {
+  for (size_t Linha = 0; Linha < N; ++Linha) {
+    Indices.push_back(static_cast<uint32_t>(Lote.Registros.size()));
+    TRegistro& R = Lote.Registros.emplace_back();
+    R.Lote = &Lote;
+    R.Inicio = static_cast<uint32_t>(Bloco + Linha);
+    R.Passo = static_cast<uint32_t>(N);
+    R.Colunas = Colunas;
+    TCelula* Celula = Lote.Celulas.data() + Bloco + Linha;
+    for (uint16_t Coluna = 0; Coluna < Colunas; ++Coluna, Celula += N) *Celula = LeCelula(L);
+  }
+}
+
 void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote, std::vector<uint32_t>& Indices,
                   std::vector<TLigacao>& Ligacoes) {
   // Read through a copy of Origem that lives in registers, handed back around each nested level.
@@ -377,27 +409,25 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
   if (auto& Rs = Lote.Registros; Rs.capacity() < Rs.size() + N) Rs.reserve(std::max(Rs.size() + N, 2 * Rs.capacity()));
   // A level without nested columns keeps each column's cells side by side;
   // elsewhere a row's cells are, the nested rows' coming between them.
-  const bool Plano = QuantosAninhados(Defs) == 0;
   const size_t Bloco = Lote.Celulas.size();
   if (Bloco + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
-  if (Plano) Lote.Celulas.resize(Bloco + N * Defs.size());
-  const uint32_t Passo = Plano ? static_cast<uint32_t>(N) : 1;
+  if (QuantosAninhados(Defs) == 0) {
+    Lote.Celulas.resize(Bloco + N * Defs.size());
+    LeLinhasPlanas(L, static_cast<uint16_t>(Defs.size()), N, Lote, Bloco, Indices);
+    Origem = Resto;
+    return;
+  }
   for (size_t Linha = 0; Linha < N; ++Linha) {
-    const size_t Indice = Lote.Registros.size(), Inicio = Plano ? Bloco + Linha : Lote.Celulas.size();
-    if (!Plano) {
-      Lote.Celulas.resize(Inicio + Defs.size());
-      if (Lote.Celulas.size() > std::numeric_limits<uint32_t>::max()) Invalido();
-    }
+    const size_t Indice = Lote.Registros.size(), Inicio = Lote.Celulas.size();
+    Lote.Celulas.resize(Inicio + Defs.size());
+    if (Lote.Celulas.size() > std::numeric_limits<uint32_t>::max()) Invalido();
     TRegistro& R = Lote.Registros.emplace_back();
     R.Lote = &Lote;
     R.Inicio = static_cast<uint32_t>(Inicio);
-    R.Passo = Passo;
+    R.Passo = 1;
     R.Colunas = static_cast<uint16_t>(Defs.size());
     TCelula* Celula = Lote.Celulas.data() + Inicio;
-    for (const TFieldDef& D : Defs) {
-      *Celula = Aninhado(D) ? TCelula{} : LeCelula(L);
-      Celula += Passo;
-    }
+    for (const TFieldDef& D : Defs) *Celula++ = Aninhado(D) ? TCelula{} : LeCelula(L);
     uint32_t Coluna = 0;
     for (const TFieldDef& D : Defs) {
       if (!Aninhado(D)) continue;
