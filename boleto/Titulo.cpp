@@ -17,7 +17,24 @@ void AtualizaPrazo(TDateTime Vencimento, TVEZuTipoContagemDias Tipo, TDateTime& 
     Data = Uteis ? SomaDiasUteis(Vencimento, Dias) : Vencimento + Dias;
 }
 
+constexpr size_t LinhaDeCache = 64;
+
+void Antecipa(const void* Endereco) { __builtin_prefetch(Endereco); }
+
 }  // namespace
+
+void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
+  const auto Inicio = reinterpret_cast<uintptr_t>(this) & ~(LinhaDeCache - 1);
+  const auto Fim = reinterpret_cast<uintptr_t>(&Parcela);
+  for (uintptr_t Linha = Inicio; Linha < Fim; Linha += LinhaDeCache)
+    Antecipa(reinterpret_cast<const void*>(Linha));
+  for (const std::string* Texto :
+       {&SeuNumero, &NumeroDocumento, &FNossoNumero, &Sacado.CNPJCPF, &Sacado.NomeSacado,
+        &Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento, &Sacado.Bairro, &Sacado.Cidade,
+        &Sacado.UF, &Sacado.CEP, &Sacado.Mensagem})
+    Antecipa(Texto->data());
+  if (!Mensagem.empty()) Antecipa(Mensagem.front().data());
+}
 
 TVEZuTitulo::TVEZuTitulo(TVEZuBoleto& Boleto)
     : VEZuBoleto(Boleto),

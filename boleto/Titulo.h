@@ -81,6 +81,12 @@ public:
 
   TVEZuBoleto& VEZuBoleto;
 
+  // Asks memory at once for what a remittance reads of the title: the
+  // object's first part, up to and with Sacado, and the texts it points to.
+  // A remittance of a long list, whose titles are out of the cache, then
+  // waits for memory about twice per title instead of once per line read.
+  void AntecipaLeituraDaRemessa() const;
+
   // What remittances read of every title comes first, close together, so
   // that writing a title touches few cache lines; what returns, web services
   // and printing fill or read comes after it.
