@@ -76,14 +76,16 @@ private:
                                                              char Antes) {
     const uint64_t Palavra = InteiraEVirgula[Inteira];
     const size_t Digitos = Palavra >> 56;
-    if (Antes != '\0') {
-      const uint64_t ComAntes = Palavra | static_cast<unsigned char>(Antes);
-      std::memcpy(P, &ComAntes, 8);
-      return P + 2 + Digitos;
+    if (Antes == '\0') {
+      const uint64_t SemAntes = Palavra >> 8;
+      std::memcpy(P, &SemAntes, 8);
+      return P + 1 + Digitos;
     }
-    const uint64_t SemAntes = Palavra >> 8;
-    std::memcpy(P, &SemAntes, 8);
-    return P + 1 + Digitos;
+    // Most bytes before are the table's.
+    const uint64_t ComAntes =
+        Antes == '|' ? Palavra : (Palavra & ~uint64_t{0xFF}) | static_cast<unsigned char>(Antes);
+    std::memcpy(P, &ComAntes, 8);
+    return P + 2 + Digitos;
   }
   // The Casas decimals of Fracao and the first zeros after them in one word,
   // the other zeros in words of eight.
@@ -163,15 +165,15 @@ private:
     const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
     return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
   }
-  // A byte left for the one before, the digits of 0 to 999 and the comma, in
-  // the order they are written on a little-endian machine; the digits'
-  // count in the last byte.
+  // The byte before, the delimiter "|" of most fields, the digits of 0 to
+  // 999 and the comma, in the order they are written on a little-endian
+  // machine; the digits' count in the last byte.
   static constexpr std::array<uint64_t, 1000> InteiraEVirgula = [] {
     static_assert(std::endian::native == std::endian::little);
     std::array<uint64_t, 1000> T{};
     for (uint64_t N = 0; N < 1000; ++N) {
       const uint64_t Quantos = N >= 100 ? 3 : N >= 10 ? 2 : 1;
-      uint64_t Palavra = Quantos << 56 | uint64_t{','} << (8 * (1 + Quantos));
+      uint64_t Palavra = Quantos << 56 | uint64_t{','} << (8 * (1 + Quantos)) | '|';
       for (uint64_t I = 0, Resto = N; I < Quantos; ++I, Resto /= 10)
         Palavra |= ('0' + Resto % 10) << (8 * (Quantos - I));
       T[N] = Palavra;
