@@ -81,7 +81,7 @@ private:
       std::memcpy(P, &SemAntes, 8);
       return P + 1 + Digitos;
     }
-    // Most bytes before are the table's.
+    // The table's byte before is "|", most fields' delimiter.
     const uint64_t ComAntes =
         Antes == '|' ? Palavra : (Palavra & ~uint64_t{0xFF}) | static_cast<unsigned char>(Antes);
     std::memcpy(P, &ComAntes, 8);
@@ -114,6 +114,7 @@ private:
     const uint64_t Arredondado =
         (static_cast<uint64_t>(Valor.Unidades()) + Unidade / 2) / Unidade;
     const uint32_t Inteira = static_cast<uint32_t>(Arredondado / Divisor);
+    // Inteira is below 1,000,000: the thousands, below 1,000.
     const uint32_t Milhares = Inteira / 1000;
     P = EscreveInteiraEVirgula(Milhares, P, Antes) - 1;
     std::memcpy(P, &TresEVirgula[Inteira - Milhares * 1000], 4);
@@ -185,7 +186,8 @@ private:
   static constexpr std::array<uint32_t, 1000> TresEVirgula = [] {
     std::array<uint32_t, 1000> T{};
     for (uint32_t N = 0; N < 1000; ++N)
-      T[N] = ('0' + N / 100) | ('0' + N / 10 % 10) << 8 | ('0' + N % 10) << 16 | uint32_t{','} << 24;
+      T[N] = ('0' + N / 100) | ('0' + N / 10 % 10) << 8 | ('0' + N % 10) << 16 |
+             uint32_t{','} << 24;
     return T;
   }();
   // The Casas digits of Fracao, then zeros, in the eight bytes of a word in
