@@ -64,19 +64,33 @@ public:
     const uint32_t Arredondado =
         (static_cast<uint32_t>(Unidades) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
     const uint32_t Inteira = Arredondado / uint32_t{Divisor};
+    P = EscreveInteiraEVirgula(Inteira, P, Antes);
+    return EscreveDecimais<Casas>(Arredondado - Inteira * uint32_t{Divisor}, P, ZerosFinais);
+  }
+
+private:
+  // The byte before, unless '\0', the digits of Inteira, below 1,000, and the
+  // comma in one word; its bytes past the comma are written over by what
+  // follows. The end of the comma is returned.
+  [[gnu::always_inline]] static char* EscreveInteiraEVirgula(uint32_t Inteira, char* P,
+                                                             char Antes) {
     const uint64_t Palavra = InteiraEVirgula[Inteira];
     const size_t Digitos = Palavra >> 56;
-    // Its bytes past the comma are written over by the decimals.
-    if (Antes != '\0') {
-      const uint64_t ComAntes = Palavra | static_cast<unsigned char>(Antes);
-      std::memcpy(P, &ComAntes, 8);
-      P += 2 + Digitos;
-    } else {
+    if (Antes == '\0') {
       const uint64_t SemAntes = Palavra >> 8;
       std::memcpy(P, &SemAntes, 8);
-      P += 1 + Digitos;
+      return P + 1 + Digitos;
     }
-    const uint32_t Fracao = Arredondado - Inteira * uint32_t{Divisor};
+    // The table's byte before is "|", most fields' delimiter.
+    const uint64_t ComAntes =
+        Antes == '|' ? Palavra : (Palavra & ~uint64_t{0xFF}) | static_cast<unsigned char>(Antes);
+    std::memcpy(P, &ComAntes, 8);
+    return P + 2 + Digitos;
+  }
+  // The Casas decimals of Fracao and the first zeros after them in one word,
+  // the other zeros in words of eight.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveDecimais(uint32_t Fracao, char* P, int ZerosFinais) {
     if (Casas == 2 && ZerosFinais == 0) {
       EscreveParDeDigitos(P, Fracao);
       return P + 2;
@@ -86,15 +100,36 @@ public:
     for (int I = 8 - Casas; I < ZerosFinais; I += 8) std::memcpy(P + Casas + I, "00000000", 8);
     return P + Casas + ZerosFinais;
   }
-
-private:
-  // EscreveFixo of the rest, out of line: negative amounts and those of
-  // four integer digits or more.
+  // Not negative and below 1,000,000 once rounded: the totals of most
+  // documents.
+  template <int Casas>
+  static constexpr uint64_t LimiteMedio = 1000000 * 10000ull - PotenciasDe10[4 - Casas] / 2;
+  // EscreveFixo of an amount from LimiteCurto to LimiteMedio: the thousands
+  // as EscreveCurto writes its integer digits, then the last three digits
+  // and the comma in one store over the comma.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveMedio(Currency Valor, char* P, int ZerosFinais,
+                                                   char Antes) {
+    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
+    const uint64_t Arredondado =
+        (static_cast<uint64_t>(Valor.Unidades()) + Unidade / 2) / Unidade;
+    const uint32_t Inteira = static_cast<uint32_t>(Arredondado / Divisor);
+    // Inteira is below 1,000,000: the thousands, below 1,000.
+    const uint32_t Milhares = Inteira / 1000;
+    P = EscreveInteiraEVirgula(Milhares, P, Antes) - 1;
+    std::memcpy(P, &TresEVirgula[Inteira - Milhares * 1000], 4);
+    return EscreveDecimais<Casas>(static_cast<uint32_t>(Arredondado - Inteira * Divisor), P + 4,
+                                  ZerosFinais);
+  }
+  // EscreveFixo of the rest, out of line: amounts of four integer digits or
+  // more, and negative ones.
   template <int Casas>
   [[gnu::noinline]] static char* EscreveFixoGeral(Currency Valor, char* P, int ZerosFinais,
                                                   char Antes) {
-    if (Antes != '\0') *P++ = Antes;
     const int64_t Unidades = Valor.Unidades();
+    if (static_cast<uint64_t>(Unidades) < LimiteMedio<Casas>)
+      return EscreveMedio<Casas>(Valor, P, ZerosFinais, Antes);
+    if (Antes != '\0') *P++ = Antes;
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                            : static_cast<uint64_t>(Unidades);
@@ -131,19 +166,28 @@ private:
     const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
     return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
   }
-  // A byte left for the one before, the digits of 0 to 999 and the comma, in
-  // the order they are written on a little-endian machine; the digits'
-  // count in the last byte.
+  // The byte before, the delimiter "|" of most fields, the digits of 0 to
+  // 999 and the comma, in the order they are written on a little-endian
+  // machine; the digits' count in the last byte.
   static constexpr std::array<uint64_t, 1000> InteiraEVirgula = [] {
     static_assert(std::endian::native == std::endian::little);
     std::array<uint64_t, 1000> T{};
     for (uint64_t N = 0; N < 1000; ++N) {
       const uint64_t Quantos = N >= 100 ? 3 : N >= 10 ? 2 : 1;
-      uint64_t Palavra = Quantos << 56 | uint64_t{','} << (8 * (1 + Quantos));
+      uint64_t Palavra = Quantos << 56 | uint64_t{','} << (8 * (1 + Quantos)) | '|';
       for (uint64_t I = 0, Resto = N; I < Quantos; ++I, Resto /= 10)
         Palavra |= ('0' + Resto % 10) << (8 * (Quantos - I));
       T[N] = Palavra;
     }
+    return T;
+  }();
+  // The three digits of 0 to 999, zeros before, and the comma, in the order
+  // they are written.
+  static constexpr std::array<uint32_t, 1000> TresEVirgula = [] {
+    std::array<uint32_t, 1000> T{};
+    for (uint32_t N = 0; N < 1000; ++N)
+      T[N] = ('0' + N / 100) | ('0' + N / 10 % 10) << 8 | ('0' + N % 10) << 16 |
+             uint32_t{','} << 24;
     return T;
   }();
   // The Casas digits of Fracao, then zeros, in the eight bytes of a word in

@@ -237,7 +237,10 @@ std::vector<Currency> ValoresDasMascaras() {
                     // digit once rounded.
                     9999499LL, 9999500LL, 9999949LL, 9999950LL, 9999994LL, 9999995LL,
                     99999499LL, 99999500LL, 99999949LL, 99999950LL, 99999994LL, 99999995LL,
-                    99999999LL, 100000000LL, -99999999LL})
+                    99999999LL, 100000000LL, -99999999LL,
+                    // Where they reach a seventh.
+                    9999999499LL, 9999999500LL, 9999999949LL, 9999999950LL, 9999999994LL,
+                    9999999995LL, 10000000000LL, -9999999950LL})
     Valores.push_back(Currency::DeUnidades(U));
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
