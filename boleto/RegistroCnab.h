@@ -153,6 +153,25 @@ private:
   size_t FTamanho;
 };
 
+// A code of N positions the layout writes as it stands, its bytes
+// CaractereFixo, checked as the program is compiled; held by value, so a
+// record copies N bytes known as it is compiled.
+template <size_t N>
+class TCodigoCnab {
+public:
+  consteval TCodigoCnab(const char (&Texto)[N + 1]) {
+    for (size_t I = 0; I < N; ++I) {
+      if (!CaractereFixo(Texto[I])) throw "not a fixed code";
+      FBytes[I] = Texto[I];
+    }
+  }
+  const char* Bytes() const { return FBytes; }
+  std::string_view Vista() const { return {FBytes, N}; }
+
+private:
+  char FBytes[N] = {};
+};
+
 // Bytes gathered at full size, the end of those written kept apart, so the
 // room a record is written into is not filled before it is written.
 struct TBlocoCnab {
@@ -316,6 +335,10 @@ public:
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
     Pronto(std::string_view(Campo.Texto(), Campo.Tamanho()));
+  }
+  template <size_t N>
+  [[gnu::always_inline]] void Fixo(const TCodigoCnab<N>& Codigo) {
+    std::memcpy(Lugar(N), Codigo.Bytes(), N);
   }
   // A field of bytes the caller has made ready: printable ASCII with no
   // lower-case letter, as both writings write them, its width their count.
