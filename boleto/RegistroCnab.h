@@ -336,6 +336,7 @@ public:
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
     Pronto(std::string_view(Campo.Texto(), Campo.Tamanho()));
   }
+  // A code of the layout's, its N bytes copied as they are.
   template <size_t N>
   [[gnu::always_inline]] void Fixo(const TCodigoCnab<N>& Codigo) {
     std::memcpy(Lugar(N), Codigo.Bytes(), N);

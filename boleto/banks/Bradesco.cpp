@@ -370,7 +370,9 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
     Campos.Direita(CodigoEspecieDoc(Titulo), 2);
   Campos.Fixo("N");
   Campos.Data(Titulo.DataDocumento);
-  Campos.PeloRegistro(4, [&](TVEZuRegistroCnab& R) { EscreveInstrucoes400(Titulo, Comando.Vista(), R); });
+  Campos.PeloRegistro(4, [&](TVEZuRegistroCnab& R) {
+    EscreveInstrucoes400(Titulo, Comando.Vista(), R);
+  });
   Campos.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Campos.Data(Titulo.DataDesconto);
