@@ -108,14 +108,14 @@ constexpr uint32_t ChaveSemCaixa(std::string_view Texto) {
 // species when its bytes are the species' letters in either case, as
 // Utf8::IguaisSemCaixa compares them (no other character has an ASCII capital).
 struct TCodigoEspecie {
-  consteval TCodigoEspecie(std::string_view Especie, std::string_view Codigo)
+  consteval TCodigoEspecie(std::string_view Especie, TCodigoCnab<2> Codigo)
       : Chave(ChaveSemCaixa(Especie)), Codigo(Codigo) {
     if (Especie.size() < 2 || Especie.size() > 3) throw "not a species";
     for (const char C : Especie)
       if (C < 'A' || C > 'Z') throw "not a species";
   }
   uint32_t Chave;
-  std::string_view Codigo;
+  TCodigoCnab<2> Codigo;
 };
 
 constexpr TCodigoEspecie EspeciesCnab240[] = {
@@ -210,21 +210,26 @@ TNossoNumeroRemessa TVEZuBancoClass::PegaNossoNumeroRemessa(const TVEZuTitulo& T
   return {Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo)};
 }
 
-std::string_view TVEZuBancoClass::CodigoEspecieDoc(const TVEZuTitulo& Titulo) const {
-  const bool Cnab240 = Boleto().LayoutRemessa == c240;
+const TCodigoCnab<2>* TVEZuBancoClass::CodigoEspecieDaTabela(const TVEZuTitulo& Titulo) const {
   const std::span<const TCodigoEspecie> Especies =
-      Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
+      Boleto().LayoutRemessa == c240 ? std::span<const TCodigoEspecie>(EspeciesCnab240)
+                                     : EspeciesCnab400;
   const uint32_t Chave = ChaveSemCaixa(Titulo.EspecieDoc);
   for (const TCodigoEspecie& E : Especies)
-    if (E.Chave == Chave) return E.Codigo;
-  return Cnab240 ? "99" : std::string_view(Titulo.EspecieDoc);
+    if (E.Chave == Chave) return &E.Codigo;
+  return nullptr;
+}
+
+std::string_view TVEZuBancoClass::CodigoEspecieDoc(const TVEZuTitulo& Titulo) const {
+  if (const TCodigoCnab<2>* Codigo = CodigoEspecieDaTabela(Titulo)) return Codigo->Vista();
+  return Boleto().LayoutRemessa == c240 ? "99" : std::string_view(Titulo.EspecieDoc);
 }
 
 std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   return std::string(CodigoEspecieDoc(Titulo));
 }
 
-std::string_view TVEZuBancoClass::CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+TCodigoCnab<2> TVEZuBancoClass::CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
   switch (Titulo.Sacado.Pessoa) {
     case pFisica: return "01";
     case pJuridica: return "02";
@@ -233,7 +238,7 @@ std::string_view TVEZuBancoClass::CodigoTipoInscricaoSacado(const TVEZuTitulo& T
 }
 
 std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
-  return std::string(CodigoTipoInscricaoSacado(Titulo));
+  return std::string(CodigoTipoInscricaoSacado(Titulo).Vista());
 }
 
 std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo) {
@@ -245,12 +250,12 @@ std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo
   }
 }
 
-std::string_view TVEZuBancoClass::CodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
-  return Titulo.EmissaoPeloBanco ? "1" : "2";
+TCodigoCnab<1> TVEZuBancoClass::CodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return Titulo.EmissaoPeloBanco ? TCodigoCnab<1>("1") : TCodigoCnab<1>("2");
 }
 
 std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
-  return std::string(CodigoEmissaoBoleto(Titulo));
+  return std::string(CodigoEmissaoBoleto(Titulo).Vista());
 }
 
 std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {

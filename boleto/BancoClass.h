@@ -232,10 +232,13 @@ protected:
   }
   // The base's codes of PegaCodigoEspecieDoc, PegaTipoInscricaoSacado and
   // PegaCodigoEmissaoBoleto, for the records of banks that keep them: views
-  // of constant texts, or of the title's species.
+  // of constant texts, or of the title's species. The constant ones are
+  // codes that records write as they stand.
   std::string_view CodigoEspecieDoc(const TVEZuTitulo& Titulo) const;
-  static std::string_view CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo);
-  static std::string_view CodigoEmissaoBoleto(const TVEZuTitulo& Titulo);
+  // The species' code in the layout's table; none for a species outside it.
+  const TCodigoCnab<2>* CodigoEspecieDaTabela(const TVEZuTitulo& Titulo) const;
+  static TCodigoCnab<2> CodigoTipoInscricaoSacado(const TVEZuTitulo& Titulo);
+  static TCodigoCnab<1> CodigoEmissaoBoleto(const TVEZuTitulo& Titulo);
   // The base's MontaInstrucoes400 in a record's 4 positions, the title's
   // own codes written in place; Comando is the title's command code as
   // ConverteOcorrenciaRemessaParaCodigo gives it.

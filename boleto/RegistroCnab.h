@@ -39,6 +39,13 @@ inline uint64_t Maiusculas8(uint64_t X) {
   return X - (Minusculas >> 2);
 }
 
+// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
+// the letters moved to the 26 lowest signed bytes, one signed comparison.
+inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
+  const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+  return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
+}
+
 // Eight bytes read: Simples keeps the high bit of each byte that is
 // printable ASCII (0x20 to 0x7F: no high bit of its own, and one once 0x60
 // is added). A byte outside ASCII clears its own bit, whatever it carries
@@ -49,12 +56,33 @@ template <bool Maiusculas>
   return Maiusculas ? Maiusculas8(Oito) : Oito;
 }
 
+// Sixteen bytes copied, as CopiaAscii copies them; false when one is not
+// printable ASCII (below 0x20 as a signed byte).
+template <bool Maiusculas>
+[[gnu::always_inline]] inline bool CopiaAscii16(char* Destino, const char* Origem) {
+  Bytes16 B;
+  std::memcpy(&B, Origem, 16);
+  const Bytes16 Fora = reinterpret_cast<Bytes16>(reinterpret_cast<Bytes16s>(B) < 0x20);
+  if (Maiusculas) B = Maiusculas16(B, Bytes16{} + 0x20);
+  std::memcpy(Destino, &B, 16);
+  uint64_t Metades[2];
+  std::memcpy(Metades, &Fora, 16);
+  return (Metades[0] | Metades[1]) == 0;
+}
+
 // N bytes copied, with their letters in capitals for the file's bytes;
 // true when they are all printable ASCII, else what is written is of no
-// use. Eight at a time, the last eight (or four, or the first, middle and
-// last of up to three) read over what was already read.
+// use. Sixteen at a time from sixteen, else eight at a time, the last
+// sixteen or eight (or four, or the first, middle and last of up to three)
+// read over what was already read.
 template <bool Maiusculas>
 [[gnu::always_inline]] inline bool CopiaAscii(char* Destino, const char* Origem, size_t N) {
+  if (N >= 16) {
+    // A text with an accent goes no further than its block.
+    for (size_t I = 0; I + 16 <= N; I += 16)
+      if (!CopiaAscii16<Maiusculas>(Destino + I, Origem + I)) return false;
+    return CopiaAscii16<Maiusculas>(Destino + N - 16, Origem + N - 16);
+  }
   uint64_t Simples = Altos8, Oito = 0;
   if (N >= 8) {
     for (size_t I = 0; I + 8 <= N; I += 8) {
@@ -97,13 +125,6 @@ inline uint64_t Algarismos8(uint64_t X) {
 // The high bits of eight bytes (no other bit set), the first byte's lowest.
 inline unsigned BitsDosAltos(uint64_t Altos) {
   return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
-}
-
-// Sixteen bytes with 'a' to 'z' less Caixa (0x20 for capitals, or none):
-// the letters moved to the 26 lowest signed bytes, one signed comparison.
-inline Bytes16 Maiusculas16(Bytes16 B, Bytes16 Caixa) {
-  const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-  return B - (reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26)) & Caixa);
 }
 
 // N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
@@ -151,6 +172,25 @@ public:
 private:
   const char* FTexto;
   size_t FTamanho;
+};
+
+// A code of N positions the layout writes as it stands, its bytes
+// CaractereFixo, checked as the program is compiled; held by value, so a
+// record copies N bytes known as it is compiled.
+template <size_t N>
+class TCodigoCnab {
+public:
+  consteval TCodigoCnab(const char (&Texto)[N + 1]) {
+    for (size_t I = 0; I < N; ++I) {
+      if (!CaractereFixo(Texto[I])) throw "not a fixed code";
+      FBytes[I] = Texto[I];
+    }
+  }
+  const char* Bytes() const { return FBytes; }
+  std::string_view Vista() const { return {FBytes, N}; }
+
+private:
+  char FBytes[N] = {};
 };
 
 // Bytes gathered at full size, the end of those written kept apart, so the
@@ -316,6 +356,11 @@ public:
   // A field of the layout's own, as it stands.
   [[gnu::always_inline]] void Fixo(TCampoFixo Campo) {
     Pronto(std::string_view(Campo.Texto(), Campo.Tamanho()));
+  }
+  // A code of the layout's, its N bytes copied as they are.
+  template <size_t N>
+  [[gnu::always_inline]] void Fixo(const TCodigoCnab<N>& Codigo) {
+    std::memcpy(Lugar(N), Codigo.Bytes(), N);
   }
   // A field of bytes the caller has made ready: printable ASCII with no
   // lower-case letter, as both writings write them, its width their count.

@@ -70,9 +70,11 @@ constexpr LayoutBanco MembroDaFamilia(int Numero, const char* Nome,
 // Remittance commands; a kind without a row is "01".
 struct TComandoRemessa {
   TVEZuTipoOcorrencia Tipo;
-  std::string_view Cnab240;
-  std::string_view Cnab400;
+  TCodigoCnab<2> Cnab240;
+  TCodigoCnab<2> Cnab400;
 };
+
+constexpr TCodigoCnab<2> SemComando("01");
 
 constexpr TComandoRemessa Comandos[] = {
     {toRemessaBaixar, "02", "02"},
@@ -145,10 +147,14 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
          Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
 }
 
-std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
-  if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return "01";
+const TCodigoCnab<2>& CampoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+  if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return SemComando;
   const TComandoRemessa& Comando = Comandos[LinhaDoComando[Tipo]];
   return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
+}
+
+std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+  return CampoComandoBradesco(Layout, Tipo).Vista();
 }
 
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo) {
@@ -349,19 +355,24 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
     EscreveNossoNumeroRemessa(Titulo, R);
   });
   Campos.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
-  Campos.Direita(CodigoEmissaoBoleto(Titulo), 1);
+  Campos.Fixo(CodigoEmissaoBoleto(Titulo));
   Campos.Fixo("            2  ");
-  const std::string_view Comando =
-      CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
-  Campos.Esquerda(Comando, 2);
+  const TCodigoCnab<2>& Comando =
+      CampoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
+  Campos.Fixo(Comando);
   Campos.Direita(Titulo.NumeroDocumento, 10);
   Campos.Data(Titulo.Vencimento());
   Campos.Centavos(Titulo.ValorDocumento(), 13);
   Campos.Fixo("00000000");
-  Campos.Direita(CodigoEspecieDoc(Titulo), 2);
+  if (const TCodigoCnab<2>* Especie = CodigoEspecieDaTabela(Titulo))
+    Campos.Fixo(*Especie);
+  else
+    Campos.Direita(CodigoEspecieDoc(Titulo), 2);
   Campos.Fixo("N");
   Campos.Data(Titulo.DataDocumento);
-  Campos.PeloRegistro(4, [&](TVEZuRegistroCnab& R) { EscreveInstrucoes400(Titulo, Comando, R); });
+  Campos.PeloRegistro(4, [&](TVEZuRegistroCnab& R) {
+    EscreveInstrucoes400(Titulo, Comando.Vista(), R);
+  });
   Campos.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Campos.Data(Titulo.DataDesconto);
@@ -370,7 +381,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Campos.Centavos(Titulo.ValorDesconto, 13);
   Campos.Centavos(Titulo.ValorIOF, 13);
   Campos.Centavos(Titulo.ValorAbatimento, 13);
-  Campos.Direita(CodigoTipoInscricaoSacado(Titulo), 2);
+  Campos.Fixo(CodigoTipoInscricaoSacado(Titulo));
   Campos.Digitos(Sacado.CNPJCPF, 14);
   Campos.Direita(Sacado.NomeSacado, 40);
   AcrescentaEndereco(Campos, Sacado, 40);

@@ -25,6 +25,7 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 
 // Bradesco's remittance commands: the code of a kind under a layout ("01"
 // for a kind without one) and the kind of a code, the same in both layouts.
+const TCodigoCnab<2>& CampoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
 std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo);
 

@@ -501,6 +501,12 @@ TEST(RegistroCnab, ControleMarcaORegistro) {
       {"abc", 5, U'\t', "ABC\t\t", true},
       {"a\tb", 5, U' ', "A\tB  ", true},
       {"abc", 5, U' ', "ABC  ", false},
+      // Texts of sixteen bytes or more, the control character in the block
+      // read over the one before, or the last byte of the second.
+      {"abcdefghijklmnopq\tr", 20, U' ', "ABCDEFGHIJKLMNOPQ\tR ", true},
+      {"abcdefghijklmnopqrstuvwxyz01234\x1F", 32, U' ', "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\x1F",
+       true},
+      {"abcdefghijklmnopqrstuvwxyz", 30, U' ', "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ", false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto + " | " + std::to_string(C.Largura));
