@@ -21,18 +21,26 @@ constexpr size_t LinhaDeCache = 64;
 
 void Antecipa(const void* Endereco) { __builtin_prefetch(Endereco); }
 
+template <class... TTextos>
+void AntecipaTextos(const TTextos&... Textos) {
+  (Antecipa(Textos.data()), ...);
+}
+
 }  // namespace
 
 void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
-  const auto Inicio = reinterpret_cast<uintptr_t>(this) & ~(LinhaDeCache - 1);
-  const auto Fim = reinterpret_cast<uintptr_t>(&Parcela);
-  for (uintptr_t Linha = Inicio; Linha < Fim; Linha += LinhaDeCache)
-    Antecipa(reinterpret_cast<const void*>(Linha));
-  for (const std::string* Texto :
-       {&SeuNumero, &NumeroDocumento, &FNossoNumero, &Sacado.CNPJCPF, &Sacado.NomeSacado,
-        &Sacado.Logradouro, &Sacado.Numero, &Sacado.Complemento, &Sacado.Bairro, &Sacado.Cidade,
-        &Sacado.UF, &Sacado.CEP, &Sacado.Mensagem})
-    Antecipa(Texto->data());
+  // Four lines a turn, from the object's first line to past the part's end.
+  const char* Linha = reinterpret_cast<const char*>(this);
+  const char* const Fim = reinterpret_cast<const char*>(&Parcela);
+  for (; Linha < Fim; Linha += 4 * LinhaDeCache) {
+    Antecipa(Linha);
+    Antecipa(Linha + LinhaDeCache);
+    Antecipa(Linha + 2 * LinhaDeCache);
+    Antecipa(Linha + 3 * LinhaDeCache);
+  }
+  AntecipaTextos(SeuNumero, NumeroDocumento, FNossoNumero, Sacado.CNPJCPF, Sacado.NomeSacado, Sacado.Logradouro,
+                 Sacado.Numero, Sacado.Complemento, Sacado.Bairro, Sacado.Cidade, Sacado.UF, Sacado.CEP,
+                 Sacado.Mensagem);
   if (!Mensagem.empty()) Antecipa(Mensagem.front().data());
 }
 
