@@ -17,6 +17,7 @@
 #include "platform/db/DataBase.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
+#include "platform/net/Tls.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -28,7 +29,9 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-TSoquete ConectaDe(const char* Origem, int Porta) {
+// A connection from the address Origem to the server, after the TLS handshake.
+TSoquete ConectaDe(const char* Origem, const TServidorTeste& Servidor) {
+  const int Porta = Servidor.Porta();
   TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
   sockaddr_in End{};
   End.sin_family = AF_INET;
@@ -37,6 +40,8 @@ TSoquete ConectaDe(const char* Origem, int Porta) {
   End.sin_port = htons(static_cast<uint16_t>(Porta));
   ::inet_pton(AF_INET, "127.0.0.1", &End.sin_addr);
   if (::connect(S.Descritor(), reinterpret_cast<sockaddr*>(&End), sizeof End) != 0) throw ESocketError("connect");
+  TVerificacaoServidor Verificacao{.Impressao = Servidor.Impressao()};
+  IniciaTlsCliente(S, "127.0.0.1", Porta, Verificacao);
   return S;
 }
 
@@ -70,7 +75,7 @@ void BM_AdivinhaSenha(benchmark::State& Estado) {
     for (int I = 0; I < Conexoes; ++I)
       Atacantes.emplace_back([&, I] {
         try {
-          TSoquete S = ConectaDe("127.0.0.1", Servidor.Porta());
+          TSoquete S = ConectaDe("127.0.0.1", Servidor);
           Ola(S);
           for (int N = 0; Relogio::now() < Fim; ++N) {
             Login(S, "COMUM", ("palpite" + std::to_string(I) + "-" + std::to_string(N)).c_str());
@@ -81,7 +86,7 @@ void BM_AdivinhaSenha(benchmark::State& Estado) {
       });
     std::this_thread::sleep_for(Duracao / 2);
     const auto Inicio = Relogio::now();
-    TSoquete Real = ConectaDe("127.0.0.2", Servidor.Porta());
+    TSoquete Real = ConectaDe("127.0.0.2", Servidor);
     Ola(Real);
     const bool Entrou = Login(Real, "ADMINISTRADOR", SenhaAdministradorTeste);
     const double SegundosReal = std::chrono::duration<double>(Relogio::now() - Inicio).count();
