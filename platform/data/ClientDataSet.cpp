@@ -613,7 +613,7 @@ void TClientDataSet::Ressincroniza(bool ManterPosicao) {
   FVisao.clear();
   FVisao.reserve(FTabela->Registros.size());
   for (TRegistro* R : FTabela->Registros)
-    if (R->Status != TUpdateStatus::usDeleted && PassaFiltro(*R)) FVisao.push_back(R);
+    if (R->Status != TUpdateStatus::usDeleted && (!FFiltered || PassaFiltro(*R))) FVisao.push_back(R);
   if (FIndice) FIndice->Ordena(FVisao);
   const int Tamanho = static_cast<int>(FVisao.size());
   FPos = Tamanho ? 0 : -1;
