@@ -600,7 +600,11 @@ int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vecto
 bool TClientDataSet::PassaFiltro(TRegistro& Registro) {
   if (!FFiltered) return true;
   if (FExpressao && !FExpressao->Avalia(Registro)) return false;
-  if (!OnFilterRecord) return true;
+  return !OnFilterRecord || AceitaNoEventoDeFiltro(Registro);
+}
+
+// Apart from PassaFiltro, whose loop over every record then saves few registers.
+[[gnu::noinline]] bool TClientDataSet::AceitaNoEventoDeFiltro(TRegistro& Registro) {
   bool Aceita = true;
   std::vector<TValor> Valores = Registro.CopiaValores();
   ComValoresTemporarios(TDataSetState::dsFilter, Valores, [&] { OnFilterRecord(*this, Aceita); });
