@@ -63,6 +63,8 @@ struct TNaturalLido {
   size_t Bytes;
 };
 
+// A natural of more than three bytes, or one near the end of the bytes: out
+// of line, as few are.
 [[gnu::noinline]] TNaturalLido NaturalLongo(std::string_view Origem) {
   const auto* P = reinterpret_cast<const uint8_t*>(Origem.data());
   uint64_t V = 0;
