@@ -600,7 +600,11 @@ int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vecto
 bool TClientDataSet::PassaFiltro(TRegistro& Registro) {
   if (!FFiltered) return true;
   if (FExpressao && !FExpressao->Avalia(Registro)) return false;
-  if (!OnFilterRecord) return true;
+  return !OnFilterRecord || AceitaNoEventoDeFiltro(Registro);
+}
+
+// Apart from PassaFiltro, whose loop over every record then saves few registers.
+[[gnu::noinline]] bool TClientDataSet::AceitaNoEventoDeFiltro(TRegistro& Registro) {
   bool Aceita = true;
   std::vector<TValor> Valores = Registro.CopiaValores();
   ComValoresTemporarios(TDataSetState::dsFilter, Valores, [&] { OnFilterRecord(*this, Aceita); });
@@ -613,7 +617,7 @@ void TClientDataSet::Ressincroniza(bool ManterPosicao) {
   FVisao.clear();
   FVisao.reserve(FTabela->Registros.size());
   for (TRegistro* R : FTabela->Registros)
-    if (R->Status != TUpdateStatus::usDeleted && PassaFiltro(*R)) FVisao.push_back(R);
+    if (R->Status != TUpdateStatus::usDeleted && (!FFiltered || PassaFiltro(*R))) FVisao.push_back(R);
   if (FIndice) FIndice->Ordena(FVisao);
   const int Tamanho = static_cast<int>(FVisao.size());
   FPos = Tamanho ? 0 : -1;

@@ -200,6 +200,7 @@ private:
               TLocateOptions Opcoes) const;
 
   bool PassaFiltro(TRegistro& Registro);
+  bool AceitaNoEventoDeFiltro(TRegistro& Registro);
   void Ressincroniza(bool ManterPosicao);
   void RessincronizaNinho();
   void SincronizaComMestre();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 #include "platform/data/ErrosDados.h"
 #include "platform/data/LeituraLote.h"
@@ -57,18 +58,40 @@ private:
   std::string& FDestino;
 };
 
+struct TNaturalLido {
+  uint64_t Valor;
+  size_t Bytes;
+};
+
+// A natural of more than three bytes, or one near the end of the bytes: out
+// of line, as few are.
+[[gnu::noinline]] TNaturalLido NaturalLongo(std::string_view Origem) {
+  const auto* P = reinterpret_cast<const uint8_t*>(Origem.data());
+  uint64_t V = 0;
+  for (size_t I = 0;; ++I) {
+    if (I == Origem.size()) Invalido();
+    const uint8_t B = P[I];
+    // The tenth byte holds the 64th bit alone.
+    if (I == 9 && B > 1) Invalido();
+    V |= static_cast<uint64_t>(B & 0x7F) << (7 * I);
+    if (!(B & 0x80)) return {V, I + 1};
+  }
+}
+
+// Its reads are inlined, so that a caller's view of the bytes can stay in registers.
 class TLeitura {
 public:
   explicit TLeitura(std::string_view& Origem) : FOrigem(Origem) {}
 
-  uint8_t Byte() {
+  [[gnu::always_inline]] uint8_t Byte() {
     if (FOrigem.empty()) Invalido();
     const uint8_t B = static_cast<uint8_t>(FOrigem.front());
     FOrigem.remove_prefix(1);
     return B;
   }
-  // Most naturals of a packet take one to three bytes.
-  uint64_t Natural() {
+  // Most naturals of a packet take one to three bytes; the longer ones are
+  // read apart, by value.
+  [[gnu::always_inline]] uint64_t Natural() {
     const auto* P = reinterpret_cast<const uint8_t*>(FOrigem.data());
     if (FOrigem.size() >= 3) {
       const uint64_t B0 = P[0], B1 = P[1], B2 = P[2];
@@ -76,32 +99,36 @@ public:
       if (B1 < 0x80) return Avanca(2, (B0 & 0x7F) | B1 << 7);
       if (B2 < 0x80) return Avanca(3, (B0 & 0x7F) | (B1 & 0x7F) << 7 | B2 << 14);
     }
-    return NaturalLongo();
+    const TNaturalLido Lido = NaturalLongo(FOrigem);
+    return Avanca(Lido.Bytes, Lido.Valor);
   }
-  uint64_t Natural(uint64_t Maximo) {
+  [[gnu::always_inline]] uint64_t Natural(uint64_t Maximo) {
     const uint64_t V = Natural();
     if (V > Maximo) Invalido();
     return V;
   }
-  int64_t Inteiro() {
+  [[gnu::always_inline]] int64_t Inteiro() {
     const uint64_t Z = Natural();
     return static_cast<int64_t>(Z >> 1) ^ -static_cast<int64_t>(Z & 1);
   }
-  int64_t Inteiro(int64_t Minimo, int64_t Maximo) {
+  [[gnu::always_inline]] int64_t Inteiro(int64_t Minimo, int64_t Maximo) {
     const int64_t V = Inteiro();
     if (V < Minimo || V > Maximo) Invalido();
     return V;
   }
+  // Days far beyond any calendar would not come back from a TDateTime.
+  [[gnu::always_inline]] int64_t Dia() { return Inteiro(INT32_MIN, INT32_MAX); }
+  [[gnu::always_inline]] int64_t Milissegundo() { return static_cast<int64_t>(Natural(86400000 - 1)); }
   // A count of items that take at least Minimo bytes each, so that a damaged
   // count cannot ask for more memory than the bytes that remain could fill;
   // items of no bytes are never counted.
-  size_t Quantidade(size_t Minimo = 1) {
+  [[gnu::always_inline]] size_t Quantidade(size_t Minimo = 1) {
     const uint64_t N = Natural();
     if (N != 0 && (Minimo == 0 || N > FOrigem.size() / Minimo)) Invalido();
     return static_cast<size_t>(N);
   }
   std::string Texto() { return std::string(Trecho()); }
-  std::string_view Trecho() {
+  [[gnu::always_inline]] std::string_view Trecho() {
     const size_t N = Quantidade();
     const std::string_view T = FOrigem.substr(0, N);
     FOrigem.remove_prefix(N);
@@ -118,25 +145,9 @@ public:
   }
 
 private:
-  uint64_t Avanca(size_t Bytes, uint64_t Valor) {
+  [[gnu::always_inline]] uint64_t Avanca(size_t Bytes, uint64_t Valor) {
     FOrigem.remove_prefix(Bytes);
     return Valor;
-  }
-  uint64_t NaturalLongo() {
-    const auto* P = reinterpret_cast<const uint8_t*>(FOrigem.data());
-    const size_t Disponiveis = FOrigem.size();
-    uint64_t V = 0;
-    for (size_t I = 0;; ++I) {
-      if (I == Disponiveis) Invalido();
-      const uint8_t B = P[I];
-      // The tenth byte holds the 64th bit alone.
-      if (I == 9 && B > 1) Invalido();
-      V |= static_cast<uint64_t>(B & 0x7F) << (7 * I);
-      if (!(B & 0x80)) {
-        FOrigem.remove_prefix(I + 1);
-        return V;
-      }
-    }
   }
 
   std::string_view& FOrigem;
@@ -312,8 +323,6 @@ void VerificaFim(std::string_view Origem) {
 
 // A value read into a cell as LeValor reads it; a text's cell points into the bytes read.
 [[gnu::always_inline]] inline TCelula LeCelula(TLeitura& L) {
-  const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
-  const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
   TCelula C{};
   const uint8_t Marca = L.Byte();
   switch (Marca) {
@@ -357,16 +366,16 @@ void VerificaFim(std::string_view Origem) {
     }
     case eData:
       C.Tipo = TTipoValor::Data;
-      C.Real = static_cast<double>(Dia());
+      C.Real = static_cast<double>(L.Dia());
       return C;
     case eHora:
       C.Tipo = TTipoValor::Hora;
-      C.Real = TValor::Hora(ComponheDataHora({0, Milissegundo()})).ComoDataHora();
+      C.Real = TValor::Hora(ComponheDataHora({0, L.Milissegundo()})).ComoDataHora();
       return C;
     case eDataHora: {
-      const int64_t D = Dia();
+      const int64_t D = L.Dia();
       C.Tipo = TTipoValor::DataHora;
-      C.Real = TValor::DataHora(ComponheDataHora({D, Milissegundo()})).ComoDataHora();
+      C.Real = TValor::DataHora(ComponheDataHora({D, L.Milissegundo()})).ComoDataHora();
       return C;
     }
   }
@@ -382,11 +391,17 @@ struct TLigacao {
 
 // The N rows of a level without nested columns, whose cells lie from Bloco
 // on, each column's side by side.
-void LeLinhasPlanas(TLeitura& L, uint16_t Colunas, size_t N, TLote& Lote, size_t Bloco,
+void LeLinhasPlanas(std::string_view& Origem, uint16_t Colunas, size_t N, TLote& Lote, size_t Bloco,
                     std::vector<uint32_t>& Indices) {
+  // Read through a copy of Origem that lives in registers.
+  std::string_view Resto = Origem;
+  TLeitura L(Resto);
+  const size_t Primeiro = Lote.Registros.size();
+  Lote.Registros.resize(Primeiro + N);
+  Indices.resize(Indices.size() + N);
+  std::iota(Indices.end() - static_cast<std::ptrdiff_t>(N), Indices.end(), static_cast<uint32_t>(Primeiro));
   for (size_t Linha = 0; Linha < N; ++Linha) {
-    Indices.push_back(static_cast<uint32_t>(Lote.Registros.size()));
-    TRegistro& R = Lote.Registros.emplace_back();
+    TRegistro& R = Lote.Registros[Primeiro + Linha];
     R.Lote = &Lote;
     R.Inicio = static_cast<uint32_t>(Bloco + Linha);
     R.Passo = static_cast<uint32_t>(N);
@@ -394,6 +409,7 @@ void LeLinhasPlanas(TLeitura& L, uint16_t Colunas, size_t N, TLote& Lote, size_t
     TCelula* Celula = Lote.Celulas.data() + Bloco + Linha;
     for (uint16_t Coluna = 0; Coluna < Colunas; ++Coluna, Celula += N) *Celula = LeCelula(L);
   }
+  Origem = Resto;
 }
 
 void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote, std::vector<uint32_t>& Indices,
@@ -413,8 +429,8 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
   if (Bloco + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
   if (QuantosAninhados(Defs) == 0) {
     Lote.Celulas.resize(Bloco + N * Defs.size());
-    LeLinhasPlanas(L, static_cast<uint16_t>(Defs.size()), N, Lote, Bloco, Indices);
     Origem = Resto;
+    LeLinhasPlanas(Origem, static_cast<uint16_t>(Defs.size()), N, Lote, Bloco, Indices);
     return;
   }
   for (size_t Linha = 0; Linha < N; ++Linha) {
@@ -473,9 +489,6 @@ void EscreveValor(std::string& Destino, const TValor& Valor) {
 
 TValor LeValor(std::string_view& Origem) {
   TLeitura L(Origem);
-  // Days far beyond any calendar would not come back from a TDateTime.
-  const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
-  const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
   switch (L.Byte()) {
     case eNulo: return TValor();
     case eFalso: return TValor::Booleano(false);
@@ -491,11 +504,11 @@ TValor LeValor(std::string_view& Origem) {
     }
     case eTexto: return TValor::Texto(L.Texto());
     case eBytes: return TValor::Bytes(L.Texto());
-    case eData: return TValor::Data(ComponheDataHora({Dia(), 0}));
-    case eHora: return TValor::Hora(ComponheDataHora({0, Milissegundo()}));
+    case eData: return TValor::Data(ComponheDataHora({L.Dia(), 0}));
+    case eHora: return TValor::Hora(ComponheDataHora({0, L.Milissegundo()}));
     case eDataHora: {
-      const int64_t D = Dia();
-      return TValor::DataHora(ComponheDataHora({D, Milissegundo()}));
+      const int64_t D = L.Dia();
+      return TValor::DataHora(ComponheDataHora({D, L.Milissegundo()}));
     }
   }
   Invalido();
