@@ -71,32 +71,6 @@ std::string CampoSo(const TVEZuTXTClass& Escritor, F Escreve) {
 // Bytes gathered before they are handed to the file.
 constexpr size_t TamanhoBloco = 1 << 16;
 
-// TextoAscii of a block of the buffer, 256 bytes at a time in words of 32.
-using TPalavra32 = uint64_t __attribute__((vector_size(32)));
-
-[[gnu::target("avx2"), gnu::always_inline]] inline TPalavra32 Le32(const char* Origem) {
-  TPalavra32 Palavra;
-  std::memcpy(&Palavra, Origem, 32);
-  return Palavra;
-}
-
-[[gnu::target("avx2")]] bool BlocoAsciiAvx2(std::string_view Bloco) {
-  const char* P = Bloco.data();
-  size_t N = Bloco.size();
-  TPalavra32 Acumulado = {0, 0, 0, 0};
-  for (; N >= 256; N -= 256, P += 256)
-    Acumulado |= ((Le32(P) | Le32(P + 32)) | (Le32(P + 64) | Le32(P + 96))) |
-                 ((Le32(P + 128) | Le32(P + 160)) | (Le32(P + 192) | Le32(P + 224)));
-  const uint64_t Bits = (Acumulado[0] | Acumulado[1]) | (Acumulado[2] | Acumulado[3]);
-  return (Bits & 0x8080808080808080u) == 0 && TextoAscii(std::string_view(P, N));
-}
-
-// Whether a block has only ASCII bytes, in wider words where the processor has them.
-bool BlocoAscii(std::string_view Bloco) {
-  static const bool Avx2 = __builtin_cpu_supports("avx2");
-  return Avx2 ? BlocoAsciiAvx2(Bloco) : TextoAscii(Bloco);
-}
-
 }  // namespace
 
 TVEZuTXTClass::TVEZuTXTClass() = default;
@@ -537,7 +511,7 @@ void TVEZuTXTClass::GravaBuffer() {
     while (Fim < FUsado && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
     const std::string_view Bloco(FLinhas.get() + Inicio, Fim - Inicio);
     // ASCII has the same bytes in the file's code page: written as it is.
-    if (BlocoAscii(Bloco)) {
+    if (TextoAsciiLongo(Bloco)) {
       Entrega(Bloco);
       continue;
     }

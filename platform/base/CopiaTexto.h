@@ -108,3 +108,7 @@ inline bool TextosIguais(std::string_view A, std::string_view B) {
   }
   return (Bits & 0x8080808080808080u) == 0;
 }
+
+// TextoAscii of a long text, such as a buffer's block: in words of 32 bytes
+// where the processor has them, asked once as the program runs.
+bool TextoAsciiLongo(std::string_view Texto);
