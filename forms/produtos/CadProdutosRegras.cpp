@@ -97,7 +97,8 @@ void AplicaLayout(TTelaGenerica& Tela) {
   const bool Edita = Editando(Tela);
   ExigeUnidades(Tela, !Servico);
   for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
-    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
+    for (const DefinicaoCampo& C : P.Campos)
+      Habilita(Tela, C.Campo, (!Familia && !Servico) || SempreEditavel(C.Campo));
   if (!Familia && !Servico) {
     Habilita(Tela, "CodigoServico", !Edita);
     Habilita(Tela, "TributadoInss", !Edita);
