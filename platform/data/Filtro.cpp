@@ -1,7 +1,9 @@
 #include "platform/data/Filtro.h"
 
 #include <cctype>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -13,12 +15,11 @@ namespace {
 
 enum class TToken { Fim, Palavra, Campo, Texto, Numero, Operador, Abre, Fecha };
 
-enum class TOperador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+enum class TOperador : uint8_t { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
 
 struct TOperando {
   std::optional<TCampoFiltro> Campo;
   TValor Constante;
-  TCelula Celula{};     // reads Constante
   bool Numero = false;  // a number literal, read with "." as decimal point
 };
 
@@ -76,49 +77,16 @@ TValor NaFormaDoCampo(const TDecimal& Literal, const TCampoFiltro& Campo) {
 
 }  // namespace
 
-struct TExpressaoFiltro::TNo {
+namespace {
+
+// The expression as read; TExpressaoFiltro runs it compiled into steps.
+struct TNo {
   enum { Ou, E, Nao, Comparacao } Tipo;
   std::unique_ptr<TNo> A, B;
   TOperador Operador = TOperador::Igual;
   TOperando Esquerda, Direita;
   bool Curinga = false;  // Direita is a text pattern with "*"
-
-  bool Avalia(const TRegistro& Registro) const {
-    switch (Tipo) {
-      case Ou: return A->Avalia(Registro) || B->Avalia(Registro);
-      case E: return A->Avalia(Registro) && B->Avalia(Registro);
-      case Nao: return !A->Avalia(Registro);
-      case Comparacao: break;
-    }
-    TCelula CopiaA, CopiaB;
-    const auto Valor = [&](const TOperando& O, TCelula& Copia) -> const TCelula& {
-      return O.Campo ? Registro.CelulaEm(static_cast<size_t>(O.Campo->Slot), Copia) : O.Celula;
-    };
-    const TCelula& VA = Valor(Esquerda, CopiaA);
-    const TCelula& VB = Valor(Direita, CopiaB);
-    if (VA.EhNulo() || VB.EhNulo()) return false;
-    if (Curinga) {
-      const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
-      return Operador == TOperador::Igual ? Casou : !Casou;
-    }
-    // Two texts are in the same place of the order only when they are the same bytes.
-    const bool Igualdade = Operador == TOperador::Igual || Operador == TOperador::Diferente;
-    if (Igualdade && VA.Tipo == TTipoValor::Texto && VB.Tipo == TTipoValor::Texto)
-      return (VA.ComoTexto() == VB.ComoTexto()) == (Operador == TOperador::Igual);
-    const int C = ComparaCelulas(VA, VB);
-    switch (Operador) {
-      case TOperador::Igual: return C == 0;
-      case TOperador::Diferente: return C != 0;
-      case TOperador::Menor: return C < 0;
-      case TOperador::Maior: return C > 0;
-      case TOperador::MenorIgual: return C <= 0;
-      case TOperador::MaiorIgual: return C >= 0;
-    }
-    return false;
-  }
 };
-
-namespace {
 
 class TAnalisador {
 public:
@@ -127,11 +95,11 @@ public:
     Avanca();
   }
 
-  std::unique_ptr<TExpressaoFiltro::TNo> Expressao() {
+  std::unique_ptr<TNo> Expressao() {
     auto No = Termo();
     while (EhPalavra("OR")) {
       Avanca();
-      No = Junta(TExpressaoFiltro::TNo::Ou, std::move(No), Termo());
+      No = Junta(TNo::Ou, std::move(No), Termo());
     }
     return No;
   }
@@ -141,8 +109,6 @@ public:
   }
 
 private:
-  using TNo = TExpressaoFiltro::TNo;
-
   static std::unique_ptr<TNo> Junta(decltype(TNo::Tipo) Tipo, std::unique_ptr<TNo> A,
                                     std::unique_ptr<TNo> B) {
     auto No = std::make_unique<TNo>();
@@ -182,7 +148,6 @@ private:
     Avanca();
     No->Direita = Operando();
     Prepara(*No);
-    for (TOperando* O : {&No->Esquerda, &No->Direita}) O->Celula = CelulaDe(O->Constante);
     return No;
   }
 
@@ -317,16 +282,188 @@ private:
   TOperador FOperador = TOperador::Igual;
 };
 
+// How a comparison reads a row, chosen once from the field and the literal.
+// Each typed form holds while the field's cell is of the kind it expects and
+// otherwise leaves the row to the general one.
+enum class TForma : uint8_t {
+  Geral,       // any operands: ComparaCelulas, text equality by bytes
+  TextoIgual,  // a field and a text, = or <>: the same bytes
+  TextoOrdem,  // a field and a text, < > <= >=: OrdemDosTextos
+  Prefixo,     // a field and a pattern whose "*" are all at its end
+  Curinga,     // a field and any other pattern
+  Inteiros,    // a field and an integer of the same kind: by value
+  Decimais,    // a field and a decimal of the same scale: by units
+  Reais,       // a field and a real, date or time of the same kind: by value
+};
+
+constexpr int32_t Aceita = -1, Recusa = -2;
+
+// One comparison and the step that follows each outcome (or Aceita/Recusa).
+struct TPasso {
+  TForma Forma = TForma::Geral;
+  TOperador Operador = TOperador::Igual;
+  uint8_t Ordens = 0;  // bit C + 1 set when the order C (-1, 0, 1) passes
+  int32_t SlotA = -1, SlotB = -1;  // -1: the operand is the constant A or B
+  int32_t SeVerdadeiro = Aceita, SeFalso = Recusa;
+  TCelula A{}, B{};
+};
+
+uint8_t Ordens(TOperador Operador) {
+  switch (Operador) {
+    case TOperador::Igual: return 0b010;
+    case TOperador::Diferente: return 0b101;
+    case TOperador::Menor: return 0b001;
+    case TOperador::Maior: return 0b100;
+    case TOperador::MenorIgual: return 0b011;
+    case TOperador::MaiorIgual: return 0b110;
+  }
+  return 0;
+}
+
+bool Passa(uint8_t Ordens, int Ordem) { return (Ordens >> (Ordem + 1)) & 1; }
+
+template <typename T>
+int Ordem(T A, T B) {
+  return (A > B) - (A < B);
+}
+
+// Texto begins with Inicio; the first bytes are compared inline, as most texts differ there.
+bool ComecaCom(std::string_view Texto, std::string_view Inicio) {
+  return Inicio.empty() || (!Texto.empty() && Texto[0] == Inicio[0] && Texto.starts_with(Inicio));
+}
+
+bool MesmoTexto(std::string_view A, std::string_view B) { return A.size() == B.size() && ComecaCom(A, B); }
+
+// The pattern is its text up to the first "*" followed by nothing but "*".
+bool SoPrefixo(std::string_view Padrao) {
+  return Padrao.find_first_not_of('*', Padrao.find('*')) == std::string_view::npos;
+}
+
+TForma FormaDe(const TNo& No, const TCelula& Literal) {
+  if (!No.Esquerda.Campo || No.Direita.Campo || Literal.EhNulo()) return TForma::Geral;
+  if (No.Curinga) return SoPrefixo(Literal.ComoTexto()) ? TForma::Prefixo : TForma::Curinga;
+  switch (Literal.Tipo) {
+    case TTipoValor::Texto:
+      return No.Operador == TOperador::Igual || No.Operador == TOperador::Diferente ? TForma::TextoIgual
+                                                                                      : TForma::TextoOrdem;
+    case TTipoValor::Inteiro16:
+    case TTipoValor::Inteiro32:
+    case TTipoValor::Inteiro64: return TForma::Inteiros;
+    case TTipoValor::Decimal: return TForma::Decimais;
+    case TTipoValor::Real:
+    case TTipoValor::Data:
+    case TTipoValor::Hora:
+    case TTipoValor::DataHora: return TForma::Reais;
+    default: return TForma::Geral;
+  }
+}
+
+// A comparison with a null value is false; two texts are in the same place of
+// the order only when they are the same bytes.
+bool ComparaGeral(const TPasso& P, const TCelula& A, const TCelula& B) {
+  if (A.EhNulo() || B.EhNulo()) return false;
+  const bool Igualdade = P.Operador == TOperador::Igual || P.Operador == TOperador::Diferente;
+  if (Igualdade && A.Tipo == TTipoValor::Texto && B.Tipo == TTipoValor::Texto)
+    return (A.ComoTexto() == B.ComoTexto()) == (P.Operador == TOperador::Igual);
+  return Passa(P.Ordens, ComparaCelulas(A, B));
+}
+
+// A pattern matches texts only; its literal is never null.
+bool ComparaPadrao(const TPasso& P, const TCelula& A) {
+  if (A.EhNulo()) return false;
+  const bool Casou = A.Tipo == TTipoValor::Texto && (P.Forma == TForma::Prefixo
+                                                         ? ComecaCom(A.ComoTexto(), P.B.ComoTexto())
+                                                         : Casa(P.B.ComoTexto(), A.ComoTexto()));
+  return Casou == (P.Operador == TOperador::Igual);
+}
+
+bool Compara(const TPasso& P, const TRegistro& Registro) {
+  TCelula CopiaA, CopiaB;
+  const TCelula& A = P.SlotA < 0 ? P.A : Registro.CelulaEm(static_cast<size_t>(P.SlotA), CopiaA);
+  switch (P.Forma) {
+    case TForma::TextoIgual:
+      if (A.Tipo == TTipoValor::Texto)
+        return MesmoTexto(A.ComoTexto(), P.B.ComoTexto()) == (P.Operador == TOperador::Igual);
+      break;
+    case TForma::TextoOrdem:
+      if (A.Tipo == TTipoValor::Texto) return Passa(P.Ordens, OrdemDosTextos(A.ComoTexto(), P.B.ComoTexto()));
+      break;
+    case TForma::Prefixo:
+    case TForma::Curinga: return ComparaPadrao(P, A);
+    case TForma::Inteiros:
+      if (A.Tipo == P.B.Tipo) return Passa(P.Ordens, Ordem(A.Inteiro, P.B.Inteiro));
+      break;
+    case TForma::Decimais:
+      if (A.Tipo == TTipoValor::Decimal && A.Escala == P.B.Escala)
+        return Passa(P.Ordens, Ordem(A.Inteiro, P.B.Inteiro));
+      break;
+    case TForma::Reais:
+      if (A.Tipo == P.B.Tipo) return Passa(P.Ordens, Ordem(A.Real, P.B.Real));
+      break;
+    case TForma::Geral: break;
+  }
+  return ComparaGeral(P, A, P.SlotB < 0 ? P.B : Registro.CelulaEm(static_cast<size_t>(P.SlotB), CopiaB));
+}
+
 }  // namespace
 
-TExpressaoFiltro::TExpressaoFiltro(std::string_view Texto, const TProcuraCampo& ProcuraCampo) {
+struct TExpressaoFiltro::TPrograma {
+  std::vector<TPasso> Passos;
+  // The literals the steps' cells read; a deque keeps them in place as it grows.
+  std::deque<TValor> Constantes;
+  int32_t Inicio = Aceita;
+
+  // The steps of No, which go on to SeVerdadeiro or SeFalso as it holds or not;
+  // answers its first step.
+  int32_t Gera(TNo& No, int32_t SeVerdadeiro, int32_t SeFalso) {
+    switch (No.Tipo) {
+      case TNo::Ou: return Gera(*No.A, SeVerdadeiro, Gera(*No.B, SeVerdadeiro, SeFalso));
+      case TNo::E: return Gera(*No.A, Gera(*No.B, SeVerdadeiro, SeFalso), SeFalso);
+      case TNo::Nao: return Gera(*No.A, SeFalso, SeVerdadeiro);
+      case TNo::Comparacao: break;
+    }
+    TPasso P;
+    P.Operador = No.Operador;
+    P.Ordens = Ordens(No.Operador);
+    P.SeVerdadeiro = SeVerdadeiro;
+    P.SeFalso = SeFalso;
+    Operando(No.Esquerda, P.SlotA, P.A);
+    Operando(No.Direita, P.SlotB, P.B);
+    P.Forma = FormaDe(No, P.B);
+    // A prefix pattern keeps only its text before the "*".
+    if (P.Forma == TForma::Prefixo) P.B.Tamanho = static_cast<uint32_t>(P.B.ComoTexto().find('*'));
+    Passos.push_back(P);
+    return static_cast<int32_t>(Passos.size() - 1);
+  }
+
+  void Operando(TOperando& O, int32_t& Slot, TCelula& Celula) {
+    if (O.Campo) {
+      Slot = O.Campo->Slot;
+      return;
+    }
+    Celula = CelulaDe(Constantes.emplace_back(std::move(O.Constante)));
+  }
+};
+
+TExpressaoFiltro::TExpressaoFiltro(std::string_view Texto, const TProcuraCampo& ProcuraCampo)
+    : FPrograma(std::make_unique<TPrograma>()) {
   TAnalisador Analisador(Texto, ProcuraCampo);
-  FRaiz = Analisador.Expressao();
+  const std::unique_ptr<TNo> Raiz = Analisador.Expressao();
   Analisador.ExigeFim();
+  FPrograma->Inicio = FPrograma->Gera(*Raiz, Aceita, Recusa);
 }
 
 TExpressaoFiltro::~TExpressaoFiltro() = default;
 TExpressaoFiltro::TExpressaoFiltro(TExpressaoFiltro&&) noexcept = default;
 TExpressaoFiltro& TExpressaoFiltro::operator=(TExpressaoFiltro&&) noexcept = default;
 
-bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return FRaiz->Avalia(Registro); }
+bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const {
+  // Unchecked: Gera makes the first step and every step's successors steps
+  // it made before, or Aceita/Recusa.
+  const TPasso* Passos = FPrograma->Passos.data();
+  for (int32_t I = FPrograma->Inicio;;) {
+    const TPasso& P = Passos[I];
+    I = Compara(P, Registro) ? P.SeVerdadeiro : P.SeFalso;
+    if (I < 0) return I == Aceita;
+  }
+}

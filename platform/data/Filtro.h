@@ -33,8 +33,8 @@ public:
 
   bool Avalia(const TRegistro& Registro) const;
 
-  struct TNo;
+  struct TPrograma;
 
 private:
-  std::unique_ptr<TNo> FRaiz;
+  std::unique_ptr<TPrograma> FPrograma;
 };
