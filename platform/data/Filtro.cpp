@@ -1,6 +1,7 @@
 #include "platform/data/Filtro.h"
 
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -296,15 +297,15 @@ enum class TForma : uint8_t {
   Reais,       // a field and a real, date or time of the same kind: by value
 };
 
-constexpr int32_t Aceita = -1, Recusa = -2;
+constexpr int32_t Aceito = -1, Recusado = -2;
 
-// One comparison and the step that follows each outcome (or Aceita/Recusa).
+// One comparison and the step that follows each outcome (or Aceito/Recusado).
 struct TPasso {
   TForma Forma = TForma::Geral;
   TOperador Operador = TOperador::Igual;
   uint8_t Ordens = 0;  // bit C + 1 set when the order C (-1, 0, 1) passes
   int32_t SlotA = -1, SlotB = -1;  // -1: the operand is the constant A or B
-  int32_t SeVerdadeiro = Aceita, SeFalso = Recusa;
+  int32_t SeVerdadeiro = Aceito, SeFalso = Recusado;
   TCelula A{}, B{};
 };
 
@@ -327,12 +328,14 @@ int Ordem(T A, T B) {
   return (A > B) - (A < B);
 }
 
-// Texto begins with Inicio; the first bytes are compared inline, as most texts differ there.
-bool ComecaCom(std::string_view Texto, std::string_view Inicio) {
-  return Inicio.empty() || (!Texto.empty() && Texto[0] == Inicio[0] && Texto.starts_with(Inicio));
+// The cell's text begins with the literal's. The first bytes are compared
+// inline, as most texts differ there; both exist when Inicio has any.
+inline bool ComecaCom(const TCelula& Texto, const TCelula& Inicio) {
+  return Inicio.Tamanho == 0 || (Texto.Tamanho >= Inicio.Tamanho && Texto.Texto[0] == Inicio.Texto[0] &&
+                                 std::memcmp(Texto.Texto, Inicio.Texto, Inicio.Tamanho) == 0);
 }
 
-bool MesmoTexto(std::string_view A, std::string_view B) { return A.size() == B.size() && ComecaCom(A, B); }
+inline bool MesmoTexto(const TCelula& A, const TCelula& B) { return A.Tamanho == B.Tamanho && ComecaCom(A, B); }
 
 // The pattern is its text up to the first "*" followed by nothing but "*".
 bool SoPrefixo(std::string_view Padrao) {
@@ -358,38 +361,58 @@ TForma FormaDe(const TNo& No, const TCelula& Literal) {
   }
 }
 
-// A comparison with a null value is false; two texts are in the same place of
-// the order only when they are the same bytes.
-bool ComparaGeral(const TPasso& P, const TCelula& A, const TCelula& B) {
+// A comparison with a null value is false; a pattern matches texts only; two
+// texts are in the same place of the order only when they are the same bytes.
+// Out of line, so that the loop over the steps stays small.
+[[gnu::noinline]] bool ComparaGeral(const TPasso& P, const TCelula& A, const TCelula& B) {
   if (A.EhNulo() || B.EhNulo()) return false;
+  if (P.Forma == TForma::Prefixo || P.Forma == TForma::Curinga) return P.Operador == TOperador::Diferente;
   const bool Igualdade = P.Operador == TOperador::Igual || P.Operador == TOperador::Diferente;
   if (Igualdade && A.Tipo == TTipoValor::Texto && B.Tipo == TTipoValor::Texto)
     return (A.ComoTexto() == B.ComoTexto()) == (P.Operador == TOperador::Igual);
   return Passa(P.Ordens, ComparaCelulas(A, B));
 }
 
-// A pattern matches texts only; its literal is never null.
-bool ComparaPadrao(const TPasso& P, const TCelula& A) {
-  if (A.EhNulo()) return false;
-  const bool Casou = A.Tipo == TTipoValor::Texto && (P.Forma == TForma::Prefixo
-                                                         ? ComecaCom(A.ComoTexto(), P.B.ComoTexto())
-                                                         : Casa(P.B.ComoTexto(), A.ComoTexto()));
-  return Casou == (P.Operador == TOperador::Igual);
-}
+// A record's cells as CelulaEm reads them, with the record's place in its
+// batch looked up once for all the steps.
+class TCelulas {
+public:
+  explicit TCelulas(const TRegistro& Registro)
+      : FRegistro(Registro),
+        FColunas(Registro.Extra ? 0 : Registro.Colunas),
+        FPasso(Registro.Passo),
+        FPrimeira(FColunas ? &Registro.CelulaDoLote(0) : nullptr) {}
 
-bool Compara(const TPasso& P, const TRegistro& Registro) {
+  const TCelula& Em(int32_t Slot, TCelula& Copia) const {
+    // Below FColunas the cell lies in the batch, where CelulaDoLote puts it.
+    if (static_cast<uint32_t>(Slot) < FColunas) return FPrimeira[static_cast<size_t>(Slot) * FPasso];
+    return FRegistro.CelulaEm(static_cast<size_t>(Slot), Copia);
+  }
+
+private:
+  const TRegistro& FRegistro;
+  uint32_t FColunas, FPasso;
+  const TCelula* FPrimeira;
+};
+
+// Inline in the loop over the steps, which then keeps its registers.
+[[gnu::always_inline]] inline bool Compara(const TPasso& P, const TCelulas& Celulas) {
   TCelula CopiaA, CopiaB;
-  const TCelula& A = P.SlotA < 0 ? P.A : Registro.CelulaEm(static_cast<size_t>(P.SlotA), CopiaA);
+  const TCelula& A = P.SlotA < 0 ? P.A : Celulas.Em(P.SlotA, CopiaA);
+  const bool Igual = P.Operador == TOperador::Igual;
   switch (P.Forma) {
     case TForma::TextoIgual:
-      if (A.Tipo == TTipoValor::Texto)
-        return MesmoTexto(A.ComoTexto(), P.B.ComoTexto()) == (P.Operador == TOperador::Igual);
+      if (A.Tipo == TTipoValor::Texto) return MesmoTexto(A, P.B) == Igual;
       break;
     case TForma::TextoOrdem:
       if (A.Tipo == TTipoValor::Texto) return Passa(P.Ordens, OrdemDosTextos(A.ComoTexto(), P.B.ComoTexto()));
       break;
     case TForma::Prefixo:
-    case TForma::Curinga: return ComparaPadrao(P, A);
+      if (A.Tipo == TTipoValor::Texto) return ComecaCom(A, P.B) == Igual;
+      break;
+    case TForma::Curinga:
+      if (A.Tipo == TTipoValor::Texto) return Casa(P.B.ComoTexto(), A.ComoTexto()) == Igual;
+      break;
     case TForma::Inteiros:
       if (A.Tipo == P.B.Tipo) return Passa(P.Ordens, Ordem(A.Inteiro, P.B.Inteiro));
       break;
@@ -402,7 +425,7 @@ bool Compara(const TPasso& P, const TRegistro& Registro) {
       break;
     case TForma::Geral: break;
   }
-  return ComparaGeral(P, A, P.SlotB < 0 ? P.B : Registro.CelulaEm(static_cast<size_t>(P.SlotB), CopiaB));
+  return ComparaGeral(P, A, P.SlotB < 0 ? P.B : Celulas.Em(P.SlotB, CopiaB));
 }
 
 }  // namespace
@@ -411,7 +434,7 @@ struct TExpressaoFiltro::TPrograma {
   std::vector<TPasso> Passos;
   // The literals the steps' cells read; a deque keeps them in place as it grows.
   std::deque<TValor> Constantes;
-  int32_t Inicio = Aceita;
+  int32_t Inicio = Aceito;
 
   // The steps of No, which go on to SeVerdadeiro or SeFalso as it holds or not;
   // answers its first step.
@@ -445,25 +468,38 @@ struct TExpressaoFiltro::TPrograma {
   }
 };
 
+namespace {
+
+[[gnu::always_inline]] inline bool Aceita(const TExpressaoFiltro::TPrograma& Programa, const TRegistro& Registro) {
+  // Unchecked: Gera makes the first step and every step's successors steps
+  // it made before, or Aceito/Recusado.
+  const TPasso* Passos = Programa.Passos.data();
+  const TCelulas Celulas(Registro);
+  for (int32_t I = Programa.Inicio;;) {
+    const TPasso& P = Passos[I];
+    I = Compara(P, Celulas) ? P.SeVerdadeiro : P.SeFalso;
+    if (I < 0) return I == Aceito;
+  }
+}
+
+}  // namespace
+
 TExpressaoFiltro::TExpressaoFiltro(std::string_view Texto, const TProcuraCampo& ProcuraCampo)
     : FPrograma(std::make_unique<TPrograma>()) {
   TAnalisador Analisador(Texto, ProcuraCampo);
   const std::unique_ptr<TNo> Raiz = Analisador.Expressao();
   Analisador.ExigeFim();
-  FPrograma->Inicio = FPrograma->Gera(*Raiz, Aceita, Recusa);
+  FPrograma->Inicio = FPrograma->Gera(*Raiz, Aceito, Recusado);
 }
 
 TExpressaoFiltro::~TExpressaoFiltro() = default;
 TExpressaoFiltro::TExpressaoFiltro(TExpressaoFiltro&&) noexcept = default;
 TExpressaoFiltro& TExpressaoFiltro::operator=(TExpressaoFiltro&&) noexcept = default;
 
-bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const {
-  // Unchecked: Gera makes the first step and every step's successors steps
-  // it made before, or Aceita/Recusa.
-  const TPasso* Passos = FPrograma->Passos.data();
-  for (int32_t I = FPrograma->Inicio;;) {
-    const TPasso& P = Passos[I];
-    I = Compara(P, Registro) ? P.SeVerdadeiro : P.SeFalso;
-    if (I < 0) return I == Aceita;
-  }
+bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return Aceita(*FPrograma, Registro); }
+
+void TExpressaoFiltro::Seleciona(const std::vector<TRegistro*>& Registros, std::vector<TRegistro*>& Aceitos) const {
+  const TPrograma& Programa = *FPrograma;
+  for (TRegistro* R : Registros)
+    if (R->Status != TUpdateStatus::usDeleted && Aceita(Programa, *R)) Aceitos.push_back(R);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/FieldDef.h"
 
@@ -32,6 +33,8 @@ public:
   TExpressaoFiltro& operator=(TExpressaoFiltro&&) noexcept;
 
   bool Avalia(const TRegistro& Registro) const;
+  // Appends to Aceitos, in their order, the records of Registros not deleted that Avalia accepts.
+  void Seleciona(const std::vector<TRegistro*>& Registros, std::vector<TRegistro*>& Aceitos) const;
 
   struct TPrograma;
 
