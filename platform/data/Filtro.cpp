@@ -300,11 +300,14 @@ enum class TForma : uint8_t {
 constexpr int32_t Aceito = -1, Recusado = -2;
 
 // One comparison and the step that follows each outcome (or Aceito/Recusado).
-struct TPasso {
+// It fills one cache line, found from its index by a shift.
+struct alignas(64) TPasso {
   TForma Forma = TForma::Geral;
   TOperador Operador = TOperador::Igual;
   uint8_t Ordens = 0;  // bit C + 1 set when the order C (-1, 0, 1) passes
-  int32_t SlotA = -1, SlotB = -1;  // -1: the operand is the constant A or B
+  // -1: the operand is the constant A or B. The typed forms compare the field
+  // SlotA with the constant B.
+  int32_t SlotA = -1, SlotB = -1;
   int32_t SeVerdadeiro = Aceito, SeFalso = Recusado;
   TCelula A{}, B{};
 };
@@ -398,7 +401,7 @@ private:
 // Inline in the loop over the steps, which then keeps its registers.
 [[gnu::always_inline]] inline bool Compara(const TPasso& P, const TCelulas& Celulas) {
   TCelula CopiaA, CopiaB;
-  const TCelula& A = P.SlotA < 0 ? P.A : Celulas.Em(P.SlotA, CopiaA);
+  const TCelula& A = P.Forma == TForma::Geral && P.SlotA < 0 ? P.A : Celulas.Em(P.SlotA, CopiaA);
   const bool Igual = P.Operador == TOperador::Igual;
   switch (P.Forma) {
     case TForma::TextoIgual:
