@@ -76,10 +76,6 @@ TValor NaFormaDoCampo(const TDecimal& Literal, const TCampoFiltro& Campo) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The expression as read; TExpressaoFiltro runs it compiled into steps.
 struct TNo {
   enum { Ou, E, Nao, Comparacao } Tipo;
