@@ -368,7 +368,7 @@ TForma FormaDe(const TNo& No, const TCelula& Literal) {
   if (P.Forma == TForma::Prefixo || P.Forma == TForma::Curinga) return P.Operador == TOperador::Diferente;
   const bool Igualdade = P.Operador == TOperador::Igual || P.Operador == TOperador::Diferente;
   if (Igualdade && A.Tipo == TTipoValor::Texto && B.Tipo == TTipoValor::Texto)
-    return (A.ComoTexto() == B.ComoTexto()) == (P.Operador == TOperador::Igual);
+    return MesmoTexto(A, B) == (P.Operador == TOperador::Igual);
   return Passa(P.Ordens, ComparaCelulas(A, B));
 }
 
