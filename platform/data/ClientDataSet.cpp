@@ -616,8 +616,13 @@ void TClientDataSet::Ressincroniza(bool ManterPosicao) {
   const int PosicaoAnterior = FPos;
   FVisao.clear();
   FVisao.reserve(FTabela->Registros.size());
-  for (TRegistro* R : FTabela->Registros)
-    if (R->Status != TUpdateStatus::usDeleted && (!FFiltered || PassaFiltro(*R))) FVisao.push_back(R);
+  // Without the filter event the expression picks the records in one pass.
+  if (FFiltered && FExpressao && !OnFilterRecord) {
+    FExpressao->Seleciona(FTabela->Registros, FVisao);
+  } else {
+    for (TRegistro* R : FTabela->Registros)
+      if (R->Status != TUpdateStatus::usDeleted && (!FFiltered || PassaFiltro(*R))) FVisao.push_back(R);
+  }
   if (FIndice) FIndice->Ordena(FVisao);
   const int Tamanho = static_cast<int>(FVisao.size());
   FPos = Tamanho ? 0 : -1;

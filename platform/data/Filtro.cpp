@@ -1,7 +1,10 @@
 #include "platform/data/Filtro.h"
 
 #include <cctype>
+#include <cstring>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -13,12 +16,11 @@ namespace {
 
 enum class TToken { Fim, Palavra, Campo, Texto, Numero, Operador, Abre, Fecha };
 
-enum class TOperador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+enum class TOperador : uint8_t { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
 
 struct TOperando {
   std::optional<TCampoFiltro> Campo;
   TValor Constante;
-  TCelula Celula{};     // reads Constante
   bool Numero = false;  // a number literal, read with "." as decimal point
 };
 
@@ -74,51 +76,14 @@ TValor NaFormaDoCampo(const TDecimal& Literal, const TCampoFiltro& Campo) {
   }
 }
 
-}  // namespace
-
-struct TExpressaoFiltro::TNo {
+// The expression as read; TExpressaoFiltro runs it compiled into steps.
+struct TNo {
   enum { Ou, E, Nao, Comparacao } Tipo;
   std::unique_ptr<TNo> A, B;
   TOperador Operador = TOperador::Igual;
   TOperando Esquerda, Direita;
   bool Curinga = false;  // Direita is a text pattern with "*"
-
-  bool Avalia(const TRegistro& Registro) const {
-    switch (Tipo) {
-      case Ou: return A->Avalia(Registro) || B->Avalia(Registro);
-      case E: return A->Avalia(Registro) && B->Avalia(Registro);
-      case Nao: return !A->Avalia(Registro);
-      case Comparacao: break;
-    }
-    TCelula CopiaA, CopiaB;
-    const auto Valor = [&](const TOperando& O, TCelula& Copia) -> const TCelula& {
-      return O.Campo ? Registro.CelulaEm(static_cast<size_t>(O.Campo->Slot), Copia) : O.Celula;
-    };
-    const TCelula& VA = Valor(Esquerda, CopiaA);
-    const TCelula& VB = Valor(Direita, CopiaB);
-    if (VA.EhNulo() || VB.EhNulo()) return false;
-    if (Curinga) {
-      const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
-      return Operador == TOperador::Igual ? Casou : !Casou;
-    }
-    // Two texts are in the same place of the order only when they are the same bytes.
-    const bool Igualdade = Operador == TOperador::Igual || Operador == TOperador::Diferente;
-    if (Igualdade && VA.Tipo == TTipoValor::Texto && VB.Tipo == TTipoValor::Texto)
-      return (VA.ComoTexto() == VB.ComoTexto()) == (Operador == TOperador::Igual);
-    const int C = ComparaCelulas(VA, VB);
-    switch (Operador) {
-      case TOperador::Igual: return C == 0;
-      case TOperador::Diferente: return C != 0;
-      case TOperador::Menor: return C < 0;
-      case TOperador::Maior: return C > 0;
-      case TOperador::MenorIgual: return C <= 0;
-      case TOperador::MaiorIgual: return C >= 0;
-    }
-    return false;
-  }
 };
-
-namespace {
 
 class TAnalisador {
 public:
@@ -127,11 +92,11 @@ public:
     Avanca();
   }
 
-  std::unique_ptr<TExpressaoFiltro::TNo> Expressao() {
+  std::unique_ptr<TNo> Expressao() {
     auto No = Termo();
     while (EhPalavra("OR")) {
       Avanca();
-      No = Junta(TExpressaoFiltro::TNo::Ou, std::move(No), Termo());
+      No = Junta(TNo::Ou, std::move(No), Termo());
     }
     return No;
   }
@@ -141,8 +106,6 @@ public:
   }
 
 private:
-  using TNo = TExpressaoFiltro::TNo;
-
   static std::unique_ptr<TNo> Junta(decltype(TNo::Tipo) Tipo, std::unique_ptr<TNo> A,
                                     std::unique_ptr<TNo> B) {
     auto No = std::make_unique<TNo>();
@@ -182,7 +145,6 @@ private:
     Avanca();
     No->Direita = Operando();
     Prepara(*No);
-    for (TOperando* O : {&No->Esquerda, &No->Direita}) O->Celula = CelulaDe(O->Constante);
     return No;
   }
 
@@ -317,16 +279,226 @@ private:
   TOperador FOperador = TOperador::Igual;
 };
 
+// How a comparison reads a row, chosen once from the field and the literal.
+// Each typed form holds while the field's cell is of the kind it expects and
+// otherwise leaves the row to the general one.
+enum class TForma : uint8_t {
+  Geral,       // any operands: ComparaCelulas, text equality by bytes
+  TextoIgual,  // a field and a text, = or <>: the same bytes
+  TextoOrdem,  // a field and a text, < > <= >=: OrdemDosTextos
+  Prefixo,     // a field and a pattern whose "*" are all at its end
+  Curinga,     // a field and any other pattern
+  Inteiros,    // a field and an integer of the same kind: by value
+  Decimais,    // a field and a decimal of the same scale: by units
+  Reais,       // a field and a real, date or time of the same kind: by value
+};
+
+constexpr int32_t Aceito = -1, Recusado = -2;
+
+// One comparison and the step that follows each outcome (or Aceito/Recusado).
+// It fills one cache line, found from its index by a shift.
+struct alignas(64) TPasso {
+  TForma Forma = TForma::Geral;
+  TOperador Operador = TOperador::Igual;
+  uint8_t Ordens = 0;  // bit C + 1 set when the order C (-1, 0, 1) passes
+  // -1: the operand is the constant A or B. The typed forms compare the field
+  // SlotA with the constant B.
+  int32_t SlotA = -1, SlotB = -1;
+  int32_t SeVerdadeiro = Aceito, SeFalso = Recusado;
+  TCelula A{}, B{};
+};
+
+uint8_t Ordens(TOperador Operador) {
+  switch (Operador) {
+    case TOperador::Igual: return 0b010;
+    case TOperador::Diferente: return 0b101;
+    case TOperador::Menor: return 0b001;
+    case TOperador::Maior: return 0b100;
+    case TOperador::MenorIgual: return 0b011;
+    case TOperador::MaiorIgual: return 0b110;
+  }
+  return 0;
+}
+
+bool Passa(uint8_t Ordens, int Ordem) { return (Ordens >> (Ordem + 1)) & 1; }
+
+template <typename T>
+int Ordem(T A, T B) {
+  return (A > B) - (A < B);
+}
+
+// The cell's text begins with the literal's. The first bytes are compared
+// inline, as most texts differ there; both exist when Inicio has any.
+inline bool ComecaCom(const TCelula& Texto, const TCelula& Inicio) {
+  return Inicio.Tamanho == 0 || (Texto.Tamanho >= Inicio.Tamanho && Texto.Texto[0] == Inicio.Texto[0] &&
+                                 std::memcmp(Texto.Texto, Inicio.Texto, Inicio.Tamanho) == 0);
+}
+
+inline bool MesmoTexto(const TCelula& A, const TCelula& B) { return A.Tamanho == B.Tamanho && ComecaCom(A, B); }
+
+// The pattern is its text up to the first "*" followed by nothing but "*".
+bool SoPrefixo(std::string_view Padrao) {
+  return Padrao.find_first_not_of('*', Padrao.find('*')) == std::string_view::npos;
+}
+
+TForma FormaDe(const TNo& No, const TCelula& Literal) {
+  if (!No.Esquerda.Campo || No.Direita.Campo || Literal.EhNulo()) return TForma::Geral;
+  if (No.Curinga) return SoPrefixo(Literal.ComoTexto()) ? TForma::Prefixo : TForma::Curinga;
+  switch (Literal.Tipo) {
+    case TTipoValor::Texto:
+      return No.Operador == TOperador::Igual || No.Operador == TOperador::Diferente ? TForma::TextoIgual
+                                                                                      : TForma::TextoOrdem;
+    case TTipoValor::Inteiro16:
+    case TTipoValor::Inteiro32:
+    case TTipoValor::Inteiro64: return TForma::Inteiros;
+    case TTipoValor::Decimal: return TForma::Decimais;
+    case TTipoValor::Real:
+    case TTipoValor::Data:
+    case TTipoValor::Hora:
+    case TTipoValor::DataHora: return TForma::Reais;
+    default: return TForma::Geral;
+  }
+}
+
+// A comparison with a null value is false; a pattern matches texts only; two
+// texts are in the same place of the order only when they are the same bytes.
+// Out of line, so that the loop over the steps stays small.
+[[gnu::noinline]] bool ComparaGeral(const TPasso& P, const TCelula& A, const TCelula& B) {
+  if (A.EhNulo() || B.EhNulo()) return false;
+  if (P.Forma == TForma::Prefixo || P.Forma == TForma::Curinga) return P.Operador == TOperador::Diferente;
+  const bool Igualdade = P.Operador == TOperador::Igual || P.Operador == TOperador::Diferente;
+  if (Igualdade && A.Tipo == TTipoValor::Texto && B.Tipo == TTipoValor::Texto)
+    return MesmoTexto(A, B) == (P.Operador == TOperador::Igual);
+  return Passa(P.Ordens, ComparaCelulas(A, B));
+}
+
+// A record's cells as CelulaEm reads them, with the record's place in its
+// batch looked up once for all the steps.
+class TCelulas {
+public:
+  explicit TCelulas(const TRegistro& Registro)
+      : FRegistro(Registro),
+        FColunas(Registro.Extra ? 0 : Registro.Colunas),
+        FPasso(Registro.Passo),
+        FPrimeira(FColunas ? &Registro.CelulaDoLote(0) : nullptr) {}
+
+  const TCelula& Em(int32_t Slot, TCelula& Copia) const {
+    // Below FColunas the cell lies in the batch, where CelulaDoLote puts it.
+    if (static_cast<uint32_t>(Slot) < FColunas) return FPrimeira[static_cast<size_t>(Slot) * FPasso];
+    return FRegistro.CelulaEm(static_cast<size_t>(Slot), Copia);
+  }
+
+private:
+  const TRegistro& FRegistro;
+  uint32_t FColunas, FPasso;
+  const TCelula* FPrimeira;
+};
+
+// Inline in the loop over the steps, which then keeps its registers.
+[[gnu::always_inline]] inline bool Compara(const TPasso& P, const TCelulas& Celulas) {
+  TCelula CopiaA, CopiaB;
+  const TCelula& A = P.Forma == TForma::Geral && P.SlotA < 0 ? P.A : Celulas.Em(P.SlotA, CopiaA);
+  const bool Igual = P.Operador == TOperador::Igual;
+  switch (P.Forma) {
+    case TForma::TextoIgual:
+      if (A.Tipo == TTipoValor::Texto) return MesmoTexto(A, P.B) == Igual;
+      break;
+    case TForma::TextoOrdem:
+      if (A.Tipo == TTipoValor::Texto) return Passa(P.Ordens, OrdemDosTextos(A.ComoTexto(), P.B.ComoTexto()));
+      break;
+    case TForma::Prefixo:
+      if (A.Tipo == TTipoValor::Texto) return ComecaCom(A, P.B) == Igual;
+      break;
+    case TForma::Curinga:
+      if (A.Tipo == TTipoValor::Texto) return Casa(P.B.ComoTexto(), A.ComoTexto()) == Igual;
+      break;
+    case TForma::Inteiros:
+      if (A.Tipo == P.B.Tipo) return Passa(P.Ordens, Ordem(A.Inteiro, P.B.Inteiro));
+      break;
+    case TForma::Decimais:
+      if (A.Tipo == TTipoValor::Decimal && A.Escala == P.B.Escala)
+        return Passa(P.Ordens, Ordem(A.Inteiro, P.B.Inteiro));
+      break;
+    case TForma::Reais:
+      if (A.Tipo == P.B.Tipo) return Passa(P.Ordens, Ordem(A.Real, P.B.Real));
+      break;
+    case TForma::Geral: break;
+  }
+  return ComparaGeral(P, A, P.SlotB < 0 ? P.B : Celulas.Em(P.SlotB, CopiaB));
+}
+
 }  // namespace
 
-TExpressaoFiltro::TExpressaoFiltro(std::string_view Texto, const TProcuraCampo& ProcuraCampo) {
+struct TExpressaoFiltro::TPrograma {
+  std::vector<TPasso> Passos;
+  // The literals the steps' cells read; a deque keeps them in place as it grows.
+  std::deque<TValor> Constantes;
+  int32_t Inicio = Aceito;
+
+  // The steps of No, which go on to SeVerdadeiro or SeFalso as it holds or not;
+  // answers its first step.
+  int32_t Gera(TNo& No, int32_t SeVerdadeiro, int32_t SeFalso) {
+    switch (No.Tipo) {
+      case TNo::Ou: return Gera(*No.A, SeVerdadeiro, Gera(*No.B, SeVerdadeiro, SeFalso));
+      case TNo::E: return Gera(*No.A, Gera(*No.B, SeVerdadeiro, SeFalso), SeFalso);
+      case TNo::Nao: return Gera(*No.A, SeFalso, SeVerdadeiro);
+      case TNo::Comparacao: break;
+    }
+    TPasso P;
+    P.Operador = No.Operador;
+    P.Ordens = Ordens(No.Operador);
+    P.SeVerdadeiro = SeVerdadeiro;
+    P.SeFalso = SeFalso;
+    Operando(No.Esquerda, P.SlotA, P.A);
+    Operando(No.Direita, P.SlotB, P.B);
+    P.Forma = FormaDe(No, P.B);
+    // A prefix pattern keeps only its text before the "*".
+    if (P.Forma == TForma::Prefixo) P.B.Tamanho = static_cast<uint32_t>(P.B.ComoTexto().find('*'));
+    Passos.push_back(P);
+    return static_cast<int32_t>(Passos.size() - 1);
+  }
+
+  void Operando(TOperando& O, int32_t& Slot, TCelula& Celula) {
+    if (O.Campo) {
+      Slot = O.Campo->Slot;
+      return;
+    }
+    Celula = CelulaDe(Constantes.emplace_back(std::move(O.Constante)));
+  }
+};
+
+namespace {
+
+[[gnu::always_inline]] inline bool Aceita(const TExpressaoFiltro::TPrograma& Programa, const TRegistro& Registro) {
+  // Unchecked: Gera makes the first step and every step's successors steps
+  // it made before, or Aceito/Recusado.
+  const TPasso* Passos = Programa.Passos.data();
+  const TCelulas Celulas(Registro);
+  for (int32_t I = Programa.Inicio;;) {
+    const TPasso& P = Passos[I];
+    I = Compara(P, Celulas) ? P.SeVerdadeiro : P.SeFalso;
+    if (I < 0) return I == Aceito;
+  }
+}
+
+}  // namespace
+
+TExpressaoFiltro::TExpressaoFiltro(std::string_view Texto, const TProcuraCampo& ProcuraCampo)
+    : FPrograma(std::make_unique<TPrograma>()) {
   TAnalisador Analisador(Texto, ProcuraCampo);
-  FRaiz = Analisador.Expressao();
+  const std::unique_ptr<TNo> Raiz = Analisador.Expressao();
   Analisador.ExigeFim();
+  FPrograma->Inicio = FPrograma->Gera(*Raiz, Aceito, Recusado);
 }
 
 TExpressaoFiltro::~TExpressaoFiltro() = default;
 TExpressaoFiltro::TExpressaoFiltro(TExpressaoFiltro&&) noexcept = default;
 TExpressaoFiltro& TExpressaoFiltro::operator=(TExpressaoFiltro&&) noexcept = default;
 
-bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return FRaiz->Avalia(Registro); }
+bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return Aceita(*FPrograma, Registro); }
+
+void TExpressaoFiltro::Seleciona(const std::vector<TRegistro*>& Registros, std::vector<TRegistro*>& Aceitos) const {
+  const TPrograma& Programa = *FPrograma;
+  for (TRegistro* R : Registros)
+    if (R->Status != TUpdateStatus::usDeleted && Aceita(Programa, *R)) Aceitos.push_back(R);
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/FieldDef.h"
 
@@ -32,9 +33,11 @@ public:
   TExpressaoFiltro& operator=(TExpressaoFiltro&&) noexcept;
 
   bool Avalia(const TRegistro& Registro) const;
+  // Appends to Aceitos, in their order, the records of Registros not deleted that Avalia accepts.
+  void Seleciona(const std::vector<TRegistro*>& Registros, std::vector<TRegistro*>& Aceitos) const;
 
-  struct TNo;
+  struct TPrograma;
 
 private:
-  std::unique_ptr<TNo> FRaiz;
+  std::unique_ptr<TPrograma> FPrograma;
 };

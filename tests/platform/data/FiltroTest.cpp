@@ -79,6 +79,54 @@ TEST(Filtro, ExpressoesComEOuECuringas) {
   EXPECT_EQ(D.RecordCount(), 6);
 }
 
+// Cells of another kind than the literal's (as a packet may carry them), an
+// edited record and patterns that only test a text's start.
+TEST(Filtro, CelulasDeOutroTipoEPrefixos) {
+  TPacoteDados P;
+  P.Campos = {Coluna("PK", TFieldType::ftInteger), Coluna("NOME", TFieldType::ftString, 30),
+              Coluna("VALOR", TFieldType::ftBCD, 2)};
+  const TValor Linhas[][2] = {
+      {TValor::Texto("Ana"), TValor::Decimal(TDecimal(15000, 2))},
+      {TValor::Texto("Ana Maria"), TValor::Decimal(TDecimal(15, 1))},
+      {TValor::Inteiro32(7), TValor::Decimal(TDecimal(123, 3))},
+      {TValor(), TValor()},
+      {TValor::Texto(""), TValor::Inteiro32(200)},
+      {TValor::Texto("*Ana"), TValor::Real(99.5)},
+  };
+  int Pk = 0;
+  for (const auto& L : Linhas) P.Linhas.push_back({{TValor::Inteiro32(++Pk), L[0], L[1]}, {}});
+  TClientDataSet D;
+  D.SetData(std::move(P));
+  D.SetRecNo(4);
+  D.Edit();
+  D.FieldByName("NOME").SetAsString("Anabela");
+  D.Post();
+  const struct {
+    const char* Expressao;
+    std::vector<int> Chaves;
+  } Casos[] = {
+      {"NOME = 'Ana*'", {1, 2, 4}},
+      {"NOME <> 'Ana*'", {3, 5, 6}},  // a number is no text a pattern matches
+      {"NOME = 'Ana**'", {1, 2, 4}},
+      {"NOME = '*'", {1, 2, 4, 5, 6}},
+      {"NOME <> '*'", {3}},
+      {"NOME = '*Ana'", {1, 6}},
+      {"NOME = 'Ana'", {1}},
+      {"NOME <> 'Ana'", {2, 3, 4, 5, 6}},
+      {"NOME < 'B'", {1, 2, 3, 4, 5, 6}},  // a number orders before every text
+      {"VALOR > 1", {1, 2, 5, 6}},
+      {"VALOR = 1.50", {2}},
+      {"VALOR <= 0.123", {3}},
+      {"PK = 3.0 or not PK <> 5", {3, 5}},
+  };
+  D.SetFiltered(true);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Expressao);
+    D.SetFilter(C.Expressao);
+    EXPECT_EQ(Chaves(D), C.Chaves);
+  }
+}
+
 TEST(Filtro, ExpressaoMalFormadaERecusada) {
   TClientDataSet D;
   Carrega(D);
