@@ -29,6 +29,21 @@ void AntecipaTextos(const TTextos&... Textos) {
 }  // namespace
 
 void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
+  const TListadeBoletos& Lista = VEZuBoleto.ListadeBoletos;
+  const size_t Quantidade = Lista.Quantidade();
+  const bool NaLista = FPosicaoNaLista < Quantidade && &Lista.PegaTitulo(FPosicaoNaLista) == this;
+  if (!NaLista || FPosicaoNaLista < 2) {
+    AntecipaParteDaRemessa();
+    AntecipaTextosDaRemessa();
+  }
+  if (!NaLista) return;
+  if (FPosicaoNaLista + 2 < Quantidade) Lista.PegaTitulo(FPosicaoNaLista + 2).AntecipaParteDaRemessa();
+  if (FPosicaoNaLista + 1 < Quantidade) Lista.PegaTitulo(FPosicaoNaLista + 1).AntecipaTextosDaRemessa();
+}
+
+// Kept out of the analysis between functions, which takes a function that
+// only asks memory for being without effect and drops its calls.
+[[gnu::noipa]] void TVEZuTitulo::AntecipaParteDaRemessa() const {
   // Four lines a turn, from the object's first line to past the part's end.
   const char* Linha = reinterpret_cast<const char*>(this);
   const char* const Fim = reinterpret_cast<const char*>(&Parcela);
@@ -38,6 +53,9 @@ void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
     Antecipa(Linha + 2 * LinhaDeCache);
     Antecipa(Linha + 3 * LinhaDeCache);
   }
+}
+
+[[gnu::noipa]] void TVEZuTitulo::AntecipaTextosDaRemessa() const {
   AntecipaTextos(SeuNumero, NumeroDocumento, FNossoNumero, Sacado.CNPJCPF, Sacado.NomeSacado, Sacado.Logradouro,
                  Sacado.Numero, Sacado.Complemento, Sacado.Bairro, Sacado.Cidade, Sacado.UF, Sacado.CEP,
                  Sacado.Mensagem);
@@ -112,6 +130,7 @@ void TVEZuBoletoPIXQRCode::MontaQrCodeDinamico(const std::string& Url, const std
 }
 
 TVEZuTitulo& TListadeBoletos::Adiciona(std::unique_ptr<TVEZuTitulo> Titulo) {
+  Titulo->FPosicaoNaLista = FTitulos.size();
   FTitulos.push_back(std::move(Titulo));
   return *FTitulos.back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One title of the boleto component (one boleto) with its payer, guarantor
 // and satellite records. Money is exact Currency; a date of 0 is not set.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,10 +82,12 @@ public:
 
   TVEZuBoleto& VEZuBoleto;
 
-  // Asks memory at once for what a remittance reads of the title: the
-  // object's first part, up to and with Sacado, and the texts it points to.
-  // A remittance of a long list, whose titles are out of the cache, then
-  // waits for memory about twice per title instead of once per line read.
+  // Asks memory for what a remittance reads of the titles that follow this
+  // one in its component's list, so that a list written in its order need
+  // not wait for them: the first part (up to and with Sacado) of the title
+  // after next, and the texts of the next one, whose part was asked for a
+  // title ago. The first two titles of the list, and a title outside it,
+  // ask for their own too.
   void AntecipaLeituraDaRemessa() const;
 
   // What remittances read of every title comes first, close together, so
@@ -113,11 +116,17 @@ public:
   Currency ValorDescontoDiaAntecipacao;
 
 private:
+  friend class TListadeBoletos;
+  static constexpr size_t ForaDaLista = SIZE_MAX;
+  size_t FPosicaoNaLista = ForaDaLista;  // set by TListadeBoletos::Adiciona
   TDateTime FVencimento = 0;
   Currency FValorDocumento;
   std::string FNossoNumero;
   std::string FCarteira;
   std::string FCodigoMora;
+
+  void AntecipaParteDaRemessa() const;
+  void AntecipaTextosDaRemessa() const;
 
 public:
   std::string Instrucao1, Instrucao2, Instrucao3;  // two-character instruction codes
