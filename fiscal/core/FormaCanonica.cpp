@@ -23,12 +23,19 @@ constexpr std::array<unsigned char, 256> CaracteresDeNome = [] {
   return T;
 }();
 
+// The bytes of the name Texto starts with; 0 when none starts it.
+size_t TamanhoDoNome(std::string_view Texto) {
+  if (Texto.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Texto.front())] & nmInicio))
+    return 0;
+  size_t N = 1;
+  while (N < Texto.size() && (CaracteresDeNome[static_cast<unsigned char>(Texto[N])] & nmSeguinte))
+    ++N;
+  return N;
+}
+
 bool NomeValido(std::string_view Nome) {
-  if (Nome.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Nome.front())] & nmInicio))
-    return false;
-  unsigned char Todos = nmSeguinte;
-  for (const char C : Nome.substr(1)) Todos &= CaracteresDeNome[static_cast<unsigned char>(C)];
-  return Todos != 0;
+  const size_t Tamanho = TamanhoDoNome(Nome);
+  return Tamanho > 0 && Tamanho == Nome.size();
 }
 
 // Length of the UTF-8 sequence of an XML character at Texto[Pos] (a lead
@@ -192,9 +199,15 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
   }
   const bool Vazio = Tag.ends_with('/');
   if (Vazio) Tag.remove_suffix(1);
-  const size_t Branco = std::min(Tag.find(' '), Tag.size());
+  // The name ends at the first byte that cannot be in it: the attributes
+  // read from there must start with a blank.
+  const size_t Branco = TamanhoDoNome(Tag);
+  if (Branco == 0) return Descarta();
   const std::string_view Nome = Tag.substr(0, Branco);
-  if (!NomeValido(Nome) || !LeAtributos(Tag.substr(Branco))) return Descarta();
+  if (Branco == Tag.size())
+    FAtributos.clear();
+  else if (!LeAtributos(Tag.substr(Branco)))
+    return Descarta();
   Abre(Nome, Xml, Inicio, Inicio + 1 + Tag.size());
   if (!Vazio || !FValida) return;
   if (FDentro) {
@@ -243,9 +256,9 @@ void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t 
   if (FRaizFechada || (FAbertos.empty() && Inicio != 0)) return Descarta();
   size_t Namespace = FAbertos.empty() ? 0 : FAbertos.back().Namespace;
   const bool Assinado = !FDentro && !FAssinado && Nome == FElemento;
-  if (!ConfereAtributos(Assinado, Namespace)) return Descarta();
+  if (!FAtributos.empty() && !ConfereAtributos(Assinado, Namespace)) return Descarta();
   FAbertos.push_back({Inicio + 1, Nome.size(), Namespace});
-  if (Nome == FDocumento && FNivelDocumento == 0) FNivelDocumento = FAbertos.size();
+  if (FNivelDocumento == 0 && Nome == FDocumento) FNivelDocumento = FAbertos.size();
   if (Assinado) {
     if (FId.empty()) return Descarta();
     FDentro = true;
