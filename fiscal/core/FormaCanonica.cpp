@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
-#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "fiscal/core/DFeUtil.h"
 
@@ -22,12 +23,19 @@ constexpr std::array<unsigned char, 256> CaracteresDeNome = [] {
   return T;
 }();
 
+// The bytes of the name Texto starts with; 0 when none starts it.
+size_t TamanhoDoNome(std::string_view Texto) {
+  if (Texto.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Texto.front())] & nmInicio))
+    return 0;
+  size_t N = 1;
+  while (N < Texto.size() && (CaracteresDeNome[static_cast<unsigned char>(Texto[N])] & nmSeguinte))
+    ++N;
+  return N;
+}
+
 bool NomeValido(std::string_view Nome) {
-  if (Nome.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Nome.front())] & nmInicio))
-    return false;
-  unsigned char Todos = nmSeguinte;
-  for (const char C : Nome.substr(1)) Todos &= CaracteresDeNome[static_cast<unsigned char>(C)];
-  return Todos != 0;
+  const size_t Tamanho = TamanhoDoNome(Nome);
+  return Tamanho > 0 && Tamanho == Nome.size();
 }
 
 // Length of the UTF-8 sequence of an XML character at Texto[Pos] (a lead
@@ -69,28 +77,29 @@ constexpr std::array<TClasse, 256> Classes = [] {
   return T;
 }();
 
-// Eight bytes at a time: all of them clSimples other than tab and line
-// feed (printable ASCII but '&', '<' and '>').
-constexpr uint64_t Uns = 0x0101010101010101ULL, Altos = Uns * 0x80;
-constexpr uint64_t TemZero(uint64_t V) { return (V - Uns) & ~V & Altos; }
-constexpr bool OitoSimples(uint64_t X) {
-  return ((X & Altos) | ((X - Uns * 0x20) & ~X & Altos) | TemZero(X ^ (Uns * '&')) |
-          TemZero(X ^ (Uns * '<')) | TemZero(X ^ (Uns * '>'))) == 0;
-}
-
-// Texto[De, Ate) holds only such bytes, read as eight bytes that end at Ate
-// (the ones before De taken as letters); Ate - De is 1 to 8 and Ate at least 8.
-static_assert(std::endian::native == std::endian::little, "the first bytes are the lowest");
-bool TrechoSimples(const char* Texto, size_t De, size_t Ate) {
-  uint64_t X;
-  std::memcpy(&X, Texto + Ate - 8, 8);
-  const size_t Antes = 8 - (Ate - De);
-  if (Antes > 0) {
-    const uint64_t Mascara = (uint64_t{1} << (8 * Antes)) - 1;
-    X = (X & ~Mascara) | (Uns * 'a' & Mascara);
+#ifdef __SSE2__
+// From I on, the first byte of a text that is not clSimples or is a tab or a
+// line feed (all but printable ASCII other than '&', '<' and '>'), Ate when
+// none; read sixteen bytes at a time, Ate being at least 16.
+[[gnu::always_inline]] inline size_t ProximoEspecial(const char* Texto, size_t I, size_t Ate) {
+  while (I < Ate) {
+    // The sixteen bytes read end at Fim, at least 16 and at most Ate:
+    // inside the text. Those before I are dropped.
+    const size_t Fim = std::min(Ate, I + 16);
+    const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto + Fim - 16));
+    const auto Igual = [&](char C) { return _mm_cmpeq_epi8(V, _mm_set1_epi8(C)); };
+    // Compared as signed, the bytes of 0x80 and above fall below a blank too.
+    const __m128i Abaixo = _mm_cmplt_epi8(V, _mm_set1_epi8(' '));
+    const __m128i Achados =
+        _mm_or_si128(_mm_or_si128(Abaixo, Igual('&')), _mm_or_si128(Igual('<'), Igual('>')));
+    const unsigned Especiais =
+        static_cast<unsigned>(_mm_movemask_epi8(Achados)) >> (16 - (Fim - I));
+    if (Especiais != 0) return I + static_cast<size_t>(std::countr_zero(Especiais));
+    I = Fim;
   }
-  return OitoSimples(X);
+  return Ate;
 }
+#endif
 
 bool ValorValido(std::string_view Valor) {
   for (size_t I = 0; I < Valor.size();) {
@@ -190,9 +199,15 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
   }
   const bool Vazio = Tag.ends_with('/');
   if (Vazio) Tag.remove_suffix(1);
-  const size_t Branco = std::min(Tag.find(' '), Tag.size());
+  // The name ends at the first byte that cannot be in it: the attributes
+  // read from there must start with a blank.
+  const size_t Branco = TamanhoDoNome(Tag);
+  if (Branco == 0) return Descarta();
   const std::string_view Nome = Tag.substr(0, Branco);
-  if (!NomeValido(Nome) || !LeAtributos(Tag.substr(Branco))) return Descarta();
+  if (Branco == Tag.size())
+    FAtributos.clear();
+  else if (!LeAtributos(Tag.substr(Branco)))
+    return Descarta();
   Abre(Nome, Xml, Inicio, Inicio + 1 + Tag.size());
   if (!Vazio || !FValida) return;
   if (FDentro) {
@@ -241,9 +256,9 @@ void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t 
   if (FRaizFechada || (FAbertos.empty() && Inicio != 0)) return Descarta();
   size_t Namespace = FAbertos.empty() ? 0 : FAbertos.back().Namespace;
   const bool Assinado = !FDentro && !FAssinado && Nome == FElemento;
-  if (!ConfereAtributos(Assinado, Namespace)) return Descarta();
+  if (!FAtributos.empty() && !ConfereAtributos(Assinado, Namespace)) return Descarta();
   FAbertos.push_back({Inicio + 1, Nome.size(), Namespace});
-  if (Nome == FDocumento && FNivelDocumento == 0) FNivelDocumento = FAbertos.size();
+  if (FNivelDocumento == 0 && Nome == FDocumento) FNivelDocumento = FAbertos.size();
   if (Assinado) {
     if (FId.empty()) return Descarta();
     FDentro = true;
@@ -303,17 +318,21 @@ const std::string& TFormaCanonica::InicioCanonico(std::string_view Nome,
   return FCanonica;
 }
 
-// Escaped text as the writer wrote it, from De to Ate.
+// Escaped text as the writer wrote it, from De to Ate; the bytes that ask
+// for nothing are passed over sixteen at a time.
 void TFormaCanonica::Texto(const std::string& Xml, size_t De, size_t Ate) {
+#ifdef __SSE2__
+  if (Ate >= 16) De = ProximoEspecial(Xml.data(), De, Ate);
+#endif
+  if (De < Ate) TextoDesde(Xml, De, Ate);
+}
+
+void TFormaCanonica::TextoDesde(const std::string& Xml, size_t De, size_t Ate) {
   const std::string_view Escrito(Xml);
   for (size_t I = De; I < Ate;) {
-    if (Ate >= 8) {
-      const size_t Passo = std::min<size_t>(Ate - I, 8);
-      if (TrechoSimples(Escrito.data(), I, I + Passo)) {
-        I += Passo;
-        continue;
-      }
-    }
+#ifdef __SSE2__
+    if (Ate >= 16 && (I = ProximoEspecial(Escrito.data(), I, Ate)) == Ate) return;
+#endif
     const TClasse Classe = Classes[static_cast<unsigned char>(Escrito[I])];
     if (Classe == clSimples) {
       ++I;

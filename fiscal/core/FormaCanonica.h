@@ -70,6 +70,8 @@ private:
   void Abre(std::string_view Nome, const std::string& Xml, size_t Inicio, size_t FimInicio);
   void Fecha(const std::string& Xml, size_t Inicio);
   void Texto(const std::string& Xml, size_t De, size_t Ate);
+  // The same from the first byte that asks for more than a copy.
+  [[gnu::noinline]] void TextoDesde(const std::string& Xml, size_t De, size_t Ate);
   // The written bytes from De to Ate are Canonica in the canonical form.
   void Difere(const std::string& Xml, size_t De, size_t Ate, std::string_view Canonica);
   // Canonical "<Nome" with the namespace and the attributes in order.

@@ -120,12 +120,12 @@ TEST(FormaCanonica, AssinaComoABibliotecaDeAssinatura) {
   }
 }
 
-// Texts of every length up to past two words of eight bytes, with one byte
-// to escape, to spell out or to refuse at every position.
+// Texts of every length up to past two blocks of sixteen bytes, with one
+// byte to escape, to spell out or to refuse at every position.
 TEST(FormaCanonica, TextosDeTodosOsTamanhos) {
   const auto Textos = [](std::string_view Especial) {
     std::vector<std::string> R;
-    for (size_t Tamanho = 1; Tamanho <= 20; ++Tamanho)
+    for (size_t Tamanho = 1; Tamanho <= 40; ++Tamanho)
       for (size_t Pos = 0; Pos < Tamanho; ++Pos)
         R.push_back(std::string(Pos, 'a') + std::string(Especial) +
                     std::string(Tamanho - Pos - 1, 'b'));
@@ -194,6 +194,14 @@ TEST(FormaCanonica, RecusaOQueNaoAcompanha) {
        })},
       {"assinado sem Id",
        Documento([](TGerador& G) { Campo(G, "xNome", "A"); }, "Doc", "inf versao=\"1.00\"")},
+      {"prefixo no nome do grupo", Documento([](TGerador& G) {
+         G.GravaGrupo("ns:det");
+         G.GravaGrupo("/ns:det");
+       })},
+      {"tabulação antes de atributo", Documento([](TGerador& G) {
+         G.GravaGrupo("det\ta=\"1\"");
+         G.GravaGrupo("/det");
+       })},
       {"atributo com entidade", Documento([](TGerador& G) {
          G.GravaGrupo("det a=\"x&amp;y\"");
          G.GravaGrupo("/det");
