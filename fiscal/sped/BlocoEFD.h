@@ -123,11 +123,12 @@ private:
     if (!(Item != Fim)) return;
     TLinhaTXT L(*this);
     Recomeca(L, Registro, false);
+    const uint64_t Juncao = TVEZuTXTClass::Juncao(L, Registro);
     for (;;) {
       Linha(L, *Item);
       ++QtdLinhas();
       if (!(++Item != Fim)) break;
-      Encadeia(L, Registro);
+      Encadeia(L, Registro, Juncao);
     }
     AdicionaLinha(L);
   }

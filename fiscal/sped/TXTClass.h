@@ -110,7 +110,16 @@ public:
   // code but the writer's run since the line started, so that the writer's
   // delimiter is the one the line read: a line of the buffer with nothing
   // to trim, as most are, ends and the next starts in one store.
-  void Encadeia(TLinhaTXT& Linha, std::string_view Registro);
+  void Encadeia(TLinhaTXT& Linha, std::string_view Registro) {
+    Encadeia(Linha, Registro, Juncao(Linha, Registro));
+  }
+  // That store, for a line with its delimiter, of one byte above ' ', and a
+  // code of four bytes: the closing delimiter, CR LF, and the next line's
+  // delimiter and code, as one word; 0 for any other line. Worked out once
+  // for the lines of a list.
+  static uint64_t Juncao(const TLinhaTXT& Linha, std::string_view Registro);
+  // Encadeia with Juncao(Linha, Registro) worked out beforehand.
+  void Encadeia(TLinhaTXT& Linha, std::string_view Registro, uint64_t Juncao);
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -436,24 +445,27 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   Linha.Inicia(FEmCurso && FEmCurso != &Linha ? nullptr : this, Registro);
 }
 
+inline uint64_t TVEZuTXTClass::Juncao(const TLinhaTXT& Linha, std::string_view Registro) {
+  const unsigned char D = static_cast<unsigned char>(Linha.FDelimitador);
+  if (Registro.size() != 4 || Linha.FLarguraDelimitador != 1 || D <= ' ') return 0;
+  uint32_t Codigo;
+  std::memcpy(&Codigo, Registro.data(), 4);
+  return D | uint64_t{'\r'} << 8 | uint64_t{'\n'} << 16 | uint64_t{D} << 24 |
+         uint64_t{Codigo} << 32;
+}
+
 [[gnu::always_inline]] inline void TVEZuTXTClass::Encadeia(TLinhaTXT& Linha,
-                                                     std::string_view Registro) {
+                                                     std::string_view Registro,
+                                                     uint64_t Juncao) {
   const char* const Inicio = Linha.FInicio;
   const size_t Tamanho = Linha.Tamanho();
   const size_t Fim = FUsado + Tamanho;
   const size_t Linhas = FQuantasLinhas;
-  // The line starts with its delimiter of one byte and a code: it is not
-  // empty, and its first byte is the delimiter.
-  const unsigned char D = static_cast<unsigned char>(Linha.FDelimitador);
-  // The line's closing delimiter, CR LF, and the next line's delimiter and
-  // code of four bytes, as one word.
-  if (Linha.FNoBuffer == this && Registro.size() == 4 && Linha.FLarguraDelimitador == 1 &&
-      FCapacidade - Fim >= 8 && Linhas < FLimiteLinhas &&
-      !(TrimString && (D <= ' ' || static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' '))) {
-    uint32_t Codigo;
-    std::memcpy(&Codigo, Registro.data(), 4);
-    const uint64_t Juncao = D | uint64_t{'\r'} << 8 | uint64_t{'\n'} << 16 | uint64_t{D} << 24 |
-                            uint64_t{Codigo} << 32;
+  // With a junction, the line starts with its delimiter, above ' ', and a
+  // code: it is not empty, and its first byte is not trimmed.
+  if (Juncao != 0 && Linha.FNoBuffer == this && FCapacidade - Fim >= 8 &&
+      Linhas < FLimiteLinhas &&
+      !(TrimString && static_cast<unsigned char>(Inicio[Tamanho - 1]) <= ' ')) {
     char* const P = FLinhas.get() + Fim;
     std::memcpy(P, &Juncao, 8);
     FFimLinhas[Linhas] = Fim + 1;

@@ -240,9 +240,11 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   constexpr TMascaraFixa<3> MascaraQuant;
   constexpr TMascaraFixa<4> MascaraAliqQuant;
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
+  // The list's choices are copied into the item's writer, each read from it
+  // in one load.
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
-      [&](TLinhaTXT& L, const TRegistroC170& R) {
+      [&, Aliquota, ComAbatimento](TLinhaTXT& L, const TRegistroC170& R) {
         EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
           C.Quantidade(R.QTD, MascaraQtd);

@@ -69,14 +69,16 @@ struct TRegistroC160 {
 };
 using TRegistroC160List = TRegistroList<TRegistroC160>;
 
+// The indicators of one byte lie side by side: the record has one gap of
+// padding less, as a file has many items.
 struct TRegistroC170 {
   std::string NUM_ITEM, COD_ITEM, DESCR_COMPL;
   double QTD = 0;
   std::string UNID;
   Currency VL_ITEM, VL_DESC;
-  TEFDIndMovFisica IND_MOV = mfSim;
   std::string CST_ICMS, CFOP, COD_NAT;
   Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+  TEFDIndMovFisica IND_MOV = mfSim;
   TEFDIndApuracao IND_APUR = iaMensal;
   std::string CST_IPI, COD_ENQ;
   Currency VL_BC_IPI, ALIQ_IPI, VL_IPI;
