@@ -711,6 +711,8 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
       // counts the characters of what the first try left.
       const std::string_view Bruto = *Dados;
       const size_t Bytes = Bruto.size();
+      // An optional field without a value writes nothing and raises no alert.
+      if (Bytes == 0 && Campo.Ocorrencias == 0) return;
       const bool Curto = Bytes - 1 < BlocosXml::TextoXmlSimples;
       const bool PorBytes = Curto && Bytes <= Max && Bytes >= 4 * Min;
       if (Geral ? !PorBytes && Curto && Cabe(CaracteresNoLimite(Limite, Bruto)) : PorBytes) {
@@ -756,6 +758,14 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
     }
   } else if constexpr (Forma == TFormaCampoXml::Quantia) {
     const Currency* Quantia = std::get_if<Currency>(&Dado);
+    // An optional zero within the field's limits writes nothing and raises no alert.
+    if (Quantia && Opcoes.DecimalChar == '.' && Quantia->Unidades() == 0 &&
+        Campo.Ocorrencias == 0) {
+      char Zero[MaximoDasPecas];
+      TPecas Pecas(Zero);
+      FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
+      if (Cabe(Pecas.Texto().size())) return;
+    }
     if (Quantia && Opcoes.DecimalChar == '.' &&
         (Quantia->Unidades() != 0 || Campo.Ocorrencias != 0)) {
       if (!TemLugar(MaximoDasPecas)) return GravaCampoPronto<Forma, true>(Campo, Valor);
@@ -1154,12 +1164,23 @@ void TGerador::AumentaCaminho(size_t Bytes) {
 }
 
 [[gnu::always_inline]] inline bool TGerador::GruposDiretos() const {
-  return Prefixo.empty() && LayoutArquivoTXT.empty() && TagsSemNivel.empty() &&
-         TagsSemIdentacao.empty();
+  return Prefixo.empty() && LayoutArquivoTXT.empty();
+}
+
+[[gnu::always_inline]] inline bool TGerador::NasListasDeTags(std::string_view Tag) const {
+  return (!TagsSemNivel.empty() && VerificaTagNaLista(Tag, TagsSemNivel)) ||
+         (!TagsSemIdentacao.empty() && VerificaTagNaLista(Tag, TagsSemIdentacao));
+}
+
+// A closing tag begins with '/', which begins an item only where the lists hold one.
+[[gnu::always_inline]] inline bool TGerador::FechamentoNasListas() const {
+  return TagsSemNivel.find('/') != std::string::npos ||
+         TagsSemIdentacao.find('/') != std::string::npos;
 }
 
 void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
-  if (!Grupo.Direto || !GruposDiretos()) return GravaGrupo(Grupo.Texto, Id);
+  if (!Grupo.Direto || !GruposDiretos() || NasListasDeTags(Grupo.Texto))
+    return GravaGrupo(Grupo.Texto, Id);
   DefineIdDoGrupo(Id);
   const size_t Tamanho = Grupo.Tamanho + 2;
   BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
@@ -1170,7 +1191,8 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
 }
 
 void TGerador::FechaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
-  if (!Grupo.Direto || !GruposDiretos()) return FechaPeloTexto(Grupo, Id);
+  if (!Grupo.Direto || !GruposDiretos() || FechamentoNasListas())
+    return FechaPeloTexto(Grupo, Id);
   DefineIdDoGrupo(Id);
   SaiDoCaminho({Grupo.Fechamento + 2, Grupo.Nome}, Grupo.ChaveDoNome, false);
   --Opcoes.NivelAtual;
