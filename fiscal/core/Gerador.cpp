@@ -1278,8 +1278,9 @@ void TGerador::DefineIdNivel(std::string_view Id) {
     IDNivel.clear();
     return;
   }
-  IDNivel.assign(Id);
-  MaiusculasAscii(IDNivel.data(), IDNivel.size());
+  // A few bytes, copied upper-cased over the string's own.
+  IDNivel.resize(Id.size());
+  std::transform(Id.begin(), Id.end(), IDNivel.begin(), MaiusculaAscii);
   if (LayoutArquivoTXT.empty() || Id.empty() || Opcoes.SomenteValidar) return;
   const std::string Marca = "<" + IDNivel + ">";
   for (const std::string& Linha : LayoutArquivoTXT)
