@@ -711,8 +711,6 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
       // counts the characters of what the first try left.
       const std::string_view Bruto = *Dados;
       const size_t Bytes = Bruto.size();
-      // An optional field without a value writes nothing and raises no alert.
-      if (Bytes == 0 && Campo.Ocorrencias == 0) return;
       const bool Curto = Bytes - 1 < BlocosXml::TextoXmlSimples;
       const bool PorBytes = Curto && Bytes <= Max && Bytes >= 4 * Min;
       if (Geral ? !PorBytes && Curto && Cabe(CaracteresNoLimite(Limite, Bruto)) : PorBytes) {
@@ -722,6 +720,8 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
                 Abre(), Bruto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
           return Fecha(Fim);
       }
+      // An optional field without a value writes nothing and raises no alert.
+      if (Bytes == 0 && Campo.Ocorrencias == 0) return;
       if constexpr (!Geral) return GravaCampoPronto<Forma, Crescer, true>(Campo, Valor);
       const std::string_view Texto = Aparado(Bruto);
       if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
@@ -758,20 +758,18 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
     }
   } else if constexpr (Forma == TFormaCampoXml::Quantia) {
     const Currency* Quantia = std::get_if<Currency>(&Dado);
-    // An optional zero within the field's limits writes nothing and raises no alert.
-    if (Quantia && Opcoes.DecimalChar == '.' && Quantia->Unidades() == 0 &&
-        Campo.Ocorrencias == 0) {
-      char Zero[MaximoDasPecas];
-      TPecas Pecas(Zero);
-      FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
-      if (Cabe(Pecas.Texto().size())) return;
-    }
     if (Quantia && Opcoes.DecimalChar == '.' &&
         (Quantia->Unidades() != 0 || Campo.Ocorrencias != 0)) {
       if (!TemLugar(MaximoDasPecas)) return GravaCampoPronto<Forma, true>(Campo, Valor);
       TPecas Pecas(Abre());
       FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
       if (Cabe(Pecas.Texto().size())) return Fecha(Pecas.Fim());
+    } else if (Quantia && Opcoes.DecimalChar == '.') {
+      // An optional zero within the field's limits writes nothing and raises no alert.
+      char Zero[MaximoDasPecas];
+      TPecas Pecas(Zero);
+      FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
+      if (Cabe(Pecas.Texto().size())) return;
     }
   } else if constexpr (Forma == TFormaCampoXml::Data) {
     // Any other value the common way, whose decoding calls out.
@@ -1174,8 +1172,8 @@ void TGerador::AumentaCaminho(size_t Bytes) {
 
 // A closing tag begins with '/', which begins an item only where the lists hold one.
 [[gnu::always_inline]] inline bool TGerador::FechamentoNasListas() const {
-  return TagsSemNivel.find('/') != std::string::npos ||
-         TagsSemIdentacao.find('/') != std::string::npos;
+  return (!TagsSemNivel.empty() && TagsSemNivel.find('/') != std::string::npos) ||
+         (!TagsSemIdentacao.empty() && TagsSemIdentacao.find('/') != std::string::npos);
 }
 
 void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
