@@ -633,12 +633,15 @@ std::string DecodificaTextoXml(std::string_view Texto) {
   return Utf8::Apara(Resultado);
 }
 
+// Only an item that starts with the tag's first byte can begin it, and no
+// item holds a '|': those bytes are looked for, not every item.
 bool VerificaTagNaLista(std::string_view Tag, std::string_view Lista) {
-  for (size_t Inicio = 0; Inicio < Lista.size();) {
-    const size_t Fim = std::min(Lista.find('|', Inicio), Lista.size());
-    const std::string_view Item = Lista.substr(Inicio, Fim - Inicio);
-    if (!Item.empty() && Tag.starts_with(Item)) return true;
-    Inicio = Fim + 1;
+  if (Tag.empty() || Tag[0] == '|') return false;
+  for (size_t Pos = Lista.find(Tag[0]); Pos != std::string_view::npos;
+       Pos = Lista.find(Tag[0], Pos + 1)) {
+    if (Pos > 0 && Lista[Pos - 1] != '|') continue;
+    const size_t Fim = std::min(Lista.find('|', Pos), Lista.size());
+    if (Tag.starts_with(Lista.substr(Pos, Fim - Pos))) return true;
   }
   return false;
 }

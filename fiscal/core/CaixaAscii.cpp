@@ -21,8 +21,7 @@ void Maiusculas(char* R, size_t Tamanho) {
     Oito ^= Minusculas >> 2;
     std::memcpy(R + I, &Oito, 8);
   }
-  for (; I < Tamanho; ++I)
-    if (R[I] >= 'a' && R[I] <= 'z') R[I] = static_cast<char>(R[I] - ('a' - 'A'));
+  for (; I < Tamanho; ++I) R[I] = MaiusculaAscii(R[I]);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+// The upper case of an ASCII letter; any other byte as it is.
+constexpr char MaiusculaAscii(char C) {
+  return C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C;
+}
+
 std::string MaiusculasAscii(std::string_view Texto);
 // The same, in the text's own storage.
 std::string MaiusculasAscii(std::string&& Texto);

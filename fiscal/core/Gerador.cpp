@@ -720,6 +720,8 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
                 Abre(), Bruto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
           return Fecha(Fim);
       }
+      // An optional field without a value writes nothing and raises no alert.
+      if (Bytes == 0 && Campo.Ocorrencias == 0) return;
       if constexpr (!Geral) return GravaCampoPronto<Forma, Crescer, true>(Campo, Valor);
       const std::string_view Texto = Aparado(Bruto);
       if (!Texto.empty() && Cabe(CaracteresNoLimite(Limite, Texto))) {
@@ -762,6 +764,12 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
       TPecas Pecas(Abre());
       FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
       if (Cabe(Pecas.Texto().size())) return Fecha(Pecas.Fim());
+    } else if (Quantia && Opcoes.DecimalChar == '.') {
+      // An optional zero within the field's limits writes nothing and raises no alert.
+      char Zero[MaximoDasPecas];
+      TPecas Pecas(Zero);
+      FormataQuantiaDoTipo(Pecas, *Quantia, Campo.Casas, Opcoes);
+      if (Cabe(Pecas.Texto().size())) return;
     }
   } else if constexpr (Forma == TFormaCampoXml::Data) {
     // Any other value the common way, whose decoding calls out.
@@ -1154,12 +1162,23 @@ void TGerador::AumentaCaminho(size_t Bytes) {
 }
 
 [[gnu::always_inline]] inline bool TGerador::GruposDiretos() const {
-  return Prefixo.empty() && LayoutArquivoTXT.empty() && TagsSemNivel.empty() &&
-         TagsSemIdentacao.empty();
+  return Prefixo.empty() && LayoutArquivoTXT.empty();
+}
+
+[[gnu::always_inline]] inline bool TGerador::NasListasDeTags(std::string_view Tag) const {
+  return (!TagsSemNivel.empty() && VerificaTagNaLista(Tag, TagsSemNivel)) ||
+         (!TagsSemIdentacao.empty() && VerificaTagNaLista(Tag, TagsSemIdentacao));
+}
+
+// A closing tag begins with '/', which begins an item only where the lists hold one.
+[[gnu::always_inline]] inline bool TGerador::FechamentoNasListas() const {
+  return (!TagsSemNivel.empty() && TagsSemNivel.find('/') != std::string::npos) ||
+         (!TagsSemIdentacao.empty() && TagsSemIdentacao.find('/') != std::string::npos);
 }
 
 void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
-  if (!Grupo.Direto || !GruposDiretos()) return GravaGrupo(Grupo.Texto, Id);
+  if (!Grupo.Direto || !GruposDiretos() || NasListasDeTags(Grupo.Texto))
+    return GravaGrupo(Grupo.Texto, Id);
   DefineIdDoGrupo(Id);
   const size_t Tamanho = Grupo.Tamanho + 2;
   BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
@@ -1170,7 +1189,8 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
 }
 
 void TGerador::FechaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
-  if (!Grupo.Direto || !GruposDiretos()) return FechaPeloTexto(Grupo, Id);
+  if (!Grupo.Direto || !GruposDiretos() || FechamentoNasListas())
+    return FechaPeloTexto(Grupo, Id);
   DefineIdDoGrupo(Id);
   SaiDoCaminho({Grupo.Fechamento + 2, Grupo.Nome}, Grupo.ChaveDoNome, false);
   --Opcoes.NivelAtual;
@@ -1256,8 +1276,9 @@ void TGerador::DefineIdNivel(std::string_view Id) {
     IDNivel.clear();
     return;
   }
-  IDNivel.assign(Id);
-  MaiusculasAscii(IDNivel.data(), IDNivel.size());
+  // A few bytes, copied upper-cased over the string's own.
+  IDNivel.resize(Id.size());
+  std::transform(Id.begin(), Id.end(), IDNivel.begin(), MaiusculaAscii);
   if (LayoutArquivoTXT.empty() || Id.empty() || Opcoes.SomenteValidar) return;
   const std::string Marca = "<" + IDNivel + ">";
   for (const std::string& Linha : LayoutArquivoTXT)

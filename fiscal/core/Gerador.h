@@ -213,8 +213,12 @@ private:
   void SaiDoCaminho(std::string_view Grupo, uint64_t Chave, bool Sinal);
   void EntraNoCaminho(size_t Tamanho, uint64_t Chave);
   void EsqueceAbertos();
-  // A prepared group is written by its own bytes: nothing changes a tag.
+  // A prepared group is written by its own bytes when nothing changes a tag
+  // (GruposDiretos) and its tag begins no item of TagsSemNivel or
+  // TagsSemIdentacao.
   bool GruposDiretos() const;
+  bool NasListasDeTags(std::string_view Tag) const;
+  bool FechamentoNasListas() const;
   [[gnu::noinline]] void FechaPeloTexto(const TGrupoXml& Grupo, std::string_view Id);
   void DefineIdDoGrupo(std::string_view Id);
   void FechaAberto(std::string_view Grupo, uint64_t Chave);

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeW.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <initializer_list>
 #include <utility>
@@ -32,7 +33,7 @@ std::string Elemento(std::string_view Tag, std::string_view Texto) {
 // "ISENTO" as it stands, any other registration as its digits.
 std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : SomenteDigitos(IE); }
 
-bool Vazio(const std::string& Texto) { return Utf8::Apara(Texto).empty(); }
+bool Vazio(const std::string& Texto) { return Utf8::ParteAparada(Texto).empty(); }
 
 bool AlgumPositivo(std::initializer_list<Currency> Valores) {
   return std::any_of(Valores.begin(), Valores.end(), [](Currency V) { return V > Currency(); });
@@ -66,6 +67,8 @@ bool TNFeW::GeraXml() {
   Gerador.LayoutArquivoTXT.clear();
   if (Opcoes.GerarTXTSimultaneamente) CarregaLayoutTxt();
   Gerador.ArquivoFormatoXML.clear();
+  // Room for the usual note, which would otherwise grow by doubling.
+  Gerador.ArquivoFormatoXML.reserve(4096 + 1024 * NFe.det.Quantidade());
   Gerador.ArquivoFormatoTXT.clear();
 
   const std::string Namespace = "xmlns=\"" + std::string(NamespaceNFe) + "\"";
@@ -525,6 +528,13 @@ void TNFeW::AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view
                              std::to_string(Maximo));
 }
 
+namespace {
+constexpr TCampoXml CampoInfAdProd(ctTexto, "V01", "infAdProd", 1, 500, 0,
+                                   "Informações adicionais do Produto");
+constexpr TCampoXml CampoVTotTrib(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
+                                  "Valor Aproximado Total de Tributos");
+}  // namespace
+
 void TNFeW::GravaDet() {
   for (size_t I = 0; I < NFe.det.Quantidade(); ++I) {
     const TDetCollectionItem& Det = NFe.det.PegaItem(I);
@@ -533,8 +543,7 @@ void TNFeW::GravaDet() {
     GravaImposto(I);
     if (Det.pDevol > Currency()) GravaImpostoDevol(I);
     Gerador.IDNivel = "H01";
-    Gerador.GravaCampo(ctTexto, "V01", "infAdProd", 1, 500, 0, Det.infAdProd,
-                       "Informações adicionais do Produto");
+    Gerador.GravaCampo(CampoInfAdProd, Det.infAdProd);
     GravaObsItem(I);
     Gerador.GravaGrupo("/det");
   }
@@ -542,18 +551,23 @@ void TNFeW::GravaDet() {
 }
 
 // From layout 4.00 an item without a barcode says "SEM GTIN", in the model too.
-void TNFeW::GravaGtin(std::string& Gtin, std::string_view Id, std::string_view Tag,
-                      std::string_view Descricao) {
+void TNFeW::GravaGtin(std::string& Gtin, const TCampoXml& Campo) {
   if (NFe.infNFe.VersaoEfetiva() >= 4.00 && Vazio(Gtin)) Gtin = "SEM GTIN";
-  Gerador.GravaCampo(ctTexto, Id, Tag, 0, 14, 1, Gtin, Descricao);
+  Gerador.GravaCampo(Campo, Gtin);
   if (Gtin.empty() || Gtin == "SEM GTIN") return;
   const std::string Erro = ObtemErroGtin(Gtin);
-  if (!Erro.empty()) Gerador.RegistraAlerta(Id, Tag, "", Erro);
+  if (!Erro.empty()) Gerador.RegistraAlerta(Campo.Id, Campo.Tag, "", Erro);
 }
 
 // The item's product fields, prepared once.
 namespace CamposProd {
 constexpr TCampoXml CampoCProd(ctTexto, "I02", "cProd", 1, 60, 1, "Código do produto ou serviço");
+constexpr TCampoXml CampoCEAN(ctTexto, "I03", "cEAN", 0, 14, 1, "Código de Barra do Item");
+constexpr TCampoXml CampoNCM(ctTexto, "I05", "NCM", 2, 8, 1, "Código NCM");
+// Optional before layout 2.00.
+constexpr TCampoXml CampoNCMOpcional(ctTexto, "I05", "NCM", 2, 8, 0, "Código NCM");
+constexpr TCampoXml CampoCEANTrib(ctTexto, "I12", "cEANTrib", 0, 14, 1,
+    "Código de Barra do Item Tributação");
 constexpr TCampoXml CampoCBarra(ctTexto, "I03a", "cBarra", 3, 30, 0,
     "Código de Barras próprio ou de terceiros");
 constexpr TCampoXml CampoXProd(ctTexto, "I04", "xProd", 1, 120, 1,
@@ -608,14 +622,15 @@ void TNFeW::GravaProd(size_t Item) {
   const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
   Gerador.GravaGrupo(GruposItem::Prod, "I01");
   Gerador.GravaCampo(CamposProd::CampoCProd, Prod.cProd);
-  GravaGtin(Prod.cEAN, "I03", "cEAN", "Código de Barra do Item");
+  GravaGtin(Prod.cEAN, CamposProd::CampoCEAN);
   Gerador.GravaCampo(CamposProd::CampoCBarra, Prod.cBarra);
   const bool TesteNFCe = Prod.nItem == 1 && NFe.ide.tpAmb == taHomologacao && NFe.ide.mod == 65;
   Gerador.GravaCampo(
       CamposProd::CampoXProd,
       TesteNFCe ? std::string("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL")
                 : Prod.xProd);
-  Gerador.GravaCampo(ctTexto, "I05", "NCM", 2, 8, Versao >= 2.00 ? 1 : 0, Prod.NCM, "Código NCM");
+  Gerador.GravaCampo(Versao >= 2.00 ? CamposProd::CampoNCM : CamposProd::CampoNCMOpcional,
+                     Prod.NCM);
   const size_t DigitosNcm = SomenteDigitos(Prod.NCM).size();
   if (DigitosNcm != 2 && DigitosNcm != 8)
     Gerador.RegistraAlerta("I05", "NCM", "", ConteudoInvalido);
@@ -638,7 +653,7 @@ void TNFeW::GravaProd(size_t Item) {
   Gerador.GravaCampo(TipoUnitario, "I10a", "vUnCom", 0, 21, 1, Prod.vUnCom,
                      "Valor Unitário de Comercialização");
   Gerador.GravaCampo(CamposProd::CampoVProd, Prod.vProd);
-  GravaGtin(Prod.cEANTrib, "I12", "cEANTrib", "Código de Barra do Item Tributação");
+  GravaGtin(Prod.cEANTrib, CamposProd::CampoCEANTrib);
   Gerador.GravaCampo(CamposProd::CampoCBarraTrib, Prod.cBarraTrib);
   Gerador.GravaCampo(CamposProd::CampoUTrib, Prod.uTrib);
   Gerador.GravaCampo(CamposProd::CampoQTrib, Prod.qTrib);
@@ -784,8 +799,7 @@ void TNFeW::GravaImposto(size_t Item) {
   const TImposto& Imposto = NFe.det.PegaItem(Item).imposto;
   const double Versao = NFe.infNFe.VersaoEfetiva();
   Gerador.GravaGrupo(GruposItem::Imposto, "M01");
-  Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0, Imposto.vTotTrib,
-                     "Valor Aproximado Total de Tributos");
+  Gerador.GravaCampo(CampoVTotTrib, Imposto.vTotTrib);
   if (Imposto.ISSQN.cSitTrib != stVazio || (Versao > 3.00 && !Imposto.ISSQN.cListServ.empty())) {
     if (Versao >= 3.00) GravaIPI(Item);
     GravaISSQN(Item);
@@ -1059,7 +1073,7 @@ struct TCampoIcmsDef {
 
 constexpr std::string_view ValorIcms = "Valor do ICMS";
 
-const TCampoIcmsDef CamposIcms[] = {
+constexpr TCampoIcmsDef CamposIcms[] = {
     {"orig", "N11", TFormaIcms::Texto, 1, 1, "Origem da mercadoria",
      KV_ICMS_TEXTO(orig, ConverteOrigemMercadoriaEmTexto)},
     {"CST", "N12", TFormaIcms::Texto, 2, 2, "Código da situação tributária",
@@ -1177,7 +1191,7 @@ const TCampoIcmsDef CamposIcms[] = {
 #undef KV_ICMS
 #undef KV_ICMS_TEXTO
 
-const TCampoIcmsDef& CampoIcmsDef(std::string_view Tag) {
+constexpr const TCampoIcmsDef& CampoIcmsDef(std::string_view Tag) {
   for (const TCampoIcmsDef& Campo : CamposIcms)
     if (Campo.Tag == Tag) return Campo;
   assert(false && "ICMS tag missing from CamposIcms");
@@ -1194,7 +1208,55 @@ bool Forca(TForcarGeracaoTag Opcao, TdfTipoAmbiente Ambiente) {
   return false;
 }
 
+// The type code and sizes a field is written with.
+struct TFormatoCampo {
+  TTipoCampoXml Tipo;
+  int16_t Minimo, Maximo;
+};
+
+// Rates have four decimals from layout 3.10, two before.
+constexpr TFormatoCampo FormatoTaxa(bool Layout310) {
+  return {Layout310 ? ctDecimal4 : ctDecimal2, 1, static_cast<int16_t>(Layout310 ? 7 : 5)};
+}
+
+constexpr TFormatoCampo FormatoIcms(const TCampoIcmsDef& Campo, bool Layout310) {
+  switch (Campo.Forma) {
+    case TFormaIcms::Texto: return {ctTexto, Campo.Minimo, Campo.Maximo};
+    case TFormaIcms::Taxa: return FormatoTaxa(Layout310);
+    case TFormaIcms::Decimal2: return {ctDecimal2, Campo.Minimo, Campo.Maximo};
+    case TFormaIcms::Decimal4: return {ctDecimal4, Campo.Minimo, Campo.Maximo};
+  }
+  return {ctTexto, Campo.Minimo, Campo.Maximo};
+}
+
+constexpr TCampoXml CampoXmlIcms(const TCampoIcmsDef& Campo, int16_t Ocorrencia) {
+  const TFormatoCampo Formato = FormatoIcms(Campo, true);
+  return TCampoXml(Formato.Tipo, Campo.Id, Campo.Tag, Formato.Minimo, Formato.Maximo, Ocorrencia,
+                   Campo.Descricao);
+}
+
+template <size_t... Indices>
+constexpr std::array<TCampoXml, sizeof...(Indices)> CamposXmlIcms(
+    int16_t Ocorrencia, std::index_sequence<Indices...>) {
+  return {CampoXmlIcms(CamposIcms[Indices], Ocorrencia)...};
+}
+
+// The rows as prepared fields of the layouts from 3.10, required and optional.
+constexpr auto CamposIcmsObrigatorios =
+    CamposXmlIcms(1, std::make_index_sequence<std::size(CamposIcms)>());
+constexpr auto CamposIcmsOpcionais =
+    CamposXmlIcms(0, std::make_index_sequence<std::size(CamposIcms)>());
+
 }  // namespace
+
+// An ICMS tag of CampoIcms, its row of CamposIcms found as the code is
+// compiled.
+struct TTagIcms {
+  template <size_t N>
+  consteval TTagIcms(const char (&Tag)[N])
+      : Indice(static_cast<size_t>(&CampoIcmsDef(Tag) - CamposIcms)) {}
+  size_t Indice;
+};
 
 bool TNFeW::ForcaTagRejeicao938() const {
   return Forca(Opcoes.ForcarGerarTagRejeicao938, NFe.ide.tpAmb);
@@ -1205,62 +1267,65 @@ bool TNFeW::ForcaTagRejeicao906() const {
          Forca(Opcoes.ForcarGerarTagRejeicao906, NFe.ide.tpAmb);
 }
 
-// Rates have four decimals from layout 3.10, two before.
 void TNFeW::GravaTaxa(std::string_view Id, std::string_view Tag, const TValorXml& Valor,
                       std::string_view Descricao, int16_t Ocorrencia) {
-  Gerador.GravaCampo(FLayout310 ? ctDecimal4 : ctDecimal2, Id, Tag, 1, FLayout310 ? 7 : 5,
-                     Ocorrencia, Valor, Descricao);
+  const TFormatoCampo Formato = FormatoTaxa(FLayout310);
+  Gerador.GravaCampo(Formato.Tipo, Id, Tag, Formato.Minimo, Formato.Maximo, Ocorrencia, Valor,
+                     Descricao);
 }
 
-void TNFeW::CampoIcms(const TICMS& Icms, std::string_view Tag, int16_t Ocorrencia,
-                      std::string_view Id, std::string_view Descricao) {
-  const TCampoIcmsDef& Campo = CampoIcmsDef(Tag);
-  const std::string_view IdCampo = Id.empty() ? Campo.Id : Id;
-  const std::string_view Texto = Descricao.empty() ? Campo.Descricao : Descricao;
+// A row as it stands is written as its prepared field.
+void TNFeW::CampoIcms(const TICMS& Icms, TTagIcms Tag, int16_t Ocorrencia, std::string_view Id,
+                      std::string_view Descricao) {
+  const TCampoIcmsDef& Campo = CamposIcms[Tag.Indice];
   const TValorXml Valor = Campo.Valor(Icms);
-  switch (Campo.Forma) {
-    case TFormaIcms::Texto:
-      Gerador.GravaCampo(ctTexto, IdCampo, Tag, Campo.Minimo, Campo.Maximo, Ocorrencia, Valor,
-                         Texto);
-      break;
-    case TFormaIcms::Taxa: GravaTaxa(IdCampo, Tag, Valor, Texto, Ocorrencia); break;
-    case TFormaIcms::Decimal2:
-    case TFormaIcms::Decimal4:
-      Gerador.GravaCampo(Campo.Forma == TFormaIcms::Decimal2 ? ctDecimal2 : ctDecimal4, IdCampo,
-                         Tag, Campo.Minimo, Campo.Maximo, Ocorrencia, Valor, Texto);
-      break;
-  }
+  if (Id.empty() && Descricao.empty() && (Ocorrencia == 0 || Ocorrencia == 1) &&
+      (FLayout310 || Campo.Forma != TFormaIcms::Taxa))
+    return Gerador.GravaCampo(
+        (Ocorrencia == 1 ? CamposIcmsObrigatorios : CamposIcmsOpcionais)[Tag.Indice], Valor);
+  const TFormatoCampo Formato = FormatoIcms(Campo, FLayout310);
+  Gerador.GravaCampo(Formato.Tipo, Id.empty() ? Campo.Id : Id, Campo.Tag, Formato.Minimo,
+                     Formato.Maximo, Ocorrencia, Valor,
+                     Descricao.empty() ? Campo.Descricao : Descricao);
 }
 
-std::string TNFeW::SufixoGrupoIcms(TdfCSTICMS CST) const {
+namespace GruposIcms {
+constexpr TGrupoXml ICMS00("ICMS00"), ICMS10("ICMS10"), ICMS20("ICMS20"), ICMS30("ICMS30"),
+    ICMS40("ICMS40"), ICMS51("ICMS51"), ICMS60("ICMS60"), ICMS70("ICMS70"), ICMS80("ICMS80"),
+    ICMS81("ICMS81"), ICMS90("ICMS90"), ICMSPart("ICMSPart"), ICMSST("ICMSST"),
+    ICMS02("ICMS02"), ICMS15("ICMS15"), ICMS53("ICMS53"), ICMS61("ICMS61"), ICMS("ICMS");
+}  // namespace GruposIcms
+
+const TGrupoXml& TNFeW::GrupoIcms(TdfCSTICMS CST) const {
+  using namespace GruposIcms;
   switch (CST) {
-    case ci00: return "00";
-    case ci10: return "10";
-    case ci20: return "20";
-    case ci30: return "30";
+    case ci00: return ICMS00;
+    case ci10: return ICMS10;
+    case ci20: return ICMS20;
+    case ci30: return ICMS30;
     case ci40:
     case ci41:
-    case ci50: return "40";
-    case ci51: return "51";
-    case ci60: return "60";
-    case ci70: return "70";
-    case ci80: return "80";
-    case ci81: return "81";
-    case ci90: return "90";
+    case ci50: return ICMS40;
+    case ci51: return ICMS51;
+    case ci60: return ICMS60;
+    case ci70: return ICMS70;
+    case ci80: return ICMS80;
+    case ci81: return ICMS81;
+    case ci90: return ICMS90;
     case ciPart10:
-    case ciPart90: return "Part";
-    case ciRep41: return "ST";
-    case ciRep60: return NFe.infNFe.VersaoEfetiva() < 4.00 ? "60" : "ST";
-    case ci02: return "02";
-    case ci15: return "15";
-    case ci53: return "53";
-    case ci61: return "61";
+    case ciPart90: return ICMSPart;
+    case ciRep41: return ICMSST;
+    case ciRep60: return NFe.infNFe.VersaoEfetiva() < 4.00 ? ICMS60 : ICMSST;
+    case ci02: return ICMS02;
+    case ci15: return ICMS15;
+    case ci53: return ICMS53;
+    case ci61: return ICMS61;
     case ci45:
     case ci91:
     case ciSN:
-    case ciVazio: return "";
+    case ciVazio: return ICMS;
   }
-  return "";
+  return ICMS;
 }
 
 void TNFeW::GravaICMS(size_t Item) {
@@ -1268,15 +1333,15 @@ void TNFeW::GravaICMS(size_t Item) {
   Gerador.GravaGrupo(GruposItem::ICMS, "N01");
   const bool Monofasico = Icms.CST == ci02 || Icms.CST == ci15 || Icms.CST == ci53 ||
                           Icms.CST == ci61;
-  std::string Grupo;
   if (!Monofasico && NFe.emit.CRT == rtSimplesNacional) {
-    Grupo = "ICMSSN" + ObtemGrupoIcmsSn(Icms.CSOSN);
+    const std::string Grupo = "ICMSSN" + ObtemGrupoIcmsSn(Icms.CSOSN);
     Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcmsSn(Icms.CSOSN));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CSOSN");
     GravaIcmsSimples(Icms);
+    Gerador.GravaGrupo("/" + Grupo);
   } else {
-    Grupo = "ICMS" + SufixoGrupoIcms(Icms.CST);
+    const TGrupoXml& Grupo = GrupoIcms(Icms.CST);
     Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcms(Icms.CST));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CST");
@@ -1284,8 +1349,8 @@ void TNFeW::GravaICMS(size_t Item) {
       GravaIcmsMonofasico(Icms);
     else
       GravaIcmsNormal(Icms);
+    Gerador.FechaGrupo(Grupo);
   }
-  Gerador.GravaGrupo("/" + Grupo);
   Gerador.FechaGrupo(GruposItem::ICMS);
 }
 
@@ -1616,10 +1681,20 @@ bool IpiTributado(TdfCSTIPI CST) {
 // The PIS and COFINS groups differ only by their names, identifiers and
 // descriptions.
 struct TNomesContribuicao {
-  std::string_view Grupo, IdGrupo, Aliq, IdAliq, Qtde, IdQtde, NT, IdNT, Outr, IdOutr;
+  TGrupoXml Grupo;
+  std::string_view IdGrupo;
+  TGrupoXml Aliq;
+  std::string_view IdAliq;
+  TGrupoXml Qtde;
+  std::string_view IdQtde;
+  TGrupoXml NT;
+  std::string_view IdNT;
+  TGrupoXml Outr;
+  std::string_view IdOutr;
   std::string_view IdCST, IdvBC, Aliquota, IdAliquota, DescAliquota, IdqBCProd, IdvAliqProd,
       Valor, IdValor, DescValor, AlertaConjunto;
-  std::string_view GrupoST, IdGrupoST, IdvBCST, IdAliquotaST, IdqBCProdST, IdvAliqProdST,
+  TGrupoXml GrupoST;
+  std::string_view IdGrupoST, IdvBCST, IdAliquotaST, IdqBCProdST, IdvAliqProdST,
       IdValorST, IndSoma, IdIndSoma, DescIndSoma, DescGrupoST;
 };
 
@@ -1633,21 +1708,22 @@ struct TValoresContribuicao {
 namespace {
 
 constexpr TNomesContribuicao NomesPIS{
-    "PIS", "Q01", "PISAliq", "Q02", "PISQtde", "Q03", "PISNT", "Q04", "PISOutr", "Q05",
+    TGrupoXml("PIS"), "Q01", TGrupoXml("PISAliq"), "Q02", TGrupoXml("PISQtde"), "Q03",
+    TGrupoXml("PISNT"), "Q04", TGrupoXml("PISOutr"), "Q05",
     "Q06", "Q07", "pPIS", "Q08", "Alíquota do PIS (em percentual)", "Q10", "Q11", "vPIS", "Q09",
     "Valor do PIS",
     "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
     "<vAliqProd>",
-    "PISST", "R01", "R02", "R03", "R04", "R05", "R06", "indSomaPISST", "R07",
+    TGrupoXml("PISST"), "R01", "R02", "R03", "R04", "R05", "R06", "indSomaPISST", "R07",
     "Indica se o valor do PIS ST compõe o valor total da NF-e", "Grupo PIS outras operações"};
 
 constexpr TNomesContribuicao NomesCOFINS{
-    "COFINS", "S01", "COFINSAliq", "S02", "COFINSQtde", "S03", "COFINSNT", "S04", "COFINSOutr",
-    "S05", "S06", "S07", "pCOFINS", "S08", "Alíquota da COFINS (em percentual)", "S09", "S10",
+    TGrupoXml("COFINS"), "S01", TGrupoXml("COFINSAliq"), "S02", TGrupoXml("COFINSQtde"), "S03",
+    TGrupoXml("COFINSNT"), "S04", TGrupoXml("COFINSOutr"), "S05", "S06", "S07", "pCOFINS", "S08", "Alíquota da COFINS (em percentual)", "S09", "S10",
     "vCOFINS", "S11", "Valor do COFINS",
     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
     "<vAliqProd>",
-    "COFINSST", "T01", "T02", "T03", "T04", "T05", "T06", "indSomaCOFINSST", "T07",
+    TGrupoXml("COFINSST"), "T01", "T02", "T03", "T04", "T05", "T06", "indSomaCOFINSST", "T07",
     "Indica se o valor da COFINS ST compõe o valor total da NF-e",
     "Grupo de COFINS Substituição Tributária"};
 
@@ -1724,33 +1800,57 @@ void TNFeW::GravaII(size_t Item) {
   Gerador.GravaGrupo("/II");
 }
 
-void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TValoresContribuicao& V) {
+// The fields of a PIS or COFINS group written by rate, prepared once; the
+// rate as the layouts from 3.10 write it.
+struct TCamposContribuicao {
+  TCampoXml CST, vBC, Aliquota, Valor;
+};
+
+namespace {
+
+constexpr TCamposContribuicao CamposContribuicao(const TNomesContribuicao& N) {
+  const TFormatoCampo Taxa = FormatoTaxa(true);
+  return {TCampoXml(ctTexto, N.IdCST, "CST", 2, 2, 1, "Código da situação tributária"),
+          TCampoXml(ctDecimal2, N.IdvBC, "vBC", 1, 15, 1, "Valor da BC do ICMS"),
+          TCampoXml(Taxa.Tipo, N.IdAliquota, N.Aliquota, Taxa.Minimo, Taxa.Maximo, 1,
+                    N.DescAliquota),
+          TCampoXml(ctDecimal2, N.IdValor, N.Valor, 1, 15, 1, N.DescValor)};
+}
+
+constexpr TCamposContribuicao CamposPIS = CamposContribuicao(NomesPIS);
+constexpr TCamposContribuicao CamposCOFINS = CamposContribuicao(NomesCOFINS);
+
+}  // namespace
+
+void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TCamposContribuicao& C,
+                              const TValoresContribuicao& V) {
   const Currency Zero;
   const bool SemValores = V.vBC == Zero && V.Aliquota == Zero && V.Valor == Zero &&
                           V.qBCProd == Zero && V.vAliqProd == Zero;
   const int Codigo = std::stoi(V.CST);
   const bool NaoTributado = Codigo >= 4 && Codigo <= 9;
   if (NFe.ide.mod != 55 && SemValores && !NaoTributado && Codigo != 49 && Codigo != 99) return;
-  const auto CST = [&] {
-    Gerador.GravaCampo(ctTexto, N.IdCST, "CST", 2, 2, 1, V.CST, "Código da situação tributária");
-  };
+  const auto CST = [&] { Gerador.GravaCampo(C.CST, V.CST); };
   const auto PorAliquota = [&] {
     CST();
-    Gerador.GravaCampo(ctDecimal2, N.IdvBC, "vBC", 1, 15, 1, V.vBC, "Valor da BC do ICMS");
-    GravaTaxa(N.IdAliquota, N.Aliquota, V.Aliquota, N.DescAliquota);
-    Gerador.GravaCampo(ctDecimal2, N.IdValor, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
+    Gerador.GravaCampo(C.vBC, V.vBC);
+    if (FLayout310)
+      Gerador.GravaCampo(C.Aliquota, V.Aliquota);
+    else
+      GravaTaxa(N.IdAliquota, N.Aliquota, V.Aliquota, N.DescAliquota);
+    Gerador.GravaCampo(C.Valor, V.Valor);
   };
   const auto PorQuantidade = [&] {
     CST();
     Gerador.GravaCampo(ctDecimal4, N.IdqBCProd, "qBCProd", 1, 16, 1, V.qBCProd, "BC da CIDE");
     Gerador.GravaCampo(ctDecimal4, N.IdvAliqProd, "vAliqProd", 1, 15, 1, V.vAliqProd,
                        "Valor da alíquota (em reais)");
-    Gerador.GravaCampo(ctDecimal2, N.IdValor, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
+    Gerador.GravaCampo(C.Valor, V.Valor);
   };
-  const auto Grupo = [&](std::string_view Nome, std::string_view Id, auto Conteudo) {
+  const auto Grupo = [&](const TGrupoXml& Nome, std::string_view Id, auto Conteudo) {
     Gerador.GravaGrupo(Nome, Id);
     Conteudo();
-    Gerador.GravaGrupo("/" + std::string(Nome));
+    Gerador.FechaGrupo(Nome);
   };
   Gerador.GravaGrupo(N.Grupo, N.IdGrupo);
   if (Codigo == 1 || Codigo == 2) {
@@ -1762,13 +1862,14 @@ void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TValoresContrib
   } else {
     const bool Quantidade = V.qBCProd + V.vAliqProd > Zero;
     if (Quantidade && V.vBC + V.Aliquota > Zero)
-      Gerador.RegistraAlerta(N.IdOutr, N.Outr, "Grupo PIS outras operações", N.AlertaConjunto);
+      Gerador.RegistraAlerta(N.IdOutr, N.Outr.Texto, "Grupo PIS outras operações",
+                             N.AlertaConjunto);
     if (Quantidade)
       Grupo(N.Outr, N.IdOutr, PorQuantidade);
     else
       Grupo(N.Outr, N.IdOutr, PorAliquota);
   }
-  Gerador.GravaGrupo("/" + std::string(N.Grupo));
+  Gerador.FechaGrupo(N.Grupo);
 }
 
 // With both a rate pair and a quantity pair there are two groups.
@@ -1778,12 +1879,12 @@ void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContr
   const bool PorAliquota = V.Aliquota + V.vBC > Zero;
   const bool PorQuantidade = V.vAliqProd + V.qBCProd > Zero;
   if (PorAliquota && PorQuantidade)
-    Gerador.RegistraAlerta(N.IdGrupoST, N.GrupoST, N.DescGrupoST, N.AlertaConjunto);
+    Gerador.RegistraAlerta(N.IdGrupoST, N.GrupoST.Texto, N.DescGrupoST, N.AlertaConjunto);
   const auto Fim = [&] {
     Gerador.GravaCampo(ctDecimal2, N.IdValorST, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
     if (NFe.infNFe.VersaoEfetiva() >= 4.00 && !V.IndSoma.empty())
       Gerador.GravaCampo(ctTexto, N.IdIndSoma, N.IndSoma, 1, 1, 1, V.IndSoma, N.DescIndSoma);
-    Gerador.GravaGrupo("/" + std::string(N.GrupoST));
+    Gerador.FechaGrupo(N.GrupoST);
   };
   if (PorAliquota) {
     Gerador.GravaGrupo(N.GrupoST, N.IdGrupoST);
@@ -1802,8 +1903,8 @@ void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContr
 
 void TNFeW::GravaPIS(size_t Item) {
   const TPIS& P = NFe.det.PegaItem(Item).imposto.PIS;
-  GravaContribuicao(NomesPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS, P.qBCProd,
-                               P.vAliqProd, ""});
+  GravaContribuicao(NomesPIS, CamposPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS,
+                                          P.qBCProd, P.vAliqProd, ""});
 }
 
 void TNFeW::GravaPISST(size_t Item) {
@@ -1814,8 +1915,9 @@ void TNFeW::GravaPISST(size_t Item) {
 
 void TNFeW::GravaCOFINS(size_t Item) {
   const TCOFINS& C = NFe.det.PegaItem(Item).imposto.COFINS;
-  GravaContribuicao(NomesCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC, C.pCOFINS, C.vCOFINS,
-                                  C.qBCProd, C.vAliqProd, ""});
+  GravaContribuicao(NomesCOFINS, CamposCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC,
+                                                C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
+                                                ""});
 }
 
 void TNFeW::GravaCOFINSST(size_t Item) {

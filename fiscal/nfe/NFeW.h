@@ -17,6 +17,8 @@ struct TobsItem;
 struct TVeiculo;
 struct TNomesContribuicao;
 struct TValoresContribuicao;
+struct TCamposContribuicao;
+struct TTagIcms;
 
 // False only for a code of exactly six characters other than "ISENTO".
 bool ValidaCodigoAnvisa(const std::string& Codigo);
@@ -132,8 +134,8 @@ public:
   void GravaDeduc();
   void GravaInfRespTec();
 
-  // The suffix of the regular ICMS group of a CST ("00", "Part", "ST", ...).
-  std::string SufixoGrupoIcms(TdfCSTICMS CST) const;
+  // The regular ICMS group of a CST ("ICMS00", "ICMSPart", "ICMSST", ...).
+  const TGrupoXml& GrupoIcms(TdfCSTICMS CST) const;
   bool ForcaTagRejeicao938() const;
   bool ForcaTagRejeicao906() const;
 
@@ -147,15 +149,14 @@ private:
   void GravaInfNFeSupl();
   void GravaAssinatura();
   std::string Protocolo() const;
-  void GravaGtin(std::string& Gtin, std::string_view Id, std::string_view Tag,
-                 std::string_view Descricao);
+  void GravaGtin(std::string& Gtin, const TCampoXml& Campo);
   void AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view Id,
                          std::string_view Tag);
   void GravaLocal(std::string_view Grupo, char Letra, const TLocal& Local,
                   const TMunicipioUf& Ajustado);
   // ICMS fields by tag, from the group's dictionary; Id and Descricao, when
   // given, replace those of the dictionary.
-  void CampoIcms(const TICMS& Icms, std::string_view Tag, int16_t Ocorrencia = 1,
+  void CampoIcms(const TICMS& Icms, TTagIcms Tag, int16_t Ocorrencia = 1,
                  std::string_view Id = "", std::string_view Descricao = "");
   void GravaIcmsNormal(const TICMS& Icms);
   void GravaIcmsSimples(const TICMS& Icms);
@@ -170,7 +171,8 @@ private:
   void BlocoIcmsEfet(const TICMS& Icms);
   void GravaTaxa(std::string_view Id, std::string_view Tag, const TValorXml& Valor,
                  std::string_view Descricao, int16_t Ocorrencia = 1);
-  void GravaContribuicao(const TNomesContribuicao& Nomes, const TValoresContribuicao& Valores);
+  void GravaContribuicao(const TNomesContribuicao& Nomes, const TCamposContribuicao& Campos,
+                         const TValoresContribuicao& Valores);
   void GravaContribuicaoST(const TNomesContribuicao& Nomes, const TValoresContribuicao& Valores);
   void GravaVeiculo(std::string_view Grupo, const TVeiculo& Veiculo, int IdGrupo);
   void GravaObservacao(std::string_view Grupo, const TobsItem& Obs, std::string_view IdGrupo,

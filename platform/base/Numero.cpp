@@ -1,7 +1,9 @@
 #include "platform/base/Numero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Erros.h"
 
@@ -9,33 +11,32 @@ namespace {
 
 bool EhDigito(char C) { return C >= '0' && C <= '9'; }
 
-// Rounds the magnitude's 18 significant digits half away from zero at Decimais.
-std::string ArredondaDigitos(std::string Digitos, int PosicaoPonto, int Decimais) {
+// The magnitude's 18 significant digits, Digitos[0..Quantos), with
+// PosicaoPonto of them before the point, rounded half away from zero at
+// Decimais: the rounded number's digits and its point. Digitos has room for
+// one digit more.
+void ArredondaDigitos(char* Digitos, size_t& Quantos, int& PosicaoPonto, int Decimais) {
   const int Mantidos = PosicaoPonto + Decimais;
-  if (Mantidos < 0) return ArredondaDigitos("0", 1, Decimais);
-  if (Mantidos < static_cast<int>(Digitos.size())) {
-    const bool Sobe = Digitos[Mantidos] >= '5';
-    Digitos.resize(Mantidos);
-    if (Sobe) {
-      int I = Mantidos - 1;
-      for (; I >= 0 && Digitos[I] == '9'; --I) Digitos[I] = '0';
-      if (I >= 0) {
-        ++Digitos[I];
-      } else {
-        Digitos.insert(Digitos.begin(), '1');
-        ++PosicaoPonto;
-      }
-    }
+  if (Mantidos < 0) {
+    Digitos[0] = '0';
+    Quantos = 1;
+    PosicaoPonto = 1;
+    return;
   }
-  // Digitos now holds the number with PosicaoPonto integer digits (may be <= 0).
-  std::string Inteira, Fracao;
-  for (int I = 0; I < PosicaoPonto; ++I)
-    Inteira += I < static_cast<int>(Digitos.size()) ? Digitos[I] : '0';
-  for (int I = PosicaoPonto; I < PosicaoPonto + Decimais; ++I)
-    Fracao += (I >= 0 && I < static_cast<int>(Digitos.size())) ? Digitos[I] : '0';
-  const size_t Zeros = Inteira.find_first_not_of('0');
-  Inteira = Zeros == std::string::npos ? "0" : Inteira.substr(Zeros);
-  return Decimais > 0 ? Inteira + "." + Fracao : Inteira;
+  if (static_cast<size_t>(Mantidos) >= Quantos) return;
+  const bool Sobe = Digitos[Mantidos] >= '5';
+  Quantos = static_cast<size_t>(Mantidos);
+  if (!Sobe) return;
+  int I = Mantidos - 1;
+  for (; I >= 0 && Digitos[I] == '9'; --I) Digitos[I] = '0';
+  if (I >= 0) {
+    ++Digitos[I];
+    return;
+  }
+  std::memmove(Digitos + 1, Digitos, Quantos);
+  Digitos[0] = '1';
+  ++Quantos;
+  ++PosicaoPonto;
 }
 
 }  // namespace
@@ -44,22 +45,56 @@ std::string TextoDecimal(long double Valor, int Decimais) {
   if (Decimais < 0) Decimais = 0;
   if (std::isnan(Valor)) return "NAN";
   if (std::isinf(Valor)) return Valor < 0 ? "-INF" : "INF";
-  char Buf[64];
-  // A value that is a double has the same correctly rounded digits from the
-  // double's formatter, which needs no printf.
-  const long double Modulo = std::fabs(Valor);
-  const double Duplo = static_cast<double>(Modulo);
-  char* const Fim =
-      static_cast<long double>(Duplo) == Modulo
-          ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
-          : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
-  const std::string Cientifico(Buf, Fim);  // "d.ddddddddddddddddde+XX"
-  const size_t E = Cientifico.find('e');
-  const std::string Digitos = Cientifico.substr(0, 1) + Cientifico.substr(2, E - 2);
-  const int Expoente = std::stoi(Cientifico.substr(E + 1));
-  std::string Texto = Valor == 0 ? ArredondaDigitos("0", 1, Decimais)
-                                 : ArredondaDigitos(Digitos, Expoente + 1, Decimais);
-  if (Valor < 0 && Texto.find_first_not_of("0.") != std::string::npos) Texto.insert(0, "-");
+  // "d.ddddddddddddddddde+XX": the digits with the point taken out.
+  char Digitos[20] = {'0'};
+  size_t Quantos = 1;
+  int PosicaoPonto = 1;
+  if (Valor != 0) {
+    char Buf[64];
+    // A value that is a double has the same correctly rounded digits from the
+    // double's formatter, which needs no printf.
+    const long double Modulo = std::fabs(Valor);
+    const double Duplo = static_cast<double>(Modulo);
+    char* const Fim =
+        static_cast<long double>(Duplo) == Modulo
+            ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
+            : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
+    const char* const E = std::find(Buf, Fim, 'e');
+    Digitos[0] = Buf[0];
+    std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
+    Quantos = static_cast<size_t>(E - Buf - 1);
+    int Expoente = 0;
+    std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
+    PosicaoPonto = Expoente + 1;
+  }
+  ArredondaDigitos(Digitos, Quantos, PosicaoPonto, Decimais);
+  // The digit of position I, zero past the digits kept.
+  const auto Digito = [&](int I) {
+    return I >= 0 && static_cast<size_t>(I) < Quantos ? Digitos[I] : '0';
+  };
+  int Primeiro = 0;  // the first integer digit other than a leading zero
+  while (Primeiro < PosicaoPonto && Digito(Primeiro) == '0') ++Primeiro;
+  const bool InteiraZero = Primeiro >= PosicaoPonto;
+  const size_t Inteira = InteiraZero ? 1 : static_cast<size_t>(PosicaoPonto - Primeiro);
+  std::string Texto(1 + Inteira + (Decimais > 0 ? 1 + static_cast<size_t>(Decimais) : 0), '0');
+  char* P = Texto.data() + 1;
+  bool Zero = InteiraZero;
+  if (!InteiraZero)
+    for (int I = Primeiro; I < PosicaoPonto; ++I) *P++ = Digito(I);
+  else
+    ++P;
+  if (Decimais > 0) {
+    *P++ = '.';
+    for (int I = PosicaoPonto; I < PosicaoPonto + Decimais; ++I) {
+      *P = Digito(I);
+      Zero &= *P++ == '0';
+    }
+  }
+  // A negative value that rounds to zero has no sign.
+  if (Valor < 0 && !Zero)
+    Texto[0] = '-';
+  else
+    Texto.erase(0, 1);
   return Texto;
 }
 
