@@ -256,8 +256,9 @@ void TFormaCanonica::FechoResumido(std::string_view Nome, const std::string& Xml
 }
 
 // FimInicio is where "<Nome attributes" ends in the written text.
-void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t Inicio,
-                          size_t FimInicio) {
+[[gnu::always_inline]] inline void TFormaCanonica::Abre(std::string_view Nome,
+                                                        const std::string& Xml, size_t Inicio,
+                                                        size_t FimInicio) {
   if (FRaizFechada || (FAbertos.empty() && Inicio != 0)) return Descarta();
   size_t Namespace = FAbertos.empty() ? 0 : FAbertos.back().Namespace;
   const bool Assinado = !FDentro && !FAssinado && Nome == FElemento;
@@ -279,7 +280,7 @@ void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t 
 }
 
 // Inicio is where the closing tag starts; npos for a self-closed element.
-void TFormaCanonica::Fecha(const std::string& Xml, size_t Inicio) {
+[[gnu::always_inline]] inline void TFormaCanonica::Fecha(const std::string& Xml, size_t Inicio) {
   if (FDentro && FAbertos.size() == FNivelAssinado) {
     FResumo.Acrescenta(std::string_view(Xml).substr(FCorrida));
     FCorrida = Xml.size();
