@@ -24,7 +24,7 @@ constexpr std::array<unsigned char, 256> CaracteresDeNome = [] {
 }();
 
 // The bytes of the name Texto starts with; 0 when none starts it.
-size_t TamanhoDoNome(std::string_view Texto) {
+[[gnu::always_inline]] inline size_t TamanhoDoNome(std::string_view Texto) {
   if (Texto.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Texto.front())] & nmInicio))
     return 0;
   size_t N = 1;
@@ -210,12 +210,7 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
     return Descarta();
   Abre(Nome, Xml, Inicio, Inicio + 1 + Tag.size());
   if (!Vazio || !FValida) return;
-  if (FDentro) {
-    FCanonica = "></";
-    FCanonica += Nome;
-    FCanonica += '>';
-    Difere(Xml, Xml.size() - 2, Xml.size(), FCanonica);
-  }
+  FechoResumido(Nome, Xml);
   Fecha(Xml, std::string::npos);
 }
 
@@ -224,24 +219,8 @@ void TFormaCanonica::Campo(std::string_view Nome, std::string_view Atributo,
                            size_t PosTexto) {
   if (!FValida) return;
   if (FAbertos.empty() || !NomeValido(Nome)) return Descarta();
-  if (!Atributo.empty()) {
-    std::string ComBranco(" ");
-    ComBranco += Atributo;
-    size_t Namespace = 0;
-    if (!LeAtributos(ComBranco) || !ConfereAtributos(false, Namespace)) return Descarta();
-    if (FDentro && !std::is_sorted(FAtributos.begin(), FAtributos.end(),
-                                   [](const TAtributo& A, const TAtributo& B) {
-                                     return A.Nome < B.Nome;
-                                   }))
-      Difere(Xml, Inicio, Inicio + 2 + Nome.size() + Atributo.size(), InicioCanonico(Nome, ""));
-  }
-  if (Resumido) {
-    if (!FDentro) return;
-    FCanonica = "></";
-    FCanonica += Nome;
-    FCanonica += '>';
-    return Difere(Xml, Xml.size() - 2, Xml.size(), FCanonica);
-  }
+  if (!Atributo.empty() && !AtributoDoCampo(Nome, Atributo, Xml, Inicio)) return;
+  if (Resumido) return FechoResumido(Nome, Xml);
   const size_t Fim = Xml.size() - Nome.size() - 3;
   // "<x></x>" is written back as "<x/>".
   if (Fim == PosTexto)
@@ -250,9 +229,36 @@ void TFormaCanonica::Campo(std::string_view Nome, std::string_view Atributo,
     Texto(Xml, PosTexto, Fim);
 }
 
+bool TFormaCanonica::AtributoDoCampo(std::string_view Nome, std::string_view Atributo,
+                                     const std::string& Xml, size_t Inicio) {
+  std::string ComBranco(" ");
+  ComBranco += Atributo;
+  size_t Namespace = 0;
+  if (!LeAtributos(ComBranco) || !ConfereAtributos(false, Namespace)) {
+    Descarta();
+    return false;
+  }
+  if (FDentro && !std::is_sorted(FAtributos.begin(), FAtributos.end(),
+                                 [](const TAtributo& A, const TAtributo& B) {
+                                   return A.Nome < B.Nome;
+                                 }))
+    Difere(Xml, Inicio, Inicio + 2 + Nome.size() + Atributo.size(), InicioCanonico(Nome, ""));
+  return true;
+}
+
+// "/>" at the end of Xml is "></Nome>" in the canonical form.
+void TFormaCanonica::FechoResumido(std::string_view Nome, const std::string& Xml) {
+  if (!FDentro) return;
+  FCanonica = "></";
+  FCanonica += Nome;
+  FCanonica += '>';
+  Difere(Xml, Xml.size() - 2, Xml.size(), FCanonica);
+}
+
 // FimInicio is where "<Nome attributes" ends in the written text.
-void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t Inicio,
-                          size_t FimInicio) {
+[[gnu::always_inline]] inline void TFormaCanonica::Abre(std::string_view Nome,
+                                                        const std::string& Xml, size_t Inicio,
+                                                        size_t FimInicio) {
   if (FRaizFechada || (FAbertos.empty() && Inicio != 0)) return Descarta();
   size_t Namespace = FAbertos.empty() ? 0 : FAbertos.back().Namespace;
   const bool Assinado = !FDentro && !FAssinado && Nome == FElemento;
@@ -274,7 +280,7 @@ void TFormaCanonica::Abre(std::string_view Nome, const std::string& Xml, size_t 
 }
 
 // Inicio is where the closing tag starts; npos for a self-closed element.
-void TFormaCanonica::Fecha(const std::string& Xml, size_t Inicio) {
+[[gnu::always_inline]] inline void TFormaCanonica::Fecha(const std::string& Xml, size_t Inicio) {
   if (FDentro && FAbertos.size() == FNivelAssinado) {
     FResumo.Acrescenta(std::string_view(Xml).substr(FCorrida));
     FCorrida = Xml.size();
@@ -320,7 +326,8 @@ const std::string& TFormaCanonica::InicioCanonico(std::string_view Nome,
 
 // Escaped text as the writer wrote it, from De to Ate; the bytes that ask
 // for nothing are passed over sixteen at a time.
-void TFormaCanonica::Texto(const std::string& Xml, size_t De, size_t Ate) {
+[[gnu::always_inline]] inline void TFormaCanonica::Texto(const std::string& Xml, size_t De,
+                                                          size_t Ate) {
 #ifdef __SSE2__
   if (Ate >= 16) De = ProximoEspecial(Xml.data(), De, Ate);
 #endif

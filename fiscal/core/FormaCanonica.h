@@ -67,6 +67,11 @@ private:
 
   bool LeAtributos(std::string_view Texto);
   bool ConfereAtributos(bool Assinado, size_t& Namespace);
+  // The attribute of a field, off the path of the fields without one; false
+  // when it cannot be followed.
+  [[gnu::noinline]] bool AtributoDoCampo(std::string_view Nome, std::string_view Atributo,
+                                         const std::string& Xml, size_t Inicio);
+  [[gnu::noinline]] void FechoResumido(std::string_view Nome, const std::string& Xml);
   void Abre(std::string_view Nome, const std::string& Xml, size_t Inicio, size_t FimInicio);
   void Fecha(const std::string& Xml, size_t Inicio);
   void Texto(const std::string& Xml, size_t De, size_t Ate);
