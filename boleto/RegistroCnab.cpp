@@ -25,17 +25,6 @@ bool Latino(std::string_view Texto, size_t Pos) {
          (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
 }
 
-// The high bits of sixteen bytes, the first byte's lowest.
-inline unsigned Mascara(Bytes16 B) {
-#ifdef __SSE2__
-  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(B)));
-#else
-  uint64_t Metades[2];
-  std::memcpy(Metades, &B, 16);
-  return BitsDosAltos(Metades[0] & Altos8) | BitsDosAltos(Metades[1] & Altos8) << 8;
-#endif
-}
-
 // Bytes nonzero where those of B are below 0x20.
 inline Bytes16 AbaixoDe20(Bytes16 B) {
 #ifdef __SSE2__

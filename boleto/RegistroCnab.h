@@ -24,6 +24,7 @@ static_assert(std::endian::native == std::endian::little);
 
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 using Bytes16s = signed char __attribute__((vector_size(16)));
+using Palavras2 = uint64_t __attribute__((vector_size(16)));
 
 inline constexpr uint64_t Um8 = 0x0101010101010101u;
 inline constexpr uint64_t Altos8 = 0x8080808080808080u;
@@ -115,21 +116,38 @@ template <bool Maiusculas>
   return Simples == Altos8;
 }
 
-// The high bit of each byte of X that is a digit: the bytes' low seven
-// bits summed with no carry out of them.
-inline uint64_t Algarismos8(uint64_t X) {
-  const uint64_t Baixos = X & ~Altos8;
-  return (Baixos + Um8 * (0x80 - '0')) & ~(Baixos + Um8 * (0x80 - '9' - 1)) & ~X & Altos8;
-}
-
 // The high bits of eight bytes (no other bit set), the first byte's lowest.
 inline unsigned BitsDosAltos(uint64_t Altos) {
   return static_cast<unsigned>((Altos * 0x0002040810204081u) >> 56);
 }
 
+// The high bits of sixteen bytes, the first byte's lowest.
+inline unsigned Mascara(Bytes16 B) {
+#ifdef __SSE2__
+  using Chars16 = char __attribute__((vector_size(16)));
+  return static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Chars16>(B)));
+#else
+  uint64_t Metades[2];
+  std::memcpy(Metades, &B, 16);
+  return BitsDosAltos(Metades[0] & Altos8) | BitsDosAltos(Metades[1] & Altos8) << 8;
+#endif
+}
+
+// Sixteen bytes with the one at Byte (below 16) taken out, those after it
+// moved down one and a zero after them.
+[[gnu::always_inline]] inline Bytes16 SemOByte(Bytes16 B, unsigned Byte) {
+  // Sixteen bytes from 16 - Byte, 1 to 16: inside the table.
+  static constexpr unsigned char Antes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  Bytes16 Ficam;
+  std::memcpy(&Ficam, Antes + 16 - Byte, 16);
+  const Bytes16 Descidos = __builtin_shufflevector(B, Bytes16{}, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                                   12, 13, 14, 15, 16);
+  return Descidos ^ ((B ^ Descidos) & Ficam);
+}
+
 // N bytes of C, in words that may overlap: sixteen bytes at a time from sixteen.
 [[gnu::always_inline]] inline void Enche(char* Destino, char C, size_t N) {
-  using Palavras2 = uint64_t __attribute__((vector_size(16)));
   const uint64_t Oito = Um8 * static_cast<unsigned char>(C);
   if (N >= 16) {
     const Palavras2 Dezesseis = {Oito, Oito};
@@ -403,24 +421,23 @@ public:
     Enche(Juntos, '0', 16);
     size_t Quantos = 0;
     if (N >= 8 && N <= 16) {
-      // The text read as two words that may overlap, its digits one bit
-      // each; each run of them moved as sixteen bytes after the ones before.
+      // The text as sixteen bytes, zeros after it, from two words that may
+      // overlap; each byte that is no digit taken out, so that the digits
+      // end up in order at the start.
       uint64_t Primeira, Ultima;
       std::memcpy(&Primeira, Texto.data(), 8);
       std::memcpy(&Ultima, Texto.data() + N - 8, 8);
-      char Bloco[32] = {};
-      std::memcpy(Bloco, &Primeira, 8);
-      std::memcpy(Bloco + N - 8, &Ultima, 8);
-      unsigned Digito = BitsDosAltos(Algarismos8(Primeira)) | BitsDosAltos(Algarismos8(Ultima))
-                                                                  << (N - 8);
-      while (Digito != 0) {
-        const unsigned Inicio = static_cast<unsigned>(std::countr_zero(Digito));
-        const unsigned Corrida = static_cast<unsigned>(std::countr_zero(~(Digito >> Inicio)));
-        std::memcpy(Juntos + 16 + Quantos, Bloco + Inicio, 16);
-        Quantos += Corrida;
-        // The lowest run cleared: its lowest bit added carries through it.
-        Digito &= Digito + (Digito & (0 - Digito));
+      Bytes16 B = reinterpret_cast<Bytes16>(
+          Palavras2{Primeira, N > 8 ? Ultima >> (8 * (16 - N)) : 0});
+      const Bytes16 Algarismos = reinterpret_cast<Bytes16>(
+          B - static_cast<unsigned char>('0') <= static_cast<unsigned char>(9));
+      Quantos = N;
+      // The lowest taken out, those above it are one byte lower.
+      for (unsigned Outros = ~Mascara(Algarismos) & ((1u << N) - 1); Outros != 0; --Quantos) {
+        B = SemOByte(B, static_cast<unsigned>(std::countr_zero(Outros)));
+        Outros = (Outros & (Outros - 1)) >> 1;
       }
+      std::memcpy(Juntos + 16, &B, 16);
     } else {
       // Each byte stored, the count moved past digits only.
       for (const char C : Texto) {
