@@ -39,6 +39,35 @@ void ArredondaDigitos(char* Digitos, size_t& Quantos, int& PosicaoPonto, int Dec
   ++PosicaoPonto;
 }
 
+// Reads "d.ddde+XX" or "de+XX" into the digits without the point,
+// Digitos[0..Quantos), and the point's position among them.
+void LeCientifico(const char* Buf, const char* Fim, char* Digitos, size_t& Quantos, int& PosicaoPonto) {
+  const char* const E = std::find(Buf, Fim, 'e');
+  Digitos[0] = Buf[0];
+  Quantos = 1;
+  if (E - Buf > 2) {
+    std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
+    Quantos = static_cast<size_t>(E - Buf - 1);
+  }
+  int Expoente = 0;
+  std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
+  PosicaoPonto = Expoente + 1;
+}
+
+// The shortest digits that read back as Duplo, when they are what the 18
+// digits rounded at Decimais give: Duplo is normal, so within a relative
+// 2^-53 of them, and at most 15 digits reach the last decimal, so that is
+// less than half a unit of it; and they have no more than Decimais decimals.
+bool DigitosCurtosBastam(double Duplo, int Decimais, char* Digitos, size_t& Quantos,
+                         int& PosicaoPonto) {
+  if (!std::isnormal(Duplo)) return false;
+  char Buf[32];
+  const char* const Fim = std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific).ptr;
+  LeCientifico(Buf, Fim, Digitos, Quantos, PosicaoPonto);
+  const long long Mantidos = static_cast<long long>(PosicaoPonto) + Decimais;
+  return static_cast<long long>(Quantos) <= Mantidos && Mantidos <= 15;
+}
+
 }  // namespace
 
 std::string TextoDecimal(long double Valor, int Decimais) {
@@ -50,22 +79,18 @@ std::string TextoDecimal(long double Valor, int Decimais) {
   size_t Quantos = 1;
   int PosicaoPonto = 1;
   if (Valor != 0) {
-    char Buf[64];
     // A value that is a double has the same correctly rounded digits from the
     // double's formatter, which needs no printf.
     const long double Modulo = std::fabs(Valor);
     const double Duplo = static_cast<double>(Modulo);
-    char* const Fim =
-        static_cast<long double>(Duplo) == Modulo
-            ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
-            : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
-    const char* const E = std::find(Buf, Fim, 'e');
-    Digitos[0] = Buf[0];
-    std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
-    Quantos = static_cast<size_t>(E - Buf - 1);
-    int Expoente = 0;
-    std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
-    PosicaoPonto = Expoente + 1;
+    const bool EhDuplo = static_cast<long double>(Duplo) == Modulo;
+    if (!EhDuplo || !DigitosCurtosBastam(Duplo, Decimais, Digitos, Quantos, PosicaoPonto)) {
+      char Buf[64];
+      char* const Fim =
+          EhDuplo ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
+                  : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
+      LeCientifico(Buf, Fim, Digitos, Quantos, PosicaoPonto);
+    }
   }
   ArredondaDigitos(Digitos, Quantos, PosicaoPonto, Decimais);
   // The digit of position I, zero past the digits kept.
