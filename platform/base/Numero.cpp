@@ -39,33 +39,20 @@ void ArredondaDigitos(char* Digitos, size_t& Quantos, int& PosicaoPonto, int Dec
   ++PosicaoPonto;
 }
 
-// Reads "d.ddde+XX" or "de+XX" into the digits without the point,
-// Digitos[0..Quantos), and the point's position among them.
-void LeCientifico(const char* Buf, const char* Fim, char* Digitos, size_t& Quantos, int& PosicaoPonto) {
-  const char* const E = std::find(Buf, Fim, 'e');
-  Digitos[0] = Buf[0];
-  Quantos = 1;
-  if (E - Buf > 2) {
-    std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
-    Quantos = static_cast<size_t>(E - Buf - 1);
-  }
-  int Expoente = 0;
-  std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
-  PosicaoPonto = Expoente + 1;
-}
-
-// The shortest digits that read back as Duplo, when they are what the 18
-// digits rounded at Decimais give: Duplo is normal, so within a relative
-// 2^-53 of them, and at most 15 digits reach the last decimal, so that is
-// less than half a unit of it; and they have no more than Decimais decimals.
-bool DigitosCurtosBastam(double Duplo, int Decimais, char* Digitos, size_t& Quantos,
-                         int& PosicaoPonto) {
-  if (!std::isnormal(Duplo)) return false;
-  char Buf[32];
-  const char* const Fim = std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific).ptr;
-  LeCientifico(Buf, Fim, Digitos, Quantos, PosicaoPonto);
-  const long long Mantidos = static_cast<long long>(PosicaoPonto) + Decimais;
-  return static_cast<long long>(Quantos) <= Mantidos && Mantidos <= 15;
+// The digits of N / 10^Decimais when that quotient reads back as Duplo and N
+// has at most 15 digits: Duplo is normal, so within a relative 2^-53 of the
+// quotient, which is less than half a unit of the last decimal, and the 18
+// digits rounded at Decimais give the quotient. N and 10^Decimais are exact
+// doubles, so the division is rounded once.
+bool DigitosDoQuociente(double Duplo, int Decimais, char* Digitos, size_t& Quantos, int& PosicaoPonto) {
+  static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (!std::isnormal(Duplo) || Decimais > 15) return false;
+  const double N = std::nearbyint(Duplo * Potencias[Decimais]);
+  if (!(N > 0 && N < 1e15) || N / Potencias[Decimais] != Duplo) return false;
+  Quantos = static_cast<size_t>(std::to_chars(Digitos, Digitos + 15, static_cast<uint64_t>(N)).ptr - Digitos);
+  PosicaoPonto = static_cast<int>(Quantos) - Decimais;
+  return true;
 }
 
 }  // namespace
@@ -84,12 +71,18 @@ std::string TextoDecimal(long double Valor, int Decimais) {
     const long double Modulo = std::fabs(Valor);
     const double Duplo = static_cast<double>(Modulo);
     const bool EhDuplo = static_cast<long double>(Duplo) == Modulo;
-    if (!EhDuplo || !DigitosCurtosBastam(Duplo, Decimais, Digitos, Quantos, PosicaoPonto)) {
+    if (!EhDuplo || !DigitosDoQuociente(Duplo, Decimais, Digitos, Quantos, PosicaoPonto)) {
       char Buf[64];
       char* const Fim =
           EhDuplo ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
                   : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
-      LeCientifico(Buf, Fim, Digitos, Quantos, PosicaoPonto);
+      const char* const E = std::find(Buf, Fim, 'e');
+      Digitos[0] = Buf[0];
+      std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
+      Quantos = static_cast<size_t>(E - Buf - 1);
+      int Expoente = 0;
+      std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
+      PosicaoPonto = Expoente + 1;
     }
   }
   ArredondaDigitos(Digitos, Quantos, PosicaoPonto, Decimais);

@@ -71,8 +71,9 @@ TEST(TextoDecimal, ArredondaOs18DigitosMetadeParaLonge) {
   }
 }
 
-// A double's shortest digits stand for the rounded 18 digits only while few
-// enough digits reach the last decimal; past that the two differ.
+// A double that reads back from a decimal with Decimais decimals is written
+// as that decimal only while at most 15 digits reach its last decimal, and
+// only when it is normal; otherwise its 18 digits show through.
 TEST(TextoDecimal, DoubleDeCasasDemaisUsaOsDezoitoDigitos) {
   const struct {
     double Valor;
