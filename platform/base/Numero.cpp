@@ -40,14 +40,14 @@ void ArredondaDigitos(char* Digitos, size_t& Quantos, int& PosicaoPonto, int Dec
 }
 
 // The digits of N / 10^Decimais when that quotient reads back as Duplo and N
-// has at most 15 digits: Duplo is normal, so within a relative 2^-53 of the
-// quotient, which is less than half a unit of the last decimal, and the 18
-// digits rounded at Decimais give the quotient. N and 10^Decimais are exact
-// doubles, so the division is rounded once.
+// has at most 15 digits. N and 10^Decimais are exact doubles, so the division
+// is rounded once; Duplo, about 10^-15 or more, is normal and within a relative
+// 2^-53 of the quotient: less than half a unit of the last decimal, so the 18
+// digits rounded at Decimais give the quotient.
 bool DigitosDoQuociente(double Duplo, int Decimais, char* Digitos, size_t& Quantos, int& PosicaoPonto) {
   static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (!std::isnormal(Duplo) || Decimais > 15) return false;
+  if (Decimais > 15) return false;
   const double N = std::nearbyint(Duplo * Potencias[Decimais]);
   if (!(N > 0 && N < 1e15) || N / Potencias[Decimais] != Duplo) return false;
   Quantos = static_cast<size_t>(std::to_chars(Digitos, Digitos + 15, static_cast<uint64_t>(N)).ptr - Digitos);
