@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -150,10 +151,13 @@ bool VerificaXmlAssinado(std::string_view Xml) {
     }
     return true;
   };
-  for (size_t Pos = Xml.size(); Pos > 0;) {
-    Pos = Xml.rfind('<', Pos - 1);
-    if (Pos == std::string_view::npos) return false;
+  // Each '<' before Fim, found by memrchr among the bytes [0, Fim).
+  for (size_t Fim = Xml.size(); Fim > 0;) {
+    const void* Marca = memrchr(Xml.data(), '<', Fim);
+    if (!Marca) return false;
+    const size_t Pos = static_cast<size_t>(static_cast<const char*>(Marca) - Xml.data());
     if (Xml.size() - Pos > Nome.size() && Igual(Pos + 1)) return true;
+    Fim = Pos;
   }
   return false;
 }

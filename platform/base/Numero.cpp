@@ -39,6 +39,22 @@ void ArredondaDigitos(char* Digitos, size_t& Quantos, int& PosicaoPonto, int Dec
   ++PosicaoPonto;
 }
 
+// The digits of N / 10^Decimais when that quotient reads back as Duplo and N
+// has at most 15 digits. N and 10^Decimais are exact doubles, so the division
+// is rounded once; Duplo, about 10^-15 or more, is normal and within a relative
+// 2^-53 of the quotient: less than half a unit of the last decimal, so the 18
+// digits rounded at Decimais give the quotient.
+bool DigitosDoQuociente(double Duplo, int Decimais, char* Digitos, size_t& Quantos, int& PosicaoPonto) {
+  static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (Decimais > 15) return false;
+  const double N = std::nearbyint(Duplo * Potencias[Decimais]);
+  if (!(N > 0 && N < 1e15) || N / Potencias[Decimais] != Duplo) return false;
+  Quantos = static_cast<size_t>(std::to_chars(Digitos, Digitos + 15, static_cast<uint64_t>(N)).ptr - Digitos);
+  PosicaoPonto = static_cast<int>(Quantos) - Decimais;
+  return true;
+}
+
 }  // namespace
 
 std::string TextoDecimal(long double Valor, int Decimais) {
@@ -50,22 +66,24 @@ std::string TextoDecimal(long double Valor, int Decimais) {
   size_t Quantos = 1;
   int PosicaoPonto = 1;
   if (Valor != 0) {
-    char Buf[64];
     // A value that is a double has the same correctly rounded digits from the
     // double's formatter, which needs no printf.
     const long double Modulo = std::fabs(Valor);
     const double Duplo = static_cast<double>(Modulo);
-    char* const Fim =
-        static_cast<long double>(Duplo) == Modulo
-            ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
-            : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
-    const char* const E = std::find(Buf, Fim, 'e');
-    Digitos[0] = Buf[0];
-    std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
-    Quantos = static_cast<size_t>(E - Buf - 1);
-    int Expoente = 0;
-    std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
-    PosicaoPonto = Expoente + 1;
+    const bool EhDuplo = static_cast<long double>(Duplo) == Modulo;
+    if (!EhDuplo || !DigitosDoQuociente(Duplo, Decimais, Digitos, Quantos, PosicaoPonto)) {
+      char Buf[64];
+      char* const Fim =
+          EhDuplo ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
+                  : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
+      const char* const E = std::find(Buf, Fim, 'e');
+      Digitos[0] = Buf[0];
+      std::memcpy(Digitos + 1, Buf + 2, static_cast<size_t>(E - Buf - 2));
+      Quantos = static_cast<size_t>(E - Buf - 1);
+      int Expoente = 0;
+      std::from_chars(E + (E[1] == '+' ? 2 : 1), Fim, Expoente);
+      PosicaoPonto = Expoente + 1;
+    }
   }
   ArredondaDigitos(Digitos, Quantos, PosicaoPonto, Decimais);
   // The digit of position I, zero past the digits kept.

@@ -1,6 +1,8 @@
 #include "platform/base/Texto.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/base/Codificacao.h"
 
@@ -49,6 +51,20 @@ char32_t Decodifica(std::string_view Texto, size_t& Pos) {
   return C;
 }
 
+// Position of the first byte from Pos on that is not ASCII, or the end;
+// sixteen bytes are looked at together while sixteen are left.
+size_t FimAscii(std::string_view Texto, size_t Pos) {
+  constexpr uint64_t BitsAltos = 0x8080808080808080;
+  for (; Texto.size() - Pos >= 16; Pos += 16) {
+    uint64_t A, B;
+    std::memcpy(&A, Texto.data() + Pos, 8);
+    std::memcpy(&B, Texto.data() + Pos + 8, 8);
+    if ((A | B) & BitsAltos) break;
+  }
+  while (Pos < Texto.size() && static_cast<unsigned char>(Texto[Pos]) < 0x80) ++Pos;
+  return Pos;
+}
+
 }  // namespace
 
 char32_t Proximo(std::string_view Texto, size_t& Pos) { return Decodifica(Texto, Pos); }
@@ -86,7 +102,7 @@ std::string DeUtf32(std::u32string_view Texto) {
 }
 
 bool Valido(std::string_view Texto) {
-  for (size_t Pos = 0; Pos < Texto.size();) {
+  for (size_t Pos = FimAscii(Texto, 0); Pos < Texto.size(); Pos = FimAscii(Texto, Pos)) {
     const size_t Antes = Pos;
     if (Decodifica(Texto, Pos) == Substituto &&
         Texto.substr(Antes, Pos - Antes) != "\xEF\xBF\xBD")

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +68,32 @@ TEST(TextoDecimal, ArredondaOs18DigitosMetadeParaLonge) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     EXPECT_EQ(TextoDecimal(C.Valor, C.Decimais), C.Texto);
+  }
+}
+
+// A double that reads back from a decimal with Decimais decimals is written
+// as that decimal only while at most 15 digits reach its last decimal, and
+// only when it is normal; otherwise its 18 digits show through.
+TEST(TextoDecimal, DoubleDeCasasDemaisUsaOsDezoitoDigitos) {
+  const struct {
+    double Valor;
+    int Decimais;
+    std::string Texto;
+  } Casos[] = {
+      {0.1, 15, "0.100000000000000"},
+      {0.1, 17, "0.10000000000000001"},
+      {599333554.946006, 6, "599333554.946006"},
+      {599333554.946006, 7, "599333554.9460059"},
+      {0.000959749586424998, 18, "0.000959749586424998"},
+      {0.000959749586424998, 20, "0.00095974958642499795"},
+      {12.3456, 10, "12.3456000000"},
+      {1e300, 0, "100000000000000005" + std::string(283, '0')},
+      {std::numeric_limits<double>::denorm_min(), 325, "0." + std::string(323, '0') + "49"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(TextoDecimal(C.Valor, C.Decimais), C.Texto);
+    EXPECT_EQ(TextoDecimal(-C.Valor, C.Decimais), "-" + C.Texto);
   }
 }
 
