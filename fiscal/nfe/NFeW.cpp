@@ -1719,7 +1719,8 @@ constexpr TNomesContribuicao NomesPIS{
 
 constexpr TNomesContribuicao NomesCOFINS{
     TGrupoXml("COFINS"), "S01", TGrupoXml("COFINSAliq"), "S02", TGrupoXml("COFINSQtde"), "S03",
-    TGrupoXml("COFINSNT"), "S04", TGrupoXml("COFINSOutr"), "S05", "S06", "S07", "pCOFINS", "S08", "Alíquota da COFINS (em percentual)", "S09", "S10",
+    TGrupoXml("COFINSNT"), "S04", TGrupoXml("COFINSOutr"), "S05",
+    "S06", "S07", "pCOFINS", "S08", "Alíquota da COFINS (em percentual)", "S09", "S10",
     "vCOFINS", "S11", "Valor do COFINS",
     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
     "<vAliqProd>",
