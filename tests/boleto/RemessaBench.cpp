@@ -1,8 +1,9 @@
 // A Bradesco CNAB 400 remittance built and written to its file, beside one
 // fwrite of the same bytes (BM_RemessaCnab400_Base, and the counter
 // x_fwrite: the remittance's best time over the fwrite's in the same
-// benchmark), at 10k, 100k and 1M titles; and the reading of a 10,000-line
-// return. Run by `make bench`, or
+// benchmark), at 10k, 100k and 1M titles; the counter leitura_x_fwrite is
+// the best time of reading the fields the detail record writes, over the
+// fwrite's; and the reading of a 10,000-line return. Run by `make bench`, or
 // by hand pinned to one core: taskset -c 2 build/tests/boleto/bench_boleto
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -66,6 +67,26 @@ std::vector<std::string> RemessaEmLinhas(TVEZuBoleto& Boleto) {
   return Remessa;
 }
 
+// Every field of the titles that the Bradesco detail record writes, read
+// as the remittance reads them.
+uint64_t LeCamposDaRemessa(TVEZuBoleto& Boleto, int64_t Quantidade) {
+  uint64_t Soma = 0;
+  for (int64_t I = 0; I < Quantidade; ++I) {
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(I % Titulos);
+    const TVEZuSacado& S = T.Sacado;
+    Soma += SomaDosCampos(T.Carteira(), T.SeuNumero, T.PercentualMulta, T.NossoNumero(),
+                          T.ValorDescontoDiaAntecipacao, T.EmissaoPeloBanco, T.Ocorrencia.Tipo,
+                          T.NumeroDocumento, T.Vencimento(), T.ValorDocumento(), T.EspecieDoc,
+                          T.DataDocumento, T.Instrucao1, T.Instrucao2, T.ValorMoraJuros,
+                          T.DataDesconto, T.ValorDesconto, T.ValorIOF, T.ValorAbatimento);
+    Soma += SomaDosCampos(S.Pessoa, S.CNPJCPF, S.NomeSacado, S.Logradouro, S.Numero, S.Complemento,
+                          S.Bairro, S.Cidade, S.UF, S.Mensagem, S.CEP);
+    if (!T.Mensagem.empty()) Soma += ParcelaDoCampo(T.Mensagem.front());
+    if (!T.ListaDadosNFe.empty()) Soma += ParcelaDoCampo(T.ListaDadosNFe.front().ChaveNFe);
+  }
+  return Soma;
+}
+
 std::string ArquivoDoBench() {
   return std::filesystem::temp_directory_path().string() + "/remessa_bench_" +
          std::to_string(getpid()) + ".rem";
@@ -111,7 +132,11 @@ void BM_RemessaCnab400(benchmark::State& Estado) {
     });
   }
   std::filesystem::remove(Arquivo);
+  TMelhorTempo Leitura;
+  for (int I = 0; I < 3; ++I)
+    Leitura.Mede([&] { benchmark::DoNotOptimize(LeCamposDaRemessa(Boleto, Estado.range(0))); });
   RazaoDaBase(Estado, "x_fwrite", Remessa, Fwrite);
+  RazaoDaBase(Estado, "leitura_x_fwrite", Leitura, Fwrite);
   AjustaContadores(Estado, Estado.range(0), Bytes.size());
 }
 

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 class TMelhorTempo {
 public:
@@ -29,4 +32,25 @@ private:
 inline void RazaoDaBase(benchmark::State& Estado, const std::string& Nome,
                         const TMelhorTempo& Trabalho, const TMelhorTempo& Base) {
   Estado.counters[Nome] = Trabalho.Segundos() / Base.Segundos();
+}
+
+// The least a writer reads of its model: the size and first byte of each
+// text and the first byte of each other field, summed so that no read is
+// dropped. Timed beside fwrite, it shows how much of a writer's time the
+// memory of its model takes before any byte is formatted.
+inline uint64_t ParcelaDoCampo(const std::string& Texto) {
+  return Texto.size() + static_cast<unsigned char>(*Texto.data());
+}
+
+template <class T>
+  requires std::is_trivially_copyable_v<T>
+uint64_t ParcelaDoCampo(const T& Valor) {
+  unsigned char Primeiro;
+  std::memcpy(&Primeiro, &Valor, 1);
+  return Primeiro;
+}
+
+template <class... T>
+uint64_t SomaDosCampos(const T&... Campos) {
+  return (ParcelaDoCampo(Campos) + ... + 0);
 }

@@ -1,7 +1,9 @@
 // Writing a large EFD ICMS/IPI file of about 10k, 100k and 1M lines:
 // invoices C100 with 10 items C170 each, LinhasBuffer 1000, beside one
 // fwrite of the same bytes (GeraArquivoGrande_Base, and the counter
-// x_fwrite: the file's best time over the fwrite's in the same benchmark).
+// x_fwrite: the file's best time over the fwrite's in the same benchmark;
+// leitura_x_fwrite: the best time of reading every field the file writes,
+// over the fwrite's).
 // Reports lines written
 // per second and the peak resident memory of the process (the filled
 // register model included). Run by `make bench`, or by hand pinned to one
@@ -75,6 +77,33 @@ void Preenche(TVEZuSPEDFiscal& C, int64_t Linhas) {
   }
 }
 
+// Every field of the invoices and items, read as their lines read them.
+uint64_t LeCamposDasNotas(TVEZuSPEDFiscal& C) {
+  uint64_t Soma = 0;
+  const TRegistroC100List& Notas = C.EscritorBlocoC().PegaRegistroC001().RegistroC100;
+  for (size_t N = 0; N < Notas.Count(); ++N) {
+    const TRegistroC100& Nota = Notas.Items(N);
+    Soma += SomaDosCampos(Nota.IND_OPER, Nota.IND_EMIT, Nota.COD_PART, Nota.COD_MOD, Nota.COD_SIT,
+                          Nota.SER, Nota.NUM_DOC, Nota.CHV_NFE, Nota.DT_DOC, Nota.DT_E_S, Nota.VL_DOC,
+                          Nota.IND_PGTO, Nota.VL_DESC, Nota.VL_ABAT_NT, Nota.VL_MERC, Nota.IND_FRT,
+                          Nota.VL_FRT, Nota.VL_SEG, Nota.VL_OUT_DA, Nota.VL_BC_ICMS, Nota.VL_ICMS,
+                          Nota.VL_BC_ICMS_ST, Nota.VL_ICMS_ST, Nota.VL_IPI, Nota.VL_PIS,
+                          Nota.VL_COFINS, Nota.VL_PIS_ST, Nota.VL_COFINS_ST);
+    for (size_t I = 0; I < Nota.RegistroC170.Count(); ++I) {
+      const TRegistroC170& R = Nota.RegistroC170.Items(I);
+      Soma += SomaDosCampos(R.NUM_ITEM, R.COD_ITEM, R.DESCR_COMPL, R.QTD, R.UNID, R.VL_ITEM,
+                            R.VL_DESC, R.IND_MOV, R.CST_ICMS, R.CFOP, R.COD_NAT, R.VL_BC_ICMS,
+                            R.ALIQ_ICMS, R.VL_ICMS, R.VL_BC_ICMS_ST, R.ALIQ_ST, R.VL_ICMS_ST,
+                            R.IND_APUR, R.CST_IPI, R.COD_ENQ, R.VL_BC_IPI, R.ALIQ_IPI, R.VL_IPI,
+                            R.CST_PIS, R.VL_BC_PIS, R.ALIQ_PIS, R.QUANT_BC_PIS, R.ALIQ_PIS_QUANT,
+                            R.VL_PIS, R.CST_COFINS, R.VL_BC_COFINS, R.ALIQ_COFINS,
+                            R.QUANT_BC_COFINS, R.ALIQ_COFINS_QUANT, R.VL_COFINS, R.COD_CTA,
+                            R.VL_ABAT_NT);
+    }
+  }
+  return Soma;
+}
+
 const std::string Pasta = std::filesystem::temp_directory_path().string() + "/";
 const std::string Arquivo = "efd_bench_" + std::to_string(getpid()) + ".txt";
 
@@ -124,6 +153,13 @@ void GeraArquivoGrande(benchmark::State& Estado) {
     }
     Estado.ResumeTiming();
   }
+  // The model is read as just filled, as the file is written.
+  TMelhorTempo Leitura;
+  for (int I = 0; I < 3; ++I) {
+    TVEZuSPEDFiscal C;
+    Preenche(C, Estado.range(0));
+    Leitura.Mede([&] { benchmark::DoNotOptimize(LeCamposDasNotas(C)); });
+  }
   const std::string Texto = GeraArquivo(Estado.range(0));
   TMelhorTempo Fwrite;
   for (int I = 0; I < 3; ++I) {
@@ -134,6 +170,7 @@ void GeraArquivoGrande(benchmark::State& Estado) {
   }
   std::filesystem::remove(Pasta + Arquivo);
   RazaoDaBase(Estado, "x_fwrite", Escrita, Fwrite);
+  RazaoDaBase(Estado, "leitura_x_fwrite", Leitura, Fwrite);
   Contadores(Estado, Texto);
 }
 
