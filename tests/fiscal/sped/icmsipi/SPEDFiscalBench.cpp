@@ -153,13 +153,6 @@ void GeraArquivoGrande(benchmark::State& Estado) {
     }
     Estado.ResumeTiming();
   }
-  // The model is read as just filled, as the file is written.
-  TMelhorTempo Leitura;
-  for (int I = 0; I < 3; ++I) {
-    TVEZuSPEDFiscal C;
-    Preenche(C, Estado.range(0));
-    Leitura.Mede([&] { benchmark::DoNotOptimize(LeCamposDasNotas(C)); });
-  }
   const std::string Texto = GeraArquivo(Estado.range(0));
   TMelhorTempo Fwrite;
   for (int I = 0; I < 3; ++I) {
@@ -170,8 +163,16 @@ void GeraArquivoGrande(benchmark::State& Estado) {
   }
   std::filesystem::remove(Pasta + Arquivo);
   RazaoDaBase(Estado, "x_fwrite", Escrita, Fwrite);
-  RazaoDaBase(Estado, "leitura_x_fwrite", Leitura, Fwrite);
   Contadores(Estado, Texto);
+  // Last, so that neither the peak memory nor the fwrite's pages see the
+  // models it fills; each is read as just filled, as the file is written.
+  TMelhorTempo Leitura;
+  for (int I = 0; I < 3; ++I) {
+    TVEZuSPEDFiscal C;
+    Preenche(C, Estado.range(0));
+    Leitura.Mede([&] { benchmark::DoNotOptimize(LeCamposDasNotas(C)); });
+  }
+  RazaoDaBase(Estado, "leitura_x_fwrite", Leitura, Fwrite);
 }
 
 // The same bytes written to the file with one fwrite.
