@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -586,6 +587,16 @@ constexpr TCampoXml CampoEXTIPI(ctTexto, "I06", "EXTIPI", 2, 3, 0, "EX_TIPI");
 constexpr TCampoXml CampoCFOP(ctDigitos, "I08", "CFOP", 4, 4, 1, "CFOP");
 constexpr TCampoXml CampoUCom(ctTexto, "I09", "uCom", 1, 6, 1, "Unidade Comercial");
 constexpr TCampoXml CampoQCom(ctDecimal4, "I10", "qCom", 0, 15, 1, "Quantidade Comercial");
+// Unit values have ten decimals from layout 2.00, four before.
+struct TCamposUnitarios {
+  TCampoXml vUnCom, vUnTrib;
+};
+constexpr TCamposUnitarios CamposUnitarios(TTipoCampoXml Tipo) {
+  return {TCampoXml(Tipo, "I10a", "vUnCom", 0, 21, 1, "Valor Unitário de Comercialização"),
+          TCampoXml(Tipo, "I14a", "vUnTrib", 0, 21, 1, "Valor unitário de Tributação")};
+}
+constexpr TCamposUnitarios CamposUnitarios200 = CamposUnitarios(ctDecimal10);
+constexpr TCamposUnitarios CamposUnitariosAnteriores = CamposUnitarios(ctDecimal4);
 constexpr TCampoXml CampoVProd(ctDecimal2, "I11", "vProd", 0, 15, 1,
     "Valor Total Bruto dos Produtos ou Serviços");
 constexpr TCampoXml CampoCBarraTrib(ctTexto, "I12a", "cBarraTrib", 3, 30, 0,
@@ -606,6 +617,23 @@ constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0, "Número de Con
 constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0, "Número do RECOPI");
 }  // namespace CamposProd
 
+namespace {
+
+// A unit value that is the double nearest to an amount of four decimals
+// below 2^19 is given as that amount, which the writer formats without
+// going through the double: the double lies within 2^-35 of the amount, so
+// its text of up to ten decimals rounds to the amount's, and no text of
+// either is long enough for an alert.
+TValorXml ValorUnitario(double Valor) {
+  constexpr double Limite = 0x1p19;
+  if (!(std::fabs(Valor) < Limite)) return Valor;
+  const int64_t Unidades = std::llround(Valor * Currency::Escala);
+  if (static_cast<double>(Unidades) / Currency::Escala != Valor) return Valor;
+  return Currency::DeUnidades(Unidades);
+}
+
+}  // namespace
+
 // The item's fixed groups, prepared once.
 namespace GruposItem {
 constexpr TGrupoXml Prod("prod");
@@ -619,7 +647,8 @@ constexpr TGrupoXml IPITrib("IPITrib");
 void TNFeW::GravaProd(size_t Item) {
   TProd& Prod = NFe.det.PegaItem(Item).prod;
   const double Versao = NFe.infNFe.VersaoEfetiva();
-  const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
+  const CamposProd::TCamposUnitarios& Unitarios =
+      Versao >= 2.00 ? CamposProd::CamposUnitarios200 : CamposProd::CamposUnitariosAnteriores;
   Gerador.GravaGrupo(GruposItem::Prod, "I01");
   Gerador.GravaCampo(CamposProd::CampoCProd, Prod.cProd);
   GravaGtin(Prod.cEAN, CamposProd::CampoCEAN);
@@ -650,15 +679,13 @@ void TNFeW::GravaProd(size_t Item) {
   Gerador.GravaCampo(CamposProd::CampoCFOP, SomenteDigitos(Prod.CFOP));
   Gerador.GravaCampo(CamposProd::CampoUCom, Prod.uCom);
   Gerador.GravaCampo(CamposProd::CampoQCom, Prod.qCom);
-  Gerador.GravaCampo(TipoUnitario, "I10a", "vUnCom", 0, 21, 1, Prod.vUnCom,
-                     "Valor Unitário de Comercialização");
+  Gerador.GravaCampo(Unitarios.vUnCom, ValorUnitario(Prod.vUnCom));
   Gerador.GravaCampo(CamposProd::CampoVProd, Prod.vProd);
   GravaGtin(Prod.cEANTrib, CamposProd::CampoCEANTrib);
   Gerador.GravaCampo(CamposProd::CampoCBarraTrib, Prod.cBarraTrib);
   Gerador.GravaCampo(CamposProd::CampoUTrib, Prod.uTrib);
   Gerador.GravaCampo(CamposProd::CampoQTrib, Prod.qTrib);
-  Gerador.GravaCampo(TipoUnitario, "I14a", "vUnTrib", 0, 21, 1, Prod.vUnTrib,
-                     "Valor unitário de Tributação");
+  Gerador.GravaCampo(Unitarios.vUnTrib, ValorUnitario(Prod.vUnTrib));
   Gerador.GravaCampo(CamposProd::CampoVFrete, Prod.vFrete);
   Gerador.GravaCampo(CamposProd::CampoVSeg, Prod.vSeg);
   Gerador.GravaCampo(CamposProd::CampoVDesc, Prod.vDesc);
