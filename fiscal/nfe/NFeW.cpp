@@ -1725,9 +1725,10 @@ struct TNomesContribuicao {
       IdValorST, IndSoma, IdIndSoma, DescIndSoma, DescGrupoST;
 };
 
-// The values of a PIS or COFINS group, and of their ST groups.
+// The values of a PIS or COFINS group, and of their ST groups; the CST is a
+// text, which the ST groups leave out.
 struct TValoresContribuicao {
-  std::string CST;
+  TValorXml CST;
   Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
   std::string IndSoma;
 };
@@ -1850,12 +1851,29 @@ constexpr TCamposContribuicao CamposCOFINS = CamposContribuicao(NomesCOFINS);
 
 }  // namespace
 
+namespace {
+
+// Two digits read as they stand, any other text as stoi reads it.
+int CodigoCst(const std::string& Texto) {
+  if (Texto.size() == 2 && Texto[0] >= '0' && Texto[0] <= '9' && Texto[1] >= '0' &&
+      Texto[1] <= '9')
+    return (Texto[0] - '0') * 10 + (Texto[1] - '0');
+  return std::stoi(Texto);
+}
+
+// An ST group is written when one of its values is above zero.
+bool ComContribuicaoST(const TValoresContribuicao& V) {
+  return AlgumPositivo({V.vBC, V.Aliquota, V.qBCProd, V.vAliqProd, V.Valor});
+}
+
+}  // namespace
+
 void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TCamposContribuicao& C,
                               const TValoresContribuicao& V) {
   const Currency Zero;
   const bool SemValores = V.vBC == Zero && V.Aliquota == Zero && V.Valor == Zero &&
                           V.qBCProd == Zero && V.vAliqProd == Zero;
-  const int Codigo = std::stoi(V.CST);
+  const int Codigo = CodigoCst(std::get<std::string>(V.CST.Valor()));
   const bool NaoTributado = Codigo >= 4 && Codigo <= 9;
   if (NFe.ide.mod != 55 && SemValores && !NaoTributado && Codigo != 49 && Codigo != 99) return;
   const auto CST = [&] { Gerador.GravaCampo(C.CST, V.CST); };
@@ -1903,7 +1921,6 @@ void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TCamposContribu
 // With both a rate pair and a quantity pair there are two groups.
 void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContribuicao& V) {
   const Currency Zero;
-  if (!AlgumPositivo({V.vBC, V.Aliquota, V.qBCProd, V.vAliqProd, V.Valor})) return;
   const bool PorAliquota = V.Aliquota + V.vBC > Zero;
   const bool PorQuantidade = V.vAliqProd + V.qBCProd > Zero;
   if (PorAliquota && PorQuantidade)
@@ -1932,26 +1949,30 @@ void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContr
 void TNFeW::GravaPIS(size_t Item) {
   const TPIS& P = NFe.det.PegaItem(Item).imposto.PIS;
   GravaContribuicao(NomesPIS, CamposPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS,
-                                          P.qBCProd, P.vAliqProd, ""});
+                                          P.qBCProd, P.vAliqProd, {}});
 }
 
 void TNFeW::GravaPISST(size_t Item) {
   const TPISST& P = NFe.det.PegaItem(Item).imposto.PISST;
-  GravaContribuicaoST(NomesPIS, {"", P.vBC, P.pPIS, P.vPIS, P.qBCProd, P.vAliqProd,
-                                 ConverteIndSomaPisStEmTexto(P.indSomaPISST)});
+  TValoresContribuicao V{{}, P.vBC, P.pPIS, P.vPIS, P.qBCProd, P.vAliqProd, {}};
+  if (!ComContribuicaoST(V)) return;
+  V.IndSoma = ConverteIndSomaPisStEmTexto(P.indSomaPISST);
+  GravaContribuicaoST(NomesPIS, V);
 }
 
 void TNFeW::GravaCOFINS(size_t Item) {
   const TCOFINS& C = NFe.det.PegaItem(Item).imposto.COFINS;
   GravaContribuicao(NomesCOFINS, CamposCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC,
                                                 C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
-                                                ""});
+                                                {}});
 }
 
 void TNFeW::GravaCOFINSST(size_t Item) {
   const TCOFINSST& C = NFe.det.PegaItem(Item).imposto.COFINSST;
-  GravaContribuicaoST(NomesCOFINS, {"", C.vBC, C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
-                                    ConverteIndSomaCofinsStEmTexto(C.indSomaCOFINSST)});
+  TValoresContribuicao V{{}, C.vBC, C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd, {}};
+  if (!ComContribuicaoST(V)) return;
+  V.IndSoma = ConverteIndSomaCofinsStEmTexto(C.indSomaCOFINSST);
+  GravaContribuicaoST(NomesCOFINS, V);
 }
 
 void TNFeW::GravaISSQN(size_t Item) {
