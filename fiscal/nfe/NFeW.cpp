@@ -40,6 +40,19 @@ bool AlgumPositivo(std::initializer_list<Currency> Valores) {
   return std::any_of(Valores.begin(), Valores.end(), [](Currency V) { return V > Currency(); });
 }
 
+// Converte's text of a one-byte code, the texts of all its values made once.
+template <auto Converte, class TCodigo>
+const std::string& TextoDoCodigo(TCodigo Codigo) {
+  static_assert(sizeof(TCodigo) == 1);
+  static const std::array<std::string, 256> Textos = [] {
+    std::array<std::string, 256> T;
+    for (size_t I = 0; I < T.size(); ++I) T[I] = Converte(static_cast<TCodigo>(I));
+    return T;
+  }();
+  // A row for every value of the byte.
+  return Textos[static_cast<uint8_t>(Codigo)];
+}
+
 }  // namespace
 
 TNFeW::TNFeW(TNFe& Documento) : NFe(Documento) {
@@ -668,7 +681,8 @@ void TNFeW::GravaProd(size_t Item) {
   if (Versao >= 4.00) {
     if (!Cest.empty()) {
       Gerador.GravaCampo(CamposProd::CampoCEST, Cest);
-      Gerador.GravaCampo(CamposProd::CampoIndEscala, ConverteIndEscalaEmTexto(Prod.indEscala));
+      Gerador.GravaCampo(CamposProd::CampoIndEscala,
+                         TextoDoCodigo<ConverteIndEscalaEmTexto>(Prod.indEscala));
       Gerador.GravaCampo(CamposProd::CampoCNPJFab, Prod.CNPJFab);
     }
     Gerador.GravaCampo(CamposProd::CampoCBenef, Prod.cBenef);
@@ -691,7 +705,7 @@ void TNFeW::GravaProd(size_t Item) {
   Gerador.GravaCampo(CamposProd::CampoVDesc, Prod.vDesc);
   Gerador.GravaCampo(CamposProd::CampoVOutro, Prod.vOutro);
   if (Versao >= 2.00)
-    Gerador.GravaCampo(CamposProd::CampoIndTot, ConverteIndTotEmTexto(Prod.indTot));
+    Gerador.GravaCampo(CamposProd::CampoIndTot, TextoDoCodigo<ConverteIndTotEmTexto>(Prod.indTot));
   GravaDI(Item);
   GravaDetExport(Item);
   Gerador.GravaCampo(CamposProd::CampoXPed, Prod.xPed);
@@ -1096,7 +1110,8 @@ struct TCampoIcmsDef {
 };
 
 #define KV_ICMS(Campo) [](const TICMS& I) -> TValorXml { return I.Campo; }
-#define KV_ICMS_TEXTO(Campo, Converte) [](const TICMS& I) -> TValorXml { return Converte(I.Campo); }
+#define KV_ICMS_TEXTO(Campo, Converte) \
+  [](const TICMS& I) -> TValorXml { return TextoDoCodigo<Converte>(I.Campo); }
 
 constexpr std::string_view ValorIcms = "Valor do ICMS";
 
@@ -1355,21 +1370,29 @@ const TGrupoXml& TNFeW::GrupoIcms(TdfCSTICMS CST) const {
   return ICMS;
 }
 
+namespace {
+
+std::string GrupoIcmsSn(TdfCSOSN CSOSN) { return "ICMSSN" + ObtemGrupoIcmsSn(CSOSN); }
+std::string IdGrupoIcmsSn(TdfCSOSN CSOSN) { return "N" + ObtemIdGrupoIcmsSn(CSOSN); }
+std::string IdGrupoIcms(TdfCSTICMS CST) { return "N" + ObtemIdGrupoIcms(CST); }
+
+}  // namespace
+
 void TNFeW::GravaICMS(size_t Item) {
   const TICMS& Icms = NFe.det.PegaItem(Item).imposto.ICMS;
   Gerador.GravaGrupo(GruposItem::ICMS, "N01");
   const bool Monofasico = Icms.CST == ci02 || Icms.CST == ci15 || Icms.CST == ci53 ||
                           Icms.CST == ci61;
   if (!Monofasico && NFe.emit.CRT == rtSimplesNacional) {
-    const std::string Grupo = "ICMSSN" + ObtemGrupoIcmsSn(Icms.CSOSN);
-    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcmsSn(Icms.CSOSN));
+    const std::string& Grupo = TextoDoCodigo<GrupoIcmsSn>(Icms.CSOSN);
+    Gerador.GravaGrupo(Grupo, TextoDoCodigo<IdGrupoIcmsSn>(Icms.CSOSN));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CSOSN");
     GravaIcmsSimples(Icms);
     Gerador.GravaGrupo("/" + Grupo);
   } else {
     const TGrupoXml& Grupo = GrupoIcms(Icms.CST);
-    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcms(Icms.CST));
+    Gerador.GravaGrupo(Grupo, TextoDoCodigo<IdGrupoIcms>(Icms.CST));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CST");
     if (Monofasico)
@@ -1779,7 +1802,7 @@ void TNFeW::GravaIPI(size_t Item) {
   if (Ipi.cEnq.empty()) Ipi.cEnq = "999";
   Gerador.GravaCampo(ctTexto, "O06", "cEnq", 3, 3, 1, Ipi.cEnq,
                      "Código de Enquadramento Legal do IPI");
-  const std::string CST = ConverteCstIpiEmTexto(Ipi.CST);
+  const std::string& CST = TextoDoCodigo<ConverteCstIpiEmTexto>(Ipi.CST);
   constexpr std::string_view DescricaoCST = "Código da situação tributária";
   if (!Tributado) {
     Gerador.GravaGrupo(GruposItem::IPINT, "O08");
@@ -1948,8 +1971,9 @@ void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContr
 
 void TNFeW::GravaPIS(size_t Item) {
   const TPIS& P = NFe.det.PegaItem(Item).imposto.PIS;
-  GravaContribuicao(NomesPIS, CamposPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS,
-                                          P.qBCProd, P.vAliqProd, {}});
+  GravaContribuicao(NomesPIS, CamposPIS,
+                    {TextoDoCodigo<ConverteCstPisEmTexto>(P.CST), P.vBC, P.pPIS, P.vPIS, P.qBCProd,
+                     P.vAliqProd, {}});
 }
 
 void TNFeW::GravaPISST(size_t Item) {
@@ -1962,9 +1986,9 @@ void TNFeW::GravaPISST(size_t Item) {
 
 void TNFeW::GravaCOFINS(size_t Item) {
   const TCOFINS& C = NFe.det.PegaItem(Item).imposto.COFINS;
-  GravaContribuicao(NomesCOFINS, CamposCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC,
-                                                C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
-                                                {}});
+  GravaContribuicao(NomesCOFINS, CamposCOFINS,
+                    {TextoDoCodigo<ConverteCstCofinsEmTexto>(C.CST), C.vBC, C.pCOFINS, C.vCOFINS,
+                     C.qBCProd, C.vAliqProd, {}});
 }
 
 void TNFeW::GravaCOFINSST(size_t Item) {
