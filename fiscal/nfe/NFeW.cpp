@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -547,19 +548,25 @@ constexpr TCampoXml CampoInfAdProd(ctTexto, "V01", "infAdProd", 1, 500, 0,
                                    "Informações adicionais do Produto");
 constexpr TCampoXml CampoVTotTrib(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
                                   "Valor Aproximado Total de Tributos");
+constexpr TGrupoXml GrupoDet("det");
 }  // namespace
 
 void TNFeW::GravaDet() {
   for (size_t I = 0; I < NFe.det.Quantidade(); ++I) {
     const TDetCollectionItem& Det = NFe.det.PegaItem(I);
-    Gerador.GravaGrupo("det nItem=\"" + std::to_string(Det.prod.nItem) + "\"", "H01");
+    // The eleven bytes up to the value, an int32_t's eleven characters at most
+    // and the quote fit.
+    char Texto[24] = "det nItem=\"";
+    char* const Fim = std::to_chars(Texto + 11, Texto + sizeof Texto - 1, Det.prod.nItem).ptr;
+    *Fim = '"';
+    Gerador.GravaGrupo(std::string_view(Texto, static_cast<size_t>(Fim + 1 - Texto)), "H01");
     GravaProd(I);
     GravaImposto(I);
     if (Det.pDevol > Currency()) GravaImpostoDevol(I);
     Gerador.IDNivel = "H01";
     Gerador.GravaCampo(CampoInfAdProd, Det.infAdProd);
     GravaObsItem(I);
-    Gerador.GravaGrupo("/det");
+    Gerador.FechaGrupo(GrupoDet);
   }
   AlertaOcorrencias(NFe.det.Quantidade(), 990, "H02", "nItem");
 }
