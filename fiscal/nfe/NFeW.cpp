@@ -37,6 +37,20 @@ std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : Soment
 
 bool Vazio(const std::string& Texto) { return Utf8::ParteAparada(Texto).empty(); }
 
+bool Digito(char C) { return C >= '0' && C <= '9'; }
+
+// The first digit of Texto, or '\0' for none.
+char PrimeiroDigito(std::string_view Texto) {
+  const auto Digitos = std::find_if(Texto.begin(), Texto.end(), Digito);
+  return Digitos == Texto.end() ? '\0' : *Digitos;
+}
+
+// SomenteDigitos(Texto) as a value: Texto itself when it holds only digits.
+TValorXml ValorDosDigitos(const std::string& Texto) {
+  if (VerificaSomenteDigitos(Texto)) return Texto;
+  return SomenteDigitos(Texto);
+}
+
 bool AlgumPositivo(std::initializer_list<Currency> Valores) {
   return std::any_of(Valores.begin(), Valores.end(), [](Currency V) { return V > Currency(); });
 }
@@ -680,7 +694,7 @@ void TNFeW::GravaProd(size_t Item) {
                 : Prod.xProd);
   Gerador.GravaCampo(Versao >= 2.00 ? CamposProd::CampoNCM : CamposProd::CampoNCMOpcional,
                      Prod.NCM);
-  const size_t DigitosNcm = SomenteDigitos(Prod.NCM).size();
+  const auto DigitosNcm = std::count_if(Prod.NCM.begin(), Prod.NCM.end(), Digito);
   if (DigitosNcm != 2 && DigitosNcm != 8)
     Gerador.RegistraAlerta("I05", "NCM", "", ConteudoInvalido);
   GravaNVE(Item);
@@ -697,7 +711,7 @@ void TNFeW::GravaProd(size_t Item) {
     Gerador.GravaCampo(CamposProd::CampoCESTAnterior, Cest);
   }
   Gerador.GravaCampo(CamposProd::CampoEXTIPI, Prod.EXTIPI);
-  Gerador.GravaCampo(CamposProd::CampoCFOP, SomenteDigitos(Prod.CFOP));
+  Gerador.GravaCampo(CamposProd::CampoCFOP, ValorDosDigitos(Prod.CFOP));
   Gerador.GravaCampo(CamposProd::CampoUCom, Prod.uCom);
   Gerador.GravaCampo(CamposProd::CampoQCom, Prod.qCom);
   Gerador.GravaCampo(Unitarios.vUnCom, ValorUnitario(Prod.vUnCom));
@@ -716,7 +730,7 @@ void TNFeW::GravaProd(size_t Item) {
   GravaDI(Item);
   GravaDetExport(Item);
   Gerador.GravaCampo(CamposProd::CampoXPed, Prod.xPed);
-  Gerador.GravaCampo(CamposProd::CampoNItemPed, SomenteDigitos(Prod.nItemPed));
+  Gerador.GravaCampo(CamposProd::CampoNItemPed, ValorDosDigitos(Prod.nItemPed));
   Gerador.GravaCampo(CamposProd::CampoNFCI, Prod.nFCI);
   if (Versao >= 4.00) GravaRastro(Item);
   GravaVeicProd(Item);
@@ -1846,7 +1860,7 @@ void TNFeW::GravaII(size_t Item) {
   const TDetCollectionItem& Det = NFe.det.PegaItem(Item);
   const TII& II = Det.imposto.II;
   if (!AlgumPositivo({II.vBC, II.vDespAdu, II.vII, II.vIOF}) &&
-      !SomenteDigitos(Det.prod.CFOP).starts_with('3'))
+      PrimeiroDigito(Det.prod.CFOP) != '3')
     return;
   Gerador.GravaGrupo("II", "P01");
   Gerador.GravaCampo(ctDecimal2, "P02", "vBC", 1, 15, 1, II.vBC, "Valor da BC do ICMS");
