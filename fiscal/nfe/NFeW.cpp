@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -35,8 +37,35 @@ std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : Soment
 
 bool Vazio(const std::string& Texto) { return Utf8::ParteAparada(Texto).empty(); }
 
+bool Digito(char C) { return C >= '0' && C <= '9'; }
+
+// The first digit of Texto, or '\0' for none.
+char PrimeiroDigito(std::string_view Texto) {
+  const auto Digitos = std::find_if(Texto.begin(), Texto.end(), Digito);
+  return Digitos == Texto.end() ? '\0' : *Digitos;
+}
+
+// SomenteDigitos(Texto) as a value: Texto itself when it holds only digits.
+TValorXml ValorDosDigitos(const std::string& Texto) {
+  if (VerificaSomenteDigitos(Texto)) return Texto;
+  return SomenteDigitos(Texto);
+}
+
 bool AlgumPositivo(std::initializer_list<Currency> Valores) {
   return std::any_of(Valores.begin(), Valores.end(), [](Currency V) { return V > Currency(); });
+}
+
+// Converte's text of a one-byte code, the texts of all its values made once.
+template <auto Converte, class TCodigo>
+const std::string& TextoDoCodigo(TCodigo Codigo) {
+  static_assert(sizeof(TCodigo) == 1);
+  static const std::array<std::string, 256> Textos = [] {
+    std::array<std::string, 256> T;
+    for (size_t I = 0; I < T.size(); ++I) T[I] = Converte(static_cast<TCodigo>(I));
+    return T;
+  }();
+  // A row for every value of the byte.
+  return Textos[static_cast<uint8_t>(Codigo)];
 }
 
 }  // namespace
@@ -533,19 +562,25 @@ constexpr TCampoXml CampoInfAdProd(ctTexto, "V01", "infAdProd", 1, 500, 0,
                                    "Informações adicionais do Produto");
 constexpr TCampoXml CampoVTotTrib(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
                                   "Valor Aproximado Total de Tributos");
+constexpr TGrupoXml GrupoDet("det");
 }  // namespace
 
 void TNFeW::GravaDet() {
   for (size_t I = 0; I < NFe.det.Quantidade(); ++I) {
     const TDetCollectionItem& Det = NFe.det.PegaItem(I);
-    Gerador.GravaGrupo("det nItem=\"" + std::to_string(Det.prod.nItem) + "\"", "H01");
+    // The eleven bytes up to the value, an int32_t's eleven characters at most
+    // and the quote fit.
+    char Texto[24] = "det nItem=\"";
+    char* const Fim = std::to_chars(Texto + 11, Texto + sizeof Texto - 1, Det.prod.nItem).ptr;
+    *Fim = '"';
+    Gerador.GravaGrupo(std::string_view(Texto, static_cast<size_t>(Fim + 1 - Texto)), "H01");
     GravaProd(I);
     GravaImposto(I);
     if (Det.pDevol > Currency()) GravaImpostoDevol(I);
     Gerador.IDNivel = "H01";
     Gerador.GravaCampo(CampoInfAdProd, Det.infAdProd);
     GravaObsItem(I);
-    Gerador.GravaGrupo("/det");
+    Gerador.FechaGrupo(GrupoDet);
   }
   AlertaOcorrencias(NFe.det.Quantidade(), 990, "H02", "nItem");
 }
@@ -586,6 +621,16 @@ constexpr TCampoXml CampoEXTIPI(ctTexto, "I06", "EXTIPI", 2, 3, 0, "EX_TIPI");
 constexpr TCampoXml CampoCFOP(ctDigitos, "I08", "CFOP", 4, 4, 1, "CFOP");
 constexpr TCampoXml CampoUCom(ctTexto, "I09", "uCom", 1, 6, 1, "Unidade Comercial");
 constexpr TCampoXml CampoQCom(ctDecimal4, "I10", "qCom", 0, 15, 1, "Quantidade Comercial");
+// Unit values have ten decimals from layout 2.00, four before.
+struct TCamposUnitarios {
+  TCampoXml vUnCom, vUnTrib;
+};
+constexpr TCamposUnitarios CamposUnitarios(TTipoCampoXml Tipo) {
+  return {TCampoXml(Tipo, "I10a", "vUnCom", 0, 21, 1, "Valor Unitário de Comercialização"),
+          TCampoXml(Tipo, "I14a", "vUnTrib", 0, 21, 1, "Valor unitário de Tributação")};
+}
+constexpr TCamposUnitarios CamposUnitarios200 = CamposUnitarios(ctDecimal10);
+constexpr TCamposUnitarios CamposUnitariosAnteriores = CamposUnitarios(ctDecimal4);
 constexpr TCampoXml CampoVProd(ctDecimal2, "I11", "vProd", 0, 15, 1,
     "Valor Total Bruto dos Produtos ou Serviços");
 constexpr TCampoXml CampoCBarraTrib(ctTexto, "I12a", "cBarraTrib", 3, 30, 0,
@@ -606,6 +651,23 @@ constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0, "Número de Con
 constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0, "Número do RECOPI");
 }  // namespace CamposProd
 
+namespace {
+
+// A unit value that is the double nearest to an amount of four decimals
+// below 2^19 is given as that amount, which the writer formats without
+// going through the double: the double lies within 2^-35 of the amount, so
+// its text of up to ten decimals rounds to the amount's, and no text of
+// either is long enough for an alert.
+TValorXml ValorUnitario(double Valor) {
+  constexpr double Limite = 0x1p19;
+  if (!(std::fabs(Valor) < Limite)) return Valor;
+  const int64_t Unidades = std::llround(Valor * Currency::Escala);
+  if (static_cast<double>(Unidades) / Currency::Escala != Valor) return Valor;
+  return Currency::DeUnidades(Unidades);
+}
+
+}  // namespace
+
 // The item's fixed groups, prepared once.
 namespace GruposItem {
 constexpr TGrupoXml Prod("prod");
@@ -619,7 +681,8 @@ constexpr TGrupoXml IPITrib("IPITrib");
 void TNFeW::GravaProd(size_t Item) {
   TProd& Prod = NFe.det.PegaItem(Item).prod;
   const double Versao = NFe.infNFe.VersaoEfetiva();
-  const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
+  const CamposProd::TCamposUnitarios& Unitarios =
+      Versao >= 2.00 ? CamposProd::CamposUnitarios200 : CamposProd::CamposUnitariosAnteriores;
   Gerador.GravaGrupo(GruposItem::Prod, "I01");
   Gerador.GravaCampo(CamposProd::CampoCProd, Prod.cProd);
   GravaGtin(Prod.cEAN, CamposProd::CampoCEAN);
@@ -631,7 +694,7 @@ void TNFeW::GravaProd(size_t Item) {
                 : Prod.xProd);
   Gerador.GravaCampo(Versao >= 2.00 ? CamposProd::CampoNCM : CamposProd::CampoNCMOpcional,
                      Prod.NCM);
-  const size_t DigitosNcm = SomenteDigitos(Prod.NCM).size();
+  const auto DigitosNcm = std::count_if(Prod.NCM.begin(), Prod.NCM.end(), Digito);
   if (DigitosNcm != 2 && DigitosNcm != 8)
     Gerador.RegistraAlerta("I05", "NCM", "", ConteudoInvalido);
   GravaNVE(Item);
@@ -639,7 +702,8 @@ void TNFeW::GravaProd(size_t Item) {
   if (Versao >= 4.00) {
     if (!Cest.empty()) {
       Gerador.GravaCampo(CamposProd::CampoCEST, Cest);
-      Gerador.GravaCampo(CamposProd::CampoIndEscala, ConverteIndEscalaEmTexto(Prod.indEscala));
+      Gerador.GravaCampo(CamposProd::CampoIndEscala,
+                         TextoDoCodigo<ConverteIndEscalaEmTexto>(Prod.indEscala));
       Gerador.GravaCampo(CamposProd::CampoCNPJFab, Prod.CNPJFab);
     }
     Gerador.GravaCampo(CamposProd::CampoCBenef, Prod.cBenef);
@@ -647,28 +711,26 @@ void TNFeW::GravaProd(size_t Item) {
     Gerador.GravaCampo(CamposProd::CampoCESTAnterior, Cest);
   }
   Gerador.GravaCampo(CamposProd::CampoEXTIPI, Prod.EXTIPI);
-  Gerador.GravaCampo(CamposProd::CampoCFOP, SomenteDigitos(Prod.CFOP));
+  Gerador.GravaCampo(CamposProd::CampoCFOP, ValorDosDigitos(Prod.CFOP));
   Gerador.GravaCampo(CamposProd::CampoUCom, Prod.uCom);
   Gerador.GravaCampo(CamposProd::CampoQCom, Prod.qCom);
-  Gerador.GravaCampo(TipoUnitario, "I10a", "vUnCom", 0, 21, 1, Prod.vUnCom,
-                     "Valor Unitário de Comercialização");
+  Gerador.GravaCampo(Unitarios.vUnCom, ValorUnitario(Prod.vUnCom));
   Gerador.GravaCampo(CamposProd::CampoVProd, Prod.vProd);
   GravaGtin(Prod.cEANTrib, CamposProd::CampoCEANTrib);
   Gerador.GravaCampo(CamposProd::CampoCBarraTrib, Prod.cBarraTrib);
   Gerador.GravaCampo(CamposProd::CampoUTrib, Prod.uTrib);
   Gerador.GravaCampo(CamposProd::CampoQTrib, Prod.qTrib);
-  Gerador.GravaCampo(TipoUnitario, "I14a", "vUnTrib", 0, 21, 1, Prod.vUnTrib,
-                     "Valor unitário de Tributação");
+  Gerador.GravaCampo(Unitarios.vUnTrib, ValorUnitario(Prod.vUnTrib));
   Gerador.GravaCampo(CamposProd::CampoVFrete, Prod.vFrete);
   Gerador.GravaCampo(CamposProd::CampoVSeg, Prod.vSeg);
   Gerador.GravaCampo(CamposProd::CampoVDesc, Prod.vDesc);
   Gerador.GravaCampo(CamposProd::CampoVOutro, Prod.vOutro);
   if (Versao >= 2.00)
-    Gerador.GravaCampo(CamposProd::CampoIndTot, ConverteIndTotEmTexto(Prod.indTot));
+    Gerador.GravaCampo(CamposProd::CampoIndTot, TextoDoCodigo<ConverteIndTotEmTexto>(Prod.indTot));
   GravaDI(Item);
   GravaDetExport(Item);
   Gerador.GravaCampo(CamposProd::CampoXPed, Prod.xPed);
-  Gerador.GravaCampo(CamposProd::CampoNItemPed, SomenteDigitos(Prod.nItemPed));
+  Gerador.GravaCampo(CamposProd::CampoNItemPed, ValorDosDigitos(Prod.nItemPed));
   Gerador.GravaCampo(CamposProd::CampoNFCI, Prod.nFCI);
   if (Versao >= 4.00) GravaRastro(Item);
   GravaVeicProd(Item);
@@ -1069,7 +1131,8 @@ struct TCampoIcmsDef {
 };
 
 #define KV_ICMS(Campo) [](const TICMS& I) -> TValorXml { return I.Campo; }
-#define KV_ICMS_TEXTO(Campo, Converte) [](const TICMS& I) -> TValorXml { return Converte(I.Campo); }
+#define KV_ICMS_TEXTO(Campo, Converte) \
+  [](const TICMS& I) -> TValorXml { return TextoDoCodigo<Converte>(I.Campo); }
 
 constexpr std::string_view ValorIcms = "Valor do ICMS";
 
@@ -1328,21 +1391,29 @@ const TGrupoXml& TNFeW::GrupoIcms(TdfCSTICMS CST) const {
   return ICMS;
 }
 
+namespace {
+
+std::string GrupoIcmsSn(TdfCSOSN CSOSN) { return "ICMSSN" + ObtemGrupoIcmsSn(CSOSN); }
+std::string IdGrupoIcmsSn(TdfCSOSN CSOSN) { return "N" + ObtemIdGrupoIcmsSn(CSOSN); }
+std::string IdGrupoIcms(TdfCSTICMS CST) { return "N" + ObtemIdGrupoIcms(CST); }
+
+}  // namespace
+
 void TNFeW::GravaICMS(size_t Item) {
   const TICMS& Icms = NFe.det.PegaItem(Item).imposto.ICMS;
   Gerador.GravaGrupo(GruposItem::ICMS, "N01");
   const bool Monofasico = Icms.CST == ci02 || Icms.CST == ci15 || Icms.CST == ci53 ||
                           Icms.CST == ci61;
   if (!Monofasico && NFe.emit.CRT == rtSimplesNacional) {
-    const std::string Grupo = "ICMSSN" + ObtemGrupoIcmsSn(Icms.CSOSN);
-    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcmsSn(Icms.CSOSN));
+    const std::string& Grupo = TextoDoCodigo<GrupoIcmsSn>(Icms.CSOSN);
+    Gerador.GravaGrupo(Grupo, TextoDoCodigo<IdGrupoIcmsSn>(Icms.CSOSN));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CSOSN");
     GravaIcmsSimples(Icms);
     Gerador.GravaGrupo("/" + Grupo);
   } else {
     const TGrupoXml& Grupo = GrupoIcms(Icms.CST);
-    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcms(Icms.CST));
+    Gerador.GravaGrupo(Grupo, TextoDoCodigo<IdGrupoIcms>(Icms.CST));
     CampoIcms(Icms, "orig");
     CampoIcms(Icms, "CST");
     if (Monofasico)
@@ -1698,9 +1769,10 @@ struct TNomesContribuicao {
       IdValorST, IndSoma, IdIndSoma, DescIndSoma, DescGrupoST;
 };
 
-// The values of a PIS or COFINS group, and of their ST groups.
+// The values of a PIS or COFINS group, and of their ST groups; the CST is a
+// text, which the ST groups leave out.
 struct TValoresContribuicao {
-  std::string CST;
+  TValorXml CST;
   Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
   std::string IndSoma;
 };
@@ -1751,7 +1823,7 @@ void TNFeW::GravaIPI(size_t Item) {
   if (Ipi.cEnq.empty()) Ipi.cEnq = "999";
   Gerador.GravaCampo(ctTexto, "O06", "cEnq", 3, 3, 1, Ipi.cEnq,
                      "Código de Enquadramento Legal do IPI");
-  const std::string CST = ConverteCstIpiEmTexto(Ipi.CST);
+  const std::string& CST = TextoDoCodigo<ConverteCstIpiEmTexto>(Ipi.CST);
   constexpr std::string_view DescricaoCST = "Código da situação tributária";
   if (!Tributado) {
     Gerador.GravaGrupo(GruposItem::IPINT, "O08");
@@ -1788,7 +1860,7 @@ void TNFeW::GravaII(size_t Item) {
   const TDetCollectionItem& Det = NFe.det.PegaItem(Item);
   const TII& II = Det.imposto.II;
   if (!AlgumPositivo({II.vBC, II.vDespAdu, II.vII, II.vIOF}) &&
-      !SomenteDigitos(Det.prod.CFOP).starts_with('3'))
+      PrimeiroDigito(Det.prod.CFOP) != '3')
     return;
   Gerador.GravaGrupo("II", "P01");
   Gerador.GravaCampo(ctDecimal2, "P02", "vBC", 1, 15, 1, II.vBC, "Valor da BC do ICMS");
@@ -1823,12 +1895,29 @@ constexpr TCamposContribuicao CamposCOFINS = CamposContribuicao(NomesCOFINS);
 
 }  // namespace
 
+namespace {
+
+// Two digits read as they stand, any other text as stoi reads it.
+int CodigoCst(const std::string& Texto) {
+  if (Texto.size() == 2 && Texto[0] >= '0' && Texto[0] <= '9' && Texto[1] >= '0' &&
+      Texto[1] <= '9')
+    return (Texto[0] - '0') * 10 + (Texto[1] - '0');
+  return std::stoi(Texto);
+}
+
+// An ST group is written when one of its values is above zero.
+bool ComContribuicaoST(const TValoresContribuicao& V) {
+  return AlgumPositivo({V.vBC, V.Aliquota, V.qBCProd, V.vAliqProd, V.Valor});
+}
+
+}  // namespace
+
 void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TCamposContribuicao& C,
                               const TValoresContribuicao& V) {
   const Currency Zero;
   const bool SemValores = V.vBC == Zero && V.Aliquota == Zero && V.Valor == Zero &&
                           V.qBCProd == Zero && V.vAliqProd == Zero;
-  const int Codigo = std::stoi(V.CST);
+  const int Codigo = CodigoCst(std::get<std::string>(V.CST.Valor()));
   const bool NaoTributado = Codigo >= 4 && Codigo <= 9;
   if (NFe.ide.mod != 55 && SemValores && !NaoTributado && Codigo != 49 && Codigo != 99) return;
   const auto CST = [&] { Gerador.GravaCampo(C.CST, V.CST); };
@@ -1876,7 +1965,6 @@ void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TCamposContribu
 // With both a rate pair and a quantity pair there are two groups.
 void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContribuicao& V) {
   const Currency Zero;
-  if (!AlgumPositivo({V.vBC, V.Aliquota, V.qBCProd, V.vAliqProd, V.Valor})) return;
   const bool PorAliquota = V.Aliquota + V.vBC > Zero;
   const bool PorQuantidade = V.vAliqProd + V.qBCProd > Zero;
   if (PorAliquota && PorQuantidade)
@@ -1904,27 +1992,32 @@ void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContr
 
 void TNFeW::GravaPIS(size_t Item) {
   const TPIS& P = NFe.det.PegaItem(Item).imposto.PIS;
-  GravaContribuicao(NomesPIS, CamposPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS,
-                                          P.qBCProd, P.vAliqProd, ""});
+  GravaContribuicao(NomesPIS, CamposPIS,
+                    {TextoDoCodigo<ConverteCstPisEmTexto>(P.CST), P.vBC, P.pPIS, P.vPIS, P.qBCProd,
+                     P.vAliqProd, {}});
 }
 
 void TNFeW::GravaPISST(size_t Item) {
   const TPISST& P = NFe.det.PegaItem(Item).imposto.PISST;
-  GravaContribuicaoST(NomesPIS, {"", P.vBC, P.pPIS, P.vPIS, P.qBCProd, P.vAliqProd,
-                                 ConverteIndSomaPisStEmTexto(P.indSomaPISST)});
+  TValoresContribuicao V{{}, P.vBC, P.pPIS, P.vPIS, P.qBCProd, P.vAliqProd, {}};
+  if (!ComContribuicaoST(V)) return;
+  V.IndSoma = ConverteIndSomaPisStEmTexto(P.indSomaPISST);
+  GravaContribuicaoST(NomesPIS, V);
 }
 
 void TNFeW::GravaCOFINS(size_t Item) {
   const TCOFINS& C = NFe.det.PegaItem(Item).imposto.COFINS;
-  GravaContribuicao(NomesCOFINS, CamposCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC,
-                                                C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
-                                                ""});
+  GravaContribuicao(NomesCOFINS, CamposCOFINS,
+                    {TextoDoCodigo<ConverteCstCofinsEmTexto>(C.CST), C.vBC, C.pCOFINS, C.vCOFINS,
+                     C.qBCProd, C.vAliqProd, {}});
 }
 
 void TNFeW::GravaCOFINSST(size_t Item) {
   const TCOFINSST& C = NFe.det.PegaItem(Item).imposto.COFINSST;
-  GravaContribuicaoST(NomesCOFINS, {"", C.vBC, C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
-                                    ConverteIndSomaCofinsStEmTexto(C.indSomaCOFINSST)});
+  TValoresContribuicao V{{}, C.vBC, C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd, {}};
+  if (!ComContribuicaoST(V)) return;
+  V.IndSoma = ConverteIndSomaCofinsStEmTexto(C.indSomaCOFINSST);
+  GravaContribuicaoST(NomesCOFINS, V);
 }
 
 void TNFeW::GravaISSQN(size_t Item) {

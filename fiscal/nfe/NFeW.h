@@ -173,6 +173,7 @@ private:
                  std::string_view Descricao, int16_t Ocorrencia = 1);
   void GravaContribuicao(const TNomesContribuicao& Nomes, const TCamposContribuicao& Campos,
                          const TValoresContribuicao& Valores);
+  // Valores with one of them above zero (ComContribuicaoST).
   void GravaContribuicaoST(const TNomesContribuicao& Nomes, const TValoresContribuicao& Valores);
   void GravaVeiculo(std::string_view Grupo, const TVeiculo& Veiculo, int IdGrupo);
   void GravaObservacao(std::string_view Grupo, const TobsItem& Obs, std::string_view IdGrupo,
