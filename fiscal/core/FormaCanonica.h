@@ -32,6 +32,12 @@ public:
   // PosTexto up to its closing tag.
   void Campo(std::string_view Nome, std::string_view Atributo, const std::string& Xml,
              size_t Inicio, bool Resumido, size_t PosTexto);
+  // A field without attribute whose text, not empty, asks for nothing:
+  // printable ASCII but '&', '<' and '>', and whole UTF-8 characters.
+  // NomeValido tells whether its name is one of NomeXml.
+  void CampoSimples(bool NomeValido) {
+    if (FValida && (FAbertos.empty() || !NomeValido)) Descarta();
+  }
   // Something it cannot follow was written.
   void Descarta() { FValida = false; }
 

@@ -602,7 +602,11 @@ template <class TTag>
   }
   P = Tag.Fecha(P);
   AcrescentaNaSobra(Xml, Pilha, static_cast<size_t>(P - Pilha));
-  if (FormaCanonica)
+  if (!FormaCanonica) return true;
+  // Numbers, dates, Booleans and digits ask for nothing.
+  if (!Vazio && (!Livre || SoDigitos))
+    FormaCanonica->CampoSimples(NomeXml::Valido(NomeTag));
+  else
     FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, false,
                          Inicio + static_cast<size_t>(InicioValor - Pilha));
   return true;
@@ -699,10 +703,15 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
     CopiaTag(Base, Campo.Abertura, Nome + 2);
     return Base + Nome + 2;
   };
-  const auto Fecha = [&](char* P) __attribute__((always_inline)) {
+  // Simples: the value written is one CampoSimples takes.
+  const auto Fecha = [&](char* P, bool Simples = true) __attribute__((always_inline)) {
     CopiaTag(P, Campo.Fechamento, Nome + 3);
     TerminaEm(Xml, P + Nome + 3);
-    if (FormaCanonica) SegueCampoPronto(Campo, Inicio);
+    if (!FormaCanonica) return;
+    if (Simples)
+      FormaCanonica->CampoSimples(Campo.NomeSimples);
+    else
+      SegueCampoPronto(Campo, Inicio);
   };
   if constexpr (Forma == TFormaCampoXml::Texto) {
     if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
@@ -728,7 +737,8 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
         if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
           return GravaCampoPronto<Forma, true, Geral>(Campo, Valor);
         return Fecha(EscreveTextoXmlGeral(Abre(), Opcoes.RetirarEspacos, Texto,
-                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
+                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha),
+                     false);
       }
     }
   } else if constexpr (Forma == TFormaCampoXml::Digitos) {
@@ -925,7 +935,10 @@ void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::str
   }
   P = FechaCampo(P, NomeTag);
   Termina(P);
-  if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
+  if (FormaCanonica && Plano && !Texto.empty() && AtributoTag.empty())
+    FormaCanonica->CampoSimples(NomeXml::Valido(NomeTag));
+  else if (FormaCanonica)
+    FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fiscal/core/NomeXml.h"
 #include "fiscal/core/ValorXml.h"
 
 class TFormaCanonica;
@@ -96,6 +97,7 @@ struct TCampoXml {
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
   bool Direto = false;  // written at all, and the tags fit in their room
+  bool NomeSimples = false;  // the tag is a name of NomeXml
   // By its kind when Direto, else the way any field is.
   void (*Escrita)(TGerador&, const TCampoXml&, const TValorXml&) = nullptr;
   char Abertura[48] = {}, Fechamento[48] = {};
@@ -277,6 +279,7 @@ constexpr TCampoXml::TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::str
               LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
   const std::string_view Aparada = AparaBrancosXml(Tag);
   Nome = Aparada.size();
+  NomeSimples = NomeXml::Valido(Aparada);
   Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
   Escrita = TGerador::EscritasDosCampos[static_cast<size_t>(Direto ? FormaDoCampoXml(Tipo)
                                                                      : TFormaCampoXml::Geral)];
