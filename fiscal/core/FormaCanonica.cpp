@@ -188,6 +188,12 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
   Fecha(Xml, std::string::npos);
 }
 
+void TFormaCanonica::GrupoSimples(std::string_view Nome, const std::string& Xml, size_t Inicio) {
+  if (!FValida) return;
+  FAtributos.clear();
+  Abre(Nome, Xml, Inicio, Inicio + 1 + Nome.size());
+}
+
 void TFormaCanonica::Campo(std::string_view Nome, std::string_view Atributo,
                            const std::string& Xml, size_t Inicio, bool Resumido,
                            size_t PosTexto) {

@@ -28,6 +28,8 @@ public:
   // Inicio. Tag as TGerador::GravaGrupo takes it: "name attributes", "/name"
   // or "name attributes/".
   void Grupo(std::string_view Tag, const std::string& Xml, size_t Inicio);
+  // The same for a group opened with no attribute, its name one of NomeXml.
+  void GrupoSimples(std::string_view Nome, const std::string& Xml, size_t Inicio);
   // A field: "<Nome Atributo/>" when Resumido, else its escaped text from
   // PosTexto up to its closing tag.
   void Campo(std::string_view Nome, std::string_view Atributo, const std::string& Xml,

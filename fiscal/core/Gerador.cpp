@@ -485,8 +485,9 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
 }  // namespace
 
 // Marca is read sixteen bytes at a time, and so appended in the text's
-// spare room.
-[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+// spare room. NomeSimples: Nome opens a group as TGrupoXml::NomeSimples.
+[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome,
+                                                        std::string_view Marca, bool NomeSimples) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
@@ -496,7 +497,10 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
   const size_t Inicio = Xml.size();
   if (Xml.capacity() - Inicio < Marca.size() + 16) AumentaTexto(Xml, Marca.size() + 16);
   TerminaEm(Xml, BlocosXml::CopiaEmBlocos(Xml.data() + Inicio, Marca.data(), Marca.size()));
-  if (FormaCanonica) FormaCanonica->Grupo(Nome, Xml, Inicio);
+  if (FormaCanonica && NomeSimples)
+    FormaCanonica->GrupoSimples(Nome, Xml, Inicio);
+  else if (FormaCanonica)
+    FormaCanonica->Grupo(Nome, Xml, Inicio);
   FechaLinha();
 }
 
@@ -1197,7 +1201,7 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
   BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
   if (FAbertosValidos) EntraNoCaminho(Grupo.Tamanho, Grupo.Chave);
   FTamanhoCaminho += Tamanho;
-  EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho});
+  EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho}, Grupo.NomeSimples);
   ++Opcoes.NivelAtual;
 }
 

@@ -116,6 +116,7 @@ struct TGrupoXml {
     Direto = Nome > 0 && Tamanho + 2 <= sizeof Abertura && Nome + 3 <= sizeof Fechamento &&
              Texto.front() != '/' && Texto.back() != '/' &&
              Texto.find_first_of("<>") == std::string_view::npos;
+    NomeSimples = Nome == Tamanho && NomeXml::Valido(Texto);
     if (!Direto) return;
     Abertura[0] = Fechamento[0] = '<';
     Fechamento[1] = '/';
@@ -135,6 +136,7 @@ struct TGrupoXml {
   uint64_t Chave = 0, ChaveDoNome = 0;
   // Its tags fit in their room, and Texto opens a group with no '<' or '>'.
   bool Direto = false;
+  bool NomeSimples = false;  // Texto is a name of NomeXml, with no attribute
   char Abertura[128] = {}, Fechamento[64] = {};
 };
 
@@ -231,7 +233,7 @@ private:
   void AumentaAbertos();
   void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
-  void EscreveTag(std::string_view Nome, std::string_view Marca);
+  void EscreveTag(std::string_view Nome, std::string_view Marca, bool NomeSimples = false);
   bool EscritaDireta() const;
   // A prepared field of Forma, as TCampoXml::Escrita calls it.
   template <TFormaCampoXml Forma>
