@@ -939,6 +939,7 @@ void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::str
   }
   P = FechaCampo(P, NomeTag);
   Termina(P);
+  // A number, a date or a Boolean with a plain separator asks for nothing.
   if (FormaCanonica && Plano && !Texto.empty() && AtributoTag.empty())
     FormaCanonica->CampoSimples(NomeXml::Valido(NomeTag));
   else if (FormaCanonica)

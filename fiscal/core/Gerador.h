@@ -95,8 +95,8 @@ struct TCampoXml {
   int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
   uint8_t Casas;                        // decimals of Tipo
   TLimitesXml Limites[2];               // by SuprimirDecimais
-  size_t Nome = 0;      // bytes of the tag without blanks around it
-  bool Direto = false;  // written at all, and the tags fit in their room
+  size_t Nome = 0;           // bytes of the tag without blanks around it
+  bool Direto = false;       // written at all, and the tags fit in their room
   bool NomeSimples = false;  // the tag is a name of NomeXml
   // By its kind when Direto, else the way any field is.
   void (*Escrita)(TGerador&, const TCampoXml&, const TValorXml&) = nullptr;
