@@ -8,35 +8,9 @@
 #endif
 
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/NomeXml.h"
 
 namespace {
-
-// What a byte can be in a name without prefix, as the writer's tags are.
-enum : unsigned char { nmInicio = 1, nmSeguinte = 2 };
-
-constexpr std::array<unsigned char, 256> CaracteresDeNome = [] {
-  std::array<unsigned char, 256> T{};
-  for (int C = 'A'; C <= 'Z'; ++C) T[C] = T[C + 'a' - 'A'] = nmInicio | nmSeguinte;
-  T['_'] = nmInicio | nmSeguinte;
-  for (int C = '0'; C <= '9'; ++C) T[C] = nmSeguinte;
-  T['-'] = T['.'] = nmSeguinte;
-  return T;
-}();
-
-// The bytes of the name Texto starts with; 0 when none starts it.
-[[gnu::always_inline]] inline size_t TamanhoDoNome(std::string_view Texto) {
-  if (Texto.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Texto.front())] & nmInicio))
-    return 0;
-  size_t N = 1;
-  while (N < Texto.size() && (CaracteresDeNome[static_cast<unsigned char>(Texto[N])] & nmSeguinte))
-    ++N;
-  return N;
-}
-
-bool NomeValido(std::string_view Nome) {
-  const size_t Tamanho = TamanhoDoNome(Nome);
-  return Tamanho > 0 && Tamanho == Nome.size();
-}
 
 // Length of the UTF-8 sequence of an XML character at Texto[Pos] (a lead
 // byte of 0x80 or more); 0 when it is none.
@@ -161,7 +135,7 @@ bool TFormaCanonica::LeAtributos(std::string_view Texto) {
     const size_t Fim = Texto.find('"', Igual + 2);
     if (Fim == std::string_view::npos) return false;
     const TAtributo A{Texto.substr(0, Igual), Texto.substr(Igual + 2, Fim - Igual - 2)};
-    if (!NomeValido(A.Nome) || !ValorValido(A.Valor)) return false;
+    if (!NomeXml::Valido(A.Nome) || !ValorValido(A.Valor)) return false;
     for (const TAtributo& Outro : FAtributos)
       if (Outro.Nome == A.Nome) return false;
     FAtributos.push_back(A);
@@ -201,7 +175,7 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
   if (Vazio) Tag.remove_suffix(1);
   // The name ends at the first byte that cannot be in it: the attributes
   // read from there must start with a blank.
-  const size_t Branco = TamanhoDoNome(Tag);
+  const size_t Branco = NomeXml::Tamanho(Tag);
   if (Branco == 0) return Descarta();
   const std::string_view Nome = Tag.substr(0, Branco);
   if (Branco == Tag.size())
@@ -214,11 +188,17 @@ void TFormaCanonica::Grupo(std::string_view Tag, const std::string& Xml, size_t 
   Fecha(Xml, std::string::npos);
 }
 
+void TFormaCanonica::GrupoSimples(std::string_view Nome, const std::string& Xml, size_t Inicio) {
+  if (!FValida) return;
+  FAtributos.clear();
+  Abre(Nome, Xml, Inicio, Inicio + 1 + Nome.size());
+}
+
 void TFormaCanonica::Campo(std::string_view Nome, std::string_view Atributo,
                            const std::string& Xml, size_t Inicio, bool Resumido,
                            size_t PosTexto) {
   if (!FValida) return;
-  if (FAbertos.empty() || !NomeValido(Nome)) return Descarta();
+  if (FAbertos.empty() || !NomeXml::Valido(Nome)) return Descarta();
   if (!Atributo.empty() && !AtributoDoCampo(Nome, Atributo, Xml, Inicio)) return;
   if (Resumido) return FechoResumido(Nome, Xml);
   const size_t Fim = Xml.size() - Nome.size() - 3;

@@ -28,10 +28,18 @@ public:
   // Inicio. Tag as TGerador::GravaGrupo takes it: "name attributes", "/name"
   // or "name attributes/".
   void Grupo(std::string_view Tag, const std::string& Xml, size_t Inicio);
+  // The same for a group opened with no attribute, its name one of NomeXml.
+  void GrupoSimples(std::string_view Nome, const std::string& Xml, size_t Inicio);
   // A field: "<Nome Atributo/>" when Resumido, else its escaped text from
   // PosTexto up to its closing tag.
   void Campo(std::string_view Nome, std::string_view Atributo, const std::string& Xml,
              size_t Inicio, bool Resumido, size_t PosTexto);
+  // A field without attribute whose text, not empty, asks for nothing:
+  // printable ASCII but '&', '<' and '>', and whole UTF-8 characters.
+  // NomeValido tells whether its name is one of NomeXml.
+  void CampoSimples(bool NomeValido) {
+    if (FValida && (FAbertos.empty() || !NomeValido)) Descarta();
+  }
   // Something it cannot follow was written.
   void Descarta() { FValida = false; }
 

@@ -485,8 +485,9 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
 }  // namespace
 
 // Marca is read sixteen bytes at a time, and so appended in the text's
-// spare room.
-[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
+// spare room. NomeSimples: Nome opens a group as TGrupoXml::NomeSimples.
+[[gnu::always_inline]] inline void TGerador::EscreveTag(std::string_view Nome,
+                                                        std::string_view Marca, bool NomeSimples) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
@@ -496,7 +497,10 @@ template struct TTamanhoDaString<&std::string::_M_set_length>;
   const size_t Inicio = Xml.size();
   if (Xml.capacity() - Inicio < Marca.size() + 16) AumentaTexto(Xml, Marca.size() + 16);
   TerminaEm(Xml, BlocosXml::CopiaEmBlocos(Xml.data() + Inicio, Marca.data(), Marca.size()));
-  if (FormaCanonica) FormaCanonica->Grupo(Nome, Xml, Inicio);
+  if (FormaCanonica && NomeSimples)
+    FormaCanonica->GrupoSimples(Nome, Xml, Inicio);
+  else if (FormaCanonica)
+    FormaCanonica->Grupo(Nome, Xml, Inicio);
   FechaLinha();
 }
 
@@ -602,7 +606,11 @@ template <class TTag>
   }
   P = Tag.Fecha(P);
   AcrescentaNaSobra(Xml, Pilha, static_cast<size_t>(P - Pilha));
-  if (FormaCanonica)
+  if (!FormaCanonica) return true;
+  // Numbers, dates, Booleans and digits ask for nothing.
+  if (!Vazio && (!Livre || SoDigitos))
+    FormaCanonica->CampoSimples(NomeXml::Valido(NomeTag));
+  else
     FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, false,
                          Inicio + static_cast<size_t>(InicioValor - Pilha));
   return true;
@@ -699,10 +707,15 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
     CopiaTag(Base, Campo.Abertura, Nome + 2);
     return Base + Nome + 2;
   };
-  const auto Fecha = [&](char* P) __attribute__((always_inline)) {
+  // Simples: the value written is one CampoSimples takes.
+  const auto Fecha = [&](char* P, bool Simples = true) __attribute__((always_inline)) {
     CopiaTag(P, Campo.Fechamento, Nome + 3);
     TerminaEm(Xml, P + Nome + 3);
-    if (FormaCanonica) SegueCampoPronto(Campo, Inicio);
+    if (!FormaCanonica) return;
+    if (Simples)
+      FormaCanonica->CampoSimples(Campo.NomeSimples);
+    else
+      SegueCampoPronto(Campo, Inicio);
   };
   if constexpr (Forma == TFormaCampoXml::Texto) {
     if (const std::string* Dados = std::get_if<std::string>(&Dado)) {
@@ -728,7 +741,8 @@ template <TFormaCampoXml Forma, bool Crescer, bool Geral>
         if (!TemLugar(TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)))
           return GravaCampoPronto<Forma, true, Geral>(Campo, Valor);
         return Fecha(EscreveTextoXmlGeral(Abre(), Opcoes.RetirarEspacos, Texto,
-                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
+                                          Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha),
+                     false);
       }
     }
   } else if constexpr (Forma == TFormaCampoXml::Digitos) {
@@ -925,7 +939,11 @@ void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::str
   }
   P = FechaCampo(P, NomeTag);
   Termina(P);
-  if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
+  // A number, a date or a Boolean with a plain separator asks for nothing.
+  if (FormaCanonica && Plano && !Texto.empty() && AtributoTag.empty())
+    FormaCanonica->CampoSimples(NomeXml::Valido(NomeTag));
+  else if (FormaCanonica)
+    FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
 }
 
@@ -1184,7 +1202,7 @@ void TGerador::GravaGrupo(const TGrupoXml& Grupo, std::string_view Id) {
   BlocosXml::CopiaEmBlocos(FimDoCaminho(Tamanho), Grupo.Abertura, Tamanho);
   if (FAbertosValidos) EntraNoCaminho(Grupo.Tamanho, Grupo.Chave);
   FTamanhoCaminho += Tamanho;
-  EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho});
+  EscreveTag(Grupo.Texto, {Grupo.Abertura, Tamanho}, Grupo.NomeSimples);
   ++Opcoes.NivelAtual;
 }
 

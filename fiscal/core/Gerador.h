@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fiscal/core/NomeXml.h"
 #include "fiscal/core/ValorXml.h"
 
 class TFormaCanonica;
@@ -94,8 +95,9 @@ struct TCampoXml {
   int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
   uint8_t Casas;                        // decimals of Tipo
   TLimitesXml Limites[2];               // by SuprimirDecimais
-  size_t Nome = 0;      // bytes of the tag without blanks around it
-  bool Direto = false;  // written at all, and the tags fit in their room
+  size_t Nome = 0;           // bytes of the tag without blanks around it
+  bool Direto = false;       // written at all, and the tags fit in their room
+  bool NomeSimples = false;  // the tag is a name of NomeXml
   // By its kind when Direto, else the way any field is.
   void (*Escrita)(TGerador&, const TCampoXml&, const TValorXml&) = nullptr;
   char Abertura[48] = {}, Fechamento[48] = {};
@@ -114,6 +116,7 @@ struct TGrupoXml {
     Direto = Nome > 0 && Tamanho + 2 <= sizeof Abertura && Nome + 3 <= sizeof Fechamento &&
              Texto.front() != '/' && Texto.back() != '/' &&
              Texto.find_first_of("<>") == std::string_view::npos;
+    NomeSimples = Nome == Tamanho && NomeXml::Valido(Texto);
     if (!Direto) return;
     Abertura[0] = Fechamento[0] = '<';
     Fechamento[1] = '/';
@@ -133,6 +136,7 @@ struct TGrupoXml {
   uint64_t Chave = 0, ChaveDoNome = 0;
   // Its tags fit in their room, and Texto opens a group with no '<' or '>'.
   bool Direto = false;
+  bool NomeSimples = false;  // Texto is a name of NomeXml, with no attribute
   char Abertura[128] = {}, Fechamento[64] = {};
 };
 
@@ -229,7 +233,7 @@ private:
   void AumentaAbertos();
   void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
-  void EscreveTag(std::string_view Nome, std::string_view Marca);
+  void EscreveTag(std::string_view Nome, std::string_view Marca, bool NomeSimples = false);
   bool EscritaDireta() const;
   // A prepared field of Forma, as TCampoXml::Escrita calls it.
   template <TFormaCampoXml Forma>
@@ -277,6 +281,7 @@ constexpr TCampoXml::TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::str
               LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
   const std::string_view Aparada = AparaBrancosXml(Tag);
   Nome = Aparada.size();
+  NomeSimples = NomeXml::Valido(Aparada);
   Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
   Escrita = TGerador::EscritasDosCampos[static_cast<size_t>(Direto ? FormaDoCampoXml(Tipo)
                                                                      : TFormaCampoXml::Geral)];

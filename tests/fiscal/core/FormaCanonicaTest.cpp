@@ -63,6 +63,16 @@ TEST(FormaCanonica, AssinaComoABibliotecaDeAssinatura) {
          G.GravaCampo(Valor, Currency::DeTexto("12.5"));
          G.GravaCampo(Emissao, EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0));
        })},
+      {"grupos preparados", Documento([](TGerador& G) {
+         static constexpr TGrupoXml Det("det nItem=\"1\"");
+         static constexpr TGrupoXml Prod("prod");
+         static constexpr TCampoXml Valor(ctDecimal2, "X01", "vProd", 1, 15, 1);
+         G.GravaGrupo(Det);
+         G.GravaGrupo(Prod);
+         G.GravaCampo(Valor, Currency::DeTexto("3"));
+         G.FechaGrupo(Prod);
+         G.FechaGrupo(Det);
+       })},
       {"entidades", Documento([](TGerador& G) {
          Campo(G, "xProd", "TUBO 1/2\" D'AGUA <A&B> ; fim");
          Campo(G, "infCpl", "\"aspas\" 'simples' & <menor> >maior", false);
@@ -198,6 +208,20 @@ TEST(FormaCanonica, RecusaOQueNaoAcompanha) {
          G.GravaGrupo("ns:det");
          G.GravaGrupo("/ns:det");
        })},
+      {"prefixo no nome do grupo preparado", Documento([](TGerador& G) {
+         static constexpr TGrupoXml Det("ns:det");
+         G.GravaGrupo(Det);
+         G.FechaGrupo(Det);
+       })},
+      {"prefixo no nome do campo preparado", Documento([](TGerador& G) {
+         static constexpr TCampoXml Valor(ctDecimal2, "X01", "ns:vProd", 1, 15, 1);
+         G.GravaCampo(Valor, Currency::DeTexto("1.5"));
+       })},
+      {"campo preparado depois do documento", [](TGerador& G) {
+         static constexpr TCampoXml Item(ctInteiro, "X01", "nItem", 1, 3, 1);
+         Documento([](TGerador& G) { Campo(G, "xNome", "A"); })(G);
+         G.GravaCampo(Item, 1);
+       }},
       {"tabulação antes de atributo", Documento([](TGerador& G) {
          G.GravaGrupo("det\ta=\"1\"");
          G.GravaGrupo("/det");
