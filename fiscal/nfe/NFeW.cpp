@@ -1899,8 +1899,7 @@ namespace {
 
 // Two digits read as they stand, any other text as stoi reads it.
 int CodigoCst(const std::string& Texto) {
-  if (Texto.size() == 2 && Texto[0] >= '0' && Texto[0] <= '9' && Texto[1] >= '0' &&
-      Texto[1] <= '9')
+  if (Texto.size() == 2 && Digito(Texto[0]) && Digito(Texto[1]))
     return (Texto[0] - '0') * 10 + (Texto[1] - '0');
   return std::stoi(Texto);
 }
