@@ -187,11 +187,9 @@ void TClientDataSet::SetDataSetField(TField* Campo) {
   if (FDataSetField) {
     auto& Irmaos = FDataSetField->DataSet().FDetalhes;
     Irmaos.erase(std::remove(Irmaos.begin(), Irmaos.end(), this), Irmaos.end());
-    FDataSetField->FNestedDataSet = nullptr;
   }
   FDataSetField = Campo;
   if (!Campo) return;
-  Campo->FNestedDataSet = this;
   Campo->DataSet().FDetalhes.push_back(this);
   if (Campo->DataSet().Active()) Open();
 }
@@ -336,8 +334,9 @@ void TClientDataSet::Fecha() {
   FTabela.reset();
   FIndice.reset();
   FExpressao.reset();
-  for (const auto& F : FCampos)
-    if (!F->FPersistente && F->FNestedDataSet) F->FNestedDataSet->SetDataSetField(nullptr);
+  // Every detail of a field that goes now, however many share it.
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (!D->FDataSetField->FPersistente) D->SetDataSetField(nullptr);
   FCampos.erase(
       std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
       FCampos.end());

@@ -81,7 +81,9 @@ public:
   TField& FieldByName(std::string_view Nome) const;
 
   // Makes this dataset the nested detail shown by a master's dataset field
-  // (nullptr unlinks it). It opens and closes with its master.
+  // (nullptr unlinks it). It opens and closes with its master; several may
+  // show the same field. The master's end unlinks it, and so does the close
+  // of a master whose field was made when it opened.
   void SetDataSetField(TField* Campo);
   TField* DataSetField() const { return FDataSetField; }
 
@@ -244,7 +246,7 @@ private:
   std::unique_ptr<TExpressaoFiltro> FExpressao;
 
   TField* FDataSetField = nullptr;
-  std::vector<TClientDataSet*> FDetalhes;
+  std::vector<TClientDataSet*> FDetalhes;  // linked to its fields, in linking order; kept by SetDataSetField
   std::vector<TDataLink*> FLinks;
   int FDesabilitados = 0;
 };

@@ -33,6 +33,12 @@ T Le(const TField& Campo, TFieldType Tipo, T Nulo, TExtrai Extrai) {
 TField::TField(TClientDataSet& DataSet, std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size)
     : FDataSet(DataSet), FFieldName(std::move(Nome)), FDataType(Tipo), FFieldKind(Kind), FSize(Size) {}
 
+TClientDataSet* TField::NestedDataSet() const {
+  for (TClientDataSet* D : FDataSet.FDetalhes)
+    if (D->FDataSetField == this) return D;
+  return nullptr;
+}
+
 TValor TField::Value() const { return FDataSet.LeCampo(*this); }
 
 void TField::SetValue(const TValor& Valor) { FDataSet.GravaCampo(*this, Valor); }

@@ -37,8 +37,9 @@ public:
   TFieldKind FieldKind() const { return FFieldKind; }
   int Size() const { return FSize; }
   TClientDataSet& DataSet() const { return FDataSet; }
-  // The detail dataset shown through this nested dataset field, when one is linked.
-  TClientDataSet* NestedDataSet() const { return FNestedDataSet; }
+  // The detail dataset shown through this nested dataset field: the first of
+  // those linked to it that still is (nullptr when none is).
+  TClientDataSet* NestedDataSet() const;
 
   TValor Value() const;
   void SetValue(const TValor& Valor);  // converted to the field's type
@@ -80,5 +81,4 @@ private:
   bool FPersistente = false;
   int FSlot = -1;      // position of its value in the record
   int FAninhado = -1;  // order among the nested dataset fields
-  TClientDataSet* FNestedDataSet = nullptr;
 };

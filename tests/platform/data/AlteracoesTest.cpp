@@ -2,6 +2,8 @@
 // points, cancelling, and applying through a provider that refuses rows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
@@ -365,4 +367,103 @@ TEST(Alteracoes, DetalheSegueOMestreMesmoComControlesDesabilitados) {
   Mestre.Close();
   EXPECT_FALSE(Itens.Active());
   EXPECT_EQ(Itens.DataSetField(), nullptr) << "a field made when the master opened goes when it closes";
+}
+
+// As the forms do: the master's reading makes its fields anew, and each box
+// links its detail to the nested field again after it.
+TEST(Alteracoes, OutroDetalheDoCampoDestruidoAntesDeReabrirOMestre) {
+  TProvedorTeste Provedor;
+  Provedor.Dados = Pedidos();
+  TClientDataSet Mestre, Itens;
+  Mestre.RemoteServer = &Provedor;
+  Mestre.ProviderName = "dspPedidos";
+  Mestre.Open();
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  {
+    TClientDataSet Outro;
+    Outro.SetDataSetField(&Mestre.FieldByName("QItens"));
+    EXPECT_EQ(Outro.RecordCount(), 2);
+    EXPECT_EQ(Mestre.FieldByName("QItens").NestedDataSet(), &Itens) << "the field shows its first detail";
+  }
+  EXPECT_EQ(Mestre.FieldByName("QItens").NestedDataSet(), &Itens) << "the other detail's end leaves this one";
+  Itens.Edit();
+  Itens.FieldByName("QTDE").SetAsString("4");
+  Itens.Post();
+  ASSERT_EQ(Mestre.ApplyUpdates(0), 0);
+
+  Mestre.Close();
+  EXPECT_FALSE(Itens.Active());
+  EXPECT_EQ(Itens.DataSetField(), nullptr) << "the field made when the master opened went when it closed";
+  Mestre.Open();
+  EXPECT_FALSE(Itens.Active());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  EXPECT_EQ(Itens.RecordCount(), 2);
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Caneta");
+  Mestre.Next();
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Borracha");
+  Mestre.Close();
+  EXPECT_EQ(Itens.DataSetField(), nullptr);
+}
+
+TEST(Alteracoes, DetalheQueDeixaOCampoNaoFicaNoMestre) {
+  TClientDataSet Mestre, OutroMestre, Itens, Outro;
+  Mestre.SetData(Pedidos());
+  OutroMestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  Outro.SetDataSetField(&Mestre.FieldByName("QItens"));
+  Outro.SetDataSetField(&OutroMestre.FieldByName("QItens"));
+  EXPECT_EQ(Mestre.FieldByName("QItens").NestedDataSet(), &Itens);
+  EXPECT_EQ(OutroMestre.FieldByName("QItens").NestedDataSet(), &Outro);
+  Outro.SetDataSetField(nullptr);
+  EXPECT_EQ(OutroMestre.FieldByName("QItens").NestedDataSet(), nullptr);
+  Outro.SetDataSetField(&Mestre.FieldByName("QItens"));
+  Itens.SetDataSetField(nullptr);
+  EXPECT_EQ(Mestre.FieldByName("QItens").NestedDataSet(), &Outro) << "the detail still linked";
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+
+  Mestre.Close();
+  EXPECT_EQ(Itens.DataSetField(), nullptr);
+  EXPECT_EQ(Outro.DataSetField(), nullptr);
+  Mestre.SetData(Pedidos());
+  EXPECT_FALSE(Itens.Active());
+  EXPECT_FALSE(Outro.Active());
+}
+
+// A nested field made with CriaCampo outlives the master's close and keeps
+// its details; the master's end unlinks them.
+TEST(Alteracoes, DetalhesDoCampoPersistente) {
+  auto Mestre = std::make_unique<TClientDataSet>();
+  Mestre->CriaCampo("PK", TFieldType::ftInteger, TFieldKind::fkData);
+  TField& Campo = Mestre->CriaCampo("QItens", TFieldType::ftDataSet, TFieldKind::fkData);
+  TClientDataSet Itens;
+  Itens.CriaCampo("PK", TFieldType::ftInteger, TFieldKind::fkData);
+  Itens.CriaCampo("PRODUTO", TFieldType::ftString, TFieldKind::fkData, 20);
+  Itens.SetDataSetField(&Campo);
+  {
+    TClientDataSet Outro;
+    Outro.SetDataSetField(&Campo);
+  }
+  Mestre->CreateDataSet();
+  ASSERT_TRUE(Itens.Active()) << "the detail's columns come from the detail still linked";
+  Mestre->Append();
+  Mestre->FieldByName("PK").SetAsInteger(1);
+  Itens.Append();
+  Itens.FieldByName("PK").SetAsInteger(10);
+  Itens.FieldByName("PRODUTO").SetAsString("Caneta");
+  Itens.Post();
+  Mestre->Post();
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Caneta");
+  Mestre->Close();
+  EXPECT_EQ(Itens.DataSetField(), &Campo);
+  Mestre->CreateDataSet();
+  EXPECT_TRUE(Itens.Active());
+  EXPECT_TRUE(Itens.IsEmpty());
+
+  TClientDataSet Outro;
+  Outro.SetDataSetField(&Campo);
+  EXPECT_TRUE(Outro.Active());
+  Mestre.reset();
+  EXPECT_EQ(Itens.DataSetField(), nullptr);
+  EXPECT_EQ(Outro.DataSetField(), nullptr);
+  EXPECT_FALSE(Itens.Active());
 }
