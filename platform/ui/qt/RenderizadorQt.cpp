@@ -347,7 +347,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     }
     QAction* Acao = Submenu ? Submenu->addAction(Texto(Item->Caption())) : J.Barra->addAction(Texto(Item->Caption()));
     J.Acoes[Item] = Acao;
-    QObject::connect(Acao, &QAction::triggered, this, [this, &J, Item] {
+    QObject::connect(Acao, &QAction::triggered, this, [this, Item] {
       Protegido([&] { Item->Click(); });
       Depois();
     });
@@ -440,24 +440,24 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
-    if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(J, *T, Pai);
-    if (auto* A = dynamic_cast<TTreeView*>(C)) return Arvore(J, *A, Pai);
+    if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(*T, Pai);
+    if (auto* A = dynamic_cast<TTreeView*>(C)) return Arvore(*A, Pai);
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
     if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
     if (dynamic_cast<TCustomEdit*>(C)) return new QLineEdit(Pai);
-    if (dynamic_cast<TRadioButton*>(C)) return Botao(J, C, new QRadioButton(Pai));
-    if (dynamic_cast<TCustomCheckBox*>(C)) return Botao(J, C, new QCheckBox(Pai));
-    if (dynamic_cast<TButton*>(C)) return Botao(J, C, new QPushButton(Pai));
-    if (dynamic_cast<TSpeedButton*>(C)) return Botao(J, C, new QToolButton(Pai));
+    if (dynamic_cast<TRadioButton*>(C)) return Botao(J.Form, C, new QRadioButton(Pai));
+    if (dynamic_cast<TCustomCheckBox*>(C)) return Botao(J.Form, C, new QCheckBox(Pai));
+    if (dynamic_cast<TButton*>(C)) return Botao(J.Form, C, new QPushButton(Pai));
+    if (dynamic_cast<TSpeedButton*>(C)) return Botao(J.Form, C, new QToolButton(Pai));
     if (dynamic_cast<TComboBox*>(C)) return new QComboBox(Pai);
-    if (auto* Lista = dynamic_cast<TListBox*>(C)) return ListaItens(J, *Lista, Pai);
+    if (auto* Lista = dynamic_cast<TListBox*>(C)) return ListaItens(*Lista, Pai);
     if (dynamic_cast<TCustomGroupBox*>(C)) return new QGroupBox(Pai);
     if (dynamic_cast<TGauge*>(C)) return new QProgressBar(Pai);
     if (dynamic_cast<TImage*>(C)) return new QLabel(Pai);
     if (auto* Paginas = dynamic_cast<TPageControl*>(C)) {
       auto* Abas = new QTabWidget(Pai);
-      QObject::connect(Abas, &QTabWidget::currentChanged, this, [this, &J, Paginas](int Indice) {
+      QObject::connect(Abas, &QTabWidget::currentChanged, this, [this, Paginas](int Indice) {
         if (Sincronizando || Indice == Paginas->ActivePageIndex()) return;
         Protegido([&] {
           Paginas->SetActivePageIndex(Indice);
@@ -473,7 +473,7 @@ struct TRenderizadorQt::TImpl : public QObject {
 
   // The view draws what the control reads for it; a title click, a cell click
   // and a double click go back to the control.
-  QWidget* Grade(TJanela& J, ITabela& Tabela, QWidget* Pai) {
+  QWidget* Grade(ITabela& Tabela, QWidget* Pai) {
     auto* Vista = new QTableView(Pai);
     Vista->setModel(new TModeloTabela(Tabela, Vista));
     Vista->setItemDelegate(new TDelegadoRisca(Vista));
@@ -482,25 +482,25 @@ struct TRenderizadorQt::TImpl : public QObject {
     Vista->verticalHeader()->hide();
     Vista->verticalHeader()->setMinimumSectionSize(1);
     Vista->horizontalHeader()->setSectionsClickable(true);
-    QObject::connect(Vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, &J, &Tabela](int Coluna) {
+    QObject::connect(Vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, &Tabela](int Coluna) {
       if (Sincronizando) return;
       Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
       Depois();
     });
-    LigaCliques(J, Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
+    LigaCliques(Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
     return Vista;
   }
 
   // The view shows the model's nodes, selection and open branches; clicks,
   // double clicks and branches opened or closed go back to the model.
-  QWidget* Arvore(TJanela& J, TTreeView& Arvore, QWidget* Pai) {
+  QWidget* Arvore(TTreeView& Arvore, QWidget* Pai) {
     auto* W = new TArvoreQt(Pai);
     W->setHeaderHidden(true);
     W->setEditTriggers(QAbstractItemView::NoEditTriggers);
     W->setSelectionMode(QAbstractItemView::SingleSelection);
     W->setExpandsOnDoubleClick(false);
-    const auto Liga = [this, &J, W](auto Sinal, std::function<void(TTreeNode*)> Acao) {
-      QObject::connect(W, Sinal, this, [this, &J, Acao](QTreeWidgetItem* Item) {
+    const auto Liga = [this, W](auto Sinal, std::function<void(TTreeNode*)> Acao) {
+      QObject::connect(W, Sinal, this, [this, Acao](QTreeWidgetItem* Item) {
         if (Sincronizando || !Item) return;
         Protegido([&] { Acao(TArvoreQt::No(Item)); });
         Depois();
@@ -514,10 +514,10 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   // Clicks and double clicks on a row of an item view go to Acao (row, double).
-  void LigaCliques(TJanela& J, QAbstractItemView* Vista, std::function<void(int Linha, bool Duplo)> Acao) {
+  void LigaCliques(QAbstractItemView* Vista, std::function<void(int Linha, bool Duplo)> Acao) {
     for (const bool Duplo : {false, true}) {
       const auto Sinal = Duplo ? &QAbstractItemView::doubleClicked : &QAbstractItemView::clicked;
-      QObject::connect(Vista, Sinal, this, [this, &J, Acao, Duplo](const QModelIndex& Indice) {
+      QObject::connect(Vista, Sinal, this, [this, Acao, Duplo](const QModelIndex& Indice) {
         if (Sincronizando) return;
         Protegido([&] { Acao(Indice.row(), Duplo); });
         Depois();
@@ -526,9 +526,9 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   // A click selects the item in the list box; a double click also reaches its OnDblClick.
-  QWidget* ListaItens(TJanela& J, TListBox& Lista, QWidget* Pai) {
+  QWidget* ListaItens(TListBox& Lista, QWidget* Pai) {
     auto* W = new QListWidget(Pai);
-    LigaCliques(J, W, [&Lista](int Linha, bool Duplo) {
+    LigaCliques(W, [&Lista](int Linha, bool Duplo) {
       Lista.SetItemIndex(Linha);
       if (!Duplo) Lista.Click();
       else if (Lista.OnDblClick) Lista.OnDblClick(&Lista);
@@ -548,11 +548,11 @@ struct TRenderizadorQt::TImpl : public QObject {
     }
   }
 
-  QWidget* Botao(TJanela& J, TControl* C, QAbstractButton* B) {
-    QObject::connect(B, &QAbstractButton::clicked, this, [this, &J, C] {
+  QWidget* Botao(TCustomForm* Form, TControl* C, QAbstractButton* B) {
+    QObject::connect(B, &QAbstractButton::clicked, this, [this, Form, C] {
       if (Sincronizando) return;
       Protegido([&] {
-        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != J.Form) J.Form->FocusControl(W);
+        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != Form) Form->FocusControl(W);
         if (C->Enabled()) C->Click();
       });
       Depois();
@@ -816,6 +816,13 @@ struct TRenderizadorQt::TImpl : public QObject {
     }
   }
 
+  // The handlers of a window's widgets, menus and views hold its controls: once
+  // the window leaves Janelas, nothing its objects still signal reaches them.
+  void Desliga(QWidget* Raiz) {
+    Raiz->disconnect(this);
+    for (QObject* Objeto : Raiz->findChildren<QObject*>()) Objeto->disconnect(this);
+  }
+
   void Desmonta(TCustomForm& Form) {
     const auto It = Janelas.find(&Form);
     if (It == Janelas.end()) return;
@@ -825,6 +832,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     for (TCustomForm* Lista : Listas) Desmonta(*Lista);
     // Hidden now and deleted after the event, which may come from one of its widgets.
     It->second->Raiz->removeEventFilter(this);
+    Desliga(It->second->Raiz);
     It->second->Raiz->hide();
     It->second->Raiz->deleteLater();
     Janelas.erase(It);
@@ -845,7 +853,10 @@ TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_uniqu
 
 TRenderizadorQt::~TRenderizadorQt() {
   InstalaExibidor(FAnterior);
-  for (auto& [Form, J] : FImpl->Janelas) J->Raiz->deleteLater();
+  for (auto& [Form, J] : FImpl->Janelas) {
+    FImpl->Desliga(J->Raiz);
+    J->Raiz->deleteLater();
+  }
   FImpl->Janelas.clear();
   FImpl->Timers.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

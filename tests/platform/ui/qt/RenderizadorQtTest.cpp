@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -255,11 +257,13 @@ void QuandoPronto(std::function<bool()> Pronto, std::function<void()> Depois, in
   QTimer::singleShot(10, [=] { QuandoPronto(Pronto, Depois, Tentativas - 1); });
 }
 
+// The button a user sees: a window's children include the windows over it,
+// and those closed live on hidden until the events are over.
 void ClicaBotao(const QString& Texto) {
   for (QWidget* W : QApplication::topLevelWidgets())
     if (W->isVisible())
       for (QPushButton* B : W->findChildren<QPushButton*>())
-        if (B->text() == Texto) return B->click();
+        if (B->isVisible() && B->text() == Texto) return B->click();
 }
 
 }  // namespace
@@ -504,4 +508,55 @@ TEST_F(RenderizadorQt, MenuDeContextoDoControle) {
   EXPECT_EQ(Form.ShowModal(), mrOk);
   EXPECT_EQ(Vistos, (std::vector<std::string>{"Salva", "-", "Coluna+"}));
   EXPECT_EQ(Clicado, "Coluna");
+}
+
+namespace {
+
+// A left click in the middle of the widget, queued as the window system queues it.
+void EnfileiraClique(QWidget* W) {
+  const QPointF Meio = QRectF(W->rect()).center();
+  const QPointF Tela = W->mapToGlobal(Meio);
+  QCoreApplication::postEvent(W, new QMouseEvent(QEvent::MouseButtonPress, Meio, Tela, Qt::LeftButton, Qt::LeftButton,
+                                                 Qt::NoModifier));
+  QCoreApplication::postEvent(W, new QMouseEvent(QEvent::MouseButtonRelease, Meio, Tela, Qt::LeftButton, Qt::NoButton,
+                                                 Qt::NoModifier));
+}
+
+}  // namespace
+
+// Two clicks queued on a button whose click closes its window and opens it
+// again: the second reaches the closed window's button, which lives until
+// the events are over, and is lost; the new window's button answers.
+TEST_F(RenderizadorQt, CliqueNaJanelaJaFechadaSePerde) {
+  TForm Form(nullptr);
+  Form.SetCaption("Reabre");
+  Form.SetClientWidth(200);
+  Form.SetClientHeight(60);
+  auto* Reabre = Cria<TButton>(&Form, &Form, "BtnReabre");
+  Reabre->SetCaption("Reabre");
+  Reabre->SetBounds(10, 10, 75, 25);
+  int Cliques = 0;
+  Reabre->OnClick = [&](TComponent*) {
+    ++Cliques;
+    Form.Close();
+    Form.Show();
+  };
+  Form.FinalizaCarga();
+  Form.Show();
+  QWidget* Primeira = JanelaVisivel("Reabre");
+  ASSERT_TRUE(Primeira);
+  QPointer<QPushButton> Botao = Primeira->findChild<QPushButton*>();
+  ASSERT_TRUE(Botao);
+  EnfileiraClique(Botao);
+  EnfileiraClique(Botao);
+  QApplication::processEvents();
+  EXPECT_EQ(Cliques, 1);
+  QWidget* Segunda = JanelaVisivel("Reabre");
+  ASSERT_TRUE(Segunda);
+  ASSERT_NE(Segunda->findChild<QPushButton*>(), Botao.data());
+  EnfileiraClique(Segunda->findChild<QPushButton*>());
+  QApplication::processEvents();
+  EXPECT_EQ(Cliques, 2);
+  Form.Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
