@@ -13,6 +13,9 @@ function(kv_teste nome)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
   add_executable(${nome} ${T_SOURCES})
+  # The tests' own code is compiled quickly and without debug information;
+  # the libraries they test keep the build type's optimisation.
+  target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
