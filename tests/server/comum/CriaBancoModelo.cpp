@@ -7,10 +7,38 @@
 #include <iostream>
 #include <string>
 
+#include "platform/db/DataBase.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/AdministraBanco.h"
 #include "tests/server/comum/BancoTeste.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The administrator's hash kept in the same scheme with 1,000 iterations, as
+// the tests' other users have theirs: every login of a test checks it, and
+// the tool's full count would make the key derivation most of a case's work.
+void HashLeveDoAdministrador(const std::string& Arquivo) {
+  TKvDataBase Banco;
+  TKvTransaction Transacao;
+  Banco.SetDatabaseName(Arquivo);
+  Transacao.SetDefaultDatabase(&Banco);
+  Transacao.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where upper(trim(NOME)) = :NOME");
+  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(SenhaAdministradorTeste, 1000));
+  Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
+  Q.ExecutaSQL();
+  Transacao.Commit();
+  Banco.Close();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,6 +50,7 @@ int main(int argc, char** argv) {
   try {
     fs::remove(Novo);
     CriaBancoDados(Novo.string(), [] { return std::string(SenhaAdministradorTeste); });
+    HashLeveDoAdministrador(Novo.string());
     fs::rename(Novo, Modelo);
   } catch (const std::exception& E) {
     std::cerr << E.what() << "\n";
