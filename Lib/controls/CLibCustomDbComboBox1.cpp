@@ -12,16 +12,16 @@ KV_DEFINE_CLASSE(TKvDbComboBox, TKvCustomDbComboBox1, Objeto("Kovra", &TKvDbComb
 
 namespace {
 // Width of the list's vertical scroll bar.
-constexpr int LarguraBarraRolagem = 17;
+constexpr int LarguraBarraRolagemCombo = 17;
 
-bool SoDigitos(const std::string& Texto) {
+bool SoDigitosCombo(const std::string& Texto) {
   return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
 
 // Equal texts, or digit strings of the same value ("1" and "001").
 bool Coincide(const std::string& A, const std::string& B) {
   if (A == B) return true;
-  if (!SoDigitos(A) || !SoDigitos(B)) return false;
+  if (!SoDigitosCombo(A) || !SoDigitosCombo(B)) return false;
   const auto SemZeros = [](const std::string& T) {
     const size_t P = T.find_first_not_of('0');
     return P == std::string::npos ? std::string() : T.substr(P);
@@ -177,7 +177,7 @@ void TKvCustomDbComboBox1::PosicionaLista() {
     Largura = std::max(Largura, W);
   }
   const int Contagem = FDropDownCount > 0 ? FDropDownCount : static_cast<int>(FItems.size());
-  Largura += static_cast<int>(FItems.size()) > Contagem ? LarguraBarraRolagem + 11 : 10;
+  Largura += static_cast<int>(FItems.size()) > Contagem ? LarguraBarraRolagemCombo + 11 : 10;
   const int W = std::max(Width(), Largura);
   const int Hl = std::min(static_cast<int>(FItems.size()), Contagem) * (FItemHeight + 1);
   if (Screen().Width() < L + W) L = L + Width() - W;

@@ -18,7 +18,7 @@ KV_DEFINE_CLASSE(TKvEditNum, TKvCustomEditNum, Objeto("Kovra", &TKvEditNum::Kovr
 namespace {
 constexpr std::string_view InteiraMaxima = "99.999.999.999.999.999.999";
 constexpr std::string_view DecimalMaxima = "99999999999999999999";
-constexpr char32_t CtrlC = 3, CtrlV = 22;
+constexpr char32_t TeclaCtrlC = 3, TeclaCtrlV = 22;
 
 bool PedacoDireito(std::string_view Parte, std::string_view Modelo) {
   return !Parte.empty() && Parte.front() == '9' && Modelo.size() >= Parte.size() &&
@@ -296,8 +296,8 @@ bool TKvCustomEditNum::AceitaTecla(char32_t Key) const {
 
 void TKvCustomEditNum::KeyPress(char32_t& Key) {
   TWinControl::KeyPress(Key);
-  if (Key == 0 || ReadOnly() || Key == CtrlC) return;
-  if (Key == CtrlV) {
+  if (Key == 0 || ReadOnly() || Key == TeclaCtrlC) return;
+  if (Key == TeclaCtrlV) {
     const std::string Clip = Clipboard().AsText();
     if (NumeroValido(TextoPlano(Clip))) SetText(Clip);
     Key = 0;

@@ -4,6 +4,8 @@
 // to this one is editing. A detail toolbar answers its master and its part of
 // the master's checks; a main toolbar is nobody's detail.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Controles.h"
 
@@ -27,6 +29,10 @@ public:
     (void)PorTecla;
     return false;
   }
+
+protected:
+  // The containers the browse mode leaves enabled (their children are still locked).
+  static const std::vector<std::string> ContainersLivres;
 
 private:
   uint8_t FModo = 0;

@@ -157,3 +157,9 @@ void TKovraProp::AtribuiLabelAssociado(TLabel* Label) {
 void TKovraProp::Notification(TComponent* Componente, TOperacao Operacao) {
   if (Operacao == TOperacao::opRemove && Componente == FLabelAssociado) FLabelAssociado = nullptr;
 }
+
+TKovraProp* KovraDe(TControl& Controle) {
+  const TCaminhoPropriedade P = ProcuraCaminhoPropriedade(Controle, "Kovra");
+  if (!P.Propriedade || P.Propriedade->Tipo != TTipoPropriedade::Objeto) return nullptr;
+  return dynamic_cast<TKovraProp*>(P.Propriedade->Objeto(*P.Objeto));
+}

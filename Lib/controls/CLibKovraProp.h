@@ -134,3 +134,6 @@ private:
   std::unique_ptr<TKovraProp> FKovra;
   TValida FOnValida;
 };
+
+// The property object "Kovra" of a control; null for a control without one.
+TKovraProp* KovraDe(TControl& Controle);

@@ -40,14 +40,10 @@ bool CampoNumericoOuData(const TField& Campo) {
 }
 
 // The expression of a select-list item without its " as name".
-std::string SemAlias(const std::string& Item) {
+std::string ExpressaoSemAlias(const std::string& Item) {
   const size_t As = Utf8::Maiusculas(Item).rfind(" AS ");
   return As == std::string::npos ? Item : Item.substr(0, As);
 }
-
-// The containers the browse mode leaves enabled (their children are still locked).
-const std::vector<std::string> ContainersLivres = {
-    "TPageControl", "TCustomPanel", "TTabSheet", "TCustomGroupBox", "TKvCustomToolBar", "TKvButtonNavegaDetalhe"};
 }  // namespace
 
 KV_DEFINE_CLASSE(TKvToolBar, TKvCustomToolBarPrincipal,
@@ -526,7 +522,7 @@ std::string TKvToolBar::SqlListaPesquisa() {
     if (FGrid)
       for (const auto& C : FGrid->Columns()) Coluna = Coluna || Utf8::IguaisSemCaixa(C->FieldName, Nomes[I]);
     if (!Chave && !Coluna) continue;
-    if (Chave) FExpressaoPk = SemAlias(Expressoes[I]);
+    if (Chave) FExpressaoPk = ExpressaoSemAlias(Expressoes[I]);
     if (!Itens.empty()) Itens += ",";
     Itens += Expressoes[I];
   }

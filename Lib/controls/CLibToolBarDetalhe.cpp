@@ -18,10 +18,6 @@
 #include "platform/ui/Forms.h"
 
 namespace {
-// The containers the browse mode leaves enabled (their children are still locked).
-const std::vector<std::string> ContainersLivres = {
-    "TPageControl", "TCustomPanel", "TTabSheet", "TCustomGroupBox", "TKvCustomToolBar", "TKvButtonNavegaDetalhe"};
-
 // The controls skipped when the first control of a group box is focused.
 const std::vector<std::string> ForaDoFoco = {"TKvCustomToolBar", "TBitBtn"};
 
@@ -36,12 +32,6 @@ std::vector<std::string> Campos(const std::string& Lista) {
     Inicio = Fim + 1;
   }
   return R;
-}
-
-TKovraProp* KovraDe(TControl& Controle) {
-  const TCaminhoPropriedade P = ProcuraCaminhoPropriedade(Controle, "Kovra");
-  if (!P.Propriedade || P.Propriedade->Tipo != TTipoPropriedade::Objeto) return nullptr;
-  return dynamic_cast<TKovraProp*>(P.Propriedade->Objeto(*P.Objeto));
 }
 
 void Habilita(TControl* Botao, bool Valor) {

@@ -18,17 +18,11 @@
 namespace {
 
 const char* const CampoModelagem = "MODELAGEMDINAMICA";
-const char* const TextoVazio = "\"\"";
+const char* const AspasVazias = "\"\"";
 
 const char* const SelectDefinicoes =
     "Select Pk, Descricao, NomeCampo, Campo, Formula, Cria, Edita, Label, Topo, Esquerda, Tamanho, FK_TipoCampo,"
     " Obrigatorio, Picture, TabOrder, TamanhoCaracter From CamposMD ";
-
-TKovraProp* KovraDe(TControl& Controle) {
-  const TCaminhoPropriedade P = ProcuraCaminhoPropriedade(Controle, "Kovra");
-  if (!P.Propriedade || P.Propriedade->Tipo != TTipoPropriedade::Objeto) return nullptr;
-  return dynamic_cast<TKovraProp*>(P.Propriedade->Objeto(*P.Objeto));
-}
 
 TLabel* LabelDe(TControl& Controle) {
   TKovraProp* Kovra = KovraDe(Controle);
@@ -238,9 +232,9 @@ void TKvModelagemDinamica::RecalculaDependentes(const std::string& NomeCampo) {
 std::string TKvModelagemDinamica::ValorCampo(const std::string& Nome) {
   const TDefinicao* D = Definicao(Nome, true);
   if (!D) {
-    if (!OnAchaValorCampo) return TextoVazio;
+    if (!OnAchaValorCampo) return AspasVazias;
     const std::string Valor = OnAchaValorCampo(Nome);
-    return Valor.empty() ? TextoVazio : Valor;
+    return Valor.empty() ? AspasVazias : Valor;
   }
   TControl* Edit = EditDoCampo(D->NomeCampo);
   switch (D->Tipo) {
@@ -257,7 +251,7 @@ std::string TKvModelagemDinamica::ValorCampo(const std::string& Nome) {
       return FormatDateTime("dd/mm/yy", Data ? Data->LeValorData() : DataNula());
     }
     default:
-      return TextoVazio;
+      return AspasVazias;
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::unique_ptr<TDMKovraLoja> Atual;
+std::unique_ptr<TDMKovraLoja> LojaAtual;
 
 // The provider of each code-table dataset: "dsp" and the dataset's name
 // without "cds", but for the two whose provider has a singular name.
@@ -103,14 +103,14 @@ int TDMKovraLoja::CodigoIbgePorCep(const std::string& Cep) {
   return cdsCorreio.IsEmpty() ? 0 : cdsCorreio.FieldByName("iCodigoIbge").AsInteger();
 }
 
-TDMKovraLoja* DMKovraLoja() { return Atual.get(); }
+TDMKovraLoja* DMKovraLoja() { return LojaAtual.get(); }
 
 TDMKovraLoja& CriaDMKovraLoja() {
-  Atual = std::make_unique<TDMKovraLoja>();
-  return *Atual;
+  LojaAtual = std::make_unique<TDMKovraLoja>();
+  return *LojaAtual;
 }
 
-void LiberaDMKovraLoja() { Atual.reset(); }
+void LiberaDMKovraLoja() { LojaAtual.reset(); }
 
 TField& CampoConfiguracaoLoja(const std::string& Coluna) {
   TKvClientDataSet& Configuracao = DMKovraLoja()->cdsConfiguracaoLoja;

@@ -26,17 +26,17 @@ struct EGerador : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string Texto(const TClientDataSet& D, const char* Campo) {
+std::string CampoTexto(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F ? F->AsString() : std::string();
 }
 
-int Inteiro(const TClientDataSet& D, const char* Campo) {
+int CampoInteiro(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F && !F->IsNull() ? F->AsInteger() : 0;
 }
 
-bool Sim(const TClientDataSet& D, const char* Campo) { return Utf8::Apara(Texto(D, Campo)) == "S"; }
+bool CampoSim(const TClientDataSet& D, const char* Campo) { return Utf8::Apara(CampoTexto(D, Campo)) == "S"; }
 
 // The name part of a "name=value" line, and its value.
 bool ParteDaLinha(const std::string& Linha, std::string& Nome, std::string& Valor) {
@@ -61,7 +61,7 @@ std::string Faixa(const std::string& Texto, int Inicio, int Fim) {
   return Utf8::Copia(Texto, static_cast<size_t>(Inicio - 1), static_cast<size_t>(Fim - Inicio + 1));
 }
 
-bool EhNumerico(TFieldType T) {
+bool TipoCampoNumerico(TFieldType T) {
   return T == TFieldType::ftSmallint || T == TFieldType::ftInteger || T == TFieldType::ftLargeint ||
          T == TFieldType::ftFloat || T == TFieldType::ftCurrency || T == TFieldType::ftBCD;
 }
@@ -177,7 +177,7 @@ void TDMGeradorRelatorios::Imprime() {
   if (!cdsLayOutCustomizado.AbreAtivo() || cdsLayOutCustomizado.IsEmpty())
     throw EGerador("cdsLayOutCustomizado não pode ser aberto.");
   LeLayout();
-  const bool Paisagem = Sim(cdsLayOutCustomizado, "PAISAGEM");
+  const bool Paisagem = CampoSim(cdsLayOutCustomizado, "PAISAGEM");
   RelGerador.Paisagem = Paisagem;
   RelGerador.LinhaRodape = static_cast<std::uint16_t>(Paisagem ? LinhasPaginaPaisagem : LinhasPaginaRetrato);
   ObtemImpressora().Paisagem = Paisagem;
@@ -198,28 +198,28 @@ void TDMGeradorRelatorios::LeLayout() {
   FAreas.clear();
   for (cdsAreasRelatorio.First(); !cdsAreasRelatorio.Eof(); cdsAreasRelatorio.Next()) {
     TArea A;
-    A.Pk = Inteiro(cdsAreasRelatorio, "PK");
-    A.Codigo = Inteiro(cdsAreasRelatorio, "CODIGO");
-    A.Tipo = Inteiro(cdsAreasRelatorio, "FK_TIPOAREARELATORIO");
-    A.OrdemQuebra = Inteiro(cdsAreasRelatorio, "ORDEM");
-    A.AlturaLinha = Inteiro(cdsAreasRelatorio, "ALTURALINHA");
-    A.InibeSeCamposVazios = Sim(cdsAreasRelatorio, "INIBESECAMPOSVAZIOS");
-    A.IniciaAreaEmNovaLinha = Sim(cdsAreasRelatorio, "INICIAAREAEMNOVALINHA");
+    A.Pk = CampoInteiro(cdsAreasRelatorio, "PK");
+    A.Codigo = CampoInteiro(cdsAreasRelatorio, "CODIGO");
+    A.Tipo = CampoInteiro(cdsAreasRelatorio, "FK_TIPOAREARELATORIO");
+    A.OrdemQuebra = CampoInteiro(cdsAreasRelatorio, "ORDEM");
+    A.AlturaLinha = CampoInteiro(cdsAreasRelatorio, "ALTURALINHA");
+    A.InibeSeCamposVazios = CampoSim(cdsAreasRelatorio, "INIBESECAMPOSVAZIOS");
+    A.IniciaAreaEmNovaLinha = CampoSim(cdsAreasRelatorio, "INICIAAREAEMNOVALINHA");
     for (cdsCamposAreaRelatorio.First(); !cdsCamposAreaRelatorio.Eof(); cdsCamposAreaRelatorio.Next()) {
       const TClientDataSet& C = cdsCamposAreaRelatorio;
       TItem I;
-      I.NomeCampo = Utf8::Apara(Texto(C, "NOMECAMPO"));
-      I.TextoFixo = Texto(C, "TEXTOFIXO");
-      I.Calculado = Texto(C, "CALCULADONUMERICO");
-      I.Linha = Inteiro(C, "LINHA");
-      I.Coluna = Inteiro(C, "COLUNA");
-      I.PosicaoInicial = Inteiro(C, "POSICAOINICIAL");
-      I.PosicaoFinal = Inteiro(C, "POSICAOFINAL");
-      I.Inteiros = Inteiro(C, "INTEIROS");
-      I.Decimais = Inteiro(C, "DECIMAIS");
-      I.SeparadorMilhar = Sim(C, "SEPARADORMILHAR");
-      I.ZerosAEsquerda = Sim(C, "ZEROSAESQUERDA");
-      I.Ano4Digitos = Sim(C, "ANO4DIGITOS");
+      I.NomeCampo = Utf8::Apara(CampoTexto(C, "NOMECAMPO"));
+      I.TextoFixo = CampoTexto(C, "TEXTOFIXO");
+      I.Calculado = CampoTexto(C, "CALCULADONUMERICO");
+      I.Linha = CampoInteiro(C, "LINHA");
+      I.Coluna = CampoInteiro(C, "COLUNA");
+      I.PosicaoInicial = CampoInteiro(C, "POSICAOINICIAL");
+      I.PosicaoFinal = CampoInteiro(C, "POSICAOFINAL");
+      I.Inteiros = CampoInteiro(C, "INTEIROS");
+      I.Decimais = CampoInteiro(C, "DECIMAIS");
+      I.SeparadorMilhar = CampoSim(C, "SEPARADORMILHAR");
+      I.ZerosAEsquerda = CampoSim(C, "ZEROSAESQUERDA");
+      I.Ano4Digitos = CampoSim(C, "ANO4DIGITOS");
       A.Itens.push_back(std::move(I));
     }
     FAreas.push_back(std::move(A));
@@ -227,22 +227,22 @@ void TDMGeradorRelatorios::LeLayout() {
   FOrdens.clear();
   for (cdsOrdemRelatorio.First(); !cdsOrdemRelatorio.Eof(); cdsOrdemRelatorio.Next()) {
     TOrdem O;
-    O.Pk = Inteiro(cdsOrdemRelatorio, "PK");
-    O.Ordem = Inteiro(cdsOrdemRelatorio, "ORDEM");
-    O.NomeCampo = Utf8::Apara(Texto(cdsOrdemRelatorio, "NOMECAMPO"));
-    O.Calculado = Texto(cdsOrdemRelatorio, "CALCULADO");
-    O.Quebra = Sim(cdsOrdemRelatorio, "QUEBRA");
-    O.Descendente = Sim(cdsOrdemRelatorio, "DESCENDENTE");
+    O.Pk = CampoInteiro(cdsOrdemRelatorio, "PK");
+    O.Ordem = CampoInteiro(cdsOrdemRelatorio, "ORDEM");
+    O.NomeCampo = Utf8::Apara(CampoTexto(cdsOrdemRelatorio, "NOMECAMPO"));
+    O.Calculado = CampoTexto(cdsOrdemRelatorio, "CALCULADO");
+    O.Quebra = CampoSim(cdsOrdemRelatorio, "QUEBRA");
+    O.Descendente = CampoSim(cdsOrdemRelatorio, "DESCENDENTE");
     FOrdens.push_back(std::move(O));
   }
 }
 
 void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
   lInterrompe = false;
-  RelGerador.NomeFilaImpressao = Texto(cdsLayOutCustomizado, "DESCRICAO");
+  RelGerador.NomeFilaImpressao = CampoTexto(cdsLayOutCustomizado, "DESCRICAO");
   RelGerador.TextoCabecalhoEmpresa =
-      Texto(cdsLayOutCustomizado, "CODIGO") + " - " + Texto(cdsLayOutCustomizado, "DESCRICAO");
-  const std::string Base = Texto(cdsLayOutCustomizado, "TEXTOSQL");
+      CampoTexto(cdsLayOutCustomizado, "CODIGO") + " - " + CampoTexto(cdsLayOutCustomizado, "DESCRICAO");
+  const std::string Base = CampoTexto(cdsLayOutCustomizado, "TEXTOSQL");
   TParams Ligados;
   LigaParametrosRelatorio(Base, Parametros ? *Parametros : std::vector<std::string>{}, Ligados);
 
@@ -260,12 +260,12 @@ void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
   TClientDataSet& A = cdsTodosAcumuladoresRelatorio;
   for (A.First(); !A.Eof(); A.Next()) {
     TAcumulador Ac;
-    Ac.Pk = Inteiro(A, "PK");
-    Ac.Area = Inteiro(A, "FK_AREASRELATORIO");
-    Ac.Tipo = Inteiro(A, "FK_TIPOCAMPORESUMO");
-    Ac.AreaAReinicializar = Inteiro(A, "FK_AREAAREINICIALIZAR");
-    Ac.Nome = Utf8::Apara(Texto(A, "NOME"));
-    Ac.Expressao = Texto(A, "EXPRESSAOAACUMULAR");
+    Ac.Pk = CampoInteiro(A, "PK");
+    Ac.Area = CampoInteiro(A, "FK_AREASRELATORIO");
+    Ac.Tipo = CampoInteiro(A, "FK_TIPOCAMPORESUMO");
+    Ac.AreaAReinicializar = CampoInteiro(A, "FK_AREAAREINICIALIZAR");
+    Ac.Nome = Utf8::Apara(CampoTexto(A, "NOME"));
+    Ac.Expressao = CampoTexto(A, "EXPRESSAOAACUMULAR");
     FAcumuladores.push_back(std::move(Ac));
   }
   std::stable_sort(FAcumuladores.begin(), FAcumuladores.end(), [](const TAcumulador& X, const TAcumulador& Y) {
@@ -285,15 +285,15 @@ void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
 
 void TDMGeradorRelatorios::RelGeradorAfterReset() {
   TKvPrinter& P = ObtemImpressora();
-  const bool Compactado = Sim(cdsLayOutCustomizado, "IMPRIMECOMPACTADO");
+  const bool Compactado = CampoSim(cdsLayOutCustomizado, "IMPRIMECOMPACTADO");
   RelGerador.Relatorio132Colunas = Compactado;
   RelGerador.Compacta = Compactado;
-  const bool Paisagem = Sim(cdsLayOutCustomizado, "PAISAGEM");
+  const bool Paisagem = CampoSim(cdsLayOutCustomizado, "PAISAGEM");
   RelGerador.Paisagem = Paisagem;
   RelGerador.LinhaRodape = static_cast<std::uint16_t>(Paisagem ? LinhasPaginaPaisagem : LinhasPaginaRetrato);
   P.Paisagem = Paisagem;
   P.LinhasPorPagina = Paisagem ? LinhasPaginaPaisagem : LinhasPaginaRetrato;
-  const int LinhasPorPolegada = Inteiro(cdsLayOutCustomizado, "LINHASPORPOLEGADA");
+  const int LinhasPorPolegada = CampoInteiro(cdsLayOutCustomizado, "LINHASPORPOLEGADA");
   if (LinhasPorPolegada == 6)
     P.SeisLinhasPorPolegada();
   else
@@ -370,16 +370,16 @@ std::vector<std::string> TDMGeradorRelatorios::ListaCamposReferenciados() {
   std::vector<std::string> Lista;
   TClientDataSet& C = cdsTodosCamposRelatorio;
   for (C.First(); !C.Eof(); C.Next()) {
-    const std::string Nome = Utf8::Maiusculas(Utf8::Apara(Texto(C, "NOMECAMPO")));
+    const std::string Nome = Utf8::Maiusculas(Utf8::Apara(CampoTexto(C, "NOMECAMPO")));
     if (!Nome.empty())
       Lista.push_back(Nome);
     else
-      FInterpretador.ListaIdentificadores(Texto(C, "CALCULADONUMERICO"), Lista);
+      FInterpretador.ListaIdentificadores(CampoTexto(C, "CALCULADONUMERICO"), Lista);
   }
   for (const TOrdem& O : FOrdens)
     if (!O.NomeCampo.empty()) Lista.push_back(Utf8::Maiusculas(O.NomeCampo));
   TClientDataSet& A = cdsTodosAcumuladoresRelatorio;
-  for (A.First(); !A.Eof(); A.Next()) FInterpretador.ListaIdentificadores(Texto(A, "EXPRESSAOAACUMULAR"), Lista);
+  for (A.First(); !A.Eof(); A.Next()) FInterpretador.ListaIdentificadores(CampoTexto(A, "EXPRESSAOAACUMULAR"), Lista);
   std::sort(Lista.begin(), Lista.end());
   Lista.erase(std::unique(Lista.begin(), Lista.end()), Lista.end());
   return Lista;
@@ -388,15 +388,15 @@ std::vector<std::string> TDMGeradorRelatorios::ListaCamposReferenciados() {
 std::string TDMGeradorRelatorios::CampoModelagemDinamica(const std::string& Identificador) {
   if (!cdsCamposMD.Locate("NOMECAMPO", {TValor::Texto(Identificador.substr(3))}, loCaseInsensitive)) return {};
   std::string Valor;
-  switch (Inteiro(cdsCamposMD, "FK_TIPOCAMPO")) {
-    case 1: Valor = "Cast(MD.Caracter as VarChar(" + std::to_string(Inteiro(cdsCamposMD, "TAMANHOCARACTER")) + "))"; break;
+  switch (CampoInteiro(cdsCamposMD, "FK_TIPOCAMPO")) {
+    case 1: Valor = "Cast(MD.Caracter as VarChar(" + std::to_string(CampoInteiro(cdsCamposMD, "TAMANHOCARACTER")) + "))"; break;
     case 2: Valor = "MD.Numerico"; break;
     default: Valor = "MD.Data";
   }
-  return "(Select " + Valor + " From " + Utf8::Apara(Texto(cdsCamposMD, "NOMETABELAMD")) + " MD" +
-         " where MD.FK_CamposMD = " + std::to_string(Inteiro(cdsCamposMD, "PK")) + " and " +
-         Utf8::Apara(Texto(cdsCamposMD, "NOMETABELAPAI")) + ".Pk = MD." +
-         Utf8::Apara(Texto(cdsCamposMD, "NOMEFKPAI")) + ") as " + Identificador;
+  return "(Select " + Valor + " From " + Utf8::Apara(CampoTexto(cdsCamposMD, "NOMETABELAMD")) + " MD" +
+         " where MD.FK_CamposMD = " + std::to_string(CampoInteiro(cdsCamposMD, "PK")) + " and " +
+         Utf8::Apara(CampoTexto(cdsCamposMD, "NOMETABELAPAI")) + ".Pk = MD." +
+         Utf8::Apara(CampoTexto(cdsCamposMD, "NOMEFKPAI")) + ") as " + Identificador;
 }
 
 // ---- Sorting
@@ -588,7 +588,7 @@ void TDMGeradorRelatorios::ImprimeCampo(const TItem& Item, int Linha) {
   } else if (!Item.NomeCampo.empty()) {
     if (const TField* F = cdsRelatorio.FindField(Item.NomeCampo)) {
       const TFieldType Tipo = F->DataType();
-      if (EhNumerico(Tipo)) {
+      if (TipoCampoNumerico(Tipo)) {
         T = FormataNumero(Item, F->IsNull() ? 0 : F->AsFloat());
       } else if (Tipo == TFieldType::ftDate) {
         T = DataParaTexto(Item.Ano4Digitos, F->IsNull() ? DataNula() : F->AsDateTime());

@@ -38,17 +38,17 @@ TExpandeMacrosMensagemNota& RotinaExpandeMacros() {
   return Rotina;
 }
 
-std::string Texto(const TClientDataSet& D, const char* Campo) {
+std::string LeTexto(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F && !F->IsNull() ? F->AsString() : std::string();
 }
 
-int Inteiro(const TClientDataSet& D, const char* Campo) {
+int LeInteiro(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F && !F->IsNull() ? F->AsInteger() : 0;
 }
 
-double Real(const TClientDataSet& D, const char* Campo) {
+double LeReal(const TClientDataSet& D, const char* Campo) {
   const TField* F = D.FindField(Campo);
   return F && !F->IsNull() ? F->AsFloat() : 0;
 }
@@ -82,7 +82,7 @@ std::vector<std::string> QuebraTexto(const std::string& Texto, const TAtributosC
 }
 
 // What reaches a text page never becomes a printer command.
-std::string SemControles(std::string Texto) {
+std::string SemComandos(std::string Texto) {
   for (char& C : Texto)
     if ((static_cast<unsigned char>(C) < 0x20) || C == 0x7F) C = ' ';
   return Texto;
@@ -240,15 +240,15 @@ TDMImpressaoFormularios::~TDMImpressaoFormularios() {
 }
 
 std::string TDMImpressaoFormularios::ValorConfiguracao(const std::string& Campo) const {
-  return Texto(cdsConfiguracaoFormularios, Campo.c_str());
+  return LeTexto(cdsConfiguracaoFormularios, Campo.c_str());
 }
 
 double TDMImpressaoFormularios::NumeroConfiguracao(const std::string& Campo) const {
-  return Real(cdsConfiguracaoFormularios, Campo.c_str());
+  return LeReal(cdsConfiguracaoFormularios, Campo.c_str());
 }
 
 int TDMImpressaoFormularios::FinalidadeFormulario() const {
-  return Inteiro(cdsConfiguracaoFormularios, "FK_FINALIDADEFORMULARIO");
+  return LeInteiro(cdsConfiguracaoFormularios, "FK_FINALIDADEFORMULARIO");
 }
 
 bool TDMImpressaoFormularios::CarregaConfiguracao() {
@@ -268,66 +268,66 @@ void TDMImpressaoFormularios::LeAreas() {
   auto Loops = Detalhe(cdsConfiguracaoFormularios, "QLoopFormularios");
   for (Loops->First(); !Loops->Eof(); Loops->Next()) {
     TAreaLayout A;
-    A.Pk = Inteiro(*Loops, "PK");
-    A.FK_TipoLoop = Inteiro(*Loops, "FK_TIPOLOOP");
-    A.TipoLoop = Texto(*Loops, "TIPOLOOP");
-    A.LinhaInicial = Real(*Loops, "LINHAINICIAL");
-    A.LinhaFinal = Real(*Loops, "LINHAFINAL");
-    A.QuantidadeLinhas = Real(*Loops, "QUANTIDADELINHAS");
-    A.DistanciaEntreLinhas = Real(*Loops, "DISTANCIAENTRELINHAS");
-    A.AlturaBanda = Real(*Loops, "ALTURABANDA");
+    A.Pk = LeInteiro(*Loops, "PK");
+    A.FK_TipoLoop = LeInteiro(*Loops, "FK_TIPOLOOP");
+    A.TipoLoop = LeTexto(*Loops, "TIPOLOOP");
+    A.LinhaInicial = LeReal(*Loops, "LINHAINICIAL");
+    A.LinhaFinal = LeReal(*Loops, "LINHAFINAL");
+    A.QuantidadeLinhas = LeReal(*Loops, "QUANTIDADELINHAS");
+    A.DistanciaEntreLinhas = LeReal(*Loops, "DISTANCIAENTRELINHAS");
+    A.AlturaBanda = LeReal(*Loops, "ALTURABANDA");
     auto Campos = Detalhe(*Loops, "QCamposFormularioSelecionados");
     for (Campos->First(); !Campos->Eof(); Campos->Next()) {
       const TClientDataSet& D = *Campos;
       TCampoLayout C;
-      C.Linha = Real(D, "LINHA");
-      C.Coluna = Real(D, "COLUNA");
-      C.PosicaoInicial = Inteiro(D, "POSICAOINICIAL");
-      C.PosicaoFinal = Inteiro(D, "POSICAOFINAL");
-      C.TextoFixo = Texto(D, "TEXTOFIXO");
-      C.Inteiros = Inteiro(D, "INTEIROS");
-      C.Decimais = Inteiro(D, "DECIMAIS");
-      C.ZerosAEsquerda = Texto(D, "ZEROSAESQUERDA");
-      C.SeparadorMilhar = Texto(D, "SEPARADORMILHAR");
-      C.SuprimeValorZero = Texto(D, "SUPRIMEVALORZERO");
-      C.Ano4Digitos = Texto(D, "ANO4DIGITOS");
-      C.CampoRodape = Texto(D, "CAMPORODAPE");
-      C.Ocorrencia = std::max(1, Inteiro(D, "OCORRENCIA"));
-      C.FK_AreaLoopImprimir = Inteiro(D, "FK_AREALOOPIMPRIMIR");
+      C.Linha = LeReal(D, "LINHA");
+      C.Coluna = LeReal(D, "COLUNA");
+      C.PosicaoInicial = LeInteiro(D, "POSICAOINICIAL");
+      C.PosicaoFinal = LeInteiro(D, "POSICAOFINAL");
+      C.TextoFixo = LeTexto(D, "TEXTOFIXO");
+      C.Inteiros = LeInteiro(D, "INTEIROS");
+      C.Decimais = LeInteiro(D, "DECIMAIS");
+      C.ZerosAEsquerda = LeTexto(D, "ZEROSAESQUERDA");
+      C.SeparadorMilhar = LeTexto(D, "SEPARADORMILHAR");
+      C.SuprimeValorZero = LeTexto(D, "SUPRIMEVALORZERO");
+      C.Ano4Digitos = LeTexto(D, "ANO4DIGITOS");
+      C.CampoRodape = LeTexto(D, "CAMPORODAPE");
+      C.Ocorrencia = std::max(1, LeInteiro(D, "OCORRENCIA"));
+      C.FK_AreaLoopImprimir = LeInteiro(D, "FK_AREALOOPIMPRIMIR");
       TAtributosCampo& At = C.Atributos;
-      At.Tamanho = Inteiro(D, "TAMANHO");
-      At.QuebraLinha = Texto(D, "QUEBRALINHA");
-      At.Compactado = Texto(D, "COMPACTADO");
-      At.Expandido = Texto(D, "EXPANDIDO");
-      At.Negrito = Texto(D, "NEGRITO");
-      At.NomeFonte = Texto(D, "NOMEFONTE");
-      At.CorFonte = Texto(D, "CORFONTE");
-      At.TamanhoFonte = Inteiro(D, "TAMANHOFONTE");
-      At.FonteNegrito = Texto(D, "FONTENEGRITO");
-      At.FonteItalico = Texto(D, "FONTEITALICO");
-      At.FonteSublinhado = Texto(D, "FONTESUBLINHADO");
-      At.Altura = Real(D, "ALTURA");
-      At.Comprimento = Real(D, "COMPRIMENTO");
-      At.Alinhamento = Texto(D, "ALINHAMENTO");
-      At.Rotacao = Inteiro(D, "ROTACAO");
-      At.FK_FormatoImpressaoCampo = Inteiro(D, "FK_FORMATOIMPRESSAOCAMPO");
-      C.FK_CamposMD = Inteiro(D, "FK_CAMPOSMD");
-      C.FK_TipoCampo = Inteiro(D, "FK_TIPOCAMPO");
-      C.NomeCampo = Texto(D, "NOMECAMPO");
-      C.PkTabela = Inteiro(D, "PKTABELA");
-      C.FK_FinalidadeCamposMD = Inteiro(D, "FK_FINALIDADECAMPOSMD");
-      C.FK_TipoCampoMD = Inteiro(D, "FK_TIPOCAMPOMD");
-      C.TamanhoCaracterMD = Inteiro(D, "TAMANHOCARACTERMD");
-      C.NomeCampoMD = Texto(D, "NOMECAMPOMD");
-      C.NomeTabelaMD = Texto(D, "NOMETABELAMD");
-      C.NomeTabelaPaiMD = Texto(D, "NOMETABELAPAIMD");
-      C.NomeFKPaiMD = Texto(D, "NOMEFKPAIMD");
+      At.Tamanho = LeInteiro(D, "TAMANHO");
+      At.QuebraLinha = LeTexto(D, "QUEBRALINHA");
+      At.Compactado = LeTexto(D, "COMPACTADO");
+      At.Expandido = LeTexto(D, "EXPANDIDO");
+      At.Negrito = LeTexto(D, "NEGRITO");
+      At.NomeFonte = LeTexto(D, "NOMEFONTE");
+      At.CorFonte = LeTexto(D, "CORFONTE");
+      At.TamanhoFonte = LeInteiro(D, "TAMANHOFONTE");
+      At.FonteNegrito = LeTexto(D, "FONTENEGRITO");
+      At.FonteItalico = LeTexto(D, "FONTEITALICO");
+      At.FonteSublinhado = LeTexto(D, "FONTESUBLINHADO");
+      At.Altura = LeReal(D, "ALTURA");
+      At.Comprimento = LeReal(D, "COMPRIMENTO");
+      At.Alinhamento = LeTexto(D, "ALINHAMENTO");
+      At.Rotacao = LeInteiro(D, "ROTACAO");
+      At.FK_FormatoImpressaoCampo = LeInteiro(D, "FK_FORMATOIMPRESSAOCAMPO");
+      C.FK_CamposMD = LeInteiro(D, "FK_CAMPOSMD");
+      C.FK_TipoCampo = LeInteiro(D, "FK_TIPOCAMPO");
+      C.NomeCampo = LeTexto(D, "NOMECAMPO");
+      C.PkTabela = LeInteiro(D, "PKTABELA");
+      C.FK_FinalidadeCamposMD = LeInteiro(D, "FK_FINALIDADECAMPOSMD");
+      C.FK_TipoCampoMD = LeInteiro(D, "FK_TIPOCAMPOMD");
+      C.TamanhoCaracterMD = LeInteiro(D, "TAMANHOCARACTERMD");
+      C.NomeCampoMD = LeTexto(D, "NOMECAMPOMD");
+      C.NomeTabelaMD = LeTexto(D, "NOMETABELAMD");
+      C.NomeTabelaPaiMD = LeTexto(D, "NOMETABELAPAIMD");
+      C.NomeFKPaiMD = LeTexto(D, "NOMEFKPAIMD");
       At.FK_TipoCampo = C.FK_CamposMD ? 0 : C.FK_TipoCampo;
       A.Campos.push_back(std::move(C));
     }
     auto Filtros = Detalhe(*Loops, "qFiltrosLoopFormularios");
     for (Filtros->First(); !Filtros->Eof(); Filtros->Next())
-      A.Filtros.push_back({Inteiro(*Filtros, "FK_TABELASDISPONIVEIS"), Texto(*Filtros, "FILTRO")});
+      A.Filtros.push_back({LeInteiro(*Filtros, "FK_TABELASDISPONIVEIS"), LeTexto(*Filtros, "FILTRO")});
     FAreas.push_back(std::move(A));
   }
 }
@@ -336,10 +336,10 @@ void TDMImpressaoFormularios::RegistraImagens() {
   TKvPrinter& P = ObtemImpressora();
   auto Imagens = Detalhe(cdsConfiguracaoFormularios, "QImagensFormularios");
   for (Imagens->First(); !Imagens->Eof(); Imagens->Next())
-    P.AdicionaObjetoGrafico(PkConfiguracao, Inteiro(*Imagens, "FK_TIPOIMAGEM"), Imagens->FindField("IMAGEM"),
-                            Texto(*Imagens, "COR"), Texto(*Imagens, "CORBORDA"), Inteiro(*Imagens, "ESPESSURALINHA"),
-                            Real(*Imagens, "ESQUERDA"), Real(*Imagens, "TOPO"), Real(*Imagens, "LARGURA"),
-                            Real(*Imagens, "ALTURA"));
+    P.AdicionaObjetoGrafico(PkConfiguracao, LeInteiro(*Imagens, "FK_TIPOIMAGEM"), Imagens->FindField("IMAGEM"),
+                            LeTexto(*Imagens, "COR"), LeTexto(*Imagens, "CORBORDA"), LeInteiro(*Imagens, "ESPESSURALINHA"),
+                            LeReal(*Imagens, "ESQUERDA"), LeReal(*Imagens, "TOPO"), LeReal(*Imagens, "LARGURA"),
+                            LeReal(*Imagens, "ALTURA"));
 }
 
 void TDMImpressaoFormularios::ExecutaRelatorio(
@@ -388,9 +388,9 @@ bool TDMImpressaoFormularios::MontaFormularios(int Documento) {
   }
   FTabelas.clear();
   for (cdsTabelasDisponiveis.First(); !cdsTabelasDisponiveis.Eof(); cdsTabelasDisponiveis.Next())
-    FTabelas.push_back({Inteiro(cdsTabelasDisponiveis, "PK"), Texto(cdsTabelasDisponiveis, "NOMEINTERNO"),
-                        Inteiro(cdsTabelasDisponiveis, "FK_TABELAPAI"), Texto(cdsTabelasDisponiveis, "SELECTBASICO"),
-                        Texto(cdsTabelasDisponiveis, "LOOP"), Inteiro(cdsTabelasDisponiveis, "FK_FINALIDADECAMPOSMD")});
+    FTabelas.push_back({LeInteiro(cdsTabelasDisponiveis, "PK"), LeTexto(cdsTabelasDisponiveis, "NOMEINTERNO"),
+                        LeInteiro(cdsTabelasDisponiveis, "FK_TABELAPAI"), LeTexto(cdsTabelasDisponiveis, "SELECTBASICO"),
+                        LeTexto(cdsTabelasDisponiveis, "LOOP"), LeInteiro(cdsTabelasDisponiveis, "FK_FINALIDADECAMPOSMD")});
   cdsBuffer.clear();
   cdsBufferDefinitivo.clear();
   PreencheAreas(Documento);
@@ -407,7 +407,7 @@ bool TDMImpressaoFormularios::MontaFormularios(int Documento) {
 }
 
 void TDMImpressaoFormularios::ProximaConfiguracao(int Documento, std::set<int>& Visitadas) {
-  const int Proxima = Inteiro(cdsConfiguracaoFormularios, "FK_CONFIGURACAOFORMULARIOS");
+  const int Proxima = LeInteiro(cdsConfiguracaoFormularios, "FK_CONFIGURACAOFORMULARIOS");
   if (Proxima == 0) return;
   if (!Visitadas.insert(Proxima).second) {
     if (!FAvisouRepeticao) {
@@ -890,7 +890,7 @@ void TDMImpressaoFormularios::ImprimeTexto() {
     Peca->Atributos.Negrito == "S" ? P.LigaNegrito() : P.DesligaNegrito();
     const long Linha = std::lround(Peca->Linha), Coluna = std::lround(Peca->Coluna);
     P.ImprimeNaPosicao(static_cast<std::uint16_t>(std::max(0L, Linha - 1)),
-                       static_cast<std::uint16_t>(std::max(0L, Coluna - 1)), true, SemControles(Peca->Expressao));
+                       static_cast<std::uint16_t>(std::max(0L, Coluna - 1)), true, SemComandos(Peca->Expressao));
   }
   FimFormulario();
   if (!P.UsaMotorRelatorio() && ValorConfiguracao("EJECTNOFINAL") == "S") P.NovaPagina();
@@ -942,13 +942,13 @@ void TDMImpressaoFormularios::AjustaMensagensNotasGeradas(const std::string& Cha
     const char* const Mensagens[] = {"MENSAGEMADICIONAL", "MENSAGEMCALCULADA", "MENSAGEMFISCAL"};
     for (cdsCalculaMensagens.First(); !cdsCalculaMensagens.Eof(); cdsCalculaMensagens.Next()) {
       bool Alguma = false;
-      for (const char* M : Mensagens) Alguma = Alguma || !Texto(cdsCalculaMensagens, M).empty();
+      for (const char* M : Mensagens) Alguma = Alguma || !LeTexto(cdsCalculaMensagens, M).empty();
       if (!Alguma) continue;
-      const int Motivo = Inteiro(cdsCalculaMensagens, "FK_MOTIVOISENCAOICMS");
-      const std::string Uf = Texto(cdsCalculaMensagens, "UFDESTINATARIO");
+      const int Motivo = LeInteiro(cdsCalculaMensagens, "FK_MOTIVOISENCAOICMS");
+      const std::string Uf = LeTexto(cdsCalculaMensagens, "UFDESTINATARIO");
       std::string Novas[3];
       for (int I = 0; I < 3; ++I)
-        Novas[I] = RotinaExpandeMacros()(Texto(cdsCalculaMensagens, Mensagens[I]), cdsCalculaMensagens, Motivo, Uf);
+        Novas[I] = RotinaExpandeMacros()(LeTexto(cdsCalculaMensagens, Mensagens[I]), cdsCalculaMensagens, Motivo, Uf);
       cdsCalculaMensagens.Edit();
       for (int I = 0; I < 3; ++I) cdsCalculaMensagens.FieldByName(Mensagens[I]).SetAsString(Novas[I]);
       cdsCalculaMensagens.Post();
@@ -1039,7 +1039,7 @@ int LeFormularioDaSerie(TComponent* Dono, int Serie) {
   try {
     M.cdsConfiguracaoDaSerieNota.Params.ParamByName("PK").Value = TValor::Inteiro32(Serie);
     M.cdsConfiguracaoDaSerieNota.Abre();
-    return Inteiro(M.cdsConfiguracaoDaSerieNota, "FK_CONFIGURACAOFORMULARIOS");
+    return LeInteiro(M.cdsConfiguracaoDaSerieNota, "FK_CONFIGURACAOFORMULARIOS");
   } catch (const std::exception& E) {
     RegistraLog(std::string("Formulário da série: ") + E.what());
     return 0;
@@ -1066,8 +1066,8 @@ bool DesmembraNotaFiscalFormulario(TComponent* Dono, int Configuracao, int Nota,
   D.Params.ParamByName("iPkNotaFiscalSaida").Value = TValor::Inteiro32(Nota);
   D.Params.ParamByName("cItemQuebra").Value = TValor::Texto(Lista);
   ExecutaAguardandoMetodo(Dono, "Quebrando Nota Fiscal", [&D] { D.Abre(); });
-  Codigos = Texto(D, "CCODIGONOTASGERADAS");
-  Chaves = Texto(D, "CPKNOTASGERADAS");
+  Codigos = LeTexto(D, "CCODIGONOTASGERADAS");
+  Chaves = LeTexto(D, "CPKNOTASGERADAS");
   if (!cdsDesmembra) M.AjustaMensagensNotasGeradas(Chaves);
   return true;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unique_ptr<TKvRaveEtiquetas> Host;
+std::unique_ptr<TKvRaveEtiquetas> HostEtiquetas;
 
 }  // namespace
 
@@ -18,21 +18,21 @@ TKvRaveEtiquetas::TKvRaveEtiquetas()
     : FBanda(&FRelatorio.AdicionaBanda(Rel::TTipoBanda::Detalhe, "DataBandEtiquetas", Rel::UnidadesDeMm(30))) {}
 
 void TKvRaveEtiquetas::Inicia(const std::string& NomeImpressora, const std::string& ArquivoSaida, int Copias) {
-  Host.reset();
-  Host.reset(new TKvRaveEtiquetas);
-  Host->FImpressora = NomeImpressora;
-  Host->FArquivoSaida = ArquivoSaida;
-  Host->FCopias = Copias;
+  HostEtiquetas.reset();
+  HostEtiquetas.reset(new TKvRaveEtiquetas);
+  HostEtiquetas->FImpressora = NomeImpressora;
+  HostEtiquetas->FArquivoSaida = ArquivoSaida;
+  HostEtiquetas->FCopias = Copias;
 }
 
 TKvRaveEtiquetas& TKvRaveEtiquetas::Obtem() {
-  if (!Host) throw EKvImpressao("KvRaveEtiquetas não inicializado");
-  return *Host;
+  if (!HostEtiquetas) throw EKvImpressao("KvRaveEtiquetas não inicializado");
+  return *HostEtiquetas;
 }
 
 void TKvRaveEtiquetas::Termina(std::string& Arquivos) {
-  Arquivos = Host ? Host->FArquivosJpeg : std::string();
-  Host.reset();
+  Arquivos = HostEtiquetas ? HostEtiquetas->FArquivosJpeg : std::string();
+  HostEtiquetas.reset();
 }
 
 Rel::TRelatorio* TKvRaveEtiquetas::Pagina() { return &FRelatorio; }

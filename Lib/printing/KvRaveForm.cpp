@@ -19,7 +19,7 @@ struct TKvRaveForm::TPaginaForm {
 
 namespace {
 
-std::unique_ptr<TKvRaveForm> Host;
+std::unique_ptr<TKvRaveForm> HostForm;
 
 std::string TresDigitos(int N) {
   char Texto[16];
@@ -27,7 +27,8 @@ std::string TresDigitos(int N) {
   return Texto;
 }
 
-double U(double Mm) { return Rel::UnidadesDeMm(Mm); }
+// Report units of a length in millimetres.
+double Mm(double Milimetros) { return Rel::UnidadesDeMm(Milimetros); }
 
 }  // namespace
 
@@ -36,30 +37,30 @@ TKvRaveForm::~TKvRaveForm() = default;
 
 void TKvRaveForm::Inicia(const std::string& NomeImpressora, const std::string& ArquivoSaida, int Copias,
                          int PrimeiraPagina, int UltimaPagina) {
-  Host.reset();
-  Host.reset(new TKvRaveForm);
-  Host->FImpressora = NomeImpressora;
-  Host->FArquivoSaida = ArquivoSaida;
-  Host->FCopias = Copias;
-  Host->FPrimeiraPagina = PrimeiraPagina;
-  Host->FUltimaPagina = UltimaPagina;
+  HostForm.reset();
+  HostForm.reset(new TKvRaveForm);
+  HostForm->FImpressora = NomeImpressora;
+  HostForm->FArquivoSaida = ArquivoSaida;
+  HostForm->FCopias = Copias;
+  HostForm->FPrimeiraPagina = PrimeiraPagina;
+  HostForm->FUltimaPagina = UltimaPagina;
   // Page 1 of the built-in design.
   auto Primeira = std::make_unique<TPaginaForm>();
   Primeira->Nome = "LibRptFormulario.Pagina001";
   Primeira->Regiao = {"RegiaoImpressao", 0, 0, 220, 297};
   Primeira->Relatorio = std::make_unique<Rel::TRelatorio>("LibRptFormulario");
-  Primeira->Banda = &Primeira->Relatorio->AdicionaBanda(Rel::TTipoBanda::Titulo, "BandaAreaImpressao", U(297));
-  Host->FPaginas.push_back(std::move(Primeira));
+  Primeira->Banda = &Primeira->Relatorio->AdicionaBanda(Rel::TTipoBanda::Titulo, "BandaAreaImpressao", Mm(297));
+  HostForm->FPaginas.push_back(std::move(Primeira));
 }
 
 TKvRaveForm& TKvRaveForm::Obtem() {
-  if (!Host) throw EKvImpressao("KvRave não inicializado");
-  return *Host;
+  if (!HostForm) throw EKvImpressao("KvRave não inicializado");
+  return *HostForm;
 }
 
 void TKvRaveForm::Termina(std::string& Arquivos) {
-  Arquivos = Host ? Host->FArquivosJpeg : std::string();
-  Host.reset();
+  Arquivos = HostForm ? HostForm->FArquivosJpeg : std::string();
+  HostForm.reset();
 }
 
 void TKvRaveForm::CriaPagina(int Pagina, bool Retrato, double Esquerda, double Topo) {
@@ -70,7 +71,7 @@ void TKvRaveForm::CriaPagina(int Pagina, bool Retrato, double Esquerda, double T
   Nova->Regiao = {"Regiao" + Numero, Esquerda, Topo, Retrato ? 220.0 : 297.0, Retrato ? 297.0 : 220.0};
   Nova->Relatorio = std::make_unique<Rel::TRelatorio>("LibRptFormulario");
   Nova->Banda =
-      &Nova->Relatorio->AdicionaBanda(Rel::TTipoBanda::Titulo, "Banda" + Numero, U(Retrato ? 297 : 220));
+      &Nova->Relatorio->AdicionaBanda(Rel::TTipoBanda::Titulo, "Banda" + Numero, Mm(Retrato ? 297 : 220));
   FPaginas.push_back(std::move(Nova));
 }
 
@@ -78,7 +79,7 @@ void TKvRaveForm::PaisagemPrimeiraPagina(double Esquerda, double Topo) {
   TPaginaForm& Primeira = *FPaginas.front();
   Primeira.Retrato = false;
   Primeira.Regiao = {Primeira.Regiao.Nome, Esquerda, Topo, 297, 220};
-  if (Rel::TBanda* B = Primeira.Relatorio->ProcuraBanda("BandaImpressao")) B->Altura = U(220);
+  if (Rel::TBanda* B = Primeira.Relatorio->ProcuraBanda("BandaImpressao")) B->Altura = Mm(220);
 }
 
 TKvRaveForm::TPaginaForm* TKvRaveForm::ProcuraPagina(int N) const {
@@ -172,7 +173,7 @@ Rel::TDocumento TKvRaveForm::Prepara() const {
     R.Papel = P->Retrato ? Rel::PapelA4 : Rel::Paisagem(Rel::PapelA4);
     R.Margens = {P->Regiao.Esquerda, P->Regiao.Topo, 0, 0};
     // The band fills what the sheet has below the region's top.
-    if (P->Banda) P->Banda->Altura = U(R.Papel.Altura - P->Regiao.Topo) - 1;
+    if (P->Banda) P->Banda->Altura = Mm(R.Papel.Altura - P->Regiao.Topo) - 1;
     Trabalho.Adiciona(R);
   }
   return Trabalho.Prepara();

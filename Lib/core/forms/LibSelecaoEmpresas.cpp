@@ -10,7 +10,7 @@ KV_DEFINE_CLASSE(TLibSelecaoEmpresas, TForm, )
 
 namespace {
 
-TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption, int Left) {
+TButton* CriaBotaoSelecao(TForm& Form, const char* Nome, const char* Caption, int Left) {
   auto* Botao = new TButton(&Form);
   Botao->SetName(Nome);
   Botao->SetParent(&Form);
@@ -40,9 +40,9 @@ TLibSelecaoEmpresas::TLibSelecaoEmpresas(TComponent* AOwner, bool ApenasSelecion
   DBGEmpresas->AdicionaColuna("NOMEREDUZ")->Title = "Nome Reduzido";
   DBGEmpresas->OnDblClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
 
-  BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma", 92);
+  BtnConfirma = CriaBotaoSelecao(*this, "BtnConfirma", "&Confirma", 92);
   BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-  BtnCancela = CriaBotao(*this, "BtnCancela", "C&ancela", 188);
+  BtnCancela = CriaBotaoSelecao(*this, "BtnCancela", "C&ancela", 188);
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent* Sender) { BtnCancelaClick(Sender); };
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-using TLinhas = std::vector<std::string>;
+using TLinhasTexto = std::vector<std::string>;
 
 TEST(QuebraTextoEmLinhas, JustificaSoAsLinhasQuebradasNumBranco) {
   const struct {
     const char* Texto;
     uint16_t Largura;
-    TLinhas Linhas;
+    TLinhasTexto Linhas;
   } Casos[] = {
       {"aaaa bbbb cccc dd", 10, {"aaaa  bbbb", "cccc dd"}},
       {"abcdefghijklmnopqrstuvw", 10, {"abcdefghij", "klmnopqrst", "uvw"}},

@@ -8,13 +8,13 @@
 #include "platform/interacao/Interacao.h"
 
 namespace {
-struct TTela {
+struct TTelaDbCombo {
   TClientDataSet Dados;
   TDataSource Fonte{nullptr};
   TForm Form{nullptr};
   TKvDbComboBox* Combo;
   TEdit* Descricao;
-  explicit TTela(std::vector<std::string> Itens) {
+  explicit TTelaDbCombo(std::vector<std::string> Itens) {
     Dados.FieldDefs = {{.Name = "Codigo", .DataType = TFieldType::ftString, .Size = 3}};
     Dados.CreateDataSet();
     Dados.Append();
@@ -34,7 +34,7 @@ struct TTela {
     Combo->AtribuiDataField("Codigo");
     Form.FinalizaCarga();
   }
-  ~TTela() { Fonte.SetDataSet(nullptr); }
+  ~TTelaDbCombo() { Fonte.SetDataSet(nullptr); }
 };
 }  // namespace
 
@@ -56,7 +56,7 @@ TEST(DbComboBox, CodigoDigitadoGravaEExibeDescricao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Teclas);
-    TTela T(C.Itens);
+    TTelaDbCombo T(C.Itens);
     TRoteiroInteracao Roteiro;
     if (C.Editando) T.Dados.Edit();
     ComFormAberto(T.Form, [&] {
@@ -73,7 +73,7 @@ TEST(DbComboBox, CodigoDigitadoGravaEExibeDescricao) {
 }
 
 TEST(DbComboBox, CodigoInexistenteRecusado) {
-  TTela T({"E-Entrada", "S-Saída"});
+  TTelaDbCombo T({"E-Entrada", "S-Saída"});
   TRoteiroInteracao Roteiro;
   T.Dados.Edit();
   ComFormAberto(T.Form, [&] {
@@ -87,7 +87,7 @@ TEST(DbComboBox, CodigoInexistenteRecusado) {
 }
 
 TEST(DbComboBox, RegistroETextoSelecionamItem) {
-  TTela T({"001 - BRASIL", "002 - AFEGANISTAO"});
+  TTelaDbCombo T({"001 - BRASIL", "002 - AFEGANISTAO"});
   int Exibicoes = 0;
   T.Combo->OnAfterDiplayEdits = [&](TComponent*) { ++Exibicoes; };
   T.Dados.Edit();
@@ -119,7 +119,7 @@ TEST(DbComboBox, ListaComPesquisaIncremental) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Teclas);
-    TTela T({"001 - BRASIL", "002 - AFEGANISTAO", "003 - ALBANIA"});
+    TTelaDbCombo T({"001 - BRASIL", "002 - AFEGANISTAO", "003 - ALBANIA"});
     T.Dados.Edit();
     int Abertas = 0, Fechadas = 0;
     T.Combo->OnDropDown = [&](TComponent*) { ++Abertas; };
@@ -142,7 +142,7 @@ TEST(DbComboBox, ListaComPesquisaIncremental) {
 }
 
 TEST(DbComboBox, ListaAbreComOItemDoTextoENaoSomenteLeitura) {
-  TTela T({"E-Entrada", "S-Saída"});
+  TTelaDbCombo T({"E-Entrada", "S-Saída"});
   T.Combo->AtribuiText("S");
   T.Combo->AtribuiReadOnly(true);
   T.Combo->AbreListaItens();
@@ -158,7 +158,7 @@ TEST(DbComboBox, ListaAbreComOItemDoTextoENaoSomenteLeitura) {
 }
 
 TEST(DbComboBox, ListaFechaSemEscolherAoPerderAAtivacao) {
-  TTela T({"001 - BRASIL", "002 - AFEGANISTAO"});
+  TTelaDbCombo T({"001 - BRASIL", "002 - AFEGANISTAO"});
   T.Dados.Edit();
   int Fechadas = 0;
   T.Combo->OnCloseUp = [&](TComponent*) { ++Fechadas; };

@@ -6,13 +6,13 @@
 #include "platform/data/ClientDataSet.h"
 
 namespace {
-struct TTela {
+struct TTelaDbEditChar {
   TClientDataSet Dados;
   TDataSource Fonte{nullptr};
   TForm Form{nullptr};
   TKvDbEditChar* Edit;
   TKvEditChar* Outro;
-  TTela(const char* Campo, const std::string& Picture = {}) {
+  TTelaDbEditChar(const char* Campo, const std::string& Picture = {}) {
     Dados.FieldDefs = {{.Name = "Nome", .DataType = TFieldType::ftString, .Size = 10},
                        {.Name = "Fone", .DataType = TFieldType::ftString, .Size = 40},
                        {.Name = "Codigo", .DataType = TFieldType::ftInteger}};
@@ -33,7 +33,7 @@ struct TTela {
     Outro->SetParent(&Form);
     Form.FinalizaCarga();
   }
-  ~TTela() { Fonte.SetDataSet(nullptr); }
+  ~TTelaDbEditChar() { Fonte.SetDataSet(nullptr); }
 };
 }  // namespace
 
@@ -56,7 +56,7 @@ TEST(DbEditChar, EdicaoPeloVinculo) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Campo) + " " + C.Teclas);
-    TTela T(C.Campo, C.Picture);
+    TTelaDbEditChar T(C.Campo, C.Picture);
     EXPECT_TRUE(T.Edit->ReadOnly());
     ComFormAberto(T.Form, [&] {
       Tecla(C.Teclas);
@@ -69,7 +69,7 @@ TEST(DbEditChar, EdicaoPeloVinculo) {
 }
 
 TEST(DbEditChar, AtualizaRegistroEMudancaDeRegistro) {
-  TTela T("Nome");
+  TTelaDbEditChar T("Nome");
   ComFormAberto(T.Form, [&] {
     Tecla("{END}o");
     EXPECT_EQ(T.Dados.FieldByName("Nome").AsString(), "Ana");

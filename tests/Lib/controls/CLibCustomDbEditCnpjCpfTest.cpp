@@ -7,14 +7,14 @@
 #include "platform/interacao/Interacao.h"
 
 namespace {
-struct TTela {
+struct TTelaDbEditCnpjCpf {
   TClientDataSet Dados;
   TDataSource Fonte{nullptr};
   TForm Form{nullptr};
   TLabel* Rotulo;
   TKvDbEditCnpjCpf* Edit;
   TKvEditChar* Outro;
-  TTela() {
+  TTelaDbEditCnpjCpf() {
     Dados.FieldDefs = {{.Name = "Cnpj", .DataType = TFieldType::ftString, .Size = 18},
                        {.Name = "Cpf", .DataType = TFieldType::ftString, .Size = 14}};
     Dados.CreateDataSet();
@@ -43,13 +43,13 @@ struct TTela {
     Outro->SetParent(&Form);
     Form.FinalizaCarga();
   }
-  ~TTela() { Fonte.SetDataSet(nullptr); }
+  ~TTelaDbEditCnpjCpf() { Fonte.SetDataSet(nullptr); }
   std::string Focado() const { return Form.ActiveControl() ? Form.ActiveControl()->Name() : ""; }
 };
 }  // namespace
 
 TEST(DbEditCnpjCpf, ModoSegueORegistro) {
-  TTela T;
+  TTelaDbEditCnpjCpf T;
   EXPECT_EQ(T.Edit->Text(), "11.222.333/0001-81");
   EXPECT_EQ(T.Edit->DicaTeclado(), "9 + Enter: Muda para Cpf");
   T.Dados.Next();
@@ -65,7 +65,7 @@ TEST(DbEditCnpjCpf, ModoSegueORegistro) {
 
 TEST(DbEditCnpjCpf, NoveEEnterTrocaOCampoEConfere) {
   TRoteiroInteracao Roteiro;
-  TTela T;
+  TTelaDbEditCnpjCpf T;
   ComFormAberto(T.Form, [&] {
     T.Dados.Append();
     Tecla("9{ENTER}");

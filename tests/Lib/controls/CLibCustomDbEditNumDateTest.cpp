@@ -10,13 +10,13 @@
 namespace {
 // A record with an empty value, a price, a date and a competence kept as text.
 template <class TEditCampo>
-struct TTela {
+struct TTelaDbEdit {
   TClientDataSet Dados;
   TDataSource Fonte{nullptr};
   TForm Form{nullptr};
   TEditCampo* Edit;
   uint16_t Ano = KvAmbiente().AnoPeriodo;
-  explicit TTela(const char* Campo, const std::function<void(TEditCampo&)>& Prepara = {}) {
+  explicit TTelaDbEdit(const char* Campo, const std::function<void(TEditCampo&)>& Prepara = {}) {
     KvAmbiente().AnoPeriodo = 2026;
     Dados.FieldDefs = {{.Name = "Vazio", .DataType = TFieldType::ftFloat},
                        {.Name = "Preco", .DataType = TFieldType::ftFloat},
@@ -40,7 +40,7 @@ struct TTela {
     Outro->SetParent(&Form);
     Form.FinalizaCarga();
   }
-  ~TTela() {
+  ~TTelaDbEdit() {
     Fonte.SetDataSet(nullptr);
     KvAmbiente().AnoPeriodo = Ano;
   }
@@ -61,7 +61,7 @@ TEST(DbEditNum, MostraEGrava) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Campo) + " " + C.Teclas);
-    TTela<TKvDbEditNum> T(C.Campo, [](TKvDbEditNum& E) { E.AtribuiPicture("9.999,99"); });
+    TTelaDbEdit<TKvDbEditNum> T(C.Campo, [](TKvDbEditNum& E) { E.AtribuiPicture("9.999,99"); });
     ComFormAberto(T.Form, [&] {
       Tecla(std::string(C.Teclas) + "{TAB}");
       EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Mostrado);
@@ -73,7 +73,7 @@ TEST(DbEditNum, MostraEGrava) {
 
 // Typing into an empty dataset inserts its record; the keys typed are kept.
 TEST(DbEditNum, DigitarNoDataSetVazioInclui) {
-  TTela<TKvDbEditNum> T("Preco", [](TKvDbEditNum& E) { E.AtribuiPicture("9.999,99"); });
+  TTelaDbEdit<TKvDbEditNum> T("Preco", [](TKvDbEditNum& E) { E.AtribuiPicture("9.999,99"); });
   T.Dados.Delete();
   ASSERT_TRUE(T.Dados.IsEmpty());
   ComFormAberto(T.Form, [&] {
@@ -84,7 +84,7 @@ TEST(DbEditNum, DigitarNoDataSetVazioInclui) {
 }
 
 TEST(DbEditNum, ValorAtribuidoVaiAoCampo) {
-  TTela<TKvDbEditNum> T("Preco");
+  TTelaDbEdit<TKvDbEditNum> T("Preco");
   T.Edit->AtribuiAsFloat(3.456L);
   EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "3,46");
   EXPECT_EQ(T.Dados.State(), TDataSetState::dsEdit);
@@ -109,7 +109,7 @@ TEST(DbEditDate, FormasDeGravacao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Campo) + " " + C.Teclas);
-    TTela<TKvDbEditDate> T(C.Campo, [&](TKvDbEditDate& E) {
+    TTelaDbEdit<TKvDbEditDate> T(C.Campo, [&](TKvDbEditDate& E) {
       E.SetTipoPictureDate(C.Tipo);
       E.SetTipoPictureGravacao(C.Gravacao);
     });
@@ -122,7 +122,7 @@ TEST(DbEditDate, FormasDeGravacao) {
 }
 
 TEST(DbEditDate, EscRestauraOValor) {
-  TTela<TKvDbEditDate> T("Emissao");
+  TTelaDbEdit<TKvDbEditDate> T("Emissao");
   ComFormAberto(T.Form, [&] {
     Tecla("{HOME}0101");
     EXPECT_EQ(T.Edit->Text(), "01/01/24");

@@ -16,9 +16,9 @@
 
 namespace {
 // The provider interface of the session, recording every read sent.
-class TServidorGravado : public IAppServer {
+class TAppServerGravado : public IAppServer {
 public:
-  explicit TServidorGravado(IAppServer& Real) : FReal(Real) {}
+  explicit TAppServerGravado(IAppServer& Real) : FReal(Real) {}
   struct TLeitura {
     std::string Provedor, Comando;
     TParams Params;
@@ -127,7 +127,7 @@ protected:
   TServidorTeste Servidor;
   std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
   TKvSharedConnection ShCLib;
-  TServidorGravado Gravado{ShCLib};
+  TAppServerGravado Gravado{ShCLib};
   TClientDataSet Vinculado;
   TDataSource Fonte{nullptr};
   TForm Form{nullptr};

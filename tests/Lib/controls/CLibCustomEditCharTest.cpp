@@ -8,11 +8,11 @@
 #include "platform/interacao/Interacao.h"
 
 namespace {
-struct TTela {
+struct TTelaEditChar {
   TForm Form{nullptr};
   TKvEditChar* Edit;
   TKvEditChar* Outro;
-  TTela() {
+  TTelaEditChar() {
     Edit = new TKvEditChar(&Form);
     Edit->SetName("EdtCampo");
     Edit->SetParent(&Form);
@@ -48,7 +48,7 @@ TEST(EditChar, DigitacaoComPicture) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Picture) + " " + C.Teclas);
-    TTela T;
+    TTelaEditChar T;
     ModoInsercao().AtribuiModo(C.Insere);
     T.Edit->AtribuiPicture(C.Picture);
     T.Edit->AtribuiAsTextSemLiterais(C.Inicial);
@@ -62,7 +62,7 @@ TEST(EditChar, DigitacaoComPicture) {
 }
 
 TEST(EditChar, TextoAtribuidoEAsTextSemLiterais) {
-  TTela T;
+  TTelaEditChar T;
   T.Edit->AtribuiPicture("99999-999");
   EXPECT_EQ(T.Edit->Text(), "     -   ");
   T.Edit->AtribuiAsTextSemLiterais("12345678");
@@ -81,7 +81,7 @@ TEST(EditChar, TextoAtribuidoEAsTextSemLiterais) {
 }
 
 TEST(EditChar, CaixaELetrasAceitas) {
-  TTela T;
+  TTelaEditChar T;
   T.Edit->AtribuiPicture("AAA");
   T.Edit->SetCharCase(ecUpperCase);
   ComFormAberto(T.Form, [&] {
@@ -93,7 +93,7 @@ TEST(EditChar, CaixaELetrasAceitas) {
 }
 
 TEST(EditChar, InsertAlternaOModoEColagem) {
-  TTela T;
+  TTelaEditChar T;
   T.Edit->AtribuiPicture("99999-999");
   ComFormAberto(T.Form, [&] {
     Tecla("{INS}");
@@ -119,7 +119,7 @@ TEST(EditChar, PictureSoDeLiterais) {
 }
 
 TEST(EditChar, SemPicture) {
-  TTela T;
+  TTelaEditChar T;
   int Mudancas = 0;
   T.Edit->OnChange = [&](TComponent*) { ++Mudancas; };
   T.Edit->SetMaxLength(5);

@@ -6,12 +6,12 @@
 #include "platform/interacao/Interacao.h"
 
 namespace {
-struct TTela {
+struct TTelaEditCnpjCpf {
   TForm Form{nullptr};
   TLabel* Rotulo;
   TKvEditCnpjCpf* Edit;
   TKvEditChar* Outro;
-  TTela() {
+  TTelaEditCnpjCpf() {
     Rotulo = new TLabel(&Form);
     Rotulo->SetName("LblDocumento");
     Edit = new TKvEditCnpjCpf(&Form);
@@ -45,7 +45,7 @@ TEST(EditCnpjCpf, ConfereAoSairComEnter) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Teclas);
     TRoteiroInteracao Roteiro;
-    TTela T;
+    TTelaEditCnpjCpf T;
     T.Edit->AtribuiDefault(C.Modo);
     T.Edit->AtribuiPicture({});
     ComFormAberto(T.Form, [&] {
@@ -63,7 +63,7 @@ TEST(EditCnpjCpf, ConfereAoSairComEnter) {
 }
 
 TEST(EditCnpjCpf, NoveEEnterTrocaOModo) {
-  TTela T;
+  TTelaEditCnpjCpf T;
   T.Edit->AtribuiPermiteTroca(true);
   T.Edit->SetTrocaCaption(true);
   EXPECT_EQ(T.Edit->DicaTroca(), "9 + Enter: Muda para Cpf");

@@ -8,13 +8,13 @@
 
 namespace {
 // The program "started" on 15/06/2026.
-struct TTela {
+struct TTelaEditDate {
   TForm Form{nullptr};
   TKvEditDate* Edit;
   TKvEditChar* Outro;
   uint8_t Dia = KvAmbiente().DiaPeriodo, Mes = KvAmbiente().MesPeriodo;
   uint16_t Ano = KvAmbiente().AnoPeriodo;
-  TTela(TTipoPictureDate Tipo, bool AnoQuatroCasa) {
+  TTelaEditDate(TTipoPictureDate Tipo, bool AnoQuatroCasa) {
     KvAmbiente().DiaPeriodo = 15;
     KvAmbiente().MesPeriodo = 6;
     KvAmbiente().AnoPeriodo = 2026;
@@ -29,7 +29,7 @@ struct TTela {
     Outro->SetParent(&Form);
     Form.FinalizaCarga();
   }
-  ~TTela() {
+  ~TTelaEditDate() {
     KvAmbiente().DiaPeriodo = Dia;
     KvAmbiente().MesPeriodo = Mes;
     KvAmbiente().AnoPeriodo = Ano;
@@ -62,7 +62,7 @@ TEST(EditDate, DigitadaEConferidaComEnter) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Teclas);
-    TTela T(C.Tipo, C.AnoQuatroCasa);
+    TTelaEditDate T(C.Tipo, C.AnoQuatroCasa);
     ComFormAberto(T.Form, [&] {
       Tecla(std::string(C.Teclas) + "{ENTER}");
       EXPECT_EQ(T.Focado(), C.Aceita ? "EdtOutro" : "EdtData");
@@ -88,7 +88,7 @@ TEST(EditDate, CompletadaAoSair) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Teclas);
-    TTela T(C.Tipo, C.AnoQuatroCasa);
+    TTelaEditDate T(C.Tipo, C.AnoQuatroCasa);
     ComFormAberto(T.Form, [&] {
       Tecla(C.Teclas);
       TDriverSemJanela::Clica(*T.Outro);
@@ -98,7 +98,7 @@ TEST(EditDate, CompletadaAoSair) {
 }
 
 TEST(EditDate, ValoresAtribuidos) {
-  TTela T(dtDDMMAA, false);
+  TTelaEditDate T(dtDDMMAA, false);
   EXPECT_EQ(T.Edit->Text(), "  /  /  ");
   EXPECT_EQ(T.Edit->LeValorData(), DataNula());
   T.Edit->AtribuiValorData(UltimoDiaMes(EncodeDate(2024, 2, 10)));

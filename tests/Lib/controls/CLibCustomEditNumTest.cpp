@@ -46,10 +46,10 @@ TEST(FormataNumero, ArredondaCompletaERecusa) {
 }
 
 namespace {
-struct TTela {
+struct TTelaEditNum {
   TForm Form{nullptr};
   TKvEditNum* Edit;
-  TTela() {
+  TTelaEditNum() {
     Edit = new TKvEditNum(&Form);
     Edit->SetName("EdtValor");
     Edit->SetParent(&Form);
@@ -84,7 +84,7 @@ TEST(EditNum, Digitacao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Picture) + " " + C.Teclas);
-    TTela T;
+    TTelaEditNum T;
     T.Edit->AtribuiPicture(C.Picture);
     T.Edit->SetAceitaNegativos(C.AceitaNegativos);
     ComFormAberto(T.Form, [&] {
@@ -98,7 +98,7 @@ TEST(EditNum, Digitacao) {
 }
 
 TEST(EditNum, TextoAlinhadoEValores) {
-  TTela T;
+  TTelaEditNum T;
   T.Edit->AtribuiPicture("9.999,99");
   EXPECT_EQ(T.Edit->Text().size(), static_cast<size_t>(T.Edit->LarguraCaracteres()));
   EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "0,00");
@@ -133,7 +133,7 @@ TEST(EditNum, PicturesRecusadas) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Picture);
     TRoteiroInteracao Roteiro;
-    TTela T;
+    TTelaEditNum T;
     T.Edit->AtribuiPicture(C.Picture);
     EXPECT_EQ(T.Edit->Picture(), "9.999.999.999.999,99");
     EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{C.Mensagem});

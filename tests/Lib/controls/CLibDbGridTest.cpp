@@ -7,11 +7,11 @@
 #include "platform/ui/Forms.h"
 
 namespace {
-struct TTela {
+struct TTelaGrid {
   TClientDataSet Dados;
   TDataSource Fonte{nullptr};
   TKvDbGrid Grid{nullptr};
-  TTela() {
+  TTelaGrid() {
     Dados.CriaCampo("CalcDobro", TFieldType::ftInteger, TFieldKind::fkCalculated, 0);
     Dados.FieldDefs = {{.Name = "Nome", .DataType = TFieldType::ftString, .Size = 10},
                        {.Name = "Codigo", .DataType = TFieldType::ftInteger}};
@@ -31,7 +31,7 @@ struct TTela {
     Grid.AdicionaColuna("Codigo");
     Grid.AdicionaColuna("CalcDobro");
   }
-  ~TTela() { Fonte.SetDataSet(nullptr); }
+  ~TTelaGrid() { Fonte.SetDataSet(nullptr); }
   std::string Nomes() {
     std::string S;
     for (Dados.First(); !Dados.Eof(); Dados.Next()) S += Dados.FieldByName("Nome").AsString() + " ";
@@ -58,7 +58,7 @@ TEST(DbGrid, OrdenaPeloCliqueNoTitulo) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(testing::PrintToString(C.Cliques));
-    TTela T;
+    TTelaGrid T;
     T.Grid.DefaultGridOrder = C.Padrao;
     for (int I : C.Cliques) T.Grid.ClicaTitulo(T.Grid.Columns()[static_cast<size_t>(I)].get());
     EXPECT_EQ(T.Nomes(), C.Nomes);
@@ -69,7 +69,7 @@ TEST(DbGrid, OrdenaPeloCliqueNoTitulo) {
 }
 
 TEST(DbGrid, OnSortColumnCancelaEArrasteNaoOrdena) {
-  TTela T;
+  TTelaGrid T;
   int Chamadas = 0;
   T.Grid.OnSortColumn = [&](TComponent*, TColumn*, std::string& Sql, bool& Ordena) {
     EXPECT_EQ(Sql, "");
@@ -95,7 +95,7 @@ TEST(DbGrid, OnSortColumnCancelaEArrasteNaoOrdena) {
 }
 
 TEST(DbGrid, PinturaDasCelulas) {
-  TTela T;
+  TTelaGrid T;
   bool Destaca = false, Risca = false;
   T.Grid.OnDestacaLinha = [&](TComponent*, bool& D) { D = Destaca; };
   T.Grid.OnRiscaLinha = [&](TComponent*, bool& R) { R = Risca; };
@@ -129,7 +129,7 @@ TEST(DbGrid, PinturaDasCelulas) {
 // The rows the back end draws are read in place: the current record, the
 // scroll events and an edited record are left alone.
 TEST(DbGrid, CelulasLidasSemMoverORegistro) {
-  TTela T;
+  TTelaGrid T;
   T.Grid.Columns()[0]->Title = "Nome";
   T.Grid.Columns()[1]->Visible = false;
   T.Grid.Columns()[2]->Title = "Dobro";
@@ -195,7 +195,7 @@ TEST(DbGrid, CelulasLidasSemMoverORegistro) {
 // Paint reads no record: a row is read when the back end first asks for one
 // of its cells, once until the next paint.
 TEST(DbGrid, LeSoAsLinhasPedidas) {
-  TTela T;
+  TTelaGrid T;
   std::vector<int> Lidas;
   T.Grid.OnDestacaLinha = [&](TComponent*, bool&) {
     if (Lidas.empty() || Lidas.back() != T.Dados.RecNo()) Lidas.push_back(T.Dados.RecNo());
@@ -223,7 +223,7 @@ TEST(DbGrid, LeSoAsLinhasPedidas) {
 // A column takes its field's characters in the grid's font (a digit's width
 // each), or its title's width when wider, unless the form gives its width.
 TEST(DbGrid, LarguraDaColunaPeloCampo) {
-  TTela T;
+  TTelaGrid T;
   int Digito = 0, Altura = 0;
   Exibidor().MedeTexto(*T.Grid.Font(), "0", 0, Digito, Altura);
   T.Grid.Columns()[1]->Title = "Um título bem mais longo";

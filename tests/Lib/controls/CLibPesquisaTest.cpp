@@ -70,14 +70,6 @@ const TCatalogoModulos& CatalogoTeste() {
   return Catalogo;
 }
 
-template <class T>
-T* Cria(TComponent* Dono, TWinControl* Pai, const char* Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  C->SetParent(Pai);
-  return C;
-}
-
 // A form with the toolbar, its search button and the dataset of a module;
 // the library module's reads are recorded.
 struct TTelaPesquisa {

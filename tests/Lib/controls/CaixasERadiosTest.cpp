@@ -30,8 +30,6 @@ TKvCheckBox* Caixa(TForm& Form, TWinControl& Pai) {
   C->SetWordWrap(true);
   return C;
 }
-
-std::string Focado(const TForm& Form) { return Form.ActiveControl() ? Form.ActiveControl()->Name() : ""; }
 }  // namespace
 
 TEST(CheckBox, LegendaAParteEMolduraDeFoco) {

@@ -15,7 +15,7 @@
 namespace {
 
 template <class T>
-T* Cria(TForm& Form, const std::string& Nome) {
+T* CriaEntrada(TForm& Form, const std::string& Nome) {
   auto* C = new T(&Form);
   C->SetName(Nome);
   C->SetParent(&Form);
@@ -25,9 +25,8 @@ T* Cria(TForm& Form, const std::string& Nome) {
   return C;
 }
 
-std::string Focado(const TForm& Form) { return Form.ActiveControl() ? Form.ActiveControl()->Name() : ""; }
-
 // The record toolbar as the key-field check finds it: its published CampoChave.
+namespace BarraChave {
 class TKvToolBar : public TToolBar {
   KV_CLASSE
 public:
@@ -36,16 +35,17 @@ public:
   TWinControl* FCampoChave = nullptr;
 };
 KV_DEFINE_CLASSE(TKvToolBar, TToolBar, Objeto("CampoChave", &TKvToolBar::CampoChave))
+}  // namespace BarraChave
 
 }  // namespace
 
 TEST(ControlesEntrada, TextoEntradaVistoPeloOnExit) {
   TForm Form(nullptr);
-  auto* Nome = Cria<TKvEditChar>(Form, "EdtNome");
-  auto* Valor = Cria<TKvEditNum>(Form, "EdtValor");
+  auto* Nome = CriaEntrada<TKvEditChar>(Form, "EdtNome");
+  auto* Valor = CriaEntrada<TKvEditNum>(Form, "EdtValor");
   Valor->AtribuiPicture("9.999,99");
-  auto* Data = Cria<TKvEditDate>(Form, "EdtData");
-  Cria<TKvEditChar>(Form, "EdtFim");
+  auto* Data = CriaEntrada<TKvEditDate>(Form, "EdtData");
+  CriaEntrada<TKvEditChar>(Form, "EdtFim");
   Nome->SetText("Ana");
   std::vector<std::string> Vistos;
   Nome->OnExit = [&](TComponent*) { Vistos.push_back(Nome->TextoEntrada() + "|" + Nome->Text()); };
@@ -67,8 +67,8 @@ TEST(ControlesEntrada, TextoEntradaVistoPeloOnExit) {
 
 TEST(ControlesEntrada, DataImpossivelEsvaziadaAntesDoOnExit) {
   TForm Form(nullptr);
-  auto* Data = Cria<TKvEditDate>(Form, "EdtData");
-  auto* Outro = Cria<TKvEditChar>(Form, "EdtOutro");
+  auto* Data = CriaEntrada<TKvEditDate>(Form, "EdtData");
+  auto* Outro = CriaEntrada<TKvEditChar>(Form, "EdtOutro");
   std::string VistoNoOnExit;
   Data->OnExit = [&](TComponent*) { VistoNoOnExit = Data->Text(); };
   Form.FinalizaCarga();
@@ -87,9 +87,9 @@ TEST(ControlesEntrada, DataImpossivelEsvaziadaAntesDoOnExit) {
 
 TEST(ControlesEntrada, OrdemDaEntradaEDesabilitadoNaSaida) {
   TForm Form(nullptr);
-  auto* Nome = Cria<TKvEditChar>(Form, "EdtNome");
-  auto* Documento = Cria<TKvEditCnpjCpf>(Form, "EdtDocumento");
-  auto* Fim = Cria<TKvEditChar>(Form, "EdtFim");
+  auto* Nome = CriaEntrada<TKvEditChar>(Form, "EdtNome");
+  auto* Documento = CriaEntrada<TKvEditCnpjCpf>(Form, "EdtDocumento");
+  auto* Fim = CriaEntrada<TKvEditChar>(Form, "EdtFim");
   std::vector<std::string> CorNoOnEnter;
   for (TWinControl* C : {static_cast<TWinControl*>(Nome), static_cast<TWinControl*>(Documento)})
     C->OnEnter = [&](TComponent* S) {
@@ -130,10 +130,10 @@ TEST(ControlesEntrada, PictureDoCampoChaveSemDecimais) {
     SCOPED_TRACE(std::string(C.Nome) + " " + C.Picture);
     TRoteiroInteracao Roteiro;
     TForm Form(nullptr);
-    auto* Barra = new TKvToolBar(&Form);
+    auto* Barra = new BarraChave::TKvToolBar(&Form);
     Barra->SetParent(&Form);
-    auto* Pk = Cria<TKvDbEditNum>(Form, "DbEPk");
-    auto* Outro = Cria<TKvDbEditNum>(Form, "DbEOutro");
+    auto* Pk = CriaEntrada<TKvDbEditNum>(Form, "DbEPk");
+    auto* Outro = CriaEntrada<TKvDbEditNum>(Form, "DbEOutro");
     Pk->AtribuiDataField("PK");
     Outro->AtribuiDataField("PK");
     Barra->FCampoChave = Pk;
@@ -157,10 +157,10 @@ struct TTelaCnpjCpf {
   TTelaCnpjCpf(bool PermiteTroca) {
     Rotulo = new TLabel(&Form);
     Rotulo->SetName("LblDocumento");
-    Edit = Cria<TKvEditCnpjCpf>(Form, "EdtDocumento");
+    Edit = CriaEntrada<TKvEditCnpjCpf>(Form, "EdtDocumento");
     Edit->Kovra()->AtribuiLabelAssociado(Rotulo);
     Edit->AtribuiPermiteTroca(PermiteTroca);
-    Cria<TKvEditChar>(Form, "EdtOutro");
+    CriaEntrada<TKvEditChar>(Form, "EdtOutro");
     Form.FinalizaCarga();
   }
 };
@@ -171,12 +171,12 @@ struct TTelaCnpjCpf {
 TEST(ControlesEntrada, ObrigatoriosVaziosPeloTipo) {
   TRoteiroInteracao Roteiro;
   TForm Form(nullptr);
-  auto* Valor = Cria<TKvEditNum>(Form, "EdtValor");
+  auto* Valor = CriaEntrada<TKvEditNum>(Form, "EdtValor");
   Valor->AtribuiPicture("9.999,99");
-  auto* Codigo = Cria<TKvEditChar>(Form, "EdtCodigo");
+  auto* Codigo = CriaEntrada<TKvEditChar>(Form, "EdtCodigo");
   Codigo->AtribuiPicture("99.999");
-  auto* Data = Cria<TKvEditDate>(Form, "EdtData");
-  auto* Nome = Cria<TKvEditChar>(Form, "EdtNome");
+  auto* Data = CriaEntrada<TKvEditDate>(Form, "EdtData");
+  auto* Nome = CriaEntrada<TKvEditChar>(Form, "EdtNome");
   for (TKovraProp* K : {Valor->Kovra(), Codigo->Kovra(), Data->Kovra(), Nome->Kovra()}) K->SetObrigatorio(true);
   bool Recusa = true;
   Nome->Kovra()->OnValida = [&](TComponent*, bool& lValido) { lValido = !Recusa; };
@@ -256,12 +256,12 @@ struct TTelaDbCnpjCpf {
     Fonte.SetDataSet(&Dados);
     Rotulo = new TLabel(&Form);
     Rotulo->SetName("LblDocumento");
-    Edit = Cria<TKvDbEditCnpjCpf>(Form, "DbEDocumento");
+    Edit = CriaEntrada<TKvDbEditCnpjCpf>(Form, "DbEDocumento");
     Edit->Kovra()->AtribuiLabelAssociado(Rotulo);
     Edit->AtribuiDataSource(&Fonte);
     Edit->AtribuiDataFieldCnpj("Cnpj");
     Edit->AtribuiDataFieldCpf("Cpf");
-    Cria<TKvEditChar>(Form, "EdtOutro");
+    CriaEntrada<TKvEditChar>(Form, "EdtOutro");
     Form.FinalizaCarga();
   }
   ~TTelaDbCnpjCpf() { Fonte.SetDataSet(nullptr); }
@@ -310,7 +310,7 @@ TEST(DbEditCnpjCpf, TrocaEmEdicaoLimpaAOutraColuna) {
 TEST(DbEditCnpjCpf, ColunasDeUmModoSo) {
   {
     TForm Form(nullptr);
-    auto* Edit = Cria<TKvDbEditCnpjCpf>(Form, "DbECpf");
+    auto* Edit = CriaEntrada<TKvDbEditCnpjCpf>(Form, "DbECpf");
     Edit->AtribuiDataFieldCpf("Cpf");
     Edit->AtribuiDataFieldCnpj("");  // while loading, only a CPF column: CPF becomes the default
     EXPECT_EQ(Edit->Default(), ecCpf);

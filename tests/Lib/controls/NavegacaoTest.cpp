@@ -13,6 +13,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/LibImagens.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/Lib/controls/Teclado.h"
 
 namespace {
 
@@ -58,8 +59,6 @@ TKvEditTeste* Edit(TForm& Form, TWinControl* Pai, const std::string& Nome) {
   E->Kovra()->SetCorLabel(clBlue);
   return E;
 }
-
-std::string Focado(const TForm& Form) { return Form.ActiveControl() ? Form.ActiveControl()->Name() : ""; }
 
 }  // namespace
 

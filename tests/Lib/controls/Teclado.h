@@ -41,6 +41,9 @@ inline void Tecla(const std::string& Sequencia) {
   }
 }
 
+// The name of the form's control in focus; empty when none.
+inline std::string Focado(const TForm& Form) { return Form.ActiveControl() ? Form.ActiveControl()->Name() : ""; }
+
 // Runs Passos with the form shown modally, then closes it.
 inline void ComFormAberto(TForm& Form, const std::function<void()>& Passos) {
   TDriverSemJanela Driver;

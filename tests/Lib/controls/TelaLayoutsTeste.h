@@ -18,14 +18,6 @@
 #include "tests/Lib/controls/TelaRegiaoTeste.h"
 
 template <class T>
-inline T* Cria(TComponent* Dono, TWinControl* Pai, const char* Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  C->SetParent(Pai);
-  return C;
-}
-
-template <class T>
 inline T* CriaEdit(TForm& Form, TWinControl* Pai, const char* Nome, TDataSource& Fonte, const char* Campo, int Topo) {
   auto* E = Cria<T>(&Form, Pai, Nome);
   E->SetBounds(100, Topo, 120, 22);

@@ -60,14 +60,6 @@ const TCatalogoModulos& CatalogoComRegiao() {
   }());
   return Catalogo;
 }
-
-template <class T>
-T* Cria(TComponent* Dono, TWinControl* Pai, const char* Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  C->SetParent(Pai);
-  return C;
-}
 }  // namespace
 
 TServidorRegiao::TServidorRegiao(const std::string& Usuario, const std::string& Senha, int PkUsuario)

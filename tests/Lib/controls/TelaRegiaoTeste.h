@@ -18,6 +18,15 @@
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
+// A component of the form Dono, placed in Pai.
+template <class T>
+inline T* Cria(TComponent* Dono, TWinControl* Pai, const char* Nome) {
+  auto* C = new T(Dono);
+  C->SetName(Nome);
+  C->SetParent(Pai);
+  return C;
+}
+
 // A connection to a module of the server, recording what is sent through it.
 class TServidorGravado : public TKvSharedConnection {
 public:

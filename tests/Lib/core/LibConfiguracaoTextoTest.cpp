@@ -9,7 +9,7 @@
 
 namespace {
 
-TFieldDef Coluna(const char* Nome, TFieldType Tipo, int Tamanho = 0) {
+TFieldDef DefColuna(const char* Nome, TFieldType Tipo, int Tamanho = 0) {
   TFieldDef D;
   D.Name = Nome;
   D.DataType = Tipo;
@@ -21,11 +21,11 @@ TFieldDef Coluna(const char* Nome, TFieldType Tipo, int Tamanho = 0) {
 struct TLayout {
   TKvClientDataSet Mestre, Campos;
   TLayout() {
-    Mestre.FieldDefs = {Coluna("Pk", TFieldType::ftInteger), Coluna("Descricao", TFieldType::ftString, 50),
-                        Coluna("Largura", TFieldType::ftInteger)};
+    Mestre.FieldDefs = {DefColuna("Pk", TFieldType::ftInteger), DefColuna("Descricao", TFieldType::ftString, 50),
+                        DefColuna("Largura", TFieldType::ftInteger)};
     Mestre.CreateDataSet();
-    Campos.FieldDefs = {Coluna("Pk", TFieldType::ftInteger), Coluna("Fk_Layout", TFieldType::ftInteger),
-                        Coluna("Nome", TFieldType::ftString, 30)};
+    Campos.FieldDefs = {DefColuna("Pk", TFieldType::ftInteger), DefColuna("Fk_Layout", TFieldType::ftInteger),
+                        DefColuna("Nome", TFieldType::ftString, 30)};
     Campos.CreateDataSet();
   }
   static void Insere(TClientDataSet& D, const std::map<std::string, std::string>& Valores) {

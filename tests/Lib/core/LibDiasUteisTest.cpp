@@ -39,7 +39,7 @@ protected:
 };
 std::unique_ptr<TSessaoCliente> DiasUteis::Sessao;
 
-std::string Texto(TDateTime Data) { return FormatDateTime("dd/mm/yyyy", Data); }
+std::string DataTexto(TDateTime Data) { return FormatDateTime("dd/mm/yyyy", Data); }
 
 TEST_F(DiasUteis, DiaUtilPelaTabelaDeFeriados) {
   const struct {
@@ -65,7 +65,7 @@ TEST_F(DiasUteis, DiaUtilPelaTabelaDeFeriados) {
   };
   for (const auto& C : Casos) {
     const TDateTime Data = EncodeDate(C.Ano, C.Mes, C.Dia);
-    SCOPED_TRACE(Texto(Data) + " " + C.Sabado + C.Domingo + " " + std::to_string(C.Municipio));
+    SCOPED_TRACE(DataTexto(Data) + " " + C.Sabado + C.Domingo + " " + std::to_string(C.Municipio));
     EXPECT_EQ(EhDiaUtilLocal(Data, C.Sabado, C.Domingo, C.Estado, C.Municipio), C.Util);
   }
   EXPECT_EQ(TabelaFeriados().IndexFieldNames(), "");
@@ -101,7 +101,7 @@ TEST_F(DiasUteis, MoveParaODiaUtilSeguinteOuAnterior) {
     if (Rotina == "Anterior") DiaUtilAnterior(Data, C.Sabado, C.Domingo, C.Chave, C.Tipo);
     if (Rotina == "ProximoLocal") ProximoDiaUtilLocal(Data, C.Sabado, C.Domingo, C.Chave, 0);
     if (Rotina == "AnteriorLocal") DiaUtilAnteriorLocal(Data, C.Sabado, C.Domingo, C.Chave, 0);
-    EXPECT_EQ(Texto(Data), Texto(EncodeDate(2024, 7, C.Esperado)));
+    EXPECT_EQ(DataTexto(Data), DataTexto(EncodeDate(2024, 7, C.Esperado)));
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(DiasUteis, VerificaDiaUtilProrrogaMantemOuAntecipa) {
     Roteiro.Responde(C.Resposta);
     TDateTime Data = EncodeDate(C.Ano, C.Mes, C.Dia);
     VerificaDiaUtil(Data, C.Sabado, "N", C.Chave, C.Tipo);
-    EXPECT_EQ(Texto(Data), C.Resultado);
+    EXPECT_EQ(DataTexto(Data), C.Resultado);
     if (*C.Mensagem) {
       ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
       EXPECT_EQ(Roteiro.Mostradas()[0].Texto, C.Mensagem);

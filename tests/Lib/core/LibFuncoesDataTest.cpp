@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Texto(TDateTime Data) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", Data); }
+std::string DataHoraTexto(TDateTime Data) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", Data); }
 
 TDateTime D(int Ano, int Mes, int Dia) { return EncodeDate(Ano, Mes, Dia); }
 
@@ -39,8 +39,8 @@ TEST(SomaMeses, FimDeMesEAnosBissextos) {
       {-1, D(1899, 12, 31), DataNula()},  // 30/11/1899 is before the empty date
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(Texto(C.Data) + " + " + std::to_string(C.Meses));
-    EXPECT_EQ(Texto(SomaMeses(C.Meses, C.Data)), Texto(C.Esperado));
+    SCOPED_TRACE(DataHoraTexto(C.Data) + " + " + std::to_string(C.Meses));
+    EXPECT_EQ(DataHoraTexto(SomaMeses(C.Meses, C.Data)), DataHoraTexto(C.Esperado));
   }
 }
 
@@ -55,9 +55,9 @@ TEST(DatasDoMes, PrimeiroEUltimoDia) {
       {D(2024, 4, 1), D(2024, 4, 1), D(2024, 4, 30)},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(Texto(C.Data));
-    EXPECT_EQ(Texto(PrimeiroDiaMes(C.Data)), Texto(C.Primeiro));
-    EXPECT_EQ(Texto(UltimoDiaMes(C.Data)), Texto(C.Ultimo));
+    SCOPED_TRACE(DataHoraTexto(C.Data));
+    EXPECT_EQ(DataHoraTexto(PrimeiroDiaMes(C.Data)), DataHoraTexto(C.Primeiro));
+    EXPECT_EQ(DataHoraTexto(UltimoDiaMes(C.Data)), DataHoraTexto(C.Ultimo));
   }
 }
 
@@ -90,8 +90,8 @@ TEST(TextoParaData, LeDiaMesAnoComBarraOuPonto) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
-    EXPECT_EQ(Texto(TextoParaData(C.Texto)), Texto(C.Data));
-    EXPECT_EQ(Texto(TextoParaDataHora(C.Texto)), Texto(C.DataHora));
+    EXPECT_EQ(DataHoraTexto(TextoParaData(C.Texto)), DataHoraTexto(C.Data));
+    EXPECT_EQ(DataHoraTexto(TextoParaDataHora(C.Texto)), DataHoraTexto(C.DataHora));
     EXPECT_EQ(EhDataValida(C.Texto), C.Valida);
   }
 }

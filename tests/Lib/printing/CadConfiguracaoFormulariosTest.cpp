@@ -113,15 +113,6 @@ class ConexaoFormularios {
   TKvSharedConnection Sh;
 };
 
-// The message of a refused apply; "" when applied.
-std::string Aplica(TClientDataSet& D) {
-  try {
-    return D.ApplyUpdates(0) == 0 ? "" : "linhas recusadas";
-  } catch (const std::exception& E) {
-    return E.what();
-  }
-}
-
 std::string Pks(TClientDataSet& D) {
   std::string Texto;
   for (D.First(); !D.Eof(); D.Next()) Texto += (Texto.empty() ? "" : ",") + D.FieldByName("PK").AsString();

@@ -32,12 +32,6 @@ std::string Em(const std::vector<std::pair<int, std::string>>& Textos) {
   return L;
 }
 
-std::string Junta(const std::vector<std::string>& Linhas) {
-  std::string T;
-  for (size_t I = 0; I < Linhas.size(); ++I) T += (I ? "\r\n" : "") + Linhas[I];
-  return T;
-}
-
 // The wait window while the rows are read runs its routine.
 void AguardaLeitura(TAmbienteRelatorio& Amb) {
   Amb.Driver.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });

@@ -20,7 +20,7 @@ namespace {
 constexpr Rel::TCor Vermelho = 0xFF0000, Verde = 0x00FF00, Azul = 0x0000FF, Branco = 0xFFFFFF;
 
 // A 2 x 2 picture as a 24-bit Windows bitmap: red, green / blue, white.
-std::string Bitmap() {
+std::string BitmapQuatroCores() {
   auto Le32 = [](uint32_t V) { return std::string{char(V), char(V >> 8), char(V >> 16), char(V >> 24)}; };
   std::string B = "BM" + Le32(70) + Le32(0) + Le32(54) + Le32(40) + Le32(2) + Le32(2);
   B += std::string("\1\0\x18\0", 4) + Le32(0) + Le32(16) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
@@ -72,7 +72,7 @@ TEST(TKvRaveForm, ObjetosNasPosicoesDasPaginas) {
   F.AdicionaTexto(1, "T2", Fonte, "E", 0, 30, 60, 0, 8, "Texto sem largura passa da caixa");
   F.AdicionaTexto(1, "T3", Fonte, "E", 0, 30, 80, 12, 8, "Cortado sobrando");
   F.AdicionaElipse(1, "E1", 0, Verde, 1, 100, 200, 40, 20);
-  F.AdicionaImagem(1, Bitmap(), 150, 30, 20, 20);
+  F.AdicionaImagem(1, BitmapQuatroCores(), 150, 30, 20, 20);
   F.AdicionaLinhaHorizontal(1, "L1", 0, 2, 20, 250, 100);
   P.NovaPaginaGrafica(2, true, 10, 15);
   ASSERT_TRUE(F.AdicionaMemo(2, "M1", Fonte, "E", 20, 30, 80, 20, "Memo da segunda\nsegunda linha"));

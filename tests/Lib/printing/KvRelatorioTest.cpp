@@ -21,12 +21,6 @@ namespace {
 
 const std::string Inicio = "\x1B\x40\x1B\x40\x0F";  // the reset of the run and of the copy, compressed on
 
-std::string Junta(const std::vector<std::string>& Linhas) {
-  std::string T;
-  for (size_t I = 0; I < Linhas.size(); ++I) T += (I ? "\r\n" : "") + Linhas[I];
-  return T;
-}
-
 std::string Repete(const std::string& Texto, int Vezes) {
   std::string R;
   while (Vezes-- > 0) R += Texto;

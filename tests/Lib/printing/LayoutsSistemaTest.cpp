@@ -45,15 +45,6 @@ void Provedor(TKvClientDataSet& D, const std::string& Nome,
     if (TParam* P = D.Params.FindParam(Param)) P->Value = Valor;
 }
 
-// The message of a refused apply of the dataset's changes; "" when applied.
-std::string Aplica(TClientDataSet& D) {
-  try {
-    return D.ApplyUpdates(0) == 0 ? "" : "linhas recusadas";
-  } catch (const std::exception& E) {
-    return E.what();
-  }
-}
-
 std::string CopiaLayout(int Pk, const char* Flag) {
   TKvClientDataSet Copia;
   Copia.RemoteServer = KvAmbiente().RemoteServer;

@@ -5,6 +5,12 @@
 #include "Lib/printing/LibSalvaArquivo.h"
 #include "platform/os/IniFile.h"
 
+std::string Junta(const std::vector<std::string>& Linhas) {
+  std::string T;
+  for (size_t I = 0; I < Linhas.size(); ++I) T += (I ? "\r\n" : "") + Linhas[I];
+  return T;
+}
+
 TAmbienteRelatorio::TAmbienteRelatorio() {
   UsaServidor(Cups.Porta());
   TKvAmbiente& A = KvAmbiente();

@@ -4,6 +4,7 @@
 // scripted message boxes and the environment's company and system.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FilaFalsa.h"
 #include "Filas.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/SemJanela.h"
 
 class TLibConfigImpressao;
+
+// The lines joined by CR LF, as a text page holds them.
+std::string Junta(const std::vector<std::string>& Linhas);
 
 class TAmbienteRelatorio {
 public:

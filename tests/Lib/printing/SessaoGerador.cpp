@@ -6,6 +6,7 @@
 
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/net/Protocolo.h"
 #include "platform/os/Programa.h"
 #include "server/core/SenhaUsuario.h"
@@ -78,3 +79,11 @@ void TSessaoGerador::DefineMantenedor(const std::string& Usuario) {
 }
 
 const std::vector<TSelectRecebido>& TSessaoGerador::Selects() const { return FGravada->Selects; }
+
+std::string Aplica(TClientDataSet& D) {
+  try {
+    return D.ApplyUpdates(0) == 0 ? "" : "linhas recusadas";
+  } catch (const std::exception& E) {
+    return E.what();
+  }
+}

@@ -15,6 +15,11 @@
 // The users besides ADMINISTRADOR: COMUM (key 10), with the password below.
 inline constexpr const char* SenhaComum = "Comum-1";
 
+class TClientDataSet;
+
+// The message of a refused apply of the dataset's changes; "" when applied.
+std::string Aplica(TClientDataSet& D);
+
 struct TSelectRecebido {
   std::string Sql;
   std::vector<std::pair<std::string, TValor>> Parametros;
