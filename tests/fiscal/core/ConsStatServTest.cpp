@@ -7,7 +7,6 @@
 
 namespace {
 
-const char* const NamespaceNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
 }  // namespace
 
