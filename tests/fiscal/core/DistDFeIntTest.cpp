@@ -62,7 +62,7 @@ TDateTime MomentoDeMaio(int Dia, int Hora, int Minuto, int Segundo) {
 }
 
 TDistDFeInt PedidoNFe() {
-  TDistDFeInt Pedido("1.01", NamespaceNFe, "nfeDadosMsg", "consChNFe", "chNFe", true);
+  TDistDFeInt Pedido("1.01", AtributoNamespaceNFe, "nfeDadosMsg", "consChNFe", "chNFe", true);
   Pedido.tpAmb = taProducao;
   Pedido.cUFAutor = 35;
   Pedido.CNPJCPF = "11.222.333/0001-81";

@@ -4,7 +4,7 @@
 #include <string>
 
 // The attribute of the NF-e namespace.
-inline const char* const NamespaceNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+inline const char* const AtributoNamespaceNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 // A number invalidation request, valid by its schema once signed.
 inline const char* const Inutilizacao =
     "<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
