@@ -106,9 +106,6 @@ constexpr std::string_view Entidade(char C) {
   }
 }
 
-bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
-
-
 }  // namespace
 
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio) {

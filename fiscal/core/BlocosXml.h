@@ -28,6 +28,9 @@ inline constexpr auto SemAcentoDoSegundo = [] {
   return T;
 }();
 
+// A byte up to the blank, which the texts lose at their ends.
+constexpr bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
 // EscreveTextoXml in its two parts (Auxiliar.h): a text of one to
 // TextoXmlSimples bytes that is only copied, but for its letters from U+00C0
 // to U+00FF made plain with RetirarAcentos (no blank at either end nor, with

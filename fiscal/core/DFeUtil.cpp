@@ -52,7 +52,7 @@ constexpr int CodigosRecusados8[] = {0,        11111111, 22222222, 33333333, 444
 
 int AnoCorrenteDoisDigitos() { return DecodeDate(Date()).Ano % 100; }
 
-int Inteiro(std::string_view Digitos) { return std::stoi(std::string(Digitos)); }
+int NumeroDosDigitos(std::string_view Digitos) { return std::stoi(std::string(Digitos)); }
 
 }  // namespace
 
@@ -117,7 +117,8 @@ std::string FormataChaveAcessoEspacada(std::string_view Chave) {
 bool ValidaNumeroRegistroExportacao(std::string_view Nre) {
   if (Nre.empty() || Nre == "000000000000") return true;
   if (Nre.size() != 12 || !VerificaSomenteDigitos(Nre)) return false;
-  const int Ano = Inteiro(Nre.substr(0, 2)), Sequencia = Inteiro(Nre.substr(9, 3));
+  const int Ano = NumeroDosDigitos(Nre.substr(0, 2));
+  const int Sequencia = NumeroDosDigitos(Nre.substr(9, 3));
   return std::abs(Ano - AnoCorrenteDoisDigitos()) <= 1 && Sequencia >= 1 && Sequencia <= 999;
 }
 
@@ -125,7 +126,7 @@ bool ValidaNumeroDrawback(std::string_view Numero) {
   std::string D = SomenteDigitos(Numero);
   if (D.size() == 11) D.erase(0, 2);
   if (D.size() != 9) return false;
-  return std::abs(Inteiro(D.substr(0, 2)) - AnoCorrenteDoisDigitos()) <= 2 &&
+  return std::abs(NumeroDosDigitos(D.substr(0, 2)) - AnoCorrenteDoisDigitos()) <= 2 &&
          D.substr(8, 1) == CalculaDigitoModulo11(D.substr(0, 8), 2, 9);
 }
 

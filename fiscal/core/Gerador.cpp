@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::string_view NenhumValor = "Nenhum valor informado";
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
 constexpr std::string_view TamanhoMenor = "Tamanho menor que o mínimo permitido";
 constexpr std::string_view TamanhoMaior = "Tamanho maior que o máximo permitido";
 constexpr std::string_view Placeholder = "\u00A8";  // "¨"
@@ -36,11 +34,10 @@ struct TCampoFormatado {
   bool Numerico = false;
 };
 
-bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
-
 // Tags and values seldom start or end with a blank: checked in place.
 [[gnu::always_inline]] inline std::string_view Aparado(std::string_view Texto) {
-  if (Texto.empty() || (!Branco(Texto.front()) && !Branco(Texto.back()))) return Texto;
+  if (Texto.empty() || (!BlocosXml::Branco(Texto.front()) && !BlocosXml::Branco(Texto.back())))
+    return Texto;
   return AparaBrancosXml(Texto);
 }
 

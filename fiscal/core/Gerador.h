@@ -32,6 +32,10 @@ public:
   int32_t NivelAtual = 0;   // indentation level, moved by GravaGrupo only
 };
 
+// Alert texts of the document writers.
+inline constexpr std::string_view NenhumValor = "Nenhum valor informado";
+inline constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
+
 // The zero date, 30/12/1899.
 bool VerificaDataVazia(int Ano, int Mes, int Dia);
 

@@ -19,7 +19,7 @@ namespace {
 
 using TRelogio = std::chrono::steady_clock;
 
-std::string ComDelimitador(const std::string& Pasta) {
+std::string PastaComDelimitador(const std::string& Pasta) {
   return Pasta.empty() || Pasta.back() == '/' ? Pasta : Pasta + "/";
 }
 
@@ -212,11 +212,11 @@ TVEZuIntegrador::~TVEZuIntegrador() {
 }
 
 void TVEZuIntegrador::AtribuiPastaInput(const std::string& Valor) {
-  FComando.PastaInput = ComDelimitador(Valor);
+  FComando.PastaInput = PastaComDelimitador(Valor);
 }
 
 void TVEZuIntegrador::AtribuiPastaOutput(const std::string& Valor) {
-  FComando.PastaOutput = ComDelimitador(Valor);
+  FComando.PastaOutput = PastaComDelimitador(Valor);
 }
 
 void TVEZuIntegrador::Limpa() {

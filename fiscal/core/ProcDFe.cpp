@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::string_view ArquivoNaoEncontrado = "Arquivo não encontrado";
-constexpr std::string_view NenhumValor = "Nenhum valor informado";
 
 std::string Elemento(std::string_view Tag, std::string_view Texto) {
   const std::string Nome(Tag);

@@ -12,8 +12,6 @@ namespace MDFe {
 
 namespace {
 
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
-
 constexpr TLinhaCodigo<TdfTpEvento> Descricoes[] = {
     {evCCe, "Carta de Correcao"},
     {evCancelamento, "Cancelamento"},

@@ -19,9 +19,9 @@ namespace {
 using namespace DesenhoDFe;
 using Rel::TAlinhamento;
 
-constexpr double Largura = 741;
-constexpr double Legenda = 6.5;
-constexpr TAlinhamento Centro = TAlinhamento::Centro;
+constexpr double LarguraEvento = 741;
+constexpr double LegendaEvento = 6.5;
+constexpr TAlinhamento CentroEvento = TAlinhamento::Centro;
 constexpr const char* Courier = "Courier New";
 
 enum TTipoImpresso { tiCancelamento, tiEncerramento, tiCondutor, tiInclusaoDFe, tiPagamento, tiOutro };
@@ -89,10 +89,10 @@ std::string Descricao(TTipoImpresso Tipo, const TDetEvento& D) {
 }
 
 // A framed cell with its caption above its value.
-void Celula(Rel::TContainer& Banda, const std::string& Nome, double X, double Y, double L, double A,
-            const std::string& Rotulo, const std::string& Valor) {
+void CelulaEvento(Rel::TContainer& Banda, const std::string& Nome, double X, double Y, double L, double A,
+                  const std::string& Rotulo, const std::string& Valor) {
   Caixa(Banda, X, Y, L, A);
-  Texto(Banda, "", X + 3, Y + 2, L - 6, 10, Rotulo, Legenda, true).Fonte.Nome = Courier;
+  Texto(Banda, "", X + 3, Y + 2, L - 6, 10, Rotulo, LegendaEvento, true).Fonte.Nome = Courier;
   Texto(Banda, Nome, X + 3, Y + 14, L - 6, A - 15, Valor, 8).Fonte.Nome = Courier;
 }
 
@@ -116,23 +116,23 @@ TfrmMDFeDAEventoRLRetrato::TfrmMDFeDAEventoRLRetrato(const TVEZuMDFeDAMDFeClass&
 void TfrmMDFeDAEventoRLRetrato::MontaTitulo() {
   Rel::TBanda& B = RLMDFeEvento.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlb_01_Titulo", 73);
   const TTitulos& T = Titulos[TipoImpresso(FEvento.InfEvento.tpEvento)];
-  Texto(B, "rllTituloEvento", 0, 4, Largura, 22, T.Linha1, Rel::PontosDeUnidades(16), true, Centro).Fonte.Nome =
-      Courier;
-  Texto(B, "rllLinha2", 0, 32, Largura, 14, T.Linha2, 8, false, Centro).Fonte.Nome = Courier;
-  Texto(B, "rllLinha3", 0, 52, Largura, 14, T.Linha3, 8, false, Centro).Fonte.Nome = Courier;
+  Texto(B, "rllTituloEvento", 0, 4, LarguraEvento, 22, T.Linha1, Rel::PontosDeUnidades(16), true, CentroEvento)
+      .Fonte.Nome = Courier;
+  Texto(B, "rllLinha2", 0, 32, LarguraEvento, 14, T.Linha2, 8, false, CentroEvento).Fonte.Nome = Courier;
+  Texto(B, "rllLinha3", 0, 52, LarguraEvento, 14, T.Linha3, 8, false, CentroEvento).Fonte.Nome = Courier;
 }
 
 void TfrmMDFeDAEventoRLRetrato::MontaDocumento() {
   Rel::TBanda& B = RLMDFeEvento.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlb_02_Documento", 90);
   const TIde& Ide = FMDFe->ide;
   const std::string Chave = Utf8::Copia(FMDFe->infMDFe.ID, 4, 44);
-  Texto(B, "", 0, 2, Largura, 14, "MANIFESTO ELETRÔNICO DE DOCUMENTOS FISCAIS- MDF-e", 8, true, Centro)
+  Texto(B, "", 0, 2, LarguraEvento, 14, "MANIFESTO ELETRÔNICO DE DOCUMENTOS FISCAIS- MDF-e", 8, true, CentroEvento)
       .Fonte.Nome = Courier;
-  Celula(B, "rllModelo", 0, 18, 60, 34, "MODELO", Ide.mod);
-  Celula(B, "rllSerie", 60, 18, 60, 34, "SÉRIE", std::to_string(Ide.serie));
-  Celula(B, "rllNumero", 120, 18, 110, 34, "NÚMERO", FormataNumeroDocumentoFiscal(std::to_string(Ide.nMDF)));
-  Celula(B, "rllEmissao", 230, 18, 210, 34, "DATA E HORA DE EMISSÃO", DataHora(Ide.dhEmi));
-  Celula(B, "rllChave", 0, 52, 440, 36, "Chave de acesso", FormataChaveAcessoEspacada(Chave));
+  CelulaEvento(B, "rllModelo", 0, 18, 60, 34, "MODELO", Ide.mod);
+  CelulaEvento(B, "rllSerie", 60, 18, 60, 34, "SÉRIE", std::to_string(Ide.serie));
+  CelulaEvento(B, "rllNumero", 120, 18, 110, 34, "NÚMERO", FormataNumeroDocumentoFiscal(std::to_string(Ide.nMDF)));
+  CelulaEvento(B, "rllEmissao", 230, 18, 210, 34, "DATA E HORA DE EMISSÃO", DataHora(Ide.dhEmi));
+  CelulaEvento(B, "rllChave", 0, 52, 440, 36, "Chave de acesso", FormataChaveAcessoEspacada(Chave));
   Rel::TCodigoBarras& Barras = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 448, 20, 292, 66);
   Barras.Tipo = Rel::TTipoCodigoBarras::Code128;
   Barras.Texto = Chave;
@@ -142,32 +142,32 @@ void TfrmMDFeDAEventoRLRetrato::MontaEmitente() {
   Rel::TBanda& B = RLMDFeEvento.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlb_03_Emitente", 120);
   const Temit& E = FMDFe->emit;
   const TenderEmit& End = E.enderEmit;
-  Texto(B, "", 0, 2, Largura, 14, "EMITENTE", 8, true, Centro).Fonte.Nome = Courier;
-  Celula(B, "rllRazaoSocial", 0, 16, 500, 34, "NOME / RAZÃO SOCIAL", E.xNome);
-  Celula(B, "rllCNPJ", 500, 16, 241, 34, "CNPJ", FormataCnpjOuCpf(E.CNPJCPF));
-  Celula(B, "rllEndereco", 0, 50, 500, 34, "ENDEREÇO", End.xLgr + ", " + End.nro);
-  Celula(B, "rllBairro", 500, 50, 241, 34, "BAIRRO", End.xBairro);
-  Celula(B, "rllCEP", 0, 84, 110, 34, "CEP", FormataCepNumerico(End.CEP));
-  Celula(B, "rllMunicipio", 110, 84, 290, 34, "MUNICÍPIO", End.xMun + " - " + End.UF);
-  Celula(B, "rllFone", 400, 84, 160, 34, "FONE / FAX", FormataTelefonePorTamanho(End.fone, ""));
-  Celula(B, "rllInscEstadual", 560, 84, 181, 34, "INSCRIÇÃO ESTADUAL", E.IE);
+  Texto(B, "", 0, 2, LarguraEvento, 14, "EMITENTE", 8, true, CentroEvento).Fonte.Nome = Courier;
+  CelulaEvento(B, "rllRazaoSocial", 0, 16, 500, 34, "NOME / RAZÃO SOCIAL", E.xNome);
+  CelulaEvento(B, "rllCNPJ", 500, 16, 241, 34, "CNPJ", FormataCnpjOuCpf(E.CNPJCPF));
+  CelulaEvento(B, "rllEndereco", 0, 50, 500, 34, "ENDEREÇO", End.xLgr + ", " + End.nro);
+  CelulaEvento(B, "rllBairro", 500, 50, 241, 34, "BAIRRO", End.xBairro);
+  CelulaEvento(B, "rllCEP", 0, 84, 110, 34, "CEP", FormataCepNumerico(End.CEP));
+  CelulaEvento(B, "rllMunicipio", 110, 84, 290, 34, "MUNICÍPIO", End.xMun + " - " + End.UF);
+  CelulaEvento(B, "rllFone", 400, 84, 160, 34, "FONE / FAX", FormataTelefonePorTamanho(End.fone, ""));
+  CelulaEvento(B, "rllInscEstadual", 560, 84, 181, 34, "INSCRIÇÃO ESTADUAL", E.IE);
 }
 
 void TfrmMDFeDAEventoRLRetrato::MontaEvento() {
   Rel::TBanda& B = RLMDFeEvento.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlb_05_Evento", 120);
   const TInfEvento& I = FEvento.InfEvento;
   const TRetInfEvento& R = FEvento.RetInfEvento;
-  Texto(B, "rllTituloEvento", 0, 2, Largura, 14, Titulos[TipoImpresso(I.tpEvento)].Evento, 8, true, Centro)
+  Texto(B, "rllTituloEvento", 0, 2, LarguraEvento, 14, Titulos[TipoImpresso(I.tpEvento)].Evento, 8, true, CentroEvento)
       .Fonte.Nome = Courier;
-  Celula(B, "rllOrgao", 0, 18, 100, 32, "ORGÃO", std::to_string(I.cOrgao()));
-  Celula(B, "rllAmbiente", 100, 18, 300, 32, "AMBIENTE",
-         I.tpAmb == taProducao ? "PRODUÇÃO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL");
-  Celula(B, "rllEmissaoEvento", 400, 18, 341, 32, "DATA E HORA DE EMISSÃO DO EVENTO", DataHora(I.dhEvento));
-  Celula(B, "rllTipoEvento", 0, 50, 100, 34, "EVENTO", I.PegaCodigoEventoMDFe());
-  Celula(B, "rllDescricao", 100, 50, 460, 34, "DESCRIÇÃO DO EVENTO", I.DescreveTipoEventoMDFe());
-  Celula(B, "rllSequencia", 560, 50, 181, 34, "SEQUÊNCIA DO EVENTO", std::to_string(I.nSeqEvento));
-  Celula(B, "rllStatus", 0, 84, 440, 34, "STATUS", std::to_string(R.cStat) + " - " + R.xMotivo);
-  Celula(B, "rllProtocolo", 440, 84, 301, 34, "Nº PROTOCOLO", R.nProt + " " + DataHora(R.dhRegEvento));
+  CelulaEvento(B, "rllOrgao", 0, 18, 100, 32, "ORGÃO", std::to_string(I.cOrgao()));
+  CelulaEvento(B, "rllAmbiente", 100, 18, 300, 32, "AMBIENTE",
+               I.tpAmb == taProducao ? "PRODUÇÃO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL");
+  CelulaEvento(B, "rllEmissaoEvento", 400, 18, 341, 32, "DATA E HORA DE EMISSÃO DO EVENTO", DataHora(I.dhEvento));
+  CelulaEvento(B, "rllTipoEvento", 0, 50, 100, 34, "EVENTO", I.PegaCodigoEventoMDFe());
+  CelulaEvento(B, "rllDescricao", 100, 50, 460, 34, "DESCRIÇÃO DO EVENTO", I.DescreveTipoEventoMDFe());
+  CelulaEvento(B, "rllSequencia", 560, 50, 181, 34, "SEQUÊNCIA DO EVENTO", std::to_string(I.nSeqEvento));
+  CelulaEvento(B, "rllStatus", 0, 84, 440, 34, "STATUS", std::to_string(R.cStat) + " - " + R.xMotivo);
+  CelulaEvento(B, "rllProtocolo", 440, 84, 301, 34, "Nº PROTOCOLO", R.nProt + " " + DataHora(R.dhRegEvento));
 }
 
 void TfrmMDFeDAEventoRLRetrato::MontaDescricao() {
@@ -175,10 +175,10 @@ void TfrmMDFeDAEventoRLRetrato::MontaDescricao() {
   const bool Homologacao = FEvento.InfEvento.tpAmb == taHomologacao;
   Rel::TBanda& B = RLMDFeEvento.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlb_06_Descricao", 112);
   B.Visivel = Tipo != tiOutro || Homologacao;
-  Caixa(B, 0, 0, Largura, 112);
+  Caixa(B, 0, 0, LarguraEvento, 112);
   Texto(B, "", 4, 2, 200, 12, "DESCRIÇÃO", 8, true).Fonte.Nome = Courier;
-  Rel::TRotulo& Teste = Texto(B, "rllMsgTeste", 0, 16, Largura, 34, "AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL",
-                              Rel::PontosDeUnidades(27), true, Centro);
+  Rel::TRotulo& Teste = Texto(B, "rllMsgTeste", 0, 16, LarguraEvento, 34, "AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL",
+                              Rel::PontosDeUnidades(27), true, CentroEvento);
   Teste.Fonte.Nome = Courier;
   Teste.Visivel = Homologacao;
   Rel::TMemo& Linhas = Memo(B, "rlmDescricao", 4, 52, 733, 58, Descricao(Tipo, FEvento.InfEvento.detEvento), 8);

@@ -8,12 +8,6 @@
 
 namespace MDFe {
 
-namespace {
-
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
-
-}  // namespace
-
 TMDFeW::TMDFeW(TMDFe& Documento) : MDFe(Documento) {
   Gerador.TagsSemNivel = "|?xml version|MDFe xmlns|infMDFe versao|";
   Gerador.Opcoes.QuebraLinha = ";";

@@ -9,7 +9,6 @@ namespace MDFe {
 
 namespace {
 
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
 constexpr std::string_view DescricaoRntrc =
     "Registro Nacional de Transportadores Rodoviários de Carga";
 constexpr std::string_view DescricaoCiot = "Código Identificador da Operação de Transporte";

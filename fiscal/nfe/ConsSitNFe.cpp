@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Pertence(int32_t cStat, std::initializer_list<int32_t> Codigos) {
+bool SituacaoPertence(int32_t cStat, std::initializer_list<int32_t> Codigos) {
   return std::find(Codigos.begin(), Codigos.end(), cStat) != Codigos.end();
 }
 
@@ -36,9 +36,9 @@ bool TRetConsSitNFe::LeXml() {
     cUF = LeInteiro(Leitor, "cUF");
     dhRecbto = LeDataHora(Leitor, "dhRecbto");
     chNFe = LeTexto(Leitor, "chNFe");
-    if (Pertence(cStat, {100, 101, 104, 110, 150, 151, 155, 301, 302, 303})) LeProtocolo();
+    if (SituacaoPertence(cStat, {100, 101, 104, 110, 150, 151, 155, 301, 302, 303})) LeProtocolo();
     retCancNFe.cStat = 0;
-    if (Pertence(cStat, {101, 151, 155})) LeCancelamento();
+    if (SituacaoPertence(cStat, {101, 151, 155})) LeCancelamento();
     procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
     for (int N = 1;; ++N) {
       const std::string Grupo = Leitor.ExtraiGrupo(1, "procEventoNFe", "", N);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
-
 constexpr std::string_view CondicaoUsoCCe =
     "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de "
     "dezembro de 1970 e pode ser utilizada para regularizacao de erro ocorrido na emissao de "

@@ -126,7 +126,7 @@ struct TEmit {
   std::string CNPJCPF;
   std::string xNome;
   std::string xFant;
-  TenderEmit enderEmit;
+  ::TenderEmit enderEmit;  // :: where the MDF-e has a type of that name (using namespace MDFe)
   std::string IE;  // "ISENTO" allowed
   std::string IEST;
   std::string IM;
@@ -176,10 +176,10 @@ struct TautXMLCollectionItem {
   std::string CNPJCPF;
 };
 
-class TautXMLCollection : private TListaDona<TautXMLCollectionItem> {
+class TautXMLCollection : private TListaDona<::TautXMLCollectionItem> {
 public:
-  TautXMLCollectionItem& CriaItemNFe() { return Acrescenta(); }
-  TautXMLCollectionItem& PegaItemNFe(size_t Indice) const { return LeItem(Indice); }
+  ::TautXMLCollectionItem& CriaItemNFe() { return Acrescenta(); }
+  ::TautXMLCollectionItem& PegaItemNFe(size_t Indice) const { return LeItem(Indice); }
   using TListaDona::Quantidade;
   using TListaDona::Limpa;
 };
@@ -832,13 +832,13 @@ public:
   TNFe();
 
   TInfNFe infNFe;
-  TIde ide;
+  ::TIde ide;
   TEmit emit;
   TAvulsa avulsa;
   TDest dest;
   TRetirada retirada;
   TEntrega entrega;
-  TautXMLCollection autXML;
+  ::TautXMLCollection autXML;
   TDetCollection det;
   TTotal total;
   TCobr cobr;
@@ -852,5 +852,5 @@ public:
   TinfNFeSupl infNFeSupl;
   TSignature Signature;
   TProcNFe procNFe;
-  TinfRespTec infRespTec;
+  ::TinfRespTec infRespTec;
 };

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
 constexpr std::string_view PeriodoInvalido = "Periodo inválido";
 constexpr std::string_view NenhumValorInformado = "Nenhum valor informado";
 constexpr std::string_view ValorDosServicos =

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char DelimitadorCaminho = '/';
 
-[[noreturn]] void FalhaArquivo(const std::string& Acao, const std::string& Nome) {
+[[noreturn]] void FalhaArquivoEFD(const std::string& Acao, const std::string& Nome) {
   throw std::system_error(errno, std::generic_category(),
                           "Não foi possível " + Acao + " o arquivo \"" + Nome + "\"");
 }
@@ -52,14 +52,14 @@ const std::string& TArquivoEFD::CriaTemporario() {
       close(Descritor);
       return FTemporario = Caminho;
     }
-    if (errno != EEXIST) FalhaArquivo("criar", Caminho);
+    if (errno != EEXIST) FalhaArquivoEFD("criar", Caminho);
   }
 }
 
 void TArquivoEFD::Conclui() {
   if (FTemporario.empty()) return;
   const std::string Final = NomeCompleto();
-  if (std::rename(FTemporario.c_str(), Final.c_str()) != 0) FalhaArquivo("gravar", Final);
+  if (std::rename(FTemporario.c_str(), Final.c_str()) != 0) FalhaArquivoEFD("gravar", Final);
   FTemporario.clear();
 }
 

@@ -36,11 +36,11 @@ std::vector<size_t> Posicoes(int ConjuntoChaves) {
   }
 }
 
-struct TChave {
+struct TChaveCifra {
   char32_t Letra[2];
 };
 
-TChave LeChave(const std::string& ChaveCifra) {
+TChaveCifra LeChave(const std::string& ChaveCifra) {
   const std::u32string C = Utf8::ParaUtf32(ChaveCifra);
   if (C.size() != 2) throw ECriptografia("A chave da cifra deve ter duas letras.");
   return {{C[0], C[1]}};
@@ -48,7 +48,7 @@ TChave LeChave(const std::string& ChaveCifra) {
 
 // k(j) before 0 becomes 1: Soma is the checksum of the clear characters
 // before position P (1-based).
-unsigned ValorChave(unsigned Soma, const TChave& Chave, size_t P, int J) {
+unsigned ValorChave(unsigned Soma, const TChaveCifra& Chave, size_t P, int J) {
   return (Soma + Chave.Letra[J - 1] + P + 3 * J) % 256;
 }
 unsigned Nao0(unsigned K) { return K == 0 ? 1 : K; }
@@ -68,7 +68,7 @@ std::u32string DesfazPermutacao(const std::u32string& Texto, const std::vector<s
   return R;
 }
 
-std::vector<unsigned> CifraTexto(const std::u32string& Texto, const TChave& Chave) {
+std::vector<unsigned> CifraTexto(const std::u32string& Texto, const TChaveCifra& Chave) {
   std::vector<unsigned> R;
   unsigned Soma = 30;
   for (size_t I = 0; I < Texto.size(); ++I) {
@@ -81,7 +81,7 @@ std::vector<unsigned> CifraTexto(const std::u32string& Texto, const TChave& Chav
 
 // Both characters of a pair must give the same clear character; a corrupt
 // pair gives the character of code k(2) instead.
-std::u32string DecifraTexto(const std::vector<unsigned>& Cifra, const TChave& Chave) {
+std::u32string DecifraTexto(const std::vector<unsigned>& Cifra, const TChaveCifra& Chave) {
   std::u32string R;
   unsigned Soma = 30;
   for (size_t I = 0; I + 1 < Cifra.size(); I += 2) {
@@ -113,7 +113,7 @@ int SomaVerificacao(const std::string& Texto) {
 
 std::string CriptografaTexto(const std::string& Texto, int ConjuntoChaves,
                              const std::string& ChaveCifra) {
-  const TChave Chave = LeChave(ChaveCifra);
+  const TChaveCifra Chave = LeChave(ChaveCifra);
   const std::vector<size_t> Pos = Posicoes(ConjuntoChaves);
   std::u32string Claro = Utf8::ParaUtf32(Texto);
   Claro.resize(Pos.size(), U' ');
@@ -130,7 +130,7 @@ std::string CriptografaTexto(const std::string& Texto, int ConjuntoChaves,
 
 std::string DecriptografaTexto(const std::string& Guardado, int ConjuntoChaves,
                                const std::string& ChaveCifra) {
-  const TChave Chave = LeChave(ChaveCifra);
+  const TChaveCifra Chave = LeChave(ChaveCifra);
   const std::vector<size_t> Pos = Posicoes(ConjuntoChaves);
   for (char C : Guardado)
     if (DigitoHexa(C) < 0) throw EConvertError("O valor guardado não é hexadecimal.");

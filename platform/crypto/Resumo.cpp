@@ -27,7 +27,7 @@ struct TLiberaResumo {
   void operator()(EVP_MD* M) const { EVP_MD_free(M); }
 };
 
-struct TLiberaContexto {
+struct TLiberaContextoResumo {
   void operator()(EVP_MD_CTX* C) const { EVP_MD_CTX_free(C); }
 };
 
@@ -80,7 +80,7 @@ std::string TCalculoResumo::Final() {
 }
 
 std::string AssinaResumo(std::string_view Dados, TSSLDgst Tipo, const TCertificado& Certificado) {
-  const std::unique_ptr<EVP_MD_CTX, TLiberaContexto> Contexto(EVP_MD_CTX_new());
+  const std::unique_ptr<EVP_MD_CTX, TLiberaContextoResumo> Contexto(EVP_MD_CTX_new());
   const std::string Falha = std::string("Falha ao assinar o resumo ") + NomeResumo(Tipo) + ".";
   if (!Contexto || !Certificado.PreparaAssinatura(Contexto.get(), NomeResumo(Tipo)))
     throw ECriptografia(Falha);

@@ -67,13 +67,13 @@ void CriaArquivoChave(const std::filesystem::path& Arquivo) {
   if (!Ligado) throw ECriptografia(Falha("Não foi possível criar", Arquivo));
 }
 
-struct TLiberaContexto {
+struct TLiberaContextoCifra {
   void operator()(EVP_CIPHER_CTX* C) const { EVP_CIPHER_CTX_free(C); }
 };
-using TContexto = std::unique_ptr<EVP_CIPHER_CTX, TLiberaContexto>;
+using TContextoCifra = std::unique_ptr<EVP_CIPHER_CTX, TLiberaContextoCifra>;
 
-TContexto NovoContexto() {
-  TContexto C(EVP_CIPHER_CTX_new());
+TContextoCifra NovoContexto() {
+  TContextoCifra C(EVP_CIPHER_CTX_new());
   if (!C) throw std::bad_alloc();
   return C;
 }
@@ -92,7 +92,7 @@ std::string DecifraAes(const std::string& Guardado, const TChaveSegredos& Chave)
   const int TamanhoCifrado = static_cast<int>(Dados.size()) - TamanhoNonce - TamanhoTag;
   std::vector<unsigned char> Tag(Cifrado + TamanhoCifrado, Cifrado + TamanhoCifrado + TamanhoTag);
 
-  TContexto C = NovoContexto();
+  TContextoCifra C = NovoContexto();
   std::string Claro(static_cast<size_t>(TamanhoCifrado), '\0');
   int N = 0, Final = 0;
   const bool Ok =
@@ -142,7 +142,7 @@ std::string GravaSegredo(const std::string& Claro, const TChaveSegredos& Chave) 
   unsigned char* Nonce = Dados.data();
   unsigned char* Cifrado = Nonce + TamanhoNonce;
   if (RAND_bytes(Nonce, TamanhoNonce) != 1) throw ECriptografia("Falha ao gerar o nonce da cifra.");
-  TContexto C = NovoContexto();
+  TContextoCifra C = NovoContexto();
   int N = 0, Final = 0;
   const bool Ok =
       EVP_EncryptInit_ex(C.get(), EVP_aes_256_gcm(), nullptr, Chave.Bytes(), Nonce) == 1 &&

@@ -2,11 +2,6 @@
 
 namespace {
 
-template <typename T>
-int Ordem(const T& A, const T& B) {
-  return A < B ? -1 : (B < A ? 1 : 0);
-}
-
 bool EhDataOuHora(TTipoValor T) {
   return T == TTipoValor::Data || T == TTipoValor::Hora || T == TTipoValor::DataHora;
 }

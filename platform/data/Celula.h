@@ -30,6 +30,12 @@ struct TCelula {
 // The cell reads Valor's text in place.
 TCelula CelulaDe(const TValor& Valor);
 TValor ValorDe(const TCelula& Celula);
+// -1, 0 or 1 as A comes before, with or after B.
+template <typename T>
+int Ordem(const T& A, const T& B) {
+  return A < B ? -1 : (B < A ? 1 : 0);
+}
+
 // The order of ComparaValores.
 int ComparaCelulas(const TCelula& A, const TCelula& B);
 // The order of ComparaTextoOrdem.

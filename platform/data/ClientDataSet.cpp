@@ -18,9 +18,7 @@
 
 namespace {
 
-bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
 bool EmEdicao(TDataSetState E) { return E == TDataSetState::dsEdit || E == TDataSetState::dsInsert; }
-bool EhTexto(TFieldType T) { return T == TFieldType::ftString || T == TFieldType::ftMemo; }
 
 std::vector<std::string> Nomes(std::string_view Lista) {
   std::vector<std::string> R;

@@ -197,8 +197,6 @@ TFieldDefs LeDefs(TLeitura& L, int Nivel) {
   return Defs;
 }
 
-bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
-
 size_t QuantosAninhados(const TFieldDefs& Defs) {
   size_t N = 0;
   for (const TFieldDef& D : Defs) N += Aninhado(D);

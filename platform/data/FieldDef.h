@@ -43,3 +43,8 @@ using TFieldDefs = std::vector<TFieldDef>;
 const TFieldDef* ProcuraFieldDef(const TFieldDefs& Defs, std::string_view Nome);
 // The platform's name of the type, as error messages show it.
 const char* NomeTipoCampo(TFieldType Tipo);
+
+// A column that holds a nested dataset.
+inline bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
+// A column of text: a string or a memo.
+inline bool EhTexto(TFieldType T) { return T == TFieldType::ftString || T == TFieldType::ftMemo; }

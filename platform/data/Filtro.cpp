@@ -44,8 +44,6 @@ bool Casa(std::string_view Padrao, std::string_view Texto) {
   return P == Padrao.size();
 }
 
-bool EhTexto(TFieldType Tipo) { return Tipo == TFieldType::ftString || Tipo == TFieldType::ftMemo; }
-
 // A number literal held as the field's cells are (an integer of its width, a
 // decimal of its scale), so that each row compares like with like; left as it
 // is where that would change its value.
@@ -321,11 +319,6 @@ uint8_t Ordens(TOperador Operador) {
 }
 
 bool Passa(uint8_t Ordens, int Ordem) { return (Ordens >> (Ordem + 1)) & 1; }
-
-template <typename T>
-int Ordem(T A, T B) {
-  return (A > B) - (A < B);
-}
 
 // The cell's text begins with the literal's. The first bytes are compared
 // inline, as most texts differ there; both exist when Inicio has any.

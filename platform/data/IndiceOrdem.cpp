@@ -29,8 +29,6 @@ TIndiceOrdem::TIndiceOrdem(std::string_view IndexFieldNames, const TProcuraSlot&
 
 namespace {
 
-int Ordem(int64_t A, int64_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
-
 // One sort column's values side by side, so that comparing two records reads
 // two array slots. Texts become their rank in the alphabetical order; integers
 // and decimals of one scale their integer; reals, dates and times their double.

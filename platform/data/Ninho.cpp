@@ -2,8 +2,6 @@
 
 namespace {
 
-bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
-
 // The values of the packet's columns, a nested column's left null.
 std::vector<TValor> ValoresDasColunas(const std::vector<TValor>& Valores, const TFieldDefs& Defs) {
   std::vector<TValor> Colunas(Defs.size());

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
-
 TUpdateKind TipoDaAlteracao(TUpdateStatus Status) {
   switch (Status) {
     case TUpdateStatus::usInserted: return TUpdateKind::ukInsert;

@@ -166,10 +166,10 @@ int Acompanha(CURL*, curl_infotype Tipo, char* Dados, size_t Tamanho, void* Dest
   return 0;
 }
 
-struct TLiberaCurl {
+struct TLiberaCurlMail {
   void operator()(CURL* C) const { curl_easy_cleanup(C); }
 };
-struct TLiberaLista {
+struct TLiberaListaMail {
   void operator()(curl_slist* L) const { curl_slist_free_all(L); }
 };
 
@@ -276,10 +276,10 @@ void TVEZuMail::Envia() {
 
   std::string Falha;
   for (int Tentativa = 0; Tentativa < std::max(1, Tentativas); ++Tentativa) {
-    const std::unique_ptr<CURL, TLiberaCurl> Curl(curl_easy_init());
+    const std::unique_ptr<CURL, TLiberaCurlMail> Curl(curl_easy_init());
     if (!Curl) throw EVEZuMail("Falha ao iniciar o envio de e-mail.");
     CURL* C = Curl.get();
-    std::unique_ptr<curl_slist, TLiberaLista> Destinos;
+    std::unique_ptr<curl_slist, TLiberaListaMail> Destinos;
     for (const auto* L : {&FPara, &FCopias, &FCopiasOcultas})
       for (const auto& E : *L)
         Destinos.reset(curl_slist_append(Destinos.release(), ("<" + E + ">").c_str()));

@@ -13,7 +13,7 @@ namespace Rel {
 
 namespace {
 
-constexpr double Escala = PANGO_SCALE;
+constexpr double EscalaPango = PANGO_SCALE;
 
 struct TFamiliaSubstituta {
   const char* Nome;
@@ -56,14 +56,6 @@ PangoContext* Contexto() {
 
 bool Girado(double Rotacao) { return std::fabs(std::fmod(std::fabs(Rotacao), 180.0) - 90.0) < 0.5; }
 
-double FatorAlinhamento(TAlinhamento Alinhamento) {
-  switch (Alinhamento) {
-    case TAlinhamento::Centro: return 0.5;
-    case TAlinhamento::Direita: return 1.0;
-    default: return 0.0;
-  }
-}
-
 struct TLinhaPosta {
   PangoLayoutLine* Linha;
   double X, Linhabase, Topo, Base;
@@ -81,8 +73,8 @@ std::vector<TLinhaPosta> DispoeLinhas(const TItemTexto& Item, const TLayoutTexto
       pango_layout_iter_get_line_extents(It, nullptr, &Logico);
       int Y0, Y1;
       pango_layout_iter_get_line_yrange(It, &Y0, &Y1);
-      Linhas.push_back({pango_layout_iter_get_line_readonly(It), Logico.x / Escala * Layout.EscalaHorizontal(),
-                        pango_layout_iter_get_baseline(It) / Escala, Y0 / Escala, Y1 / Escala});
+      Linhas.push_back({pango_layout_iter_get_line_readonly(It), Logico.x / EscalaPango * Layout.EscalaHorizontal(),
+                        pango_layout_iter_get_baseline(It) / EscalaPango, Y0 / EscalaPango, Y1 / EscalaPango});
     }
     ++Indice;
   } while (pango_layout_iter_next_line(It));
@@ -124,7 +116,7 @@ TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double L
   pango_font_description_set_family(Descricao, S ? S->Substituta : Fonte.Nome.c_str());
   pango_font_description_set_weight(Descricao, Fonte.Negrito ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(Descricao, Fonte.Italico ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(Descricao, UnidadesDePontos(Fonte.Tamanho) * Escala);
+  pango_font_description_set_absolute_size(Descricao, UnidadesDePontos(Fonte.Tamanho) * EscalaPango);
   pango_layout_set_font_description(FLayout, Descricao);
   pango_font_description_free(Descricao);
 
@@ -141,7 +133,7 @@ TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double L
     pango_layout_set_text(FLayout, Valido.data(), static_cast<int>(Valido.size()));
   }
   if (LarguraQuebra > 0) {
-    pango_layout_set_width(FLayout, static_cast<int>(std::lround(LarguraQuebra / FEscalaHorizontal * Escala)));
+    pango_layout_set_width(FLayout, static_cast<int>(std::lround(LarguraQuebra / FEscalaHorizontal * EscalaPango)));
     pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_justify(FLayout, Alinhamento == TAlinhamento::Justificado);
   }
@@ -156,7 +148,7 @@ TLayoutTexto::~TLayoutTexto() { g_object_unref(FLayout); }
 
 size_t TLayoutTexto::IndiceEm(double X) const {
   int Indice = 0, Final = 0;
-  pango_layout_xy_to_index(FLayout, static_cast<int>(X / FEscalaHorizontal * Escala), 0, &Indice, &Final);
+  pango_layout_xy_to_index(FLayout, static_cast<int>(X / FEscalaHorizontal * EscalaPango), 0, &Indice, &Final);
   return static_cast<size_t>(Indice);
 }
 
@@ -165,7 +157,7 @@ bool TLayoutTexto::DestaThread() const { return pango_layout_get_context(FLayout
 TTamanho TLayoutTexto::Tamanho() const {
   PangoRectangle Logico;
   pango_layout_get_extents(FLayout, nullptr, &Logico);
-  return {Logico.width / Escala * FEscalaHorizontal, Logico.height / Escala};
+  return {Logico.width / EscalaPango * FEscalaHorizontal, Logico.height / EscalaPango};
 }
 
 TTamanho MedeTexto(const TFonte& Fonte, std::string_view Texto, double LarguraMaxima) {

@@ -7,12 +7,11 @@
 #include "platform/report/Barras.h"
 #include "platform/report/DadosImagem.h"
 #include "platform/report/LayoutTexto.h"
+#include "platform/report/Unidades.h"
 
 namespace Rel {
 
 namespace {
-
-constexpr double Folga = 0.01;
 
 // In place, without a temporary variant.
 template <class T>
@@ -37,12 +36,6 @@ struct TPeca {
 };
 
 bool EhMemo(const TObjeto& O) { return dynamic_cast<const TMemo*>(&O) != nullptr; }
-
-double FatorAlinhamento(TAlinhamento Alinhamento) {
-  if (Alinhamento == TAlinhamento::Centro) return 0.5;
-  if (Alinhamento == TAlinhamento::Direita) return 1.0;
-  return 0.0;
-}
 
 // An auto-sized label takes the width of its text, held by its alignment; a
 // text that does not wrap is cut to its box.

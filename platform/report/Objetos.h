@@ -33,6 +33,14 @@ struct TFonte {
 };
 
 enum class TAlinhamento { Esquerda, Centro, Direita, Justificado };
+// The part of the free width left before the text: 0, a half or all of it.
+constexpr double FatorAlinhamento(TAlinhamento Alinhamento) {
+  switch (Alinhamento) {
+    case TAlinhamento::Centro: return 0.5;
+    case TAlinhamento::Direita: return 1.0;
+    default: return 0.0;
+  }
+}
 enum class TAlinhamentoVertical { Topo, Centro, Base };
 enum class TEstiloLinha { Continua, Tracejada, Pontilhada };
 

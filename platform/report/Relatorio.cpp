@@ -13,8 +13,6 @@ namespace Rel {
 
 namespace {
 
-constexpr double Folga = 0.01;
-
 // Preparations under way on this thread, and how many have begun: the
 // names of a report are indexed once per preparation.
 thread_local int Preparacoes = 0;

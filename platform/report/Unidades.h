@@ -7,6 +7,8 @@
 namespace Rel {
 
 constexpr double UnidadesPorPolegada = 96.0;
+// The rounding allowed when positions in report units are compared.
+constexpr double Folga = 0.01;
 
 constexpr double UnidadesDeMm(double Mm) { return Mm * UnidadesPorPolegada / 25.4; }
 constexpr double MmDeUnidades(double Unidades) { return Unidades * 25.4 / UnidadesPorPolegada; }

@@ -16,15 +16,13 @@ namespace {
 using Rel::TAlinhamento;
 using Rel::TTipoBanda;
 
-constexpr double Largura = 740;
-constexpr double AlturaCampo = 34;
+constexpr double LarguraEvento = 740;
+constexpr double AlturaCampoEvento = 34;
 constexpr double AlturaTitulo = 22;
 
 std::string Trecho(const std::string& Texto, size_t Inicio, size_t Tamanho) {
   return Inicio < Texto.size() ? Texto.substr(Inicio, Tamanho) : std::string();
 }
-
-double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
 
 }  // namespace
 
@@ -46,7 +44,7 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato(TVEZuNFeDANFeRL& Componente,
   MontaTextos();
   Rel::TBanda& Rodape = RLEvento.AdicionaBanda(TTipoBanda::RodapePagina, "rlbUsuario", 16);
   PoeRotulo(Rodape, "rllUsuario", {}, 0, 2, 500, 12, 8, false, TAlinhamento::Esquerda, TagRotulo);
-  PoeRotulo(Rodape, "rllSistema", {}, 500, 2, Largura - 500, 12, 8, false, TAlinhamento::Direita,
+  PoeRotulo(Rodape, "rllSistema", {}, 500, 2, LarguraEvento - 500, 12, 8, false, TAlinhamento::Direita,
             TagRotulo);
   RLEvento.AntesDeImprimir = [this](Rel::TRelatorio&) { RLEventoBeforePrint(); };
 }
@@ -54,9 +52,9 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato(TVEZuNFeDANFeRL& Componente,
 namespace {
 
 // A box with its caption on top and the data label below it.
-void Campo(Rel::TBanda& B, const std::string& Titulo, const std::string& Nome, double X, double Y,
-           double L) {
-  PoeCaixa(B, X, Y, L, AlturaCampo);
+void CampoEvento(Rel::TBanda& B, const std::string& Titulo, const std::string& Nome, double X, double Y,
+                 double L) {
+  PoeCaixa(B, X, Y, L, AlturaCampoEvento);
   PoeRotulo(B, {}, Titulo, X + 3, Y + 2, L - 6, 12, 8, false, TAlinhamento::Esquerda,
             TfrlDANFeEventoRLRetrato::TagRotulo);
   PoeRotulo(B, Nome, {}, X + 3, Y + 14, L - 6, 18, 12, true, TAlinhamento::Esquerda,
@@ -64,7 +62,7 @@ void Campo(Rel::TBanda& B, const std::string& Titulo, const std::string& Nome, d
 }
 
 Rel::TRotulo& Titulo(Rel::TBanda& B, const std::string& Nome, const std::string& Texto) {
-  return PoeRotulo(B, Nome, Texto, 0, 2, Largura, 18, 13, true, TAlinhamento::Esquerda,
+  return PoeRotulo(B, Nome, Texto, 0, 2, LarguraEvento, 18, 13, true, TAlinhamento::Esquerda,
                    TfrlDANFeEventoRLRetrato::TagTitulo);
 }
 
@@ -88,71 +86,71 @@ void TfrlDANFeEventoRLRetrato::MontaCabecalho() {
 }
 
 void TfrlDANFeEventoRLRetrato::MontaNFe() {
-  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbNFe", AlturaTitulo + 2 * AlturaCampo + 6);
+  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbNFe", AlturaTitulo + 2 * AlturaCampoEvento + 6);
   Titulo(B, {}, "NOTA FISCAL ELETRÔNICA");
   const double Y = AlturaTitulo;
-  Campo(B, "MODELO", "rllModeloNF", 0, Y, 60);
-  Campo(B, "SÉRIE", "rllSerieNF", 60, Y, 60);
-  Campo(B, "NÚMERO", "rllNumNF", 120, Y, 120);
-  Campo(B, "MÊS / ANO DA EMISSÃO", "rllMesAnoEmissaoNF", 240, Y, 140);
-  B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 390, Y + 2, Largura - 390, AlturaCampo - 4);
-  Campo(B, "CHAVE DE ACESSO", "rllChaveNFe", 0, Y + AlturaCampo, Largura);
+  CampoEvento(B, "MODELO", "rllModeloNF", 0, Y, 60);
+  CampoEvento(B, "SÉRIE", "rllSerieNF", 60, Y, 60);
+  CampoEvento(B, "NÚMERO", "rllNumNF", 120, Y, 120);
+  CampoEvento(B, "MÊS / ANO DA EMISSÃO", "rllMesAnoEmissaoNF", 240, Y, 140);
+  B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 390, Y + 2, LarguraEvento - 390, AlturaCampoEvento - 4);
+  CampoEvento(B, "CHAVE DE ACESSO", "rllChaveNFe", 0, Y + AlturaCampoEvento, LarguraEvento);
 }
 
 void TfrlDANFeEventoRLRetrato::MontaEvento() {
-  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbEvento", AlturaTitulo + 3 * AlturaCampo + 6);
+  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbEvento", AlturaTitulo + 3 * AlturaCampoEvento + 6);
   Titulo(B, "rllNomeEvento", "NOME DO EVENTO");
   double Y = AlturaTitulo;
-  Campo(B, "ORGAO", "rllOrgao", 0, Y, 80);
-  Campo(B, "AMBIENTE", "rllAmbiente", 80, Y, 320);
-  Campo(B, "DATA / HORA DO EVENTO", "rllDataHoraEvento", 400, Y, 200);
-  Campo(B, "EVENTO", "rllEvento", 600, Y, Largura - 600);
-  Y += AlturaCampo;
-  Campo(B, "DESCRIÇÃO DO EVENTO", "rllDescrEvento", 0, Y, 400);
-  Campo(B, "SEQUÊNCIA DO EVENTO", "rllSeqEvento", 400, Y, 170);
-  Campo(B, "VERSÃO DO EVENTO", "rllVersaoEvento", 570, Y, Largura - 570);
-  Y += AlturaCampo;
-  Campo(B, "STATUS", "rllStatusEvento", 0, Y, 400);
-  Campo(B, "PROTOCOLO", "rllProtocoloEvento", 400, Y, 170);
-  Campo(B, "DATA / HORA DO REGISTRO", "rllDataHoraRegistro", 570, Y, Largura - 570);
+  CampoEvento(B, "ORGAO", "rllOrgao", 0, Y, 80);
+  CampoEvento(B, "AMBIENTE", "rllAmbiente", 80, Y, 320);
+  CampoEvento(B, "DATA / HORA DO EVENTO", "rllDataHoraEvento", 400, Y, 200);
+  CampoEvento(B, "EVENTO", "rllEvento", 600, Y, LarguraEvento - 600);
+  Y += AlturaCampoEvento;
+  CampoEvento(B, "DESCRIÇÃO DO EVENTO", "rllDescrEvento", 0, Y, 400);
+  CampoEvento(B, "SEQUÊNCIA DO EVENTO", "rllSeqEvento", 400, Y, 170);
+  CampoEvento(B, "VERSÃO DO EVENTO", "rllVersaoEvento", 570, Y, LarguraEvento - 570);
+  Y += AlturaCampoEvento;
+  CampoEvento(B, "STATUS", "rllStatusEvento", 0, Y, 400);
+  CampoEvento(B, "PROTOCOLO", "rllProtocoloEvento", 400, Y, 170);
+  CampoEvento(B, "DATA / HORA DO REGISTRO", "rllDataHoraRegistro", 570, Y, LarguraEvento - 570);
 }
 
 void TfrlDANFeEventoRLRetrato::MontaParte(const std::string& Banda, const std::string& Texto,
                                           const std::string& Prefixo) {
-  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, Banda, AlturaTitulo + 3 * AlturaCampo + 6);
+  Rel::TBanda& B = RLEvento.AdicionaBanda(TTipoBanda::Titulo, Banda, AlturaTitulo + 3 * AlturaCampoEvento + 6);
   Titulo(B, {}, Texto);
   double Y = AlturaTitulo;
-  Campo(B, "NOME / RAZÃO SOCIAL", Prefixo + "Nome", 0, Y, 540);
-  Campo(B, "CNPJ / CPF", Prefixo + "CNPJ", 540, Y, Largura - 540);
-  Y += AlturaCampo;
-  Campo(B, "ENDEREÇO", Prefixo + "Endereco", 0, Y, 440);
-  Campo(B, "BAIRRO / DISTRITO", Prefixo + "Bairro", 440, Y, 180);
-  Campo(B, "CEP", Prefixo + "CEP", 620, Y, Largura - 620);
-  Y += AlturaCampo;
-  Campo(B, "MUNICÍPIO", Prefixo + "Cidade", 0, Y, 300);
-  Campo(B, "FONE / FAX", Prefixo + "Fone", 300, Y, 180);
-  Campo(B, "UF", Prefixo + "UF", 480, Y, 60);
-  Campo(B, "INSCRIÇÃO ESTADUAL", Prefixo + "IE", 540, Y, Largura - 540);
+  CampoEvento(B, "NOME / RAZÃO SOCIAL", Prefixo + "Nome", 0, Y, 540);
+  CampoEvento(B, "CNPJ / CPF", Prefixo + "CNPJ", 540, Y, LarguraEvento - 540);
+  Y += AlturaCampoEvento;
+  CampoEvento(B, "ENDEREÇO", Prefixo + "Endereco", 0, Y, 440);
+  CampoEvento(B, "BAIRRO / DISTRITO", Prefixo + "Bairro", 440, Y, 180);
+  CampoEvento(B, "CEP", Prefixo + "CEP", 620, Y, LarguraEvento - 620);
+  Y += AlturaCampoEvento;
+  CampoEvento(B, "MUNICÍPIO", Prefixo + "Cidade", 0, Y, 300);
+  CampoEvento(B, "FONE / FAX", Prefixo + "Fone", 300, Y, 180);
+  CampoEvento(B, "UF", Prefixo + "UF", 480, Y, 60);
+  CampoEvento(B, "INSCRIÇÃO ESTADUAL", Prefixo + "IE", 540, Y, LarguraEvento - 540);
 }
 
 void TfrlDANFeEventoRLRetrato::MontaTextos() {
   Rel::TBanda& Just = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbJustificativa", 72);
   Titulo(Just, {}, "JUSTIFICATIVA");
-  PoeCaixa(Just, 0, AlturaTitulo, Largura, 46);
-  PoeMemo(Just, "rlmJustificativa", 4, AlturaTitulo + 3, Largura - 8, 40, 10).Tag = TagRotulo;
+  PoeCaixa(Just, 0, AlturaTitulo, LarguraEvento, 46);
+  PoeMemo(Just, "rlmJustificativa", 4, AlturaTitulo + 3, LarguraEvento - 8, 40, 10).Tag = TagRotulo;
 
   Rel::TBanda& Cond = RLEvento.AdicionaBanda(TTipoBanda::Titulo, "rlbCondUso", 116);
   Titulo(Cond, "RLLabel21", "CONDIÇÕES DE USO");
-  PoeCaixa(Cond, 0, AlturaTitulo, Largura, 68);
-  PoeMemo(Cond, "rlmCondUso", 4, AlturaTitulo + 3, Largura - 8, 62, 10).Tag = TagRotulo;
-  auto& Correcao = PoeRotulo(Cond, "RLLabel6", "CORREÇÃO", 0, 94, Largura, 18, 13, true,
+  PoeCaixa(Cond, 0, AlturaTitulo, LarguraEvento, 68);
+  PoeMemo(Cond, "rlmCondUso", 4, AlturaTitulo + 3, LarguraEvento - 8, 62, 10).Tag = TagRotulo;
+  auto& Correcao = PoeRotulo(Cond, "RLLabel6", "CORREÇÃO", 0, 94, LarguraEvento, 18, 13, true,
                              TAlinhamento::Esquerda, TagTitulo);
   Correcao.AncoraBase = true;
 
   Rel::TBanda& Texto = RLEvento.AdicionaBanda(TTipoBanda::Sumario, "rlbCorrecao", 48);
   Texto.Quebra = Rel::TQuebraPagina::Antes;
-  PoeCaixa(Texto, 0, 0, Largura, 46);
-  PoeMemo(Texto, "rlmCorrecao", 4, 3, Largura - 8, 40, 10).Tag = TagRotulo;
+  PoeCaixa(Texto, 0, 0, LarguraEvento, 46);
+  PoeMemo(Texto, "rlmCorrecao", 4, 3, LarguraEvento - 8, 40, 10).Tag = TagRotulo;
 }
 
 void TfrlDANFeEventoRLRetrato::RLEventoBeforePrint() {

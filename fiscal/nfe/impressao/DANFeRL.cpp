@@ -57,8 +57,6 @@ void TfrlDANFeRL::GravaPdfEmFluxo(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Compon
 
 namespace {
 
-double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
-
 std::string Hora(TDateTime Valor) { return FormatDateTime("hh:nn:ss", Valor); }
 
 // An address line: xLgr, ", " nro unless "0", and the complement after Separador.

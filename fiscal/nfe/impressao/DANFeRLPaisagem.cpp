@@ -15,7 +15,7 @@ namespace {
 using Rel::TAlinhamento;
 using Rel::TTipoBanda;
 
-constexpr double Largura = 998;   // the bands, right of the strip
+constexpr double LarguraPaisagem = 998;   // the bands, right of the strip
 constexpr double Direita = 997;   // the right edge of the boxes
 constexpr double Lateral = 20;    // the side column of the titles
 constexpr double Produtos = 364;  // code and description left, the other columns right
@@ -27,14 +27,12 @@ constexpr double LinhaQuadroDeCinco = 12;
 
 constexpr int TagCanhoto = 1;
 constexpr int TagEndereco = 3;
-constexpr int TagEmitente = 4;
-constexpr int TagComplementar = 20;
+constexpr int TagEmitentePaisagem = 4;
+constexpr int TagComplementarPaisagem = 20;
 constexpr int TagTituloProdutos = 30;
 constexpr int TagValorQuadro = 70;
 constexpr int TagValorLocal = 703;
-constexpr int TagItem = 705;
-
-double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
+constexpr int TagItemPaisagem = 705;
 
 // A title turned up the left side of its box.
 Rel::TRotulo& TituloLateral(Rel::TContainer& Onde, const std::string& Nome, const std::string& Texto, double X) {
@@ -83,7 +81,7 @@ TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem(TVEZuNFeDANFeRL& Componente, const TNFe
   CriaQuadroDeCinco("rlbPagamentoReal", "rliPagamentoReal", "rliPagamentoReal", "rllPagamento", false);
   CriaImposto();
   CriaTransporte();
-  CriaAvisos(Largura, 10);
+  CriaAvisos(LarguraPaisagem, 10);
   PoeRotulo(Banda("rlbAvisoContingencia"), "rllContingencia", {}, 0, 24, Direita, 12, 7, false, TAlinhamento::Centro);
   CriaCabecalhoItens();
   CriaItens();
@@ -121,7 +119,7 @@ void TfrlDANFeRLPaisagem::CriaCanhoto() {
 void TfrlDANFeRLPaisagem::CriaEmitente() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoPagina, "rlbEmitente", 180);
   // Drawn first, behind the rest of the page.
-  auto& MarcaDagua = B.Adiciona<Rel::TImagem>("rliMarcaDagua1", (Largura - 327) / 2, 300, 327, 234);
+  auto& MarcaDagua = B.Adiciona<Rel::TImagem>("rliMarcaDagua1", (LarguraPaisagem - 327) / 2, 300, 327, 234);
   MarcaDagua.Centralizada = MarcaDagua.Escalonada = true;
   B.Adiciona<Rel::TCaixa>("rliEmitente", 0, 0, 465, 117);
   PoeLegenda(B, "rllEmitente", "IDENTIFICAÇAO DO EMITENTE", 3, 2, 200);
@@ -131,7 +129,7 @@ void TfrlDANFeRLPaisagem::CriaEmitente() {
   Nome.Fonte.Tamanho = 10;
   Nome.Fonte.Negrito = true;
   Nome.Alinhamento = TAlinhamento::Centro;
-  Nome.Tag = TagEmitente;
+  Nome.Tag = TagEmitentePaisagem;
   auto& Endereco = B.Adiciona<Rel::TMemo>("rlmEndereco", 116, 38, 342, 24);
   Endereco.Fonte.Tamanho = 7;
   Endereco.Alinhamento = TAlinhamento::Centro;
@@ -416,7 +414,7 @@ void TfrlDANFeRLPaisagem::CriaItens() {
   auto Campo = [&](const std::string& Nome, double X, double L, TAlinhamento Alinhamento, bool Memo) {
     Rel::TRotulo& R = Memo ? PoeMemo(B, Nome, X, 0, L, 11, 6, Alinhamento)
                            : PoeRotulo(B, Nome, {}, X, 0, L, 11, 6, false, Alinhamento);
-    R.Tag = TagItem;
+    R.Tag = TagItemPaisagem;
   };
   Campo("txtCodigo", 2, 54, TAlinhamento::Esquerda, true);
   Campo("txtEAN", 58, 70, TAlinhamento::Esquerda, false);
@@ -465,7 +463,7 @@ void TfrlDANFeRLPaisagem::CriaItens() {
   B.DepoisDeImprimir = [this](Rel::TBanda&) { rlbItensAfterPrint(); };
 
   Rel::TBanda& InfAd = Itens.AdicionaBanda(TTipoBanda::Detalhe, "RLBandInfAd", 14);
-  PoeMemo(InfAd, "RLMemoInfAd", 2, 1, 993, 12, 6).Tag = TagItem;
+  PoeMemo(InfAd, "RLMemoInfAd", 2, 1, 993, 12, 6).Tag = TagItemPaisagem;
   PoeVertical(InfAd, {}, 0, 0, 14);
   PoeVertical(InfAd, "RLDrawFinal", Direita, 0, 14);
   auto& Barra = PoeLinha(InfAd, 0, 14, Direita);
@@ -507,11 +505,11 @@ void TfrlDANFeRLPaisagem::CriaDadosAdicionais() {
     auto& Memo = B.Adiciona<Rel::TMemo>(Nome, X, 11, L, 99);
     Memo.Fonte.Nome = "Times New Roman";
     Memo.Fonte.Tamanho = 7;
-    Memo.Tag = TagComplementar;
+    Memo.Tag = TagComplementarPaisagem;
   }
   auto& Auxiliar = PoeMemo(B, "rlmDadosAdicionaisAuxiliar", Lateral + 3, 11, 683, 10, 7);
   Auxiliar.Fonte.Nome = "Times New Roman";
-  Auxiliar.Tag = TagComplementar;
+  Auxiliar.Tag = TagComplementarPaisagem;
   Auxiliar.Visivel = false;
   auto& Homologacao = PoeRotulo(B, "rllHomologacao", {}, Lateral, 60, 690, 20, 14, true, TAlinhamento::Centro);
   Homologacao.Visivel = false;
@@ -535,7 +533,7 @@ void TfrlDANFeRLPaisagem::PreparaLayout() {
   AjustaColunasDesconto({51, 544, 546, 62, 608, 611, 43, 656, 21, 19});
   PosicionaCanhoto();
   auto& MarcaDagua = Controle<Rel::TImagem>("rliMarcaDagua1");
-  MarcaDagua.Esquerda = static_cast<int>(Largura) / 2 - static_cast<int>(MarcaDagua.Largura) / 2;
+  MarcaDagua.Esquerda = static_cast<int>(LarguraPaisagem) / 2 - static_cast<int>(MarcaDagua.Largura) / 2;
   OcultaFormularioContinuo();
   if (D.ExpandeLogoMarca) {
     Rotulo("rlmEmitente").Visivel = false;
@@ -794,7 +792,7 @@ void TfrlDANFeRLPaisagem::AplicaFontes() {
       R.Fonte.Negrito = F.Negrito;
       R.Fonte.Tamanho = TamanhoValor;
     }
-    if (R.Tag == TagComplementar) R.Fonte.Tamanho = F.TamanhoFonteInformacoesComplementares;
+    if (R.Tag == TagComplementarPaisagem) R.Fonte.Tamanho = F.TamanhoFonteInformacoesComplementares;
     R.Fonte.Nome = Familia;
     if (F.Nome == nfCourierNew ? R.Tag == 0 : R.Tag == TagEndereco) R.Fonte.Tamanho -= 1;
     if (Valor && R.Alinhamento == TAlinhamento::Esquerda) R.Largura -= ReducaoLarguraPdf;
@@ -802,7 +800,8 @@ void TfrlDANFeRLPaisagem::AplicaFontes() {
   // The row fields keep their design font.
   RLNFe.ParaCadaBanda([&](Rel::TBanda& B) {
     for (const auto& O : B.Objetos())
-      if (auto* R = dynamic_cast<Rel::TRotulo*>(O.get()); R && R->Tag != TagItem) Aplica(*R, B.Nome == "rlbFatura");
+      if (auto* R = dynamic_cast<Rel::TRotulo*>(O.get()); R && R->Tag != TagItemPaisagem)
+        Aplica(*R, B.Nome == "rlbFatura");
   });
   for (const auto& L : RLNFe.Laterais())
     for (const auto& O : L->Objetos())

@@ -34,13 +34,6 @@ constexpr int TagValor = 703;
 constexpr int TagConsulta = 704;
 constexpr int TagItem = 705;
 
-double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
-
-std::string Zeros(int Valor, size_t Digitos) {
-  std::string Texto = std::to_string(Valor);
-  return Texto.size() < Digitos ? std::string(Digitos - Texto.size(), '0') + Texto : Texto;
-}
-
 Rel::TRotulo& TituloQuadro(Rel::TContainer& Onde, const std::string& Nome, const std::string& Texto) {
   return PoeRotulo(Onde, Nome, Texto, 0, 0, 400, 10, 6, true, TAlinhamento::Esquerda, TagTituloQuadro);
 }

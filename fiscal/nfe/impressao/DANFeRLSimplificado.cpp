@@ -14,12 +14,10 @@ namespace {
 using Rel::TAlinhamento;
 using Rel::TTipoBanda;
 
-constexpr double Largura = 298;  // between the margins of the roll
-constexpr double LinhaDuplicata = 13;
+constexpr double LarguraBobina = 298;  // between the margins of the roll
+constexpr double LinhaDuplicataBobina = 13;
 constexpr double AlturaPorDuplicata = 22;
 constexpr double TopoDuplicatas = 9;
-
-double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
 
 // xLgr, the number unless "0", the complement, the district, city/ state.
 std::string LinhaEndereco(const TEndereco& E) {
@@ -35,11 +33,6 @@ bool Contingencia(const TNFe& NFe) {
 }
 
 bool Cancelada(int cStat) { return cStat == 101 || cStat == 151 || cStat == 155; }
-
-std::string Zeros(int Valor, size_t Digitos) {
-  std::string Texto = std::to_string(Valor);
-  return Texto.size() < Digitos ? std::string(Digitos - Texto.size(), '0') + Texto : Texto;
-}
 
 }  // namespace
 
@@ -60,7 +53,7 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado(TVEZuNFeDANFeRL& Componente, co
   MontaFaturaReal();
   MontaFatura();
   Rel::TBanda& Tributos = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlb06b_Tributos", 22);
-  PoeRotulo(Tributos, "rllTributos", {}, 0, 2, Largura, 20, 6).QuebraLinha = true;
+  PoeRotulo(Tributos, "rllTributos", {}, 0, 2, LarguraBobina, 20, 6).QuebraLinha = true;
   Tributos.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
     const TICMSTot& Tot = NFeImpressa.total.ICMSTot;
     const double Percentual = Tot.vNF > Currency() ? Real(Tot.vTotTrib) / Real(Tot.vNF) * 100 : 0;
@@ -68,68 +61,68 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado(TVEZuNFeDANFeRL& Componente, co
                                   "(" + DuasCasas(Percentual) + "%)(Fonte: IBPT)";
   };
   Rel::TBanda& Rodape = RLNFe.AdicionaBanda(TTipoBanda::RodapePagina, "rlb05c_Lin_Itens", 4);
-  PoeLinha(Rodape, 0, 2, Largura);
+  PoeLinha(Rodape, 0, 2, LarguraBobina);
   RLNFe.AntesDeImprimir = [this](Rel::TRelatorio&) { RLNFeBeforePrint(); };
 }
 
 void TfrlDANFeRLSimplificado::MontaChave() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Titulo, "rlb01_Chave", 106);
-  PoeRotulo(B, {}, "DANFE Simplificado da NF-e", 0, 0, Largura, 12, 8, true, TAlinhamento::Centro);
-  B.Adiciona<Rel::TCodigoBarras>("RLBarcode1", 0, 14, Largura, 40);
-  PoeRotulo(B, {}, "CHAVE DE ACESSO", 0, 57, Largura, 10, 6, true, TAlinhamento::Centro);
-  PoeRotulo(B, "RLlChave", {}, 0, 67, Largura, 12, 7, true, TAlinhamento::Centro);
-  PoeRotulo(B, "RLlDescricao", "Protocolo de Autorização:", 0, 81, Largura, 10, 6, true,
+  PoeRotulo(B, {}, "DANFE Simplificado da NF-e", 0, 0, LarguraBobina, 12, 8, true, TAlinhamento::Centro);
+  B.Adiciona<Rel::TCodigoBarras>("RLBarcode1", 0, 14, LarguraBobina, 40);
+  PoeRotulo(B, {}, "CHAVE DE ACESSO", 0, 57, LarguraBobina, 10, 6, true, TAlinhamento::Centro);
+  PoeRotulo(B, "RLlChave", {}, 0, 67, LarguraBobina, 12, 7, true, TAlinhamento::Centro);
+  PoeRotulo(B, "RLlDescricao", "Protocolo de Autorização:", 0, 81, LarguraBobina, 10, 6, true,
             TAlinhamento::Centro);
-  PoeRotulo(B, "RLlProtocolo", {}, 0, 92, Largura, 12, 7, false, TAlinhamento::Centro);
+  PoeRotulo(B, "RLlProtocolo", {}, 0, 92, LarguraBobina, 12, 7, false, TAlinhamento::Centro);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool&) { PreencheChave(); };
 }
 
 void TfrlDANFeRLSimplificado::MontaEmitente() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Titulo, "RLb02_Emitente", 110);
-  auto& Logo = B.Adiciona<Rel::TImagem>("RLiLogo", 2, 2, Largura - 4, 60);
+  auto& Logo = B.Adiciona<Rel::TImagem>("RLiLogo", 2, 2, LarguraBobina - 4, 60);
   Logo.Centralizada = true;
   Logo.Escalonada = true;
-  PoeMemo(B, "RLmEmitente", 2, 65, Largura - 4, 40, 7, TAlinhamento::Centro);
+  PoeMemo(B, "RLmEmitente", 2, 65, LarguraBobina - 4, 40, 7, TAlinhamento::Centro);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool&) { PreencheEmitente(); };
 }
 
 void TfrlDANFeRLSimplificado::MontaDadosGerais() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "RLb03_DadosGerais", 44);
-  PoeLinha(B, 0, 0, Largura);
+  PoeLinha(B, 0, 0, LarguraBobina);
   PoeRotulo(B, "RLlTipoEmissao", "EMISSÃO NORMAL", 0, 5, 150, 12, 7, true);
   auto& ES = PoeRotulo(B, "RLlEntradaSaida", {}, 160, 2, 20, 16, 9, true, TAlinhamento::Centro);
   ES.Bordas.Todas(true);
   ES.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  PoeRotulo(B, {}, "0 - ENTRADA / 1 - SAÍDA", 184, 2, Largura - 184, 16, 6).QuebraLinha = true;
-  PoeRotulo(B, "lblNumero", {}, 0, 20, Largura, 11, 7, true);
-  PoeRotulo(B, "RLlEmissao", {}, 0, 31, Largura, 11, 7);
+  PoeRotulo(B, {}, "0 - ENTRADA / 1 - SAÍDA", 184, 2, LarguraBobina - 184, 16, 6).QuebraLinha = true;
+  PoeRotulo(B, "lblNumero", {}, 0, 20, LarguraBobina, 11, 7, true);
+  PoeRotulo(B, "RLlEmissao", {}, 0, 31, LarguraBobina, 11, 7);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool&) { PreencheDadosGerais(); };
 }
 
 void TfrlDANFeRLSimplificado::MontaDestinatario() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "RLb04_Destinatario", 66);
-  PoeLinha(B, 0, 0, Largura);
+  PoeLinha(B, 0, 0, LarguraBobina);
   PoeRotulo(B, {}, "DESTINATÁRIO", 0, 2, 140, 10, 7, true);
-  auto& Msg = PoeRotulo(B, "RLlMsgTipoEmissao", "HOMOLOGACAO - SEM VALOR FISCAL", 0, 13, Largura,
+  auto& Msg = PoeRotulo(B, "RLlMsgTipoEmissao", "HOMOLOGACAO - SEM VALOR FISCAL", 0, 13, LarguraBobina,
                         20, 7, true, TAlinhamento::Centro);
   Msg.QuebraLinha = true;
-  PoeMemo(B, "RLmDestinatario", 0, 34, Largura, 30, 7);
+  PoeMemo(B, "RLmDestinatario", 0, 34, LarguraBobina, 30, 7);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool&) { PreencheDestinatario(); };
 }
 
 void TfrlDANFeRLSimplificado::MontaItens() {
   Rel::TBanda& Cab = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlb05a_Cab_Itens", 26);
-  PoeLinha(Cab, 0, 0, Largura);
+  PoeLinha(Cab, 0, 0, LarguraBobina);
   PoeRotulo(Cab, {}, "Item", 0, 2, 20, 10, 6, true);
   PoeRotulo(Cab, {}, "Codigo", 22, 2, 54, 10, 6, true);
-  PoeRotulo(Cab, "RLLabelDescricao", "Descrição do Produto", 78, 2, Largura - 78, 10, 6, true);
+  PoeRotulo(Cab, "RLLabelDescricao", "Descrição do Produto", 78, 2, LarguraBobina - 78, 10, 6, true);
   PoeRotulo(Cab, {}, "Cfop", 0, 13, 26, 10, 6, true);
   PoeRotulo(Cab, "rlCST", "Cst", 26, 13, 38, 10, 6, true);
   PoeRotulo(Cab, {}, "Qtd", 64, 13, 50, 10, 6, true, TAlinhamento::Direita);
   PoeRotulo(Cab, {}, "Und", 118, 13, 28, 10, 6, true);
   PoeRotulo(Cab, {}, "V.Unit. (R$)", 148, 13, 70, 10, 6, true, TAlinhamento::Direita);
-  PoeRotulo(Cab, {}, "V.Item (R$)", 220, 13, Largura - 220, 10, 6, true, TAlinhamento::Direita);
-  PoeLinha(Cab, 0, 25, Largura);
+  PoeRotulo(Cab, {}, "V.Item (R$)", 220, 13, LarguraBobina - 220, 10, 6, true, TAlinhamento::Direita);
+  PoeLinha(Cab, 0, 25, LarguraBobina);
   // The tax code's caption follows the emitter's regime on every page.
   Cab.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
     Rotulo("rlCST").Texto = NFeImpressa.emit.CRT == rtSimplesNacional ? "Csosn/Cst" : "Cst";
@@ -140,7 +133,7 @@ void TfrlDANFeRLSimplificado::MontaItens() {
   Rel::TBanda& Desc = Itens.AdicionaBanda(TTipoBanda::Detalhe, "rlb05b_Desc_Itens", 12);
   PoeMemo(Desc, "rlmProdutoItem", 0, 1, 20, 10, 6);
   PoeMemo(Desc, "rlmProdutoCodigo", 22, 1, 54, 10, 6);
-  PoeMemo(Desc, "rlmProdutoDescricao", 78, 1, Largura - 78, 10, 6);
+  PoeMemo(Desc, "rlmProdutoDescricao", 78, 1, LarguraBobina - 78, 10, 6);
   Desc.AntesDeImprimir = [this, &Itens](Rel::TBanda&, bool&) {
     FItem = Itens.RegistroAtual();
     PreencheItem();
@@ -151,14 +144,14 @@ void TfrlDANFeRLSimplificado::MontaItens() {
   PoeMemo(Cont, "rlmProdutoQTDE", 64, 1, 50, 10, 6, TAlinhamento::Direita);
   PoeMemo(Cont, "rlmProdutoUnidade", 118, 1, 28, 10, 6);
   PoeMemo(Cont, "rlmProdutoValor", 148, 1, 70, 10, 6, TAlinhamento::Direita);
-  PoeMemo(Cont, "rlmProdutoTotal", 220, 1, Largura - 220, 10, 6, TAlinhamento::Direita);
+  PoeMemo(Cont, "rlmProdutoTotal", 220, 1, LarguraBobina - 220, 10, 6, TAlinhamento::Direita);
 }
 
 void TfrlDANFeRLSimplificado::MontaTotais() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlb06a_Totais", 26);
-  PoeLinha(B, 0, 0, Largura);
+  PoeLinha(B, 0, 0, LarguraBobina);
   PoeMemo(B, "rlmPagDesc", 0, 2, 150, 22, 7).Texto = "Qtde Total de Itens\r\nValor Total";
-  PoeMemo(B, "rlmPagValor", 150, 2, Largura - 150, 22, 7, TAlinhamento::Direita);
+  PoeMemo(B, "rlmPagValor", 150, 2, LarguraBobina - 150, 22, 7, TAlinhamento::Direita);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
     Rotulo("rlmPagValor").Texto = std::to_string(NFeImpressa.det.Quantidade()) + "\r\n" +
                                   DuasCasas(Real(NFeImpressa.total.ICMSTot.vNF));
@@ -167,7 +160,7 @@ void TfrlDANFeRLSimplificado::MontaTotais() {
 
 void TfrlDANFeRLSimplificado::MontaFaturaReal() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlbFaturaReal", 36);
-  PoeLinha(B, 0, 0, Largura);
+  PoeLinha(B, 0, 0, LarguraBobina);
   PoeRotulo(B, {}, "FATURA", 0, 2, 100, 10, 7, true);
   const struct {
     const char *Titulo, *NomeTitulo, *Nome;
@@ -177,7 +170,7 @@ void TfrlDANFeRLSimplificado::MontaFaturaReal() {
       {"NÚMERO", "RLLabelNumero", "RlbDadoNumero", 86, 50},
       {"Valor", "RLLabelValor", "RlbDadoValorOriginal", 136, 54},
       {"Desconto", "RLLabelDesconto", "RlbDadoValorDesconto", 190, 54},
-      {"Valor Liquido", "RLLabelValorLiquido", "RlbDadoValorLiquido", 244, Largura - 244},
+      {"Valor Liquido", "RLLabelValorLiquido", "RlbDadoValorLiquido", 244, LarguraBobina - 244},
   };
   for (const auto& C : Colunas) {
     const auto Alinhamento = C.X > 100 ? TAlinhamento::Direita : TAlinhamento::Esquerda;
@@ -189,17 +182,17 @@ void TfrlDANFeRLSimplificado::MontaFaturaReal() {
 void TfrlDANFeRLSimplificado::MontaFatura() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlbFatura",
                                        AlturaPorDuplicata * MaximoDuplicatas);
-  PoeLinha(B, 0, 0, Largura);
+  PoeLinha(B, 0, 0, LarguraBobina);
   PoeRotulo(B, {}, "DUPLICATAS", 0, 1, 60, 8, 6, true);
   PoeRotulo(B, {}, "Nº DUPLICATA", 62, 1, 90, 8, 6, true);
   PoeRotulo(B, {}, "VENC.", 154, 1, 64, 8, 6, true);
-  PoeRotulo(B, {}, "VALOR", 220, 1, Largura - 220, 8, 6, true, TAlinhamento::Direita);
+  PoeRotulo(B, {}, "VALOR", 220, 1, LarguraBobina - 220, 8, 6, true, TAlinhamento::Direita);
   for (int I = 1; I <= MaximoDuplicatas; ++I) {
-    const double Y = TopoDuplicatas + (I - 1) * LinhaDuplicata;
+    const double Y = TopoDuplicatas + (I - 1) * LinhaDuplicataBobina;
     const std::string N = std::to_string(I);
-    PoeRotulo(B, "rllFatNum" + N, {}, 62, Y, 90, LinhaDuplicata, 7);
-    PoeRotulo(B, "rllFatData" + N, {}, 154, Y, 64, LinhaDuplicata, 7);
-    PoeRotulo(B, "rllFatValor" + N, {}, 220, Y, Largura - 220, LinhaDuplicata, 7, false,
+    PoeRotulo(B, "rllFatNum" + N, {}, 62, Y, 90, LinhaDuplicataBobina, 7);
+    PoeRotulo(B, "rllFatData" + N, {}, 154, Y, 64, LinhaDuplicataBobina, 7);
+    PoeRotulo(B, "rllFatValor" + N, {}, 220, Y, LarguraBobina - 220, LinhaDuplicataBobina, 7, false,
               TAlinhamento::Direita);
   }
 }
@@ -211,7 +204,7 @@ void TfrlDANFeRLSimplificado::RLNFeBeforePrint() {
   Codigo.Largura = ComponenteDANFE.LarguraCodProd;
   auto& Descricao = Rotulo("rlmProdutoDescricao");
   Descricao.Esquerda = Codigo.Esquerda + Codigo.Largura + 2;
-  Descricao.Largura = Largura - Descricao.Esquerda;
+  Descricao.Largura = LarguraBobina - Descricao.Esquerda;
   auto& TituloDescricao = Rotulo("RLLabelDescricao");
   TituloDescricao.Esquerda = Descricao.Esquerda;
   TituloDescricao.Largura = Descricao.Largura;

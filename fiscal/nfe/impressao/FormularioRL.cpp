@@ -114,6 +114,11 @@ void GravaPdfFormularios(const TFormulariosRL& Formularios, std::ostream& Saida)
 
 std::string Data(TDateTime Valor) { return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", Valor); }
 
+std::string Zeros(int Valor, size_t Digitos) {
+  std::string Texto = std::to_string(Valor);
+  return Texto.size() < Digitos ? std::string(Digitos - Texto.size(), '0') + Texto : Texto;
+}
+
 std::string DuasCasas(double Valor) { return FormataComMascara(Valor, ",0.00"); }
 
 std::string NumeroNota(int Numero) { return FormataNumeroDocumentoFiscal(std::to_string(Numero)); }

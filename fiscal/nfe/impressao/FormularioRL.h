@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
@@ -55,6 +56,9 @@ public:
 
 using TFormulariosRL = std::vector<std::unique_ptr<TFormularioRL>>;
 
+// A value of the note as the controls show numbers.
+inline double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
+
 // Prepared as one job, the pages of each form numbered from 1.
 Rel::TDocumento PreparaFormularios(const TFormulariosRL& Formularios);
 // Previewed with the printer's MostraPreview under Titulo, otherwise printed
@@ -67,6 +71,7 @@ void GravaPdfFormularios(const TFormulariosRL& Formularios, std::ostream& Saida)
 
 // Texts the printouts share.
 std::string Data(TDateTime Valor);       // "DD/MM/YYYY"; empty for no date
+std::string Zeros(int Valor, size_t Digitos);  // zeros on the left up to Digitos
 std::string DuasCasas(double Valor);     // "1.234,50"
 std::string NumeroNota(int Numero);      // "000.000.123"
 // What the event and invalidation printouts show of a party of the note.

@@ -12,8 +12,8 @@ namespace {
 using Rel::TAlinhamento;
 using Rel::TTipoBanda;
 
-constexpr double Largura = 740;
-constexpr double AlturaCampo = 36;
+constexpr double LarguraInutilizacao = 740;
+constexpr double AlturaCampoInutilizacao = 36;
 constexpr double Borda = 2;  // the PDF draws the rectangles with 1
 
 // Times New Roman, as designed.
@@ -25,9 +25,9 @@ Rel::TRotulo& Texto(Rel::TBanda& B, const std::string& Nome, const std::string& 
   return R;
 }
 
-void Campo(Rel::TBanda& B, const std::string& Titulo, const std::string& Nome, double X, double Y,
-           double L) {
-  PoeCaixa(B, X, Y, L, AlturaCampo, Borda);
+void CampoInutilizacao(Rel::TBanda& B, const std::string& Titulo, const std::string& Nome, double X, double Y,
+                       double L) {
+  PoeCaixa(B, X, Y, L, AlturaCampoInutilizacao, Borda);
   Texto(B, {}, Titulo, X + 3, Y + 2, L - 6, 12, 8);
   Texto(B, Nome, {}, X + 3, Y + 15, L - 6, 18, 11, true);
 }
@@ -52,58 +52,58 @@ TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato(TVEZuNFeDANFeRL& Componente,
 
 void TfrmNFeDAInutRLRetrato::MontaTitulo() {
   Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::Titulo, "rlb_01_Titulo", 78);
-  PoeCaixa(B, 0, 0, Largura, 72, Borda);
-  Texto(B, {}, "INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E", 4, 6, Largura - 8, 26, 16, true, TAlinhamento::Centro);
+  PoeCaixa(B, 0, 0, LarguraInutilizacao, 72, Borda);
+  Texto(B, {}, "INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E", 4, 6, LarguraInutilizacao - 8, 26, 16, true, TAlinhamento::Centro);
   Texto(B, {}, "Não possui valor fiscal, simples representação do fato indicado abaixo.", 4, 36,
-        Largura - 8, 14, 9, false, TAlinhamento::Centro);
-  Texto(B, {}, "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA.", 4, 52, Largura - 8, 14, 9,
+        LarguraInutilizacao - 8, 14, 9, false, TAlinhamento::Centro);
+  Texto(B, {}, "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA.", 4, 52, LarguraInutilizacao - 8, 14, 9,
         false, TAlinhamento::Centro);
 }
 
 void TfrmNFeDAInutRLRetrato::MontaEmitente() {
-  Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::Titulo, "rlb_02_Emitente", 3 * AlturaCampo + 30);
+  Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::Titulo, "rlb_02_Emitente", 3 * AlturaCampoInutilizacao + 30);
   B.Visivel = false;
-  PoeCaixa(B, 0, 0, Largura, 3 * AlturaCampo + 24, Borda);
+  PoeCaixa(B, 0, 0, LarguraInutilizacao, 3 * AlturaCampoInutilizacao + 24, Borda);
   Texto(B, {}, "EMITENTE", 4, 3, 200, 16, 11, true);
   double Y = 22;
-  Campo(B, "NOME / RAZÃO SOCIAL", "rllRazaoEmitente", 0, Y, 540);
-  Campo(B, "CNPJ", "rllCNPJEmitente", 540, Y, Largura - 540);
-  Y += AlturaCampo;
-  Campo(B, "ENDEREÇO", "rllEnderecoEmitente", 0, Y, 440);
-  Campo(B, "BAIRRO", "rllBairroEmitente", 440, Y, 180);
-  Campo(B, "CEP", "rllCEPEmitente", 620, Y, Largura - 620);
-  Y += AlturaCampo;
-  Campo(B, "MUNICÍPIO", "rllMunEmitente", 0, Y, 300);
-  Campo(B, "FONE / FAX", "rllFoneEmitente", 300, Y, 200);
-  Campo(B, "INSCRIÇÃO ESTADUAL", "rllInscEstEmitente", 500, Y, Largura - 500);
+  CampoInutilizacao(B, "NOME / RAZÃO SOCIAL", "rllRazaoEmitente", 0, Y, 540);
+  CampoInutilizacao(B, "CNPJ", "rllCNPJEmitente", 540, Y, LarguraInutilizacao - 540);
+  Y += AlturaCampoInutilizacao;
+  CampoInutilizacao(B, "ENDEREÇO", "rllEnderecoEmitente", 0, Y, 440);
+  CampoInutilizacao(B, "BAIRRO", "rllBairroEmitente", 440, Y, 180);
+  CampoInutilizacao(B, "CEP", "rllCEPEmitente", 620, Y, LarguraInutilizacao - 620);
+  Y += AlturaCampoInutilizacao;
+  CampoInutilizacao(B, "MUNICÍPIO", "rllMunEmitente", 0, Y, 300);
+  CampoInutilizacao(B, "FONE / FAX", "rllFoneEmitente", 300, Y, 200);
+  CampoInutilizacao(B, "INSCRIÇÃO ESTADUAL", "rllInscEstEmitente", 500, Y, LarguraInutilizacao - 500);
 }
 
 void TfrmNFeDAInutRLRetrato::MontaInutilizacao() {
-  Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::Titulo, "rlb_03_Inutilizacao", 3 * AlturaCampo + 90);
-  PoeCaixa(B, 0, 0, Largura, 3 * AlturaCampo + 84, Borda);
+  Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::Titulo, "rlb_03_Inutilizacao", 3 * AlturaCampoInutilizacao + 90);
+  PoeCaixa(B, 0, 0, LarguraInutilizacao, 3 * AlturaCampoInutilizacao + 84, Borda);
   Texto(B, {}, "INUTILIZAÇÃO DE NUMERAÇÃO", 4, 3, 300, 16, 11, true);
   double Y = 22;
-  Campo(B, "ORGÃO", "rllOrgao", 0, Y, 120);
-  Campo(B, "AMBIENTE", "rllTipoAmbiente", 120, Y, Largura - 120);
-  Y += AlturaCampo;
-  Campo(B, "ANO", "rllAno", 0, Y, 120);
-  Campo(B, "MODELO", "rllModelo", 120, Y, 120);
-  Campo(B, "SÉRIE", "rllSerie", 240, Y, 120);
-  Campo(B, "NÚMERAÇÃO INUTILIZADA", "rllNumeracao", 360, Y, Largura - 360);
-  Y += AlturaCampo;
-  Campo(B, "STATUS", "rllStatus", 0, Y, 480);
-  Campo(B, "Nº PROTOCOLO", "rllProtocolo", 480, Y, Largura - 480);
-  Y += AlturaCampo;
+  CampoInutilizacao(B, "ORGÃO", "rllOrgao", 0, Y, 120);
+  CampoInutilizacao(B, "AMBIENTE", "rllTipoAmbiente", 120, Y, LarguraInutilizacao - 120);
+  Y += AlturaCampoInutilizacao;
+  CampoInutilizacao(B, "ANO", "rllAno", 0, Y, 120);
+  CampoInutilizacao(B, "MODELO", "rllModelo", 120, Y, 120);
+  CampoInutilizacao(B, "SÉRIE", "rllSerie", 240, Y, 120);
+  CampoInutilizacao(B, "NÚMERAÇÃO INUTILIZADA", "rllNumeracao", 360, Y, LarguraInutilizacao - 360);
+  Y += AlturaCampoInutilizacao;
+  CampoInutilizacao(B, "STATUS", "rllStatus", 0, Y, 480);
+  CampoInutilizacao(B, "Nº PROTOCOLO", "rllProtocolo", 480, Y, LarguraInutilizacao - 480);
+  Y += AlturaCampoInutilizacao;
   Texto(B, {}, "JUSTIFICATIVA", 4, Y + 3, 200, 14, 8);
-  auto& Justificativa = PoeMemo(B, "rllJustificativa", 4, Y + 18, Largura - 8, 38, 11);
+  auto& Justificativa = PoeMemo(B, "rllJustificativa", 4, Y + 18, LarguraInutilizacao - 8, 38, 11);
   Justificativa.Fonte.Nome = "Times New Roman";
 }
 
 void TfrmNFeDAInutRLRetrato::MontaRodape() {
   Rel::TBanda& B = RLNFeInut.AdicionaBanda(TTipoBanda::RodapePagina, "rlb_07_Rodape", 20);
-  PoeLinha(B, 0, 2, Largura);
+  PoeLinha(B, 0, 2, LarguraInutilizacao);
   Texto(B, "rllDataHoraImpressao", {}, 0, 5, 400, 14, 8);
-  Texto(B, "rllblSistema", {}, 400, 5, Largura - 400, 14, 8, false, TAlinhamento::Direita);
+  Texto(B, "rllblSistema", {}, 400, 5, LarguraInutilizacao - 400, 14, 8, false, TAlinhamento::Direita);
 }
 
 void TfrmNFeDAInutRLRetrato::RLInutBeforePrint() {

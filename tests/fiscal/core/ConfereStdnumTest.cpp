@@ -74,7 +74,7 @@ const char* NomeDoTipo(TVEZuValTipoDocto Tipo) {
   return Tipo == docCPF ? "CPF" : Tipo == docCNPJ ? "CNPJ" : "EAN";
 }
 
-fs::path PastaTemporaria() {
+fs::path CriaPastaTemporaria() {
   std::string Modelo = (fs::temp_directory_path() / "confere-stdnum-XXXXXX").string();
   if (!mkdtemp(Modelo.data())) throw std::runtime_error("mkdtemp falhou");
   return Modelo;
@@ -92,7 +92,7 @@ int Executa(const std::vector<std::string>& Argumentos) {
 }
 
 std::vector<Julgamento> JulgaComStdnum(const std::vector<Amostra>& Amostras) {
-  const fs::path Pasta = PastaTemporaria();
+  const fs::path Pasta = CriaPastaTemporaria();
   const fs::path Entrada = Pasta / "numeros.txt", Saida = Pasta / "julgamentos.txt";
   {
     std::ofstream E(Entrada);

@@ -7,12 +7,11 @@
 
 namespace {
 
-const char* const NamespaceNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
 }  // namespace
 
 TEST(ConsStatServ, PedidoDaNFe) {
-  TConsStatServ Pedido("4.00", NamespaceNFe, "", true);
+  TConsStatServ Pedido("4.00", AtributoNamespaceNFe, "", true);
   Pedido.tpAmb = taHomologacao;
   Pedido.cUF = 5;
   ASSERT_TRUE(Pedido.GeraXml());
@@ -35,7 +34,7 @@ TEST(ConsStatServ, PedidoDoMDFeSemUF) {
 }
 
 TEST(ConsStatServ, UFInvalidaEAlerta) {
-  TConsStatServ Pedido("4.00", NamespaceNFe, "", true);
+  TConsStatServ Pedido("4.00", AtributoNamespaceNFe, "", true);
   Pedido.cUF = 350;
   EXPECT_FALSE(Pedido.GeraXml());
   EXPECT_EQ(Pedido.Gerador.ListaDeAlertas.size(), 1u);

@@ -12,14 +12,6 @@ namespace {
 
 const std::string Esquemas = KV_ESQUEMAS_NFE;
 
-// A number invalidation request, valid by its schema once signed.
-const char* const Inutilizacao =
-    "<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
-    "<infInut Id=\"ID35249988877700016655001000000001000000010\"><tpAmb>2</tpAmb>"
-    "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>24</ano><CNPJ>99888777000166</CNPJ>"
-    "<mod>55</mod><serie>1</serie><nNFIni>1</nNFIni><nNFFin>10</nNFFin>"
-    "<xJust>Numeracao pulada por falha do sistema</xJust></infInut></inutNFe>";
-
 void UsaCertificado(TDFeSSL& S, const fs::path& Pfx) {
   S.AtribuiArquivoPFX(Pfx.string());
   S.AtribuiSenha(TCertificadosTeste::Senha);

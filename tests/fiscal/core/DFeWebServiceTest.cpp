@@ -19,12 +19,6 @@
 namespace {
 
 const char* const Caminho = "/ws/NFeStatusServico4.asmx";
-const char* const Inutilizacao =
-    "<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
-    "<infInut Id=\"ID35249988877700016655001000000001000000010\"><tpAmb>2</tpAmb>"
-    "<xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>24</ano><CNPJ>99888777000166</CNPJ>"
-    "<mod>55</mod><serie>1</serie><nNFIni>1</nNFIni><nNFFin>10</nNFFin>"
-    "<xJust>Numeracao pulada por falha do sistema</xJust></infInut></inutNFe>";
 
 // The service status request as a concrete service sends it; the knobs
 // change one step each.

@@ -15,7 +15,7 @@
 namespace {
 
 // gzip (RFC 1952) or zlib (RFC 1950) data of Texto.
-std::string Compacta(std::string_view Texto, bool Gzip) {
+std::string CompactaComZlib(std::string_view Texto, bool Gzip) {
   z_stream Z{};
   deflateInit2(&Z, 6, Z_DEFLATED, Gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY);
   std::string Saida(deflateBound(&Z, Texto.size()), '\0');
@@ -30,7 +30,7 @@ std::string Compacta(std::string_view Texto, bool Gzip) {
 }
 
 std::string DocZip(const std::string& Fixture, bool Gzip = true) {
-  return CodificaBase64(Compacta(LeFixture("fiscal/distribuicao/" + Fixture), Gzip));
+  return CodificaBase64(CompactaComZlib(LeFixture("fiscal/distribuicao/" + Fixture), Gzip));
 }
 
 void Troca(std::string& Texto, const std::string& Marca, const std::string& Valor) {
@@ -42,7 +42,7 @@ std::string RespostaComDocumentos() {
   Troca(Texto, "{resNFe}", DocZip("resNFe.xml"));
   Troca(Texto, "{procNFe}", DocZip("procNFe.xml", false));
   Troca(Texto, "{resEvento}", DocZip("resEvento.xml"));
-  Troca(Texto, "{desconhecido}", CodificaBase64(Compacta("<resDCe versao=\"1.00\"/>", true)));
+  Troca(Texto, "{desconhecido}", CodificaBase64(CompactaComZlib("<resDCe versao=\"1.00\"/>", true)));
   Troca(Texto, "{procEventoNFe}", DocZip("procEventoNFe.xml"));
   Troca(Texto, "{averbacao}", DocZip("procEventoNFe-averbacao.xml"));
   return Texto;
@@ -57,14 +57,12 @@ TdfTpEvento EventoDoTeste(bool& Ok, std::string_view Codigo) {
   return evNaoMapeado;
 }
 
-TDateTime Momento(int Dia, int Hora, int Minuto, int Segundo) {
+TDateTime MomentoDeMaio(int Dia, int Hora, int Minuto, int Segundo) {
   return EncodeDate(2024, 5, Dia) + EncodeTime(Hora, Minuto, Segundo, 0);
 }
 
-const char* const NamespaceNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
-
 TDistDFeInt PedidoNFe() {
-  TDistDFeInt Pedido("1.01", NamespaceNFe, "nfeDadosMsg", "consChNFe", "chNFe", true);
+  TDistDFeInt Pedido("1.01", AtributoNamespaceNFe, "nfeDadosMsg", "consChNFe", "chNFe", true);
   Pedido.tpAmb = taProducao;
   Pedido.cUFAutor = 35;
   Pedido.CNPJCPF = "11.222.333/0001-81";
@@ -157,11 +155,11 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(R.CNPJCPF, "11222333000181");
     EXPECT_EQ(R.xNome, "Comércio de Peças São João Ltda");
     EXPECT_EQ(R.IE, "123456789110");
-    EXPECT_DOUBLE_EQ(R.dhEmi, Momento(30, 9, 12, 0));
+    EXPECT_DOUBLE_EQ(R.dhEmi, MomentoDeMaio(30, 9, 12, 0));
     EXPECT_EQ(R.tpNF, nfSaida);
     EXPECT_EQ(R.vNF, Currency::DeTexto("1520.75"));
     EXPECT_EQ(R.digVal, "q3Yp0y7H3cM2l8yE5m9VvJb0n4E=");
-    EXPECT_DOUBLE_EQ(R.dhRecbto, Momento(30, 9, 12, 31));
+    EXPECT_DOUBLE_EQ(R.dhRecbto, MomentoDeMaio(30, 9, 12, 31));
     EXPECT_EQ(R.nProt, "135240001234567");
     EXPECT_EQ(R.cSitDFe, sd1);
   }
@@ -177,11 +175,11 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(R.CNPJCPF, "99888777000166");
     EXPECT_EQ(R.xNome, "Distribuidora Ação & Cia");
     EXPECT_EQ(R.IE, "111222333444");
-    EXPECT_DOUBLE_EQ(R.dhEmi, Momento(29, 16, 40, 0));
+    EXPECT_DOUBLE_EQ(R.dhEmi, MomentoDeMaio(29, 16, 40, 0));
     EXPECT_EQ(R.tpNF, nfEntrada);
     EXPECT_EQ(R.vNF, Currency::DeTexto("980.40"));
     EXPECT_EQ(R.nProt, "135240009876543");
-    EXPECT_DOUBLE_EQ(R.dhRecbto, Momento(29, 16, 40, 22));
+    EXPECT_DOUBLE_EQ(R.dhRecbto, MomentoDeMaio(29, 16, 40, 22));
     EXPECT_EQ(R.cSitDFe, sd3);  // status 101: cancelled
   }
   {
@@ -201,7 +199,7 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(Item.NSU, "000000000000204");
     EXPECT_EQ(Item.schema, schDesconhecido);
     EXPECT_EQ(Item.NomeSchema, "resDCe_v1.00.xsd");
-    EXPECT_EQ(Item.ConteudoZip, CodificaBase64(Compacta("<resDCe versao=\"1.00\"/>", true)));
+    EXPECT_EQ(Item.ConteudoZip, CodificaBase64(CompactaComZlib("<resDCe versao=\"1.00\"/>", true)));
     EXPECT_EQ(Item.XmlDocumento, "");
     EXPECT_EQ(Resposta.ListaDeAlertas,
               std::vector<std::string>{"NSU 000000000000204: schema \"resDCe_v1.00.xsd\" "
@@ -218,7 +216,7 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(P.cOrgao, 91);
     EXPECT_EQ(P.CNPJ, "99888777000166");
     EXPECT_EQ(P.chDFe, "35240599888777000166550010000004561000004567");
-    EXPECT_DOUBLE_EQ(P.dhEvento, Momento(30, 7, 15, 0));
+    EXPECT_DOUBLE_EQ(P.dhEvento, MomentoDeMaio(30, 7, 15, 0));
     EXPECT_EQ(P.tpEvento, evCTeAutorizado);
     EXPECT_EQ(P.nSeqEvento, 1);
     EXPECT_EQ(P.verEvento, "1.00");
@@ -227,7 +225,7 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(P.detEvento.tpAutor, 5);
     EXPECT_EQ(P.detEvento.CTe.chCTe, "35240544555666000177570010000007891000007890");
     EXPECT_EQ(P.detEvento.CTe.modal, mdRodoviario);
-    EXPECT_DOUBLE_EQ(P.detEvento.CTe.dhRecbto, Momento(30, 7, 1, 2));
+    EXPECT_DOUBLE_EQ(P.detEvento.CTe.dhRecbto, MomentoDeMaio(30, 7, 1, 2));
     EXPECT_EQ(P.detEvento.emit.CNPJ, "44555666000177");
     EXPECT_EQ(P.detEvento.emit.xNome, "Transportes Ágil Ltda");
     const TprocEvento_RetInfEvento& R = P.RetInfEvento;
@@ -236,7 +234,7 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(R.xMotivo, "Evento registrado e vinculado à NF-e");
     EXPECT_EQ(R.tpEvento, evCTeAutorizado);
     EXPECT_EQ(R.CNPJDest, "11222333000181");
-    EXPECT_DOUBLE_EQ(R.dhRegEvento, Momento(30, 7, 15, 3));
+    EXPECT_DOUBLE_EQ(R.dhRegEvento, MomentoDeMaio(30, 7, 15, 3));
     EXPECT_EQ(R.nProt, "891240000123456");
   }
   {
@@ -245,7 +243,7 @@ TEST(RetDistDFeInt, DocumentosDescompactadosELidos) {
     EXPECT_EQ(P.tpEvento, evAverbacaoExportacao);
     ASSERT_EQ(P.detEvento.itensAverbados.Quantidade(), 2u);
     const TitensAverbadosCollectionItem& Segundo = P.detEvento.itensAverbados.LeItem(1);
-    EXPECT_DOUBLE_EQ(Segundo.dhEmbarque, Momento(20, 11, 0, 0));
+    EXPECT_DOUBLE_EQ(Segundo.dhEmbarque, MomentoDeMaio(20, 11, 0, 0));
     EXPECT_EQ(Segundo.nDue, "24BR000012345");
     EXPECT_EQ(Segundo.nItem, 2);
     EXPECT_EQ(Segundo.nItemDue, 3);
@@ -282,7 +280,7 @@ TEST(RetDistDFeInt, DocumentoQueNaoSeAbreInterrompeALeitura) {
       {"não é compactado", CodificaBase64("<resNFe/>"),
        "Documento do NSU 2: Conteúdo compactado inválido ou incompleto."},
       {"bomba",
-       CodificaBase64(Compacta(std::string(TRetDistDFeInt::TamanhoMaximoDocumento + 1, ' '), true)),
+       CodificaBase64(CompactaComZlib(std::string(TRetDistDFeInt::TamanhoMaximoDocumento + 1, ' '), true)),
        "Documento do NSU 2: Conteúdo descompactado maior que o limite de 10485760 bytes; "
        "recusado."},
   };
@@ -316,11 +314,11 @@ TEST(RetDistDFeInt, DocumentoQueNaoSeAbreInterrompeALeitura) {
 
 TEST(Compactacao, GzipZlibELimite) {
   const std::string Texto = "<resNFe>" + std::string(5000, 'a') + "</resNFe>";
-  EXPECT_EQ(Descompacta(Compacta(Texto, true), Texto.size()), Texto);
-  EXPECT_EQ(Descompacta(Compacta(Texto, false), Texto.size()), Texto);
-  EXPECT_EQ(Descompacta(Compacta("", true), 0), "");
-  EXPECT_THROW(Descompacta(Compacta(Texto, true), Texto.size() - 1), EVEZuDFeException);
-  const std::string Gzip = Compacta(Texto, true);
+  EXPECT_EQ(Descompacta(CompactaComZlib(Texto, true), Texto.size()), Texto);
+  EXPECT_EQ(Descompacta(CompactaComZlib(Texto, false), Texto.size()), Texto);
+  EXPECT_EQ(Descompacta(CompactaComZlib("", true), 0), "");
+  EXPECT_THROW(Descompacta(CompactaComZlib(Texto, true), Texto.size() - 1), EVEZuDFeException);
+  const std::string Gzip = CompactaComZlib(Texto, true);
   EXPECT_THROW(Descompacta(Gzip.substr(0, Gzip.size() - 10), Texto.size()), EVEZuDFeException);
   EXPECT_THROW(Descompacta("não compactado", 100), EVEZuDFeException);
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct Caso {
+struct CasoFormato {
   const char* Entrada;
   const char* Saida;
 };
 
-void Confere(std::string (*Formata)(std::string_view), std::initializer_list<Caso> Casos) {
-  for (const Caso& C : Casos) {
+void Confere(std::string (*Formata)(std::string_view), std::initializer_list<CasoFormato> Casos) {
+  for (const CasoFormato& C : Casos) {
     SCOPED_TRACE(C.Entrada);
     EXPECT_EQ(Formata(C.Entrada), C.Saida);
   }

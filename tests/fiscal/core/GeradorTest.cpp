@@ -26,7 +26,7 @@ TResultado Grava(TTipoCampoXml Tipo, int16_t Min, int16_t Max, int16_t Ocorrenci
   return {G.ArquivoFormatoXML, G.ListaDeAlertas};
 }
 
-const TDateTime Momento = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
+const TDateTime DataHoraCampo = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
 
 }  // namespace
 
@@ -44,13 +44,13 @@ TEST(Gerador, FormaDeCadaTipo) {
       {"inteiro ilegível", ctInteiro, "12a", "<campo>0</campo>"},
       {"inteiro além de 32 bits", ctInteiro, int64_t{3000000000}, "<campo>0</campo>"},
       {"inteiro de 64 bits", ctInteiro64, int64_t{3000000000}, "<campo>3000000000</campo>"},
-      {"data", ctData, Momento, "<campo>2024-05-31</campo>"},
-      {"data e hora", ctDataHora, Momento, "<campo>2024-05-31T14:05:09</campo>"},
-      {"hora", ctHora, Momento, "<campo>14:05:09</campo>"},
-      {"data compacta", ctDataCompacta, Momento, "<campo>20240531</campo>"},
-      {"hora compacta", ctHoraCompacta, Momento, "<campo>140509</campo>"},
-      {"data brasileira", ctDataBr, Momento, "<campo>31/05/2024</campo>"},
-      {"data e hora compactas", ctDataHoraCompacta, Momento, "<campo>20240531140509</campo>"},
+      {"data", ctData, DataHoraCampo, "<campo>2024-05-31</campo>"},
+      {"data e hora", ctDataHora, DataHoraCampo, "<campo>2024-05-31T14:05:09</campo>"},
+      {"hora", ctHora, DataHoraCampo, "<campo>14:05:09</campo>"},
+      {"data compacta", ctDataCompacta, DataHoraCampo, "<campo>20240531</campo>"},
+      {"hora compacta", ctHoraCompacta, DataHoraCampo, "<campo>140509</campo>"},
+      {"data brasileira", ctDataBr, DataHoraCampo, "<campo>31/05/2024</campo>"},
+      {"data e hora compactas", ctDataHoraCompacta, DataHoraCampo, "<campo>20240531140509</campo>"},
       {"lógico", ctLogico, true, "<campo>true</campo>"},
       {"lógico de texto", ctLogico, "False", "<campo>false</campo>"},
       {"dígitos", ctDigitos, " 0123 ", "<campo>0123</campo>"},
@@ -103,7 +103,7 @@ TEST(Gerador, OpcionaisSemValorFicamDeFora) {
       {"data zero opcional", ctData, 0, 0, 0.0, ""},
       {"data zero obrigatória", ctData, 0, 1, 0.0, "<campo/>"},
       {"data e hora sem data", ctDataHora, 0, 0, EncodeTime(10, 0, 0, 0), ""},
-      {"hora zero opcional", ctHora, 0, 0, Momento - EncodeTime(14, 5, 9, 0), ""},
+      {"hora zero opcional", ctHora, 0, 0, DataHoraCampo - EncodeTime(14, 5, 9, 0), ""},
       {"nada dado a um texto", ctTexto, 0, 0, TValorXml(), ""},
   };
   for (const auto& C : Casos) {

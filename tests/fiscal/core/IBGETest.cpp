@@ -12,6 +12,7 @@
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include "platform/base/Codificacao.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 
 namespace fs = std::filesystem;
@@ -23,13 +24,6 @@ const std::string CaminhoSaoPaulo = "/api/v1/localidades/estados/35/municipios";
 
 std::string Fixture() {
   return std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt";
-}
-
-std::string LeArquivo(const fs::path& Arquivo) {
-  std::ifstream Entrada(Arquivo, std::ios::binary);
-  std::stringstream Conteudo;
-  Conteudo << Entrada.rdbuf();
-  return Conteudo.str();
 }
 
 // The 27 states as the service lists them, from the state lines of the fixture.

@@ -14,8 +14,6 @@ using namespace MDFe;
 
 namespace {
 
-constexpr const char* ChaveManifesto = "35240511222333000181580010000012341123456780";
-
 // One event of the type on the test manifest's key, every detail filled.
 TInfEvento& PreencheEvento(TEventoMDFe& Lote, TdfTpEvento Tipo) {
   Lote.Versao = "3.00";

@@ -15,7 +15,7 @@ using namespace MDFe;
 
 namespace {
 
-std::string Escreve(TMDFe& Manifesto) {
+std::string EscreveComCsrt(TMDFe& Manifesto) {
   TMDFeW Escritor(Manifesto);
   Escritor.IdCSRT = 1;
   Escritor.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
@@ -33,7 +33,7 @@ void Le(TMDFe& Manifesto, const std::string& Xml) {
 void RodoviarioProcessado(TMDFe& M) {
   Rodoviario(M);
   M.rodo.lacRodo.Limpa();
-  const std::string Assinado = AssinaManifesto(Escreve(M), M.infMDFe.ID);
+  const std::string Assinado = AssinaManifesto(EscreveComCsrt(M), M.infMDFe.ID);
   CopiaAssinatura(Assinado, M.Signature);
   TProcMDFe& Proc = M.procMDFe;
   Proc.tpAmb = taHomologacao;
@@ -118,11 +118,11 @@ TEST(MDFeR, IdaEVoltaDaoOMesmoXml) {
     SCOPED_TRACE(C.Nome);
     TMDFe Original;
     C.Preenche(Original);
-    const std::string Primeiro = Escreve(Original);
+    const std::string Primeiro = EscreveComCsrt(Original);
     ASSERT_FALSE(Contem(Primeiro, "\n"));
     TMDFe Lido;
     Le(Lido, C.Altera(Primeiro));
-    EXPECT_EQ(Escreve(Lido), C.Esperado(Primeiro));
+    EXPECT_EQ(EscreveComCsrt(Lido), C.Esperado(Primeiro));
   }
 }
 
@@ -131,7 +131,7 @@ TEST(MDFeR, ProcessadoPreencheProcMDFeENaoProcessadoNao) {
   TMDFe Original;
   RodoviarioProcessado(Original);
   TMDFe Lido;
-  Le(Lido, Escreve(Original));
+  Le(Lido, EscreveComCsrt(Original));
   EXPECT_EQ(Lido.procMDFe.nProt, "935240000012345");
   EXPECT_EQ(Lido.procMDFe.cStat, 100);
   EXPECT_EQ(Lido.procMDFe.xMsg, "Aviso & nota");
@@ -140,7 +140,7 @@ TEST(MDFeR, ProcessadoPreencheProcMDFeENaoProcessadoNao) {
 
   TMDFe Simples;
   Rodoviario(Simples);
-  const std::string Xml = Escreve(Simples);
+  const std::string Xml = EscreveComCsrt(Simples);
   TMDFe Nu;
   Nu.procMDFe.nProt = "anterior";
   Le(Nu, Xml);
@@ -263,7 +263,7 @@ TEST(MDFeR, LerDuasVezesDobraAsListas) {
   FusoDosEstados Fuso;
   TMDFe Original;
   Rodoviario(Original);
-  const std::string Xml = Escreve(Original);
+  const std::string Xml = EscreveComCsrt(Original);
   TMDFe M;
   Le(M, Xml);
   Le(M, Xml);

@@ -20,7 +20,7 @@ FusoDosEstados::~FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(t
 
 void PreencheBase(TMDFe& M, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emitente) {
   M.infMDFe.Versao = 3.00;
-  TIde& Ide = M.ide;
+  MDFe::TIde& Ide = M.ide;
   Ide.cUF = 35;
   Ide.tpAmb = taHomologacao;
   Ide.tpEmit = Emitente;
@@ -41,7 +41,7 @@ void PreencheBase(TMDFe& M, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emiten
   M.emit.CNPJCPF = CnpjEmitente;
   M.emit.IE = "111.222.333.444";
   M.emit.xNome = "Transportes Ação Ltda";
-  TenderEmit& Ender = M.emit.enderEmit;
+  MDFe::TenderEmit& Ender = M.emit.enderEmit;
   Ender.xLgr = "Rua das Flores";
   Ender.nro = "100";
   Ender.xBairro = "Centro";

@@ -9,6 +9,8 @@
 inline constexpr const char* CnpjEmitente = "12345678000195";
 inline constexpr const char* CnpjOutro = "11222333000181";
 inline constexpr const char* CpfValido = "11144477735";
+// The key of the events' manifest.
+inline constexpr const char* ChaveManifesto = "35240511222333000181580010000012341123456780";
 
 // Sets the states' own UTC offsets while it lives.
 struct FusoDosEstados {

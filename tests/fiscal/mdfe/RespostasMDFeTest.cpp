@@ -13,8 +13,6 @@ using namespace MDFe;
 
 namespace {
 
-constexpr const char* ChaveManifesto = "35240511222333000181580010000012341123456780";
-
 // A processed event of the type with the answer of the fixture.
 std::string ProcEvento(TdfTpEvento Tipo, int32_t Sequencia, const std::string& Resposta) {
   TEventoMDFe Lote;

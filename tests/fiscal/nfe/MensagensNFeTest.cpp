@@ -33,7 +33,7 @@ TDFeSSL& Assinador() {
   return S;
 }
 
-std::string Chave(int Serie = 1, const char* Documento = TCertificadosTeste::Cnpj) {
+std::string ChaveDaSerie(int Serie = 1, const char* Documento = TCertificadosTeste::Cnpj) {
   return MontaChaveAcesso(35, Documento, Serie, EncodeDate(2024, 3, 15), 1234, 1, 12345678, 55);
 }
 
@@ -55,7 +55,7 @@ std::string Detalhe(const std::string& Evento) {
 TInfEvento& NovoEvento(TEventoNFe& Lote, TdfTpEvento Tipo) {
   TInfEvento& E = Lote.Evento.CriaItemNFe().infEvento;
   E.tpAmb = taHomologacao;
-  E.chNFe = Chave();
+  E.chNFe = ChaveDaSerie();
   E.dhEvento = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
   E.tpEvento = Tipo;
   E.nSeqEvento = 1;
@@ -70,7 +70,7 @@ struct TCasoEvento {
 };
 
 const std::string Justificativa = "Erro na digitacao dos dados";
-const std::string Protocolo = "135240000000001";
+const std::string NumeroProtocolo = "135240000000001";
 
 void Autor(TDetEvento& D) {
   D.cOrgaoAutor = 35;
@@ -86,7 +86,7 @@ const TCasoEvento CasosEvento[] = {
      }},
     {"cancelamento", evCancelamento, "e110111_v1.00.xsd",
      [](TInfEvento& E) {
-       E.detEvento.nProt = Protocolo;
+       E.detEvento.nProt = NumeroProtocolo;
        E.detEvento.xJust = Justificativa;
      }},
     {"ciência", evManifDestCiencia, "e210210_v1.00.xsd", [](TInfEvento&) {}},
@@ -95,9 +95,9 @@ const TCasoEvento CasosEvento[] = {
     {"cancelamento por substituição", evCancelamentoPorSubstituicao, "e110112_v1.00.xsd",
      [](TInfEvento& E) {
        Autor(E.detEvento);
-       E.detEvento.nProt = Protocolo;
+       E.detEvento.nProt = NumeroProtocolo;
        E.detEvento.xJust = Justificativa;
-       E.detEvento.chNFeRef = Chave(2);
+       E.detEvento.chNFeRef = ChaveDaSerie(2);
      }},
     {"EPEC", evEPECNFe, "e110140NFe_v1.00.xsd",
      [](TInfEvento& E) {
@@ -123,15 +123,15 @@ const TCasoEvento CasosEvento[] = {
      }},
     {"pedido de prorrogação", evPedProrrog1, "e111500_v1.00.xsd",
      [](TInfEvento& E) {
-       E.detEvento.nProt = Protocolo;
+       E.detEvento.nProt = NumeroProtocolo;
        TitemPedidoCollectionItem& Item = E.detEvento.itemPedido.CriaItem();
        Item.numItem = 1;
        Item.qtdeItem = Currency::DeTexto("2.5");
      }},
     {"cancelamento do pedido de prorrogação", evCanPedProrrog1, "e111502_v1.00.xsd",
      [](TInfEvento& E) {
-       E.detEvento.idPedidoCancelado = "ID111500" + Chave() + "01";
-       E.detEvento.nProt = Protocolo;
+       E.detEvento.idPedidoCancelado = "ID111500" + ChaveDaSerie() + "01";
+       E.detEvento.nProt = NumeroProtocolo;
      }},
     {"comprovante de entrega", evComprEntregaNFe, "e110130_v1.00.xsd",
      [](TInfEvento& E) {
@@ -145,7 +145,7 @@ const TCasoEvento CasosEvento[] = {
     {"cancelamento do comprovante", evCancComprEntregaNFe, "e110131_v1.00.xsd",
      [](TInfEvento& E) {
        Autor(E.detEvento);
-       E.detEvento.nProtEvento = Protocolo;
+       E.detEvento.nProtEvento = NumeroProtocolo;
      }},
     {"ator interessado", evAtorInteressadoNFe, "e110150_v1.00.xsd",
      [](TInfEvento& E) {
@@ -200,14 +200,14 @@ TEST(EventoNFe, AtorInteressadoComDoisAutorizados) {
 
 TEST(EventoNFe, IdDoEventoEAutorComCpf) {
   FusoDosEstados Fuso;
-  const std::string ChaveCpf = Chave(920, "00012345678909");
+  const std::string ChaveCpf = ChaveDaSerie(920, "00012345678909");
   const struct {
     const char* Caso;
     TdfTpEvento Tipo;
     std::string ChaveNFe;
     const char* Autor;
   } Casos[] = {
-      {"CNPJ da chave", evCCe, Chave(), "<CNPJ>12345678000195</CNPJ>"},
+      {"CNPJ da chave", evCCe, ChaveDaSerie(), "<CNPJ>12345678000195</CNPJ>"},
       {"série 920 dá CPF", evCCe, ChaveCpf, "<CPF>12345678909</CPF>"},
       {"manifestação mantém CNPJ", evManifDestCiencia, ChaveCpf, "<CNPJ>00012345678909</CNPJ>"},
   };
@@ -233,14 +233,14 @@ TEST(EventoNFe, IdDoEventoEAutorComCpf) {
 
 TEST(EventoNFe, OrgaoDaChaveECondicaoDeUsoPadrao) {
   TInfEvento E;
-  E.chNFe = Chave();
+  E.chNFe = ChaveDaSerie();
   EXPECT_EQ(E.PegaCOrgao(), 35);
   E.cOrgao = 91;
   EXPECT_EQ(E.PegaCOrgao(), 91);
   TEventoNFe Lote;
   EXPECT_TRUE(Lote.LeXml("<evento " + Namespace + " versao=\"1.00\"><infEvento Id=\"ID110110" +
-                         Chave() + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>" +
-                         TCertificadosTeste::Cnpj + "</CNPJ><chNFe>" + Chave() +
+                         ChaveDaSerie() + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>" +
+                         TCertificadosTeste::Cnpj + "</CNPJ><chNFe>" + ChaveDaSerie() +
                          "</chNFe><dhEvento>2024-05-31T14:05:09-03:00</dhEvento><tpEvento>110110"
                          "</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>"
                          "<detEvento versao=\"1.00\"><descEvento>Carta de Correcao</descEvento>"
@@ -258,7 +258,7 @@ TEST(RetEventoNFe, RespostaDoLoteValidaELida) {
       "<verAplic>SP_EVENTOS_PL_100</verAplic><cOrgao>35</cOrgao><cStat>128</cStat>"
       "<xMotivo>Lote de Evento Processado</xMotivo><retEvento versao=\"1.00\"><infEvento>"
       "<tpAmb>2</tpAmb><verAplic>SP_EVENTOS_PL_100</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
-      "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" + Chave() + "</chNFe>"
+      "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" + ChaveDaSerie() + "</chNFe>"
       "<tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
       "<nSeqEvento>1</nSeqEvento><CPFDest>12345678909</CPFDest>"
       "<dhRegEvento>2024-05-31T14:06:00-03:00</dhRegEvento><nProt>135240000000002</nProt>"
@@ -378,11 +378,11 @@ TEST(RetInutNFe, RespostaValidaELidaESoInfInut) {
 TEST(ConsSitNFe, PedidoValidaEChaveCurtaAlerta) {
   TConsSitNFe Consulta;
   Consulta.tpAmb = taHomologacao;
-  Consulta.chNFe = Chave();
+  Consulta.chNFe = ChaveDaSerie();
   Consulta.versao = "4.00";
   EXPECT_TRUE(Consulta.GeraXml());
   EXPECT_EQ(ValidaContraEsquema(Consulta.Gerador.ArquivoFormatoXML, "consSitNFe_v4.00.xsd"), "");
-  Consulta.chNFe = Chave().substr(0, 43);
+  Consulta.chNFe = ChaveDaSerie().substr(0, 43);
   EXPECT_FALSE(Consulta.GeraXml());
   EXPECT_NE(::testing::PrintToString(Consulta.Gerador.ListaDeAlertas).find("EP05"),
             std::string::npos);
@@ -399,15 +399,15 @@ TEST(RetConsSitNFe, NotaCanceladaComEventoAssinado) {
       "<retConsSitNFe " + Namespace + " versao=\"4.00\"><tpAmb>2</tpAmb>"
       "<verAplic>SP_NFE_PL_009_V4</verAplic><cStat>101</cStat>"
       "<xMotivo>Cancelamento de NF-e homologado</xMotivo><cUF>35</cUF>"
-      "<dhRecbto>2024-06-01T08:00:00-03:00</dhRecbto><chNFe>" + Chave() + "</chNFe>"
+      "<dhRecbto>2024-06-01T08:00:00-03:00</dhRecbto><chNFe>" + ChaveDaSerie() + "</chNFe>"
       "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_009_V4</verAplic>"
-      "<chNFe>" + Chave() + "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>"
-      "<nProt>" + Protocolo + "</nProt><digVal>YWJjZGVmZ2hpamtsbW5vcHFyc3Q=</digVal>"
+      "<chNFe>" + ChaveDaSerie() + "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>"
+      "<nProt>" + NumeroProtocolo + "</nProt><digVal>YWJjZGVmZ2hpamtsbW5vcHFyc3Q=</digVal>"
       "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>"
       "<procEventoNFe versao=\"1.00\">" + Evento.substr(Evento.find("<evento")) +
       "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
       "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chNFe>" +
-      Chave() + "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+      ChaveDaSerie() + "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
       "<dhRegEvento>2024-05-31T14:06:00-03:00</dhRegEvento><nProt>135240000000002</nProt>"
       "</infEvento></retEvento></procEventoNFe></retConsSitNFe>";
   EXPECT_EQ(ValidaContraEsquema(Resposta, "retConsSitNFe_v4.00.xsd"), "") << Resposta;
@@ -415,21 +415,21 @@ TEST(RetConsSitNFe, NotaCanceladaComEventoAssinado) {
   Ret.Leitor.Arquivo = Resposta;
   ASSERT_TRUE(Ret.LeXml());
   EXPECT_EQ(Ret.cStat, 101);
-  EXPECT_EQ(Ret.protNFe.nProt, Protocolo);
+  EXPECT_EQ(Ret.protNFe.nProt, NumeroProtocolo);
   EXPECT_EQ(Ret.protNFe.cStat, 100);
   EXPECT_TRUE(Ret.XmlProtNFe.starts_with("<protNFe"));
   EXPECT_EQ(Ret.retCancNFe.cStat, 0);
   ASSERT_EQ(Ret.procEventoNFe->Quantidade(), 1u);
   const TRetEventoNFe& E = Ret.procEventoNFe->PegaItem(0).RetEventoNFe;
   EXPECT_EQ(E.InfEvento.tpEvento, evCancelamento);
-  EXPECT_EQ(E.InfEvento.detEvento.nProt, Protocolo);
+  EXPECT_EQ(E.InfEvento.detEvento.nProt, NumeroProtocolo);
   EXPECT_FALSE(E.signature.SignatureValue.empty());
   EXPECT_EQ(E.retEvento.PegaItemNFe(0).RetInfEvento.cStat, 135);
 
   TRetConsSitNFe Rejeicao;
   Rejeicao.Leitor.Arquivo = "<retConsSitNFe " + Namespace + " versao=\"4.00\"><tpAmb>2</tpAmb>"
                             "<verAplic>SP</verAplic><cStat>217</cStat><xMotivo>NF-e nao consta"
-                            "</xMotivo><cUF>35</cUF><chNFe>" + Chave() + "</chNFe></retConsSitNFe>";
+                            "</xMotivo><cUF>35</cUF><chNFe>" + ChaveDaSerie() + "</chNFe></retConsSitNFe>";
   ASSERT_TRUE(Rejeicao.LeXml());
   EXPECT_EQ(Rejeicao.cStat, 217);
   EXPECT_EQ(Rejeicao.protNFe.nProt, "");

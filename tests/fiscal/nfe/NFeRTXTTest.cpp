@@ -18,10 +18,10 @@
 
 namespace {
 
-const std::string Chave = "35240311222333000181550010000012341123456780";
+const std::string ChaveTxt = "35240311222333000181550010000012341123456780";
 
 std::string Arquivo(const std::string& Versao, const std::vector<std::string>& Registros) {
-  std::string Texto = "NOTA FISCAL|1\r\nA|" + Versao + "|NFe" + Chave + "\r\n";
+  std::string Texto = "NOTA FISCAL|1\r\nA|" + Versao + "|NFe" + ChaveTxt + "\r\n";
   for (const std::string& Linha : Registros) Texto += Linha + "\r\n";
   return Texto;
 }
@@ -106,13 +106,13 @@ TEST(NFeRTXT, CabecalhoEVersao) {
     EXPECT_EQ(Leitor.LeTexto(), C.Aceito);
   }
   const auto Nota = Le("4.00", {});
-  EXPECT_EQ(Nota->infNFe.Id, "NFe" + Chave);
+  EXPECT_EQ(Nota->infNFe.Id, "NFe" + ChaveTxt);
   EXPECT_DOUBLE_EQ(Nota->infNFe.versao, 4.0);
   TNFe ComBarra;
   TNFeRTXT Leitor(ComBarra);
-  Leitor.CarregaTexto("NOTA FISCAL|1\nA|4.00|NFe" + Chave + "|\n");
+  Leitor.CarregaTexto("NOTA FISCAL|1\nA|4.00|NFe" + ChaveTxt + "|\n");
   ASSERT_TRUE(Leitor.LeTexto());
-  EXPECT_EQ(ComBarra.infNFe.Id, "NFe" + Chave + "|");
+  EXPECT_EQ(ComBarra.infNFe.Id, "NFe" + ChaveTxt + "|");
 }
 
 TEST(NFeRTXT, ConversaoDosCampos) {
@@ -164,12 +164,12 @@ TEST(NFeRTXT, RegistrosDaNota) {
   EXPECT_EQ(Nota->dest.enderDest.xPais, "CHINA");
 
   // References.
-  Nota = Le("3.10", {"BA13|11222333000181", "BA10|35|2403|123456789|04|1|10|" + Chave, "BA13|11222333000181"});
+  Nota = Le("3.10", {"BA13|11222333000181", "BA10|35|2403|123456789|04|1|10|" + ChaveTxt, "BA13|11222333000181"});
   ASSERT_EQ(Nota->ide.NFref.Quantidade(), 1u);
-  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refCTe, Chave);
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refCTe, ChaveTxt);
   EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.CNPJCPF, "11222333000181");
   EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.mod, "04");
-  Nota = Le("2.00", {"B20a|35|2403|123456789|04|1|10", "BA02|" + Chave});
+  Nota = Le("2.00", {"B20a|35|2403|123456789|04|1|10", "BA02|" + ChaveTxt});
   ASSERT_EQ(Nota->ide.NFref.Quantidade(), 2u);
   EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refCTe, "");
   EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.nNF, 10);

@@ -14,9 +14,7 @@
 
 namespace {
 
-Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
-
-std::string Escreve(TNFe& Nota) {
+std::string EscreveXml(TNFe& Nota) {
   TNFeW Escritor(Nota);
   Escritor.GeraXml();
   return Escritor.Gerador.ArquivoFormatoXML;
@@ -159,10 +157,10 @@ TEST(NFeR, IdaEVoltaDaoOMesmoXml) {
     TNFe Original;
     C.Preenche(Original);
     Original.infNFeSupl.qrCode = "https://www.nfce.fazenda.sp.gov.br/qrcode?chNFe=1&nVersao=100";
-    const std::string Primeiro = Escreve(Original);
+    const std::string Primeiro = EscreveXml(Original);
     TNFe Lida;
     Le(Lida, Primeiro);
-    EXPECT_EQ(Escreve(Lida), Primeiro);
+    EXPECT_EQ(EscreveXml(Lida), Primeiro);
   }
 }
 
@@ -173,12 +171,12 @@ TEST(NFeR, NotaProcessadaEAssinadaIdaEVolta) {
   TDFeSSL Assinador;
   Assinador.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
   Assinador.AtribuiSenha(TCertificadosTeste::Senha);
-  const std::string Assinado = Assinador.Assina(Escreve(Original), "NFe", "infNFe");
+  const std::string Assinado = Assinador.Assina(EscreveXml(Original), "NFe", "infNFe");
   TNFe Lida;
   Le(Lida, Assinado);
   EXPECT_EQ(Lida.Signature.URI, "#" + Original.infNFe.Id);
   EXPECT_FALSE(Lida.Signature.SignatureValue.empty());
-  EXPECT_EQ(Escreve(Lida), Assinado);
+  EXPECT_EQ(EscreveXml(Lida), Assinado);
 
   Lida.procNFe = {};
   Lida.procNFe.tpAmb = taHomologacao;
@@ -191,12 +189,12 @@ TEST(NFeR, NotaProcessadaEAssinadaIdaEVolta) {
   Lida.procNFe.xMotivo = "Autorizado o uso da NF-e";
   Lida.procNFe.cMsg = 2;
   Lida.procNFe.xMsg = "MENSAGEM";
-  const std::string Processado = Escreve(Lida);
+  const std::string Processado = EscreveXml(Lida);
   TNFe Relida;
   Le(Relida, Processado);
   EXPECT_EQ(Relida.procNFe.nProt, "135240000000001");
   EXPECT_EQ(Relida.procNFe.tpAmb, taHomologacao);
-  EXPECT_EQ(Escreve(Relida), Processado);
+  EXPECT_EQ(EscreveXml(Relida), Processado);
 }
 
 namespace {

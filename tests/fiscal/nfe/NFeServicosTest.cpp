@@ -19,7 +19,7 @@ using NFeEnvioGenerico = NFeWebServices;
 using NFeEnviaLote = NFeWebServices;
 using NFeRoteamento = NFeWebServices;
 
-const std::string Chave = "35240611444777000161550010000000011000000015";
+const std::string ChaveServicos = "35240611444777000161550010000000011000000015";
 
 // Every file under Pasta by its name.
 std::vector<fs::path> Arquivos(const fs::path& Pasta) {
@@ -156,7 +156,7 @@ std::string ResumoNFe(const std::string& ChaveNota) {
 std::string ResumoEvento() {
   return "<resEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cOrgao>35"
          "</cOrgao><CNPJ>11444777000161</CNPJ><chNFe>" +
-         Chave +
+         ChaveServicos +
          "</chNFe><dhEvento>2024-06-04T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
          "<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento><dhRecbto>"
          "2024-06-04T09:01:00-03:00</dhRecbto><nProt>135240000000002</nProt></resEvento>";
@@ -165,15 +165,15 @@ std::string ResumoEvento() {
 std::string EventoProcessado() {
   return "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><evento "
          "versao=\"1.00\"><infEvento Id=\"ID110110" +
-         Chave +
-         "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11444777000161</CNPJ><chNFe>" + Chave +
+         ChaveServicos +
+         "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11444777000161</CNPJ><chNFe>" + ChaveServicos +
          "</chNFe><dhEvento>2024-06-04T09:00:00-03:00</dhEvento><tpEvento>110110</tpEvento>"
          "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
          "<descEvento>Carta de Correcao</descEvento><xCorrecao>Texto corrigido da nota"
          "</xCorrecao></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento>"
          "<tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
          "<xMotivo>Evento registrado</xMotivo><chNFe>" +
-         Chave +
+         ChaveServicos +
          "</chNFe><tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
          "2024-06-04T09:01:00-03:00</dhRegEvento><nProt>135240000000003</nProt></infEvento>"
          "</retEvento></procEventoNFe>";
@@ -194,7 +194,7 @@ TEST_F(NFeDistribuicao, DocumentosNomeadosESalvos) {
       Protocolo(Nota.PegaNumId(), 100, Nota.NFe.Signature.DigestValue) + "</nfeProc>";
   const std::string ChaveRuim = "3524061144477700016155001000000001100000001/";
   const std::string Documentos =
-      DocZip(1, "resNFe_v1.01.xsd", ResumoNFe(Chave)) +
+      DocZip(1, "resNFe_v1.01.xsd", ResumoNFe(ChaveServicos)) +
       DocZip(2, "resEvento_v1.01.xsd", ResumoEvento()) +
       DocZip(3, "procNFe_v4.00.xsd", NotaCompleta) +
       DocZip(4, "procEventoNFe_v1.00.xsd", EventoProcessado()) +
@@ -208,8 +208,8 @@ TEST_F(NFeDistribuicao, DocumentosNomeadosESalvos) {
   const std::string ChaveNota = Nota.PegaNumId();
   NFe->Notas().Limpa();
   const std::vector<std::string> NomesDaResposta = {
-      Chave + "-resNFe.xml", "110111" + Chave + "01-resEventoNFe.xml",
-      ChaveNota + "-nfe.xml", "110110" + Chave + "01-procEventoNFe.xml"};
+      ChaveServicos + "-resNFe.xml", "110111" + ChaveServicos + "01-resEventoNFe.xml",
+      ChaveNota + "-nfe.xml", "110110" + ChaveServicos + "01-procEventoNFe.xml"};
   const struct {
     const char* Caso;
     int cStat;

@@ -16,9 +16,7 @@
 
 namespace {
 
-Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
-
-TDFeSSL& Assinador() {
+TDFeSSL& AssinadorDaNota() {
   static TDFeSSL S;
   static const bool Pronto = [] {
     S.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
@@ -30,7 +28,7 @@ TDFeSSL& Assinador() {
 }
 
 // The written document, with the alerts of the write as a failure.
-std::string Escreve(TNFe& Nota) {
+std::string EscreveComCsrt(TNFe& Nota) {
   TNFeW Escritor(Nota);
   Escritor.IdCSRT = 1;
   Escritor.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
@@ -39,12 +37,12 @@ std::string Escreve(TNFe& Nota) {
 }
 
 std::string EscreveAssinado(TNFe& Nota) {
-  return Assinador().Assina(Escreve(Nota), "NFe", "infNFe");
+  return AssinadorDaNota().Assina(EscreveComCsrt(Nota), "NFe", "infNFe");
 }
 
 // An NFC-e carries the QR code of its key.
 void PreencheQrCode(TNFe& Nota) {
-  Escreve(Nota);
+  EscreveComCsrt(Nota);
   Nota.infNFeSupl.qrCode = "https://www.nfce.fazenda.sp.gov.br/qrcode?p=" +
                            Nota.infNFe.Id.substr(3) + "|2|1|1|" +
                            "0123456789abcdef0123456789abcdef01234567";
@@ -91,7 +89,7 @@ TEST(NFeWEsquema, NotaProcessadaValidaNoEsquema) {
   Proc.digVal = Nota.Signature.DigestValue;
   Proc.cStat = 100;
   Proc.xMotivo = "Autorizado o uso da NF-e";
-  const std::string Processada = Escreve(Nota);
+  const std::string Processada = EscreveComCsrt(Nota);
   EXPECT_EQ(ValidaContraEsquema(Processada, "procNFe_v4.00.xsd"), "") << Processada;
 }
 

@@ -13,6 +13,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
 
 namespace {
 
@@ -65,12 +66,6 @@ void PreencheNota(TNFe& Nota) {
   Dest.indIEDest = ieContribuinte;
   Dest.IE = "12.345.678";
 }
-
-// The state rules give São Paulo and Rio de Janeiro "-03:00".
-struct FusoDosEstados {
-  FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(tzPCN); }
-  ~FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(tzSistema); }
-};
 
 std::string Escreve(TNFe& Nota, std::vector<std::string>* Alertas = nullptr) {
   TNFeW Escritor(Nota);
@@ -719,8 +714,6 @@ std::string GrupoIcms(const std::string& Xml) {
   if (Inicio == std::string::npos || Fim == std::string::npos) return {};
   return Xml.substr(Inicio, Fim - Inicio);
 }
-
-Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
 
 }  // namespace
 

@@ -8,8 +8,6 @@ FusoDosEstados::~FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(t
 
 namespace {
 
-Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
-
 void Totaliza(TNFe& Nota) {
   TICMSTot& Tot = Nota.total.ICMSTot;
   Tot = TICMSTot{};

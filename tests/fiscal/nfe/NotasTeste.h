@@ -4,8 +4,13 @@
 // fuel, and a consumer invoice (NFC-e).
 #include <string>
 
+#include "platform/base/Currency.h"
+
 class TNFe;
 struct TDetCollectionItem;
+
+// An amount written as text.
+inline Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
 
 // The state rules give São Paulo and Rio de Janeiro "-03:00".
 struct FusoDosEstados {

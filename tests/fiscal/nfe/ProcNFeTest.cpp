@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Chave = "35240612345678000195550010000001031000001033";
+const std::string ChaveProc = "35240612345678000195550010000001031000001033";
 const std::string Declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const std::string AbreNfeProc =
     "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">";
@@ -26,7 +26,7 @@ std::string Fixture(const std::string& Caminho) {
   return std::string(KV_PASTA_FIXTURES) + "/" + Caminho;
 }
 
-const std::string NotaFixture = "fiscal/nfe/" + Chave + "-nfe.xml";
+const std::string NotaFixture = "fiscal/nfe/" + ChaveProc + "-nfe.xml";
 const std::string ReciboFixture = "fiscal/respostas/retConsReciNFe.xml";
 
 // The NFe element as the file holds it.
@@ -61,7 +61,7 @@ protected:
   // The fixture note under another access key.
   std::string NotaComChave(const std::string& Outra) {
     std::string Texto = LeFixture(NotaFixture);
-    Texto.replace(Texto.find(Chave), Chave.size(), Outra);
+    Texto.replace(Texto.find(ChaveProc), ChaveProc.size(), Outra);
     return Grava(Outra + "-nfe.xml", Texto);
   }
 
@@ -80,7 +80,7 @@ TEST(ExtraiTagCompleta, ElementoOuElementoVazio) {
 // groups visited before it leave no alert behind.
 TEST_F(ProcNFeTest, ProtocoloDoReciboDoLote) {
   const std::string Resposta = LeFixture(ReciboFixture);
-  const size_t Inicio = Resposta.rfind("<protNFe", Resposta.find("<chNFe>" + Chave));
+  const size_t Inicio = Resposta.rfind("<protNFe", Resposta.find("<chNFe>" + ChaveProc));
   const std::string Protocolo =
       Resposta.substr(Inicio, Resposta.find("</protNFe>", Inicio) + 10 - Inicio);
   ASSERT_NE(Protocolo.find("<nProt>135240000000103</nProt>"), std::string::npos);
@@ -93,7 +93,7 @@ TEST_F(ProcNFeTest, ProtocoloDoReciboDoLote) {
     Proc.versao = "4.00";
     Proc.nProt = Anterior;
     ASSERT_TRUE(Proc.GeraXml()) << Alertas(Proc);
-    EXPECT_EQ(Proc.chNFe, Chave);
+    EXPECT_EQ(Proc.chNFe, ChaveProc);
     EXPECT_EQ(Proc.nProt, "135240000000103");
     EXPECT_EQ(Proc.XmlProtocolo, Protocolo);
     EXPECT_EQ(Proc.Gerador.ArquivoFormatoXML,
@@ -123,22 +123,22 @@ TEST_F(ProcNFeTest, ProtocoloDosCampos) {
     const char* Recebimento;
     const char* Id;
   } Casos[] = {
-      {Chave, "SP_NFE_PL009_V4", "4.00", "135240000000103", "2024-06-03T10:19:59-03:00",
+      {ChaveProc, "SP_NFE_PL009_V4", "4.00", "135240000000103", "2024-06-03T10:19:59-03:00",
        "ID135240000000103"},
       {Chave13, "AM4.00", "4.00", "113240000000001", "2024-06-03T10:19:59-04:00",
        "ID113240000000001"},
       // A contingency authoriser keeps its own zone, not the issuer state's.
       {Chave13, "SVRS202401251", "4.00", "113240000000001", "2024-06-03T10:19:59-03:00",
        "ID113240000000001"},
-      {Chave, "SP_NFE_PL008i2", "3.00", "135240000000103", "2024-06-03T10:19:59",
+      {ChaveProc, "SP_NFE_PL008i2", "3.00", "135240000000103", "2024-06-03T10:19:59",
        "ID135240000000103"},
-      {Chave, "SP_NFE_PL009_V4", "4.00", "ID135240000000103", "2024-06-03T10:19:59-03:00",
+      {ChaveProc, "SP_NFE_PL009_V4", "4.00", "ID135240000000103", "2024-06-03T10:19:59-03:00",
        "ID135240000000103"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.verAplic) + " " + C.versao + " " + C.nProt);
     TProcNFe Proc;
-    Proc.CaminhoNFe = C.Chave == Chave ? Fixture(NotaFixture) : NotaComChave(C.Chave);
+    Proc.CaminhoNFe = C.Chave == ChaveProc ? Fixture(NotaFixture) : NotaComChave(C.Chave);
     Proc.tpAmb = taHomologacao;
     Proc.verAplic = C.verAplic;
     Proc.dhRecbto = EncodeDate(2024, 6, 3) + EncodeTime(10, 19, 59, 0);
@@ -194,10 +194,10 @@ TEST_F(ProcNFeTest, ProtocoloDaConsultaDeSituacao) {
       "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>100</cStat>"
       "<xMotivo>Autorizado o uso da NF-e</xMotivo><cUF>35</cUF>"
       "<dhRecbto>2024-06-10T09:00:00-03:00</dhRecbto><chNFe>" +
-      Chave +
+      ChaveProc +
       "</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb>"
       "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
-      Chave +
+      ChaveProc +
       "</chNFe><dhRecbto>2024-06-03T10:19:59-03:00</dhRecbto><nProt>135240000000103</nProt>"
       "<digVal>" +
       DigestoNota +
@@ -208,13 +208,13 @@ TEST_F(ProcNFeTest, ProtocoloDaConsultaDeSituacao) {
       "<retConsSitNFe versao=\"2.01\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_006q</verAplic>"
       "<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo><cUF>35</cUF>"
       "<chNFe>" +
-      Chave + "</chNFe><protNFe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + Chave +
+      ChaveProc + "</chNFe><protNFe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + ChaveProc +
       "</chNFe><dhRecbto>2011-05-02T10:00:00</dhRecbto><nProt>135110000000001</nProt>"
       "<digVal>" +
       DigestoNota +
       "</digVal><cStat>100</cStat></infProt></protNFe><retCancNFe versao=\"2.00\"><infCanc>"
       "<tpAmb>2</tpAmb><cStat>101</cStat><chNFe>" +
-      Chave +
+      ChaveProc +
       "</chNFe><dhRecbto>2011-05-03T11:00:00</dhRecbto><nProt>135110000000099</nProt>"
       "</infCanc></retCancNFe></retConsSitNFe>";
   // Since cancellation is an event, the answer keeps the authorisation in infProt.
@@ -222,7 +222,7 @@ TEST_F(ProcNFeTest, ProtocoloDaConsultaDeSituacao) {
       "<retConsSitNFe versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
       "<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo><cUF>35</cUF>"
       "<chNFe>" +
-      Chave + "</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + Chave +
+      ChaveProc + "</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + ChaveProc +
       "</chNFe><dhRecbto>2024-06-03T10:19:59-03:00</dhRecbto><nProt>135240000000103</nProt>"
       "<digVal>" +
       DigestoNota +
@@ -254,7 +254,7 @@ TEST_F(ProcNFeTest, ProtocoloDaConsultaDeSituacao) {
     EXPECT_EQ(Proc.XmlProtocolo,
               std::string("<protNFe versao=\"4.00\"><infProt Id=\"") + C.Id +
                   "\"><tpAmb>2</tpAmb>" + ExtraiTagCompleta("verAplic", C.Resposta) + "<chNFe>" +
-                  Chave + "</chNFe><dhRecbto>" + C.Recebimento + "</dhRecbto><nProt>" + N +
+                  ChaveProc + "</chNFe><dhRecbto>" + C.Recebimento + "</dhRecbto><nProt>" + N +
                   "</nProt><digVal>" + DigestoNota + "</digVal><cStat>" + C.Status + "</cStat>" +
                   ExtraiTagCompleta("xMotivo", C.Resposta) + "</infProt></protNFe>");
   }

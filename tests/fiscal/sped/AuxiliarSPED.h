@@ -35,6 +35,14 @@ inline std::string LeBytes(const std::string& Caminho) {
   return Conteudo.str();
 }
 
+// The text with the first De made Para; fails the test when there is none.
+inline std::string Troca(std::string Texto, const std::string& De, const std::string& Para) {
+  const size_t P = Texto.find(De);
+  EXPECT_NE(P, std::string::npos) << De;
+  if (P != std::string::npos) Texto.replace(P, De.size(), Para);
+  return Texto;
+}
+
 // A new empty folder of its own, ending with "/".
 inline std::string NovaPasta(const std::string& Nome) {
   const std::string Pasta =

@@ -25,6 +25,9 @@ struct TLeiauteRegistro {
   bool (*Condicao)(const TContextoSPED&) = nullptr;
 };
 
+// What a sound text gets.
+inline const std::vector<std::string> SemFalhas;
+
 // The faults found, one text each; empty when the text is sound.
 std::vector<std::string> ConfereTextoSPED(std::string_view Texto,
                                           std::span<const TLeiauteRegistro> Leiaute,

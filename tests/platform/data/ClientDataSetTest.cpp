@@ -36,12 +36,6 @@ TPacoteDados Clientes() {
   return P;
 }
 
-std::vector<int> Chaves(TClientDataSet& D) {
-  std::vector<int> R;
-  for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsInteger());
-  return R;
-}
-
 class TLinkTeste : public TDataLink {
 public:
   std::vector<TDataEvent> Eventos;

@@ -32,12 +32,6 @@ void Carrega(TClientDataSet& D) {
   D.SetData(std::move(P));
 }
 
-std::vector<int> Chaves(TClientDataSet& D) {
-  std::vector<int> R;
-  for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsInteger());
-  return R;
-}
-
 }  // namespace
 
 TEST(Filtro, ExpressoesComEOuECuringas) {

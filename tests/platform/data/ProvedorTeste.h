@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/data/AppServer.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Params.h"
 
@@ -17,6 +19,13 @@ inline TFieldDef Coluna(std::string Nome, TFieldType Tipo, int Size = 0) {
   D.DataType = Tipo;
   D.Size = Size;
   return D;
+}
+
+// The PK column of each row, in the dataset's order.
+inline std::vector<int> Chaves(TClientDataSet& D) {
+  std::vector<int> R;
+  for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsInteger());
+  return R;
 }
 
 class TProvedorTeste : public IAppServer {

@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "platform/report/Documento.h"
+#include "platform/report/Unidades.h"
 #include "platform/report/Visualizacao.h"
+
+// How far a position read from a page may be from the one laid out, in millimetres.
+inline constexpr double Tolerancia = 1.0;
+inline double Mm(double Unidades) { return Rel::MmDeUnidades(Unidades); }  // report units
 
 // Runs a program found on PATH; answers its exit code and, when asked, what
 // it wrote to standard output.

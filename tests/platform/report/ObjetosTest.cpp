@@ -13,10 +13,7 @@ using namespace Rel;
 
 namespace {
 
-constexpr double Tolerancia = 1.0;  // millimetres
 constexpr TCor Vermelho = Cor(255, 0, 0), Azul = Cor(0, 0, 255), Verde = Cor(0, 160, 0);
-
-double Mm(double Unidades) { return MmDeUnidades(Unidades); }
 
 // A report whose title band starts at the top-left corner of the page, so
 // that band units are page units.

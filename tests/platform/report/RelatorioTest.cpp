@@ -12,10 +12,6 @@ using namespace Rel;
 
 namespace {
 
-constexpr double Tolerancia = 1.0;  // millimetres
-
-double Mm(double Unidades) { return MmDeUnidades(Unidades); }
-
 std::string DoisDigitos(int N) { return (N < 10 ? "0" : "") + std::to_string(N); }
 
 TRotulo& Rotulo(TContainer& C, const std::string& Texto, double X, double Y, double L = 200, double A = 16) {

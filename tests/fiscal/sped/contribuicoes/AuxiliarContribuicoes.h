@@ -16,6 +16,9 @@
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
 #include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
 
+// What a sound text gets.
+inline const std::vector<std::string> SemMensagens;
+
 // Register 0000 of a taxpayer whose every check passes, but for its period.
 inline void PreencheEntidade(SPEDPisCofins::TRegistro0000& R, SPEDPisCofins::TVEZuCodVer Versao,
                              const std::string& Nome) {

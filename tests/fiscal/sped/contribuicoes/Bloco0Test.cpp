@@ -14,8 +14,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 const std::string Linha0000 =
     "|0000|003|0|||01012020|31012020|Empresa Teste Ltda|11222333000181|SP|3550308||00|2|";
 

@@ -14,8 +14,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 const char* const Cnpj = "11222333000181";
 
 void PreencheControleCredito(TControleCredito& R, int CodCred, Currency Valor) {

@@ -13,8 +13,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 // Writes one document as the establishment's loop does, without emptying the list.
 class TBlocoADocumento : public TBloco_A {
 public:

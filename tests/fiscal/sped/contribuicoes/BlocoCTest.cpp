@@ -13,8 +13,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 const TDateTime Inicio = EncodeDate(2020, 1, 1);
 const TDateTime Fim = EncodeDate(2020, 1, 31);
 

@@ -17,8 +17,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 // The opening written Aberturas times, then the closing, as the component
 // does with a block it marked without data.
 template <class TBloco, class TAbertura>

@@ -22,8 +22,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas SemMensagens;
-
 const TDateTime Hoje = EncodeDate(2025, 6, 30);
 
 // The component as the export form sets it up, writing EFD.txt in a folder

@@ -15,7 +15,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const std::vector<std::string> SemFalhas;
 const char* const Chave = "35230111222333000181550010000000101000000105";
 
 TDateTime Inicio2023() { return EncodeDate(2023, 1, 1); }

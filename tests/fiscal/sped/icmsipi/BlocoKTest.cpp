@@ -13,8 +13,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const std::vector<std::string> SemFalhas;
-
 TDateTime Dia(int D) { return EncodeDate(2023, 1, D); }
 
 // One period with a stock item, an order with its input and a production by

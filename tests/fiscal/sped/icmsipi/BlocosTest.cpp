@@ -22,8 +22,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const std::vector<std::string> SemFalhas;
-
 // Block 0 as the other blocks read it, with the writer's period.
 void Prepara(TBloco_0& B0, TVEZuSPED& Bloco, TDateTime Inicio, TDateTime Fim,
              TEFDCodVer Versao, TEFDIndPerfil Perfil = pfPerfilA, const char* UF = "SP") {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/fiscal/sped/AuxiliarSPED.h"
 #include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 
 namespace {
@@ -27,13 +28,6 @@ const std::string TextoCorreto =
     "|9900|9999|1|\r\n"
     "|9990|12|\r\n"
     "|9999|17|\r\n";
-
-std::string Troca(std::string Texto, const std::string& De, const std::string& Para) {
-  const size_t P = Texto.find(De);
-  EXPECT_NE(P, std::string::npos) << De;
-  if (P != std::string::npos) Texto.replace(P, De.size(), Para);
-  return Texto;
-}
 
 std::vector<std::string> Confere(const std::string& Texto, int Versao = 17) {
   return ConfereTextoSPED(Texto, LeiauteICMSIPI(),

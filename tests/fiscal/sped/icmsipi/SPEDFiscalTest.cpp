@@ -22,8 +22,6 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const std::vector<std::string> SemFalhas;
-
 // A component for one month, writing EFD.txt into a folder of its own.
 struct TGeracao : TComponenteTeste {
   std::string Pasta;
@@ -46,13 +44,6 @@ void PreencheSemMovimento2020(TVEZuSPEDFiscal& C) {
   PreencheEntidade(C, "Indústria Modelo Ltda", atIndustrial);
   C.EscritorBloco0().PegaRegistro0000().COD_VER = vlVersao014;
   C.EscritorBloco0().PegaRegistro0002().CLAS_ESTAB_IND = "05";
-}
-
-std::string Troca(std::string Texto, const std::string& De, const std::string& Para) {
-  const size_t P = Texto.find(De);
-  EXPECT_NE(P, std::string::npos) << De;
-  if (P != std::string::npos) Texto.replace(P, De.size(), Para);
-  return Texto;
 }
 
 }  // namespace
