@@ -15,14 +15,12 @@
 
 namespace {
 
-bool Definida(TDateTime Data) { return Data > 0; }
-
 std::string ZerosDaMascara(const std::string& Mascara) {
   return std::string(Utf8::Tamanho(Mascara), '0');
 }
 
 // Two-character instruction code: trimmed, zeros on the left.
-std::string Instrucao(const std::string& Codigo) {
+std::string InstrucaoBancoClass(const std::string& Codigo) {
   return PreencheEsquerda(Utf8::ParteAparada(Codigo), 2);
 }
 
@@ -42,14 +40,14 @@ void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Regis
 
 // The first instruction ("06" for none) and the days from the due date to the protest.
 std::string InstrucoesDeProtesto(const TVEZuTitulo& Titulo) {
-  std::string Primeira = Instrucao(Titulo.Instrucao1);
+  std::string Primeira = InstrucaoBancoClass(Titulo.Instrucao1);
   if (Primeira == "00") Primeira = "06";
   return Primeira + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
 }
 
 // The second instruction and the days from the due date to the write-off.
 std::string InstrucoesDeBaixa(const TVEZuTitulo& Titulo) {
-  return Instrucao(Titulo.Instrucao2) +
+  return InstrucaoBancoClass(Titulo.Instrucao2) +
          ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 2);
 }
 
@@ -118,16 +116,16 @@ struct TCodigoEspecie {
   TCodigoCnab<2> Codigo;
 };
 
-constexpr TCodigoEspecie EspeciesCnab240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
-    {"DR", "06"},  {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"},
-    {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},
-    {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},
-    {"ME", "21"},  {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
+constexpr TCodigoEspecie EspeciesCnab240BancoClass[] = {
+    {"CH", "01"},  {"DM", "02"}, {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
+    {"DR", "06"},  {"LC", "07"}, {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"},
+    {"NCR", "11"}, {"NP", "12"}, {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},
+    {"NS", "16"},  {"RC", "17"}, {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},
+    {"ME", "21"},  {"PC", "22"}, {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
 };
 
-constexpr TCodigoEspecie EspeciesCnab400[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"REC", "05"},
+constexpr TCodigoEspecie EspeciesCnab400BancoClass[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
     {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"},
 };
 
@@ -212,8 +210,8 @@ TNossoNumeroRemessa TVEZuBancoClass::PegaNossoNumeroRemessa(const TVEZuTitulo& T
 
 const TCodigoCnab<2>* TVEZuBancoClass::CodigoEspecieDaTabela(const TVEZuTitulo& Titulo) const {
   const std::span<const TCodigoEspecie> Especies =
-      Boleto().LayoutRemessa == c240 ? std::span<const TCodigoEspecie>(EspeciesCnab240)
-                                     : EspeciesCnab400;
+      Boleto().LayoutRemessa == c240 ? std::span<const TCodigoEspecie>(EspeciesCnab240BancoClass)
+                                     : EspeciesCnab400BancoClass;
   const uint32_t Chave = ChaveSemCaixa(Titulo.EspecieDoc);
   for (const TCodigoEspecie& E : Especies)
     if (E.Chave == Chave) return &E.Codigo;

@@ -12,15 +12,6 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
-namespace {
-
-bool Existe(const std::filesystem::path& Caminho) {
-  std::error_code Erro;
-  return std::filesystem::exists(Caminho, Erro);
-}
-
-}  // namespace
-
 std::string TVEZuBancoClass::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};

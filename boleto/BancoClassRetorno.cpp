@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return CampoDaLinha(Linha, Posicao, Tamanho);
-}
-
 size_t Positivo(int Valor) { return static_cast<size_t>(std::max(Valor, 0)); }
 
 // An amount of a title and where a return line holds it.
@@ -40,7 +36,7 @@ constexpr TValorNaLinha ValoresDetalhe400[] = {
 };
 
 // In a CNAB 240 segment U, 15 digits each.
-constexpr TValorNaLinha ValoresSegmentoU[] = {
+constexpr TValorNaLinha ValoresSegmentoUBancoClass[] = {
     {&TVEZuTitulo::ValorMoraJuros, 18},       {&TVEZuTitulo::ValorDesconto, 33},
     {&TVEZuTitulo::ValorAbatimento, 48},      {&TVEZuTitulo::ValorIOF, 63},
     {&TVEZuTitulo::ValorRecebido, 78},        {&TVEZuTitulo::ValorOutrasDespesas, 108},
@@ -56,29 +52,24 @@ void LeValores(const std::string& Linha, const TValorNaLinha (&Valores)[N], size
 
 bool EhZero(const std::string& Codigo) { return InteiroDoTexto(Codigo) == 0; }
 
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao) {
-  Titulo.MotivoRejeicaoComando.push_back(Codigo);
-  Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
-}
-
 // The first motive of these occurrences is kept even when it is "00".
-bool PrimeiroMotivoSempre(int Ocorrencia) {
+bool PrimeiroMotivoSempreBancoClass(int Ocorrencia) {
   constexpr int Codigos[] = {2, 6, 9, 10, 15, 17};
   return std::find(std::begin(Codigos), std::end(Codigos), Ocorrencia) != std::end(Codigos);
 }
 
-void LeMotivos400(TVEZuBancoClass& Banco, const std::string& Linha, int Ocorrencia,
-                  TVEZuTitulo& Titulo) {
+void LeMotivos400BancoClass(TVEZuBancoClass& Banco, const std::string& Linha, int Ocorrencia,
+                            TVEZuTitulo& Titulo) {
   if (Ocorrencia == 19) {
-    const std::string Resposta = Campo(Linha, 295, 1);
+    const std::string Resposta = CampoDaLinha(Linha, 295, 1);
     AdicionaMotivo(Titulo, Resposta, Resposta == "A" ? "A - Aceito" : "D - Desprezado");
     return;
   }
   for (size_t Indice = 0; Indice < 5; ++Indice) {
-    std::string Codigo = Campo(Linha, 319 + 2 * Indice, 2);
+    std::string Codigo = CampoDaLinha(Linha, 319 + 2 * Indice, 2);
     if (Utf8::Apara(Codigo).empty()) Codigo = "00";
     const bool Zero = EhZero(Codigo);
-    if (Indice == 0 && Zero && !PrimeiroMotivoSempre(Ocorrencia))
+    if (Indice == 0 && Zero && !PrimeiroMotivoSempreBancoClass(Ocorrencia))
       AdicionaMotivo(Titulo, "00", "Sem Motivo");
     else if (Indice == 0 || !Zero)
       AdicionaMotivo(Titulo, Codigo,
@@ -87,19 +78,20 @@ void LeMotivos400(TVEZuBancoClass& Banco, const std::string& Linha, int Ocorrenc
 }
 
 void LeDetalhe400(TVEZuBancoClass& Banco, const std::string& Linha, TVEZuTitulo& Titulo) {
-  const int Ocorrencia = static_cast<int>(NumeroOuZero(Campo(Linha, 109, 2)));
+  const int Ocorrencia = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
   Titulo.SeuNumero = CampoAparado(Linha, 38, 25);
   Titulo.Ocorrencia.Tipo = Banco.ConverteCodigoParaOcorrencia(Ocorrencia);
-  Titulo.DataOcorrencia = DataPreenchida(Campo(Linha, 111, 6));
+  Titulo.DataOcorrencia = DataPreenchida(CampoDaLinha(Linha, 111, 6));
   Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
-  if (const TDateTime Vencimento = DataPreenchida(Campo(Linha, 147, 6)); Vencimento > 0)
+  if (const TDateTime Vencimento = DataPreenchida(CampoDaLinha(Linha, 147, 6)); Vencimento > 0)
     Titulo.AtribuiVencimento(Vencimento);
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-  Titulo.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(Campo(Linha, 166, 3)).value_or(-1));
+  Titulo.Liquidacao.Banco =
+      static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 166, 3)).value_or(-1));
   Titulo.Liquidacao.Agencia = CampoAparado(Linha, 169, 4);
   LeValores(Linha, ValoresDetalhe400, 13, Titulo);
-  Titulo.DataCredito = DataPreenchida(Campo(Linha, 296, 6));
-  LeMotivos400(Banco, Linha, Ocorrencia, Titulo);
+  Titulo.DataCredito = DataPreenchida(CampoDaLinha(Linha, 296, 6));
+  LeMotivos400BancoClass(Banco, Linha, Ocorrencia, Titulo);
   // The carteira first: the nosso número's length may depend on it.
   Titulo.AtribuiCarteira(CampoAparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()), 3));
   Titulo.AtribuiNossoNumero(Banco.ExtraiNossoNumeroRetorno400(Linha));
@@ -107,7 +99,7 @@ void LeDetalhe400(TVEZuBancoClass& Banco, const std::string& Linha, TVEZuTitulo&
 
 TVEZuCaracTitulo CaracteristicaDoSegmentoT(const std::string& Linha, size_t NumeroLinha,
                                            TVEZuCaracTitulo Atual) {
-  const std::string Codigo = Campo(Linha, 58, 1);
+  const std::string Codigo = CampoDaLinha(Linha, 58, 1);
   if (Codigo[0] < '0' || Codigo[0] > '9')
     throw EConvertError("Linha " + std::to_string(NumeroLinha) + " do arquivo de retorno: \"" +
                         Codigo + "\" na posição 58 não é um número válido.");
@@ -121,28 +113,29 @@ TVEZuCaracTitulo CaracteristicaDoSegmentoT(const std::string& Linha, size_t Nume
   }
 }
 
-void LeSegmentoT(TVEZuBancoClass& Banco, const std::string& Linha, size_t NumeroLinha,
-                 TVEZuTitulo& Titulo) {
-  Titulo.Ocorrencia.Tipo =
-      Banco.ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
+void LeSegmentoTBancoClass(TVEZuBancoClass& Banco, const std::string& Linha, size_t NumeroLinha,
+                           TVEZuTitulo& Titulo) {
+  Titulo.Ocorrencia.Tipo = Banco.ConverteCodigoParaOcorrencia(
+      static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
   Titulo.AtribuiCarteira(CampoAparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()),
                                  Positivo(Banco.TamanhoCarteira)));
   Titulo.AtribuiNossoNumero(Banco.ExtraiNossoNumeroRetorno400(Linha));
   Titulo.CaracTitulo = CaracteristicaDoSegmentoT(Linha, NumeroLinha, Titulo.CaracTitulo);
   Titulo.NumeroDocumento = Utf8::Apara(Banco.ExtraiNumeroDocumentoRetorno240(Linha));
-  if (const std::string Vencimento = Campo(Linha, 74, 8); Vencimento != "00000000")
+  if (const std::string Vencimento = CampoDaLinha(Linha, 74, 8); Vencimento != "00000000")
     Titulo.AtribuiVencimento(DataDoTexto(Vencimento));
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
   Titulo.SeuNumero = Utf8::Apara(Banco.ExtraiSeuNumeroRetorno240(Linha));
   Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
 }
 
-void LeSegmentoU(TVEZuBancoClass& Banco, const std::string& Linha, TVEZuTitulo& Titulo) {
-  LeValores(Linha, ValoresSegmentoU, 15, Titulo);
+void LeSegmentoUBancoClass(TVEZuBancoClass& Banco, const std::string& Linha, TVEZuTitulo& Titulo) {
+  LeValores(Linha, ValoresSegmentoUBancoClass, 15, Titulo);
   if (const TDateTime Data = DataDoTexto(SoDigitos(Banco.LeDataOcorrenciaRetorno240(Linha)));
       Data > 0)
     Titulo.DataOcorrencia = Data;
-  if (const TDateTime Data = DataDoTexto(Campo(Linha, 146, 8)); Data > 0) Titulo.DataCredito = Data;
+  if (const TDateTime Data = DataDoTexto(CampoDaLinha(Linha, 146, 8)); Data > 0)
+    Titulo.DataCredito = Data;
 }
 
 }  // namespace
@@ -170,24 +163,25 @@ int TVEZuBancoClass::PegaPosicaoCarteiraRetorno() {
 }
 
 std::string TVEZuBancoClass::LeDataOcorrenciaRetorno240(const std::string& Linha) {
-  return Campo(Linha, 138, 2) + "/" + Campo(Linha, 140, 2) + "/" + Campo(Linha, 142, 4);
+  return CampoDaLinha(Linha, 138, 2) + "/" + CampoDaLinha(Linha, 140, 2) + "/" +
+         CampoDaLinha(Linha, 142, 4);
 }
 
 std::string TVEZuBancoClass::ExtraiSeuNumeroRetorno240(const std::string& Linha) {
-  return Campo(Linha, 106, 25);
+  return CampoDaLinha(Linha, 106, 25);
 }
 
 std::string TVEZuBancoClass::ExtraiCnpjRetorno240(const std::string& Linha) {
-  return SoDigitos(Campo(Linha, 19, 14));
+  return SoDigitos(CampoDaLinha(Linha, 19, 14));
 }
 
 std::string TVEZuBancoClass::ExtraiNumeroDocumentoRetorno240(const std::string& Linha) {
-  return Campo(Linha, 59, Positivo(TamanhoNumeroDocumento));
+  return CampoDaLinha(Linha, 59, Positivo(TamanhoNumeroDocumento));
 }
 
 void TVEZuBancoClass::LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo& Titulo) {
   for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
-    const std::string Codigo = Campo(Linha, Posicao, 2);
+    const std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
     if (Utf8::Apara(Codigo).empty() || Codigo == "00") continue;
     AdicionaMotivo(Titulo, Codigo,
                    VEZuBanco.DescreveMotivoRejeicao(Titulo.Ocorrencia.Tipo,
@@ -234,7 +228,7 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
   const std::string CodigoCedente = CampoAparado(Cabecalho, 27, 20);
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
@@ -244,14 +238,14 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string Conta = CampoAparado(Detalhe, 30, LarguraConta);
   const std::string DigitoConta = CampoAparado(Detalhe, 30 + LarguraConta, 1);
 
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 109, 5)));
-  if (const std::string Data = Campo(Cabecalho, 95, 6); NumeroOuZero(Data) > 0)
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  if (const std::string Data = CampoDaLinha(Cabecalho, 95, 6); NumeroOuZero(Data) > 0)
     B.DataArquivo = DataDoTexto(Data);
-  if (const std::string Data = Campo(Cabecalho, 380, 6); NumeroOuZero(Data) > 0)
+  if (const std::string Data = CampoDaLinha(Cabecalho, 380, 6); NumeroOuZero(Data) > 0)
     B.DataCreditoLanc = DataDoTexto(Data);
 
-  const bool Cpf = NumeroOuZero(Campo(Detalhe, 2, 2)) == 11;
-  const std::string Documento = Cpf ? Campo(Detalhe, 7, 11) : Campo(Detalhe, 4, 14);
+  const bool Cpf = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 11;
+  const std::string Documento = Cpf ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
   ValidaDadosRetorno(Agencia, Conta, false, "");
   if (!B.LeCedenteRetorno && CodigoCedente != PreencheEsquerda(C.CodigoCedente, 20))
     throw EVEZuException("Código da Empresa do arquivo inválido");
@@ -288,16 +282,16 @@ void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 1, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
 
-  B.DataArquivo = DataDoTexto(Campo(Cabecalho, 144, 8));
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 158, 6)));
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
   const std::string Documento = ExtraiCnpjRetorno240(Cabecalho);
   ValidaDadosRetorno("", "", false, Documento);
 
   if (B.LeCedenteRetorno) {
     // The kind first: it tells the document setter a CPF from a CNPJ.
-    C.TipoInscricao = Campo(Cabecalho, 18, 1) == "1" ? pFisica : pJuridica;
+    C.TipoInscricao = CampoDaLinha(Cabecalho, 18, 1) == "1" ? pFisica : pJuridica;
     C.Nome = CampoAparado(Cabecalho, 73, 30);
     C.AtribuiCNPJCPF(Documento);
     C.Convenio = CampoAparado(Cabecalho, 33, 20);
@@ -315,13 +309,13 @@ void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuTitulo* Atual = nullptr;  // a segment before the first T has no title
   for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
     const std::string& Linha = Linhas[Indice];
-    if (Campo(Linha, 8, 1) != "3") continue;
-    if (Campo(Linha, 14, 1) == "T") {
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    if (CampoDaLinha(Linha, 14, 1) == "T") {
       Atual = &B.CriaTituloNaLista();
-      LeSegmentoT(*this, Linha, Indice + 1, *Atual);
+      LeSegmentoTBancoClass(*this, Linha, Indice + 1, *Atual);
       LeMotivosRejeicao240(Linha, *Atual);
     } else if (Atual) {
-      LeSegmentoU(*this, Linha, *Atual);
+      LeSegmentoUBancoClass(*this, Linha, *Atual);
       LeSegmentoURetornoExtra(Linha, *Atual);
     }
   }

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool Definida(TDateTime Data) { return Data > 0; }
-
 std::string Reais(Currency Valor) { return "R$ " + FormataValor(Valor); }
 
 bool EhPercentual(TVEZuTipoDesconto Tipo) {

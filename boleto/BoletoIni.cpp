@@ -101,7 +101,7 @@ TPropriedade NumeroPor(const char* Nome, TPega Pega, TAtribui Atribui, int Minim
 
 // The same for a field read and written in place (Campo answers a reference).
 template <class TCampo>
-TPropriedade Texto(const char* Nome, TCampo Campo) {
+TPropriedade PropriedadeTexto(const char* Nome, TCampo Campo) {
   return TextoPor(Nome, Campo, [=](TVEZuBoleto& B, const std::string& V) { Campo(B) = V; });
 }
 
@@ -133,7 +133,7 @@ TPropriedade Logico(const char* Nome, TCampo Campo) {
 }
 
 template <class TCampo>
-TPropriedade Data(const char* Nome, TCampo Campo) {
+TPropriedade PropriedadeData(const char* Nome, TCampo Campo) {
   return {[=](TVEZuBoleto& B, TIniFile& Ini, const TContexto& C) {
             Ini.WriteString(C.Secao, Nome, TextoDecimal(Campo(B), 8));
           },
@@ -159,11 +159,12 @@ const std::vector<TPropriedade>& Propriedades() {
           QuantidadeTiposCobranca - 1),
       NumeroPor("Banco.TamanhoMaximoNossoNum", PEGA(Banco.TamanhoMaximoNossoNum()),
                 ATRIBUI(Banco.AtribuiTamanhoMaximoNossoNum)),
-      TextoPor("Banco.OrientacoesBanco",
-               [](TVEZuBoleto& B) { return JuntaLinhas(B.Banco.OrientacoesBanco()); },
-               [](TVEZuBoleto& B, const std::string& V) {
-                 B.Banco.AtribuiOrientacoesBanco(SeparaLinhas(V));
-               }),
+      TextoPor(
+          "Banco.OrientacoesBanco",
+          [](TVEZuBoleto& B) { return JuntaLinhas(B.Banco.OrientacoesBanco()); },
+          [](TVEZuBoleto& B, const std::string& V) {
+            B.Banco.AtribuiOrientacoesBanco(SeparaLinhas(V));
+          }),
       TextoPor("Banco.LocalPagamento", PEGA(Banco.PegaLocalPagamento()),
                ATRIBUI(Banco.AtribuiLocalPagamento)),
       NumeroPor("Banco.LayoutVersaoArquivo", PEGA(Banco.LayoutVersaoArquivo()),
@@ -174,52 +175,53 @@ const std::vector<TPropriedade>& Propriedades() {
                 ATRIBUI(Banco.AtribuiCasasDecimaisMoraJuros)),
       TextoPor("Banco.DensidadeGravacao", PEGA(Banco.DensidadeGravacao()),
                ATRIBUI(Banco.AtribuiDensidadeGravacao)),
-      Texto("Banco.CIP", CAMPO(Banco.CIP)),
+      PropriedadeTexto("Banco.CIP", CAMPO(Banco.CIP)),
 
-      Texto("Cedente.Nome", CAMPO(Cedente.Nome)),
-      Texto("Cedente.FantasiaCedente", CAMPO(Cedente.FantasiaCedente)),
-      Texto("Cedente.CodigoCedente", CAMPO(Cedente.CodigoCedente)),
-      Texto("Cedente.CodigoTransmissao", CAMPO(Cedente.CodigoTransmissao)),
+      PropriedadeTexto("Cedente.Nome", CAMPO(Cedente.Nome)),
+      PropriedadeTexto("Cedente.FantasiaCedente", CAMPO(Cedente.FantasiaCedente)),
+      PropriedadeTexto("Cedente.CodigoCedente", CAMPO(Cedente.CodigoCedente)),
+      PropriedadeTexto("Cedente.CodigoTransmissao", CAMPO(Cedente.CodigoTransmissao)),
       TextoPor("Cedente.Agencia", PEGA(Cedente.Agencia()), ATRIBUI(Cedente.AtribuiAgencia)),
-      Texto("Cedente.AgenciaDigito", CAMPO(Cedente.AgenciaDigito)),
+      PropriedadeTexto("Cedente.AgenciaDigito", CAMPO(Cedente.AgenciaDigito)),
       TextoPor("Cedente.Conta", PEGA(Cedente.Conta()), ATRIBUI(Cedente.AtribuiConta)),
-      Texto("Cedente.ContaDigito", CAMPO(Cedente.ContaDigito)),
-      Texto("Cedente.Modalidade", CAMPO(Cedente.Modalidade)),
-      Texto("Cedente.Convenio", CAMPO(Cedente.Convenio)),
+      PropriedadeTexto("Cedente.ContaDigito", CAMPO(Cedente.ContaDigito)),
+      PropriedadeTexto("Cedente.Modalidade", CAMPO(Cedente.Modalidade)),
+      PropriedadeTexto("Cedente.Convenio", CAMPO(Cedente.Convenio)),
       Enumerado("Cedente.TipoCarteira", CAMPO(Cedente.TipoCarteira), tctEletronica),
       Enumerado("Cedente.ResponEmissao", CAMPO(Cedente.ResponEmissao), tbBancoPreEmite),
       Enumerado("Cedente.CaracTitulo", CAMPO(Cedente.CaracTitulo), tcDiretaEspecial),
       TextoPor("Cedente.CNPJCPF", PEGA(Cedente.CNPJCPF()), ATRIBUI(Cedente.AtribuiCNPJCPF)),
       Enumerado("Cedente.TipoInscricao", CAMPO(Cedente.TipoInscricao), pNenhum),
-      Texto("Cedente.Logradouro", CAMPO(Cedente.Logradouro)),
-      Texto("Cedente.NumeroRes", CAMPO(Cedente.NumeroRes)),
-      Texto("Cedente.Complemento", CAMPO(Cedente.Complemento)),
-      Texto("Cedente.Bairro", CAMPO(Cedente.Bairro)),
-      Texto("Cedente.Cidade", CAMPO(Cedente.Cidade)),
-      Texto("Cedente.UF", CAMPO(Cedente.UF)),
-      Texto("Cedente.CEP", CAMPO(Cedente.CEP)),
-      Texto("Cedente.Telefone", CAMPO(Cedente.Telefone)),
-      Texto("Cedente.DigitoVerificadorAgenciaConta", CAMPO(Cedente.DigitoVerificadorAgenciaConta)),
-      Texto("Cedente.CedenteWS.ClientID", CAMPO(Cedente.CedenteWS.ClientID)),
+      PropriedadeTexto("Cedente.Logradouro", CAMPO(Cedente.Logradouro)),
+      PropriedadeTexto("Cedente.NumeroRes", CAMPO(Cedente.NumeroRes)),
+      PropriedadeTexto("Cedente.Complemento", CAMPO(Cedente.Complemento)),
+      PropriedadeTexto("Cedente.Bairro", CAMPO(Cedente.Bairro)),
+      PropriedadeTexto("Cedente.Cidade", CAMPO(Cedente.Cidade)),
+      PropriedadeTexto("Cedente.UF", CAMPO(Cedente.UF)),
+      PropriedadeTexto("Cedente.CEP", CAMPO(Cedente.CEP)),
+      PropriedadeTexto("Cedente.Telefone", CAMPO(Cedente.Telefone)),
+      PropriedadeTexto("Cedente.DigitoVerificadorAgenciaConta",
+                       CAMPO(Cedente.DigitoVerificadorAgenciaConta)),
+      PropriedadeTexto("Cedente.CedenteWS.ClientID", CAMPO(Cedente.CedenteWS.ClientID)),
       Segredo("Cedente.CedenteWS.ClientSecret", CAMPO(Cedente.CedenteWS.ClientSecret)),
       Segredo("Cedente.CedenteWS.KeyUser", CAMPO(Cedente.CedenteWS.KeyUser)),
-      Texto("Cedente.CedenteWS.Scope", CAMPO(Cedente.CedenteWS.Scope)),
+      PropriedadeTexto("Cedente.CedenteWS.Scope", CAMPO(Cedente.CedenteWS.Scope)),
       Logico("Cedente.CedenteWS.IndicadorPix", CAMPO(Cedente.CedenteWS.IndicadorPix)),
       Logico("Cedente.CedenteWS.IndicadorEmail", CAMPO(Cedente.CedenteWS.IndicadorEmail)),
       Logico("Cedente.CedenteWS.IndicadorSMS", CAMPO(Cedente.CedenteWS.IndicadorSMS)),
       Enumerado("Cedente.IdentDistribuicao", CAMPO(Cedente.IdentDistribuicao), tbClienteDistribui),
-      Texto("Cedente.Operacao", CAMPO(Cedente.Operacao)),
+      PropriedadeTexto("Cedente.Operacao", CAMPO(Cedente.Operacao)),
       Enumerado("Cedente.PIX.TipoChavePIX", CAMPO(Cedente.PIX.TipoChavePIX), tchAleatoria),
-      Texto("Cedente.PIX.Chave", CAMPO(Cedente.PIX.Chave)),
+      PropriedadeTexto("Cedente.PIX.Chave", CAMPO(Cedente.PIX.Chave)),
 
-      Texto("PrefixArqRemessa", CAMPO(PrefixArqRemessa)),
-      Texto("NomeArqRemessa", CAMPO(NomeArqRemessa)),
-      Texto("DirArqRemessa", CAMPO(DirArqRemessa)),
-      Texto("NomeArqRetorno", CAMPO(NomeArqRetorno)),
-      Texto("DirArqRetorno", CAMPO(DirArqRetorno)),
+      PropriedadeTexto("PrefixArqRemessa", CAMPO(PrefixArqRemessa)),
+      PropriedadeTexto("NomeArqRemessa", CAMPO(NomeArqRemessa)),
+      PropriedadeTexto("DirArqRemessa", CAMPO(DirArqRemessa)),
+      PropriedadeTexto("NomeArqRetorno", CAMPO(NomeArqRetorno)),
+      PropriedadeTexto("DirArqRetorno", CAMPO(DirArqRetorno)),
       Inteiro("NumeroArquivo", CAMPO(NumeroArquivo)),
-      Data("DataArquivo", CAMPO(DataArquivo)),
-      Data("DataCreditoLanc", CAMPO(DataCreditoLanc)),
+      PropriedadeData("DataArquivo", CAMPO(DataArquivo)),
+      PropriedadeData("DataCreditoLanc", CAMPO(DataCreditoLanc)),
       Logico("LeCedenteRetorno", CAMPO(LeCedenteRetorno)),
       Enumerado("LayoutRemessa", CAMPO(LayoutRemessa), c240),
       Logico("ImprimirMensagemPadrao", CAMPO(ImprimirMensagemPadrao)),
@@ -227,25 +229,28 @@ const std::vector<TPropriedade>& Propriedades() {
       Logico("LerNossoNumeroCompleto", CAMPO(LerNossoNumeroCompleto)),
 
       Logico("Configuracoes.Arquivos.LogRegistro", CAMPO(Configuracoes.Arquivos.LogRegistro)),
-      Texto("Configuracoes.Arquivos.PathGravarRegistro",
-            CAMPO(Configuracoes.Arquivos.PathGravarRegistro)),
+      PropriedadeTexto("Configuracoes.Arquivos.PathGravarRegistro",
+                       CAMPO(Configuracoes.Arquivos.PathGravarRegistro)),
       Enumerado("Configuracoes.WebService.SSLHttpLib", CAMPO(Configuracoes.WebService.SSLHttpLib),
                 httpOpenSSL),
-      Texto("Configuracoes.WebService.ArquivoPFX", CAMPO(Configuracoes.WebService.ArquivoPFX)),
+      PropriedadeTexto("Configuracoes.WebService.ArquivoPFX",
+                       CAMPO(Configuracoes.WebService.ArquivoPFX)),
       Segredo("Configuracoes.WebService.Senha", CAMPO(Configuracoes.WebService.Senha)),
       Enumerado("Configuracoes.WebService.Ambiente", CAMPO(Configuracoes.WebService.Ambiente),
                 taHomologacao),
       Enumerado("Configuracoes.WebService.Operacao", CAMPO(Configuracoes.WebService.Operacao),
                 VEZuBoletoWS::tpTicket),
-      Texto("Configuracoes.WebService.VersaoDF", CAMPO(Configuracoes.WebService.VersaoDF)),
-      TextoPor("Configuracoes.WebService.Certificado",
-               PEGA(Configuracoes.WebService.Certificado()),
+      PropriedadeTexto("Configuracoes.WebService.VersaoDF",
+                       CAMPO(Configuracoes.WebService.VersaoDF)),
+      TextoPor("Configuracoes.WebService.Certificado", PEGA(Configuracoes.WebService.Certificado()),
                ATRIBUI(Configuracoes.WebService.AtribuiCertificado)),
       SegredoPor("Configuracoes.WebService.ChavePrivada",
                  PEGA(Configuracoes.WebService.ChavePrivada()),
                  ATRIBUI(Configuracoes.WebService.AtribuiChavePrivada)),
-      Texto("Configuracoes.WebService.ArquivoCRT", CAMPO(Configuracoes.WebService.ArquivoCRT)),
-      Texto("Configuracoes.WebService.ArquivoKEY", CAMPO(Configuracoes.WebService.ArquivoKEY)),
+      PropriedadeTexto("Configuracoes.WebService.ArquivoCRT",
+                       CAMPO(Configuracoes.WebService.ArquivoCRT)),
+      PropriedadeTexto("Configuracoes.WebService.ArquivoKEY",
+                       CAMPO(Configuracoes.WebService.ArquivoKEY)),
   };
   return Lista;
 }

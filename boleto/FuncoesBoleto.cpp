@@ -5,9 +5,13 @@
 #include <climits>
 #include <cmath>
 
+#include "boleto/ArquivoCnab.h"
+#include "boleto/Boleto.h"
 #include "boleto/RegistroCnab.h"
 #include "boleto/Titulo.h"
+#include "fiscal/core/Auxiliar.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
@@ -256,4 +260,120 @@ TDateTime DataPreenchida(std::string_view Texto) {
 
 std::string CampoAparado(std::string_view Linha, size_t Posicao, size_t Tamanho) {
   return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
+}
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+std::string Digitos(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(SoDigitos(Texto), Largura);
+}
+
+std::string SemAcentos(const std::string& Texto, int Largura) {
+  return PreencheDireita(RetiraAcentos(Texto), Largura);
+}
+
+std::string Ultimos(const std::string& Texto, size_t Quantidade) {
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
+}
+
+std::string UltimosBytes(const std::string& Texto, size_t Quantidade) {
+  return Texto.size() > Quantidade ? Texto.substr(Texto.size() - Quantidade) : Texto;
+}
+
+std::string PrimeiroOuZero(const std::string& Texto) {
+  return Texto.empty() ? "0" : Utf8::Copia(Texto, 0, 1);
+}
+
+int ValorDoDigito(char Caractere) {
+  if (Caractere < '0' || Caractere > '9')
+    throw EConvertError(std::string("\"") + Caractere + "\" não é um dígito válido.");
+  return Caractere - '0';
+}
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
+
+std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data8(Data) : Zeros(8); }
+
+bool Definida(TDateTime Data) { return Data > 0; }
+
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
+std::string Percentual(double Valor, int Largura) {
+  return ValorEmCentavos(Currency::DeReal(Valor), Largura);
+}
+
+std::string Dias(int Quantidade, int Largura) {
+  return PreencheEsquerda(std::to_string(Quantidade), Largura);
+}
+
+std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
+  return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
+}
+
+std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
+}
+
+std::string CodigoPessoa(TVEZuPessoa Pessoa) {
+  switch (Pessoa) {
+    case pFisica: return "1";
+    case pJuridica: return "2";
+    default: return "9";
+  }
+}
+
+std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
+
+std::string NossoNumero8(const TVEZuTitulo& Titulo) {
+  return PreencheEsquerda(Titulo.NossoNumero(), 8);
+}
+
+std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
+
+std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
+  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
+}
+
+std::string Instrucao(const std::string& Codigo) {
+  return PreencheEsquerda(Utf8::Apara(Codigo), 2);
+}
+
+int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
+  size_t I = 0;
+  while (I < Lista.Quantidade() && &Lista.PegaTitulo(I) != &Titulo) ++I;
+  return static_cast<int64_t>(I);
+}
+
+bool LayoutCnab240(const TVEZuBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
+
+void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao) {
+  Titulo.MotivoRejeicaoComando.push_back(Codigo);
+  Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
+}
+
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
+  if (CampoDaLinha(Linha, Posicao, 2) == "00") return 0;
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
+  if (Texto == "00000000") return false;
+  Data = DataDoTexto(Texto);
+  return true;
+}
+
+bool Existe(const std::filesystem::path& Caminho) {
+  std::error_code Erro;
+  return std::filesystem::exists(Caminho, Erro);
 }

@@ -2,6 +2,7 @@
 // Text, number and date routines of the boleto component and its bank
 // layouts. Widths and positions count characters.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@
 #include "boleto/Enumerados.h"
 #include "fiscal/core/CaixaAscii.h"
 
+class TVEZuBoleto;
+class TVEZuRemessa;
 class TVEZuTitulo;
+struct TVEZuSacado;
 
 // Filled up to the width; a longer text keeps its first characters on either
 // side, and a width of 0 gives an empty text.
@@ -98,3 +102,48 @@ inline char CaractereModulo11ComP(int Resto) {
 
 // The title's ValorMoraJuros is a monthly rate, not an amount per day.
 bool MoraJurosMensal(const TVEZuTitulo& Titulo);
+
+// Fields of the banks' remittances and returns.
+std::string Alfa(const std::string& Texto, int Largura);     // text filled with blanks
+std::string Digitos(const std::string& Texto, int Largura);  // its digits, zeros on the left
+std::string SemAcentos(const std::string& Texto, int Largura);
+// The last Quantidade characters; Ultimos counts UTF-8 characters, UltimosBytes bytes.
+std::string Ultimos(const std::string& Texto, size_t Quantidade);
+std::string UltimosBytes(const std::string& Texto, size_t Quantidade);
+// The first character, or "0" for an empty text.
+std::string PrimeiroOuZero(const std::string& Texto);
+// The value of a decimal digit; EConvertError for another character.
+int ValorDoDigito(char Caractere);
+std::string Data6(TDateTime Data);        // ddmmyy
+std::string Data8(TDateTime Data);        // ddmmyyyy
+std::string DataOuZeros(TDateTime Data);  // ddmmyyyy, zeros without a date
+bool Definida(TDateTime Data);
+// The amount in cents, or zeros when it is not above 0.
+std::string ValorPositivo(Currency Valor, int Largura);
+std::string Percentual(double Valor, int Largura);  // in hundredths
+std::string Dias(int Quantidade, int Largura);
+// Days from the due date to Data in 2 digits; "00" without a date after it.
+std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data);
+// The number of the line after the last one of the remittance, in 6 digits;
+// Soma counts from the lines already there.
+std::string Sequencia(const TVEZuRemessa& Remessa, int Soma = 1);
+// The kind of person: "1" a person, "2" a company, "9" any other.
+std::string CodigoPessoa(TVEZuPessoa Pessoa);
+std::string Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
+std::string NossoNumero8(const TVEZuTitulo& Titulo);
+std::string Cep(const TVEZuSacado& Sacado);
+// The message line Indice of the title, blank when it has fewer lines.
+std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura);
+// An instruction code of 2 characters.
+std::string Instrucao(const std::string& Codigo);
+// The title's position in the boleto's list; the list's size when not in it.
+int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo);
+bool LayoutCnab240(const TVEZuBoleto& Boleto);
+// A rejection reason of the command, with its text.
+void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao);
+// Dates of return lines: "ddmmyy" at Posicao; DataComDia gives 0 for day "00".
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao);
+TDateTime DataComDia(const std::string& Linha, size_t Posicao);
+// A "ddmmyyyy" date of a CNAB 240 line into Data; false for zeros.
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data);
+bool Existe(const std::filesystem::path& Caminho);  // no error when it cannot be read

@@ -121,7 +121,7 @@ constexpr TMotivoOcorrencia TextosDosCodigos[] = {
     {98, "98-Confirma Recebimento de Instrução de Alteração de Mora"},
 };
 
-constexpr TMotivoTexto MotivosRejeicao[] = {
+constexpr TMotivoTexto MotivosRejeicaoABCBrasil[] = {
     {"01", "BANCO INVÁLIDO"},
     {"02", "CÓDIGO DO REGISTRO DETALHE INVÁLIDO"},
     {"03", "CÓDIGO DO SEGMENTO INVÁLIDO"},
@@ -281,7 +281,7 @@ constexpr TMotivoTexto MotivosRejeicao[] = {
     {"HD", "TÍTULO COM ACEITE"},
 };
 
-constexpr TMotivoTexto MotivosTarifa[] = {
+constexpr TMotivoTexto MotivosTarifaABCBrasil[] = {
     {"01", "Tarifa de Extrato de Posição"},
     {"02", "Tarifa de Manutenção de Título Vencido"},
     {"03", "Tarifa de Sustação"},
@@ -306,7 +306,7 @@ constexpr TMotivoTexto MotivosTarifa[] = {
     {"99", "Tarifa Sobre Instruções de Protesto/Sustação – Mês anterior"},
 };
 
-constexpr TMotivoTexto MotivosLiquidacao[] = {
+constexpr TMotivoTexto MotivosLiquidacaoABCBrasil[] = {
     {"01", "Por Saldo"},
     {"02", "Por Conta"},
     {"03", "No Próprio Banco"},
@@ -397,11 +397,11 @@ std::string TVEZuBancoABCBrasil::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia
   const std::string Codigo = ConverteOcorrenciaParaCodigo(Tipo);
   const char* Texto = nullptr;
   if (Codigo == "02" || Codigo == "03" || Codigo == "26" || Codigo == "30")
-    Texto = ProcuraMotivoTexto(MotivosRejeicao, CodigoMotivo);
+    Texto = ProcuraMotivoTexto(MotivosRejeicaoABCBrasil, CodigoMotivo);
   else if (Codigo == "28")
-    Texto = ProcuraMotivoTexto(MotivosTarifa, CodigoMotivo);
+    Texto = ProcuraMotivoTexto(MotivosTarifaABCBrasil, CodigoMotivo);
   else if (Codigo == "06" || Codigo == "09" || Codigo == "17")
-    Texto = ProcuraMotivoTexto(MotivosLiquidacao, CodigoMotivo);
+    Texto = ProcuraMotivoTexto(MotivosLiquidacaoABCBrasil, CodigoMotivo);
   else
     return CodigoMotivo + " - Outros Motivos";
   return Texto ? Texto : "";

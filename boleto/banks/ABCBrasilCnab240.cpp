@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
 std::string Aparado(const std::string& Texto, int Largura) {
   return PreencheDireita(Utf8::Apara(Texto), Largura);
 }
@@ -19,7 +15,7 @@ std::string Aparado(const std::string& Texto, int Largura) {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosABCBrasil240[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -32,13 +28,13 @@ constexpr struct {
     {toRemessaResusaAlegacaoDoSacado, "30"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoABCBrasil240(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosABCBrasil240)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
 
-std::string TipoInscricao(TVEZuPessoa Pessoa) {
+std::string TipoInscricaoABCBrasil240(TVEZuPessoa Pessoa) {
   switch (Pessoa) {
     case pFisica: return "1";
     case pJuridica: return "2";
@@ -50,7 +46,7 @@ std::string NomeDoCedente(const TVEZuCedente& C) {
   return MaiusculasAscii(RetiraAcentos(PreencheDireita(C.Nome, 30)));
 }
 
-std::string BlocoNota(const TVEZuDadosNFe& Nota) {
+std::string BlocoNotaABCBrasil240(const TVEZuDadosNFe& Nota) {
   return Alfa(Nota.NumNFe, 15) + ValorEmCentavos(Nota.ValorNFe, 15) + Data8(Nota.EmissaoNFe) +
          Alfa(Nota.ChaveNFe, 44);
 }
@@ -119,7 +115,7 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoABCBrasil240(Titulo.Ocorrencia.Tipo);
   const std::string Digito = CalculaDigitoNossoNumero(Titulo);
 
   // Protest and write-off codes go into the record only.
@@ -165,15 +161,15 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
       ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
       ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.NossoNumero() + Digito, 25) +
       Protesto + DiasProtesto + Baixa + DiasBaixa + "09" + Zeros(10) + " ";
-  Texto += "\r\n" + Segmento("Q") + TipoInscricao(S.Pessoa) +
-           PreencheEsquerda(Utf8::Apara(SoDigitos(S.CNPJCPF)), 15) + Aparado(S.NomeSacado, 40) +
-           Aparado(Utf8::Apara(S.Logradouro) + " " + Utf8::Apara(S.Numero) +
-                       Utf8::Apara(S.Complemento),
-                   40) +
-           Aparado(S.Bairro, 15) + Cep.substr(0, 5) + Cep.substr(5, 3) + Aparado(S.Cidade, 15) +
-           Alfa(S.UF, 2) + (A.CNPJCPF.empty() ? "0" : TipoInscricao(A.Pessoa)) +
-           PreencheEsquerda(Utf8::Apara(SoDigitos(A.CNPJCPF)), 15) + Alfa(A.NomeAvalista, 40) +
-           "000" + Brancos(28);
+  Texto +=
+      "\r\n" + Segmento("Q") + TipoInscricaoABCBrasil240(S.Pessoa) +
+      PreencheEsquerda(Utf8::Apara(SoDigitos(S.CNPJCPF)), 15) + Aparado(S.NomeSacado, 40) +
+      Aparado(Utf8::Apara(S.Logradouro) + " " + Utf8::Apara(S.Numero) + Utf8::Apara(S.Complemento),
+              40) +
+      Aparado(S.Bairro, 15) + Cep.substr(0, 5) + Cep.substr(5, 3) + Aparado(S.Cidade, 15) +
+      Alfa(S.UF, 2) + (A.CNPJCPF.empty() ? "0" : TipoInscricaoABCBrasil240(A.Pessoa)) +
+      PreencheEsquerda(Utf8::Apara(SoDigitos(A.CNPJCPF)), 15) + Alfa(A.NomeAvalista, 40) + "000" +
+      Brancos(28);
   // A fine that is an amount is written as the percent it makes of the value.
   Texto += "\r\n" + Segmento("R") + "0" + "00000000" + Zeros(15) + "0" + "00000000" + Zeros(15) +
            (Multa ? "2" : "0") + (Multa ? Data8(Titulo.DataMulta) : "00000000") +
@@ -186,8 +182,9 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
            Brancos(78);
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   if (!Notas.empty())
-    Texto += "\r\n" + Segmento("Y") + "52" + BlocoNota(Notas[0]) +
-             (Notas.size() > 1 ? BlocoNota(Notas[1]) : Brancos(15) + Zeros(67)) + Brancos(57);
+    Texto += "\r\n" + Segmento("Y") + "52" + BlocoNotaABCBrasil240(Notas[0]) +
+             (Notas.size() > 1 ? BlocoNotaABCBrasil240(Notas[1]) : Brancos(15) + Zeros(67)) +
+             Brancos(57);
 
   QtdRegistrosLote = Sequencia;
   ++*Quantidade;

@@ -11,22 +11,10 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string SemAcentos(const std::string& Texto, int Largura) {
-  return PreencheDireita(RetiraAcentos(Texto), Largura);
-}
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosABCBrasil400[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -37,8 +25,8 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, "47"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoABCBrasil400(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosABCBrasil400)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -46,15 +34,15 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
-    {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
+} EspeciesABCBrasil400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
 };
 
 // Another species of two characters is written as it is; a longer or
 // shorter one would shift the record.
-std::string CodigoEspecie(const std::string& EspecieDoc) {
-  for (const auto& E : Especies)
+std::string CodigoEspecieABCBrasil400(const std::string& EspecieDoc) {
+  for (const auto& E : EspeciesABCBrasil400)
     if (EspecieDoc == E.Especie) return E.Codigo;
   if (Utf8::Tamanho(EspecieDoc) != 2)
     throw EVEZuException("Espécie de documento \"" + EspecieDoc +
@@ -62,7 +50,7 @@ std::string CodigoEspecie(const std::string& EspecieDoc) {
   return EspecieDoc;
 }
 
-std::string CodigoCarteira(const std::string& Carteira) {
+std::string CodigoCarteiraABCBrasil400(const std::string& Carteira) {
   switch (NumeroOuZero(Carteira)) {
     case 4:
     case 110: return "4";
@@ -77,7 +65,7 @@ std::string InscricaoAvalista(const TVEZuSacadoAvalista& Avalista) {
 }
 
 // The invoice block of 80 characters; empty without an invoice.
-std::string BlocoNota(const TVEZuDadosNFe* Nota) {
+std::string BlocoNotaABCBrasil400(const TVEZuDadosNFe* Nota) {
   if (!Nota) return Brancos(15) + Zeros(65);
   return Alfa(Nota->NumNFe, 15) + ValorEmCentavos(Nota->ValorNFe, 13) +
          FormatDateTime("ddmmyyyy", Nota->EmissaoNFe) + PreencheEsquerda(Nota->ChaveNFe, 44);
@@ -102,7 +90,7 @@ void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
 
 void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                  TVEZuRemessa Remessa) {
-  const std::string Especie = CodigoEspecie(Titulo.EspecieDoc);
+  const std::string Especie = CodigoEspecieABCBrasil400(Titulo.EspecieDoc);
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = S.SacadoAvalista;
@@ -128,20 +116,21 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Alfa(C.CodigoTransmissao, 20) + Alfa(Titulo.SeuNumero, 25) +
       PreencheEsquerda(Titulo.NossoNumero(), 10) + CalculaDigitoNossoNumero(Titulo) + Brancos(16) +
       CodigoMulta + ZerosEsquerda(FiguraMulta, 13) + (FiguraMulta > 0 ? "01" : "00") + Brancos(2) +
-      CodigoCarteira(Titulo.Carteira()) + CodigoComando(Titulo.Ocorrencia.Tipo) +
-      Alfa(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "0000" + "0" +
-      Especie + (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
-      (DiasProtesto > 0 ? "00" : "10") + "00" + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      CodigoCarteiraABCBrasil400(Titulo.Carteira()) +
+      CodigoComandoABCBrasil400(Titulo.Ocorrencia.Tipo) + Alfa(Titulo.NumeroDocumento, 10) +
+      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) +
+      ZerosEsquerda(Numero, 3) + "0000" + "0" + Especie + (Titulo.Aceite == acSim ? "A" : "N") +
+      Data6(Titulo.DataDocumento) + (DiasProtesto > 0 ? "00" : "10") + "00" +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + SemAcentos(S.NomeSacado, 30) + Brancos(10) +
       Alfa(RetiraAcentos(S.Logradouro) + " " + S.Numero + " " + S.Complemento, 40) +
-      SemAcentos(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-      SemAcentos(S.Cidade, 15) + SemAcentos(S.UF, 2) +
-      PreencheEsquerda(Utf8::Copia(Avalista.NomeAvalista, 0, 30), 30, U' ') + Brancos(10) +
-      (DiasProtesto > 0 ? ZerosEsquerda(DiasProtesto, 2) : "00") + "0" + Sequencia(Remessa);
+      SemAcentos(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) + SemAcentos(S.Cidade, 15) +
+      SemAcentos(S.UF, 2) + PreencheEsquerda(Utf8::Copia(Avalista.NomeAvalista, 0, 30), 30, U' ') +
+      Brancos(10) + (DiasProtesto > 0 ? ZerosEsquerda(DiasProtesto, 2) : "00") + "0" +
+      Sequencia(Remessa);
   Remessa.AcrescentaMaiusculas(Registro);
   ValorTotalTitulos += Titulo.ValorDocumento();
 
@@ -179,7 +168,7 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
     std::string Registro = "4";
     for (size_t I = Inicio; I < Inicio + 3; ++I)
-      Registro += BlocoNota(I < Notas.size() ? &Notas[I] : nullptr);
+      Registro += BlocoNotaABCBrasil400(I < Notas.size() ? &Notas[I] : nullptr);
     Remessa.push_back(Registro + Brancos(153) + Sequencia(Remessa));
   }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasAlfa[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação normal"},
@@ -37,8 +37,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados,
-     "33-Confirmação Pedido Alteração Outros Dados"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
     {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos dados do rateio de Crédito"},
@@ -49,7 +48,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosAlfa[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -63,7 +62,7 @@ constexpr struct {
     {toRemessaSustarProtestoEManterEmCarteira, 19},
 };
 
-constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaAlfa[] = {
     {1, "01- Código do Banco inválido"},
     {4, "04- Código de ocorrência não permitido para a carteira"},
     {5, "05- Código da ocorrência não numérico"},
@@ -86,7 +85,7 @@ constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
     {85, "85- Título com Pagamento Vinculado."},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaAgencia[] = {
+constexpr TMotivoOcorrencia MotivosBaixaAgenciaAlfa[] = {
     {0, "00- Baixado conforme instrucoes na agencia"},
     {14, "14- Titulo protestado"},
     {15, "15- Titulo excluido"},
@@ -94,9 +93,9 @@ constexpr TMotivoOcorrencia MotivosBaixaAgencia[] = {
     {20, "20- Titulo baixado e transferido para desconto"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaArquivo[] = {{10, "10- Baixa comandada pelo cliente"}};
+constexpr TMotivoOcorrencia MotivosBaixaArquivoAlfa[] = {{10, "10- Baixa comandada pelo cliente"}};
 
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaAlfa[] = {
     {4, "04- Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07- Agencia\\Conta\\Digito invalidos"},
     {8, "08- Nosso numero invalido"},
@@ -109,7 +108,7 @@ constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
     {85, "85- Titulo com pagamento vinculado"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasAlfa[] = {
     {3, "03- Tarifa de sustação"},
     {4, "04- Tarifa de protesto"},
     {8, "08- Custas de protesto"},
@@ -122,7 +121,7 @@ constexpr TMotivoOcorrencia MotivosDebitoAutomatico[] = {
 
 constexpr TMotivoOcorrencia MotivosCep[] = {{48, "48- CEP invalido"}};
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaAlfa[] = {
     {1, "01- Código do Banco inválido"},
     {2, "02- Código do registro detalhe inválido"},
     {4, "04- Código de ocorrência não permitido para a carteira"},
@@ -162,7 +161,7 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {86, "86- Seu número inválido"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidado[] = {
+constexpr TMotivoOcorrencia MotivosLiquidadoAlfa[] = {
     {0, "00- Titulo pago com dinheiro"},
     {15, "15- Titulo pago com cheque"},
 };
@@ -235,16 +234,16 @@ constexpr TMotivoOcorrencia MotivosRecusado[] = {
     {75, "75– Débito não agendado – Tipo de número de inscrição do debitado inválido"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
-    {toRetornoBaixadoInstAgencia, MotivosBaixaAgencia},
-    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivo},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
-    {toRetornoDebitoTarifas, MotivosTarifas},
+constexpr TMotivosDoTipo MotivosAlfa[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaAlfa},
+    {toRetornoBaixadoInstAgencia, MotivosBaixaAgenciaAlfa},
+    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivoAlfa},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaAlfa},
+    {toRetornoDebitoTarifas, MotivosTarifasAlfa},
     {toRetornoDesagendamentoDebitoAutomatico, MotivosDebitoAutomatico},
     {toRetornoEntradaRejeitaCEPIrregular, MotivosCep},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitada},
-    {toRetornoLiquidado, MotivosLiquidado},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitadaAlfa},
+    {toRetornoLiquidado, MotivosLiquidadoAlfa},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosPagamento},
     {toRetornoLiquidadoEmCartorio, MotivosPagamento},
     {toRetornoRegistroConfirmado, MotivosConfirmado},
@@ -254,7 +253,7 @@ constexpr TMotivosDoTipo Motivos[] = {
 constexpr const char* NaoPermitido = "Não permitido para o layout deste banco.";
 
 // The digits of a text as a 64-bit number; 0 without digits.
-int64_t NumeroDe(const std::string& Texto) { return NumeroDosDigitos(Texto); }
+int64_t NumeroDeAlfa(const std::string& Texto) { return NumeroDosDigitos(Texto); }
 
 // Letters a to z upper-cased; accented letters stay as they are.
 std::string MaiusculasAZ(std::string Texto) {
@@ -316,14 +315,14 @@ std::string TVEZuBancoAlfa::MontaCampoLivre(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoAlfa::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return ZerosEsquerda(NumeroDe(Titulo.NossoNumero()), 10) + "-" +
+  return ZerosEsquerda(NumeroDeAlfa(Titulo.NossoNumero()), 10) + "-" +
          CalculaDigitoNossoNumero(Titulo);
 }
 
 std::string TVEZuBancoAlfa::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   const TVEZuCedente& C = Cedente();
   return ZerosEsquerda(NumeroOuZero(C.Agencia()), 4) + "/" +
-         ZerosEsquerda(NumeroDe(C.Conta()), 7) + C.ContaDigito;
+         ZerosEsquerda(NumeroDeAlfa(C.Conta()), 7) + C.ContaDigito;
 }
 
 std::string TVEZuBancoAlfa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
@@ -346,8 +345,8 @@ std::string TVEZuBancoAlfa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, 
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) + Brancos(45) +
          ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
-         ZerosEsquerda(NumeroDe(C.Agencia()), 5) + ZerosEsquerda(NumeroDe(C.Conta()), 7) +
-         ZerosEsquerda(NumeroDe(C.ContaDigito), 1) + PreencheEsquerda(Nosso.NossoNumero, 11) +
+         ZerosEsquerda(NumeroDeAlfa(C.Agencia()), 5) + ZerosEsquerda(NumeroDeAlfa(C.Conta()), 7) +
+         ZerosEsquerda(NumeroDeAlfa(C.ContaDigito), 1) + PreencheEsquerda(Nosso.NossoNumero, 11) +
          PreencheEsquerda(Nosso.Digito, 1) + ZerosEsquerda(Sequencia + 1, 6);
 }
 
@@ -359,16 +358,14 @@ void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const std::string Detalhe =
       "1" + Brancos(19) + "0" + ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
-      ZerosEsquerda(NumeroDe(C.Agencia()), 5) + ZerosEsquerda(NumeroDe(C.Conta()), 7) +
+      ZerosEsquerda(NumeroDeAlfa(C.Agencia()), 5) + ZerosEsquerda(NumeroDeAlfa(C.Conta()), 7) +
       PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 25) +
       ZerosEsquerda(Numero, 3) + "00000" + PreencheEsquerda(Nosso.NossoNumero, 11) +
-      PreencheEsquerda(Nosso.Digito, 1) +
-      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      PreencheEsquerda(PegaCodigoEmissaoBoleto(Titulo), 1) + " " +
-      PreencheDireita(C.Operacao, 10) + Brancos(4) +
+      PreencheEsquerda(Nosso.Digito, 1) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
+      PreencheEsquerda(PegaCodigoEmissaoBoleto(Titulo), 1) + " " + PreencheDireita(C.Operacao, 10) +
+      Brancos(4) +
       PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) +
-      FormatDateTime("ddmmyy", Titulo.Vencimento()) +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + FormatDateTime("ddmmyy", Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "000" + "00000" +
       PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
       FormatDateTime("ddmmyy", Titulo.DataDocumento) + MontaInstrucoes400(Titulo) +
@@ -403,22 +400,22 @@ void TVEZuBancoAlfa::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 std::string TVEZuBancoAlfa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasAlfa}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasAlfa}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoAlfa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasAlfa}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoAlfa::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosAlfa, Tipo, CodigoMotivo)) return Texto;
   return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
 }
 
@@ -428,13 +425,13 @@ std::string TVEZuBancoAlfa::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo
 }
 
 TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& C : Comandos)
+  for (const auto& C : ComandosAlfa)
     if (C.Codigo == Codigo) return C.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoAlfa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& C : Comandos)
+  for (const auto& C : ComandosAlfa)
     if (C.Tipo == Tipo) return ZerosEsquerda(C.Codigo, 2);
   return "01";
 }

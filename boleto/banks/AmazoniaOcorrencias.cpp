@@ -104,7 +104,7 @@ constexpr TCodigoAmazonia Codigos[] = {
      "98-Débito de Custas Antecipadas"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
+constexpr TMotivoOcorrencia MotivosBaixaAmazonia[] = {
     {0, "00-Solicitada pelo cliente"},
     {14, "14-Protestado"},
     {15, "15-Protestado"},
@@ -120,7 +120,7 @@ constexpr TMotivoOcorrencia MotivosBaixa[] = {
     {90, "90-Baixa automática"},
 };
 
-constexpr TMotivoOcorrencia MotivosRecusa[] = {
+constexpr TMotivoOcorrencia MotivosRecusaAmazonia[] = {
     {1, "01-Identificação inválida"},
     {2, "02-Variação da carteira inválida"},
     {3, "03-Valor dos juros por um dia inválido"},
@@ -216,7 +216,7 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
     {99, "99-Outros motivos"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasAmazonia[] = {
     {1, "01-Tarifa de Extrato de Posição"},
     {2, "02-Tarifa de Manutenção de Título Vencido"},
     {3, "03-Tarifa de Sustação"},
@@ -239,7 +239,7 @@ constexpr TMotivoOcorrencia MotivosTarifas[] = {
     {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoAmazonia[] = {
     {1, "01-Liquidação normal"},
     {2, "02-Liquidação parcial"},
     {3, "03-Liquidação por saldo"},
@@ -249,7 +249,7 @@ constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
     {9, "09-Liquidação em cartório"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntrada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaAmazonia[] = {
     {0, "00-Por meio magnético"},
     {11, "11-Por via convencional"},
     {16, "16-Por alteração do código do cedente"},
@@ -264,19 +264,19 @@ constexpr TMotivoOcorrencia MotivosTipoCobranca[] = {
     {52, "52-Reembolso de título vendor ou descontado"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoBaixado, MotivosBaixa},
-    {toRetornoBaixaSolicitada, MotivosBaixa},
-    {toRetornoDebitoEmConta, MotivosBaixa},
-    {toRetornoComandoRecusado, MotivosRecusa},
-    {toRetornoDebitoTarifas, MotivosTarifas},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacao},
-    {toRetornoLiquidadoEmCartorio, MotivosLiquidacao},
-    {toRetornoLiquidadoPorConta, MotivosLiquidacao},
-    {toRetornoLiquidadoSemRegistro, MotivosLiquidacao},
-    {toRetornoTituloPagoEmCheque, MotivosLiquidacao},
-    {toRetornoRegistroConfirmado, MotivosEntrada},
+constexpr TMotivosDoTipo MotivosAmazonia[] = {
+    {toRetornoBaixado, MotivosBaixaAmazonia},
+    {toRetornoBaixaSolicitada, MotivosBaixaAmazonia},
+    {toRetornoDebitoEmConta, MotivosBaixaAmazonia},
+    {toRetornoComandoRecusado, MotivosRecusaAmazonia},
+    {toRetornoDebitoTarifas, MotivosTarifasAmazonia},
+    {toRetornoLiquidado, MotivosLiquidacaoAmazonia},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacaoAmazonia},
+    {toRetornoLiquidadoEmCartorio, MotivosLiquidacaoAmazonia},
+    {toRetornoLiquidadoPorConta, MotivosLiquidacaoAmazonia},
+    {toRetornoLiquidadoSemRegistro, MotivosLiquidacaoAmazonia},
+    {toRetornoTituloPagoEmCheque, MotivosLiquidacaoAmazonia},
+    {toRetornoRegistroConfirmado, MotivosEntradaAmazonia},
     {toRetornoTipoCobrancaAlterado, MotivosTipoCobranca},
 };
 
@@ -314,7 +314,7 @@ std::string TVEZuBancoAmazonia::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo)
 }
 
 std::string TVEZuBancoAmazonia::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+  const char* Texto = ProcuraMotivo(MotivosAmazonia, Tipo, CodigoMotivo);
   if (!Texto) return {};
   const bool Baixa = Tipo == toRetornoBaixado || Tipo == toRetornoBaixaSolicitada ||
                      Tipo == toRetornoDebitoEmConta;

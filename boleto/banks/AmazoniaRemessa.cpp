@@ -13,10 +13,10 @@
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 // The first character, "0" when empty.
-std::string PrimeiroOuZero(const std::string& Texto) { return PreencheDireita(Texto, 1, U'0'); }
+std::string PrimeiroOuZeroAmazonia(const std::string& Texto) {
+  return PreencheDireita(Texto, 1, U'0');
+}
 
 std::string CodigoComando240(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
@@ -34,7 +34,7 @@ std::string CodigoComando240(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string CodigoEspecie(const std::string& EspecieDoc) {
+std::string CodigoEspecieAmazonia(const std::string& EspecieDoc) {
   if (EspecieDoc == "DM") return "02";
   if (EspecieDoc == "RC") return "17";
   if (EspecieDoc == "NP") return "12";
@@ -62,7 +62,7 @@ bool CarteiraDoBanco(int64_t Carteira) {
          Carteira == 51;
 }
 
-std::string SemAcentos(const std::string& Texto) { return RetiraAcentos(Texto); }
+std::string SemAcentosAmazonia(const std::string& Texto) { return RetiraAcentos(Texto); }
 
 }  // namespace
 
@@ -90,19 +90,19 @@ std::string TVEZuBancoAmazonia::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Arquivo =
       "003" + std::string("0000") + "0" + Brancos(9) + Tipo +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheDireita(SoDigitos(C.Convenio), 20) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " " +
-      PreencheDireita(SemAcentos(C.Nome), 30) + PreencheDireita("BANCO DA AMAZONIA", 30) +
+      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
+      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito) + " " +
+      PreencheDireita(SemAcentosAmazonia(C.Nome), 30) + PreencheDireita("BANCO DA AMAZONIA", 30) +
       Brancos(10) + "1" + Data8(Agora) + FormatDateTime("hhnnss", Agora) +
       ZerosEsquerda(NumeroRemessa, 6) + "090" + "00000" + Brancos(20) +
       PreencheDireita(B.Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO", 20) + Brancos(29);
   const std::string Lote =
       "003" + std::string("0001") + "1" + "R" + "01" + Brancos(2) + "047" + " " + Tipo +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) + PreencheDireita(SoDigitos(C.Convenio), 20) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " " +
-      PreencheDireita(SemAcentos(C.Nome), 30) + Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) +
-      Data8(Agora) + "00000000" + Brancos(33);
+      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
+      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito) + " " +
+      PreencheDireita(SemAcentosAmazonia(C.Nome), 30) + Brancos(80) +
+      ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + "00000000" + Brancos(33);
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -152,8 +152,9 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const std::string DiasBaixa =
       BaixaDepois ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000";
 
-  const std::string Conta = PreencheEsquerda(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-                            PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito);
+  const std::string Conta = PreencheEsquerda(C.Agencia(), 5) +
+                            PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
+                            PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito);
   const auto Inicio = [&](int64_t Segmento, const char* Nome) {
     return "003" + std::string("0001") + "3" + ZerosEsquerda(3 * Indice + Segmento, 5) + Nome +
            " " + Comando;
@@ -166,7 +167,8 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       std::to_string(C.TipoDocumento == 0 ? 1 : C.TipoDocumento % 10) + Emissor +
       PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + PreencheEsquerda(C.Agencia(), 5) +
-      PrimeiroOuZero(C.AgenciaDigito) + PreencheDireita(CodigoEspecie(Titulo.EspecieDoc), 2) +
+      PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
+      PreencheDireita(CodigoEspecieAmazonia(Titulo.EspecieDoc), 2) +
       (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataProcessamento) +
       (ComJuros ? "1" : "3") +
       (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000") +
@@ -177,15 +179,17 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
       PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtesto + DiasProtesto + CodigoBaixa +
       DiasBaixa + "09" + Zeros(10) + " ";
-  const std::string Q =
-      Inicio(2, "Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
-      PreencheDireita(SemAcentos(Sacado.NomeSacado), 40) +
-      PreencheDireita(
-          SemAcentos(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento), 40) +
-      PreencheDireita(SemAcentos(Sacado.Bairro), 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(SemAcentos(Sacado.Cidade), 15) + PreencheDireita(SemAcentos(Sacado.UF), 2) +
-      "0" + Zeros(15) + Brancos(40) + "000" + Brancos(20) + Brancos(8);
+  const std::string Q = Inicio(2, "Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") +
+                        PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
+                        PreencheDireita(SemAcentosAmazonia(Sacado.NomeSacado), 40) +
+                        PreencheDireita(SemAcentosAmazonia(Sacado.Logradouro + " " + Sacado.Numero +
+                                                           " " + Sacado.Complemento),
+                                        40) +
+                        PreencheDireita(SemAcentosAmazonia(Sacado.Bairro), 15) +
+                        PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+                        PreencheDireita(SemAcentosAmazonia(Sacado.Cidade), 15) +
+                        PreencheDireita(SemAcentosAmazonia(Sacado.UF), 2) + "0" + Zeros(15) +
+                        Brancos(40) + "000" + Brancos(20) + Brancos(8);
   const bool ComMulta = Titulo.PercentualMulta > 0;
   const TDateTime DataMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.DataMoraJuros;
   const std::string R =

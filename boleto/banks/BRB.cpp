@@ -9,14 +9,6 @@
 
 namespace {
 
-int ValorDoDigito(char Caractere) {
-  if (Caractere < '0' || Caractere > '9')
-    throw EConvertError(std::string("\"") + Caractere + "\" não é um dígito válido.");
-  return Caractere - '0';
-}
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 // Two digits; a longer number keeps its first two.
 std::string Dias2(int Dias) { return ZerosEsquerda(Dias, 2); }
 

@@ -14,33 +14,13 @@
 
 namespace {
 
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
 // Accents removed, then filled as a text.
 std::string Plano(const std::string& Texto, int Largura) {
   return PreencheDireita(RetiraAcentos(Texto), Largura);
 }
 
-std::string SoDigitosZ(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-// An optional date: zeros when it is not set.
-std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data8(Data) : Zeros(8); }
-
-std::string Percentual(double Valor, int Largura) {
-  return ValorEmCentavos(Currency::DeReal(Valor), Largura);
-}
-
-bool Existe(const std::filesystem::path& Caminho) {
-  std::error_code Erro;
-  return std::filesystem::exists(Caminho, Erro);
-}
-
 // The return codes BS2 sends, and the texts of those that have one.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasBS2[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação Normal"},
@@ -49,13 +29,9 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {99, toRetornoInstrucaoRejeitada, ""},
 };
 
-std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return CampoDaLinha(Linha, Posicao, Tamanho);
-}
-
 // "ddmmyyyy" at the position; 0 when it is no date.
-TDateTime Data(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(Campo(Linha, Posicao, 8));
+TDateTime DataBS2(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 8));
 }
 
 }  // namespace
@@ -146,7 +122,7 @@ std::string TVEZuBancoBS2::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quan
   const bool Fixa = Titulo.MultaValorFixo;
   return "1" + Zeros(10) + Brancos(5) +
          (Avalista.CNPJCPF.empty() ? "0" : PegaTipoInscricaoAvalista(Titulo)) +
-         SoDigitosZ(Avalista.CNPJCPF, 14) + Brancos(3) + Alfa(Titulo.SeuNumero, 25) +
+         Digitos(Avalista.CNPJCPF, 14) + Brancos(3) + Alfa(Titulo.SeuNumero, 25) +
          Alfa(PegaNossoNumeroImpresso(Titulo), 11) + PreencheEsquerda(C.CodigoCedente, 10) +
          Brancos(10) + (Fixa ? "1" : "2") +
          (Fixa ? Percentual(Titulo.PercentualMulta, 12) : Zeros(12)) +
@@ -163,7 +139,7 @@ std::string TVEZuBancoBS2::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quan
          (Versao1 ? Percentual(Titulo.PercentualMulta, 11) : Brancos(11)) +
          (Versao1 ? DataOuZeros(Titulo.DataLimitePagto) + "00000"
                   : ValorEmCentavos(Titulo.ValorAbatimento, 13)) +
-         PegaTipoInscricaoSacado(Titulo) + SoDigitosZ(S.CNPJCPF, 14) + Plano(S.NomeSacado, 40) +
+         PegaTipoInscricaoSacado(Titulo) + Digitos(S.CNPJCPF, 14) + Plano(S.NomeSacado, 40) +
          Plano(S.Logradouro, 40) + Plano(S.Bairro, 12) + Plano(SoDigitos(S.CEP), 8) +
          Plano(S.Cidade, 15) + Plano(S.UF, 2) + Plano(S.NomeSacado, 40) + "00" + "0" +
          ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
@@ -194,8 +170,8 @@ std::string TVEZuBancoBS2::ConverteEspecieRetorno(const std::string& Digito) {
 void TVEZuBancoBS2::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
-  B.DataArquivo = Data(Cabecalho, 95);
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
+  B.DataArquivo = DataBS2(Cabecalho, 95);
 
   B.ListadeBoletos.Limpa();
   for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
@@ -204,28 +180,29 @@ void TVEZuBancoBS2::LeRetorno400(const std::vector<std::string>& Linhas) {
     TVEZuTitulo& Titulo = B.CriaTituloNaLista();
     Titulo.SeuNumero = CampoAparado(Linha, 120, 10);
     Titulo.NumeroDocumento = Titulo.SeuNumero;
-    Titulo.AtribuiNossoNumero(Campo(Linha, 60, 11));
-    Titulo.AtribuiCarteira(Campo(Linha, 108, 2));
+    Titulo.AtribuiNossoNumero(CampoDaLinha(Linha, 60, 11));
+    Titulo.AtribuiCarteira(CampoDaLinha(Linha, 108, 2));
     Titulo.Ocorrencia.Tipo =
-        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 110, 2))));
-    Titulo.EspecieDoc = ConverteEspecieRetorno(Campo(Linha, 175, 1));
+        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 110, 2))));
+    Titulo.EspecieDoc = ConverteEspecieRetorno(CampoDaLinha(Linha, 175, 1));
     Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 154, 13));
     Titulo.ValorRecebido = ValorDoCampo(Linha, 253, 13);
-    Titulo.DataOcorrencia = Data(Linha, 112);
-    if (NumeroOuZero(Campo(Linha, 146, 8)) != 0) Titulo.AtribuiVencimento(Data(Linha, 146));
-    if (NumeroOuZero(Campo(Linha, 81, 8)) != 0) Titulo.DataCredito = Data(Linha, 81);
+    Titulo.DataOcorrencia = DataBS2(Linha, 112);
+    if (NumeroOuZero(CampoDaLinha(Linha, 146, 8)) != 0)
+      Titulo.AtribuiVencimento(DataBS2(Linha, 146));
+    if (NumeroOuZero(CampoDaLinha(Linha, 81, 8)) != 0) Titulo.DataCredito = DataBS2(Linha, 81);
   }
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBS2::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBS2}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 // Through the code the reader gives the kind: a write-off read from code 09
 // is not described as the code "02" that ConverteOcorrenciaParaCodigo gives it.
 std::string TVEZuBancoBS2::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBS2}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 

@@ -10,29 +10,10 @@
 
 namespace {
 
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string SoDigitosZ(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-// An optional date: zeros when it is not set.
-std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data8(Data) : Zeros(8); }
-
-std::string CodigoPessoa(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "1";
-    case pJuridica: return "2";
-    default: return "9";
-  }
-}
-
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesBTGPactual[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
     {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
     {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
@@ -41,9 +22,9 @@ constexpr struct {
     {"CCC", "31"}, {"DPD", "32"}, {"BDA", "33"},
 };
 
-std::string CodigoEspecie(const std::string& EspecieDoc) {
+std::string CodigoEspecieBTGPactual(const std::string& EspecieDoc) {
   const std::string Especie = Utf8::Maiusculas(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesBTGPactual)
     if (Especie == E.Especie) return E.Codigo;
   return "99";
 }
@@ -51,20 +32,22 @@ std::string CodigoEspecie(const std::string& EspecieDoc) {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosBTGPactual[] = {
     {toRemessaBaixar, "02"},           {toRemessaConcederAbatimento, "04"},
     {toRemessaConcederDesconto, "07"}, {toRemessaAlterarVencimento, "06"},
     {toRemessaProtestar, "09"},        {toRemessaSustarProtesto, "11"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoBTGPactual(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosBTGPactual)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
 
 // The carteira as a whole number; another text raises EConvertError naming it.
-int64_t CarteiraNumerica(const TVEZuTitulo& Titulo) { return LeInteiro64(Titulo.Carteira()); }
+int64_t CarteiraNumericaBTGPactual(const TVEZuTitulo& Titulo) {
+  return LeInteiro64(Titulo.Carteira());
+}
 
 }  // namespace
 
@@ -93,12 +76,12 @@ std::string TVEZuBancoBTGPactual::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const std::string& Conta = C.Conta();
   const size_t TamanhoConta = Utf8::Tamanho(Conta);
-  return C.Agencia() + ZerosEsquerda(CarteiraNumerica(Titulo), 2) + Titulo.NossoNumero() +
+  return C.Agencia() + ZerosEsquerda(CarteiraNumericaBTGPactual(Titulo), 2) + Titulo.NossoNumero() +
          Utf8::Copia(Conta, TamanhoConta > 7 ? TamanhoConta - 7 : 0) + "0";
 }
 
 std::string TVEZuBancoBTGPactual::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return ZerosEsquerda(CarteiraNumerica(Titulo), 3) + "/" + Titulo.NossoNumero() + "-" +
+  return ZerosEsquerda(CarteiraNumericaBTGPactual(Titulo), 3) + "/" + Titulo.NossoNumero() + "-" +
          CalculaDigitoNossoNumero(Titulo);
 }
 
@@ -133,17 +116,17 @@ std::string TVEZuBancoBTGPactual::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Inscricao = PegaTipoInscricaoCedente();
   const TDateTime Agora = Boleto().Relogio();
   const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Inscricao + SoDigitosZ(C.CNPJCPF(), 14) +
+      Banco + "0000" + "0" + Brancos(9) + Inscricao + Digitos(C.CNPJCPF(), 14) +
       Alfa(C.Convenio, 20) + PreencheEsquerda(C.Agencia(), 5) + Alfa(C.AgenciaDigito, 1) +
-      SoDigitosZ(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(C.Nome, 30) +
+      Digitos(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(C.Nome, 30) +
       Alfa("BANCO BTG PACTUAL S.A.", 30) + Brancos(10) + "1" + Data8(Agora) +
       FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
       ZerosEsquerda(LayoutVersaoArquivo, 3) + PreencheEsquerda(DensidadeGravacao, 5) + Brancos(69);
   const std::string Lote =
       Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      Inscricao + SoDigitosZ(C.CNPJCPF(), 15) + Alfa(C.Convenio, 20) +
+      Inscricao + Digitos(C.CNPJCPF(), 15) + Alfa(C.Convenio, 20) +
       PreencheEsquerda(C.Agencia(), 5) + PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-      SoDigitosZ(C.Conta(), 12) + PreencheEsquerda(C.ContaDigito, 1, U' ') +
+      Digitos(C.Conta(), 12) + PreencheEsquerda(C.ContaDigito, 1, U' ') +
       PreencheEsquerda(C.DigitoVerificadorAgenciaConta, 1, U' ') + Alfa(C.Nome, 30) + Brancos(80) +
       Zeros(8) + Data8(Agora) + Zeros(8) + Brancos(33);
   return Arquivo + "\r\n" + Lote;
@@ -187,15 +170,15 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoP(const TVEZuTitulo& Titulo,
                                     : Brancos(3);
 
   return MontaInicioSegmento('P', Comando) + PreencheEsquerda(C.Agencia(), 5) + " " +
-         SoDigitosZ(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(Titulo.NossoNumero(), 20) +
+         Digitos(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(Titulo.NossoNumero(), 20) +
          PegaCodigoCaracteristicaTitulo(Titulo) + (C.TipoCarteira == tctSimples ? "2" : "1") +
          PegaCodigoDocumentoCedente() + (C.ResponEmissao == tbBancoEmite ? "1" : "2") +
          (C.IdentDistribuicao == tbBancoDistribui ? "1" : "2") + Alfa(Titulo.NumeroDocumento, 15) +
          Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-         CodigoEspecie(Titulo.EspecieDoc) + PegaAceiteAN(Titulo) + Data8(Titulo.DataDocumento) +
-         (Mora.empty() ? " " : Utf8::Copia(Mora, 0, 1)) + FormataDataMora(Titulo, "ddmmyyyy") +
-         ValorEmCentavos(Titulo.ValorMoraJuros, 15) + CodigoDesconto +
-         (DataDesconto ? Data8(Titulo.DataDesconto) : Zeros(8)) +
+         CodigoEspecieBTGPactual(Titulo.EspecieDoc) + PegaAceiteAN(Titulo) +
+         Data8(Titulo.DataDocumento) + (Mora.empty() ? " " : Utf8::Copia(Mora, 0, 1)) +
+         FormataDataMora(Titulo, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorMoraJuros, 15) +
+         CodigoDesconto + (DataDesconto ? Data8(Titulo.DataDesconto) : Zeros(8)) +
          ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
          ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.NumeroDocumento, 25) +
          (Protesto ? "1" : "3") +
@@ -209,9 +192,9 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoQ(const TVEZuTitulo& Titulo,
   const TVEZuSacadoAvalista& Avalista = S.SacadoAvalista;
   const std::string Endereco = Utf8::Apara(S.Numero.empty() ? S.Logradouro
                                                             : S.Logradouro + ", " + S.Numero);
-  const std::string Cep = SoDigitosZ(S.CEP, 8);
-  const std::string DocumentoAvalista = SoDigitosZ(Avalista.CNPJCPF, 15);
-  return MontaInicioSegmento('Q', Comando) + CodigoPessoa(S.Pessoa) + SoDigitosZ(S.CNPJCPF, 15) +
+  const std::string Cep = Digitos(S.CEP, 8);
+  const std::string DocumentoAvalista = Digitos(Avalista.CNPJCPF, 15);
+  return MontaInicioSegmento('Q', Comando) + CodigoPessoa(S.Pessoa) + Digitos(S.CNPJCPF, 15) +
          Alfa(S.NomeSacado, 40) + Alfa(Endereco, 40) + Alfa(S.Bairro, 15) + Cep.substr(0, 5) +
          Cep.substr(5, 3) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
          (DocumentoAvalista == Zeros(15) ? "0" : CodigoPessoa(Avalista.Pessoa)) +
@@ -235,7 +218,7 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoS(const TVEZuTitulo& Titulo,
 
 std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   ValorTotalTitulos += Titulo.ValorDocumento();
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoBTGPactual(Titulo.Ocorrencia.Tipo);
   std::string Segmentos = MontaSegmentoP(Titulo, Comando);
   Segmentos += "\r\n" + MontaSegmentoQ(Titulo, Comando);
   if (Titulo.PercentualMulta > 0 || !Titulo.Mensagem.empty())

@@ -9,7 +9,7 @@ namespace {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} Ocorrencias[] = {
+} OcorrenciasBTGPactual[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -70,7 +70,7 @@ constexpr struct {
 };
 
 // Refused entries, instructions and changes, and confirmed entries.
-constexpr TMotivoOcorrencia MotivosRejeicao[] = {
+constexpr TMotivoOcorrencia MotivosRejeicaoBTGPactual[] = {
     {1, "01-Código do Banco Inválido"},
     {2, "02-Código do Registro Detalhe Inválido"},
     {3, "03-Código do Segmento Inválido"},
@@ -176,7 +176,7 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
 };
 
 // Liquidations and automatic write-offs.
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoBTGPactual[] = {
     {1, "01-Por Saldo"},
     {2, "02-Por Conta"},
     {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
@@ -202,7 +202,7 @@ constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
     {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasBTGPactual[] = {
     {1, "01-Tarifa de Extrato de Posição"},
     {2, "02-Tarifa de Manutenção de Título Vencido"},
     {3, "03-Tarifa de Sustação"},
@@ -225,15 +225,15 @@ constexpr TMotivoOcorrencia MotivosTarifas[] = {
     {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoDadosRejeitados, MotivosRejeicao},
-    {toRetornoInstrucaoRejeitada, MotivosRejeicao},
-    {toRetornoRegistroConfirmado, MotivosRejeicao},
-    {toRetornoRegistroRecusado, MotivosRejeicao},
-    {toRetornoBaixaAutomatica, MotivosLiquidacao},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoLiquidadoSemRegistro, MotivosLiquidacao},
-    {toRetornoDebitoTarifas, MotivosTarifas},
+constexpr TMotivosDoTipo MotivosBTGPactual[] = {
+    {toRetornoAlteracaoDadosRejeitados, MotivosRejeicaoBTGPactual},
+    {toRetornoInstrucaoRejeitada, MotivosRejeicaoBTGPactual},
+    {toRetornoRegistroConfirmado, MotivosRejeicaoBTGPactual},
+    {toRetornoRegistroRecusado, MotivosRejeicaoBTGPactual},
+    {toRetornoBaixaAutomatica, MotivosLiquidacaoBTGPactual},
+    {toRetornoLiquidado, MotivosLiquidacaoBTGPactual},
+    {toRetornoLiquidadoSemRegistro, MotivosLiquidacaoBTGPactual},
+    {toRetornoDebitoTarifas, MotivosTarifasBTGPactual},
 };
 
 // The kinds of the first group, whose unknown codes still get a text.
@@ -246,19 +246,20 @@ bool TipoDeRejeicao(TVEZuTipoOcorrencia Tipo) {
 
 TVEZuTipoOcorrencia TVEZuBancoBTGPactual::ConverteCodigoParaOcorrencia(int Codigo) {
   if (Codigo < 1) return toTipoOcorrenciaNenhum;
-  for (const auto& Linha : Ocorrencias)
+  for (const auto& Linha : OcorrenciasBTGPactual)
     if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBTGPactual::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Linha : Ocorrencias)
+  for (const auto& Linha : OcorrenciasBTGPactual)
     if (Linha.Tipo == Tipo) return ZerosEsquerda(Linha.Codigo, 2);
   return {};
 }
 
 std::string TVEZuBancoBTGPactual::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                          int CodigoMotivo) {
-  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Descricao;
+  if (const char* Descricao = ProcuraMotivo(MotivosBTGPactual, Tipo, CodigoMotivo))
+    return Descricao;
   return TipoDeRejeicao(Tipo) ? "XX-Outros motivos" : "";
 }

@@ -188,7 +188,7 @@ constexpr TMotivoOcorrencia TextosOcorrencia400[] = {
 
 // Motives.
 
-constexpr TMotivoOcorrencia Liquidacao240[] = {
+constexpr TMotivoOcorrencia Liquidacao240BancoBrasil[] = {
     {1, "01-Por saldo"},
     {2, "02-Parcial"},
     {3, "03-No proprio banco"},
@@ -340,7 +340,7 @@ constexpr TMotivoOcorrencia RegistroRecusado240[] = {
     {109, "Não autoriza pagamento parcial"},
 };
 
-constexpr TMotivoOcorrencia Baixa240[] = {
+constexpr TMotivoOcorrencia Baixa240BancoBrasil[] = {
     {0, "00-Solicitada pelo cliente"},
     {14, "14-Protestado"},
     {15, "15-Título Excluído"},
@@ -450,7 +450,7 @@ constexpr TMotivoOcorrencia ComandoRecusado400[] = {
     {99, "99-Outros motivos"},
 };
 
-constexpr TMotivoOcorrencia Liquidacao400[] = {
+constexpr TMotivoOcorrencia Liquidacao400BancoBrasil[] = {
     {1, "01-Liquidação normal"},
     {2, "02-Liquidação parcial"},
     {3, "03-Liquidação por saldo"},
@@ -465,9 +465,9 @@ constexpr TMotivoOcorrencia TipoCobrancaAlterado400[] = {
     {52, "52-Reembolso de título vendor ou descontado"},
 };
 constexpr TMotivosDoTipo MotivosPrimeira240[] = {
-    {toRetornoBaixaAutomatica, Liquidacao240},
-    {toRetornoLiquidado, Liquidacao240},
-    {toRetornoLiquidadoSemRegistro, Liquidacao240},
+    {toRetornoBaixaAutomatica, Liquidacao240BancoBrasil},
+    {toRetornoLiquidado, Liquidacao240BancoBrasil},
+    {toRetornoLiquidadoSemRegistro, Liquidacao240BancoBrasil},
     {toRetornoConfirmacaoPedidoExclNegativacao, ExclusaoNegativacao},
     {toRetornoExclusaoDeNegativacao, ExclusaoNegativacao},
     {toRetornoConfirmacaoRecebPedidoNegativacao, InclusaoNegativacao},
@@ -478,20 +478,20 @@ constexpr TMotivosDoTipo MotivosPrimeira240[] = {
 
 // Read after the first table: its texts replace the first's.
 constexpr TMotivosDoTipo MotivosSegunda240[] = {
-    {toRetornoBaixaAutomatica, Baixa240},
-    {toRetornoBaixaSolicitada, Baixa240},
-    {toRetornoDebitoEmConta, Baixa240},
+    {toRetornoBaixaAutomatica, Baixa240BancoBrasil},
+    {toRetornoBaixaSolicitada, Baixa240BancoBrasil},
+    {toRetornoDebitoEmConta, Baixa240BancoBrasil},
     {toRetornoRegistroConfirmado, EntradaConfirmada240},
 };
 
-constexpr TMotivosDoTipo Motivos400[] = {
+constexpr TMotivosDoTipo Motivos400BancoBrasil[] = {
     {toRetornoComandoRecusado, ComandoRecusado400},
-    {toRetornoChequePendenteCompensacao, Liquidacao400},
-    {toRetornoLiquidado, Liquidacao400},
-    {toRetornoLiquidadoEmCartorio, Liquidacao400},
-    {toRetornoLiquidadoPorConta, Liquidacao400},
-    {toRetornoLiquidadoSaldoRestante, Liquidacao400},
-    {toRetornoLiquidadoSemRegistro, Liquidacao400},
+    {toRetornoChequePendenteCompensacao, Liquidacao400BancoBrasil},
+    {toRetornoLiquidado, Liquidacao400BancoBrasil},
+    {toRetornoLiquidadoEmCartorio, Liquidacao400BancoBrasil},
+    {toRetornoLiquidadoPorConta, Liquidacao400BancoBrasil},
+    {toRetornoLiquidadoSaldoRestante, Liquidacao400BancoBrasil},
+    {toRetornoLiquidadoSemRegistro, Liquidacao400BancoBrasil},
     {toRetornoConfirmacaoPedidoExclNegativacao, ExclusaoNegativacao},
     {toRetornoExclusaoDeNegativacao, ExclusaoNegativacao},
     {toRetornoConfirmacaoRecebPedidoNegativacao, InclusaoNegativacao},
@@ -500,7 +500,7 @@ constexpr TMotivosDoTipo Motivos400[] = {
     {toRetornoTituloPagoEmCheque, TipoCobrancaAlterado400},
 };
 
-bool TipoListado(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo) {
+bool TipoListadoBancoBrasil(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo) {
   for (const TMotivosDoTipo& DoTipo : Tabela)
     if (DoTipo.Tipo == Tipo) return true;
   return false;
@@ -510,7 +510,7 @@ bool TipoListado(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tip
 // that the table does not list.
 std::string MotivoDaTabela(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
                            int Codigo) {
-  if (!TipoListado(Tabela, Tipo)) return ZerosEsquerda(Codigo, 2) + " - Outros Motivos";
+  if (!TipoListadoBancoBrasil(Tabela, Tipo)) return ZerosEsquerda(Codigo, 2) + " - Outros Motivos";
   const char* Texto = ProcuraMotivo(Tabela, Tipo, Codigo);
   return Texto ? Texto : "";
 }
@@ -518,7 +518,7 @@ std::string MotivoDaTabela(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcor
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosRemessa[] = {
+} ComandosRemessaBancoBrasil[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -566,13 +566,14 @@ std::string TVEZuBancoBrasil::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
 }
 
 std::string TVEZuBancoBrasil::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  if (Boleto().LayoutRemessa != c240) return MotivoDaTabela(Motivos400, Tipo, CodigoMotivo);
+  if (Boleto().LayoutRemessa != c240)
+    return MotivoDaTabela(Motivos400BancoBrasil, Tipo, CodigoMotivo);
   if (const char* Texto = ProcuraMotivo(MotivosSegunda240, Tipo, CodigoMotivo)) return Texto;
   return MotivoDaTabela(MotivosPrimeira240, Tipo, CodigoMotivo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasil::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRemessa)
+  for (const auto& Comando : ComandosRemessaBancoBrasil)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

@@ -15,28 +15,14 @@
 
 namespace {
 
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Digitos(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
-
 // The last characters of a field, zeros on the left when it is shorter.
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
+std::string UltimosBancoBrasil(const std::string& Texto, size_t Quantidade) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
   return PreencheEsquerda(Utf8::Copia(Texto, Tamanho > Quantidade ? Tamanho - Quantidade : 0),
                           static_cast<int>(Quantidade));
 }
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-// The first character, "0" when there is none.
-std::string PrimeiroOuZero(const std::string& Texto) {
-  return Texto.empty() ? "0" : Utf8::Copia(Texto, 0, 1);
-}
-
-bool Entre(int64_t Valor, std::initializer_list<int64_t> Lista) {
+bool EntreBancoBrasil(int64_t Valor, std::initializer_list<int64_t> Lista) {
   return std::find(Lista.begin(), Lista.end(), Valor) != Lista.end();
 }
 
@@ -44,7 +30,7 @@ constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Cnab240;
   const char* Cnab400;
-} Comandos[] = {
+} ComandosBancoBrasil[] = {
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -64,8 +50,8 @@ constexpr struct {
     {toRemessaDispensarPrazoLimiteDeRecebimento, "01", "38"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo, TVEZuLayoutRemessa Layout) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoBancoBrasil(TVEZuTipoOcorrencia Tipo, TVEZuLayoutRemessa Layout) {
+  for (const auto& Comando : ComandosBancoBrasil)
     if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
   return "01";
 }
@@ -79,27 +65,27 @@ std::string DiasBaixa(const TVEZuTitulo& Titulo, bool ComBaixa) {
   return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Limite), 3);
 }
 
-struct TEspecie {
+struct TEspecieBancoBrasil {
   const char* Especie;
   const char* Codigo;
 };
 
-constexpr TEspecie Especies240[] = {
+constexpr TEspecieBancoBrasil Especies240BancoBrasil[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
     {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
     {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
     {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
 };
 
-constexpr TEspecie Especies400[] = {
+constexpr TEspecieBancoBrasil Especies400BancoBrasil[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
     {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
 // The code of a kind of document; Outra when the table does not list it.
-std::string CodigoEspecie(std::span<const TEspecie> Tabela, const std::string& Especie,
-                          const std::string& Outra) {
-  for (const TEspecie& E : Tabela)
+std::string CodigoEspecieBancoBrasil(std::span<const TEspecieBancoBrasil> Tabela,
+                                     const std::string& Especie, const std::string& Outra) {
+  for (const TEspecieBancoBrasil& E : Tabela)
     if (Utf8::IguaisSemCaixa(Especie, E.Especie)) return E.Codigo;
   return Outra;
 }
@@ -116,14 +102,14 @@ std::string CodigoCarteira240(const TVEZuTitulo& Titulo) {
     default: break;
   }
   const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
-  const bool Mantem = (Entre(Carteira, {11, 12}) && Codigo == "1") ||
-                      (Entre(Carteira, {11, 17}) && (Codigo == "2" || Codigo == "3")) ||
-                      Carteira == 31 || (Entre(Carteira, {11, 17}) && Codigo == "4") ||
+  const bool Mantem = (EntreBancoBrasil(Carteira, {11, 12}) && Codigo == "1") ||
+                      (EntreBancoBrasil(Carteira, {11, 17}) && (Codigo == "2" || Codigo == "3")) ||
+                      Carteira == 31 || (EntreBancoBrasil(Carteira, {11, 17}) && Codigo == "4") ||
                       Carteira == 51;
   return Mantem ? Codigo : "7";
 }
 
-std::string CodigoEmissao240(TVEZuResponEmissao Responsavel) {
+std::string CodigoEmissao240BancoBrasil(TVEZuResponEmissao Responsavel) {
   switch (Responsavel) {
     case tbBancoEmite: return "11";
     case tbBancoReemite: return "41";
@@ -223,8 +209,8 @@ TInstrucoes400 Instrucoes400(TVEZuTitulo& Titulo, const std::string& Comando) {
       R.Dias = std::to_string(Corridos);
     }
   }
-  if (Entre(NumeroOuZero(I1), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45}) ||
-      Entre(NumeroOuZero(I2), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45})) {
+  if (EntreBancoBrasil(NumeroOuZero(I1), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45}) ||
+      EntreBancoBrasil(NumeroOuZero(I2), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45})) {
     ZeraProtesto();
     R = {Z2(I1) + Z2(I2), "  "};
   }
@@ -242,7 +228,7 @@ std::string Prefixo400(int64_t Carteira, TVEZuCaracTitulo Caracteristica) {
   }
 }
 
-int64_t CarteiraNumerica(const std::string& Carteira) {
+int64_t CarteiraNumericaBancoBrasil(const std::string& Carteira) {
   const auto Numero = InteiroDoTexto(Carteira);
   if (!Numero) throw EConvertError("\"" + Carteira + "\" não é um número válido.");
   return *Numero;
@@ -302,15 +288,16 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   size_t Indice = 0;
   while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo, c240);
+  const std::string Comando = CodigoComandoBancoBrasil(Titulo.Ocorrencia.Tipo, c240);
   const auto Inicio = [&](size_t Ordem, const char* Segmento) {
     return ZerosEsquerda(Numero, 3) + "0001" + "3" +
            ZerosEsquerda(static_cast<int64_t>(Indice * 3 + Ordem), 5) + Segmento + " " + Comando;
   };
 
   std::string NossoNumero, Digito;
-  const bool SemNumero = Entre(NumeroOuZero(Titulo.Carteira()), {11, 12, 15, 17, 31, 51}) &&
-                         C.ResponEmissao != tbCliEmite && NumeroOuZero(Titulo.NossoNumero()) == 0;
+  const bool SemNumero =
+      EntreBancoBrasil(NumeroOuZero(Titulo.Carteira()), {11, 12, 15, 17, 31, 51}) &&
+      C.ResponEmissao != tbCliEmite && NumeroOuZero(Titulo.NossoNumero()) == 0;
   if (SemNumero) {
     NossoNumero = Zeros(20);
     Digito = " ";
@@ -330,10 +317,11 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       Inicio(1, "P") + PreencheEsquerda(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
       PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " " +
       Alfa(NossoNumero + Digito, 20) + CodigoCarteira240(Titulo) + "1" +
-      PegaCodigoDocumentoCedente() + CodigoEmissao240(C.ResponEmissao) +
+      PegaCodigoDocumentoCedente() + CodigoEmissao240BancoBrasil(C.ResponEmissao) +
       Alfa(Titulo.NumeroDocumento, 15) + Data8(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
-      Alfa(CodigoEspecie(Especies240, Titulo.EspecieDoc, Titulo.EspecieDoc), 2) +
+      Alfa(CodigoEspecieBancoBrasil(Especies240BancoBrasil, Titulo.EspecieDoc, Titulo.EspecieDoc),
+           2) +
       PegaAceiteAN(Titulo) + Data8(Titulo.DataDocumento) +
       Alfa(Utf8::Copia(Utf8::Apara(CodigoMora), 0, 1), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
       ValorOuZeros(Titulo.ValorMoraJuros, 15) + Desconto.Codigo + Desconto.Data +
@@ -392,8 +380,8 @@ void TVEZuBancoBrasil::MontaCabecalhoRemessa400(int NumeroRemessa,
   const std::string Final =
       Convenio7 ? Brancos(22) + PreencheEsquerda(Convenio, 7) + Brancos(258) : Brancos(287);
   Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + Ultimos(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
-      Ultimos(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
+      "01REMESSA01" + Alfa("COBRANCA", 15) + UltimosBancoBrasil(C.Agencia(), 4) +
+      Alfa(C.AgenciaDigito, 1) + UltimosBancoBrasil(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
       (Convenio7 ? Zeros(6) : PreencheEsquerda(Convenio, 6)) + Alfa(C.Nome, 30) +
       ZerosEsquerda(Numero, 3) + Alfa(Utf8::Maiusculas(Nome), 15) + Data6(Boleto().Relogio()) +
       ZerosEsquerda(NumeroRemessa, 7) + Final + "000001"));
@@ -404,15 +392,17 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo, c400);
+  const std::string Comando = CodigoComandoBancoBrasil(Titulo.Ocorrencia.Tipo, c400);
   const std::string Baixa = DiasBaixa(Titulo, Comando == "01" || Comando == "39");
 
   const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
-  const bool SemNumero = Entre(Carteira, {11, 31, 51}) ||
-                         (Entre(Carteira, {12, 15, 17}) && C.ResponEmissao != tbCliEmite);
+  const bool SemNumero =
+      EntreBancoBrasil(Carteira, {11, 31, 51}) ||
+      (EntreBancoBrasil(Carteira, {12, 15, 17}) && C.ResponEmissao != tbCliEmite);
   const std::string NossoNumero = SemNumero ? Zeros(20) : FormataNossoNumero(Titulo);
   const std::string Digito = SemNumero ? " " : CalculaDigitoNossoNumero(Titulo);
-  const std::string Prefixo = Prefixo400(CarteiraNumerica(Titulo.Carteira()), C.CaracTitulo);
+  const std::string Prefixo =
+      Prefixo400(CarteiraNumericaBancoBrasil(Titulo.Carteira()), C.CaracTitulo);
 
   // The component's own title: the record writes its instructions back.
   TVEZuTitulo& Proprio = const_cast<TVEZuTitulo&>(Titulo);
@@ -438,12 +428,12 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Detalhe =
       (Convenio7 ? "7" : "1") + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
       Digitos(C.CNPJCPF(), 14) + PreencheEsquerda(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
-      Ultimos(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + Identificacao +
+      UltimosBancoBrasil(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + Identificacao +
       (Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A") + Brancos(3) +
       PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(Convenio7 ? 7 : 13) + Prefixo +
       Titulo.Carteira() + Comando + Alfa(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
-      PreencheEsquerda(CodigoEspecie(Especies400, Titulo.EspecieDoc, ""), 2) +
+      PreencheEsquerda(CodigoEspecieBancoBrasil(Especies400BancoBrasil, Titulo.EspecieDoc, ""), 2) +
       PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) + Instrucoes.Campo +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +

@@ -11,19 +11,15 @@
 
 namespace {
 
-std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return CampoDaLinha(Linha, Posicao, Tamanho);
-}
-
 // A date written as day, month and year at the positions given; 0 when it is none.
 TDateTime DataDaLinha(const std::string& Linha, size_t Dia, size_t Ano, size_t TamanhoAno) {
-  return DataDoTexto(Campo(Linha, Dia, 2) + Campo(Linha, Dia + 2, 2) +
-                     Campo(Linha, Ano, TamanhoAno));
+  return DataDoTexto(CampoDaLinha(Linha, Dia, 2) + CampoDaLinha(Linha, Dia + 2, 2) +
+                     CampoDaLinha(Linha, Ano, TamanhoAno));
 }
 
 // A date of CNAB 240 at Posicao as ddmmyyyy, unless it is all zeros.
-bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
-  if (Campo(Linha, Posicao, 8) == "00000000") return false;
+bool DataPreenchida240BancoBrasil(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  if (CampoDaLinha(Linha, Posicao, 8) == "00000000") return false;
   Data = DataDaLinha(Linha, Posicao, Posicao + 4, 4);
   return true;
 }
@@ -35,20 +31,15 @@ int CodigoMotivo240(const std::string& Codigo) {
   return static_cast<int>(NumeroOuZero(Codigo));
 }
 
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Texto) {
-  Titulo.MotivoRejeicaoComando.push_back(Codigo);
-  Titulo.DescricaoMotivoRejeicaoComando.push_back(Texto);
-}
-
 // Leaves TamanhoMaximoNossoNum at 10 however the reading ends.
-class TTamanhoDaLeitura {
+class TTamanhoDaLeituraBancoBrasil {
  public:
-  TTamanhoDaLeitura(TVEZuBancoClass& Banco, int Tamanho) : FBanco(Banco) {
+  TTamanhoDaLeituraBancoBrasil(TVEZuBancoClass& Banco, int Tamanho) : FBanco(Banco) {
     FBanco.TamanhoMaximoNossoNum = Tamanho;
   }
-  ~TTamanhoDaLeitura() { FBanco.TamanhoMaximoNossoNum = 10; }
-  TTamanhoDaLeitura(const TTamanhoDaLeitura&) = delete;
-  TTamanhoDaLeitura& operator=(const TTamanhoDaLeitura&) = delete;
+  ~TTamanhoDaLeituraBancoBrasil() { FBanco.TamanhoMaximoNossoNum = 10; }
+  TTamanhoDaLeituraBancoBrasil(const TTamanhoDaLeituraBancoBrasil&) = delete;
+  TTamanhoDaLeituraBancoBrasil& operator=(const TTamanhoDaLeituraBancoBrasil&) = delete;
 
  private:
   TVEZuBancoClass& FBanco;
@@ -59,27 +50,28 @@ class TTamanhoDaLeitura {
 std::string TVEZuBancoBrasil::PegaNossoNumeroRetorno240(const std::string& Convenio,
                                                         const std::string& Linha) {
   const size_t L = Utf8::Tamanho(Convenio);
-  if (L == 6 && Utf8::Tamanho(Utf8::Apara(Campo(Linha, 38, 20))) == 17) return Campo(Linha, 38, 17);
-  if (L <= 4) return Campo(Linha, 42, 7);
-  if (L <= 6) return Campo(Linha, 44, 5);
-  if (L == 7) return Campo(Linha, 45, 10);
-  return Campo(Linha, 38, 20);
+  if (L == 6 && Utf8::Tamanho(Utf8::Apara(CampoDaLinha(Linha, 38, 20))) == 17)
+    return CampoDaLinha(Linha, 38, 17);
+  if (L <= 4) return CampoDaLinha(Linha, 42, 7);
+  if (L <= 6) return CampoDaLinha(Linha, 44, 5);
+  if (L == 7) return CampoDaLinha(Linha, 45, 10);
+  return CampoDaLinha(Linha, 38, 20);
 }
 
 void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TTamanhoDaLeitura Tamanho(*this, TamanhoMaximoNossoNum);
+  TTamanhoDaLeituraBancoBrasil Tamanho(*this, TamanhoMaximoNossoNum);
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 1, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
 
   B.DataArquivo = DataDaLinha(Cabecalho, 144, 148, 4);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 158, 6)));
-  const bool Cpf = Campo(Cabecalho, 18, 1) == "1";
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  const bool Cpf = CampoDaLinha(Cabecalho, 18, 1) == "1";
   const std::string Nome = CampoAparado(Cabecalho, 73, 30);
   const std::string Documento =
-      SoDigitos(Cpf ? Campo(Cabecalho, 22, 11) : Campo(Cabecalho, 19, 14));
-  std::string Convenio = Campo(Cabecalho, 33, 9);
+      SoDigitos(Cpf ? CampoDaLinha(Cabecalho, 22, 11) : CampoDaLinha(Cabecalho, 19, 14));
+  std::string Convenio = CampoDaLinha(Cabecalho, 33, 9);
   // Leading zeros off; the last character stays.
   const size_t Inicio = Convenio.find_first_not_of('0');
   Convenio = Utf8::Apara(Convenio.substr(std::min(Inicio, Convenio.size() - 1)));
@@ -101,30 +93,30 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
   for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
     const std::string& Linha = Linhas[Indice];
-    if (Campo(Linha, 8, 1) != "3") continue;
-    const std::string Segmento = Campo(Linha, 14, 1);
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    const std::string Segmento = CampoDaLinha(Linha, 14, 1);
     if (Segmento == "T") {
       TVEZuTitulo& T = B.CriaTituloNaLista();
       Atual = &T;
-      T.SeuNumero = Campo(Linha, 106, 25);
-      T.NumeroDocumento = Campo(Linha, 59, 15);
-      T.AtribuiCarteira(Campo(Linha, 58, 1));
-      if (TDateTime Vencimento; DataPreenchida240(Linha, 74, Vencimento))
+      T.SeuNumero = CampoDaLinha(Linha, 106, 25);
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      if (TDateTime Vencimento; DataPreenchida240BancoBrasil(Linha, 74, Vencimento))
         T.AtribuiVencimento(Vencimento);
       T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
       T.AtribuiNossoNumero(PegaNossoNumeroRetorno240(C.Convenio, Linha));
       T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
       T.Ocorrencia.Tipo =
-          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
       for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
-        const std::string Codigo = Utf8::Apara(Campo(Linha, Posicao, 2));
+        const std::string Codigo = Utf8::Apara(CampoDaLinha(Linha, Posicao, 2));
         if (!Codigo.empty())
           AdicionaMotivo(T, Codigo,
                          DescreveMotivoRejeicao(T.Ocorrencia.Tipo, CodigoMotivo240(Codigo)));
       }
     } else if (Segmento == "U" && Atual) {
       TVEZuTitulo& T = *Atual;
-      T.CodigoOcorrenciaBanco = Campo(Linha, 16, 2);
+      T.CodigoOcorrenciaBanco = CampoDaLinha(Linha, 16, 2);
       T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
       T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
       T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
@@ -133,8 +125,8 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
       T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
       T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
       T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-      DataPreenchida240(Linha, 138, T.DataOcorrencia);
-      DataPreenchida240(Linha, 146, T.DataCredito);
+      DataPreenchida240BancoBrasil(Linha, 138, T.DataOcorrencia);
+      DataPreenchida240BancoBrasil(Linha, 146, T.DataCredito);
     }
   }
 }
@@ -143,8 +135,9 @@ void TVEZuBancoBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuCedente& C = Cedente();
   if (Boleto().LeCedenteRetorno) {
     const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-    C.Convenio = NumeroOuZero(Campo(Cabecalho, 41, 6)) != 0 ? CampoAparado(Cabecalho, 41, 6)
-                                                            : Campo(Cabecalho, 150, 7);
+    C.Convenio = NumeroOuZero(CampoDaLinha(Cabecalho, 41, 6)) != 0
+                     ? CampoAparado(Cabecalho, 41, 6)
+                     : CampoDaLinha(Cabecalho, 150, 7);
   }
   if (Utf8::Tamanho(Utf8::Apara(C.Convenio)) > 6)
     LeRetorno400Convenio7(Linhas);
@@ -161,19 +154,20 @@ void TVEZuBancoBrasil::LeRetorno400Convenio7(const std::vector<std::string>& Lin
 }
 
 void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linhas, bool Convenio7) {
-  TTamanhoDaLeitura Tamanho(*this, Convenio7 ? 20 : 11);
+  TTamanhoDaLeituraBancoBrasil Tamanho(*this, Convenio7 ? 20 : 11);
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
   const std::string Nome = CampoAparado(Cabecalho, 47, 30);
   const std::string Agencia = CampoAparado(Cabecalho, 27, 4);
-  const std::string DigitoAgencia = Campo(Cabecalho, 31, 1);
+  const std::string DigitoAgencia = CampoDaLinha(Cabecalho, 31, 1);
   const std::string Conta = CampoAparado(Cabecalho, 32, 8);
-  const std::string DigitoConta = Campo(Cabecalho, 40, 1);
-  const std::string Convenio = Convenio7 ? Campo(Cabecalho, 150, 7) : Campo(Cabecalho, 41, 6);
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 101, 7)));
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 40, 1);
+  const std::string Convenio =
+      Convenio7 ? CampoDaLinha(Cabecalho, 150, 7) : CampoDaLinha(Cabecalho, 41, 6);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 101, 7)));
   B.DataArquivo = DataDaLinha(Cabecalho, 95, 99, 2);
   ValidaDadosRetorno(Agencia, Conta, false, "");
 
@@ -193,9 +187,9 @@ void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linha
     const bool Detalhe = Linha.starts_with('1') || (Convenio7 && Linha.starts_with('7'));
     if (!Detalhe) continue;
     TVEZuTitulo& T = B.CriaTituloNaLista();
-    T.SeuNumero = Campo(Linha, Convenio7 ? 39 : 38, 25);
-    T.NumeroDocumento = Campo(Linha, 117, 10);
-    const std::string CodigoOcorrencia = Campo(Linha, 109, 2);
+    T.SeuNumero = CampoDaLinha(Linha, Convenio7 ? 39 : 38, 25);
+    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
+    const std::string CodigoOcorrencia = CampoDaLinha(Linha, 109, 2);
     const int K = static_cast<int>(NumeroOuZero(CodigoOcorrencia));
     T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(K);
     if ((K >= 5 && K <= 8) || K == 15 || K == 46) {
@@ -203,7 +197,7 @@ void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linha
       T.DescricaoOcorrenciaBanco = DescreveTipoOcorrencia(T.Ocorrencia.Tipo);
     }
     if (Convenio7 ? (K >= 2 && K <= 10) : ((K >= 2 && K <= 10) || K >= 85)) {
-      const std::string Motivo = Campo(Linha, Convenio7 ? 87 : 81, 2);
+      const std::string Motivo = CampoDaLinha(Linha, Convenio7 ? 87 : 81, 2);
       int Codigo = static_cast<int>(NumeroOuZero(Motivo));
       if (!Convenio7) {
         const auto Numero = InteiroDoTexto(Motivo);
@@ -223,15 +217,16 @@ void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linha
     T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
     T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
     T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
-    T.AtribuiCarteira(Campo(Linha, 107, 2));
+    T.AtribuiCarteira(CampoDaLinha(Linha, 107, 2));
     if (Convenio7)
-      T.AtribuiNossoNumero(Campo(Linha, 71, 10));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 10));
     else if (CalculaTamanhoMaximoNossoNumero(T.Carteira(), "", C.Convenio) == 11)
-      T.AtribuiNossoNumero(Campo(Linha, 63, 11));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 11));
     else
-      T.AtribuiNossoNumero(Campo(Linha, 69, 5));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 69, 5));
     T.ValorDespesaCobranca = ValorDoCampo(Linha, 182, 7);
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
-    if (NumeroOuZero(Campo(Linha, 176, 6)) != 0) T.DataCredito = DataDaLinha(Linha, 176, 180, 2);
+    if (NumeroOuZero(CampoDaLinha(Linha, 176, 6)) != 0)
+      T.DataCredito = DataDaLinha(Linha, 176, 180, 2);
   }
 }

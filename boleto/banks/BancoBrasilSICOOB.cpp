@@ -19,7 +19,7 @@ constexpr struct TOcorrenciaSICOOB {
   int Codigo;
   TVEZuTipoOcorrencia Tipo, Volta;
   const char* Texto;
-} Ocorrencias[] = {
+} OcorrenciasBancoBrasilSICOOB[] = {
     {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado,
      "02-Confirmação de Entrada de Título"},
     {3, toRetornoComandoRecusado, toRetornoComandoRecusado, "03-Comando recusado"},
@@ -80,12 +80,12 @@ constexpr struct TOcorrenciaSICOOB {
 };
 
 const TOcorrenciaSICOOB* OcorrenciaDoTipo(TVEZuTipoOcorrencia Tipo) {
-  for (const TOcorrenciaSICOOB& Linha : Ocorrencias)
+  for (const TOcorrenciaSICOOB& Linha : OcorrenciasBancoBrasilSICOOB)
     if (Linha.Volta == Tipo) return &Linha;
   return nullptr;
 }
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
+constexpr TMotivoOcorrencia MotivosBaixaBancoBrasilSICOOB[] = {
     {0, "00-Solicitada pelo cliente"},
     {15, "15-Protestado"},
     {90, "90-Baixa automática"},
@@ -163,12 +163,12 @@ constexpr TMotivoOcorrencia MotivosComandoRecusado[] = {
     {99, "99 – Contrato inexistente"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoBancoBrasilSICOOB[] = {
     {1, "01-Liquidação normal"},
     {9, "09-Liquidação em cartório"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntrada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaBancoBrasilSICOOB[] = {
     {0, "00-Por meio magnético"},
     {11, "11-Por via convencional"},
     {16, "16-Por alteração do código do cedente"},
@@ -176,20 +176,20 @@ constexpr TMotivoOcorrencia MotivosEntrada[] = {
     {18, "18-Por alteração de carteira"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoBaixado, MotivosBaixa},
-    {toRetornoBaixaSolicitada, MotivosBaixa},
+constexpr TMotivosDoTipo MotivosBancoBrasilSICOOB[] = {
+    {toRetornoBaixado, MotivosBaixaBancoBrasilSICOOB},
+    {toRetornoBaixaSolicitada, MotivosBaixaBancoBrasilSICOOB},
     {toRetornoComandoRecusado, MotivosComandoRecusado},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoLiquidadoEmCartorio, MotivosLiquidacao},
-    {toRetornoRegistroConfirmado, MotivosEntrada},
+    {toRetornoLiquidado, MotivosLiquidacaoBancoBrasilSICOOB},
+    {toRetornoLiquidadoEmCartorio, MotivosLiquidacaoBancoBrasilSICOOB},
+    {toRetornoRegistroConfirmado, MotivosEntradaBancoBrasilSICOOB},
 };
 
 // Remittance kinds and their commands, both ways.
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosBancoBrasilSICOOB[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -201,8 +201,8 @@ constexpr struct {
     {toRemessaOutrasOcorrencias, 31},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoBancoBrasilSICOOB(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosBancoBrasilSICOOB)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }
@@ -210,27 +210,21 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesBancoBrasilSICOOB[] = {
     {"DM", "02"}, {"LC", "07"}, {"RC", "17"}, {"NP", "12"},
     {"NS", "20"}, {"ND", "19"}, {"DS", "04"},
 };
 
 // Another species is written as it is.
-std::string CodigoEspecie(const std::string& Especie) {
-  for (const auto& Linha : Especies)
+std::string CodigoEspecieBancoBrasilSICOOB(const std::string& Especie) {
+  for (const auto& Linha : EspeciesBancoBrasilSICOOB)
     if (Especie == Linha.Especie) return Linha.Codigo;
   return Especie;
 }
 
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
 // Right-aligned: blanks on the left.
-std::string Direita(const std::string& Texto, int Largura) {
+std::string DireitaBancoBrasilSICOOB(const std::string& Texto, int Largura) {
   return PreencheEsquerda(Texto, Largura, U' ');
-}
-
-std::string Digitos(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
 }
 
 // Zeros on the left up to the width; a longer text stays whole.
@@ -239,9 +233,11 @@ std::string ZerosAte(const std::string& Texto, size_t Largura) {
   return Tamanho >= Largura ? Texto : std::string(Largura - Tamanho, '0') + Texto;
 }
 
-std::string Data8(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8); }
+std::string Data8BancoBrasilSICOOB(TDateTime Data) {
+  return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
+}
 
-constexpr TValorSegmentoU ValoresSegmentoU[] = {
+constexpr TValorSegmentoU ValoresSegmentoUBancoBrasilSICOOB[] = {
     {&TVEZuTitulo::ValorMoraJuros, 18},       {&TVEZuTitulo::ValorDesconto, 33},
     {&TVEZuTitulo::ValorAbatimento, 48},      {&TVEZuTitulo::ValorRecebido, 63},
     {&TVEZuTitulo::ValorOutrosCreditos, 123},
@@ -298,14 +294,15 @@ std::string TVEZuBancoBrasilSICOOB::MontaCabecalhoRemessa240(int NumeroRemessa) 
          Digitos(C.Agencia(), 4) + PreencheEsquerda(C.CodigoTransmissao, 7) +
          Digitos(SoDigitos(C.Conta()) + C.ContaDigito, 11) + Brancos(30) +
          Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Brancos(80) +
-         ZerosEsquerda(NumeroRemessa, 8) + Data8(Boleto().Relogio()) + Zeros(11) + Brancos(33);
+         ZerosEsquerda(NumeroRemessa, 8) + Data8BancoBrasilSICOOB(Boleto().Relogio()) + Zeros(11) +
+         Brancos(33);
 }
 
 std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   size_t Indice = 0;
   while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoBancoBrasilSICOOB(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](int Ordem, const char* Segmento) {
     return "00000003" + ZerosEsquerda(static_cast<int64_t>(Indice * 2) + Ordem, 5) + Segmento +
            " " + Comando;
@@ -327,23 +324,28 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
 
   const std::string P =
       Inicio(1, "P") + Brancos(23) + Alfa(MontaNossoNumeroCompleto(Titulo), 17) + "9" +
-      Alfa(CodigoEspecie(Titulo.EspecieDoc), 2) + "2" + " " + Direita(Titulo.SeuNumero, 15) +
-      Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "000000" +
-      (Titulo.Aceite == acSim ? "A" : "N") + Brancos(2) + Data8(Titulo.DataProcessamento) +
-      CodigoMora + ZerosEsquerda(TaxaMora, 15) + "000000000" +
-      (Titulo.ValorDesconto > Currency() ? Data8(Titulo.DataDesconto) : Zeros(8)) +
+      Alfa(CodigoEspecieBancoBrasilSICOOB(Titulo.EspecieDoc), 2) + "2" + " " +
+      DireitaBancoBrasilSICOOB(Titulo.SeuNumero, 15) + Data8BancoBrasilSICOOB(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "000000" +
+      (Titulo.Aceite == acSim ? "A" : "N") + Brancos(2) +
+      Data8BancoBrasilSICOOB(Titulo.DataProcessamento) + CodigoMora + ZerosEsquerda(TaxaMora, 15) +
+      "000000000" +
+      (Titulo.ValorDesconto > Currency() ? Data8BancoBrasilSICOOB(Titulo.DataDesconto) : Zeros(8)) +
       ValorEmCentavos(Titulo.ValorDesconto, 15) + Brancos(15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Direita(Titulo.NumeroDocumento, 25) +
-      (DiasProtesto == "00" ? "0" : "1") + DiasProtesto + "0000" + "09" + Zeros(10) + "0";
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) +
+      DireitaBancoBrasilSICOOB(Titulo.NumeroDocumento, 25) + (DiasProtesto == "00" ? "0" : "1") +
+      DiasProtesto + "0000" + "09" + Zeros(10) + "0";
 
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   std::string Endereco = S.Logradouro + ", " + S.Numero;
   if (!S.Complemento.empty()) Endereco += ", " + S.Complemento;
   const std::string Q = Inicio(2, "Q") + (S.Pessoa == pFisica ? "01" : "02") +
-                        Digitos(S.CNPJCPF, 14) + Direita(S.NomeSacado, 40) + Direita(Endereco, 40) +
-                        Direita(S.Bairro, 15) + Digitos(S.CEP, 8) + Direita(S.Cidade, 15) +
-                        Direita(S.UF, 2) + CodigoTipoPessoa(A.Pessoa, "09") + Digitos(A.CNPJCPF, 14) +
+                        Digitos(S.CNPJCPF, 14) + DireitaBancoBrasilSICOOB(S.NomeSacado, 40) +
+                        DireitaBancoBrasilSICOOB(Endereco, 40) +
+                        DireitaBancoBrasilSICOOB(S.Bairro, 15) + Digitos(S.CEP, 8) +
+                        DireitaBancoBrasilSICOOB(S.Cidade, 15) + DireitaBancoBrasilSICOOB(S.UF, 2) +
+                        CodigoTipoPessoa(A.Pessoa, "09") + Digitos(A.CNPJCPF, 14) +
                         Alfa(A.NomeAvalista, 40) + Brancos(31);
   return P + "\r\n" + Q;
 }
@@ -368,13 +370,13 @@ void TVEZuBancoBrasilSICOOB::LeRetorno240(const std::vector<std::string>& Linhas
       .TipoInscricaoSempre = true,
       .TomaContaAgenciaConvenio = false,
       .DeslocamentoSegmentoT = 1,
-      .ValoresSegmentoU = ValoresSegmentoU,
+      .ValoresSegmentoU = ValoresSegmentoUBancoBrasilSICOOB,
   };
   LeRetorno240Segmentos(*this, Boleto(), Leiaute, Linhas);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasilSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  for (const TOcorrenciaSICOOB& Linha : Ocorrencias)
+  for (const TOcorrenciaSICOOB& Linha : OcorrenciasBancoBrasilSICOOB)
     if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRetornoOutrasOcorrencias;
 }
@@ -391,12 +393,12 @@ std::string TVEZuBancoBrasilSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia T
 
 std::string TVEZuBancoBrasilSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                            int CodigoMotivo) {
-  const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+  const char* Texto = ProcuraMotivo(MotivosBancoBrasilSICOOB, Tipo, CodigoMotivo);
   return Texto ? Texto : std::string();
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBrasilSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosBancoBrasilSICOOB)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

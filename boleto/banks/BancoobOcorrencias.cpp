@@ -13,7 +13,7 @@ struct TCodigoTipo {
 };
 
 // Return code to kind; a code not listed is toRetornoOutrasOcorrencias.
-constexpr TCodigoTipo CodigosRetorno[] = {
+constexpr TCodigoTipo CodigosRetornoBancoob[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -51,7 +51,7 @@ constexpr TCodigoTipo CodigosRetorno[] = {
 };
 
 // Kind to return code; a kind not listed is "02".
-constexpr TCodigoTipo TiposRetorno[] = {
+constexpr TCodigoTipo TiposRetornoBancoob[] = {
     {13, toRetornoAbatimentoCancelado},
     {12, toRetornoAbatimentoConcedido},
     {30, toRetornoAlteracaoDadosRejeitados},
@@ -83,7 +83,7 @@ constexpr TCodigoTipo TiposRetorno[] = {
 };
 
 // Remittance command code to kind; a code not listed is toRemessaRegistrar.
-constexpr TCodigoTipo CodigosRemessa[] = {
+constexpr TCodigoTipo CodigosRemessaBancoob[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -128,7 +128,7 @@ constexpr TMotivoOcorrencia TextosOcorrencia[] = {
     {98, "98-DESPESAS DE CUSTAS ANTECIPADAS"},
 };
 
-constexpr TMotivoOcorrencia MotivosRejeicao[] = {
+constexpr TMotivoOcorrencia MotivosRejeicaoBancoob[] = {
     {0, "Outros Motivos"},
     {1, "Código do Banco Inválido"},
     {2, "Código do Registro Detalhe Inválido"},
@@ -254,7 +254,7 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {205, "Valor Mínimo/Percentual Inválido"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoBancoob[] = {
     {1, "Por Saldo"},
     {2, "Por Conta"},
     {3, "Liquidação no Guichê de Caixa em Dinheiro"},
@@ -280,7 +280,7 @@ constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
     {37, "Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasBancoob[] = {
     {1, "Tarifa de Extrato de Posição"},
     {2, "Tarifa de Manutenção de Título Vencido"},
     {3, "Tarifa de Sustação"},
@@ -303,21 +303,21 @@ constexpr TMotivoOcorrencia MotivosTarifas[] = {
     {20, "Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoDadosRejeitados, MotivosRejeicao},
-    {toRetornoInstrucaoRejeitada, MotivosRejeicao},
-    {toRetornoRegistroConfirmado, MotivosRejeicao},
-    {toRetornoRegistroRecusado, MotivosRejeicao},
-    {toRetornoBaixaPorProtesto, MotivosLiquidacao},
-    {toRetornoBaixaSimples, MotivosLiquidacao},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacao},
-    {toRetornoTransferenciaCarteira, MotivosLiquidacao},
-    {toRetornoDebitoTarifas, MotivosTarifas},
+constexpr TMotivosDoTipo MotivosBancoob[] = {
+    {toRetornoAlteracaoDadosRejeitados, MotivosRejeicaoBancoob},
+    {toRetornoInstrucaoRejeitada, MotivosRejeicaoBancoob},
+    {toRetornoRegistroConfirmado, MotivosRejeicaoBancoob},
+    {toRetornoRegistroRecusado, MotivosRejeicaoBancoob},
+    {toRetornoBaixaPorProtesto, MotivosLiquidacaoBancoob},
+    {toRetornoBaixaSimples, MotivosLiquidacaoBancoob},
+    {toRetornoLiquidado, MotivosLiquidacaoBancoob},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacaoBancoob},
+    {toRetornoTransferenciaCarteira, MotivosLiquidacaoBancoob},
+    {toRetornoDebitoTarifas, MotivosTarifasBancoob},
 };
 
 bool TemMotivos(TVEZuTipoOcorrencia Tipo) {
-  for (const TMotivosDoTipo& DoTipo : Motivos)
+  for (const TMotivosDoTipo& DoTipo : MotivosBancoob)
     if (DoTipo.Tipo == Tipo) return true;
   return false;
 }
@@ -325,13 +325,13 @@ bool TemMotivos(TVEZuTipoOcorrencia Tipo) {
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoob::ConverteCodigoParaOcorrencia(int Codigo) {
-  for (const TCodigoTipo& Linha : CodigosRetorno)
+  for (const TCodigoTipo& Linha : CodigosRetornoBancoob)
     if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoob::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TCodigoTipo& Linha : TiposRetorno)
+  for (const TCodigoTipo& Linha : TiposRetornoBancoob)
     if (Linha.Tipo == Tipo) return ZerosEsquerda(Linha.Codigo, 2);
   return "02";
 }
@@ -346,12 +346,12 @@ std::string TVEZuBancoob::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
 
 std::string TVEZuBancoob::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
   if (!TemMotivos(Tipo)) return {};
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosBancoob, Tipo, CodigoMotivo)) return Texto;
   return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoob::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TCodigoTipo& Linha : CodigosRemessa)
+  for (const TCodigoTipo& Linha : CodigosRemessaBancoob)
     if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRemessaRegistrar;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 std::string CodigoComando400(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";
@@ -48,7 +46,7 @@ std::string TextoMensagem400(const std::vector<std::string>& Linhas) {
   return PreencheDireita(Utf8::Apara(PreencheDireita(Texto, 40)), 40);
 }
 
-std::string CodigoPessoa(TVEZuPessoa Pessoa) {
+std::string CodigoPessoaBancoob(TVEZuPessoa Pessoa) {
   if (Pessoa == pFisica) return "01";
   if (Pessoa == pJuridica) return "02";
   return "99";
@@ -95,7 +93,7 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       (Titulo.EmissaoPeloBanco ? "1" : "2") +
       (Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + "9" + Zeros(12) + Zeros(13) +
-      CodigoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) +
+      CodigoPessoaBancoob(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) +
       PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 37) +
       PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
@@ -112,9 +110,7 @@ void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-std::string TipoInscricao240(TVEZuPessoa Pessoa) { return Pessoa == pFisica ? "1" : "2"; }
+std::string TipoInscricao240Bancoob(TVEZuPessoa Pessoa) { return Pessoa == pFisica ? "1" : "2"; }
 
 std::string CodigoMovimento240(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
@@ -140,7 +136,7 @@ std::string CodigoMovimento240(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string CodigoEmissao240(TVEZuResponEmissao Respon) {
+std::string CodigoEmissao240Bancoob(TVEZuResponEmissao Respon) {
   switch (Respon) {
     case tbCliEmite: return "2";
     case tbBancoEmite: return "1";
@@ -152,7 +148,7 @@ std::string CodigoEmissao240(TVEZuResponEmissao Respon) {
   }
 }
 
-std::string CodigoEspecie240(const std::string& EspecieDoc) {
+std::string CodigoEspecie240Bancoob(const std::string& EspecieDoc) {
   static constexpr std::pair<const char*, const char*> Especies[] = {
       {"CH", "01"},  {"DM", "02"}, {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
       {"DR", "06"},  {"LC", "07"}, {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"},
@@ -165,7 +161,7 @@ std::string CodigoEspecie240(const std::string& EspecieDoc) {
   return "99";
 }
 
-std::string TipoAvalista(const TVEZuSacadoAvalista& Avalista) {
+std::string TipoAvalistaBancoob(const TVEZuSacadoAvalista& Avalista) {
   if (Avalista.CNPJCPF.empty()) return "0";
   switch (Avalista.Pessoa) {
     case pFisica: return "1";
@@ -191,7 +187,7 @@ std::string TVEZuBancoob::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + TipoInscricao240(C.TipoInscricao) +
+      Banco + "0000" + "0" + Brancos(9) + TipoInscricao240Bancoob(C.TipoInscricao) +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheDireita(C.Convenio, 20) + "0" +
       PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheDireita(C.AgenciaDigito, 1, U'0') +
       PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheDireita(C.ContaDigito, 1, U'0') +
@@ -202,7 +198,7 @@ std::string TVEZuBancoob::MontaCabecalhoRemessa240(int NumeroRemessa) {
       ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
   const std::string Lote =
       Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      TipoInscricao240(C.TipoInscricao) + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) +
+      TipoInscricao240Bancoob(C.TipoInscricao) + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) +
       Brancos(20) + "0" + PreencheEsquerda(SoDigitos(C.Agencia()), 4) +
       PreencheEsquerda(C.AgenciaDigito, 1) + PreencheEsquerda(SoDigitos(C.Conta()), 12) +
       PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheDireita(C.Nome, 30) + Brancos(80) +
@@ -217,7 +213,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const std::string TextoNossoNumero = NossoNumero.find_first_not_of('0') == std::string::npos
                                            ? NossoNumero
                                            : NossoNumero + CalculaDigitoNossoNumero(Titulo);
-  const std::string Emissao = CodigoEmissao240(C.ResponEmissao);
+  const std::string Emissao = CodigoEmissao240Bancoob(C.ResponEmissao);
 
   std::string Mensagem;
   for (const std::string& Linha : Titulo.Mensagem)
@@ -274,7 +270,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       PreencheDireita(Titulo.Carteira(), 1) + "0" + " " + Emissao +
       (Titulo.EmissaoPeloBanco ? "1" : "2") + PreencheDireita(Titulo.NumeroDocumento, 15) +
       Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-      PreencheDireita(CodigoEspecie240(Titulo.EspecieDoc), 2) +
+      PreencheDireita(CodigoEspecie240Bancoob(Titulo.EspecieDoc), 2) +
       (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataProcessamento) +
       PreencheDireita(CodigoMora, 1, U'0') + DataMora + ValorMora +
       PegaCodigoTipoDesconto(Titulo.TipoDesconto) + DataDesconto +
@@ -289,8 +285,8 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
       PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + TipoAvalista(Avalista) +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
+      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
+      TipoAvalistaBancoob(Avalista) + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
       PreencheDireita(Avalista.NomeAvalista, 30) + Brancos(10) + "000" + Brancos(28);
 
   const bool ComDesconto2 = Titulo.ValorDesconto2 > Currency();

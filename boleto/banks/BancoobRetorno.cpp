@@ -74,11 +74,6 @@ std::optional<TDateTime> DataSeTiver(const std::string& Linha, size_t Posicao) {
   return DataDoTexto(CampoDaLinha(Linha, Posicao, 8));
 }
 
-// The last characters of a text, all of it when shorter.
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  return Texto.size() > Quantidade ? Texto.substr(Texto.size() - Quantidade) : Texto;
-}
-
 }  // namespace
 
 void TVEZuBancoob::LeRetorno240(const std::vector<std::string>& Linhas) {
@@ -99,8 +94,8 @@ void TVEZuBancoob::LeRetorno240(const std::vector<std::string>& Linhas) {
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
   if (const auto Credito = DataSeTiver(Lote, 200)) B.DataCreditoLanc = *Credito;
   const std::string Documento = C.TipoInscricao == pJuridica
-                                    ? Ultimos(CampoAparado(Lote, 19, 15), 14)
-                                    : Ultimos(CampoAparado(Lote, 23, 11), 11);
+                                    ? UltimosBytes(CampoAparado(Lote, 19, 15), 14)
+                                    : UltimosBytes(CampoAparado(Lote, 23, 11), 11);
 
   if (!B.LeCedenteRetorno) {
     if (Documento != SoDigitos(C.CNPJCPF())) throw EVEZuException("CNPJ\\CPF do arquivo inválido");

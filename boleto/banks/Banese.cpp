@@ -14,7 +14,7 @@ namespace {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosBanese[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -26,13 +26,11 @@ constexpr struct {
     {toRemessaOutrasOcorrencias, "31"},
 };
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // The account read as a number, eight digits.
 std::string Conta8(const TVEZuCedente& C) { return ZerosEsquerda(NumeroOuZero(C.Conta()), 8); }
 
 // The account's first 11 characters, their digits, zero-filled to 11.
-std::string Conta11(const TVEZuCedente& C) {
+std::string Conta11Banese(const TVEZuCedente& C) {
   return PreencheEsquerda(SoDigitos(Utf8::Copia(Utf8::Apara(C.Conta()), 0, 11)), 11);
 }
 
@@ -50,7 +48,7 @@ constinit const LayoutBanco LayoutBanese{
 };
 
 std::string TVEZuBancoBanese::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosBanese)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -119,7 +117,7 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
 void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Conta11(C) + Brancos(9) +
+      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Conta11Banese(C) + Brancos(9) +
       PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) + PreencheDireita(Nome, 8) +
       Brancos(7) + Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
 }
@@ -160,14 +158,14 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   Remessa.push_back(Utf8::Maiusculas(
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Conta11(C) + Brancos(9) +
+      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Conta11Banese(C) + Brancos(9) +
       PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Nosso, 10, U'0') +
       (Titulo.PercentualMulta > 0 ? "1" : "0") + ZerosEsquerda(std::llround(Multa * 100), 9) +
       Brancos(6) + "00" + "00" + TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
       ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 1) + CodigoComando(Titulo.Ocorrencia.Tipo) +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) + "000" +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + ZerosEsquerda(Numero, 3) + Agencia +
-      Especie + (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) + Instrucoes +
+      ValorEmCentavos(Titulo.ValorDocumento(), 10) + ZerosEsquerda(Numero, 3) + Agencia + Especie +
+      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) + Instrucoes +
       (Titulo.ValorMoraJuros > Currency(0) ? "0" : "9") +
       ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
       (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +

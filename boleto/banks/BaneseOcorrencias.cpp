@@ -9,34 +9,47 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasBanese[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
     {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferencia Carteira - Baixa"},
     {6, toRetornoLiquidado, "06-Liquidação"},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
+     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
     {9, toRetornoBaixado, "09-Baixa"},
     {11, toRetornoTituloEmSer, "11-Título em Carteira(Em Ser)"},
     {12, toRetornoAbatimentoConcedido, "12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {14, toRetornoVencimentoAlterado, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Recebimento de Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {21, toRetornoSegundaViaInstrumentoProtesto, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {13, toRetornoAbatimentoCancelado,
+     "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+    {14, toRetornoVencimentoAlterado,
+     "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+    {21, toRetornoSegundaViaInstrumentoProtesto,
+     "21-Solicitação de Segunda Via de Instrumento de Protesto"},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio,
+     "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
     {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "24-Retirada de Cartório e Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
     {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
     {27, toRetornoDadosAlterados, "27-Confirmação do Pedido de Alteração Outros Dados"},
     {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
     {30, toRetornoAlteracaoDadosRejeitados, "30-Alteração de Outros Dados Rejeitada"},
-    {40, toRetornoAlteracaoSeuNumero, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados, "42-Confirmação da Alteração dos Dados do Sacado"},
-    {43, toRetornoAlterarSacadorAvalista, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+    {40, toRetornoAlteracaoSeuNumero,
+     "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados,
+     "42-Confirmação da Alteração dos Dados do Sacado"},
+    {43, toRetornoAlterarSacadorAvalista,
+     "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
     {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
     {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
@@ -45,24 +58,24 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 };
 
 // Codes of CNAB 240 returns only.
-constexpr TCodigoOcorrencia Ocorrencias240[] = {
+constexpr TCodigoOcorrencia Ocorrencias240Banese[] = {
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrência do Sacado"},
-    {33, toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
+    {33, toRetornoAcertoDadosRateioCredito,
+     "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, toRetornoCancelamentoDadosRateio,
+     "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, toRetornoDesagendamentoDebitoAutomatico,
+     "35-Confirmação do Cancelamento do Débito Automático Agendado"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
-    {9, "COMANDADA BANCO"},
-    {10, "COMANDADA CLIENTE ARQUIVO"},
-    {11, "COMANDADA CLIENTE ONLINE"},
-    {12, "DECURSO PRAZO CLIENTE"},
-    {13, "DECURSO PRAZO BANCO"},
-    {14, "PROTESTADO"},
+constexpr TMotivoOcorrencia MotivosBaixaBanese[] = {
+    {9, "COMANDADA BANCO"},           {10, "COMANDADA CLIENTE ARQUIVO"},
+    {11, "COMANDADA CLIENTE ONLINE"}, {12, "DECURSO PRAZO CLIENTE"},
+    {13, "DECURSO PRAZO BANCO"},      {14, "PROTESTADO"},
     {15, "TITULO EXCLUIDO"},
 };
 
-constexpr TMotivoOcorrencia MotivosRecusa[] = {
+constexpr TMotivoOcorrencia MotivosRecusaBanese[] = {
     {1, "CODIGO DO BANCO INVALIDO"},
     {2, "CODIGO DO REGISTRO DETALHE INVALIDO"},
     {3, "CODIGO DE SEGMENTO INVALIDO"},
@@ -133,7 +146,7 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
     {68, "DEBITO AUTOMATICO AGENDADO"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoBanese[] = {
     {1, "POR SALDO"},
     {2, "POR CONTA"},
     {3, "NO PROPRIO BANCO"},
@@ -144,7 +157,7 @@ constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
     {8, "EM CARTÓRIO"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifa[] = {
+constexpr TMotivoOcorrencia MotivosTarifaBanese[] = {
     {1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
     {2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
     {3, "TARIFA DE SUSTAÇÃO"},
@@ -167,12 +180,12 @@ constexpr TMotivoOcorrencia MotivosTarifa[] = {
     {20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoBaixado, MotivosBaixa},
-    {toRetornoEntradaRejeitadaCarne, MotivosRecusa},
-    {toRetornoRegistroRecusado, MotivosRecusa},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoTarifaOcorrencias, MotivosTarifa},
+constexpr TMotivosDoTipo MotivosBanese[] = {
+    {toRetornoBaixado, MotivosBaixaBanese},
+    {toRetornoEntradaRejeitadaCarne, MotivosRecusaBanese},
+    {toRetornoRegistroRecusado, MotivosRecusaBanese},
+    {toRetornoLiquidado, MotivosLiquidacaoBanese},
+    {toRetornoTarifaOcorrencias, MotivosTarifaBanese},
 };
 
 }  // namespace
@@ -182,28 +195,30 @@ std::string TVEZuBancoBanese::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
   return Boleto().LayoutRemessa == c240
-             ? TextoDoCodigoDoTipo({Ocorrencias, Ocorrencias240}, Tipo, Codigo)
-             : TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+             ? TextoDoCodigoDoTipo({OcorrenciasBanese, Ocorrencias240Banese}, Tipo, Codigo)
+             : TextoDoCodigoDoTipo({OcorrenciasBanese}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBanese::ConverteCodigoParaOcorrencia(int Codigo) {
   const TCodigoOcorrencia* Linha =
-      Boleto().LayoutRemessa == c240 ? ProcuraCodigoOcorrencia({Ocorrencias, Ocorrencias240}, Codigo)
-                                     : ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+      Boleto().LayoutRemessa == c240
+          ? ProcuraCodigoOcorrencia({OcorrenciasBanese, Ocorrencias240Banese}, Codigo)
+          : ProcuraCodigoOcorrencia({OcorrenciasBanese}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBanese::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   const TCodigoOcorrencia* Linha =
-      Boleto().LayoutRemessa == c240 ? ProcuraTipoOcorrencia({Ocorrencias, Ocorrencias240}, Tipo)
-                                     : ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+      Boleto().LayoutRemessa == c240
+          ? ProcuraTipoOcorrencia({OcorrenciasBanese, Ocorrencias240Banese}, Tipo)
+          : ProcuraTipoOcorrencia({OcorrenciasBanese}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoBanese::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  for (const TMotivosDoTipo& DoTipo : Motivos) {
+  for (const TMotivosDoTipo& DoTipo : MotivosBanese) {
     if (DoTipo.Tipo != Tipo) continue;
-    const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+    const char* Texto = ProcuraMotivo(MotivosBanese, Tipo, CodigoMotivo);
     return Texto ? std::string(Texto) : ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
   }
   return {};

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 std::string EspecieBanese240(const std::string& Especie) {
   constexpr const char* Especies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
                                       "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string EspecieDoRetorno(const std::string& Codigo) {
+std::string EspecieDoRetornoBanese(const std::string& Codigo) {
   if (Utf8::Apara(Codigo).empty()) return "99";
   switch (NumeroOuZero(Codigo)) {
     case 1: case 21: return "DM";
@@ -70,7 +70,7 @@ void TVEZuBancoBanese::LeRetorno400(const std::vector<std::string>& Linhas) {
     }
     const std::string DataOcorrencia = CampoDaLinha(Linha, 111, 6);
     T.DataOcorrencia = DataDoTexto(DataOcorrencia);
-    T.EspecieDoc = EspecieDoRetorno(CampoDaLinha(Linha, 174, 2));
+    T.EspecieDoc = EspecieDoRetornoBanese(CampoDaLinha(Linha, 174, 2));
     T.AtribuiVencimento(DataDoTexto(CampoDaLinha(Linha, 147, 6)));
     T.AtribuiValorDocumento(ValorDoCampo(Linha, 156, 10));
     T.ValorIOF = ValorDoCampo(Linha, 215, 13);

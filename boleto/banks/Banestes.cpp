@@ -8,12 +8,6 @@
 
 namespace {
 
-int ValorDoDigito(char Caractere) {
-  if (Caractere < '0' || Caractere > '9')
-    throw EConvertError(std::string("\"") + Caractere + "\" não é um dígito válido.");
-  return Caractere - '0';
-}
-
 // Weights 2, 1, 2, ... from the left, products above 9 less 9.
 int DigitoModulo10Chave(const std::string& Chave) {
   int Soma = 0;

@@ -10,38 +10,54 @@ struct TComando {
   const char* Codigo;
 };
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasBanestes[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
     {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferencia Carteira - Baixa"},
     {6, toRetornoLiquidado, "06-Liquidação"},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
+     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
     {9, toRetornoBaixado, "09-Baixa"},
     {11, toRetornoTituloEmSer, "11-Título em Carteira(Em Ser)"},
     {12, toRetornoAbatimentoConcedido, "12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {14, toRetornoVencimentoAlterado, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Recebimento de Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {21, toRetornoSegundaViaInstrumentoProtesto, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {13, toRetornoAbatimentoCancelado,
+     "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+    {14, toRetornoVencimentoAlterado,
+     "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+    {21, toRetornoSegundaViaInstrumentoProtesto,
+     "21-Solicitação de Segunda Via de Instrumento de Protesto"},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio,
+     "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
     {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "24-Retirada de Cartório e Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
     {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
     {27, toRetornoDadosAlterados, "27-Confirmação do Pedido de Alteração Outros Dados"},
     {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrência do Sacado"},
     {30, toRetornoAlteracaoDadosRejeitados, "30-Alteração de Outros Dados Rejeitada"},
-    {33, toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
-    {40, toRetornoAlteracaoSeuNumero, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados, "42-Confirmação da Alteração dos Dados do Sacado"},
-    {43, toRetornoAlterarSacadorAvalista, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+    {33, toRetornoAcertoDadosRateioCredito,
+     "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, toRetornoCancelamentoDadosRateio,
+     "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, toRetornoDesagendamentoDebitoAutomatico,
+     "35-Confirmação do Cancelamento do Débito Automático Agendado"},
+    {40, toRetornoAlteracaoSeuNumero,
+     "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados,
+     "42-Confirmação da Alteração dos Dados do Sacado"},
+    {43, toRetornoAlterarSacadorAvalista,
+     "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
     {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
     {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
@@ -49,7 +65,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {99, toRetornoRemessaRejeitada, "99-Remessa Rejeitada"},
 };
 
-constexpr TComando Comandos240[] = {
+constexpr TComando Comandos240Banestes[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -75,7 +91,7 @@ constexpr TComando Comandos240[] = {
     {toRemessaPedidoDeDesagendamentoDoDebitoAutomatico, "35"},
 };
 
-constexpr TComando Comandos400[] = {
+constexpr TComando Comandos400Banestes[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -98,7 +114,7 @@ constexpr TComando Comandos400[] = {
     {toRemessaAlterarDadosSacadorAvalista, "24"},
 };
 
-constexpr TMotivoOcorrencia MotivosRecusa[] = {
+constexpr TMotivoOcorrencia MotivosRecusaBanestes[] = {
     {1, "CODIGO DO BANCO INVALIDO"},
     {2, "CODIGO DO REGISTRO DETALHE INVALIDO"},
     {3, "CODIGO DE SEGMENTO INVALIDO"},
@@ -207,7 +223,7 @@ constexpr TMotivoOcorrencia MotivosBaixaLiquidacao[] = {
     {15, "TITULO EXCLUIDO"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifa[] = {
+constexpr TMotivoOcorrencia MotivosTarifaBanestes[] = {
     {1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
     {2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
     {3, "TARIFA DE SUSTAÇÃO"},
@@ -253,16 +269,16 @@ constexpr TMotivoOcorrencia MotivosArquivo[] = {
     {99, "OUTROS MOTIVOS"},
 };
 // The groups whose unlisted motives read "NN - Outros Motivos".
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoDadosRejeitados, MotivosRecusa},
-    {toRetornoInstrucaoRejeitada, MotivosRecusa},
-    {toRetornoRegistroConfirmado, MotivosRecusa},
-    {toRetornoRegistroRecusado, MotivosRecusa},
+constexpr TMotivosDoTipo MotivosBanestes[] = {
+    {toRetornoAlteracaoDadosRejeitados, MotivosRecusaBanestes},
+    {toRetornoInstrucaoRejeitada, MotivosRecusaBanestes},
+    {toRetornoRegistroConfirmado, MotivosRecusaBanestes},
+    {toRetornoRegistroRecusado, MotivosRecusaBanestes},
     {toRetornoBaixado, MotivosBaixaLiquidacao},
     {toRetornoLiquidado, MotivosBaixaLiquidacao},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosBaixaLiquidacao},
-    {toRetornoDebitoTarifas, MotivosTarifa},
-    {toRetornoTarifaOcorrencias, MotivosTarifa},
+    {toRetornoDebitoTarifas, MotivosTarifaBanestes},
+    {toRetornoTarifaOcorrencias, MotivosTarifaBanestes},
 };
 
 // The group whose unlisted motives have no text.
@@ -273,25 +289,25 @@ constexpr TMotivosDoTipo MotivosSemOutros[] = {
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoBanestes::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBanestes}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBanestes::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBanestes}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoBanestes::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasBanestes}, Tipo, Codigo);
 }
 
 std::string TVEZuBancoBanestes::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const std::span<const TComando> Comandos =
-      Boleto().LayoutRemessa == c240 ? std::span<const TComando>(Comandos240)
-                                     : std::span<const TComando>(Comandos400);
+  const std::span<const TComando> Comandos = Boleto().LayoutRemessa == c240
+                                                 ? std::span<const TComando>(Comandos240Banestes)
+                                                 : std::span<const TComando>(Comandos400Banestes);
   for (const TComando& Comando : Comandos)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
@@ -300,9 +316,9 @@ std::string TVEZuBancoBanestes::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOco
 std::string TVEZuBancoBanestes::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                        int CodigoMotivo) {
   if (const char* Texto = ProcuraMotivo(MotivosSemOutros, Tipo, CodigoMotivo)) return Texto;
-  for (const TMotivosDoTipo& DoTipo : Motivos) {
+  for (const TMotivosDoTipo& DoTipo : MotivosBanestes) {
     if (DoTipo.Tipo != Tipo) continue;
-    const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+    const char* Texto = ProcuraMotivo(MotivosBanestes, Tipo, CodigoMotivo);
     return Texto ? std::string(Texto) : ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
   }
   return {};

@@ -9,10 +9,8 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyy", Data) : "000000"; }
-
-std::string Sequencia(const TVEZuRemessa& Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+std::string Data6Banestes(TDateTime Data) {
+  return Data > 0 ? FormatDateTime("ddmmyy", Data) : "000000";
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
                                MontaContaRemessa400() + Brancos(9) +
                                PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
-                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
+                               Data6Banestes(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
 void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -73,12 +71,13 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Brancos(6) + "0000" + TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
       std::to_string(Carteira).substr(0, 1) +
       ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) + "000" +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6Banestes(Vencimento) + "000" +
       ValorEmCentavos(Titulo.ValorDocumento(), 10) + "021" + Agencia + Especie +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataProcessamento) + Instrucoes +
+      (Titulo.Aceite == acSim ? "A" : "N") + Data6Banestes(Titulo.DataProcessamento) + Instrucoes +
       (Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1") +
       ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +
+      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000"
+                                                    : Data6Banestes(Titulo.DataDesconto)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) +
       (Sacado.Pessoa == pFisica     ? "01"
@@ -98,15 +97,15 @@ void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 
 namespace {
 
-std::string Data8(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : "00000000"; }
-
-std::string Digitos(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
+std::string Data8Banestes(TDateTime Data) {
+  return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : "00000000";
 }
 
-std::string Texto(const std::string& Valor, int Largura) { return PreencheDireita(Valor, Largura); }
+std::string TextoBanestes(const std::string& Valor, int Largura) {
+  return PreencheDireita(Valor, Largura);
+}
 
-std::string CodigoEspecie(const std::string& Especie) {
+std::string CodigoEspecieBanestes(const std::string& Especie) {
   static const char* const Especies[] = {"CH", "DM",  "DMI", "DS", "DSI", "DR",  "LC", "NCC",
                                          "NCE", "NCI", "NCR", "NP", "NPR", "TM",  "TS", "NS",
                                          "RC", "FAT", "ND",  "AP", "ME",  "PC",  "NF", "DD"};
@@ -115,7 +114,7 @@ std::string CodigoEspecie(const std::string& Especie) {
   return "99";
 }
 
-std::string CodigoProtesto(TVEZuCodigoProtestoNegativacao Codigo) {
+std::string CodigoProtestoBanestes(TVEZuCodigoProtestoNegativacao Codigo) {
   switch (static_cast<int>(Codigo)) {
     case 1: return "1";
     case 2: return "2";
@@ -126,12 +125,12 @@ std::string CodigoProtesto(TVEZuCodigoProtestoNegativacao Codigo) {
 }
 
 std::string LinhaMensagem(const TVEZuTitulo& Titulo, size_t Linha) {
-  return Texto(Linha < Titulo.Mensagem.size() ? Titulo.Mensagem[Linha] : "", 40);
+  return TextoBanestes(Linha < Titulo.Mensagem.size() ? Titulo.Mensagem[Linha] : "", 40);
 }
 
 std::string DataSeDesconto(TVEZuTipoDesconto Tipo, TDateTime Data) {
   const int Codigo = static_cast<int>(Tipo);
-  return Codigo == 0 || Codigo == 7 ? "00000000" : Data8(Data);
+  return Codigo == 0 || Codigo == 7 ? "00000000" : Data8Banestes(Data);
 }
 
 }  // namespace
@@ -142,15 +141,21 @@ std::string TVEZuBancoBanestes::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Tipo = C.TipoInscricao == pJuridica ? "2" : "1";
   const std::string Arquivo =
       "02100000" + Brancos(9) + Tipo + Digitos(C.CNPJCPF(), 14) + Brancos(20) + "00000 " +
-      Digitos(C.Conta(), 12) + "00" + Texto(C.Nome, 30) + Texto("BANESTES", 30) + Brancos(10) +
-      "1" + Data8(Agora) + FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" "REMESSA" + Brancos(62);
-  const std::string Lote = "0210001" "1" "R" "01" + Brancos(2) +
-                           ZerosEsquerda(LayoutVersaoLote, 3) + " " + Tipo +
-                           Digitos(C.CNPJCPF(), 15) + Brancos(20) + "00000 " +
-                           Digitos(C.Conta(), 12) + "0 " + Texto(C.Nome, 30) + Brancos(80) +
-                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + "00000000" +
-                           Brancos(33);
+      Digitos(C.Conta(), 12) + "00" + TextoBanestes(C.Nome, 30) + TextoBanestes("BANESTES", 30) +
+      Brancos(10) + "1" + Data8Banestes(Agora) + FormatDateTime("hhnnss", Agora) +
+      ZerosEsquerda(NumeroRemessa, 6) + ZerosEsquerda(LayoutVersaoArquivo, 3) +
+      "00000"
+      "REMESSA" +
+      Brancos(62);
+  const std::string Lote =
+      "0210001"
+      "1"
+      "R"
+      "01" +
+      Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " + Tipo + Digitos(C.CNPJCPF(), 15) +
+      Brancos(20) + "00000 " + Digitos(C.Conta(), 12) + "0 " + TextoBanestes(C.Nome, 30) +
+      Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) + Data8Banestes(Agora) + "00000000" +
+      Brancos(33);
   QuantidadeRegistrosLote = 0;
   QuantidadeTitulosCarteira01 = QuantidadeTitulosCarteira13 = QuantidadeTitulosOutrasCarteiras = 0;
   ValorTitulosCarteira01 = ValorTitulosCarteira13 = ValorTitulosOutrasCarteiras = Currency(0);
@@ -187,36 +192,48 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
 
   const std::string P =
       Inicio("P") + "00000 " + Digitos(C.Conta(), 12) + "0 " +
-      Texto(Nosso + CalculaDigitoNossoNumero(Titulo), 10) + Brancos(10) + CodigoCarteira + "1 " +
-      (C.ResponEmissao == tbCliEmite ? "2" : C.ResponEmissao == tbBancoEmite ? "1" : "4") +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + Texto(Titulo.NumeroDocumento, 15) +
-      Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" "0" +
-      CodigoEspecie(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data8(Titulo.DataProcessamento) + (CodigoMora.empty() ? " " : CodigoMora.substr(0, 1)) +
-      (CodigoMora == "3" ? "00000000" : Data8(Titulo.DataMoraJuros)) +
+      TextoBanestes(Nosso + CalculaDigitoNossoNumero(Titulo), 10) + Brancos(10) + CodigoCarteira +
+      "1 " +
+      (C.ResponEmissao == tbCliEmite     ? "2"
+       : C.ResponEmissao == tbBancoEmite ? "1"
+                                         : "4") +
+      (Titulo.EmissaoPeloBanco ? "1" : "2") + TextoBanestes(Titulo.NumeroDocumento, 15) +
+      Data8Banestes(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
+      "00000"
+      "0" +
+      CodigoEspecieBanestes(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
+      Data8Banestes(Titulo.DataProcessamento) +
+      (CodigoMora.empty() ? " " : CodigoMora.substr(0, 1)) +
+      (CodigoMora == "3" ? "00000000" : Data8Banestes(Titulo.DataMoraJuros)) +
       ValorEmCentavos(Titulo.ValorMoraJuros, 15) + PegaCodigoTipoDesconto(Titulo.TipoDesconto) +
       DataSeDesconto(Titulo.TipoDesconto, Titulo.DataDesconto) +
       ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Texto(Titulo.SeuNumero, 25) +
-      CodigoProtesto(Titulo.CodigoProtestoNegativacao) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + TextoBanestes(Titulo.SeuNumero, 25) +
+      CodigoProtestoBanestes(Titulo.CodigoProtestoNegativacao) +
       ZerosEsquerda(Titulo.DiasDeProtesto, 2) + (Baixa ? "1" : "2") +
       (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
       std::string(10, '0') + " ";
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string Q =
-      Inicio("Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") + Digitos(Sacado.CNPJCPF, 15) +
-      Texto(Sacado.NomeSacado, 40) + Texto(Sacado.Logradouro, 40) + Texto(Sacado.Bairro, 15) +
-      Digitos(Sacado.CEP, 8) + Texto(Sacado.Cidade, 15) + Texto(Sacado.UF, 2) +
-      (Avalista.Pessoa == pFisica ? "1" : Avalista.Pessoa == pJuridica ? "2" : "0") +
-      Digitos(Avalista.CNPJCPF, 15) + Texto(Avalista.NomeAvalista, 40) + "000" + Brancos(6) +
-      "0000" + Brancos(18);
+  const std::string Q = Inicio("Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") +
+                        Digitos(Sacado.CNPJCPF, 15) + TextoBanestes(Sacado.NomeSacado, 40) +
+                        TextoBanestes(Sacado.Logradouro, 40) + TextoBanestes(Sacado.Bairro, 15) +
+                        Digitos(Sacado.CEP, 8) + TextoBanestes(Sacado.Cidade, 15) +
+                        TextoBanestes(Sacado.UF, 2) +
+                        (Avalista.Pessoa == pFisica     ? "1"
+                         : Avalista.Pessoa == pJuridica ? "2"
+                                                        : "0") +
+                        Digitos(Avalista.CNPJCPF, 15) + TextoBanestes(Avalista.NomeAvalista, 40) +
+                        "000" + Brancos(6) + "0000" + Brancos(18);
   const std::string R =
       Inicio("R") + PegaCodigoTipoDesconto(Titulo.TipoDesconto2) +
       DataSeDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2) +
       ValorEmCentavos(Titulo.ValorDesconto2, 15) + "0" + std::string(23, '0') +
-      (Titulo.CodigoMulta == cmValorFixo ? "1" : "2") + Data8(Titulo.DataMulta) +
+      (Titulo.CodigoMulta == cmValorFixo ? "1" : "2") + Data8Banestes(Titulo.DataMulta) +
       ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15) + Brancos(10) +
-      LinhaMensagem(Titulo, 0) + LinhaMensagem(Titulo, 1) + Brancos(20) + "00000000" "000" "00000" +
+      LinhaMensagem(Titulo, 0) + LinhaMensagem(Titulo, 1) + Brancos(20) +
+      "00000000"
+      "000"
+      "00000" +
       " " + std::string(12, '0') + "000" + Brancos(9);
   std::string S = Inicio("S") + "3";
   for (size_t Linha = 0; Linha < 5; ++Linha) S += LinhaMensagem(Titulo, Linha);

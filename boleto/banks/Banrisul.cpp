@@ -9,17 +9,6 @@
 
 namespace {
 
-int ValorDoDigito(char Caractere) {
-  if (Caractere < '0' || Caractere > '9')
-    throw EConvertError(std::string("\"") + Caractere + "\" não é um dígito válido.");
-  return Caractere - '0';
-}
-
-// The nosso número in its eight digits.
-std::string NossoNumero8(const TVEZuTitulo& Titulo) {
-  return PreencheEsquerda(Titulo.NossoNumero(), 8);
-}
-
 // The 13-character code of the newer layouts, which the agency heads.
 bool CodigoComAgencia(const TVEZuBancoClass& Banco, const std::string& Codigo) {
   return Banco.LayoutVersaoArquivo >= 103 && Utf8::Tamanho(Codigo) == 13;

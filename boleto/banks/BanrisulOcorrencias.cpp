@@ -68,7 +68,7 @@ constexpr TCodigoOcorrencia TiposComuns[] = {
 };
 
 // The texts of the codes, by layout.
-constexpr TMotivoOcorrencia Textos240[] = {
+constexpr TMotivoOcorrencia Textos240Banrisul[] = {
     {2, "02–Entrada Confirmada"},
     {3, "03–Entrada Rejeitada"},
     {4, "04–Reembolso e Transf. ou Transf. de Carteira"},
@@ -93,7 +93,7 @@ constexpr TMotivoOcorrencia Textos240[] = {
     {TVEZuBanrisul::CodigoEmTransito, "AB – Cobrança a Creditar (em trânsito)*"},
 };
 
-constexpr TMotivoOcorrencia Textos400[] = {
+constexpr TMotivoOcorrencia Textos400Banrisul[] = {
     {2, "02–Confirmação de entrada"},
     {3, "03–Entrada Rejeitada"},
     {4, "04-Baixa de Título Liquidado por Edital"},
@@ -135,7 +135,7 @@ constexpr TMotivoOcorrencia Textos400[] = {
 
 constexpr const char* OutrasOcorrencias = "Outras ocorrências";
 
-constexpr TMotivoOcorrencia MotivosRecusa[] = {
+constexpr TMotivoOcorrencia MotivosRecusaBanrisul[] = {
     {1, "01-Código do Banco inválido"},
     {2, "02-Agencia/Conta/Numero de controle - Invalido cobranca partilhada"},
     {4, "04-Código do movimento nao permitido para a carteira"},
@@ -160,13 +160,21 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
     {32, "32-Valor de IOF inválido - Analisar motivos(*)"},
     {33, "33-Valor do abatimento inválido - Analisar motivos(*)"},
     {34, "34-Valor do abatimento maior ou igual ao valor do título"},
-    {37, "37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 ou 3"},
+    {37,
+     "37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 "
+     "ou 3"},
     {38, "38-Prazo para protesto inválido - se o código for 1 verifica se o campo é numérico"},
-    {39, "39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras R,S,N e X"},
+    {39,
+     "39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras "
+     "R,S,N e X"},
     {40, "40-Título com ordem de protesto emitida (para retorno de alteração)"},
     {41, "41-Pedido de cancelamento/sustação de protesto inválido"},
-    {42, "42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou 2"},
-    {43, "43-Prazo para baixa/devolução inválido - se o código é 1 verifica se o campo prazo é numérico"},
+    {42,
+     "42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou "
+     "2"},
+    {43,
+     "43-Prazo para baixa/devolução inválido - se o código é 1 verifica se o campo prazo é "
+     "numérico"},
     {44, "44-Código da moeda inválido"},
     {45, "45-Nome do Pagador inválido ou alteração do Pagador não permitida"},
     {46, "46-Tipo/número de inscrição do Pagador inválido"},
@@ -191,14 +199,14 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
     {86, "86-Seu número inválido (para retorno de alteração)"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
+constexpr TMotivoOcorrencia MotivosBaixaBanrisul[] = {
     {9, "Comandado Banco"},
     {10, "Comandado cliente Arquivo"},
     {11, "Comandado cliente On-Line"},
     {12, "Decurso prazo - cliente"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifa[] = {
+constexpr TMotivoOcorrencia MotivosTarifaBanrisul[] = {
     {1, "Tarifa de extrato de posição"},
     {2, "Tarifa de manutenção de título vencido"},
     {3, "Tarifa de sustação e envio para cartório"},
@@ -212,7 +220,7 @@ constexpr TMotivoOcorrencia MotivosTarifa[] = {
     {11, "Reservado"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacaoBanrisul[] = {
     {1, "Por saldo - Reservado"},
     {2, "Por conta (parcial)"},
     {3, "No próprio banco"},
@@ -238,14 +246,14 @@ constexpr TMotivoOcorrencia MotivosEmSer[] = {
     {97, "Título em cartório"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoDadosRejeitados, MotivosRecusa},
-    {toRetornoInstrucaoRejeitada, MotivosRecusa},
-    {toRetornoRegistroRecusado, MotivosRecusa},
-    {toRetornoBaixado, MotivosBaixa},
-    {toRetornoDebitoTarifas, MotivosTarifa},
-    {toRetornoLiquidado, MotivosLiquidacao},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacao},
+constexpr TMotivosDoTipo MotivosBanrisul[] = {
+    {toRetornoAlteracaoDadosRejeitados, MotivosRecusaBanrisul},
+    {toRetornoInstrucaoRejeitada, MotivosRecusaBanrisul},
+    {toRetornoRegistroRecusado, MotivosRecusaBanrisul},
+    {toRetornoBaixado, MotivosBaixaBanrisul},
+    {toRetornoDebitoTarifas, MotivosTarifaBanrisul},
+    {toRetornoLiquidado, MotivosLiquidacaoBanrisul},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidacaoBanrisul},
     {toRetornoTituloEmSer, MotivosEmSer},
 };
 
@@ -262,7 +270,7 @@ constexpr TMotivosTextoDoTipo MotivosComLetras[] = {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosRemessa[] = {
+} ComandosRemessaBanrisul[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -305,11 +313,12 @@ std::string TVEZuBanrisul::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  const char* Texto = Codigo == 2 && Tipo != toRetornoRegistroConfirmado
-                          ? nullptr
-                          : ProcuraTexto(Cnab240 ? std::span<const TMotivoOcorrencia>(Textos240)
-                                                 : std::span<const TMotivoOcorrencia>(Textos400),
-                                         Codigo);
+  const char* Texto =
+      Codigo == 2 && Tipo != toRetornoRegistroConfirmado
+          ? nullptr
+          : ProcuraTexto(Cnab240 ? std::span<const TMotivoOcorrencia>(Textos240Banrisul)
+                                 : std::span<const TMotivoOcorrencia>(Textos400Banrisul),
+                         Codigo);
   if (Texto) return Texto;
   return Cnab240 ? "" : OutrasOcorrencias;
 }
@@ -319,12 +328,12 @@ std::string TVEZuBanrisul::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
   const std::string Codigo = Utf8::Apara(CodigoMotivo);
   if (const char* Texto = ProcuraMotivoTexto(MotivosComLetras, Tipo, Codigo)) return Texto;
   const int Numero = static_cast<int>(InteiroDoTexto(Codigo).value_or(0));
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, Numero)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosBanrisul, Tipo, Numero)) return Texto;
   return ZerosEsquerda(Numero, 2) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBanrisul::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosRemessa)
+  for (const auto& Comando : ComandosRemessaBanrisul)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // Agency and beneficiary code as the bank identifies the beneficiary.
 std::string AgenciaCodigo13(const TVEZuCedente& C) {
   return PreencheEsquerda(
@@ -21,11 +19,7 @@ std::string CentavosOuBrancos(Currency Valor, int Largura) {
   return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Brancos(Largura);
 }
 
-std::string Sequencia(const TVEZuRemessa& Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
+std::string CodigoComandoBanrisul(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";
     case toRemessaConcederAbatimento: return "04";
@@ -87,7 +81,7 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "1" + Brancos(16) + AgenciaCodigo13(C) + Brancos(7) + PreencheDireita(Titulo.SeuNumero, 25) +
       Nosso + CalculaDuploDigito(Nosso) +
       PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 32) + Brancos(3) +
-      Carteira + CodigoComando(Titulo.Ocorrencia.Tipo) +
+      Carteira + CodigoComandoBanrisul(Titulo.Ocorrencia.Tipo) +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "041" + Brancos(5) + Emissao +
       (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataProcessamento) +
@@ -121,12 +115,6 @@ void TVEZuBanrisul::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 }
 
 namespace {
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-std::string Digitos(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
 
 std::string Inscricao(TVEZuPessoa Pessoa) {
   return Pessoa == pFisica ? "1" : Pessoa == pJuridica ? "2" : "9";

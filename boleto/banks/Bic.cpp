@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasBic[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação normal"},
@@ -40,8 +40,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados,
-     "33-Confirmação Pedido Alteração Outros Dados"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
     {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };
@@ -51,7 +50,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosBic[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -65,25 +64,17 @@ constexpr struct {
 
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
+} EspeciesBic[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
+                   {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieBic(const std::string& EspecieDoc) {
   const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesBic)
     if (Aparada == E.Especie) return E.Codigo;
   return EspecieDoc;
 }
 
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "99";
-}
-
-std::string TipoAvalista(const TVEZuSacadoAvalista& Avalista) {
+std::string TipoAvalistaBic(const TVEZuSacadoAvalista& Avalista) {
   if (Utf8::Apara(Avalista.NomeAvalista).empty()) return "  ";
   return SoDigitos(Avalista.CNPJCPF).size() == 14 ? "02" : "01";
 }
@@ -130,18 +121,18 @@ std::string TVEZuBancoBic::CalculaDigitoNossoNumeroRemessa(const TVEZuTitulo& Ti
 
 std::string TVEZuBancoBic::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(
-      {Ocorrencias}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+      {OcorrenciasBic}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrencia(int Codigo) {
   if (Codigo == 99) return toRetornoRegistroRecusado;
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBic}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBic::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBic}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "01";
 }
 
@@ -155,7 +146,7 @@ std::string TVEZuBancoBic::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosBic)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -178,7 +169,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     throw EVEZuException("Carteira " + Titulo.Carteira() +
                          " não aceita pelo BicBanco: use a carteira 09.");
   std::string Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosBic)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
   const std::string DigitoNosso =
       C.ResponEmissao != tbCliEmite && Titulo.NossoNumero().empty()
@@ -204,23 +195,23 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "1" + Empresa + Brancos(34) + "0" + Nosso + Brancos(37) + "4" + Comando +
       PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "32000900" +
-      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
+      PreencheDireita(EspecieBic(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
       Instrucao + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPagador(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + Sacado.Numero, 40) + PreencheDireita(Sacado.Bairro, 12) +
       PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + (Multa > 0 ? "2" : "3") +
-      Data6(Titulo.Vencimento() + 1) + ZerosEsquerda(std::llround(Multa * 100), 13) +
-      Brancos(19) + Dias + "9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
-  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  Remessa.push_back(Utf8::Maiusculas(
-      "2" + Empresa + Brancos(34) + "0" + Nosso + Brancos(37) +
-      PreencheDireita(Sacado.NomeSacado, 40) + TipoAvalista(Avalista) +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) + Brancos(230) +
+      PreencheDireita(Sacado.UF, 2) + (Multa > 0 ? "2" : "3") + Data6(Titulo.Vencimento() + 1) +
+      ZerosEsquerda(std::llround(Multa * 100), 13) + Brancos(19) + Dias + "9" +
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  Remessa.push_back(
+      Utf8::Maiusculas("2" + Empresa + Brancos(34) + "0" + Nosso + Brancos(37) +
+                       PreencheDireita(Sacado.NomeSacado, 40) + TipoAvalistaBic(Avalista) +
+                       PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) + Brancos(230) +
+                       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
 void TVEZuBancoBic::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -68,7 +68,7 @@ constexpr LayoutBanco MembroDaFamilia(int Numero, const char* Nome,
 }
 
 // Remittance commands; a kind without a row is "01".
-struct TComandoRemessa {
+struct TComandoRemessaBradesco {
   TVEZuTipoOcorrencia Tipo;
   TCodigoCnab<2> Cnab240;
   TCodigoCnab<2> Cnab400;
@@ -76,7 +76,7 @@ struct TComandoRemessa {
 
 constexpr TCodigoCnab<2> SemComando("01");
 
-constexpr TComandoRemessa Comandos[] = {
+constexpr TComandoRemessaBradesco ComandosBradesco[] = {
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -100,11 +100,12 @@ constexpr TComandoRemessa Comandos[] = {
     {toRemessaBaixaTituloNegativadoSemProtesto, "46", "01"},
 };
 
-// The first row of Comandos of each remittance kind (0 to 90), -1 for none.
+// The first row of ComandosBradesco of each remittance kind (0 to 90), -1 for none.
 constexpr auto LinhaDoComando = [] {
   std::array<int8_t, toRemessaBoletoHibrido + 1> Linhas{};
   Linhas.fill(-1);
-  for (size_t I = std::size(Comandos); I-- > 0;) Linhas[Comandos[I].Tipo] = static_cast<int8_t>(I);
+  for (size_t I = std::size(ComandosBradesco); I-- > 0;)
+    Linhas[ComandosBradesco[I].Tipo] = static_cast<int8_t>(I);
   return Linhas;
 }();
 
@@ -112,7 +113,7 @@ constexpr auto LinhaDoComando = [] {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigo[] = {
+} ComandosPorCodigoBradesco[] = {
     {2, toRemessaBaixar},
     {3, toRemessaProtestoFinsFalimentares},
     {4, toRemessaConcederAbatimento},
@@ -149,7 +150,7 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 
 const TCodigoCnab<2>& CampoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
   if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return SemComando;
-  const TComandoRemessa& Comando = Comandos[LinhaDoComando[Tipo]];
+  const TComandoRemessaBradesco& Comando = ComandosBradesco[LinhaDoComando[Tipo]];
   return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
 }
 
@@ -158,7 +159,7 @@ std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorr
 }
 
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
+  for (const auto& Comando : ComandosPorCodigoBradesco)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

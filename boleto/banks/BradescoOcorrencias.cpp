@@ -30,7 +30,7 @@ constexpr struct {
      "usuário recebedor"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaConfirmadaBradesco[] = {
     {0, "00-Ocorrencia aceita"},
     {1, "01-Codigo de banco inválido"},
     {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
@@ -65,7 +65,7 @@ constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
 };
 
 // From motive 07 on the texts carry no code.
-constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaRejeitadaBradesco[] = {
     {2, "02-Codigo do registro detalhe invalido"},
     {3, "03-Codigo da Ocorrencia Invalida"},
     {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
@@ -102,7 +102,7 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaBradesco[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
     {5, "05-Código da ocorrência não numérico"},
@@ -139,7 +139,7 @@ constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
     {91, "91-E-mail Pagador não recebido"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixadoAgencia[] = {
+constexpr TMotivoOcorrencia MotivosBaixadoAgenciaBradesco[] = {
     {0, "00-Baixado conforme instrucoes na agencia"},
     {14, "14-Titulo protestado"},
     {15, "15-Titulo excluido"},
@@ -147,13 +147,13 @@ constexpr TMotivoOcorrencia MotivosBaixadoAgencia[] = {
     {20, "20-Titulo baixado e transferido para desconto"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixadoViaArquivo[] = {
+constexpr TMotivoOcorrencia MotivosBaixadoViaArquivoBradesco[] = {
     {0, "00-Ocorrencia aceita"},
     {10, "10=Baixa comandada pelo cliente"},
 };
 
 // Motive 77 is the bank's "70-" text.
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaBradesco[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia\\Conta\\Digito invalidos"},
     {8, "08-Nosso numero invalido"},
@@ -166,7 +166,7 @@ constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaBradesco[] = {
     {1, "01-Código do Banco inválido"},
     {2, "02-Código do registro detalhe inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
@@ -207,7 +207,7 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
 };
 
 // Fees and costs debited.
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasBradesco[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -313,18 +313,18 @@ constexpr TMotivoOcorrencia MotivosTarifas[] = {
     {110, "110-Tarifa reg/pagto Bradesco Expresso"},
 };
 
-constexpr TMotivoOcorrencia MotivosDesagendamento[] = {
+constexpr TMotivoOcorrencia MotivosDesagendamentoBradesco[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
     {83, "83-Cancelado pelo Pagador e Mantido Pendente, conforme negociação"},
     {84, "84-Cancelado pelo Pagador e baixado, conforme negociação"},
 };
 
-constexpr TMotivoOcorrencia MotivosCepIrregular[] = {
+constexpr TMotivoOcorrencia MotivosCepIrregularBradesco[] = {
     {48, "48-CEP invalido"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidado[] = {
+constexpr TMotivoOcorrencia MotivosLiquidadoBradesco[] = {
     {0, "00-Titulo pago com dinheiro"},
     {15, "15-Titulo pago com cheque"},
     {42, "42-Rateio nao efetuado"},
@@ -340,18 +340,18 @@ constexpr TMotivoOcorrencia MotivosDoPagador[] = {
     {116, "116-Pagador aceita/reconhece o faturamento"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoRegistroConfirmado, MotivosEntradaConfirmada},
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
-    {toRetornoBaixadoInstAgencia, MotivosBaixadoAgencia},
-    {toRetornoBaixadoViaArquivo, MotivosBaixadoViaArquivo},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
-    {toRetornoComandoRecusado, MotivosInstrucaoRejeitada},
-    {toRetornoDebitoTarifas, MotivosTarifas},
-    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamento},
-    {toRetornoEntradaRejeitaCEPIrregular, MotivosCepIrregular},
-    {toRetornoLiquidado, MotivosLiquidado},
+constexpr TMotivosDoTipo MotivosBradesco[] = {
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmadaBradesco},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaBradesco},
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaBradesco},
+    {toRetornoBaixadoInstAgencia, MotivosBaixadoAgenciaBradesco},
+    {toRetornoBaixadoViaArquivo, MotivosBaixadoViaArquivoBradesco},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaBradesco},
+    {toRetornoComandoRecusado, MotivosInstrucaoRejeitadaBradesco},
+    {toRetornoDebitoTarifas, MotivosTarifasBradesco},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamentoBradesco},
+    {toRetornoEntradaRejeitaCEPIrregular, MotivosCepIrregularBradesco},
+    {toRetornoLiquidado, MotivosLiquidadoBradesco},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidadoSemRegistro},
     {toRetornoLiquidadoEmCartorio, MotivosLiquidadoSemRegistro},
     {toRetornoOcorrenciasDoSacado, MotivosDoPagador},
@@ -391,7 +391,7 @@ std::string TVEZuBancoBradesco::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia 
     for (const auto& Motivo : MotivosPix)
       if (CodigoMotivo == Motivo.Codigo) return Motivo.Descricao;
   const int Codigo = static_cast<int>(InteiroDoTexto(CodigoMotivo).value_or(999));
-  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, Codigo)) return Descricao;
+  if (const char* Descricao = ProcuraMotivo(MotivosBradesco, Tipo, Codigo)) return Descricao;
   return CodigoMotivo + " - Outros Motivos";
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // 68 and 69 are read but no kind is written back as them.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasBradescoSICOOB[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação normal"},
@@ -40,8 +40,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados,
-     "33-Confirmação Pedido Alteração Outros Dados"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
     {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {68, toRetornoOutrasOcorrencias, "68-Acerto dos dados do rateio de Crédito"},
@@ -49,7 +48,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {99, toRetornoRegistroRecusado, ""},
 };
 
-constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaBradescoSICOOB[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
     {5, "05-Código da ocorrência não numérico"},
@@ -72,12 +71,13 @@ constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
     {85, "85-Título com Pagamento Vinculado."},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaAgencia[] = {
+constexpr TMotivoOcorrencia MotivosBaixaAgenciaBradescoSICOOB[] = {
     {0, "00-Baixa Comandada"}, {14, "14-Titulo protestado"}, {15, "15-Titulo excluido"}};
 
-constexpr TMotivoOcorrencia MotivosBaixaArquivo[] = {{10, "10=Baixa comandada pelo cliente"}};
+constexpr TMotivoOcorrencia MotivosBaixaArquivoBradescoSICOOB[] = {
+    {10, "10=Baixa comandada pelo cliente"}};
 
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaBradescoSICOOB[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia\\Conta\\Digito invalidos"},
     {8, "08-Nosso numero invalido"},
@@ -90,7 +90,7 @@ constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaBradescoSICOOB[] = {
     {1, "01-Código do Banco inválido"},
     {2, "02-Código do registro detalhe inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
@@ -129,15 +129,15 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {86, "86-Seu número inválido"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasBradescoSICOOB[] = {
     {3, "03-Tarifa de sustação"}, {4, "04-Tarifa de protesto"}, {8, "08-Custas de protesto"}};
 
-constexpr TMotivoOcorrencia MotivosDesagendamento[] = {
+constexpr TMotivoOcorrencia MotivosDesagendamentoBradescoSICOOB[] = {
     {81, "81-Tentativas esgotadas, baixado"}, {82, "82-Tentativas esgotadas, pendente"}};
 
 constexpr TMotivoOcorrencia MotivosCEPIrregular[] = {{48, "48-CEP invalido"}};
 
-constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaConfirmadaBradescoSICOOB[] = {
     {0, "00-Ocorrencia aceita"},
     {17, "17-Data de vencimento anterior a data de emissão"},
     {21, "21-Espécie do Título inválido"},
@@ -163,7 +163,7 @@ constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
     {86, "86-Seu número do documento inválido"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaRejeitadaBradescoSICOOB[] = {
     {2, "02-Codigo do registro detalhe invalido"},
     {3, "03-Codigo da Ocorrencia Invalida"},
     {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
@@ -192,17 +192,17 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
-    {toRetornoBaixadoInstAgencia, MotivosBaixaAgencia},
-    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivo},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
-    {toRetornoComandoRecusado, MotivosInstrucaoRejeitada},
-    {toRetornoDebitoTarifas, MotivosTarifas},
-    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamento},
+constexpr TMotivosDoTipo MotivosBradescoSICOOB[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaBradescoSICOOB},
+    {toRetornoBaixadoInstAgencia, MotivosBaixaAgenciaBradescoSICOOB},
+    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivoBradescoSICOOB},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaBradescoSICOOB},
+    {toRetornoComandoRecusado, MotivosInstrucaoRejeitadaBradescoSICOOB},
+    {toRetornoDebitoTarifas, MotivosTarifasBradescoSICOOB},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamentoBradescoSICOOB},
     {toRetornoEntradaRejeitaCEPIrregular, MotivosCEPIrregular},
-    {toRetornoRegistroConfirmado, MotivosEntradaConfirmada},
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmadaBradescoSICOOB},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaBradescoSICOOB},
 };
 
 // The detail's command of a kind ("01" without a row), read back the same way
@@ -210,7 +210,7 @@ constexpr TMotivosDoTipo Motivos[] = {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosBradescoSICOOB[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -224,33 +224,23 @@ constexpr struct {
 
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+} EspeciesBradescoSICOOB[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                              {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
 
 // The first motive of these occurrences is kept even when it is 0.
-constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
+constexpr int PrimeiroMotivoSempreBradescoSICOOB[] = {2, 6, 9, 10, 15, 17};
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
-}
-
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieBradescoSICOOB(const std::string& EspecieDoc) {
   const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesBradescoSICOOB)
     if (Aparada == E.Especie) return E.Codigo;
   return EspecieDoc;
 }
 
-std::string TipoPessoa(TVEZuPessoa Pessoa) {
+std::string TipoPessoaBradescoSICOOB(TVEZuPessoa Pessoa) {
   if (Pessoa == pFisica) return "01";
   if (Pessoa == pJuridica) return "02";
   return "00";
-}
-
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
 }
 
 }  // namespace
@@ -290,29 +280,29 @@ std::string TVEZuBancoBradescoSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo&
 }
 
 std::string TVEZuBancoBradescoSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasBradescoSICOOB}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasBradescoSICOOB}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoBradescoSICOOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   if (Tipo == toRetornoOutrasOcorrencias) return "02";
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasBradescoSICOOB}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoBradescoSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                              int CodigoMotivo) {
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosBradescoSICOOB, Tipo, CodigoMotivo)) return Texto;
   return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosBradescoSICOOB)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -334,7 +324,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   std::string Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosBradescoSICOOB)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
   std::string Instrucoes;
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
@@ -354,19 +344,20 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       (C.ResponEmissao != tbCliEmite ? "1" : "2") + "N" + Brancos(14) + Comando +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
-      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
-      Instrucoes + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      PreencheDireita(EspecieBradescoSICOOB(Titulo.EspecieDoc), 2) + "N" +
+      Data6(Titulo.DataDocumento) + Instrucoes + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPessoa(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPessoaBradescoSICOOB(Sacado.Pessoa) +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
                           Sacado.Cidade + " " + Sacado.UF,
                       40) +
       PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 12) +
       PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + " " +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) + TipoPessoa(Avalista.Pessoa) +
-      PreencheDireita(Avalista.NomeAvalista, 43) + Sequencia(Remessa, 1)));
+      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
+      TipoPessoaBradescoSICOOB(Avalista.Pessoa) + PreencheDireita(Avalista.NomeAvalista, 43) +
+      Sequencia(Remessa, 1)));
   if (Titulo.Mensagem.size() < 2) return;
   std::string Linhas;
   for (size_t I = 1; I <= 4; ++I)
@@ -432,9 +423,10 @@ void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linh
                               " do arquivo de retorno: \"" + Codigo + "\" na posição " +
                               std::to_string(Posicao) + " não é um número válido.");
         const int M = static_cast<int>(*Motivo);
-        const bool Sempre = I == 0 && std::find(std::begin(PrimeiroMotivoSempre),
-                                                std::end(PrimeiroMotivoSempre),
-                                                Ocorrencia) != std::end(PrimeiroMotivoSempre);
+        const bool Sempre =
+            I == 0 && std::find(std::begin(PrimeiroMotivoSempreBradescoSICOOB),
+                                std::end(PrimeiroMotivoSempreBradescoSICOOB),
+                                Ocorrencia) != std::end(PrimeiroMotivoSempreBradescoSICOOB);
         if (M == 0 && I == 0 && !Sempre) {
           T.MotivoRejeicaoComando.push_back("00");
           T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");

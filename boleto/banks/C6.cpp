@@ -15,7 +15,7 @@ struct TComandoC6 {
 };
 
 // Return codes; a code without a row is toRetornoOutrasOcorrencias.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasC6[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
@@ -32,7 +32,8 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {16, toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
     {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
     {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirma instruão de sustação de protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirma instruão de sustação de protesto"},
     {21, toRetornoRecebimentoInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
     {23, toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
     {32, toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
@@ -44,7 +45,8 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {69, toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
     {71, toRetornoDevolvidoPeloCartorio, "71-Protesto cancelado pelo Cartório"},
     {75, toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "90-Instrução de Protesto Rejeitada"},
+    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "90-Instrução de Protesto Rejeitada"},
     {95, toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
     {96, toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
     {97, toRetornoDespesasSustacaoProtesto, "97-Tarifa de sustação de protesto"},
@@ -53,7 +55,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 };
 
 // Remittance commands, read and written alike.
-constexpr TComandoC6 Comandos[] = {
+constexpr TComandoC6 ComandosC6[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -292,7 +294,7 @@ constexpr TMotivoOcorrencia Comuns[] = {
     {9224, "9224-Carteira do Tipo G não pode inserir titulos"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
+constexpr TMotivosDoTipo MotivosC6[] = {
     {toRetornoAlegacaoDoSacado, Motivos97},
     {toRetornoAlteracaoDadosRejeitados, Motivos100},
     {toRetornoBaixadoViaArquivo, Motivos120},
@@ -312,12 +314,8 @@ constexpr TMotivosDoTipo Motivos[] = {
     {toRetornoTituloSustadoJudicialmente, Motivos289},
 };
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
 // A date of 2000 on, or the filler of its six positions.
-std::string DataDesde2000(TDateTime Data, const std::string& Vazia) {
+std::string DataDesde2000C6(TDateTime Data, const std::string& Vazia) {
   return Data < EncodeDate(2000, 1, 1) ? Vazia : Data6(Data);
 }
 
@@ -358,7 +356,7 @@ TVEZuCaracTitulo CaracteristicaRetorno(int Codigo, TVEZuCaracTitulo Atual) {
   }
 }
 
-std::string EspecieRetorno(int Codigo, const std::string& Atual) {
+std::string EspecieRetornoC6(int Codigo, const std::string& Atual) {
   switch (Codigo) {
     case 1: return "DM";
     case 2: return "NP";
@@ -427,35 +425,35 @@ std::string TVEZuBancoC6::PegaCodigoTipoAutorizacao(TVEZuTipoPagamento Tipo) {
 }
 
 std::string TVEZuBancoC6::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasC6}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasC6}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoC6::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosC6, Tipo, CodigoMotivo)) return Texto;
   for (const TMotivoOcorrencia& Motivo : Comuns)
     if (Motivo.Codigo == CodigoMotivo) return Motivo.Descricao;
   return Utf8::Copia(ZerosEsquerda(CodigoMotivo, 4), 0, 4) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoC6::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoC6& Comando : Comandos)
+  for (const TComandoC6& Comando : ComandosC6)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoC6::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoC6& Comando : Comandos)
+  for (const TComandoC6& Comando : ComandosC6)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }
@@ -511,30 +509,29 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
       PegaCodigoEspecieDoc(Titulo) + "N" + Data6(Titulo.DataDocumento) +
       MontaInstrucoes400(Titulo) + ValorEmCentavos(FiguraMora(Titulo), 13) +
-      DataDesde2000(Titulo.DataDesconto, "000000") + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      DataDesde2000(Titulo.DataMulta, "000000") + Brancos(7) +
+      DataDesde2000C6(Titulo.DataDesconto, "000000") + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      DataDesde2000C6(Titulo.DataMulta, "000000") + Brancos(7) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 40) +
       Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 12) +
       PreencheEsquerda(SoDigitos(S.CEP), 8) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
       Alfa(Mensagem, 30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
-      ZerosEsquerda(PercentualMulta, 2) + " " + DataDesde2000(Titulo.DataMoraJuros, "000000") +
+      ZerosEsquerda(PercentualMulta, 2) + " " + DataDesde2000C6(Titulo.DataMoraJuros, "000000") +
       ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
       PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(C.Nome, 40) +
       Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
       Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(S.Email, 120) +
-      DataDesde2000(Titulo.DataDesconto2, Brancos(6)) +
+      DataDesde2000C6(Titulo.DataDesconto2, Brancos(6)) +
       (Titulo.ValorDesconto2 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto2, 13)
                                            : Brancos(13)) +
-      DataDesde2000(Titulo.DataDesconto3, Brancos(6)) +
+      DataDesde2000C6(Titulo.DataDesconto3, Brancos(6)) +
       (Titulo.ValorDesconto3 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto3, 13)
                                            : Brancos(13)) +
       PegaCodigoTipoAutorizacao(Titulo.TipoPagamento) + Indicador +
       LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
-      LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " +
-      Quantidade;
+      LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " + Quantidade;
   Remessa.push_back(Utf8::Maiusculas(Registro));
 
   const std::string Mensagem2 =
@@ -613,8 +610,8 @@ void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
     if (const TDateTime Vencimento = DataPreenchida(CampoDaLinha(Linha, 147, 6)); Vencimento > 0)
       Titulo.AtribuiVencimento(Vencimento);
     Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    Titulo.EspecieDoc = EspecieRetorno(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 174, 2))),
-                                       Titulo.EspecieDoc);
+    Titulo.EspecieDoc = EspecieRetornoC6(
+        static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 174, 2))), Titulo.EspecieDoc);
     Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     if (Posicoes.ValorIOF) Titulo.ValorIOF = ValorDoCampo(Linha, Posicoes.ValorIOF, 13);
     Titulo.ValorAbatimento = ValorDoCampo(Linha, 228, 13);

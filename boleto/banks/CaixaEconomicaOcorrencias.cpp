@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias240[] = {
+constexpr TCodigoOcorrencia Ocorrencias240CaixaEconomica[] = {
     {1, toRetornoSolicitacaoImpressaoTituloConfirmada,
      "01-Solicitação de Impressão de Títulos Confirmada"},
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -61,7 +61,7 @@ constexpr TCodigoOcorrencia Ocorrencias240[] = {
      "62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias400[] = {
+constexpr TCodigoOcorrencia Ocorrencias400CaixaEconomica[] = {
     {1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
     {2, toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
     {3, toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
@@ -363,12 +363,12 @@ constexpr TMotivosDoTipo TiposMotivos400SemOutros[] = {
     {toRetornoTarifaDeManutencaoDeTitulosVencidos, Motivos400Tarifas},
 };
 
-struct TComandoRemessa {
+struct TComandoRemessaCaixaEconomica {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
 };
 
-constexpr TComandoRemessa ComandosRemessa[] = {
+constexpr TComandoRemessaCaixaEconomica ComandosRemessaCaixaEconomica[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -394,15 +394,15 @@ constexpr TComandoRemessa ComandosRemessa[] = {
 };
 
 // Kind 68 is read from code 48 but written as an entry.
-bool ComandoDeIda(const TComandoRemessa& C) { return C.Tipo != toRemessaAlterarValorMinimo; }
-
-bool Cnab240(const TVEZuBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
+bool ComandoDeIda(const TComandoRemessaCaixaEconomica& C) {
+  return C.Tipo != toRemessaAlterarValorMinimo;
+}
 
 std::string OutrosMotivos(int Motivo) {
   return PreencheEsquerda(std::to_string(Motivo), 2) + " - Outros Motivos";
 }
 
-bool TipoListado(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo) {
+bool TipoListadoCaixaEconomica(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo) {
   for (const TMotivosDoTipo& M : Tabela)
     if (M.Tipo == Tipo) return true;
   return false;
@@ -411,8 +411,8 @@ bool TipoListado(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tip
 }  // namespace
 
 TTabelaOcorrencias TVEZuCaixaEconomica::TabelaAtual() const {
-  if (Cnab240(Boleto())) return Ocorrencias240;
-  return Ocorrencias400;
+  if (LayoutCnab240(Boleto())) return Ocorrencias240CaixaEconomica;
+  return Ocorrencias400CaixaEconomica;
 }
 
 TVEZuTipoOcorrencia TVEZuCaixaEconomica::ConverteCodigoParaOcorrencia(int Codigo) {
@@ -434,22 +434,22 @@ std::string TVEZuCaixaEconomica::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo
 
 std::string TVEZuCaixaEconomica::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
   const std::span<const TMotivosDoTipo> ComOutros =
-      Cnab240(Boleto()) ? std::span<const TMotivosDoTipo>(TiposMotivos240) : TiposMotivos400;
+      LayoutCnab240(Boleto()) ? std::span<const TMotivosDoTipo>(TiposMotivos240) : TiposMotivos400;
   if (const char* Texto = ProcuraMotivo(ComOutros, Tipo, CodigoMotivo)) return Texto;
-  if (TipoListado(ComOutros, Tipo)) return OutrosMotivos(CodigoMotivo);
-  if (Cnab240(Boleto())) return "";
+  if (TipoListadoCaixaEconomica(ComOutros, Tipo)) return OutrosMotivos(CodigoMotivo);
+  if (LayoutCnab240(Boleto())) return "";
   const char* Texto = ProcuraMotivo(TiposMotivos400SemOutros, Tipo, CodigoMotivo);
   return Texto ? Texto : "";
 }
 
 TVEZuTipoOcorrencia TVEZuCaixaEconomica::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoRemessa& C : ComandosRemessa)
+  for (const TComandoRemessaCaixaEconomica& C : ComandosRemessaCaixaEconomica)
     if (C.Codigo == Codigo) return C.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuCaixaEconomica::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoRemessa& C : ComandosRemessa)
+  for (const TComandoRemessaCaixaEconomica& C : ComandosRemessaCaixaEconomica)
     if (C.Tipo == Tipo && ComandoDeIda(C)) return ZerosEsquerda(C.Codigo, 2);
   return "01";
 }

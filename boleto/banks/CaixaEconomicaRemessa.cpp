@@ -5,27 +5,13 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 std::string UltimosQuatro(const std::string& Texto) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
   return PreencheEsquerda(Tamanho > 4 ? Utf8::Copia(Texto, Tamanho - 4) : Texto, 4);
 }
 
-std::string PrimeiroOuZero(const std::string& Texto) {
-  return Texto.empty() ? "0" : Utf8::Copia(Texto, 0, 1);
-}
-
-// Days written in Largura digits; a longer number keeps its first digits.
-std::string Dias(int Quantidade, int Largura) {
-  return PreencheEsquerda(std::to_string(Quantidade), Largura);
-}
-
-std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
-
 // Commands of the CNAB 400 detail; another kind is "01".
-std::string ComandoCnab400(TVEZuTipoOcorrencia Tipo) {
+std::string ComandoCnab400CaixaEconomica(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";
     case toRemessaConcederAbatimento: return "03";
@@ -44,7 +30,7 @@ std::string ComandoCnab400(TVEZuTipoOcorrencia Tipo) {
 }
 
 // Document kinds of the CNAB 400 detail, compared exactly.
-std::string EspecieCnab400(const std::string& Especie) {
+std::string EspecieCnab400CaixaEconomica(const std::string& Especie) {
   constexpr struct {
     const char *Sigla, *Codigo;
   } Especies[] = {{"DM", "01"}, {"NP", "02"}, {"DS", "03"},
@@ -55,7 +41,7 @@ std::string EspecieCnab400(const std::string& Especie) {
 }
 
 // Document kinds of segment P, compared without regard to case.
-std::string EspecieCnab240(const std::string& Especie) {
+std::string EspecieCnab240CaixaEconomica(const std::string& Especie) {
   constexpr const char* Siglas[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
                                     "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",
                                     "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR"};
@@ -65,7 +51,7 @@ std::string EspecieCnab240(const std::string& Especie) {
   return "99";
 }
 
-std::string LinhaDaMensagem(const TVEZuTitulo& Titulo, size_t Indice) {
+std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
   return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", 40);
 }
 
@@ -88,12 +74,12 @@ std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& T
                                                             int64_t Sequencia) {
   const TVEZuCedente& C = Cedente();
   std::string Linhas;
-  for (size_t I = 0; I < 6; ++I) Linhas += LinhaDaMensagem(Titulo, I);
+  for (size_t I = 0; I < 6; ++I) Linhas += LinhaDaMensagemCaixaEconomica(Titulo, I);
   return "2" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
          PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + UltimosQuatro(SoDigitos(C.Agencia())) +
          PreencheDireita(FormataCodigoCedente(), 7) + Brancos(28) + Modalidade + NossoNumero +
-         Brancos(33) + "01" + ComandoCnab400(Titulo.Ocorrencia.Tipo) + Brancos(29) + "104" +
-         Linhas + Brancos(12) + ZerosEsquerda(Sequencia, 6);
+         Brancos(33) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) + Brancos(29) +
+         "104" + Linhas + Brancos(12) + ZerosEsquerda(Sequencia, 6);
 }
 
 void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -150,15 +136,16 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Beneficiario + Emissor + "00" +
       PreencheDireita(Titulo.SeuNumero, 25) + Modalidade + NossoNumero + Brancos(4) + DataJuros +
-      CodigoDesconto + Brancos(22) + "01" + ComandoCnab400(Titulo.Ocorrencia.Tipo) +
+      CodigoDesconto + Brancos(22) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "104" + "00000" +
-      EspecieCnab400(Titulo.EspecieDoc) + Aceite(Titulo) + Data6(Titulo.DataProcessamento) +
-      PreencheEsquerda(Titulo.Instrucao1, 2) + PreencheEsquerda(Titulo.Instrucao2, 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 40) +
+      EspecieCnab400CaixaEconomica(Titulo.EspecieDoc) + Aceite(Titulo) +
+      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Titulo.Instrucao1, 2) +
+      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
+      PreencheDireita(S.NomeSacado, 40) +
       PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
                           Utf8::Apara(S.Complemento),
                       40) +
@@ -211,7 +198,7 @@ std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
            : Mensagem.size() == 1 ? Mensagem[0]
                                   : Mensagem[0] + " / " + Mensagem[1];
   std::string Texto;
-  for (size_t I = 2; I < 7; ++I) Texto += LinhaDaMensagem(Titulo, I);
+  for (size_t I = 2; I < 7; ++I) Texto += LinhaDaMensagemCaixaEconomica(Titulo, I);
   return Texto;
 }
 
@@ -235,8 +222,9 @@ std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
          PegaCodigoModalidade(Titulo) + PreencheEsquerda(NossoNumero, 15) + "1" + "1" + "2" +
          PegaCodigoEmissor() + PreencheDireita(Titulo.NumeroDocumento, 11) + Brancos(4) +
          Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + Zeros(5) + "0" +
-         EspecieCnab240(Titulo.EspecieDoc) + Aceite(Titulo) + Data8(Titulo.DataProcessamento) +
-         Mora + (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)) +
+         EspecieCnab240CaixaEconomica(Titulo.EspecieDoc) + Aceite(Titulo) +
+         Data8(Titulo.DataProcessamento) + Mora +
+         (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)) +
          (ComJuros ? ValorEmCentavos(Titulo.ValorMoraJuros, 15) : Zeros(15)) +
          (ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0") +
          (ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)) +
@@ -272,8 +260,9 @@ std::string TVEZuCaixaEconomica::MontaSegmentoR(const TVEZuTitulo& Titulo,
             ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15);
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
-  const std::string Mensagens =
-      DuasPrimeiras ? LinhaDaMensagem(Titulo, 0) + LinhaDaMensagem(Titulo, 1) : Brancos(80);
+  const std::string Mensagens = DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) +
+                                                    LinhaDaMensagemCaixaEconomica(Titulo, 1)
+                                              : Brancos(80);
   return Inicio + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) + Multa + Brancos(10) +
          Mensagens + PreencheDireita(Titulo.Sacado.Email, 50) + Brancos(11);
 }

@@ -18,11 +18,6 @@ void LeData6(TDateTime& Data, const std::string& Linha, size_t Posicao) {
          CampoDaLinha(Linha, Posicao + 4, 2));
 }
 
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
 }  // namespace
 
 void TVEZuCaixaEconomica::LeRetorno400(const std::vector<std::string>& Linhas) {

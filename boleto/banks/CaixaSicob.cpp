@@ -19,11 +19,6 @@ constinit const LayoutBanco LayoutCaixaSicob{
 
 namespace {
 
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
 bool ConvenioOitoSeteZero(const std::string& Convenio) {
   return InteiroDoTexto(Utf8::Copia(Convenio, 0, 3)).value_or(0) == 870;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias240[] = {
+constexpr TCodigoOcorrencia Ocorrencias240CaixaSicob[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
@@ -45,7 +45,7 @@ constexpr TCodigoOcorrencia Ocorrencias240[] = {
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias400[] = {
+constexpr TCodigoOcorrencia Ocorrencias400CaixaSicob[] = {
     {1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
     {2, toRetornoBaixado, "02-Baixa Confirmada"},
     {3, toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
@@ -80,7 +80,7 @@ constexpr TCodigoOcorrencia Ocorrencias400[] = {
     {99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
 };
 
-constexpr TMotivoOcorrencia MotivosRejeicao[] = {
+constexpr TMotivoOcorrencia MotivosRejeicaoCaixaSicob[] = {
     {1, "01-Código do banco inválido"},
     {2, "02-Código do registro inválido."},
     {3, "03-Código do segmento inválido."},
@@ -124,9 +124,10 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {57, "57-Código da multa inválido."},
     {58, "58-Data da multa inválida."},
     {59, "59-Valor/Percentual da multa inválido."},
-    {60, "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n"
-         "“Cedente não cadastrado” ou\r\n"
-         "“Agência Cedente não cadastrada ou desativada”."},
+    {60,
+     "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n"
+     "“Cedente não cadastrado” ou\r\n"
+     "“Agência Cedente não cadastrada ou desativada”."},
     {61, "61-Agência cobradora inválida."},
     {62, "62-Tipo de impressão inválido."},
     {63, "63-Entrada para título já cadastrado."},
@@ -171,7 +172,7 @@ constexpr TMotivoOcorrencia MotivosCanal[] = {
     {10, "10-Comandada Cliente Arquivo."},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifa[] = {
+constexpr TMotivoOcorrencia MotivosTarifaCaixaSicob[] = {
     {1, "01-Tarifa de Extrato de Posição"},
     {2, "02-Tarifa de Manutenção de Título Vencido"},
     {3, "03-Tarifa de Sustação"},
@@ -185,42 +186,45 @@ constexpr TMotivoOcorrencia MotivosTarifa[] = {
     {11, "11-Custas de Edital"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosRejeicao},
-    {toRetornoInstrucaoRejeitada, MotivosRejeicao},
-    {toRetornoRegistroConfirmado, MotivosRejeicao},
-    {toRetornoRegistroRecusado, MotivosRejeicao},
+constexpr TMotivosDoTipo MotivosCaixaSicob[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosRejeicaoCaixaSicob},
+    {toRetornoInstrucaoRejeitada, MotivosRejeicaoCaixaSicob},
+    {toRetornoRegistroConfirmado, MotivosRejeicaoCaixaSicob},
+    {toRetornoRegistroRecusado, MotivosRejeicaoCaixaSicob},
     {toRetornoBaixado, MotivosCanal},
     {toRetornoLiquidado, MotivosCanal},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosCanal},
-    {toRetornoDebitoTarifas, MotivosTarifa},
+    {toRetornoDebitoTarifas, MotivosTarifaCaixaSicob},
 };
 
-TTabelaOcorrencias TabelaDoLayout(const TVEZuBoleto& Boleto) {
-  if (Boleto.LayoutRemessa == c240) return Ocorrencias240;
-  return Ocorrencias400;
+TTabelaOcorrencias TabelaDoLayoutCaixaSicob(const TVEZuBoleto& Boleto) {
+  if (Boleto.LayoutRemessa == c240) return Ocorrencias240CaixaSicob;
+  return Ocorrencias400CaixaSicob;
 }
 
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuCaixaEconomicaSICOB::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({TabelaDoLayout(Boleto())}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 std::string TVEZuCaixaEconomicaSICOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "";
 }
 
 std::string TVEZuCaixaEconomicaSICOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({TabelaDoLayoutCaixaSicob(Boleto())}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
 std::string TVEZuCaixaEconomicaSICOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                              int CodigoMotivo) {
-  const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+  const char* Texto = ProcuraMotivo(MotivosCaixaSicob, Tipo, CodigoMotivo);
   return Texto ? Texto : "";
 }
 

@@ -7,26 +7,12 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
-std::string Dias(int Quantidade, int Largura) {
-  return PreencheEsquerda(std::to_string(Quantidade), Largura);
-}
-
-std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
-
 bool ProtestoAposVencimento(const TVEZuTitulo& Titulo) {
   return Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento();
 }
 
 // Commands of the CNAB 400 detail; another kind is "01".
-std::string ComandoCnab400(TVEZuTipoOcorrencia Tipo) {
+std::string ComandoCnab400CaixaSicob(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";
     case toRemessaConcederAbatimento: return "04";
@@ -61,7 +47,7 @@ std::string ComandoCnab240(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string EspecieCnab400(const std::string& Especie) {
+std::string EspecieCnab400CaixaSicob(const std::string& Especie) {
   constexpr struct {
     const char *Sigla, *Codigo;
   } Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
@@ -71,7 +57,7 @@ std::string EspecieCnab400(const std::string& Especie) {
   return "00";
 }
 
-std::string EspecieCnab240(const std::string& Especie) {
+std::string EspecieCnab240CaixaSicob(const std::string& Especie) {
   constexpr const char* Siglas[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
                                     "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
                                     "RC",  "FAT", "ND",  "AP", "ME",  "PC"};
@@ -80,7 +66,7 @@ std::string EspecieCnab240(const std::string& Especie) {
   return "99";
 }
 
-std::string TipoInscricao(TVEZuPessoaCedente Tipo) { return Tipo == pFisica ? "1" : "2"; }
+std::string TipoInscricaoCaixaSicob(TVEZuPessoaCedente Tipo) { return Tipo == pFisica ? "1" : "2"; }
 
 // "1", "2" and "9" for a person, a company and another kind.
 std::string TipoPessoa240(TVEZuPessoa Pessoa, const char* Nenhum) {
@@ -133,15 +119,16 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(SoDigitos(PegaAgenciaContaImpressa(Titulo)), 16) + Brancos(2) + "00" +
       PreencheDireita(Titulo.SeuNumero, 25) + PreencheEsquerda(NossoNumero, 10, U' ') + Digito +
       Brancos(3) + PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem[0], 30) +
-      ZerosEsquerda(Carteira, 2) + ComandoCnab400(Titulo.Ocorrencia.Tipo) +
+      ZerosEsquerda(Carteira, 2) + ComandoCnab400CaixaSicob(Titulo.Ocorrencia.Tipo) +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "104" + "00000" +
-      EspecieCnab400(Titulo.EspecieDoc) + Aceite(Titulo) + Data6(Titulo.DataProcessamento) +
-      PreencheEsquerda(Instrucao1, 2) + PreencheEsquerda(Titulo.Instrucao2, 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 40) +
+      EspecieCnab400CaixaSicob(Titulo.EspecieDoc) + Aceite(Titulo) +
+      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Instrucao1, 2) +
+      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
+      PreencheDireita(S.NomeSacado, 40) +
       PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
                           Utf8::Apara(S.Complemento),
                       40) +
@@ -160,7 +147,7 @@ void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 std::string TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuTitulo& Primeiro = PrimeiroTitulo();
   const TVEZuCedente& C = Cedente();
-  const std::string Tipo = TipoInscricao(C.TipoInscricao);
+  const std::string Tipo = TipoInscricaoCaixaSicob(C.TipoInscricao);
   const std::string Documento = SoDigitos(C.CNPJCPF());
   const std::string Beneficiario =
       PreencheEsquerda(SoDigitos(Ultimos(C.Agencia(), 4)), 4) +
@@ -210,7 +197,7 @@ std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoP(const TVEZuTitulo& Titulo,
          PreencheEsquerda(MontaNossoNumeroCompleto(Titulo) + CalculaDigitoNossoNumero(Titulo), 11) +
          "1" + "1" + "2" + Emissao + PreencheDireita(Titulo.NumeroDocumento, 11) + Brancos(4) +
          Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" +
-         PreencheDireita(EspecieCnab240(Titulo.EspecieDoc), 2) + Aceite(Titulo) +
+         PreencheDireita(EspecieCnab240CaixaSicob(Titulo.EspecieDoc), 2) + Aceite(Titulo) +
          Data8(Titulo.DataProcessamento) + (ComJuros ? "1" : "0") +
          (ComJuros ? Data8(Titulo.DataMoraJuros > 0 ? Titulo.DataMoraJuros : Vencimento + 1)
                    : Zeros(8)) +

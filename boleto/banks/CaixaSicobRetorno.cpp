@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
 // The letter carteira of a CNAB 400 detail's code; another code as read.
 std::string CarteiraDoCodigo(const std::string& Codigo) {
   switch (NumeroOuZero(Codigo)) {

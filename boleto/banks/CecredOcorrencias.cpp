@@ -11,7 +11,7 @@
 namespace {
 
 // A code not listed is kind toRetornoOutrasOcorrencias, which has no code.
-constexpr TCodigoOcorrencia Ocorrencias240[] = {
+constexpr TCodigoOcorrencia Ocorrencias240Cecred[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação"},
@@ -45,7 +45,7 @@ constexpr TCodigoOcorrencia Ocorrencias240[] = {
     {94, toRetornoExclusaoDeNegativacao, "94-Exclusão Negativação Serasa"},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias400[] = {
+constexpr TCodigoOcorrencia Ocorrencias400Cecred[] = {
     {2, toRetornoRegistroConfirmado, "02-Confirmação de entrada de título"},
     {3, toRetornoComandoRecusado, "03-Comando recusado (Motivo indicado na posição 087/088)"},
     {6, toRetornoLiquidado, "06-Liquidação Normal"},
@@ -189,7 +189,7 @@ constexpr TMotivoOcorrencia MotivosTarifas240[] = {
     {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao240[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacao240Cecred[] = {
     {1, "01-Por Saldo"},
     {2, "02-Por Conta"},
     {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
@@ -276,13 +276,13 @@ constexpr TVEZuTipoOcorrencia TiposLiquidacao400[] = {toRetornoLiquidado,
                                                       toRetornoLiquidadoEmCartorio};
 constexpr TVEZuTipoOcorrencia TiposConfirmacao400[] = {toRetornoRegistroConfirmado};
 
-constexpr TGrupoMotivos Motivos240[] = {
+constexpr TGrupoMotivos Motivos240Cecred[] = {
     {TiposEntrada240, MotivosEntrada240, "Ocorrencia(02,03,26)- retorno não mapeado"},
     {TiposTarifas240, MotivosTarifas240, "Tarifas, retorno não mapeado"},
-    {TiposLiquidacao240, MotivosLiquidacao240, "Liquidado, retorno não mapeado"},
+    {TiposLiquidacao240, MotivosLiquidacao240Cecred, "Liquidado, retorno não mapeado"},
 };
 
-constexpr TGrupoMotivos Motivos400[] = {
+constexpr TGrupoMotivos Motivos400Cecred[] = {
     {TiposBaixa400, MotivosBaixa400, "Baixado, Motivo não mapeado"},
     {TiposRecusa400, MotivosRecusa400, "Recusado, Motivo não mapeado"},
     {TiposLiquidacao400, MotivosLiquidacao400, "Liquidado, retorno não mapeado"},
@@ -304,7 +304,7 @@ std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOco
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} Comandos400[] = {
+} Comandos400Cecred[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -319,35 +319,36 @@ constexpr struct {
     {32, toRemessaCancelarDesconto},
 };
 
-TTabelaOcorrencias TabelaDoLayout(const TVEZuBoleto& Boleto) {
-  if (Boleto.LayoutRemessa == c240) return Ocorrencias240;
-  return Ocorrencias400;
+TTabelaOcorrencias TabelaDoLayoutCecred(const TVEZuBoleto& Boleto) {
+  if (Boleto.LayoutRemessa == c240) return Ocorrencias240Cecred;
+  return Ocorrencias400Cecred;
 }
 
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({TabelaDoLayout(Boleto())}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({TabelaDoLayoutCecred(Boleto())}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoCecred::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayoutCecred(Boleto())}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : std::string();
 }
 
 std::string TVEZuBancoCecred::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayoutCecred(Boleto())}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 
 std::string TVEZuBancoCecred::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  if (Boleto().LayoutRemessa == c240) return ProcuraNosGrupos(Motivos240, Tipo, CodigoMotivo);
-  return ProcuraNosGrupos(Motivos400, Tipo, CodigoMotivo);
+  if (Boleto().LayoutRemessa == c240) return ProcuraNosGrupos(Motivos240Cecred, Tipo, CodigoMotivo);
+  return ProcuraNosGrupos(Motivos400Cecred, Tipo, CodigoMotivo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos400)
+  for (const auto& Comando : Comandos400Cecred)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

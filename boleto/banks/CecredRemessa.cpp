@@ -13,19 +13,13 @@
 
 namespace {
 
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Digitos(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
-
 // The digits as a number, zeros on the left.
-std::string NumeroDe(const std::string& Texto, int Largura) {
+std::string NumeroDeCecred(const std::string& Texto, int Largura) {
   return ZerosEsquerda(NumeroDosDigitos(Texto), Largura);
 }
 
 // A date not set is written as zeros.
-std::string Data(const char* Mascara, TDateTime Valor) {
+std::string DataCecred(const char* Mascara, TDateTime Valor) {
   if (Valor <= 0) return Zeros(static_cast<int>(std::string_view(Mascara).size()));
   return FormatDateTime(Mascara, Valor);
 }
@@ -37,7 +31,7 @@ constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Cnab400;
   const char* Cnab240;
-} Comandos[] = {
+} ComandosCecred[] = {
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -56,8 +50,8 @@ constexpr struct {
     {toRemessaExcluirNegativacaoSerasa, "01", "94"},
 };
 
-std::string CodigoComando(const TVEZuTitulo& Titulo, TVEZuLayoutRemessa Layout) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoCecred(const TVEZuTitulo& Titulo, TVEZuLayoutRemessa Layout) {
+  for (const auto& Comando : ComandosCecred)
     if (Comando.Tipo == Titulo.Ocorrencia.Tipo)
       return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
   return "01";
@@ -66,13 +60,13 @@ std::string CodigoComando(const TVEZuTitulo& Titulo, TVEZuLayoutRemessa Layout) 
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies400[] = {
+} Especies400Cecred[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
     {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
 std::string Especie400(const std::string& Especie) {
-  for (const auto& Linha : Especies400)
+  for (const auto& Linha : Especies400Cecred)
     if (Especie == Linha.Especie) return Linha.Codigo;
   return "00";
 }
@@ -89,8 +83,6 @@ std::string Caracteristica400(const TVEZuTitulo& Titulo) {
     default: return Brancos(5);
   }
 }
-
-std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
 
 std::string EmissaoDistribuicao(TVEZuResponEmissao Respon) {
   switch (Respon) {
@@ -123,19 +115,19 @@ std::string TipoInscricaoCedente240(const TVEZuCedente& C) {
 void TVEZuBancoCecred::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(
-      Utf8::Maiusculas("01REMESSA01COBRANCA" + Brancos(7) + NumeroDe(C.Agencia(), 4) +
-                       Alfa(C.AgenciaDigito, 1) + NumeroDe(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
-                       "000000" + Alfa(C.Nome, 30) + Alfa(ZerosEsquerda(Numero, 3) + Nome, 18) +
-                       Data("ddmmyy", Boleto().Relogio()) + ZerosEsquerda(NumeroRemessa, 7) +
-                       Brancos(22) + NumeroDe(C.Convenio, 7) + Brancos(258) + "000001"));
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01COBRANCA" + Brancos(7) + NumeroDeCecred(C.Agencia(), 4) +
+      Alfa(C.AgenciaDigito, 1) + NumeroDeCecred(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + "000000" +
+      Alfa(C.Nome, 30) + Alfa(ZerosEsquerda(Numero, 3) + Nome, 18) +
+      DataCecred("ddmmyy", Boleto().Relogio()) + ZerosEsquerda(NumeroRemessa, 7) + Brancos(22) +
+      NumeroDeCecred(C.Convenio, 7) + Brancos(258) + "000001"));
 }
 
 void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                               TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
-  const std::string Comando = CodigoComando(Titulo, c400);
+  const std::string Comando = CodigoComandoCecred(Titulo, c400);
   const TDateTime Vencimento = Titulo.Vencimento();
   std::string Instrucao = "00", DiasProtesto = Brancos(2);
   if ((Comando == "01" || Comando == "09") && Titulo.DataProtesto > 0 &&
@@ -150,14 +142,15 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   Remessa.push_back(Utf8::Maiusculas(
       "7" + std::string(C.TipoInscricao == pFisica ? "01" : "02") + Digitos(C.CNPJCPF(), 14) +
-      NumeroDe(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) + NumeroDe(C.Conta(), 8) +
+      NumeroDeCecred(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) + NumeroDeCecred(C.Conta(), 8) +
       Alfa(C.ContaDigito, 1) + Digitos(C.Convenio, 7) + Alfa(Titulo.SeuNumero, 25) +
       PreencheEsquerda(MontaNossoNumeroCompleto(Titulo), 17) + "0000" + Brancos(7) +
-      NumeroDe(Utf8::Apara(C.Modalidade), 3) + Zeros(7) + Caracteristica +
+      NumeroDeCecred(Utf8::Apara(C.Modalidade), 3) + Zeros(7) + Caracteristica +
       Alfa(Titulo.Carteira(), 2) + Comando + Alfa(Titulo.NumeroDocumento, 10) +
-      Data("ddmmyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "085" + "0000" +
-      " " + Especie400(Titulo.EspecieDoc) + Aceite(Titulo) + Data("ddmmyy", Titulo.DataDocumento) +
-      Instrucao + "00" + ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Zeros(6) +
+      DataCecred("ddmmyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "085" +
+      "0000" + " " + Especie400(Titulo.EspecieDoc) + Aceite(Titulo) +
+      DataCecred("ddmmyy", Titulo.DataDocumento) + Instrucao + "00" +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Zeros(6) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "00") +
       Digitos(S.CNPJCPF, 14) + Alfa(S.NomeSacado, 37) + Brancos(3) +
@@ -171,7 +164,7 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   // The fine starts with the interest; an amount is written as its percent.
   const auto Percentual = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
   Remessa.push_back(Utf8::Maiusculas("5" + std::string("99") + "2" +
-                                     Data("ddmmyy", Titulo.DataMoraJuros) +
+                                     DataCecred("ddmmyy", Titulo.DataMoraJuros) +
                                      ZerosEsquerda(Percentual, 12) + Brancos(372) +
                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
@@ -191,19 +184,20 @@ std::string TVEZuBancoCecred::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Inscricao = TipoInscricaoCedente240(C);
   const std::string DigitoAgenciaConta = Alfa(C.DigitoVerificadorAgenciaConta, 1);
 
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Inscricao + Digitos(C.CNPJCPF(), 14) +
-      Alfa(C.Convenio, 20) + Digitos(C.Agencia(), 5) + OuZero(C.AgenciaDigito) +
-      Digitos(C.Conta(), 12) + OuZero(C.ContaDigito) + DigitoAgenciaConta +
-      Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Alfa(Nome, 30) + Brancos(10) + "1" +
-      Data("ddmmyyyy", Agora) + FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
+  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + Inscricao +
+                              Digitos(C.CNPJCPF(), 14) + Alfa(C.Convenio, 20) +
+                              Digitos(C.Agencia(), 5) + OuZero(C.AgenciaDigito) +
+                              Digitos(C.Conta(), 12) + OuZero(C.ContaDigito) + DigitoAgenciaConta +
+                              Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Alfa(Nome, 30) +
+                              Brancos(10) + "1" + DataCecred("ddmmyyyy", Agora) +
+                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
+                              ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
   const std::string Lote =
       Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
       Inscricao + Digitos(C.CNPJCPF(), 15) + Alfa(C.Convenio, 20) + Digitos(C.Agencia(), 5) +
       OuZero(C.AgenciaDigito) + Digitos(C.Conta(), 12) + OuZero(C.ContaDigito) +
       DigitoAgenciaConta + Alfa(C.Nome, 30) + Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) +
-      Data("ddmmyyyy", Agora) + Zeros(8) + Brancos(33);
+      DataCecred("ddmmyyyy", Agora) + Zeros(8) + Brancos(33);
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -211,7 +205,7 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Comando = CodigoComando(Titulo, c240);
+  const std::string Comando = CodigoComandoCecred(Titulo, c240);
   const std::string Emissao = EmissaoDistribuicao(C.ResponEmissao);
   const std::string NossoNumero = MontaNossoNumeroCompleto(Titulo);
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -242,12 +236,12 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       Inicio("P") + PreencheEsquerda(C.Agencia(), 5) + OuZero(C.AgenciaDigito) +
       PreencheEsquerda(C.Conta(), 12) + OuZero(C.ContaDigito) + " " + Alfa(NossoNumero, 20) +
       Carteira240(Titulo.CaracTitulo) + "1" + "1" + Emissao + Alfa(Titulo.NumeroDocumento, 15) +
-      Data("ddmmyyyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
+      DataCecred("ddmmyyyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
       Alfa(Titulo.EspecieDoc == "DM" ? "02" : "04", 2) + Aceite(Titulo) +
-      Data("ddmmyyyy", Titulo.DataDocumento) + CodigoMora +
-      (ComMora ? Data("ddmmyyyy", Titulo.DataMoraJuros) : Zeros(8)) + ValorMora +
+      DataCecred("ddmmyyyy", Titulo.DataDocumento) + CodigoMora +
+      (ComMora ? DataCecred("ddmmyyyy", Titulo.DataMoraJuros) : Zeros(8)) + ValorMora +
       (Titulo.CodigoDesconto == cdSemDesconto ? "0" : "1") +
-      (ComDesconto ? Data("ddmmyyyy", Titulo.DataDesconto) : Zeros(8)) + ValorDesconto +
+      (ComDesconto ? DataCecred("ddmmyyyy", Titulo.DataDesconto) : Zeros(8)) + ValorDesconto +
       ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
       Alfa(Titulo.SeuNumero, 25) + CodigoProtesto + DiasProtesto + "2" + Brancos(3) + "09" +
       Zeros(10) + " ";
@@ -264,7 +258,7 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
                    (MultaEmValor ? static_cast<double>(Titulo.ValorDocumento().ParaReal()) : 100));
   ++QuantidadeSegmentosR;
   return Registros + "\r\n" + Inicio("R") + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) +
-         Zeros(15) + (MultaEmValor ? "1" : "2") + Data("ddmmyyyy", Titulo.DataMoraJuros) +
+         Zeros(15) + (MultaEmValor ? "1" : "2") + DataCecred("ddmmyyyy", Titulo.DataMoraJuros) +
          ZerosEsquerda(Multa, 15) + Brancos(110) + Zeros(8) + "000" + "00000" + " " + Zeros(12) +
          Brancos(2) + "0" + Brancos(9);
 }

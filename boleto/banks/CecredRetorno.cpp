@@ -23,7 +23,7 @@ constexpr struct {
     {&TVEZuTitulo::ValorOutrasDespesas, 189},
 };
 
-constexpr TValorSegmentoU ValoresSegmentoU[] = {
+constexpr TValorSegmentoU ValoresSegmentoUCecred[] = {
     {&TVEZuTitulo::ValorIOF, 63},
     {&TVEZuTitulo::ValorAbatimento, 48},
     {&TVEZuTitulo::ValorDesconto, 33},
@@ -32,7 +32,7 @@ constexpr TValorSegmentoU ValoresSegmentoU[] = {
     {&TVEZuTitulo::ValorRecebido, 78},
 };
 
-bool Entre(int Valor, std::initializer_list<int> Lista) {
+bool EntreCecred(int Valor, std::initializer_list<int> Lista) {
   for (const int Item : Lista)
     if (Item == Valor) return true;
   return false;
@@ -74,7 +74,7 @@ void TVEZuBancoCecred::LeRetorno400(const std::vector<std::string>& Linhas) {
     const std::string Codigo = CampoDaLinha(Linha, 109, 2);
     const int K = static_cast<int>(NumeroOuZero(Codigo));
     T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(K);
-    if (Entre(K, {5, 6, 7, 8, 15, 46})) {
+    if (EntreCecred(K, {5, 6, 7, 8, 15, 46})) {
       T.CodigoLiquidacao = Codigo;
       T.DescricaoLiquidacao = DescreveTipoOcorrencia(T.Ocorrencia.Tipo);
     }
@@ -111,7 +111,7 @@ void TVEZuBancoCecred::LeRetorno240(const std::vector<std::string>& Linhas) {
       .TipoInscricaoSempre = false,
       .TomaContaAgenciaConvenio = true,
       .DeslocamentoSegmentoT = 0,
-      .ValoresSegmentoU = ValoresSegmentoU,
+      .ValoresSegmentoU = ValoresSegmentoUCecred,
   };
   LeRetorno240Segmentos(*this, Boleto(), Leiaute, Linhas);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 // The title's place in the list, from 0.
 size_t IndiceDoTitulo(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
@@ -17,7 +15,7 @@ size_t IndiceDoTitulo(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   return Lista.Quantidade();
 }
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
+std::string CodigoComandoCitiBank(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar:
       return "02";
@@ -34,10 +32,6 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
     default:
       return "01";
   }
-}
-
-std::string TipoPessoa(TVEZuPessoa Pessoa) {
-  return Pessoa == pFisica ? "1" : Pessoa == pJuridica ? "2" : "9";
 }
 
 std::string Emissor(TVEZuResponEmissao Responsavel) {
@@ -121,7 +115,7 @@ std::string TVEZuBancoCitiBank::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const TDateTime Vencimento = Titulo.Vencimento();
   const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
+  const std::string Comando = CodigoComandoCitiBank(Titulo.Ocorrencia.Tipo);
   const std::string Emissao = Emissor(C.ResponEmissao);
   const size_t Indice = IndiceDoTitulo(Boleto(), Titulo);
 
@@ -155,13 +149,12 @@ std::string TVEZuBancoCitiBank::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
                                         : Sacado.Logradouro + ", " + Sacado.Numero);
   const std::string Q =
       Banco + "0001" + "3" + ZerosEsquerda(static_cast<int64_t>(2 * Indice + 2), 5) + "Q" + " " +
-      Comando + TipoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
+      Comando + CodigoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
       PreencheDireita(Sacado.NomeSacado, 40) + PreencheDireita(Endereco, 40) +
       PreencheDireita(Sacado.Bairro, 15) + Trecho(Cep, 1, 5) + Trecho(Cep, 6, 3) +
       PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      (SemAvalista ? "0" : TipoPessoa(Avalista.Pessoa)) + DocumentoAvalista +
-      PreencheDireita(Avalista.NomeAvalista, 40) + "000" + "000" + "000" + Brancos(14) +
-      Brancos(8);
+      (SemAvalista ? "0" : CodigoPessoa(Avalista.Pessoa)) + DocumentoAvalista +
+      PreencheDireita(Avalista.NomeAvalista, 40) + "000" + "000" + "000" + Brancos(14) + Brancos(8);
 
   ValorTotalRemessa += Titulo.ValorDocumento();
   return P + "\r\n" + Q;

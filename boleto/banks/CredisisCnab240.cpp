@@ -8,17 +8,7 @@
 
 namespace {
 
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-// The title's place in the list, from 0.
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
-  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
-  size_t I = 0;
-  while (I < Lista.Quantidade() && &Lista.PegaTitulo(I) != &Titulo) ++I;
-  return static_cast<int64_t>(I);
-}
-
-std::string Comando(TVEZuTipoOcorrencia Tipo) {
+std::string ComandoCredisis240(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "50";
     case toRemessaCancelarInstrucao: return "51";
@@ -27,7 +17,7 @@ std::string Comando(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieCredisis240(const std::string& EspecieDoc) {
   constexpr struct {
     const char *Sigla, *Codigo;
   } Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"NP", "12"},
@@ -50,7 +40,7 @@ std::string CodigoEmissao(TVEZuResponEmissao Emissao) {
   }
 }
 
-std::string CodigoProtesto(const TVEZuTitulo& Titulo) {
+std::string CodigoProtestoCredisis240(const TVEZuTitulo& Titulo) {
   const auto PorNegativacao = [&] { return Titulo.TipoDiasNegativacao == tcdUteis ? "5" : "4"; };
   switch (Titulo.CodigoProtestoNegativacao) {
     case cpnProtestarCorridos: return "1";
@@ -70,14 +60,14 @@ std::string ValorCom00(Currency Valor) {
   return Valor > Currency() ? ValorEmCentavos(Valor, 13) + "00" : Zeros(15);
 }
 
-std::string TipoInscricao(TVEZuPessoa Pessoa) { return Pessoa == pJuridica ? "2" : "1"; }
+std::string TipoInscricaoCredisis240(TVEZuPessoa Pessoa) { return Pessoa == pJuridica ? "2" : "1"; }
 
 }  // namespace
 
 std::string TVEZuBancoCredisis::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Tipo = TipoInscricao(C.TipoInscricao);
+  const std::string Tipo = TipoInscricaoCredisis240(C.TipoInscricao);
   const std::string Documento = SoDigitos(C.CNPJCPF());
   const std::string Conta =
       PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheDireita(C.ContaDigito, 1, U'0') + " ";
@@ -103,7 +93,7 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const std::string Emissao = CodigoEmissao(C.ResponEmissao);
   const std::string N20 = PreencheDireita(PegaNossoNumeroImpresso(Titulo), 20);
   const int64_t Indice = IndiceNaLista(Boleto(), Titulo);
-  const std::string Codigo = Comando(Titulo.Ocorrencia.Tipo);
+  const std::string Codigo = ComandoCredisis240(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](int64_t Ordem, const char* Segmento) {
     return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(3 * Indice + Ordem, 5) +
            Segmento + " " + Codigo;
@@ -118,15 +108,15 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       PreencheDireita(C.ContaDigito, 1, U'0') + " " + N20 + "1" + "1" + " " + Emissao +
       PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + PreencheEsquerda(C.Agencia(), 5) + " " +
-      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data8(Titulo.DataDocumento) + (ComJuros ? "1" : "3") +
+      PreencheDireita(EspecieCredisis240(Titulo.EspecieDoc), 2) +
+      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataDocumento) + (ComJuros ? "1" : "3") +
       (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)) +
       ValorCom00(Titulo.ValorMoraJuros) +
       (DescontoDatado ? "1"
        : ComDesconto  ? "3"
                       : "0") +
       (DescontoDatado ? Data8(Titulo.DataDesconto) : Zeros(8)) + ValorCom00(Titulo.ValorDesconto) +
-      Brancos(30) + PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtesto(Titulo) +
+      Brancos(30) + PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtestoCredisis240(Titulo) +
       (Titulo.DataProtesto > Vencimento
            ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
            : "00") +
@@ -134,8 +124,8 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
 
   const std::string Cep = SoDigitos(S.CEP);
   const std::string Q =
-      Inicio(2, "Q") + TipoInscricao(S.Pessoa) + PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) +
-      PreencheDireita(S.NomeSacado, 40) +
+      Inicio(2, "Q") + TipoInscricaoCredisis240(S.Pessoa) +
+      PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) + PreencheDireita(S.NomeSacado, 40) +
       PreencheDireita(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) +
       PreencheDireita(S.Bairro, 15) + PreencheEsquerda(Cep.substr(0, 5), 5) +
       PreencheDireita(Cep.size() > 5 ? Cep.substr(5, 3) : "", 3) + PreencheDireita(S.Cidade, 15) +

@@ -7,16 +7,9 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+std::string SequenciaCredisis400(int64_t Linhas) { return ZerosEsquerda(Linhas + 1, 6); }
 
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
-std::string Sequencia(int64_t Linhas) { return ZerosEsquerda(Linhas + 1, 6); }
-
-std::string Comando(TVEZuTipoOcorrencia Tipo) {
+std::string ComandoCredisis400(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";
     case toRemessaConcederAbatimento: return "04";
@@ -36,7 +29,7 @@ std::string Comando(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieCredisis400(const std::string& EspecieDoc) {
   constexpr struct {
     const char *Sigla, *Codigo;
   } Especies[] = {{"DMI", "03"}, {"DSI", "05"}, {"NP", "12"},
@@ -139,9 +132,9 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                    PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(13));
   const std::string Detalhe =
       Inicio + Variacao(Carteira, C.CaracTitulo) + PreencheDireita(Titulo.Carteira(), 2) +
-      Comando(Titulo.Ocorrencia.Tipo) + PreencheDireita(Titulo.NumeroDocumento, 10) +
+      ComandoCredisis400(Titulo.Ocorrencia.Tipo) + PreencheDireita(Titulo.NumeroDocumento, 10) +
       Data6(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
-      Especie(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
+      EspecieCredisis400(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
       Data6(Titulo.DataDocumento) + Instrucao + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
       ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
@@ -153,19 +146,20 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Utf8::Apara(S.Bairro), 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
       PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) +
       PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 40) +
-      DiasProtesto + " " + Sequencia(Linhas);
+      DiasProtesto + " " + SequenciaCredisis400(Linhas);
   const bool ComMulta = Titulo.PercentualMulta > 0;
   const std::string Multa =
       "5" + std::string("99") + (ComMulta ? "2" : "9") +
       (ComMulta ? Data6(Titulo.DataMoraJuros) : "000000") +
       ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 12) +
-      Brancos(372) + Sequencia(Linhas + 1);
+      Brancos(372) + SequenciaCredisis400(Linhas + 1);
   Remessa.push_back(Utf8::Maiusculas(Detalhe));
   Remessa.push_back(Utf8::Maiusculas(Multa));
 }
 
 void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(static_cast<int64_t>(Remessa.size())));
+  Remessa.push_back("9" + Brancos(393) +
+                    SequenciaCredisis400(static_cast<int64_t>(Remessa.size())));
 }
 
 void TVEZuBancoCredisis::LeRetorno400(const std::vector<std::string>& Linhas) {

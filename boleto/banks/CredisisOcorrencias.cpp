@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias240[] = {
+constexpr TCodigoOcorrencia Ocorrencias240Credisis[] = {
     {2, toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
     {3, toRetornoRegistroRecusado, "03 – Entrada Rejeitada"},
     {4, toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
@@ -37,7 +37,7 @@ constexpr TCodigoOcorrencia Ocorrencias240[] = {
     {50, toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias400[] = {
+constexpr TCodigoOcorrencia Ocorrencias400Credisis[] = {
     {2, toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
     {3, toRetornoComandoRecusado, "03-Comando recusado"},
     {5, toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
@@ -83,7 +83,7 @@ constexpr TCodigoOcorrencia Sustacao400[] = {
     {97, toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
 };
 
-constexpr TMotivoOcorrencia Liquidacao240[] = {
+constexpr TMotivoOcorrencia Liquidacao240Credisis[] = {
     {1, "Por saldo"},
     {2, "Parcial"},
     {3, "No proprio banco"},
@@ -281,7 +281,7 @@ constexpr TMotivoOcorrencia Recusa400[] = {
     {99, "99-Outros motivos"},
 };
 
-constexpr TMotivoOcorrencia Liquidacao400[] = {
+constexpr TMotivoOcorrencia Liquidacao400Credisis[] = {
     {1, "01-Liquidação normal"},
     {2, "02-Liquidação parcial"},
     {3, "03-Liquidação por saldo"},
@@ -297,7 +297,7 @@ constexpr TMotivoOcorrencia TipoCobranca400[] = {
 };
 
 // The write-off motives of both layouts; only 15 reads differently.
-constexpr TMotivoOcorrencia Baixa240[] = {
+constexpr TMotivoOcorrencia Baixa240Credisis[] = {
     {0, "00-Solicitada pelo cliente"},
     {14, "14-Protestado"},
     {15, "15-Título Excluído"},
@@ -338,21 +338,25 @@ constexpr TMotivoOcorrencia Entrada[] = {
 };
 
 // Read in order: kind 113 of CNAB 240 finds its settlement list first.
-constexpr TMotivosDoTipo Motivos240[] = {
-    {toRetornoBaixaAutomatica, Liquidacao240},      {toRetornoLiquidado, Liquidacao240},
-    {toRetornoLiquidadoSemRegistro, Liquidacao240}, {toRetornoDebitoTarifas, Tarifas240},
-    {toRetornoRegistroRecusado, Rejeicao240},       {toRetornoBaixaAutomatica, Baixa240},
-    {toRetornoBaixaSolicitada, Baixa240},           {toRetornoDebitoEmConta, Baixa240},
+constexpr TMotivosDoTipo Motivos240Credisis[] = {
+    {toRetornoBaixaAutomatica, Liquidacao240Credisis},
+    {toRetornoLiquidado, Liquidacao240Credisis},
+    {toRetornoLiquidadoSemRegistro, Liquidacao240Credisis},
+    {toRetornoDebitoTarifas, Tarifas240},
+    {toRetornoRegistroRecusado, Rejeicao240},
+    {toRetornoBaixaAutomatica, Baixa240Credisis},
+    {toRetornoBaixaSolicitada, Baixa240Credisis},
+    {toRetornoDebitoEmConta, Baixa240Credisis},
     {toRetornoRegistroConfirmado, Entrada},
 };
 
-constexpr TMotivosDoTipo Motivos400[] = {
+constexpr TMotivosDoTipo Motivos400Credisis[] = {
     {toRetornoComandoRecusado, Recusa400},
-    {toRetornoLiquidado, Liquidacao400},
-    {toRetornoLiquidadoEmCartorio, Liquidacao400},
-    {toRetornoLiquidadoPorConta, Liquidacao400},
-    {toRetornoLiquidadoSaldoRestante, Liquidacao400},
-    {toRetornoLiquidadoSemRegistro, Liquidacao400},
+    {toRetornoLiquidado, Liquidacao400Credisis},
+    {toRetornoLiquidadoEmCartorio, Liquidacao400Credisis},
+    {toRetornoLiquidadoPorConta, Liquidacao400Credisis},
+    {toRetornoLiquidadoSaldoRestante, Liquidacao400Credisis},
+    {toRetornoLiquidadoSemRegistro, Liquidacao400Credisis},
     {toRetornoTipoCobrancaAlterado, TipoCobranca400},
     {toRetornoTituloPagoEmCheque, TipoCobranca400},
     {toRetornoBaixaAutomatica, Baixa400},
@@ -361,36 +365,35 @@ constexpr TMotivosDoTipo Motivos400[] = {
     {toRetornoRegistroConfirmado, Entrada},
 };
 
-bool Cnab240(const TVEZuBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
-
 }  // namespace
 
 std::string TVEZuBancoCredisis::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  if (Cnab240(Boleto()))
-    return TextoDoCodigoDoTipo({Ocorrencias240}, Tipo,
+  if (LayoutCnab240(Boleto()))
+    return TextoDoCodigoDoTipo({Ocorrencias240Credisis}, Tipo,
                                static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   if (const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Sustacao400}, Tipo))
     return Linha->Descricao;
-  return TextoDoCodigoDoTipo({Ocorrencias400}, Tipo,
+  return TextoDoCodigoDoTipo({Ocorrencias400Credisis}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCredisis::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = Cnab240(Boleto())
-                                       ? ProcuraCodigoOcorrencia({Ocorrencias240}, Codigo)
-                                       : ProcuraCodigoOcorrencia({Ocorrencias400}, Codigo);
+  const TCodigoOcorrencia* Linha = LayoutCnab240(Boleto())
+                                       ? ProcuraCodigoOcorrencia({Ocorrencias240Credisis}, Codigo)
+                                       : ProcuraCodigoOcorrencia({Ocorrencias400Credisis}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoCredisis::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = Cnab240(Boleto())
-                                       ? ProcuraTipoOcorrencia({Ocorrencias240}, Tipo)
-                                       : ProcuraTipoOcorrencia({Sustacao400, Ocorrencias400}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      LayoutCnab240(Boleto()) ? ProcuraTipoOcorrencia({Ocorrencias240Credisis}, Tipo)
+                              : ProcuraTipoOcorrencia({Sustacao400, Ocorrencias400Credisis}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoCredisis::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  const char* Texto = Cnab240(Boleto()) ? ProcuraMotivo(Motivos240, Tipo, CodigoMotivo)
-                                        : ProcuraMotivo(Motivos400, Tipo, CodigoMotivo);
+  const char* Texto = LayoutCnab240(Boleto())
+                          ? ProcuraMotivo(Motivos240Credisis, Tipo, CodigoMotivo)
+                          : ProcuraMotivo(Motivos400Credisis, Tipo, CodigoMotivo);
   return Texto ? Texto : "";
 }

@@ -31,15 +31,15 @@ std::string CampoLivreCresol(TVEZuBancoClass&, const TVEZuTitulo& Titulo) {
 // Document kinds of the detail; another kind is written as held.
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
-                {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
-                {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
+} EspeciesCresol[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
+                      {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
+                      {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
 
 // Commands of the detail by remittance kind; another kind is "01".
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosCresol[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -60,7 +60,7 @@ constexpr struct {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos240[] = {
+} Comandos240Cresol[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -73,15 +73,15 @@ constexpr struct {
 // Document kinds of segment P, compared exactly; another kind is "99".
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies240[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
-                   {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
-                   {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+} Especies240Cresol[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                         {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                         {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
 
 // Command codes read back.
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigo[] = {
+} ComandosPorCodigoCresol[] = {
     {2, toRemessaBaixar},
     {3, toRemessaProtestoFinsFalimentares},
     {4, toRemessaConcederAbatimento},
@@ -101,35 +101,21 @@ constexpr struct {
 };
 
 // Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
-
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
-}
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+constexpr int PrimeiroMotivoSempreCresol[] = {2, 6, 9, 10, 15, 17};
 
 // A ddmmyyyy date when the condition holds and the date is set, else zeros.
 std::string Data8Se(bool Condicao, TDateTime Data) {
   return Condicao && Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
 }
 
-// A ddmmyyyy date of a return at Posicao, unless it is all zeros.
-bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
-  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
-  if (Texto == "00000000") return false;
-  Data = DataDoTexto(Texto);
-  return true;
-}
-
 std::string Comando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Linha : Comandos240)
+  for (const auto& Linha : Comandos240Cresol)
     if (Linha.Tipo == Tipo) return Linha.Codigo;
   return "01";
 }
 
 std::string Especie240(const std::string& EspecieDoc) {
-  for (const auto& E : Especies240)
+  for (const auto& E : Especies240Cresol)
     if (EspecieDoc == E.Especie) return E.Codigo;
   return "99";
 }
@@ -158,29 +144,11 @@ std::string CodigoMora240(const TVEZuTitulo& Titulo) {
   throw EVEZuException("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !");
 }
 
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
-}
-
-std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
-}
-
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieCresol(const std::string& EspecieDoc) {
   const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesCresol)
     if (Aparada == E.Especie) return E.Codigo;
   return EspecieDoc;
-}
-
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "99";
-}
-
-std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
-  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
 }
 
 }  // namespace
@@ -245,7 +213,7 @@ std::string TVEZuBancoCresolSCRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrenc
 }
 
 TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
+  for (const auto& Comando : ComandosPorCodigoCresol)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -272,7 +240,7 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Digito = Nosso.empty() ? "0" : CalculaDigitoNossoNumero(Titulo);
   }
   std::string Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosCresol)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
   const std::string Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
@@ -287,11 +255,11 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(12) + "2" + Brancos(2) + Comando +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
-      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + " " + Data6(Titulo.DataDocumento) +
+      PreencheDireita(EspecieCresol(Titulo.EspecieDoc), 2) + " " + Data6(Titulo.DataDocumento) +
       Brancos(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPagador(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
                           Sacado.Cidade + " " + Sacado.UF,
@@ -381,8 +349,8 @@ void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) 
       T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
       continue;
     }
-    const bool Sempre =
-        std::ranges::find(PrimeiroMotivoSempre, Ocorrencia) != std::end(PrimeiroMotivoSempre);
+    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreCresol, Ocorrencia) !=
+                        std::end(PrimeiroMotivoSempreCresol);
     for (size_t I = 0; I < 5; ++I) {
       std::string Motivo = CampoDaLinha(Linha, 319 + 2 * I, 2);
       // A blank first code, as from a short line, reads as "00".

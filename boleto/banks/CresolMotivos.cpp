@@ -204,7 +204,7 @@ constexpr TMotivoOcorrencia Numero12[] = {
 constexpr TMotivoOcorrencia Numero13[] = {
     {0, "00-Ocorrência aceita, vencimento alterado"},
 };
-constexpr TMotivosDoTipo Motivos[] = {
+constexpr TMotivosDoTipo MotivosCresol[] = {
     {toRetornoAbatimentoCancelado, Numero1},
     {toRetornoAbatimentoConcedido, Numero2},
     {toRetornoAlteracaoDadosRejeitados, Numero3},
@@ -317,8 +317,8 @@ constexpr TVEZuTipoOcorrencia TiposComMotivos[] = {
 std::string TVEZuBancoCresolSCRS::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
                                                               const std::string& CodigoMotivo) {
   if (const char* Texto = ProcuraMotivoTexto(MotivosTexto, Tipo, CodigoMotivo)) return Texto;
-  if (const char* Texto =
-          ProcuraMotivo(Motivos, Tipo, static_cast<int>(InteiroDoTexto(CodigoMotivo).value_or(-1))))
+  if (const char* Texto = ProcuraMotivo(
+          MotivosCresol, Tipo, static_cast<int>(InteiroDoTexto(CodigoMotivo).value_or(-1))))
     return Texto;
   const std::string Codigo = PreencheEsquerda(CodigoMotivo, 2);
   if (std::ranges::find(TiposComMotivos, Tipo) != std::end(TiposComMotivos))

@@ -14,18 +14,10 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosDaycoval[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -38,8 +30,8 @@ constexpr struct {
     {toRemessaSustarProtesto, "18"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoDaycoval(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosDaycoval)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -47,11 +39,11 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {{"DM", "01"}, {"RC", "05"}, {"DS", "12"}, {"OU", "99"}};
+} EspeciesDaycoval[] = {{"DM", "01"}, {"RC", "05"}, {"DS", "12"}, {"OU", "99"}};
 
 // Another kind is written as the title holds it.
-std::string CodigoEspecie(const std::string& EspecieDoc) {
-  for (const auto& E : Especies)
+std::string CodigoEspecieDaycoval(const std::string& EspecieDoc) {
+  for (const auto& E : EspeciesDaycoval)
     if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
   return EspecieDoc;
 }
@@ -69,7 +61,7 @@ constexpr std::string_view CarteirasSemAgencia[] = {
     "212", "166", "113", "126", "131", "145", "150", "168",
 };
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasDaycoval[] = {
     {1, toRetornoEntradaConfirmadaNaCIP, "01 Entrada Confirmada na CIP"},
     {2, toRetornoRegistroConfirmado, "02 Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03 Entrada Rejeitada"},
@@ -99,7 +91,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {43, toRetornoProtestado, "43 Baixado por ter sido protestado"},
 };
 
-constexpr TMotivoTexto MotivosEntradaRejeitada[] = {
+constexpr TMotivoTexto MotivosEntradaRejeitadaDaycoval[] = {
     {"03", "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {"04", "04-Sigla do Estado inválida"},
     {"05", "05-Data de Vencimento inválida ou fora do prazo mínimo"},
@@ -118,7 +110,9 @@ constexpr TMotivoTexto MotivosEntradaRejeitada[] = {
     {"29", "29-CEP é igual a espaço ou zeros; ou não numérico"},
     {"30", "30-Valor do título não numérico ou inválido"},
     {"36", "36-Valor de permanência não numérico"},
-    {"37", "37-Valor de permanência inconsistente, pois, dentro de um  mês, será maior que o valor do título"},
+    {"37",
+     "37-Valor de permanência inconsistente, pois, dentro de um  mês, será maior que o valor do "
+     "título"},
     {"38", "38-Valor de desconto/abatimento não numérico ou inválido"},
     {"39", "39-Valor de abatimento não numérico"},
     {"42", "42-Título já existente em nossos registros. Nosso número não aceito"},
@@ -129,9 +123,13 @@ constexpr TMotivoTexto MotivosEntradaRejeitada[] = {
     {"52", "52-Sacador/Avalista não informado"},
     {"53", "53-Prazo de vencimento do título excede ao da contratação"},
     {"54", "54-Banco informado não é nosso correspondente 140-142"},
-    {"55", "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
+    {"55",
+     "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
+     "cadastradas"},
     {"56", "56-Nosso número no correspondente não foi informado"},
-    {"57", "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para protesto inválido."},
+    {"57",
+     "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou "
+     "prazo para protesto inválido."},
     {"58", "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
     {"60", "60-CNPJ/CPF do sacado inválido – título recusado"},
     {"87", "87-Excede Prazo máximo entre emissão e vencimento"},
@@ -182,13 +180,13 @@ constexpr TMotivoTexto MotivosEntradaRejeitada[] = {
     {"EB", "EB-HSBC não aceita endereço de sacado com mais de 38 caracteres"},
 };
 
-constexpr TMotivoTexto MotivosBaixaRejeitada[] = {
+constexpr TMotivoTexto MotivosBaixaRejeitadaDaycoval[] = {
     {"05", "05-Solicitação de baixa para título já baixado ou liquidado"},
     {"06", "06-Solicitação de baixa para título não registrado no sistema"},
     {"08", "08-Solicitação de baixa para título em float"},
 };
 
-constexpr TMotivoTexto MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoTexto MotivosInstrucaoRejeitadaDaycoval[] = {
     {"04", "04-Data de Vencimento não numérica ou inválida"},
     {"05", "05-Data de vencimento inválida ou fora do prazo mínimo"},
     {"14", "14-Registro em duplicidade"},
@@ -203,20 +201,22 @@ constexpr TMotivoTexto MotivosInstrucaoRejeitada[] = {
     {"30", "30-Existe instrução de não protestar, ativa para o título"},
     {"36", "36-Valor de permanência (mora) não numérico"},
     {"37", "37-Título Descontado Instrução não permitida para a carteira"},
-    {"38", "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+    {"38",
+     "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + "
+     "multa"},
     {"39", "39-Título em cartório"},
     {"40", "40-Instrução recusada - cobrança vinculada / caucionada"},
     {"44", "44-Título zerado ou em brancos ou não numérico na remessa"},
     {"99", "99-Ocorrência desconhecida na remessa"},
 };
 
-constexpr TMotivosTextoDoTipo Motivos[] = {
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitada},
+constexpr TMotivosTextoDoTipo MotivosDaycoval[] = {
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaDaycoval},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaDaycoval},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitadaDaycoval},
 };
 
-TVEZuCaracTitulo Caracteristica(const std::string& Codigo, TVEZuCaracTitulo Atual) {
+TVEZuCaracTitulo CaracteristicaDaycoval(const std::string& Codigo, TVEZuCaracTitulo Atual) {
   if (Codigo == "1") return tcSimples;
   if (Codigo == "2") return tcVinculada;
   if (Codigo == "3") return tcCaucionada;
@@ -299,9 +299,9 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "1" + PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(C.CodigoCedente, 20) +
       Alfa(Titulo.SeuNumero, 25) + M + Complemento + Brancos(24) + Modalidade +
-      CodigoComando(Titulo.Ocorrencia.Tipo) + Alfa(Documento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "707" + "00000" +
-      PreencheEsquerda(CodigoEspecie(Titulo.EspecieDoc), 2, U' ') + "N" +
+      CodigoComandoDaycoval(Titulo.Ocorrencia.Tipo) + Alfa(Documento, 10) +
+      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "707" + "00000" +
+      PreencheEsquerda(CodigoEspecieDaycoval(Titulo.EspecieDoc), 2, U' ') + "N" +
       Data6(Titulo.DataDocumento) + "0000" + Zeros(13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(26) + CodigoTipoPessoa(S.Pessoa, "03") +
@@ -412,7 +412,7 @@ void TVEZuBancoDaycoval::LeRetorno400(const std::vector<std::string>& Linhas) {
     Titulo.AtribuiNossoNumero(ExtraiNossoNumeroRetorno400(Linha));
     Titulo.AtribuiCarteira(CampoDaLinha(Linha, 83, 3));
     Titulo.NossoNumeroCorrespondente = CampoDaLinha(Linha, 95, 13);
-    Titulo.CaracTitulo = Caracteristica(CampoDaLinha(Linha, 108, 1), Titulo.CaracTitulo);
+    Titulo.CaracTitulo = CaracteristicaDaycoval(CampoDaLinha(Linha, 108, 1), Titulo.CaracTitulo);
     Titulo.Ocorrencia.Tipo =
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
     Titulo.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 111, 6));
@@ -437,16 +437,16 @@ void TVEZuBancoDaycoval::LeRetorno400(const std::vector<std::string>& Linhas) {
 
 std::string TVEZuBancoDaycoval::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo = static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo)));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasDaycoval}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoDaycoval::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasDaycoval}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoDaycoval::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasDaycoval}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -455,7 +455,7 @@ std::string TVEZuBancoDaycoval::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia 
   if (Tipo != toRetornoRegistroRecusado && Tipo != toRetornoBaixaRejeitada &&
       Tipo != toRetornoInstrucaoRejeitada)
     return {};
-  const char* Descricao = ProcuraMotivoTexto(Motivos, Tipo, CodigoMotivo);
+  const char* Descricao = ProcuraMotivoTexto(MotivosDaycoval, Tipo, CodigoMotivo);
   return Descricao ? Descricao : CodigoMotivo + "-Motivo desconhecido";
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // The common list, read after the list of the layout.
-constexpr TCodigoOcorrencia Comum[] = {
+constexpr TCodigoOcorrencia ComumEstiloBradesco[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação Normal"},
@@ -31,7 +31,7 @@ constexpr TCodigoOcorrencia Comum[] = {
      "73-Confirmação Recebimento Pedido de Negativação"},
 };
 
-constexpr TCodigoOcorrencia Cnab240[] = {
+constexpr TCodigoOcorrencia Cnab240EstiloBradesco[] = {
     {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
     {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto,
@@ -79,7 +79,7 @@ constexpr TCodigoOcorrencia Cnab240[] = {
      "54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
 };
 
-constexpr TCodigoOcorrencia Cnab400[] = {
+constexpr TCodigoOcorrencia Cnab400EstiloBradesco[] = {
     {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Agência"},
     {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
     {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
@@ -101,13 +101,14 @@ constexpr TCodigoOcorrencia Cnab400[] = {
      "74-Confirmação Pedido de Exclusão de Negatativação"},
 };
 
-TTabelaOcorrencias TabelaDoLayout(TVEZuLayoutRemessa Layout) {
-  return Layout == c240 ? TTabelaOcorrencias(Cnab240) : TTabelaOcorrencias(Cnab400);
+TTabelaOcorrencias TabelaDoLayoutEstiloBradesco(TVEZuLayoutRemessa Layout) {
+  return Layout == c240 ? TTabelaOcorrencias(Cnab240EstiloBradesco)
+                        : TTabelaOcorrencias(Cnab400EstiloBradesco);
 }
 
 // Motives by occurrence kind.
 
-constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitadaEstiloBradesco[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
     {5, "05-Código da ocorrência não numérico"},
@@ -144,7 +145,7 @@ constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
     {91, "91-E-mail sacado não recebido"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixadoAgencia[] = {
+constexpr TMotivoOcorrencia MotivosBaixadoAgenciaEstiloBradesco[] = {
     {0, "00-Baixado conforme instrucoes na agencia"},
     {14, "14-Titulo protestado"},
     {15, "15-Titulo excluido"},
@@ -152,12 +153,12 @@ constexpr TMotivoOcorrencia MotivosBaixadoAgencia[] = {
     {20, "20-Titulo baixado e transferido para desconto"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixadoViaArquivo[] = {
+constexpr TMotivoOcorrencia MotivosBaixadoViaArquivoEstiloBradesco[] = {
     {0, "00-Ocorrencia aceita"},
     {10, "10=Baixa comandada pelo cliente"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaEstiloBradesco[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia\\Conta\\Digito invalidos"},
     {8, "08-Nosso numero invalido"},
@@ -170,7 +171,7 @@ constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaEstiloBradesco[] = {
     {1, "01-Código do Banco inválido"},
     {2, "02-Código do registro detalhe inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
@@ -210,7 +211,7 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {94, "94-Título Penhorado – Instrução Não Liberada pela Agência"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifas[] = {
+constexpr TMotivoOcorrencia MotivosTarifasEstiloBradesco[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -316,18 +317,18 @@ constexpr TMotivoOcorrencia MotivosTarifas[] = {
     {110, "110-Tarifa reg/pagto Bradesco Expresso"},
 };
 
-constexpr TMotivoOcorrencia MotivosDesagendamento[] = {
+constexpr TMotivoOcorrencia MotivosDesagendamentoEstiloBradesco[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
     {83, "83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
     {84, "84-Cancelado pelo sacado e baixado, conforme negociação"},
 };
 
-constexpr TMotivoOcorrencia MotivosCepIrregular[] = {
+constexpr TMotivoOcorrencia MotivosCepIrregularEstiloBradesco[] = {
     {48, "48-CEP invalido"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidado[] = {
+constexpr TMotivoOcorrencia MotivosLiquidadoEstiloBradesco[] = {
     {0, "00-Titulo pago com dinheiro"},
     {15, "15-Titulo pago com cheque"},
     {42, "42-Rateio nao efetuado"},
@@ -348,7 +349,7 @@ constexpr TMotivoOcorrencia MotivosDoSacado[] = {
     {116, "116-Sacado aceita/reconhece o faturamento"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaConfirmadaEstiloBradesco[] = {
     {0, "00-Ocorrencia aceita"},
     {1, "01-Codigo de banco inválido"},
     {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
@@ -382,7 +383,7 @@ constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
     {90, "90-Email sacado nao enviado - Titulo com cobranca sem registro"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaRejeitadaEstiloBradesco[] = {
     {2, "02-Codigo do registro detalhe invalido"},
     {3, "03-Codigo da Ocorrencia Invalida"},
     {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
@@ -419,21 +420,21 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
-    {toRetornoBaixadoInstAgencia, MotivosBaixadoAgencia},
-    {toRetornoBaixadoViaArquivo, MotivosBaixadoViaArquivo},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
-    {toRetornoComandoRecusado, MotivosInstrucaoRejeitada},
-    {toRetornoDebitoTarifas, MotivosTarifas},
-    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamento},
-    {toRetornoEntradaRejeitaCEPIrregular, MotivosCepIrregular},
-    {toRetornoLiquidado, MotivosLiquidado},
+constexpr TMotivosDoTipo MotivosEstiloBradesco[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitadaEstiloBradesco},
+    {toRetornoBaixadoInstAgencia, MotivosBaixadoAgenciaEstiloBradesco},
+    {toRetornoBaixadoViaArquivo, MotivosBaixadoViaArquivoEstiloBradesco},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaEstiloBradesco},
+    {toRetornoComandoRecusado, MotivosInstrucaoRejeitadaEstiloBradesco},
+    {toRetornoDebitoTarifas, MotivosTarifasEstiloBradesco},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamentoEstiloBradesco},
+    {toRetornoEntradaRejeitaCEPIrregular, MotivosCepIrregularEstiloBradesco},
+    {toRetornoLiquidado, MotivosLiquidadoEstiloBradesco},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidadoAposBaixa},
     {toRetornoLiquidadoEmCartorio, MotivosLiquidadoEmCartorio},
     {toRetornoOcorrenciasDoSacado, MotivosDoSacado},
-    {toRetornoRegistroConfirmado, MotivosEntradaConfirmada},
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmadaEstiloBradesco},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaEstiloBradesco},
 };
 
 // What a bank changes in the motive table; no text removes the motive.
@@ -458,12 +459,14 @@ constexpr struct {
 }  // namespace
 
 TVEZuTipoOcorrencia CodigoParaOcorrenciaBradesco(TVEZuLayoutRemessa Layout, int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({TabelaDoLayout(Layout), Comum}, Codigo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraCodigoOcorrencia({TabelaDoLayoutEstiloBradesco(Layout), ComumEstiloBradesco}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string OcorrenciaParaCodigoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Layout), Comum}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({TabelaDoLayoutEstiloBradesco(Layout), ComumEstiloBradesco}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -473,7 +476,8 @@ std::string DescreveOcorrenciaBradesco(TVEZuBancoClass& Banco, TVEZuLayoutRemess
       static_cast<int>(InteiroDoTexto(Banco.ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
   if (Codigo == 43 && Layout == c240 && Texto43 == t43BeneficiarioFinal)
     return "43-Confirmação da Alteração dos Dados do Beneficiário Final";
-  return TextoDoCodigoDoTipo({TabelaDoLayout(Layout), Comum}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({TabelaDoLayoutEstiloBradesco(Layout), ComumEstiloBradesco}, Tipo,
+                             Codigo);
 }
 
 std::string DescreveMotivoBradesco(TVarianteMotivos Variante, TVEZuTipoOcorrencia Tipo,
@@ -483,6 +487,6 @@ std::string DescreveMotivoBradesco(TVarianteMotivos Variante, TVEZuTipoOcorrenci
       if (Diferenca.Descricao) return Diferenca.Descricao;
       return ZerosEsquerda(Codigo, 2) + " - Outros Motivos";
     }
-  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, Codigo)) return Descricao;
+  if (const char* Descricao = ProcuraMotivo(MotivosEstiloBradesco, Tipo, Codigo)) return Descricao;
   return ZerosEsquerda(Codigo, 2) + " - Outros Motivos";
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The return codes; a kind is described only where the bank's text of its
 // code names the same event.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasFibra[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoAlteracaoDadosNovaEntrada, ""},
@@ -54,7 +54,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} Comandos[] = {
+} ComandosFibra[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {6, toRemessaAlterarVencimento},
@@ -65,7 +65,7 @@ constexpr struct {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesFibra[] = {
     {"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"},  {"REC", "05"},
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"},
 };
@@ -131,7 +131,7 @@ std::string TVEZuBancoFibra::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoFibra::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
-  for (const auto& Linha : Especies)
+  for (const auto& Linha : EspeciesFibra)
     if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, Linha.Especie)) return Linha.Codigo;
   return Titulo.EspecieDoc;
 }
@@ -243,23 +243,23 @@ void TVEZuBancoFibra::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 TVEZuTipoOcorrencia TVEZuBancoFibra::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasFibra}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoFibra::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasFibra}, Tipo);
   return Linha ? Linha->Descricao : "";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoFibra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosFibra)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoFibra::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosFibra)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-// The last Quantidade characters of a text (all of a shorter one).
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 bool EhCSB(const std::string& Carteira) { return Carteira == "CSB" || Carteira == "1"; }
 bool EhCNR(const std::string& Carteira) { return Carteira == "CNR" || Carteira == "2"; }
 
@@ -30,7 +22,7 @@ int64_t NumeroOuErro(const std::string& Texto) {
   return *Numero;
 }
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasHSBC[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação normal"},
@@ -83,10 +75,6 @@ std::string EspecieHSBC(const std::string& Especie) {
   for (const auto& Linha : Codigos)
     if (Aparada == Linha.Especie) return Linha.Codigo;
   return Aparada;
-}
-
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  return Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
 }
 
 // Percent times 100, 4 digits.
@@ -173,16 +161,16 @@ int TVEZuBancoHSBC::CalculaTamanhoMaximoNossoNumero(const std::string& Carteira,
 std::string TVEZuBancoHSBC::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasHSBC}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoHSBC::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({SoDoCodigo, Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({SoDoCodigo, OcorrenciasHSBC}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoHSBC::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasHSBC}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -262,7 +250,7 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      MultaOuAbatimento(Titulo, Comando) + TipoPagador(Sacado.Pessoa) +
+      MultaOuAbatimento(Titulo, Comando) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + Sacado.Numero + Sacado.Complemento, 38) + Brancos(2) +
       PreencheDireita(Sacado.Bairro, 12) + Cep.substr(0, 5) + Cep.substr(5, 3) +

@@ -11,13 +11,9 @@
 
 namespace {
 
-std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return CampoDaLinha(Linha, Posicao, Tamanho);
-}
-
 // Two characters of a return line, blanks read as "00".
 std::string CodigoDeDois(const std::string& Linha, size_t Posicao) {
-  std::string Codigo = Campo(Linha, Posicao, 2);
+  std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
   for (char& C : Codigo)
     if (C == ' ') C = '0';
   return Codigo;
@@ -33,21 +29,16 @@ int NumeroDaLinha(const std::string& Texto, size_t NumeroLinha, size_t Posicao) 
   return static_cast<int>(*Numero);
 }
 
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao) {
-  Titulo.MotivoRejeicaoComando.push_back(Codigo);
-  Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
-}
-
 // The first motive of these occurrences is kept even when it is "00".
-bool PrimeiroMotivoSempre(int Ocorrencia) {
+bool PrimeiroMotivoSempreHSBC(int Ocorrencia) {
   return Ocorrencia == 2 || Ocorrencia == 6 || Ocorrencia == 9 || Ocorrencia == 10 ||
          Ocorrencia == 15 || Ocorrencia == 17;
 }
 
-void LeMotivos400(TVEZuBanco& Banco, const std::string& Linha, size_t NumeroLinha, int Ocorrencia,
-                  TVEZuTitulo& Titulo) {
+void LeMotivos400HSBC(TVEZuBanco& Banco, const std::string& Linha, size_t NumeroLinha,
+                      int Ocorrencia, TVEZuTitulo& Titulo) {
   if (Ocorrencia == 19) {
-    const std::string Resposta = Campo(Linha, 295, 1);
+    const std::string Resposta = CampoDaLinha(Linha, 295, 1);
     AdicionaMotivo(Titulo, Resposta, Resposta == "A" ? "A - Aceito" : "D - Desprezado");
     return;
   }
@@ -55,16 +46,11 @@ void LeMotivos400(TVEZuBanco& Banco, const std::string& Linha, size_t NumeroLinh
     const size_t Posicao = 319 + 2 * Indice;
     const std::string Codigo = CodigoDeDois(Linha, Posicao);
     const int Numero = NumeroDaLinha(Codigo, NumeroLinha, Posicao);
-    if (Indice == 0 && Numero == 0 && !PrimeiroMotivoSempre(Ocorrencia))
+    if (Indice == 0 && Numero == 0 && !PrimeiroMotivoSempreHSBC(Ocorrencia))
       AdicionaMotivo(Titulo, "00", "Sem Motivo");
-    else if ((Indice == 0 && PrimeiroMotivoSempre(Ocorrencia)) || Numero != 0)
+    else if ((Indice == 0 && PrimeiroMotivoSempreHSBC(Ocorrencia)) || Numero != 0)
       AdicionaMotivo(Titulo, Codigo, Banco.DescreveMotivoRejeicao(Titulo.Ocorrencia.Tipo, Numero));
   }
-}
-
-// The last Quantidade characters of a field of digits.
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  return Texto.size() > Quantidade ? Texto.substr(Texto.size() - Quantidade) : Texto;
 }
 
 std::string Recusa(const std::string& Campo, const std::string& Informado,
@@ -78,18 +64,18 @@ void TVEZuBancoHSBC::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
   const bool CNR = CampoAparado(Cabecalho, 12, 15) == "COBRANCA CNR";
 
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
-  const std::string CodigoCedente = Campo(Cabecalho, 109, 11);
+  const std::string CodigoCedente = CampoDaLinha(Cabecalho, 109, 11);
   const std::string Agencia = CampoAparado(Cabecalho, 28, 4);
   const std::string Conta = CampoAparado(Cabecalho, 38, 5);
-  const std::string DigitoConta = Campo(Cabecalho, 43, 2);
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 43, 2);
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  const int64_t Inscricao = NumeroOuZero(Campo(Detalhe, 2, 2));
-  const std::string Documento = Inscricao == 11   ? Campo(Detalhe, 7, 11)
-                                : Inscricao == 14 ? Campo(Detalhe, 4, 14)
+  const int64_t Inscricao = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2));
+  const std::string Documento = Inscricao == 11   ? CampoDaLinha(Detalhe, 7, 11)
+                                : Inscricao == 14 ? CampoDaLinha(Detalhe, 4, 14)
                                                   : std::string();
 
   if (!B.LeCedenteRetorno) {
@@ -105,9 +91,9 @@ void TVEZuBancoHSBC::LeRetorno400(const std::vector<std::string>& Linhas) {
           Recusa("Conta", std::to_string(ContaDoCedente), std::to_string(NumeroOuZero(Conta))));
   }
 
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 389, 5)));
-  B.DataArquivo = DataDoTexto(Campo(Cabecalho, 95, 6));
-  if (!CNR) B.DataCreditoLanc = DataDoTexto(Campo(Cabecalho, 120, 6));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 389, 5)));
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 95, 6));
+  if (!CNR) B.DataCreditoLanc = DataDoTexto(CampoDaLinha(Cabecalho, 120, 6));
   C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
   if (B.LeCedenteRetorno) {
     C.Nome = NomeCedente;
@@ -127,23 +113,23 @@ void TVEZuBancoHSBC::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.SeuNumero = CNR ? CampoAparado(Linha, 117, 6) : CampoAparado(Linha, 38, 25);
     T.NumeroDocumento = CampoAparado(Linha, 117, 10);
     T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
-    T.DataOcorrencia = DataDoTexto(Campo(Linha, 111, 6));
-    T.AtribuiVencimento(DataDoTexto(Campo(Linha, 147, 6)));
+    T.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 111, 6));
+    T.AtribuiVencimento(DataDoTexto(CampoDaLinha(Linha, 147, 6)));
     T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
     T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
     T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
     T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
     T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
     // The carteira first: the nosso número's length follows it.
-    T.AtribuiCarteira(Campo(Linha, 108, 1));
-    T.AtribuiNossoNumero(CNR ? Campo(Linha, 63, 13) : Campo(Linha, 127, 11));
+    T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
+    T.AtribuiNossoNumero(CNR ? CampoDaLinha(Linha, 63, 13) : CampoDaLinha(Linha, 127, 11));
     T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     T.ValorIOF = Currency();
     T.ValorOutrosCreditos = Currency();
     T.ValorOutrasDespesas = Currency();
-    if (const std::string Data = Campo(Linha, 83, 6); CNR && NumeroOuZero(Data) != 0)
+    if (const std::string Data = CampoDaLinha(Linha, 83, 6); CNR && NumeroOuZero(Data) != 0)
       T.DataCredito = DataDoTexto(Data);
-    LeMotivos400(VEZuBanco, Linha, Indice + 1, Ocorrencia, T);
+    LeMotivos400HSBC(VEZuBanco, Linha, Indice + 1, Ocorrencia, T);
   }
 }
 
@@ -151,24 +137,25 @@ void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  if (Campo(Cabecalho, 1, 3) != "399")
+  if (CampoDaLinha(Cabecalho, 1, 3) != "399")
     throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
   const std::string Lote = Linhas.size() > 1 ? Linhas[1] : std::string();
 
   const std::string Agencia = CampoAparado(Cabecalho, 53, 5);
   const std::string Conta = CampoAparado(Cabecalho, 59, 12);
-  const std::string DigitoConta = Campo(Cabecalho, 71, 1);
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 71, 1);
   const std::string NomeCedente = CampoAparado(Cabecalho, 73, 30);
   const std::string Documento = C.TipoInscricao == pJuridica
-                                    ? Ultimos(CampoAparado(Lote, 19, 15), 14)
-                                    : Ultimos(CampoAparado(Lote, 23, 11), 11);
+                                    ? UltimosBytes(CampoAparado(Lote, 19, 15), 14)
+                                    : UltimosBytes(CampoAparado(Lote, 23, 11), 11);
   ValidaDadosRetorno(Agencia, Conta + DigitoConta, true, Documento);
 
-  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 158, 6)));
-  B.DataArquivo = DataDoTexto(Campo(Cabecalho, 144, 8));
-  if (NumeroOuZero(Campo(Lote, 200, 6)) != 0) B.DataCreditoLanc = DataDoTexto(Campo(Lote, 200, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  if (NumeroOuZero(CampoDaLinha(Lote, 200, 6)) != 0)
+    B.DataCreditoLanc = DataDoTexto(CampoDaLinha(Lote, 200, 8));
   if (B.LeCedenteRetorno) {
-    C.TipoInscricao = Campo(Lote, 18, 1) == "1" ? pFisica : pJuridica;
+    C.TipoInscricao = CampoDaLinha(Lote, 18, 1) == "1" ? pFisica : pJuridica;
     C.Nome = NomeCedente;
     C.AtribuiCNPJCPF(Documento);
     C.AtribuiAgencia(Agencia);
@@ -182,28 +169,28 @@ void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuTitulo* Atual = nullptr;  // a segment before the first T has no title
   for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
     const std::string& Linha = Linhas[Indice];
-    const std::string Segmento = Campo(Linha, 14, 1);
+    const std::string Segmento = CampoDaLinha(Linha, 14, 1);
     if (Segmento == "T") {
       TVEZuTitulo& T = B.CriaTituloNaLista();
       Atual = &T;
       T.Ocorrencia.Tipo =
-          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
-      T.AtribuiCarteira(Campo(Linha, 58, 1));
-      T.AtribuiNossoNumero(Campo(Linha, 38, 13));
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 38, 13));
       T.SeuNumero = CampoAparado(Linha, 59, 15);
-      T.NumeroDocumento = Campo(Linha, 59, 15);
-      T.AtribuiVencimento(DataDoTexto(Campo(Linha, 74, 8)));
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiVencimento(DataDoTexto(CampoDaLinha(Linha, 74, 8)));
       T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
       const int BancoLiquidacao =
-          static_cast<int>(InteiroDoTexto(Campo(Linha, 97, 3)).value_or(-1));
+          static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 97, 3)).value_or(-1));
       T.Liquidacao.Banco = BancoLiquidacao == 0 ? Numero : BancoLiquidacao;
-      T.Liquidacao.Agencia = Campo(Linha, 100, 5);
+      T.Liquidacao.Agencia = CampoDaLinha(Linha, 100, 5);
       T.Liquidacao.Origem.clear();
       T.Liquidacao.FormaPagamento.clear();
       T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
-      T.CodigoLiquidacao = Campo(Linha, 214, 10);
+      T.CodigoLiquidacao = CampoDaLinha(Linha, 214, 10);
       for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
-        const std::string Codigo = Campo(Linha, Posicao, 2);
+        const std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
         if (Utf8::Apara(Codigo).empty()) continue;
         AdicionaMotivo(
             T, Codigo,
@@ -220,10 +207,10 @@ void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
       T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
       T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
       T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
-      if (NumeroOuZero(Campo(Linha, 138, 6)) != 0)
-        T.DataOcorrencia = DataDoTexto(Campo(Linha, 138, 8));
-      if (NumeroOuZero(Campo(Linha, 146, 6)) != 0)
-        T.DataCredito = DataDoTexto(Campo(Linha, 146, 8));
+      if (NumeroOuZero(CampoDaLinha(Linha, 138, 6)) != 0)
+        T.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 138, 8));
+      if (NumeroOuZero(CampoDaLinha(Linha, 146, 6)) != 0)
+        T.DataCredito = DataDoTexto(CampoDaLinha(Linha, 146, 8));
     }
   }
 }

@@ -7,13 +7,11 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // Remittance commands of Industrial do Brasil; another kind is "01".
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosIndustrialBrasil[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -28,7 +26,7 @@ constexpr struct {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesIndustrialBrasil[] = {
     {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
 };
@@ -237,11 +235,11 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
   if (Carteira == 6 || Carteira == 121) CodigoCarteira = "6";
 
   std::string Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosIndustrialBrasil)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
 
   std::string Especie = Titulo.EspecieDoc;
-  for (const auto& Linha : Especies)
+  for (const auto& Linha : EspeciesIndustrialBrasil)
     if (Linha.Especie == Titulo.EspecieDoc) Especie = Linha.Codigo;
 
   const int DiasProtesto = PegaDiasProtesto(Titulo);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasIndustrial[] = {
     {1, toRetornoEntradaConfirmadaNaCIP, "01-Confirma Entrada Título na CIP"},
     {2, toRetornoRegistroConfirmado, "02–Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03–Entrada Rejeitada"},
@@ -46,7 +46,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 
 // Numeric motives.
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
+constexpr TMotivoOcorrencia MotivosBaixaIndustrial[] = {
     {5, "05 - Solicitação de baixa para título já baixado ou liquidado"},
     {6, "06 - Solicitação de baixa para título não registrado no sistema"},
     {8, "08 - Solicitação de baixa para título em float"},
@@ -63,7 +63,7 @@ constexpr TMotivoOcorrencia MotivosComuns[] = {
     {53, "53 - Prazo de vencimento do título excede ao da contratação"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucao[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoIndustrial[] = {
     {4, "04 - Data de vencimento não numérica ou inválida"},
     {20, "20 - Campo livre não informado"},
     {21, "21 - Título não registrado no sistema"},
@@ -84,7 +84,7 @@ constexpr TMotivoOcorrencia MotivosInstrucao[] = {
      "protesto ou prazo para protesto inválido"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntrada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaIndustrial[] = {
     {3, "03 - CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {4, "04 - Sigla do Estado inválida"},
     {6, "06 - Código do Banco inválido"},
@@ -128,20 +128,20 @@ constexpr TMotivoOcorrencia MotivoDocumentoIndustrial[] = {{23, TextoDocumentoSa
 constexpr TMotivoOcorrencia MotivoDocumentoOriginal[] = {{25, TextoDocumentoSacado}};
 
 constexpr TMotivosDoTipo MotivosIndustrial[] = {
-    {toRetornoBaixaRejeitada, MotivosBaixa},
+    {toRetornoBaixaRejeitada, MotivosBaixaIndustrial},
     {toRetornoInstrucaoRejeitada, MotivosComuns},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucao},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoIndustrial},
     {toRetornoRegistroRecusado, MotivosComuns},
-    {toRetornoRegistroRecusado, MotivosEntrada},
+    {toRetornoRegistroRecusado, MotivosEntradaIndustrial},
     {toRetornoRegistroRecusado, MotivoDocumentoIndustrial},
 };
 
 constexpr TMotivosDoTipo MotivosOriginal[] = {
-    {toRetornoBaixaRejeitada, MotivosBaixa},
+    {toRetornoBaixaRejeitada, MotivosBaixaIndustrial},
     {toRetornoInstrucaoRejeitada, MotivosComuns},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucao},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoIndustrial},
     {toRetornoRegistroRecusado, MotivosComuns},
-    {toRetornoRegistroRecusado, MotivosEntrada},
+    {toRetornoRegistroRecusado, MotivosEntradaIndustrial},
     {toRetornoRegistroRecusado, MotivoDocumentoOriginal},
 };
 
@@ -283,12 +283,12 @@ constexpr TVEZuBancoIndustrialBrasil::TLeituraTitulo LeituraOriginal{
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoIndustrialBrasil::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasIndustrial}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 std::string TVEZuBancoIndustrialBrasil::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasIndustrial}, Tipo);
   return Linha ? Linha->Descricao : "Outras ocorrências";
 }
 

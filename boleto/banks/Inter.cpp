@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
 std::string CodigoDesconto(TVEZuTipoDesconto Tipo) {
   switch (Tipo) {
     case tdNaoConcederDesconto: return "0";
@@ -36,7 +28,7 @@ std::string CodigoDesconto(TVEZuTipoDesconto Tipo) {
 }
 
 // The parts joined by single blanks, without accents.
-std::string Endereco(const TVEZuSacado& S) {
+std::string EnderecoInter(const TVEZuSacado& S) {
   const std::string Junto = RetiraAcentos(S.Logradouro + " " + S.Numero + " " + S.Complemento +
                                           " " + S.Bairro + " " + S.Cidade + " " + S.UF);
   std::string Texto;
@@ -51,7 +43,7 @@ std::string MensagemEmLinha(const std::vector<std::string>& Linhas) {
   return Utf8::Copia(Texto, 0, 70);
 }
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasInter[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação Normal"},
@@ -162,7 +154,7 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(4) + PreencheEsquerda(DataDesconto, 6) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(RetiraAcentos(S.NomeSacado), 40) +
-      Alfa(Endereco(S), 40) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
+      Alfa(EnderecoInter(S), 40) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
       Alfa(MensagemEmLinha(Titulo.Mensagem), 70) + Sequencia(Remessa)));
 }
 
@@ -212,11 +204,11 @@ void TVEZuBancoInter::LeRetorno400(const std::vector<std::string>& Linhas) {
 
 std::string TVEZuBancoInter::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo = static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo)));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasInter}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoInter::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasInter}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 

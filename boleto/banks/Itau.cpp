@@ -11,46 +11,29 @@
 
 namespace {
 
-bool Contem(std::initializer_list<std::string_view> Lista, std::string_view Valor) {
+bool ContemItau(std::initializer_list<std::string_view> Lista, std::string_view Valor) {
   return std::find(Lista.begin(), Lista.end(), Valor) != Lista.end();
 }
 
-std::string Data(TDateTime Valor, const char* Mascara) { return FormatDateTime(Mascara, Valor); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string SoDigitosZ(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
-}
-
-// An amount in cents, or zeros when it is not above 0.
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
-}
-
-std::string Percentual(double Valor, int Largura) {
-  return ValorEmCentavos(Currency::DeReal(Valor), Largura);
-}
-
-std::string NossoNumero8(const TVEZuTitulo& Titulo) {
-  return PreencheEsquerda(Titulo.NossoNumero(), 8);
+std::string DataItau(TDateTime Valor, const char* Mascara) {
+  return FormatDateTime(Mascara, Valor);
 }
 
 template <class TPessoa>
-std::string Endereco(const TPessoa& Pessoa) {
+std::string EnderecoItau(const TPessoa& Pessoa) {
   return Pessoa.Logradouro + " " + Pessoa.Numero + " " + Pessoa.Complemento;
 }
 
 // Carteiras whose DAC weighs only the carteira and the nosso número.
 bool DacSemAgenciaConta(std::string_view Carteira) {
-  return Contem({"116", "117", "119", "134", "135", "136", "104", "147", "105", "112", "212", "166",
-                 "113", "126", "131", "145", "150", "168"},
-                Carteira);
+  return ContemItau({"116", "117", "119", "134", "135", "136", "104", "147", "105", "112", "212",
+                     "166", "113", "126", "131", "145", "150", "168"},
+                    Carteira);
 }
 
 // Carteiras written as records 6-1 and 6-2.
 bool CarteiraComMensagem(std::string_view Carteira) {
-  return Contem({"102", "103", "107", "172", "173", "196"}, Carteira);
+  return ContemItau({"102", "103", "107", "172", "173", "196"}, Carteira);
 }
 
 // Carteira, nosso número, DAC, agency, account, account digit and "000".
@@ -60,39 +43,31 @@ std::string CampoLivreItau(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
          SoDigitos(C.Agencia()) + SoDigitos(C.Conta()) + SoDigitos(C.ContaDigito) + "000";
 }
 
-std::string CodigoPessoa(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "1";
-    case pJuridica: return "2";
-    default: return "9";
-  }
-}
-
-struct TEspecie {
+struct TEspecieItau {
   const char* Especie;
   const char* Codigo;
 };
 
-constexpr TEspecie EspeciesCnab240[] = {
+constexpr TEspecieItau EspeciesCnab240Itau[] = {
     {"DM", "01"},  {"NP", "02"},  {"NS", "03"},  {"ME", "04"},  {"RC", "05"},
     {"CTR", "06"}, {"CSG", "07"}, {"DS", "08"},  {"LC", "09"},  {"ND", "13"},
     {"DD", "15"},  {"EC", "16"},  {"CPS", "17"}, {"BDP", "18"},
 };
 
-constexpr TEspecie EspeciesCnab400[] = {
+constexpr TEspecieItau EspeciesCnab400Itau[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
     {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
     {"DD", "15"}, {"EC", "16"}, {"PS", "17"},
 };
 
 // Remittance commands; a kind without a row, or "01" in its layout, is "01".
-struct TComandoRemessa {
+struct TComandoRemessaItau {
   TVEZuTipoOcorrencia Tipo;
   const char* Cnab240;
   const char* Cnab400;
 };
 
-constexpr TComandoRemessa Comandos[] = {
+constexpr TComandoRemessaItau ComandosItau[] = {
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -117,7 +92,7 @@ constexpr TComandoRemessa Comandos[] = {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigo[] = {
+} ComandosPorCodigoItau[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -197,12 +172,12 @@ std::string TVEZuBancoItau::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 std::string TVEZuBancoItau::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   if (Boleto().LayoutRemessa == c240) {
-    for (const TEspecie& E : EspeciesCnab240)
+    for (const TEspecieItau& E : EspeciesCnab240Itau)
       if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
     return "99";
   }
   const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
-  for (const TEspecie& E : EspeciesCnab400)
+  for (const TEspecieItau& E : EspeciesCnab400Itau)
     if (Especie == E.Especie) return E.Codigo;
   return "99";
 }
@@ -266,7 +241,7 @@ int TVEZuBancoItau::PegaPosicaoCarteiraRetorno() {
 }
 
 TVEZuTipoOcorrencia OcorrenciaRemessaItau(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
+  for (const auto& Comando : ComandosPorCodigoItau)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -276,7 +251,7 @@ TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrenciaRemessa(int Codi
 }
 
 std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoRemessa& Comando : Comandos)
+  for (const TComandoRemessaItau& Comando : ComandosItau)
     if (Comando.Tipo == Tipo)
       return Boleto().LayoutRemessa == c240 ? Comando.Cnab240 : Comando.Cnab400;
   return "01";
@@ -286,11 +261,11 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 
 void TVEZuBancoItau::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(
-      Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) + SoDigitosZ(C.Agencia(), 4) + "00" +
-                       PreencheEsquerda(C.Conta(), 5) + PreencheEsquerda(C.ContaDigito, 1) +
-                       Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
-                       Data(Boleto().Relogio(), "ddmmyy") + Brancos(294) + ZerosEsquerda(1, 6)));
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01" + Alfa("COBRANCA", 15) + Digitos(C.Agencia(), 4) + "00" +
+      PreencheEsquerda(C.Conta(), 5) + PreencheEsquerda(C.ContaDigito, 1) + Brancos(8) +
+      Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
+      DataItau(Boleto().Relogio(), "ddmmyy") + Brancos(294) + ZerosEsquerda(1, 6)));
 }
 
 std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade) {
@@ -299,23 +274,23 @@ std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Qua
   const std::string Inscricao = PegaCodigoInscricaoEmpresa(Titulo);
   const std::string& Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
-  return "1" + PreencheEsquerda(Inscricao, 2) + SoDigitosZ(Documento, 14) +
-         SoDigitosZ(C.Agencia(), 4) + "00" + SoDigitosZ(C.Conta(), 5) + Alfa(C.ContaDigito, 1) +
-         Brancos(4) + "0000" + Alfa(Titulo.SeuNumero, 25) + NossoNumero8(Titulo) + Zeros(13) +
+  return "1" + PreencheEsquerda(Inscricao, 2) + Digitos(Documento, 14) + Digitos(C.Agencia(), 4) +
+         "00" + Digitos(C.Conta(), 5) + Alfa(C.ContaDigito, 1) + Brancos(4) + "0000" +
+         Alfa(Titulo.SeuNumero, 25) + NossoNumero8(Titulo) + Zeros(13) +
          PreencheEsquerda(Titulo.Carteira(), 3, U' ') + Brancos(21) + "I" +
          ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-         Alfa(Titulo.NumeroDocumento, 10) + Data(Titulo.Vencimento(), "ddmmyy") +
+         Alfa(Titulo.NumeroDocumento, 10) + DataItau(Titulo.Vencimento(), "ddmmyy") +
          ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "00000" +
          PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-         Data(Titulo.DataDocumento, "ddmmyy") +
+         DataItau(Titulo.DataDocumento, "ddmmyy") +
          PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
          PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
          ValorEmCentavos(Titulo.ValorMoraJuros, 13) + FormataDataDesconto(Titulo, "ddmmyy") +
          ValorPositivo(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
          ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + SoDigitosZ(Sacado.CNPJCPF, 14) +
-         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(Endereco(Sacado), 40) +
-         Alfa(Sacado.Bairro, 12) + SoDigitosZ(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 14) +
+         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(EnderecoItau(Sacado), 40) +
+         Alfa(Sacado.Bairro, 12) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
          Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
          FormataDataMora(Titulo, "ddmmyy") + PrazoProtesto(Titulo) + " " +
          ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
@@ -323,7 +298,7 @@ std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Qua
 
 std::string TVEZuBancoItau::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade) {
   return "2" + std::string(Titulo.MultaValorFixo ? "1" : "2") +
-         (Titulo.DataMulta > 0 ? Data(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
+         (Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
          Percentual(Titulo.PercentualMulta, 13) + Brancos(371) +
          ZerosEsquerda(static_cast<int64_t>(Quantidade) + 2, 6);
 }
@@ -332,11 +307,11 @@ std::string TVEZuBancoItau::MontaRegistro5(const TVEZuTitulo& Titulo, size_t Seq
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   const auto Desconto = [](TDateTime Quando, Currency Valor) {
     if (Valor <= Currency(0)) return Brancos(19);
-    return Data(Quando, "ddmmyy") + ValorEmCentavos(Valor, 13);
+    return DataItau(Quando, "ddmmyy") + ValorEmCentavos(Valor, 13);
   };
   return "5" + Alfa(Titulo.Sacado.Email, 120) +
-         PreencheEsquerda(PegaTipoInscricaoAvalista(Titulo), 2) + SoDigitosZ(Avalista.CNPJCPF, 14) +
-         Alfa(Endereco(Avalista), 40) + Alfa(Avalista.Bairro, 12) + SoDigitosZ(Avalista.CEP, 8) +
+         PreencheEsquerda(PegaTipoInscricaoAvalista(Titulo), 2) + Digitos(Avalista.CNPJCPF, 14) +
+         Alfa(EnderecoItau(Avalista), 40) + Alfa(Avalista.Bairro, 12) + Digitos(Avalista.CEP, 8) +
          Alfa(Avalista.Cidade, 15) + Alfa(Avalista.UF, 2) + Brancos(139) +
          Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
          Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(3) +
@@ -349,15 +324,16 @@ std::string TVEZuBancoItau::MontaRegistro61(const TVEZuTitulo& Titulo, size_t Qu
   const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
   // The guarantor's digits: a formatted number would lose its last digits.
   const std::string Avalista = PreencheDireita(SoDigitos(Sacado.SacadoAvalista.CNPJCPF), 15, U'0');
-  return "61" + SoDigitosZ(C.Agencia(), 4) + "00" + SoDigitosZ(C.Conta(), 5) +
-         Alfa(C.ContaDigito, 1) + PreencheEsquerda(Titulo.Carteira(), 3, U' ') +
-         NossoNumero8(Titulo) + Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1) + "0" +
-         Alfa("R$", 4) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + Alfa(Titulo.SeuNumero, 10) +
-         Data(Titulo.Vencimento(), "ddmmyy") + PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) +
-         PegaAceiteAN(Titulo) + Data(Titulo.DataDocumento, "ddmmyy") +
-         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + SoDigitosZ(Sacado.CNPJCPF, 15) +
-         Alfa(Sacado.NomeSacado, 30) + Brancos(9) + Alfa(Endereco(Sacado), 40) +
-         Alfa(Sacado.Bairro, 12) + SoDigitosZ(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+  return "61" + Digitos(C.Agencia(), 4) + "00" + Digitos(C.Conta(), 5) + Alfa(C.ContaDigito, 1) +
+         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + NossoNumero8(Titulo) +
+         Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1) + "0" + Alfa("R$", 4) +
+         ValorEmCentavos(Titulo.ValorDocumento(), 13) + Alfa(Titulo.SeuNumero, 10) +
+         DataItau(Titulo.Vencimento(), "ddmmyy") +
+         PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
+         DataItau(Titulo.DataDocumento, "ddmmyy") +
+         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 15) +
+         Alfa(Sacado.NomeSacado, 30) + Brancos(9) + Alfa(EnderecoItau(Sacado), 40) +
+         Alfa(Sacado.Bairro, 12) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
          Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
          Alfa(RetiraAcentos(Titulo.LocalPagamento), 55) + Brancos(55) + "01" + Avalista +
          Brancos(31) + ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
@@ -421,14 +397,14 @@ std::string TVEZuBancoItau::MontaSegmentoP(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Baixa = Titulo.DataBaixa != 0 && Titulo.DataBaixa > Vencimento;
-  return MontaInicioSegmento('P') + "0" + SoDigitosZ(C.Agencia(), 4) + " " + "0000000" +
-         SoDigitosZ(C.Conta(), 5) + " " + C.ContaDigito +
+  return MontaInicioSegmento('P') + "0" + Digitos(C.Agencia(), 4) + " " + "0000000" +
+         Digitos(C.Conta(), 5) + " " + C.ContaDigito +
          PreencheEsquerda(Titulo.Carteira(), 3, U' ') + NossoNumero8(Titulo) +
          CalculaDigitoNossoNumero(Titulo) + Brancos(8) + "00000" +
-         Alfa(Titulo.NumeroDocumento, 10) + Brancos(5) + Data(Vencimento, "ddmmyyyy") +
+         Alfa(Titulo.NumeroDocumento, 10) + Brancos(5) + DataItau(Vencimento, "ddmmyyyy") +
          ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" +
          Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-         Data(Titulo.DataDocumento, "ddmmyyyy") + "0" + FormataDataMora(Titulo, "ddmmyyyy") +
+         DataItau(Titulo.DataDocumento, "ddmmyyyy") + "0" + FormataDataMora(Titulo, "ddmmyyyy") +
          ValorPositivo(Titulo.ValorMoraJuros, 15) + "0" + FormataDataDesconto(Titulo, "ddmmyyyy") +
          ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
          ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
@@ -441,23 +417,23 @@ std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   // CEP and guarantor's number as digits: a hyphen or a mask would cut them.
-  return MontaInicioSegmento('Q') + PegaTipoInscricaoSacado(Titulo) +
-         SoDigitosZ(Sacado.CNPJCPF, 15) + Alfa(Sacado.NomeSacado, 30) + Brancos(10) +
-         Alfa(Endereco(Sacado), 40) + Alfa(Sacado.Bairro, 15) + SoDigitosZ(Sacado.CEP, 8) +
-         Alfa(Sacado.Cidade, 15) + Alfa(Sacado.UF, 2) + PegaTipoInscricaoAvalista(Titulo) +
-         SoDigitosZ(Avalista.CNPJCPF, 15) + Alfa(Avalista.NomeAvalista, 30) + Brancos(10) + "000" +
-         Brancos(28);
+  return MontaInicioSegmento('Q') + PegaTipoInscricaoSacado(Titulo) + Digitos(Sacado.CNPJCPF, 15) +
+         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(EnderecoItau(Sacado), 40) +
+         Alfa(Sacado.Bairro, 15) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+         Alfa(Sacado.UF, 2) + PegaTipoInscricaoAvalista(Titulo) + Digitos(Avalista.CNPJCPF, 15) +
+         Alfa(Avalista.NomeAvalista, 30) + Brancos(10) + "000" + Brancos(28);
 }
 
 std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {
   const auto Desconto = [](TDateTime Quando, Currency Valor) {
-    return (Valor > Currency(0) ? Data(Quando, "ddmmyyyy") : Zeros(8)) + ValorEmCentavos(Valor, 15);
+    return (Valor > Currency(0) ? DataItau(Quando, "ddmmyyyy") : Zeros(8)) +
+           ValorEmCentavos(Valor, 15);
   };
   const bool Multa = Titulo.PercentualMulta > 0;
   const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
   return MontaInicioSegmento('R') + "0" + Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
          "0" + Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + CodigoMulta +
-         (Multa && Titulo.DataMulta > 0 ? Data(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
+         (Multa && Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
          (Multa ? Percentual(Titulo.PercentualMulta, 15) : Zeros(15)) + Brancos(110) + Zeros(8) +
          Zeros(8) + " " + Zeros(12) + Brancos(2) + "0" + Brancos(9);
 }
@@ -471,7 +447,7 @@ std::string TVEZuBancoItau::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   std::string Segmentos = MontaSegmentoP(Titulo);
   ++QtdRegistrosLote;
   Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
-  const bool ComandoComR = Contem({"01", "49", "31"}, CodigoOcorrenciaRemessa);
+  const bool ComandoComR = ContemItau({"01", "49", "31"}, CodigoOcorrenciaRemessa);
   if (ComandoComR && (Titulo.ValorDesconto2 > Currency(0) || Titulo.ValorDesconto3 > Currency(0) ||
                       Titulo.PercentualMulta > 0)) {
     ++QtdRegistrosLote;

@@ -116,7 +116,7 @@ constexpr TMotivoOcorrencia MotivosAlteracaoDadosRejeitados[] = {
     {81, "ALTERAÇÃO BLOQUEADA - TÍTULO COM PROTESTO"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaItau[] = {
     {1, "CARTEIRA/Nº NÚMERO NÃO NUMÉRICO"},
     {4, "NOSSO NÚMERO EM DUPLICIDADE NUM MESMO MOVIMENTO"},
     {5, "SOLICITAÇÃO DE BAIXA PARA TÍTULO JÁ BAIXADO OU LIQUIDADO"},
@@ -195,7 +195,7 @@ constexpr TMotivoOcorrencia MotivosCobrancaContratual[] = {
     {42, "CONFIRMA RECEBIMENTO DE INSTRUÇÃO – PENDENTE DE ANÁLISE"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaItau[] = {
     {1, "INSTRUÇÃO/OCORRÊNCIA NÃO EXISTENTE"},
     {6, "NOSSO NÚMERO IGUAL A ZEROS"},
     {9, "CGC/CPF DO SACADOR/AVALISTA INVÁLIDO"},
@@ -289,15 +289,15 @@ constexpr TMotivoOcorrencia MotivosInstrucaoProtestoRejeitadaSustadaOuPendente[]
     {3483, "TÍTULO ACEITO FALTA CPF ASSINANTE CHEQUE"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
+constexpr TMotivosDoTipo MotivosItau[] = {
     {toRetornoRegistroConfirmado, MotivosRegistroConfirmado},
     {toRetornoRegistroRecusado, MotivosRegistroRecusado},
     {toRetornoEntradaRejeitadaCarne, MotivosRegistroRecusado},
     {toRetornoAlteracaoDadosRejeitados, MotivosAlteracaoDadosRejeitados},
-    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitadaItau},
     {toRetornoChequeDevolvido, MotivosChequeDevolvido},
     {toRetornoCobrancaContratual, MotivosCobrancaContratual},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitada},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitadaItau},
     {toRetornoAlegacaoDoSacado, MotivosAlegacaoDoSacado},
     {toRetornoInstrucaoCancelada, MotivosInstrucaoCancelada},
     {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
@@ -307,6 +307,6 @@ constexpr TMotivosDoTipo Motivos[] = {
 }  // namespace
 
 std::string DescreveMotivoItau(TVEZuTipoOcorrencia Tipo, int Codigo) {
-  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, Codigo)) return Descricao;
+  if (const char* Descricao = ProcuraMotivo(MotivosItau, Tipo, Codigo)) return Descricao;
   return ZerosEsquerda(Codigo, 2) + " - Outros Motivos";
 }

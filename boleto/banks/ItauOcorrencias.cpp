@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Cnab400[] = {
+constexpr TCodigoOcorrencia Cnab400Itau[] = {
     {7, toRetornoLiquidadoParcialmente, "07-Liquidação Parcial – Cobrança Inteligente"},
     {59, toRetornoBaixaCreditoCCAtravesSispag, "59-Baixa por Crédito em C/C Através do Sispag"},
     {64, toRetornoEntradaConfirmadaRateioCredito, "64-Entrada Confirmada com Rateio de Crédito"},
@@ -24,12 +24,12 @@ constexpr TCodigoOcorrencia Cnab400[] = {
     {76, toRetornoChequeCompensado, "76-Cheque Compensado"},
 };
 
-constexpr TCodigoOcorrencia Cnab240[] = {
+constexpr TCodigoOcorrencia Cnab240Itau[] = {
     {94, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar,
      "94-Confirma Recebimento de Instrução de não Negativar"},
 };
 
-constexpr TCodigoOcorrencia Comum[] = {
+constexpr TCodigoOcorrencia ComumItau[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoAlteracaoDadosNovaEntrada,
@@ -137,8 +137,8 @@ constexpr TCodigoOcorrencia Comum[] = {
      "93-Tarifa Mensal de Exclusão de Negativação Expressa por Liquidação"},
 };
 
-TTabelaOcorrencias TabelaDoLayout(TVEZuLayoutRemessa Layout) {
-  return Layout == c240 ? TTabelaOcorrencias(Cnab240) : TTabelaOcorrencias(Cnab400);
+TTabelaOcorrencias TabelaDoLayoutItau(TVEZuLayoutRemessa Layout) {
+  return Layout == c240 ? TTabelaOcorrencias(Cnab240Itau) : TTabelaOcorrencias(Cnab400Itau);
 }
 
 // Sofisa's return codes; its texts serve c400 and c240 alike.
@@ -178,7 +178,7 @@ constexpr TCodigoOcorrencia OcorrenciasSofisa[] = {
 constexpr struct {
   int Numero;
   const char* Sigla;
-} Especies[] = {
+} EspeciesItau[] = {
     {0, "99"}, {1, "DM"}, {2, "NP"}, {3, "NS"},  {4, "ME"},  {5, "RC"},  {6, "CT"},
     {7, "CS"}, {8, "DS"}, {9, "LC"}, {13, "ND"}, {15, "DD"}, {16, "EC"}, {17, "PS"},
 };
@@ -215,17 +215,13 @@ constexpr struct {
     {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
-std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return CampoDaLinha(Linha, Posicao, Tamanho);
-}
-
 int Codigo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return static_cast<int>(NumeroOuZero(Campo(Linha, Posicao, Tamanho)));
+  return static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, Posicao, Tamanho)));
 }
 
 // "ddmmyy"; 0 when it is no date.
-TDateTime Data(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(Campo(Linha, Posicao, 6));
+TDateTime DataItauOcorrencias(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
 }
 
 // The kinds whose motive is one 4-digit code at 302.
@@ -237,13 +233,14 @@ bool MotivoDeQuatroDigitos(TVEZuTipoOcorrencia Tipo) {
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({DoLayout, Comum}, Codigo);
+  const TTabelaOcorrencias DoLayout = TabelaDoLayoutItau(Boleto().LayoutRemessa);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({DoLayout, ComumItau}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string CodigoOcorrenciaItau(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Layout), Comum}, Tipo);
+  const TCodigoOcorrencia* Linha =
+      ProcuraTipoOcorrencia({TabelaDoLayoutItau(Layout), ComumItau}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -253,8 +250,8 @@ std::string TVEZuBancoItau::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tip
 
 // A kind that no row lists has no text (its code "02" is not its meaning).
 std::string TVEZuBancoItau::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
+  const TTabelaOcorrencias DoLayout = TabelaDoLayoutItau(Boleto().LayoutRemessa);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, ComumItau}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 
@@ -263,7 +260,7 @@ std::string TVEZuBancoItau::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int
 }
 
 std::string TVEZuBancoItau::ConverteEspecieRetorno(int Numero) {
-  for (const auto& Especie : Especies)
+  for (const auto& Especie : EspeciesItau)
     if (Especie.Numero == Numero) return Especie.Sigla;
   return "DV";
 }
@@ -278,28 +275,28 @@ std::string TVEZuBancoItau::DescreveLiquidacao(const std::string& Codigo) {
 void TVEZuBancoItau::LeDetalheItau(const std::string& Linha, TVEZuTitulo& Titulo) {
   Titulo.SeuNumero = CampoAparado(Linha, 38, 25);
   Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
-  Titulo.AtribuiCarteira(Campo(Linha, 83, 3));
+  Titulo.AtribuiCarteira(CampoDaLinha(Linha, 83, 3));
   Titulo.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Codigo(Linha, 109, 2));
   Titulo.Sacado.NomeSacado = CampoAparado(Linha, 325, 30);
 
   const TVEZuTipoOcorrencia Tipo = Titulo.Ocorrencia.Tipo;
   if (MotivoDeQuatroDigitos(Tipo)) {
     if (const int Motivo = Codigo(Linha, 302, 4); Motivo != 0) {
-      Titulo.MotivoRejeicaoComando.push_back(Campo(Linha, 302, 4));
+      Titulo.MotivoRejeicaoComando.push_back(CampoDaLinha(Linha, 302, 4));
       Titulo.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(Tipo, Motivo));
     }
   } else {
     for (size_t Posicao = 378; Posicao <= 384; Posicao += 2) {
       const int Motivo = Codigo(Linha, Posicao, 2);
       if (Motivo == 0) continue;
-      Titulo.MotivoRejeicaoComando.push_back(Campo(Linha, Posicao, 2));
+      Titulo.MotivoRejeicaoComando.push_back(CampoDaLinha(Linha, Posicao, 2));
       Titulo.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(Tipo, Motivo));
     }
   }
 
-  Titulo.DataOcorrencia = Data(Linha, 111);
+  Titulo.DataOcorrencia = DataItauOcorrencias(Linha, 111);
   Titulo.EspecieDoc = ConverteEspecieRetorno(Codigo(Linha, 174, 2));
-  Titulo.AtribuiVencimento(Data(Linha, 147));
+  Titulo.AtribuiVencimento(DataItauOcorrencias(Linha, 147));
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
   Titulo.ValorIOF = ValorDoCampo(Linha, 215, 13);
   Titulo.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
@@ -307,33 +304,36 @@ void TVEZuBancoItau::LeDetalheItau(const std::string& Linha, TVEZuTitulo& Titulo
   Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
   Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
   Titulo.ValorRecebido = ValorDoCampo(Linha, 254, 13);
-  Titulo.AtribuiNossoNumero(Campo(Linha, 63, 8));
+  Titulo.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 8));
   Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-  Titulo.CodigoOcorrenciaBanco = Campo(Linha, 393, 2);
+  Titulo.CodigoOcorrenciaBanco = CampoDaLinha(Linha, 393, 2);
   Titulo.DescricaoOcorrenciaBanco = DescreveLiquidacao(Titulo.CodigoOcorrenciaBanco);
-  Titulo.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(Campo(Linha, 166, 3)).value_or(-1));
+  Titulo.Liquidacao.Banco =
+      static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 166, 3)).value_or(-1));
   Titulo.Liquidacao.Agencia = CampoAparado(Linha, 169, 4);
-  if (NumeroOuZero(Campo(Linha, 296, 6)) != 0) Titulo.DataCredito = Data(Linha, 296);
-  if (NumeroOuZero(Campo(Linha, 111, 6)) != 0) Titulo.DataBaixa = Data(Linha, 111);
+  if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0)
+    Titulo.DataCredito = DataItauOcorrencias(Linha, 296);
+  if (NumeroOuZero(CampoDaLinha(Linha, 111, 6)) != 0)
+    Titulo.DataBaixa = DataItauOcorrencias(Linha, 111);
 }
 
 void TVEZuBancoItau::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
-  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
   const std::string Agencia = CampoAparado(Cabecalho, 27, 4);
   const std::string Conta = CampoAparado(Cabecalho, 33, 5);
-  const std::string DigitoConta = Campo(Cabecalho, 38, 1);
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 38, 1);
   B.NumeroArquivo = Codigo(Cabecalho, 109, 5);
-  B.DataArquivo = Data(Cabecalho, 95);
-  B.DataCreditoLanc = Data(Cabecalho, 114);
+  B.DataArquivo = DataItauOcorrencias(Cabecalho, 95);
+  B.DataCreditoLanc = DataItauOcorrencias(Cabecalho, 114);
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   const bool Cpf = Codigo(Detalhe, 2, 2) == 1;
-  const std::string Documento = Cpf ? Campo(Detalhe, 7, 11) : Campo(Detalhe, 4, 14);
+  const std::string Documento = Cpf ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
   ValidaDadosRetorno(Agencia, Conta, false, Documento);
 
   C.TipoInscricao = Cpf ? pFisica : pJuridica;

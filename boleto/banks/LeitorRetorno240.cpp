@@ -9,28 +9,20 @@
 namespace {
 
 // TamanhoMaximoNossoNum at 20 for the length of one reading.
-class TTamanhoDaLeitura {
+class TTamanhoDaLeituraLeitorRetorno240 {
  public:
-  explicit TTamanhoDaLeitura(TVEZuBancoClass& Banco)
+  explicit TTamanhoDaLeituraLeitorRetorno240(TVEZuBancoClass& Banco)
       : FBanco(Banco), FAnterior(Banco.TamanhoMaximoNossoNum) {
     FBanco.TamanhoMaximoNossoNum = 20;
   }
-  ~TTamanhoDaLeitura() { FBanco.TamanhoMaximoNossoNum = FAnterior; }
-  TTamanhoDaLeitura(const TTamanhoDaLeitura&) = delete;
-  TTamanhoDaLeitura& operator=(const TTamanhoDaLeitura&) = delete;
+  ~TTamanhoDaLeituraLeitorRetorno240() { FBanco.TamanhoMaximoNossoNum = FAnterior; }
+  TTamanhoDaLeituraLeitorRetorno240(const TTamanhoDaLeituraLeitorRetorno240&) = delete;
+  TTamanhoDaLeituraLeitorRetorno240& operator=(const TTamanhoDaLeituraLeitorRetorno240&) = delete;
 
  private:
   TVEZuBancoClass& FBanco;
   int FAnterior;
 };
-
-// A ddmmyyyy date at Posicao, unless it is all zeros.
-bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
-  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
-  if (Texto == "00000000") return false;
-  Data = DataDoTexto(Texto);
-  return true;
-}
 
 void LeCabecalhos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
                   const std::vector<std::string>& Linhas) {
@@ -63,8 +55,8 @@ void LeCabecalhos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto, const TLeiauteRet
   C.Convenio = SoDigitos(CampoAparado(Cabecalho, 33, 20));
 }
 
-void LeSegmentoT(TVEZuBancoClass& Banco, const TLeiauteRetorno240& Leiaute,
-                 const std::string& Linha, TVEZuTitulo& Titulo) {
+void LeSegmentoTLeitorRetorno240(TVEZuBancoClass& Banco, const TLeiauteRetorno240& Leiaute,
+                                 const std::string& Linha, TVEZuTitulo& Titulo) {
   const size_t D = Leiaute.DeslocamentoSegmentoT;
   Titulo.SeuNumero = CampoDaLinha(Linha, 106, 25);
   Titulo.NumeroDocumento = CampoDaLinha(Linha, 59 + D, 15);
@@ -85,7 +77,8 @@ void LeSegmentoT(TVEZuBancoClass& Banco, const TLeiauteRetorno240& Leiaute,
   }
 }
 
-void LeSegmentoU(const TLeiauteRetorno240& Leiaute, const std::string& Linha, TVEZuTitulo& Titulo) {
+void LeSegmentoULeitorRetorno240(const TLeiauteRetorno240& Leiaute, const std::string& Linha,
+                                 TVEZuTitulo& Titulo) {
   for (const TValorSegmentoU& Valor : Leiaute.ValoresSegmentoU)
     Titulo.*Valor.Campo = ValorDoCampo(Linha, Valor.Posicao, 15);
   DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
@@ -97,7 +90,7 @@ void LeSegmentoU(const TLeiauteRetorno240& Leiaute, const std::string& Linha, TV
 void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
                            const TLeiauteRetorno240& Leiaute,
                            const std::vector<std::string>& Linhas) {
-  const TTamanhoDaLeitura Tamanho(Banco);
+  const TTamanhoDaLeituraLeitorRetorno240 Tamanho(Banco);
   LeCabecalhos(Banco, Boleto, Leiaute, Linhas);
   Boleto.ListadeBoletos.Limpa();
   TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
@@ -106,9 +99,9 @@ void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
     if (CampoDaLinha(Linha, 8, 1) != "3") continue;
     if (CampoDaLinha(Linha, 14, 1) == "T") {
       Atual = &Boleto.CriaTituloNaLista();
-      LeSegmentoT(Banco, Leiaute, Linha, *Atual);
+      LeSegmentoTLeitorRetorno240(Banco, Leiaute, Linha, *Atual);
     } else if (Atual) {
-      LeSegmentoU(Leiaute, Linha, *Atual);
+      LeSegmentoULeitorRetorno240(Leiaute, Linha, *Atual);
     }
   }
 }

@@ -17,8 +17,6 @@ constinit const LayoutBanco LayoutMercantil{
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // Commands of the CNAB 400 detail; another kind is "01".
 std::string ComandoRemessa(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {

@@ -12,19 +12,6 @@ std::string EnderecoMoneyPlus(const TVEZuSacado& Sacado) {
   return Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento;
 }
 
-// An amount in cents, or zeros when it is not above 0.
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
-}
-
-// The title's place in the list, from 0.
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
-  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
-  size_t I = 0;
-  while (I < Lista.Quantidade() && &Lista.PegaTitulo(I) != &Titulo) ++I;
-  return static_cast<int64_t>(I);
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutMoneyPlus{

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasNordeste[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {4, toRetornoAlteracaoUsoCedente, "04-Alteraçao"},
     {6, toRetornoLiquidado, "06-Liquidação normal"},
@@ -116,7 +116,7 @@ constexpr const char* MotivosPorPosicao[] = {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosNordeste[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -127,8 +127,6 @@ constexpr struct {
     {toRemessaCancelarInstrucaoProtesto, 19},
     {toRemessaOutrasOcorrencias, 31},
 };
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string EspecieNordeste(const std::string& Especie) {
   constexpr struct {
@@ -150,16 +148,6 @@ std::string CodigoCarteiraRemessa(const TVEZuCedente& C) {
   return "I";
 }
 
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  return Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
-}
-
-// A date field of the return, unless its day is "00".
-TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
-  if (CampoDaLinha(Linha, Posicao, 2) == "00") return 0;
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutNordeste{
@@ -174,13 +162,13 @@ constinit const LayoutBanco LayoutNordeste{
 };
 
 std::string CodigoComandoRemessa400(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosNordeste)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }
 
 TVEZuTipoOcorrencia ComandoRemessa400(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosNordeste)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -209,16 +197,16 @@ std::string TVEZuBancoNordeste::CalculaDigitoNossoNumero(const TVEZuTitulo& Titu
 std::string TVEZuBancoNordeste::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasNordeste}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoNordeste::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasNordeste}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoNordeste::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasNordeste}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -287,7 +275,7 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPagador(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
       PreencheDireita(Sacado.Complemento, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +

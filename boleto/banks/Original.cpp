@@ -10,7 +10,7 @@ namespace {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesOriginal[] = {
     {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
     {"RC", "05"}, {"AP", "08"}, {"DS", "12"},
 };
@@ -64,7 +64,7 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }
 
   std::string Especie = "99";
-  for (const auto& Linha : Especies)
+  for (const auto& Linha : EspeciesOriginal)
     if (Linha.Especie == Titulo.EspecieDoc) Especie = Linha.Codigo;
 
   const bool BancoEmite = C.ResponEmissao == tbBancoEmite || C.ResponEmissao == tbBancoReemite;

@@ -9,22 +9,14 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // A date of the detail; Vazio when it is before 1 January 2000.
-std::string DataDesde2000(TDateTime Data, const std::string& Vazio) {
+std::string DataDesde2000Pefisa(TDateTime Data, const std::string& Vazio) {
   return Data < EncodeDate(2000, 1, 1) ? Vazio : Data6(Data);
 }
 
 // Records go to the bank in capitals without accents.
 std::string ParaArquivo(const std::string& Registro) {
   return RetiraAcentos(Utf8::Maiusculas(Registro));
-}
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string SoDigitosZ(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(SoDigitos(Texto), Largura);
 }
 
 // The number, or the separate Alternativo when it is empty.
@@ -52,7 +44,7 @@ std::string ValorOuBrancos(bool Branco, Currency Valor) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesPefisa[] = {
     {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
     {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
     {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
@@ -62,7 +54,7 @@ constexpr struct {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} Comandos[] = {
+} ComandosPefisa[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -74,7 +66,7 @@ constexpr struct {
     {31, toRemessaOutrasAlteracoes},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasPefisa[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
@@ -145,7 +137,7 @@ constinit const LayoutBanco LayoutPefisa{
     // Beneficiary code (12), nosso número (10), carteira (2), and who issues.
     .MontaCampoLivre = [](TVEZuBancoClass&, const TVEZuTitulo& Titulo) -> std::string {
       const TVEZuCedente& C = Titulo.VEZuBoleto.Cedente;
-      return SoDigitosZ(C.CodigoCedente, 12) + PreencheEsquerda(Titulo.NossoNumero(), 10) +
+      return Digitos(C.CodigoCedente, 12) + PreencheEsquerda(Titulo.NossoNumero(), 10) +
              PreencheEsquerda(Titulo.Carteira(), 2) + (C.ResponEmissao == tbCliEmite ? "4" : "3");
     },
     .Cria = CriaLayout<TVEZuBancoPefisa>,
@@ -158,7 +150,7 @@ std::string TVEZuBancoPefisa::PegaDigitoNossoNumero() {
 }
 
 std::string TVEZuBancoPefisa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesPefisa)
     if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
   return Titulo.EspecieDoc;
 }
@@ -211,7 +203,7 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     return ValorOuBrancos(Valor == Currency(0), Valor > Currency(0) ? Valor : Percentual);
   };
   const std::string Registro =
-      "1" + Inscricao + SoDigitosZ(C.CNPJCPF(), 14) + Alfa(C.CodigoTransmissao, 12) + Brancos(8) +
+      "1" + Inscricao + Digitos(C.CNPJCPF(), 14) + Alfa(C.CodigoTransmissao, 12) + Brancos(8) +
       Alfa(OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento), 25) +
       Alfa("0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo), 12) + Brancos(32) +
       PreencheEsquerda(Titulo.Carteira(), 2) +
@@ -220,24 +212,25 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
       Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) +
       Alfa(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(MoraDiaria(Titulo), 13) +
-      DataDesde2000(Titulo.DataDesconto, Zeros(6)) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      DataDesde2000(Titulo.DataMulta, Zeros(6)) + Brancos(7) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + Alfa(PegaTipoInscricaoSacado(Titulo), 2) +
-      SoDigitosZ(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 40) +
+      DataDesde2000Pefisa(Titulo.DataDesconto, Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + DataDesde2000Pefisa(Titulo.DataMulta, Zeros(6)) +
+      Brancos(7) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      Alfa(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 14) +
+      Alfa(Sacado.NomeSacado, 40) +
       Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
       Alfa(Sacado.Bairro, 12) + Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) +
       Alfa(Sacado.UF, 2) + Brancos(30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
       ZerosEsquerda(InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0), 2) +
-      " " + DataDesde2000(Titulo.DataMoraJuros, Zeros(6)) +
+      " " + DataDesde2000Pefisa(Titulo.DataMoraJuros, Zeros(6)) +
       ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
       // The extension.
-      Inscricao + SoDigitosZ(C.CNPJCPF(), 14) + Alfa(C.Nome, 40) +
+      Inscricao + Digitos(C.CNPJCPF(), 14) + Alfa(C.Nome, 40) +
       Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
       Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(Sacado.Email, 120) +
-      DataDesde2000(Titulo.DataDesconto2, Brancos(6)) +
+      DataDesde2000Pefisa(Titulo.DataDesconto2, Brancos(6)) +
       ValorOuBrancos(Titulo.ValorDesconto2 <= Currency(0), Titulo.ValorDesconto2) +
-      DataDesde2000(Titulo.DataDesconto3, Brancos(6)) +
+      DataDesde2000Pefisa(Titulo.DataDesconto3, Brancos(6)) +
       ValorOuBrancos(Titulo.ValorDesconto3 <= Currency(0), Titulo.ValorDesconto3) +
       PegaCodigoTipoPagamento(Titulo.TipoPagamento) +
       (SemLimites                                    ? " "
@@ -264,13 +257,13 @@ std::string TVEZuBancoPefisa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosPefisa)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoPefisa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosPefisa)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }
@@ -328,18 +321,18 @@ void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasPefisa}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoPefisa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 // A kind that no row lists has no text (its code "02" is not its meaning).
 std::string TVEZuBancoPefisa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPefisa}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 

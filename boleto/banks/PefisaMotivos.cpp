@@ -225,11 +225,11 @@ constexpr struct {
     {9999, "9999-Cep do sacado inválido"},
 };
 
-bool Contem(std::span<const int> Codigos, int Codigo) {
+bool ContemPefisa(std::span<const int> Codigos, int Codigo) {
   return std::find(Codigos.begin(), Codigos.end(), Codigo) != Codigos.end();
 }
 
-std::string Texto(TVEZuTipoOcorrencia Tipo, int Codigo) {
+std::string TextoPefisa(TVEZuTipoOcorrencia Tipo, int Codigo) {
   for (const auto& Proprio : TextosDoTipo)
     if (Proprio.Tipo == Tipo && Proprio.Codigo == Codigo) return Proprio.Descricao;
   for (const auto& Linha : Textos)
@@ -241,8 +241,9 @@ std::string Texto(TVEZuTipoOcorrencia Tipo, int Codigo) {
 
 std::string TVEZuBancoPefisa::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
   for (const auto& DoTipo : CodigosDoTipo)
-    if (DoTipo.Tipo == Tipo && Contem(DoTipo.Codigos, CodigoMotivo))
-      return Texto(Tipo, CodigoMotivo);
-  if (Contem(QualquerTipo, CodigoMotivo)) return Texto(toTipoOcorrenciaNenhum, CodigoMotivo);
+    if (DoTipo.Tipo == Tipo && ContemPefisa(DoTipo.Codigos, CodigoMotivo))
+      return TextoPefisa(Tipo, CodigoMotivo);
+  if (ContemPefisa(QualquerTipo, CodigoMotivo))
+    return TextoPefisa(toTipoOcorrenciaNenhum, CodigoMotivo);
   return {};
 }

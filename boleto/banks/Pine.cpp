@@ -104,14 +104,8 @@ std::string TVEZuBancoPineBradesco::PegaCodigoEmissaoRemessa(const TVEZuTitulo&)
 
 namespace {
 
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Endereco(const std::string& Logradouro, const std::string& Numero,
-                     const std::string& Complemento) {
+std::string EnderecoPine(const std::string& Logradouro, const std::string& Numero,
+                         const std::string& Complemento) {
   return Logradouro + " " + Numero + " " + Complemento;
 }
 
@@ -175,7 +169,7 @@ std::string TVEZuBancoPine::MontaRegistroAvalista(const TVEZuTitulo& Titulo) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   return "5" + Brancos(120) + (A.Pessoa != pFisica ? "02" : "01") +
          PreencheEsquerda(SoDigitos(A.CNPJCPF), 14) +
-         PreencheDireita(Endereco(A.Logradouro, A.Numero, A.Complemento), 40) +
+         PreencheDireita(EnderecoPine(A.Logradouro, A.Numero, A.Complemento), 40) +
          PreencheDireita(A.Bairro, 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
          PreencheDireita(A.Cidade, 15) + PreencheDireita(A.UF, 2) + Brancos(180);
 }
@@ -246,7 +240,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 30) + Brancos(10) +
-      PreencheDireita(Endereco(S.Logradouro, S.Numero, S.Complemento), 40) +
+      PreencheDireita(EnderecoPine(S.Logradouro, S.Numero, S.Complemento), 40) +
       PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
       PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
       MontaMensagemOuAvalista(Titulo, UsaMensagem) + DiasProtesto + "0" + Sequencia(Remessa)));

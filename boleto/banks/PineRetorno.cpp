@@ -10,7 +10,7 @@
 namespace {
 
 // Code 02 comes first: the confirmed entry is written back as "02".
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasPine[] = {
     {2, toRetornoRegistroConfirmado, "Entrada Confirmada"},
     {1, toRetornoRegistroConfirmado, "Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "Entrada Rejeitada"},
@@ -37,13 +37,13 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {97, toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixa[] = {
+constexpr TMotivoOcorrencia MotivosBaixaPine[] = {
     {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
     {6, "06-Solicitação de baixa para título não registrado no sistema"},
     {8, "08-Solicitação de baixa para título em float"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucao[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoPine[] = {
     {4, "04-Data de vencimento não numérica ou inválida"},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
     {14, "14-Registro em duplicidade"},
@@ -71,7 +71,7 @@ constexpr TMotivoOcorrencia MotivosInstrucao[] = {
     {99, "99-Ocorrência desconhecida na remessa."},
 };
 
-constexpr TMotivoOcorrencia MotivosEntrada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaPine[] = {
     {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado "},
     {4, "04-Sigla do Estado inválida "},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
@@ -115,10 +115,10 @@ constexpr TMotivoOcorrencia MotivosEntrada[] = {
     {87, "87-Excede Prazo máximo entre emissão e vencimento"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoBaixaRejeitada, MotivosBaixa},
-    {toRetornoInstrucaoRejeitada, MotivosInstrucao},
-    {toRetornoRegistroRecusado, MotivosEntrada},
+constexpr TMotivosDoTipo MotivosPine[] = {
+    {toRetornoBaixaRejeitada, MotivosBaixaPine},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoPine},
+    {toRetornoRegistroRecusado, MotivosEntradaPine},
 };
 
 constexpr struct {
@@ -127,11 +127,7 @@ constexpr struct {
 } EspeciesRetorno[] = {{1, "DM"}, {2, "NP"}, {3, "CH"},  {4, "LC"},
                        {5, "RE"}, {8, "AS"}, {12, "DS"}, {31, "CD"}};
 
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
-}
-
-TVEZuCaracTitulo Caracteristica(const std::string& Codigo) {
+TVEZuCaracTitulo CaracteristicaPine(const std::string& Codigo) {
   if (Codigo == "1") return tcSimples;
   if (Codigo == "2") return tcVinculada;
   if (Codigo == "3") return tcCaucionada;
@@ -142,22 +138,22 @@ TVEZuCaracTitulo Caracteristica(const std::string& Codigo) {
 
 std::string TVEZuBancoPine::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(
-      {Ocorrencias}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+      {OcorrenciasPine}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   return Linha ? Linha->Descricao : std::string();
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPine::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasPine}, Codigo);
   return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
 }
 
 std::string TVEZuBancoPine::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasPine}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : std::string();
 }
 
 std::string TVEZuBancoPine::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  if (const char* Texto = ProcuraMotivo(MotivosPine, Tipo, CodigoMotivo)) return Texto;
   return ZerosEsquerda(CodigoMotivo, 2).substr(0, 2) + " - Outros Motivos";
 }
 
@@ -213,7 +209,7 @@ void TVEZuBancoPine::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.NumeroDocumento = CampoDaLinha(Linha, 38, 25);
     LeNossoNumeroRetorno(Linha, T);
     T.AtribuiCarteira(CampoDaLinha(Linha, 83, 3));
-    T.CaracTitulo = Caracteristica(CampoDaLinha(Linha, 108, 1));
+    T.CaracTitulo = CaracteristicaPine(CampoDaLinha(Linha, 108, 1));
     const int Codigo = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
     T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Codigo);
     T.DataOcorrencia = DataDoRetorno(Linha, 111);

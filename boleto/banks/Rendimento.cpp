@@ -12,7 +12,7 @@
 namespace {
 
 // Codes without a text are converted but read as empty.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasRendimento[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidacao Normal"},
@@ -35,7 +35,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {43, toRetornoDespesasProtesto, "43-Baixado por ter sido protestado"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaRejeitadaRendimento[] = {
     {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {4, "04-Sigla do Estado inválida"},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
@@ -54,8 +54,9 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
     {30, "30-Valor do título não numérico ou inválido"},
     {36, "36-Valor de permanência (mora) não numérico"},
-    {37, "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor "
-         "do título"},
+    {37,
+     "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor "
+     "do título"},
     {38, "38-Valor de desconto/abatimento não numérico ou inválido"},
     {39, "39-Valor de abatimento não numérico"},
     {42, "42-Título já existente em nossos registros. Nosso número não aceito"},
@@ -66,23 +67,25 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {52, "52-Sacador/Avalista não informado"},
     {53, "53-Prazo de vencimento do título excede ao da contratação"},
     {54, "54-Banco informado não é nosso correspondente 140-142"},
-    {55, "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
-         "cadastradas"},
+    {55,
+     "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
+     "cadastradas"},
     {56, "56-Nosso número no correspondente não foi informado"},
-    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
-         "ou prazo para protesto inválido"},
+    {57,
+     "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
+     "ou prazo para protesto inválido"},
     {58, "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
     {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
     {87, "87-Excede Prazo máximo entre emissão e vencimento"},
 };
 
-constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosBaixaRejeitadaRendimento[] = {
     {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
     {6, "06-Solicitação de baixa para título não registrado no sistema"},
     {8, "08-Solicitação de baixa para título em float"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaRendimento[] = {
     {4, "04-Data de vencimento não numérica ou inválida"},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
     {14, "14-Registro em duplicidade"},
@@ -97,22 +100,24 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {30, "30-Existe instrução de não protestar, ativa para o título"},
     {36, "36-Valor de permanência (mora) não numérico"},
     {37, "37-Título Descontado – Instrução não permitida para a carteira"},
-    {38, "Valor do abatimento não numérico ou maior que a soma do valor do título + permanência "
-         "+ multa"},
+    {38,
+     "Valor do abatimento não numérico ou maior que a soma do valor do título + permanência "
+     "+ multa"},
     {39, "39-Título em cartório"},
     {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
     {44, "44-Título zerado ou em branco; ou não numérico na remessa "},
     {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
     {53, "53-Prazo de vencimento do título excede ao da contratação"},
-    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
-         "ou prazo para protesto inválido"},
+    {57,
+     "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
+     "ou prazo para protesto inválido"},
     {99, "99-Ocorrência desconhecida na remessa"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
-    {toRetornoLiquidadoEmCartorio, MotivosBaixaRejeitada},
-    {toRetornoBaixadoFrancoPagamento, MotivosInstrucaoRejeitada},
+constexpr TMotivosDoTipo MotivosRendimento[] = {
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaRendimento},
+    {toRetornoLiquidadoEmCartorio, MotivosBaixaRejeitadaRendimento},
+    {toRetornoBaixadoFrancoPagamento, MotivosInstrucaoRejeitadaRendimento},
 };
 
 // Remittance commands of the detail; a kind without a row is "01".
@@ -140,7 +145,7 @@ constexpr struct {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigo[] = {
+} ComandosPorCodigoRendimento[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -155,37 +160,24 @@ constexpr struct {
 
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+} EspeciesRendimento[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                          {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Sequencia(TVEZuRemessa Remessa, int Soma, int Largura) {
+std::string SequenciaRendimento(TVEZuRemessa Remessa, int Soma, int Largura) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, Largura);
 }
 
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "04";
-}
-
-std::string Especie(const std::string& EspecieDoc) {
+std::string EspecieRendimento(const std::string& EspecieDoc) {
   const std::string Aparada = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesRendimento)
     if (Aparada == E.Especie) return E.Codigo;
   return EspecieDoc;
 }
 
-std::string DiasDeProtesto(const TVEZuTitulo& Titulo) {
+std::string DiasDeProtestoRendimento(const TVEZuTitulo& Titulo) {
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
     return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
   return "00";
-}
-
-// A return date as ddmmyy; 0 when it is empty or no date.
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
 }
 
 }  // namespace
@@ -206,12 +198,12 @@ constinit const LayoutBanco LayoutRendimento{
 };
 
 TVEZuTipoOcorrencia OcorrenciaDoCodigoRendimento(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasRendimento}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasRendimento}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
@@ -224,7 +216,7 @@ std::string TVEZuBancoRendimento::PegaNossoNumeroImpresso(const TVEZuTitulo& Tit
 }
 
 std::string TVEZuBancoRendimento::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasRendimento}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
@@ -238,15 +230,15 @@ std::string TVEZuBancoRendimento::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrenc
 
 std::string TVEZuBancoRendimento::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                          int CodigoMotivo) {
-  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
-  for (const TMotivosDoTipo& DoTipo : Motivos)
+  if (const char* Texto = ProcuraMotivo(MotivosRendimento, Tipo, CodigoMotivo)) return Texto;
+  for (const TMotivosDoTipo& DoTipo : MotivosRendimento)
     if (DoTipo.Tipo == Tipo)
       return Utf8::Copia(ZerosEsquerda(CodigoMotivo, 3), 0, 3) + " - Outros Motivos";
   return {};
 }
 
 TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
+  for (const auto& Comando : ComandosPorCodigoRendimento)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -266,7 +258,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::string Comando = "01";
   for (const auto& Linha : ComandosDetalhe)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
-  const std::string Pagador = TipoPagador(Sacado.Pessoa);
+  const std::string Pagador = CodigoTipoPessoa(Sacado.Pessoa, "04");
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
@@ -278,7 +270,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
       PreencheDireita(Titulo.NumeroDocumento, 9) + " " + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + Zeros(5) +
-      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
+      PreencheDireita(EspecieRendimento(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
       Zeros(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
@@ -288,7 +280,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.Bairro, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
       PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
       PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(10) +
-      DiasDeProtesto(Titulo) + Sequencia(Remessa, 1, 7)));
+      DiasDeProtestoRendimento(Titulo) + SequenciaRendimento(Remessa, 1, 7)));
   if (!Mensagens.empty()) Remessa.push_back(Mensagens);
 }
 
@@ -298,11 +290,11 @@ std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
   std::string Linhas;
   for (size_t I = 1; I <= 4; ++I)
     Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
-  return Utf8::Maiusculas("20" + Linhas + Brancos(72) + Sequencia(Remessa, 2, 6));
+  return Utf8::Maiusculas("20" + Linhas + Brancos(72) + SequenciaRendimento(Remessa, 2, 6));
 }
 
 void TVEZuBancoRendimento::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1, 6));
+  Remessa.push_back("9" + Brancos(393) + SequenciaRendimento(Remessa, 1, 6));
 }
 
 void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) {

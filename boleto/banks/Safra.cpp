@@ -12,7 +12,7 @@ namespace {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
-} Comandos[] = {
+} ComandosSafra[] = {
     {toRemessaBaixar, 2},
     {toRemessaConcederAbatimento, 4},
     {toRemessaCancelarAbatimento, 5},
@@ -26,16 +26,14 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, 31},
 };
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 // The last characters of a text, zero-filled on the left to the width.
-std::string Direita(const std::string& Texto, int Largura) {
+std::string DireitaSafra(const std::string& Texto, int Largura) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
   const size_t L = static_cast<size_t>(Largura);
   return PreencheEsquerda(Tamanho > L ? Utf8::Copia(Texto, Tamanho - L, L) : Texto, Largura);
 }
 
-std::string AgenciaSafra(const TVEZuCedente& C) { return Direita(C.Agencia(), 5); }
+std::string AgenciaSafra(const TVEZuCedente& C) { return DireitaSafra(C.Agencia(), 5); }
 
 std::string ContaSafra(const TVEZuCedente& C) {
   return Utf8::Apara(PreencheEsquerda(C.Conta(), 8)) + PreencheEsquerda(C.ContaDigito, 1);
@@ -72,13 +70,13 @@ constinit const LayoutBanco LayoutSafra{
 };
 
 std::string TVEZuBancoSafra::CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosSafra)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSafra::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosSafra)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -100,11 +98,11 @@ std::string TVEZuBancoSafra::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo)
 
 std::string TVEZuBancoSafra::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   return "7" + AgenciaSafra(Cedente()) + ContaSafra(Cedente()) +
-         Direita(Titulo.NossoNumero(), 9) + "2";
+         DireitaSafra(Titulo.NossoNumero(), 9) + "2";
 }
 
 std::string TVEZuBancoSafra::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return Direita(Titulo.NossoNumero(), 9);
+  return DireitaSafra(Titulo.NossoNumero(), 9);
 }
 
 std::string TVEZuBancoSafra::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
@@ -140,11 +138,10 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   Remessa.push_back(
       "1" + std::string(C.TipoInscricao != pFisica ? "02" : "01") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + AgenciaSafra(C) + ContaSafra(C) +
-      Brancos(6) + PreencheDireita(Titulo.SeuNumero, 25) + Direita(Titulo.NossoNumero(), 9) +
-      Brancos(14) + (Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : Brancos(6)) +
-      Brancos(10) + "0" + "00" + " " + ZerosEsquerda(Instrucao3, 2) +
-      PreencheDireita(Titulo.Carteira(), 1) + Comando +
+      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + AgenciaSafra(C) + ContaSafra(C) + Brancos(6) +
+      PreencheDireita(Titulo.SeuNumero, 25) + DireitaSafra(Titulo.NossoNumero(), 9) + Brancos(14) +
+      (Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : Brancos(6)) + Brancos(10) + "0" +
+      "00" + " " + ZerosEsquerda(Instrucao3, 2) + PreencheDireita(Titulo.Carteira(), 1) + Comando +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Banco + "00000" +
       EspecieSafra(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
@@ -162,8 +159,7 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.Bairro, 10) + Brancos(2) + PreencheDireita(Sacado.CEP, 8) +
       PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
       PreencheDireita(Sacado.PegaNomeAvalista(), 30) + Brancos(7) + "422" +
-      ZerosEsquerda(NumeroRemessa, 3) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+      ZerosEsquerda(NumeroRemessa, 3) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
   ++QuantidadeTitulosRemessa;
   ValorTotalRemessa += Titulo.ValorDocumento();
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasSafraBradesco[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidacao Normal"},
@@ -36,7 +36,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 };
 
 // Codes 1 to 99, in order, then 115.
-constexpr const char* Motivos[] = {
+constexpr const char* MotivosSafraBradesco[] = {
     "001-Moeda Invalida",
     "002-Moeda Invalida Para Carteira",
     "003-Carteira Tres Invalida Para Tipo de Moeda",
@@ -145,7 +145,7 @@ constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   int Codigo;
   bool Volta;
-} Comandos[] = {
+} ComandosSafraBradesco[] = {
     {toRemessaBaixar, 2, true},
     {toRemessaConcederAbatimento, 4, true},
     {toRemessaCancelarAbatimento, 5, true},
@@ -161,39 +161,23 @@ constexpr struct {
 
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
+} EspeciesSafraBradesco[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
 
 std::string Ano(const TVEZuTitulo& Titulo) { return FormatDateTime("yy", Titulo.DataDocumento); }
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+std::string DataOuZerosSafraBradesco(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
 
-std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
-std::string Especie(const std::string& EspecieDoc) {
-  for (const auto& E : Especies)
+std::string EspecieSafraBradesco(const std::string& EspecieDoc) {
+  for (const auto& E : EspeciesSafraBradesco)
     if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
   return PreencheDireita(EspecieDoc, 2);
 }
 
-std::string TipoPagador(TVEZuPessoa Pessoa) {
-  if (Pessoa == pFisica) return "01";
-  if (Pessoa == pJuridica) return "02";
-  return "03";
-}
-
-std::string DiasDeProtesto(const TVEZuTitulo& Titulo) {
+std::string DiasDeProtestoSafraBradesco(const TVEZuTitulo& Titulo) {
   if (!Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10")) return "00";
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
     return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
   return "00";
-}
-
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
 }
 
 }  // namespace
@@ -228,7 +212,7 @@ std::string TVEZuBancoSafraBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& 
 }
 
 std::string TVEZuBancoSafraBradesco::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasSafraBradesco}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
@@ -242,15 +226,15 @@ std::string TVEZuBancoSafraBradesco::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorr
 
 std::string TVEZuBancoSafraBradesco::DescreveMotivoRejeicao(TVEZuTipoOcorrencia,
                                                             int CodigoMotivo) {
-  if (CodigoMotivo >= 1 && CodigoMotivo <= static_cast<int>(std::size(Motivos)))
-    return Motivos[CodigoMotivo - 1];
+  if (CodigoMotivo >= 1 && CodigoMotivo <= static_cast<int>(std::size(MotivosSafraBradesco)))
+    return MotivosSafraBradesco[CodigoMotivo - 1];
   if (CodigoMotivo == 115)
     return "115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)";
   return ZerosEsquerda(CodigoMotivo, 3) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSafraBradesco::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : Comandos)
+  for (const auto& Comando : ComandosSafraBradesco)
     if (Comando.Volta && Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -272,23 +256,24 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosSafraBradesco)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
   Remessa.push_back(Utf8::Maiusculas(
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheEsquerda(C.CodigoCedente, 14) +
       Brancos(31) + PreencheEsquerda(Titulo.NossoNumero(), 9) + Brancos(30) + "000 " +
-      DiasDeProtesto(Titulo) + PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
+      DiasDeProtestoSafraBradesco(Titulo) + PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
       PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "237" +
-      PreencheDireita(C.Agencia() + C.AgenciaDigito, 5, U'0') + Especie(Titulo.EspecieDoc) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
-      PreencheEsquerda(Titulo.Instrucao1, 2) + PreencheEsquerda(Titulo.Instrucao2, 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataOuZeros(Titulo.DataDesconto) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + DataOuZeros(Titulo.DataMulta) +
-      ZerosEsquerda(Multa, 4) + "000" + TipoPagador(Sacado.Pessoa) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(C.Agencia() + C.AgenciaDigito, 5, U'0') +
+      EspecieSafraBradesco(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
+      Data6(Titulo.DataDocumento) + PreencheEsquerda(Titulo.Instrucao1, 2) +
+      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      DataOuZerosSafraBradesco(Titulo.DataDesconto) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      Zeros(13) + DataOuZerosSafraBradesco(Titulo.DataMulta) + ZerosEsquerda(Multa, 4) + "000" +
+      CodigoTipoPessoa(Sacado.Pessoa, "03") + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) +
+      PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
       PreencheDireita(Sacado.Bairro, 10) + Brancos(2) +
       PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') + PreencheDireita(Sacado.Cidade, 15) +

@@ -7,7 +7,7 @@
 namespace {
 
 // The same codes in CNAB 400 and CNAB 240 returns.
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasSafra[] = {
     {2, toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},
     {3, toRetornoRegistroRecusado, "03-ENTRADA REJEITADA"},
     {4, toRetornoTransferenciaCarteiraEntrada, "04-TRANSFERÊNCIA DE CARTEIRA (ENTRADA)"},
@@ -43,7 +43,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
 };
 
 // Motives of a refused entry.
-constexpr TMotivoOcorrencia MotivosRecusa[] = {
+constexpr TMotivoOcorrencia MotivosRecusaSafra[] = {
     {1, "001-MOEDA INVÁLIDA"},
     {2, "002-MOEDA INVÁLIDA PARA CARTEIRA"},
     {3, "003-CARTEIRA TRÊS INVÁLIDA PARA TIPO DE MOEDA"},
@@ -100,7 +100,9 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
     {54, "054 - NOME DO SACADO EM BRANCO"},
     {55, "055 - ENDEREÇO DO SACADO EM BRANCO"},
     {56, "056 - CLIENTE NÃO RECADASTRADO"},
-    {57, "057 - CLIENTE BLOQUEADO (quando operação de desconto e cliente sem número; de borderô disponível)"},
+    {57,
+     "057 - CLIENTE BLOQUEADO (quando operação de desconto e cliente sem número; de borderô "
+     "disponível)"},
     {58, "058 - PROCESSO DE CARTÓRIO INVÁLIDO"},
     {59, "059 - ESTADO DO SACADO INVÁLIDO"},
     {60, "060 - CEP / ENDEREÇO DIVERGEM DO CORREIO"},
@@ -151,22 +153,22 @@ constexpr TMotivoOcorrencia MotivosRecusa[] = {
 std::string TVEZuBancoSafra::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo =
       static_cast<int>(InteiroDoTexto(ConverteOcorrenciaParaCodigo(Tipo)).value_or(0));
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+  return TextoDoCodigoDoTipo({OcorrenciasSafra}, Tipo, Codigo);
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSafra::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasSafra}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoSafra::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasSafra}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 std::string TVEZuBancoSafra::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
   if (Tipo != toRetornoRegistroRecusado) return {};
-  for (const TMotivoOcorrencia& Motivo : MotivosRecusa)
+  for (const TMotivoOcorrencia& Motivo : MotivosRecusaSafra)
     if (Motivo.Codigo == CodigoMotivo) return Motivo.Descricao;
   return ZerosEsquerda(CodigoMotivo, 3) + " - Outros Motivos";
 }

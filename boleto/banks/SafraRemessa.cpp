@@ -12,7 +12,7 @@ namespace {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos240[] = {
+} Comandos240Safra[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -26,8 +26,6 @@ constexpr struct {
     {toRemessaNaoProtestar, "98"},
     {toRemessaAlterarOutrosDados, "31"},
 };
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
 
 std::string Digito1(const std::string& Digito) {
   return Digito.empty() ? " " : PreencheDireita(Digito, 1);
@@ -51,14 +49,10 @@ std::string EspecieSafra240(const std::string& Especie) {
   throw EVEZuException("Espécie de documento informada incorretamente!");
 }
 
-std::string TipoPessoa(TVEZuPessoa Pessoa) {
-  return Pessoa == pFisica ? "1" : Pessoa == pJuridica ? "2" : "9";
-}
-
 }  // namespace
 
 std::string TVEZuBancoSafra::CodigoComando240(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos240)
+  for (const auto& Comando : Comandos240Safra)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -163,14 +157,14 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
 
   const std::string Cep = SoDigitos(Sacado.CEP);
   Segmentos +=
-      "\r\n" + Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + "Q" + " " +
-      Comando + TipoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
+      "\r\n" + Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + "Q" + " " + Comando +
+      CodigoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
       PreencheDireita(Utf8::Apara(Sacado.NomeSacado), 40) +
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
       PreencheDireita(Utf8::Apara(Sacado.Bairro), 15) + PreencheEsquerda(Trecho(Cep, 1, 5), 5) +
       PreencheEsquerda(Trecho(Cep, 6, 3), 3) + PreencheDireita(Utf8::Apara(Sacado.Cidade), 15) +
       PreencheDireita(Sacado.UF, 2) +
-      (Avalista.CNPJCPF.empty() ? "0" : TipoPessoa(Avalista.Pessoa)) +
+      (Avalista.CNPJCPF.empty() ? "0" : CodigoPessoa(Avalista.Pessoa)) +
       PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
       PreencheDireita(Avalista.NomeAvalista, 40) + Banco + Numero20 + Brancos(8);
 

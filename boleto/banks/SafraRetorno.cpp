@@ -4,16 +4,6 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
-namespace {
-
-// A date field of the return, unless its day is "00".
-TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
-  if (CampoDaLinha(Linha, Posicao, 2) == "00") return 0;
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
-}
-
-}  // namespace
-
 void TVEZuBancoSafra::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();

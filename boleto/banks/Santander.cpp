@@ -29,17 +29,17 @@ bool EstaEm(const std::string& Texto, std::initializer_list<const char*> Lista) 
   return false;
 }
 
-struct TEspecie {
+struct TEspecieSantander {
   const char* Especie;
   const char* Codigo;
 };
 
-constexpr TEspecie Especies240[] = {
+constexpr TEspecieSantander Especies240Santander[] = {
     {"DM", "02"}, {"DS", "04"}, {"NP", "12"}, {"NR", "13"},
     {"RC", "17"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"},
 };
 
-constexpr TEspecie Especies400[] = {
+constexpr TEspecieSantander Especies400Santander[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
     {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"},
 };
@@ -82,13 +82,13 @@ std::string TVEZuBancoSantander::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 std::string TVEZuBancoSantander::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
   if (Boleto().LayoutRemessa == c240) {
-    for (const TEspecie& E : Especies240)
+    for (const TEspecieSantander& E : Especies240Santander)
       if (Especie == E.Especie) return E.Codigo;
     if (EstaEm(Titulo.EspecieDoc, {"02", "04", "12", "13", "17", "20", "97", "98"}))
       return Titulo.EspecieDoc;
     throw EVEZuException("Espécie de documento informada incorretamente!");
   }
-  for (const TEspecie& E : Especies400)
+  for (const TEspecieSantander& E : Especies400Santander)
     if (Especie == E.Especie) return E.Codigo;
   return Titulo.EspecieDoc;
 }

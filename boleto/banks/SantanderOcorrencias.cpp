@@ -16,7 +16,7 @@ struct TCodigoDuasColunas {
 };
 
 // Return code to kind; a code not listed is toRetornoOutrasOcorrencias.
-constexpr TCodigoDuasColunas CodigosRetorno[] = {
+constexpr TCodigoDuasColunas CodigosRetornoSantander[] = {
     {1, toRetornoTituloNaoExiste, toRetornoTituloNaoExiste},
     {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado, toRetornoRegistroRecusado},
@@ -69,7 +69,7 @@ struct TTipoDuasColunas {
 };
 
 // Kind to return code; a kind not listed is "02".
-constexpr TTipoDuasColunas TiposRetorno[] = {
+constexpr TTipoDuasColunas TiposRetornoSantander[] = {
     {toRetornoAbatimentoCancelado, "13", "13"},
     {toRetornoAbatimentoConcedido, "12", "12"},
     {toRetornoAlteracaoDadosRejeitados, "30", "30"},
@@ -110,7 +110,7 @@ constexpr TTipoDuasColunas TiposRetorno[] = {
 };
 
 // The texts of the codes each layout names its own way, then the common ones.
-constexpr TCodigoOcorrencia Textos240[] = {
+constexpr TCodigoOcorrencia Textos240Santander[] = {
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liq. Após Baixa/Liq.Tít. não Registrado"},
     {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório/Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
@@ -120,7 +120,7 @@ constexpr TCodigoOcorrencia Textos240[] = {
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado Pela CIP"},
 };
 
-constexpr TCodigoOcorrencia Textos400[] = {
+constexpr TCodigoOcorrencia Textos400Santander[] = {
     {17, toRetornoLiquidadoEmCartorio, "17-Liquidado em Cartório"},
     {24, toRetornoCustasCartorio, "24-Custas de Cartório"},
     {25, toRetornoRecebimentoInstrucaoProtestar, "25-Protestar Título"},
@@ -161,7 +161,7 @@ constexpr TCodigoOcorrencia TextosComuns[] = {
 };
 
 // CNAB 400 motives, whatever the kind.
-constexpr TMotivoOcorrencia Motivos400[] = {
+constexpr TMotivoOcorrencia Motivos400Santander[] = {
     {1, "001-NOSSO NUMERO NAO NUMERICO"},
     {2, "002-VALOR DO ABATIMENTO NAO NUMERICO"},
     {3, "003-DATA VENCIMENTO NAO NUMERICA"},
@@ -414,7 +414,7 @@ constexpr TMotivoOcorrencia MotivosRejeicao240[] = {
     {92, "Data de Desconto Inválida"},
 };
 
-constexpr TMotivoOcorrencia MotivosLiquidacao240[] = {
+constexpr TMotivoOcorrencia MotivosLiquidacao240Santander[] = {
     {1, "01-Por saldo"},
     {2, "02-Por conta"},
     {3, "03-No próprio banco"},
@@ -428,21 +428,21 @@ constexpr TMotivoOcorrencia MotivosLiquidacao240[] = {
 
 // CNAB 240 kinds with motive texts of their own; a motive they do not list
 // has no text.
-constexpr TMotivosDoTipo Motivos240[] = {
+constexpr TMotivosDoTipo Motivos240Santander[] = {
     {toRetornoComandoRecusado, MotivosRejeicao240},
     {toRetornoRegistroRecusado, MotivosRejeicao240},
-    {toRetornoLiquidado, MotivosLiquidacao240},
-    {toRetornoLiquidadoEmCartorio, MotivosLiquidacao240},
-    {toRetornoLiquidadoPorConta, MotivosLiquidacao240},
-    {toRetornoLiquidadoSaldoRestante, MotivosLiquidacao240},
-    {toRetornoLiquidadoSemRegistro, MotivosLiquidacao240},
+    {toRetornoLiquidado, MotivosLiquidacao240Santander},
+    {toRetornoLiquidadoEmCartorio, MotivosLiquidacao240Santander},
+    {toRetornoLiquidadoPorConta, MotivosLiquidacao240Santander},
+    {toRetornoLiquidadoSaldoRestante, MotivosLiquidacao240Santander},
+    {toRetornoLiquidadoSemRegistro, MotivosLiquidacao240Santander},
 };
 
 // Remittance command code to kind, the same under both layouts.
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} CodigosRemessa[] = {
+} CodigosRemessaSantander[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -490,22 +490,22 @@ const TTipoDuasColunas* ProcuraTipo(std::span<const TTipoDuasColunas> Tabela,
 
 TVEZuTipoOcorrencia TVEZuBancoSantander::ConverteCodigoParaOcorrencia(int Codigo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
-  for (const TCodigoDuasColunas& Linha : CodigosRetorno)
+  for (const TCodigoDuasColunas& Linha : CodigosRetornoSantander)
     if (Linha.Codigo == Codigo) return Cnab240 ? Linha.Tipo240 : Linha.Tipo400;
   return toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoSantander::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TTipoDuasColunas* Linha = ProcuraTipo(TiposRetorno, Tipo);
+  const TTipoDuasColunas* Linha = ProcuraTipo(TiposRetornoSantander, Tipo);
   if (!Linha) return "02";
   return Boleto().LayoutRemessa == c240 ? Linha->Codigo240 : Linha->Codigo400;
 }
 
 std::string TVEZuBancoSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   // "02" by default only for the kind of code 02 itself.
-  if (!ProcuraTipo(TiposRetorno, Tipo) && Tipo != toRetornoRegistroConfirmado) return {};
+  if (!ProcuraTipo(TiposRetornoSantander, Tipo) && Tipo != toRetornoRegistroConfirmado) return {};
   const TTabelaOcorrencias Proprios =
-      Boleto().LayoutRemessa == c240 ? TTabelaOcorrencias(Textos240) : Textos400;
+      Boleto().LayoutRemessa == c240 ? TTabelaOcorrencias(Textos240Santander) : Textos400Santander;
   const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(
       {Proprios, TextosComuns}, static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
   return Linha ? Linha->Descricao : "";
@@ -513,18 +513,18 @@ std::string TVEZuBancoSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo
 
 std::string TVEZuBancoSantander::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
   if (Boleto().LayoutRemessa != c240) {
-    for (const TMotivoOcorrencia& Motivo : Motivos400)
+    for (const TMotivoOcorrencia& Motivo : Motivos400Santander)
       if (Motivo.Codigo == CodigoMotivo) return Motivo.Descricao;
     return ZerosEsquerda(CodigoMotivo, 3) + " - Outros Motivos";
   }
-  if (const char* Texto = ProcuraMotivo(Motivos240, Tipo, CodigoMotivo)) return Texto;
-  for (const TMotivosDoTipo& DoTipo : Motivos240)
+  if (const char* Texto = ProcuraMotivo(Motivos240Santander, Tipo, CodigoMotivo)) return Texto;
+  for (const TMotivosDoTipo& DoTipo : Motivos240Santander)
     if (DoTipo.Tipo == Tipo) return {};
   return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSantander::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Linha : CodigosRemessa)
+  for (const auto& Linha : CodigosRemessaSantander)
     if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRemessaRegistrar;
 }

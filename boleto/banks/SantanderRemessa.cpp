@@ -11,16 +11,9 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
 // A date written from 2000 on; zeros before.
 std::string Data6Desde2000(TDateTime Data) {
   return Data < EncodeDate(2000, 1, 1) ? "000000" : Data6(Data);
-}
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
 std::string UltimoCaractere(const std::string& Texto) {
@@ -32,7 +25,7 @@ std::string UltimosDigitos(const std::string& Digitos, size_t Quantidade) {
   return Digitos.size() > Quantidade ? Digitos.substr(Digitos.size() - Quantidade) : Digitos;
 }
 
-std::string LinhaDaMensagem(const TVEZuTitulo& Titulo, size_t Indice) {
+std::string LinhaDaMensagemSantander(const TVEZuTitulo& Titulo, size_t Indice) {
   return Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : std::string();
 }
 
@@ -92,9 +85,9 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   const std::string Tipo2 =
       "2" + Brancos(16) + PreencheEsquerda(C.CodigoTransmissao, 20) + Brancos(10) + "01" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagem(Titulo, 0)), 50) + "02" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagem(Titulo, 1)), 50) + "02" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagem(Titulo, 2)), 50) + Brancos(179) + "I" +
+      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 0)), 50) + "02" +
+      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 1)), 50) + "02" +
+      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 2)), 50) + Brancos(179) + "I" +
       PreencheEsquerda(UltimoCaractere(C.Conta()), 1) + PreencheEsquerda(C.ContaDigito, 1) +
       Brancos(9) + Sequencia(Remessa);
   Remessa.AcrescentaMaiusculas(Tipo2);
@@ -122,7 +115,8 @@ std::string TVEZuBancoSantander::PegaCodigoTipoDocumento(const TVEZuTitulo&) {
 
 std::string TVEZuBancoSantander::MontaMensagemSegmentoR(const TVEZuTitulo& Titulo) {
   if (Titulo.Mensagem.empty()) return Brancos(80);
-  return PreencheDireita(Titulo.Mensagem[0], 40) + PreencheDireita(LinhaDaMensagem(Titulo, 1), 40);
+  return PreencheDireita(Titulo.Mensagem[0], 40) +
+         PreencheDireita(LinhaDaMensagemSantander(Titulo, 1), 40);
 }
 
 std::string TVEZuBancoSantander::MontaMensagemSegmentoS(const TVEZuTitulo& Titulo) {

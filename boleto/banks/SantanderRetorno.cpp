@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Conta11(const std::string& Digitos) { return PreencheEsquerda(Digitos, 11); }
+std::string Conta11Santander(const std::string& Digitos) { return PreencheEsquerda(Digitos, 11); }
 
 TVEZuTipoOcorrencia CodigoLido(TVEZuBancoClass& Banco, const std::string& Campo) {
   return Banco.ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo)));
@@ -46,7 +46,7 @@ void TVEZuBancoSantander::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
   const std::string Agencia = CampoAparado(Primeiro, 18, 4);
   const std::string Conta =
-      Conta11(SoDigitos(CampoAparado(Primeiro, 22, 8)) + CampoDaLinha(Primeiro, 384, 1));
+      Conta11Santander(SoDigitos(CampoAparado(Primeiro, 22, 8)) + CampoDaLinha(Primeiro, 384, 1));
   const std::string DigitoConta = CampoDaLinha(Primeiro, 385, 1);
   const std::string Documento =
       Fisica ? CampoDaLinha(Primeiro, 7, 11) : CampoDaLinha(Primeiro, 4, 14);
@@ -130,7 +130,7 @@ void TVEZuBancoSantander::LeRetorno240(const std::vector<std::string>& Linhas) {
 
   const bool Fisica = CampoDaLinha(Cabecalho, 17, 1) == "1";
   const std::string Agencia = CampoDaLinha(Cabecalho, 33, 4);
-  const std::string Conta = Conta11(SoDigitos(CampoDaLinha(Cabecalho, 38, 9)));
+  const std::string Conta = Conta11Santander(SoDigitos(CampoDaLinha(Cabecalho, 38, 9)));
   const std::string Documento =
       Fisica ? CampoDaLinha(Cabecalho, 22, 11) : CampoDaLinha(Cabecalho, 19, 14);
   ValidaDadosRetorno(Agencia, Conta, false, Documento);

@@ -78,13 +78,13 @@ constexpr TCodigoOcorrencia CodigosComuns[] = {
 constexpr TCodigoOcorrencia SoCodigoParaTipo[] = {{10, toRetornoBaixadoInstAgencia, nullptr}};
 constexpr TCodigoOcorrencia SoTipoParaCodigo[] = {{9, toRetornoBaixado, nullptr}};
 
-struct TComandoRemessa {
+struct TComandoRemessaSicredi {
   TVEZuTipoOcorrencia Tipo;
   const char* Cnab400;
   const char* Cnab240;
 };
 
-constexpr TComandoRemessa Comandos[] = {
+constexpr TComandoRemessaSicredi ComandosSicredi[] = {
     {toRemessaBaixar, "02", "02"},
     {toRemessaConcederAbatimento, "04", "04"},
     {toRemessaCancelarAbatimento, "05", "05"},
@@ -110,7 +110,7 @@ struct TComandoLido {
   TVEZuTipoOcorrencia Tipo;
 };
 
-constexpr TComandoLido ComandosLidos[] = {
+constexpr TComandoLido ComandosLidosSicredi[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
@@ -572,7 +572,7 @@ struct TMotivosSicredi {
   bool NaoIdentificado = false;  // the fallback says "Motivos não identificados"
 };
 
-const TMotivosSicredi Motivos400[] = {
+const TMotivosSicredi Motivos400Sicredi[] = {
     {toRetornoAbatimentoCancelado, {}, Tipo91_400Numeros},
     {toRetornoAbatimentoConcedido, {}, Tipo92_400Numeros},
     {toRetornoAlteracaoDadosNovaEntrada, Tipo99_400Letras, {}},
@@ -606,7 +606,7 @@ const char* ProcuraNumero(std::span<const TMotivoOcorrencia> Motivos, int Codigo
   return nullptr;
 }
 
-std::string Texto(const char* Descricao) { return Descricao ? Descricao : ""; }
+std::string TextoSicredi(const char* Descricao) { return Descricao ? Descricao : ""; }
 
 std::string MotivoCnab240(TVEZuTipoOcorrencia Tipo, const std::string& Codigo,
                           const std::string& OutrosMotivos) {
@@ -619,7 +619,7 @@ std::string MotivoCnab240(TVEZuTipoOcorrencia Tipo, const std::string& Codigo,
     case toRetornoRegistroConfirmado:
     case toRetornoRegistroRecusado:
       // An unknown letter code has no text at all.
-      if (!Numero) return Texto(ProcuraMotivoTexto(Rejeicao240Letras, Codigo));
+      if (!Numero) return TextoSicredi(ProcuraMotivoTexto(Rejeicao240Letras, Codigo));
       Descricao = ProcuraNumero(Rejeicao240Numeros, Valor);
       break;
     case toRetornoBaixado:
@@ -642,7 +642,7 @@ std::string MotivoCnab240(TVEZuTipoOcorrencia Tipo, const std::string& Codigo,
 
 std::string MotivoCnab400(TVEZuTipoOcorrencia Tipo, const std::string& Codigo,
                           const std::string& OutrosMotivos, const std::string& NaoIdentificados) {
-  for (const TMotivosSicredi& DoTipo : Motivos400) {
+  for (const TMotivosSicredi& DoTipo : Motivos400Sicredi) {
     if (DoTipo.Tipo != Tipo) continue;
     const char* Descricao = ProcuraMotivoTexto(DoTipo.Letras, Codigo);
     if (!Descricao) {
@@ -689,14 +689,14 @@ std::string TVEZuBancoSicredi::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia T
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSicredi::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoLido& Comando : ComandosLidos)
+  for (const TComandoLido& Comando : ComandosLidosSicredi)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoSicredi::PegaComandoRemessa(TVEZuTipoOcorrencia Tipo,
                                                   TVEZuLayoutRemessa Layout) {
-  for (const TComandoRemessa& Comando : Comandos)
+  for (const TComandoRemessaSicredi& Comando : ComandosSicredi)
     if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
   return "01";
 }

@@ -11,15 +11,7 @@
 
 namespace {
 
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
-std::string SemAcentos(const std::string& Texto, int Largura) {
-  return PreencheDireita(RetiraAcentos(Texto), Largura);
-}
-
-std::string DataOuZeros(TDateTime Data) {
+std::string DataOuZerosSicredi(TDateTime Data) {
   return Data < EncodeDate(2000, 1, 1) ? "000000" : FormatDateTime("ddmmyy", Data);
 }
 
@@ -112,7 +104,7 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
               (Simples ? (Titulo.Aceite == acSim ? "S" : "N") : " ") +
               FormatDateTime("ddmmyy", Titulo.DataProcessamento) +
               (Simples ? CodigoEDias(Titulo.Vencimento(), Titulo.DataProtesto) : Brancos(4)) +
-              FormataValorMoraJuros(Titulo, 13) + DataOuZeros(Titulo.DataDesconto) +
+              FormataValorMoraJuros(Titulo, 13) + DataOuZerosSicredi(Titulo.DataDesconto) +
               ValorEmCentavos(Titulo.ValorDesconto, 13) +
               (Simples ? CodigoEDias(Titulo.Vencimento(), Titulo.DataNegativacao) : Brancos(4)) +
               (Simples ? Zeros(9) + ValorEmCentavos(Titulo.ValorAbatimento, 13) : Zeros(22)) +
@@ -163,7 +155,7 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (Titulo.ValorDesconto2 > Currency(0) && Titulo.DataDesconto2 > 0)
     Remessa.AcrescentaMaiusculas("7" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero +
                                  DocumentoSacado + PreencheEsquerda(DocumentoAvalista, 14) +
-                                 DataOuZeros(Titulo.DataDesconto2) +
+                                 DataOuZerosSicredi(Titulo.DataDesconto2) +
                                  ValorEmCentavos(Titulo.ValorDesconto2, 13) + "000000" + Zeros(13) +
                                  Brancos(302) + Sequencia(Remessa));
 
@@ -203,11 +195,11 @@ std::string DataLonga(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data);
 
 std::string DataOuOitoZeros(TDateTime Data) { return Data > 0 ? DataLonga(Data) : Zeros(8); }
 
-std::string TipoInscricao240(TVEZuPessoaCedente Tipo) {
+std::string TipoInscricao240Sicredi(TVEZuPessoaCedente Tipo) {
   return Tipo == pFisica ? "1" : Tipo == pJuridica ? "2" : "9";
 }
 
-std::string CodigoEspecie240(const std::string& Especie) {
+std::string CodigoEspecie240Sicredi(const std::string& Especie) {
   static constexpr struct {
     const char* Especie;
     const char* Codigo;
@@ -248,7 +240,7 @@ size_t PosicaoNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
 std::string TVEZuBancoSicredi::MontaCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Inscricao = TipoInscricao240(C.TipoInscricao);
+  const std::string Inscricao = TipoInscricao240Sicredi(C.TipoInscricao);
   const std::string Documento = SoDigitos(C.CNPJCPF());
   const std::string Agencia = PreencheEsquerda(SoDigitos(C.Agencia()), 5);
   const std::string Conta = PreencheEsquerda(SoDigitos(C.Conta()), 12);
@@ -292,7 +284,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
       PegaCodigoDocumentoCedente() + Emissoes[C.ResponEmissao] +
       PreencheDireita(Titulo.NumeroDocumento, 15) + DataLonga(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-      CodigoEspecie240(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
+      CodigoEspecie240Sicredi(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
       DataLonga(Titulo.DataProcessamento) + PreencheDireita(PegaCodigoMora(Titulo), 1) +
       DataOuOitoZeros(Titulo.DataMoraJuros) + FormataValorMoraJuros(Titulo, 15) +
       PegaCodigoTipoDesconto(Titulo.TipoDesconto) + FormataDataDesconto(Titulo, "ddmmyyyy") +

@@ -45,11 +45,6 @@ std::string EspecieDaLetra(const std::string& Letra, const std::string& Atual) {
   return Atual;
 }
 
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Texto) {
-  Titulo.MotivoRejeicaoComando.push_back(Codigo);
-  Titulo.DescricaoMotivoRejeicaoComando.push_back(Texto);
-}
-
 }  // namespace
 
 void TVEZuBancoSicredi::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -8,18 +8,10 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Instrucao(const std::string& Codigo) {
-  return PreencheEsquerda(Utf8::Apara(Codigo), 2);
-}
-
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosSofisaItau[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -29,8 +21,8 @@ constexpr struct {
     {toRemessaNaoProtestar, "10"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoSofisaItau(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosSofisaItau)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -38,22 +30,17 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesSofisaItau[] = {
     {"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
     {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"},
 };
 
 // Another kind is written as the title holds it.
-std::string CodigoEspecie(const std::string& EspecieDoc) {
+std::string CodigoEspecieSofisaItau(const std::string& EspecieDoc) {
   const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesSofisaItau)
     if (Especie == E.Especie) return E.Codigo;
   return EspecieDoc;
-}
-
-// Days after the due date, when the date falls after it.
-std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
-  return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
 }
 
 }  // namespace
@@ -102,9 +89,9 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           TamanhoNosso > 13 ? Utf8::Copia(NossoNumero, TamanhoNosso - 13) : NossoNumero, 13) +
       Brancos(3) + (Titulo.PercentualMulta > 0 ? "2" : "0") + ValorMulta +
       DiasAposVencimento(Vencimento, Titulo.DataMulta) + Brancos(2) + "4" +
-      CodigoComando(Titulo.Ocorrencia.Tipo) + Alfa(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "341" + "00000" +
-      PreencheEsquerda(CodigoEspecie(Titulo.EspecieDoc), 2, U' ') + "N" +
+      CodigoComandoSofisaItau(Titulo.Ocorrencia.Tipo) + Alfa(Titulo.NumeroDocumento, 10) +
+      Data6(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "341" + "00000" +
+      PreencheEsquerda(CodigoEspecieSofisaItau(Titulo.EspecieDoc), 2, U' ') + "N" +
       Data6(Titulo.DataDocumento) + Instrucao(Titulo.Instrucao1) + Instrucao(Titulo.Instrucao2) +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)) +

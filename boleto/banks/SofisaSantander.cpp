@@ -9,16 +9,8 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
-
-std::string Sequencia(TVEZuRemessa Remessa) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-}
-
 // The one-position code of a carteira in the records.
-int CodigoCarteira(const std::string& Carteira) {
+int CodigoCarteiraSofisaSantander(const std::string& Carteira) {
   switch (NumeroOuZero(Carteira)) {
     case 101: return 4;
     case 102: return 5;
@@ -32,7 +24,7 @@ int CodigoCarteira(const std::string& Carteira) {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosSofisaSantander[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -42,8 +34,8 @@ constexpr struct {
     {toRemessaNaoProtestar, "10"},
 };
 
-std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
-  for (const auto& Comando : Comandos)
+std::string CodigoComandoSofisaSantander(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : ComandosSofisaSantander)
     if (Comando.Tipo == Tipo) return Comando.Codigo;
   return "01";
 }
@@ -51,29 +43,20 @@ std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
 constexpr struct {
   const char* Especie;
   const char* Codigo;
-} Especies[] = {
+} EspeciesSofisaSantander[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
     {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"},
 };
 
 // Another kind is written as the title holds it.
-std::string CodigoEspecie(const std::string& EspecieDoc) {
+std::string CodigoEspecieSofisaSantander(const std::string& EspecieDoc) {
   const std::string Especie = Utf8::Apara(EspecieDoc);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesSofisaSantander)
     if (Especie == E.Especie) return E.Codigo;
   return EspecieDoc;
 }
 
-// Days after the due date, when the date falls after it.
-std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
-  return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
-}
-
-std::string Instrucao(const std::string& Codigo) {
-  return PreencheEsquerda(Utf8::Apara(Codigo), 2);
-}
-
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasSofisaSantander[] = {
     {2, toRetornoEntradaConfirmadaNaCIP, "Entrada Confirmada"},
     {3, toRetornoRemessaRejeitada, "Entrada Rejeitada - ver motivo"},
     {6, toRetornoLiquidado, "Liquidação Normal"},
@@ -86,10 +69,12 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {15, toRetornoBaixaRejeitada, "Baixa Rejeitada - ver motivo"},
     {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada - ver motivo"},
     {19, toRetornoConfirmacaoInstrucaoProtesto, "Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoConfirmacaoInstrucaoSustacaoProtesto, "Confirma Recebimento de Ordem de Sustação"},
+    {20, toRetornoConfirmacaoInstrucaoSustacaoProtesto,
+     "Confirma Recebimento de Ordem de Sustação"},
     {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
     {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar,
+     "Confirma recebimento de ordem de não protestar"},
     {28, toRetornoDebitoTarifas, "Débito de Tarifas/Custas – Correspondentes"},
     {40, toRetornoDebitoTarifas, "Débito de Tarifas/Custas – Correspondentes"},
     {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
@@ -262,13 +247,13 @@ constexpr TMotivoTexto MotivosRejeicaoInstrucao[] = {
     {"99", "99 Ocorrência desconhecida na remessa"},
 };
 
-constexpr TMotivosTextoDoTipo Motivos[] = {
+constexpr TMotivosTextoDoTipo MotivosSofisaSantander[] = {
     {toRetornoRemessaRejeitada, MotivosRejeicaoEntrada},
     {toRetornoBaixaRejeitada, MotivosRejeicaoBaixa},
     {toRetornoInstrucaoRejeitada, MotivosRejeicaoInstrucao},
 };
 
-std::string EspecieRetorno(int Codigo, const std::string& Atual) {
+std::string EspecieRetornoSofisaSantander(int Codigo, const std::string& Atual) {
   switch (Codigo) {
     case 1: return "DM";
     case 2: return "NP";
@@ -341,7 +326,7 @@ void TVEZuBancoSofisaSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remes
 
 void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                        TVEZuRemessa Remessa) {
-  const int Carteira = CodigoCarteira(Titulo.Carteira());
+  const int Carteira = CodigoCarteiraSofisaSantander(Titulo.Carteira());
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -368,15 +353,14 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
       "1" + std::string(C.TipoInscricao == pJuridica ? "02" : "01") +
       PreencheEsquerda(Utf8::Apara(SoDigitos(C.CNPJCPF())), 14) +
       Alfa(Utf8::Apara(C.CodigoTransmissao), 20) + Alfa(Titulo.SeuNumero, 25) + Zeros(11) +
-      PreencheEsquerda(NossoNumero.size() > 12 ? NossoNumero.substr(NossoNumero.size() - 12)
-                                               : NossoNumero,
-                       12) +
+      PreencheEsquerda(
+          NossoNumero.size() > 12 ? NossoNumero.substr(NossoNumero.size() - 12) : NossoNumero, 12) +
       CalculaDigitoNossoNumero(Titulo) + Brancos(3) + (Multa ? "2" : "0") +
       ZerosEsquerda(ValorMulta, 13) + DiasAposVencimento(Vencimento, Titulo.DataMulta) +
-      Brancos(2) + std::to_string(Carteira) + CodigoComando(Titulo.Ocorrencia.Tipo) +
+      Brancos(2) + std::to_string(Carteira) + CodigoComandoSofisaSantander(Titulo.Ocorrencia.Tipo) +
       Alfa(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + "033" + Agencia +
-      PreencheEsquerda(CodigoEspecie(Titulo.EspecieDoc), 2, U' ') + "N" +
+      PreencheEsquerda(CodigoEspecieSofisaSantander(Titulo.EspecieDoc), 2, U' ') + "N" +
       Data6(Titulo.DataDocumento) + Instrucao(Instrucao1) + Instrucao(Instrucao2) +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +
@@ -396,19 +380,19 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
 
 std::string TVEZuBancoSofisaSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const int Codigo = static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo)));
-  return ProcuraCodigoOcorrencia({Ocorrencias}, Codigo)->Descricao;
+  return ProcuraCodigoOcorrencia({OcorrenciasSofisaSantander}, Codigo)->Descricao;
 }
 
 TVEZuTipoOcorrencia TVEZuBancoSofisaSantander::ConverteCodigoParaOcorrencia(int Codigo) {
   if (Boleto().LayoutRemessa == c240)
     throw EVEZuException("Código de ocorrência não implementado para c240!");
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasSofisaSantander}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoSofisaSantander::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   if (Boleto().LayoutRemessa == c240) throw EVEZuException("c240 não implementado!");
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasSofisaSantander}, Tipo);
   if (!Linha) throw EVEZuException("Código de tipo de ocorrência identerminado!");
   return ZerosEsquerda(Linha->Codigo, 2);
 }
@@ -425,7 +409,7 @@ std::string TVEZuBancoSofisaSantander::DescreveMotivoOcorrencia(TVEZuTipoOcorren
   if (Tipo != toRetornoRemessaRejeitada && Tipo != toRetornoBaixaRejeitada &&
       Tipo != toRetornoInstrucaoRejeitada)
     return {};
-  const char* Descricao = ProcuraMotivoTexto(Motivos, Tipo, Codigo);
+  const char* Descricao = ProcuraMotivoTexto(MotivosSofisaSantander, Tipo, Codigo);
   return Descricao ? Descricao : "?? Código de motivo não reconhecido!";
 }
 
@@ -477,8 +461,8 @@ void TVEZuBancoSofisaSantander::LeRetorno400(const std::vector<std::string>& Lin
     Titulo.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
     Titulo.AtribuiVencimento(DataDoTexto(CampoDaLinha(Linha, 147, 6)));
     Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
-    Titulo.EspecieDoc = EspecieRetorno(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 174, 2))),
-                                       Titulo.EspecieDoc);
+    Titulo.EspecieDoc = EspecieRetornoSofisaSantander(
+        static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 174, 2))), Titulo.EspecieDoc);
     Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
     Titulo.ValorIOF = ValorDoCampo(Linha, 215, 13);
     Titulo.ValorAbatimento = ValorDoCampo(Linha, 228, 13);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasUnicred[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, toRetornoLiquidado, "06-Liquidação Normal"},
@@ -195,12 +195,12 @@ constexpr TMotivoOcorrencia Motivos400RegistroRecusado[] = {
     {63, "63-Entrada para titulo ja cadastrado"},
 };
 
-constexpr TMotivosDoTipo Motivos240[] = {
+constexpr TMotivosDoTipo Motivos240Unicred[] = {
     {toRetornoRegistroConfirmado, Motivos240RegistroConfirmado},
     {toRetornoRegistroRecusado, Motivos240RegistroRecusado},
 };
 
-constexpr TMotivosDoTipo Motivos400[] = {
+constexpr TMotivosDoTipo Motivos400Unicred[] = {
     {toRetornoAlteracaoOutrosDadosRejeitada, Motivos400AlteracaoOutrosDadosRejeitada},
     {toRetornoBaixadoInstAgencia, Motivos400BaixadoInstAgencia},
     {toRetornoBaixadoViaArquivo, Motivos400BaixadoViaArquivo},
@@ -221,7 +221,7 @@ struct TComandoUnicred {
   const char* Cnab400;
 };
 
-constexpr TComandoUnicred Comandos[] = {
+constexpr TComandoUnicred ComandosUnicred[] = {
     {toRemessaBaixar, 2, "02", "02"},
     {toRemessaConcederAbatimento, 4, "04", "04"},
     {toRemessaCancelarAbatimento, 5, "05", "05"},
@@ -548,17 +548,17 @@ const char* TextoDaTabela(std::span<const TMotivoOcorrencia> Tabela, int Codigo)
 }  // namespace
 
 std::string TVEZuBancoUnicredRS::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+  return TextoDoCodigoDoTipo({OcorrenciasUnicred}, Tipo,
                              static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
 }
 
 TVEZuTipoOcorrencia TVEZuBancoUnicredRS::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasUnicred}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoUnicredRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasUnicred}, Tipo);
   return ZerosEsquerda(Linha ? Linha->Codigo : 2, 2);
 }
 
@@ -566,7 +566,8 @@ std::string TVEZuBancoUnicredRS::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo
                                                         int CodigoMotivo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   if (const char* Texto = ProcuraMotivo(
-          Cnab240 ? std::span<const TMotivosDoTipo>(Motivos240) : Motivos400, Tipo, CodigoMotivo))
+          Cnab240 ? std::span<const TMotivosDoTipo>(Motivos240Unicred) : Motivos400Unicred, Tipo,
+          CodigoMotivo))
     return Texto;
   if (Cnab240 && Tipo != toRetornoRegistroConfirmado && Tipo != toRetornoRegistroRecusado)
     return {};
@@ -575,14 +576,14 @@ std::string TVEZuBancoUnicredRS::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo
 }
 
 TVEZuTipoOcorrencia TVEZuBancoUnicredRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TComandoUnicred& C : Comandos)
+  for (const TComandoUnicred& C : ComandosUnicred)
     if (C.Lido != 0 && C.Lido == Codigo) return C.Tipo;
   return toRemessaRegistrar;
 }
 
 std::string TVEZuBancoUnicredRS::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
-  for (const TComandoUnicred& C : Comandos)
+  for (const TComandoUnicred& C : ComandosUnicred)
     if (C.Tipo == Tipo) return Cnab240 ? C.Cnab240 : C.Cnab400;
   return "01";
 }
@@ -617,10 +618,10 @@ TVEZuTipoOcorrencia TVEZuBancoUnicredES::ConverteCodigoParaOcorrenciaRemessa(int
 }
 
 std::string TVEZuBancoUnicredES::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const std::span<const TComandoES> Comandos = Boleto().LayoutRemessa == c240
-                                                   ? std::span<const TComandoES>(Comandos240ES)
-                                                   : std::span<const TComandoES>(Comandos400ES);
-  for (const TComandoES& Comando : Comandos)
+  const std::span<const TComandoES> ComandosUnicred =
+      Boleto().LayoutRemessa == c240 ? std::span<const TComandoES>(Comandos240ES)
+                                     : std::span<const TComandoES>(Comandos400ES);
+  for (const TComandoES& Comando : ComandosUnicred)
     if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
   return "01";
 }

@@ -8,20 +8,8 @@
 
 namespace {
 
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 std::string DataDescontoOuZeros(const TVEZuTitulo& Titulo) {
   return Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Zeros(6);
-}
-
-// The postal code's digits, zero-filled on the left.
-std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
-
-std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-// An amount in cents, or zeros when it is not above 0.
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
 }
 
 std::string PrimeiroCaractere(const std::string& Texto) {

@@ -10,23 +10,23 @@ namespace {
 
 // TamanhoMaximoNossoNum at Tamanho for the length of one reading, given
 // back whatever happens.
-class TTamanhoDaLeitura {
-public:
-  TTamanhoDaLeitura(TVEZuBancoClass& Banco, int Tamanho)
+class TTamanhoDaLeituraUnicred {
+ public:
+  TTamanhoDaLeituraUnicred(TVEZuBancoClass& Banco, int Tamanho)
       : FBanco(Banco), FAnterior(Banco.TamanhoMaximoNossoNum) {
     FBanco.TamanhoMaximoNossoNum = Tamanho;
   }
-  ~TTamanhoDaLeitura() { FBanco.TamanhoMaximoNossoNum = FAnterior; }
-  TTamanhoDaLeitura(const TTamanhoDaLeitura&) = delete;
-  TTamanhoDaLeitura& operator=(const TTamanhoDaLeitura&) = delete;
+  ~TTamanhoDaLeituraUnicred() { FBanco.TamanhoMaximoNossoNum = FAnterior; }
+  TTamanhoDaLeituraUnicred(const TTamanhoDaLeituraUnicred&) = delete;
+  TTamanhoDaLeituraUnicred& operator=(const TTamanhoDaLeituraUnicred&) = delete;
 
-private:
+ private:
   TVEZuBancoClass& FBanco;
   int FAnterior;
 };
 
 // A ddmmyy date, when the field reads as a number above 0.
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+TDateTime DataDoRetornoUnicred(const std::string& Linha, size_t Posicao) {
   return DataPreenchida(CampoDaLinha(Linha, Posicao, 6));
 }
 
@@ -66,7 +66,7 @@ void TVEZuBancoUnicredES::LeSegmentoURetornoExtra(const std::string& Linha, TVEZ
 }
 
 void TVEZuBancoUnicredES::LeRetorno240(const std::vector<std::string>& Linhas) {
-  const TTamanhoDaLeitura Tamanho(*this, 19);
+  const TTamanhoDaLeituraUnicred Tamanho(*this, 19);
   TVEZuBancoUnicredRS::LeRetorno240(Linhas);
 }
 
@@ -80,7 +80,7 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string CodigoCedente = CampoAparado(Cabecalho, 108, 14);
   const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 101, 7)));
-  if (const TDateTime Data = DataDoRetorno(Cabecalho, 95); Data > 0) B.DataArquivo = Data;
+  if (const TDateTime Data = DataDoRetornoUnicred(Cabecalho, 95); Data > 0) B.DataArquivo = Data;
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   const std::string Agencia = CampoAparado(Detalhe, 18, static_cast<size_t>(TamanhoAgencia));
@@ -108,7 +108,7 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
   }
 
   B.ListadeBoletos.Limpa();
-  const TTamanhoDaLeitura Tamanho(*this, 17);
+  const TTamanhoDaLeituraUnicred Tamanho(*this, 17);
   for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
     const std::string& Linha = Linhas[Indice];
     if (!Linha.starts_with('1')) continue;
@@ -127,8 +127,9 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
       T.DescricaoMotivoRejeicaoComando.push_back(Motivo == "00" ? std::string()
                                                                 : DescreveCodigoMotivo(Motivo));
     }
-    if (const TDateTime Data = DataDoRetorno(Linha, 111); Data > 0) T.DataOcorrencia = Data;
-    if (const TDateTime Data = DataDoRetorno(Linha, 147); Data > 0) T.AtribuiVencimento(Data);
+    if (const TDateTime Data = DataDoRetornoUnicred(Linha, 111); Data > 0) T.DataOcorrencia = Data;
+    if (const TDateTime Data = DataDoRetornoUnicred(Linha, 147); Data > 0)
+      T.AtribuiVencimento(Data);
     T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
     T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
     T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
@@ -139,6 +140,6 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.ValorDespesaCobranca = ValorDoCampo(Linha, 182, 7);
     T.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 166, 3)).value_or(-1));
     T.Liquidacao.Agencia = CampoDaLinha(Linha, 169, 4);
-    if (const TDateTime Data = DataDoRetorno(Linha, 176); Data > 0) T.DataCredito = Data;
+    if (const TDateTime Data = DataDoRetornoUnicred(Linha, 176); Data > 0) T.DataCredito = Data;
   }
 }

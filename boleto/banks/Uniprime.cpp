@@ -15,7 +15,7 @@ namespace {
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} Comandos[] = {
+} ComandosUniprime[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -36,7 +36,7 @@ constexpr struct {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosPorCodigo[] = {
+} ComandosPorCodigoUniprime[] = {
     {2, toRemessaBaixar},
     {3, toRemessaProtestoFinsFalimentares},
     {4, toRemessaConcederAbatimento},
@@ -58,33 +58,11 @@ constexpr struct {
 // Document kinds of the detail; another kind is written as held.
 constexpr struct {
   const char *Especie, *Codigo;
-} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
-                {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
+} EspeciesUniprime[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
+                        {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
 
 // Occurrences whose first motive is always read, "00" included.
-constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
-TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
-  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
-}
-
-// A ddmmyyyy date of a return at Posicao, unless it is all zeros.
-bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
-  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
-  if (Texto == "00000000") return false;
-  Data = DataDoTexto(Texto);
-  return true;
-}
-
-std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
-}
-
-std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
-  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
-}
+constexpr int PrimeiroMotivoSempreUniprime[] = {2, 6, 9, 10, 15, 17};
 
 // The fine as a percent of the value, also when it is an amount: "2" and
 // the percent with two decimals, or "0" and zeros.
@@ -93,11 +71,9 @@ std::string Multa(const TVEZuTitulo& Titulo) {
          ZerosEsquerda(std::llround(PercentualMultaDoTitulo(Titulo) * 100), 4);
 }
 
-std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
-
 // Instruction code and days: the title's first instruction, or protest,
 // negativation or none ("03") when it has none.
-std::string Instrucao(const TVEZuTitulo& Titulo) {
+std::string InstrucaoUniprime(const TVEZuTitulo& Titulo) {
   int Codigo = static_cast<int>(NumeroOuZero(Utf8::Apara(Titulo.Instrucao1)));
   if (Codigo == 0) {
     if (Titulo.DiasDeProtesto > 0)
@@ -183,7 +159,7 @@ std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tip
 }
 
 TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
+  for (const auto& Comando : ComandosPorCodigoUniprime)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }
@@ -205,11 +181,11 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
   D.Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), 5);
   D.Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), 7);
   D.Comando = "01";
-  for (const auto& Linha : Comandos)
+  for (const auto& Linha : ComandosUniprime)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) D.Comando = Linha.Codigo;
   const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
   D.Especie = PreencheDireita(Titulo.EspecieDoc, 2);
-  for (const auto& E : Especies)
+  for (const auto& E : EspeciesUniprime)
     if (Especie == E.Especie) D.Especie = E.Codigo;
   const TVEZuPessoa Pessoa = Titulo.Sacado.Pessoa;
   D.TipoPagador = Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
@@ -239,7 +215,7 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(15) + D.Comando +
       PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) + PreencheDireita(D.Especie, 2) +
-      "N" + Data6(Titulo.DataDocumento) + Instrucao(Titulo) +
+      "N" + Data6(Titulo.DataDocumento) + InstrucaoUniprime(Titulo) +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Brancos(13) +
@@ -338,8 +314,8 @@ void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) 
       T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
       continue;
     }
-    const bool Sempre =
-        std::ranges::find(PrimeiroMotivoSempre, Ocorrencia) != std::end(PrimeiroMotivoSempre);
+    const bool Sempre = std::ranges::find(PrimeiroMotivoSempreUniprime, Ocorrencia) !=
+                        std::end(PrimeiroMotivoSempreUniprime);
     for (size_t I = 0; I < 5; ++I) {
       const size_t Posicao = 319 + 2 * I;
       const int Motivo = Numero(Posicao);

@@ -8,21 +8,13 @@
 
 namespace {
 
-// The last Quantidade characters of a text (all of a shorter one).
-std::string Ultimos(const std::string& Texto, size_t Quantidade) {
-  const size_t Tamanho = Utf8::Tamanho(Texto);
-  return Tamanho > Quantidade ? Utf8::Copia(Texto, Tamanho - Quantidade) : Texto;
-}
-
-std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
-
 [[noreturn]] void RecusaCnab240() { throw EVEZuException("CNAB 240 não implementado."); }
 
 // Remittance commands, both ways; the detail writes "01" for a kind without a row.
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
-} ComandosRemessa[] = {
+} ComandosRemessaVotorantim[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaProrrogarVencimento, "06"},
@@ -43,7 +35,7 @@ constexpr struct {
 constexpr struct {
   int Codigo;
   TVEZuTipoOcorrencia Tipo;
-} ComandosLidos[] = {
+} ComandosLidosVotorantim[] = {
     {2, toRemessaBaixar},
     {4, toRemessaConcederAbatimento},
     {6, toRemessaAlterarVencimento},
@@ -61,7 +53,7 @@ constexpr struct {
     {48, toRemessaRegistrarDireta},
 };
 
-constexpr TCodigoOcorrencia Ocorrencias[] = {
+constexpr TCodigoOcorrencia OcorrenciasVotorantim[] = {
     {2, toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},
     {3, toRetornoRegistroRecusado, "03-ENTRADA REJEITADA"},
     {6, toRetornoLiquidado, "06-LIQUIDAÇÃO NORMAL"},
@@ -102,7 +94,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {51, toRetornoAlteracaoQuantidadeParcela, "51-ALTERAÇÃO DA QUANTIDADE DE PARCELAS"},
 };
 
-constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitadaVotorantim[] = {
     {36, "036-ABATIMENTO: VALOR DE ABATIMENTO INVÁLIDO"},
     {37, "037-ALTERAÇÃO DE VALOR: VALOR NOMINAL INVÁLIDO"},
     {38, "038-PRORROGAÇÃO: DATA DE PRORROGAÇÃO INVÁLIDA"},
@@ -125,7 +117,7 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {52, "052-QUANTIDADE DE PARCELAS INVÁLIDA: QUANTIDADE DE PARCELAS INVÁLIDA"},
 };
 
-constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+constexpr TMotivoOcorrencia MotivosEntradaRejeitadaVotorantim[] = {
     {1, "001-VALOR DO ABATIMENTO INVÁLIDO"},
     {2, "002-AGENCIA ENCARREGADA DA COBRANCA EM BRANCO OU INVÁLIDO"},
     {3, "003-BAIRRO DO PAGADOR EM BRANCO OU INVÁLIDO"},
@@ -184,12 +176,12 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {54, "054-CONVENIO NÃO PERMITE MENSAGEM PERSONALIZADA"},
 };
 
-constexpr TMotivosDoTipo Motivos[] = {
-    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitada},
-    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+constexpr TMotivosDoTipo MotivosVotorantim[] = {
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitadaVotorantim},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitadaVotorantim},
 };
 
-std::string CodigoEspecie(const std::string& Especie) {
+std::string CodigoEspecieVotorantim(const std::string& Especie) {
   const std::string Aparada = Utf8::Apara(Especie);
   if (Aparada == "DS") return "08";
   if (Aparada == "CC") return "31";
@@ -206,7 +198,7 @@ std::string EspecieLida(const std::string& Codigo) {
 }
 
 // A date of the file whose two first characters are not "00".
-TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
+TDateTime DataComDiaVotorantim(const std::string& Linha, size_t Posicao) {
   const std::string Texto = CampoDaLinha(Linha, Posicao, 6);
   return Texto.starts_with("00") ? 0 : DataDoTexto(Texto);
 }
@@ -229,7 +221,8 @@ void LeDetalhe(TVEZuBancoVotorantim& Banco, const std::string& Linha, TVEZuTitul
     }
   }
   Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
-  if (CampoDaLinha(Linha, 147, 2) != "00") Titulo.AtribuiVencimento(DataComDia(Linha, 147));
+  if (CampoDaLinha(Linha, 147, 2) != "00")
+    Titulo.AtribuiVencimento(DataComDiaVotorantim(Linha, 147));
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
   Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
   Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
@@ -240,7 +233,7 @@ void LeDetalhe(TVEZuBancoVotorantim& Banco, const std::string& Linha, TVEZuTitul
   Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
   Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
   Titulo.EspecieDoc = EspecieLida(CampoDaLinha(Linha, 174, 2));
-  Titulo.DataCredito = DataComDia(Linha, 296);
+  Titulo.DataCredito = DataComDiaVotorantim(Linha, 296);
 }
 
 }  // namespace
@@ -303,7 +296,7 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Comando = "01";
-  for (const auto& Linha : ComandosRemessa)
+  for (const auto& Linha : ComandosRemessaVotorantim)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
   Remessa.push_back(
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
@@ -312,7 +305,7 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(Titulo.NossoNumero(), 10) + PreencheEsquerda(Titulo.Carteira(), 3) +
       Comando + PreencheEsquerda(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) +
-      PreencheEsquerda(Ultimos(C.Agencia(), 5), 5) + CodigoEspecie(Titulo.EspecieDoc) +
+      PreencheEsquerda(Ultimos(C.Agencia(), 5), 5) + CodigoEspecieVotorantim(Titulo.EspecieDoc) +
       (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) + Brancos(10) +
@@ -373,30 +366,31 @@ void TVEZuBancoVotorantim::LeRetorno400(const std::vector<std::string>& Linhas) 
 }
 
 TVEZuTipoOcorrencia TVEZuBancoVotorantim::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({OcorrenciasVotorantim}, Codigo);
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
 std::string TVEZuBancoVotorantim::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasVotorantim}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
 }
 
 // A kind that no row lists has no text (its code "02" is not its meaning).
 std::string TVEZuBancoVotorantim::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({OcorrenciasVotorantim}, Tipo);
   return Linha ? Linha->Descricao : std::string();
 }
 
 std::string TVEZuBancoVotorantim::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
                                                          int CodigoMotivo) {
   if (Tipo != toRetornoInstrucaoRejeitada && Tipo != toRetornoRegistroRecusado) return {};
-  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Descricao;
+  if (const char* Descricao = ProcuraMotivo(MotivosVotorantim, Tipo, CodigoMotivo))
+    return Descricao;
   return ZerosEsquerda(CodigoMotivo, 3) + " - Outros Motivos";
 }
 
 TVEZuTipoOcorrencia TVEZuBancoVotorantim::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosLidos)
+  for (const auto& Comando : ComandosLidosVotorantim)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
 }

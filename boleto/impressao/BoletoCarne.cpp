@@ -11,10 +11,10 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double Canhoto = 140;
-constexpr double L = 756;
+constexpr double LarguraCanhotoCarne = 140;
+constexpr double LarguraCarne = 756;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaCarne{
     .ImgBanco = "imgBancoCarne", .NumeroBanco = "txtNumeroBanco", .LinhaDigitavel = "txtLinhaDigitavelCarne",
     .LocalPagamento = "txtLocal", .Vencimento = "txtVencCarne2", .NomeCedente = "txtNomeCedente",
     .EndCedente = "txtEndCedenteCarne", .CodigoCedente = "txtCodCedenteCarne2", .DataDocumento = "txtDataDocto",
@@ -27,8 +27,8 @@ const TNomesFicha Ficha{
     .NomeTituloEspecie = "RLLabel39", .NomeTituloQuantidade = "RLLabel41", .NomeTituloInstrucoes = "RLLabel123",
     .NomeTituloDesconto = "RLLabel43", .LadoQrCode = 70, .EspecieFixa = true, .Compacta = true};
 
-void MontaCanhoto(Rel::TBanda& B) {
-  const double W = Canhoto;
+void MontaCanhotoCarne(Rel::TBanda& B) {
+  const double W = LarguraCanhotoCarne;
   Logo(B, "ImgLoja", 0, 0, W, 28);
   double Y = 30;
   Moldura(B, 0, Y, W, 22);
@@ -64,10 +64,10 @@ void MontaBoletoCarne(TVEZuBoletoFCFortesFr& Fr) {
   R.Margens = {5, 2, 5, 0};
   InicioRelatorio(Fr, R, {"txtSwHouseReciboTopo", "txtSwHouseCarne"});
   Rel::TBanda& B = Detalhe(R, "RLBand3", 358);
-  MontaCanhoto(B);
-  Moldura(B, Canhoto + 4, 0, 0, 340).Estilo = Rel::TEstiloLinha::Pontilhada;
-  MontaFicha(B, Canhoto + 8, 0, L - Canhoto - 8, Ficha);
-  Corte(B, L);
+  MontaCanhotoCarne(B);
+  Moldura(B, LarguraCanhotoCarne + 4, 0, 0, 340).Estilo = Rel::TEstiloLinha::Pontilhada;
+  MontaFicha(B, LarguraCanhotoCarne + 8, 0, LarguraCarne - LarguraCanhotoCarne - 8, FichaCarne);
+  Corte(B, LarguraCarne);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.BoletoCarne);
     TValoresFicha V = ValoresPadrao(Fr, T);
@@ -82,7 +82,7 @@ void MontaBoletoCarne(TVEZuBoletoFCFortesFr& Fr) {
     if (!A.NomeAvalista.empty())
       V.SacadorAval += " " + A.Logradouro + " " + A.Numero + " " + A.Complemento + " - " + A.Bairro + ", " +
                        A.Cidade + " / " + A.UF + " - " + A.CEP;
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaCarne, V);
 
     Fr.LogoBanco(Fr.Controle<Rel::TImagem>("ImgLoja"));
     Fr.Rotulo("txtParcela").Texto = ZerosEsquerda(T.Parcela, 3) + " /";

@@ -12,9 +12,9 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 768;
+constexpr double LarguraReciboTopo = 768;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaReciboTopo{
     .ImgBanco = "imgBancoRecTop1", .NumeroBanco = "txtNumeroBancoRecTop1",
     .LinhaDigitavel = "txtLinhaDigitavelRecTop", .LocalPagamento = "txtLocalPagamentoRecTop1",
     .Vencimento = "txtDataVencimentoRecTop1", .NomeCedente = "txtNomeCedenteRecTop1",
@@ -37,12 +37,12 @@ const TNomesFicha Ficha{
     .Compacta = true};
 
 // The payer receipt; answers its height.
-double MontaRecibo(Rel::TBanda& B) {
+double MontaReciboTopo(Rel::TBanda& B) {
   Logo(B, "imgBancoRecTop", 0, 0, 140, 30);
   Texto(B, "txtNumeroBancoRecTop", {}, 144, 2, 96, 28, 29, true, TAlinhamento::Centro);
-  Texto(B, "txtLinhaDigitavelRecTopRecPag", {}, 246, 4, L - 248, 14, 15, false, TAlinhamento::Direita);
-  Texto(B, {}, "Recibo do pagador", 246, 18, L - 248, 12, 11, true, TAlinhamento::Direita);
-  const double Esq = 520, Dir = L - Esq;
+  Texto(B, "txtLinhaDigitavelRecTopRecPag", {}, 246, 4, LarguraReciboTopo - 248, 14, 15, false, TAlinhamento::Direita);
+  Texto(B, {}, "Recibo do pagador", 246, 18, LarguraReciboTopo - 248, 12, 11, true, TAlinhamento::Direita);
+  const double Esq = 520, Dir = LarguraReciboTopo - Esq;
   Campo(B, "Beneficiário", "txtNomeCedenteRecTop", 0, 31, Esq, 24, 10);
   Campo(B, "Agencia / Codigo Beneficiário", "txtCodigoCedenteRecTop", Esq, 31, Dir, 24, 10);
   MotivosNaoEntrega(B, 0, 55, Esq, "Motivo de não entrega. (Para uso da empresa entregadora)");
@@ -53,7 +53,7 @@ double MontaRecibo(Rel::TBanda& B) {
   Campo(B, "Espécie", "txtEspecieRecTop", 280, 119, 60, 24, 10);
   Campo(B, "Valor do Documento", "txtValorDocumentoRecTop", 340, 119, 180, 24, 10);
   CampoMemo(B, "Para uso do banco", "txtOrientacoesBancoRecTop1", Esq, 99, Dir, 44, 8);
-  Moldura(B, 0, 143, L, 30);
+  Moldura(B, 0, 143, LarguraReciboTopo, 30);
   Texto(B, {}, "Recebemos o Título / Ausente", 2, 145, 180, 12, 9);
   Texto(B, {}, "com as caracteristícas acima", 2, 157, 180, 12, 9);
   Moldura(B, 200, 143, 0, 30);
@@ -72,10 +72,10 @@ void MontaBoletoReciboTopo(TVEZuBoletoFCFortesFr& Fr) {
   R.Margens = {4, 5, 3, 5};
   InicioRelatorio(Fr, R, {"txtSwHouseReciboTopo", "txtSwHouseCarne"}, false);
   Rel::TBanda& B = Detalhe(R, "RLBand5", 519);
-  const double Y = MontaRecibo(B);
-  Linha(B, 0, Y, L);
-  MontaFicha(B, 0, Y + 6, L, Ficha);
-  Corte(B, L);
+  const double Y = MontaReciboTopo(B);
+  Linha(B, 0, Y, LarguraReciboTopo);
+  MontaFicha(B, 0, Y + 6, LarguraReciboTopo, FichaReciboTopo);
+  Corte(B, LarguraReciboTopo);
   Fr.Rotulo("txtEndCedenteRecTop1").Fonte.Tamanho = 7;
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.BoletoReciboTopo);
@@ -93,7 +93,7 @@ void MontaBoletoReciboTopo(TVEZuBoletoFCFortesFr& Fr) {
     V.CidadeSacado = S.CEP + " " + S.Cidade + " " + S.UF;
     V.SacadorAval = S.PegaNomeAvalista();
     V.MargemBarras = true;
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaReciboTopo, V);
 
     Fr.LogoBanco(Fr.Controle<Rel::TImagem>("imgBancoRecTop"));
     Fr.Rotulo("txtNumeroBancoRecTop").Texto = Fr.TextoCodigoBanco();

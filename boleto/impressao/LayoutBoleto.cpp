@@ -13,7 +13,7 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 768;
+constexpr double LarguraBoleto = 768;
 
 const TNomesFicha Recibo{
     .ImgBanco = "imgBanco2", .NumeroBanco = "txtNumeroBanco2", .LocalPagamento = "lblLocalPagto",
@@ -31,7 +31,7 @@ const TNomesFicha Recibo{
     .NomeTituloEspecie = "RLLabel77", .NomeTituloQuantidade = "RLLabel78", .NomeTituloInstrucoes = "RLLabel80",
     .NomeTituloDesconto = "RLLabel85", .NomeTituloOutras = "RLLabel92", .NomeTituloAutenticacao = "RLLabel91"};
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaBoleto{
     .ImgBanco = "imgBanco3", .NumeroBanco = "txtNumeroBanco3", .LinhaDigitavel = "txtLinhaDigitavel",
     .LocalPagamento = "txtLocalPagamento3", .Vencimento = "txtDataVencimento3",
     .NomeCedente = "txtNomeCedente3", .EndCedente = "txtEndCedente1", .CodigoCedente = "txtCodigoCedente3",
@@ -52,11 +52,11 @@ const TNomesFicha Ficha{
 void CabecalhoComprovante(Rel::TBanda& B, const std::string& Sufixo, double TamanhoTitulo) {
   Logo(B, "imgBanco" + Sufixo, 0, 0, 140, 30);
   Texto(B, "txtNumeroBanco" + Sufixo, {}, 144, 2, 96, 28, 30, true, TAlinhamento::Centro);
-  Texto(B, {}, "Comprovante de Entrega", 400, 8, L - 400, 20, TamanhoTitulo, true, TAlinhamento::Direita);
+  Texto(B, {}, "Comprovante de Entrega", 400, 8, LarguraBoleto - 400, 20, TamanhoTitulo, true, TAlinhamento::Direita);
 }
 
 void AssinaturasRecibo(Rel::TBanda& B, double Y, const char* Recebemos) {
-  Moldura(B, 0, Y, L, 40);
+  Moldura(B, 0, Y, LarguraBoleto, 40);
   Texto(B, {}, Recebemos, 2, Y + 2, 180, 12, 9);
   Texto(B, {}, "com as características acima", 2, Y + 14, 180, 12, 9);
   const double Xs[] = {190, 290, 480, 580};
@@ -70,8 +70,8 @@ void AssinaturasRecibo(Rel::TBanda& B, double Y, const char* Recebemos) {
 void MontaComprovanteEntrega2(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutBoleto, "rlbndComprovanteEntrega2", 203);
   CabecalhoComprovante(B, "5", 11);
-  Texto(B, "txtLinhaDigitavelComprovanteRec", {}, 246, 16, L - 248, 14, 16, false, TAlinhamento::Direita);
-  const double Esq = 520, Dir = L - Esq;
+  Texto(B, "txtLinhaDigitavelComprovanteRec", {}, 246, 16, LarguraBoleto - 248, 14, 16, false, TAlinhamento::Direita);
+  const double Esq = 520, Dir = LarguraBoleto - Esq;
   CampoMemo(B, "Beneficiário", "rlmCedente5", 0, 31, Esq, 30, 9);
   CampoMemo(B, "Pagador", "rlmPagador5", 0, 61, Esq, 30, 9);
   MotivosNaoEntrega(B, 0, 91, Esq, "Motivo de nao entrega. (Para uso da empresa entregadora)");
@@ -89,7 +89,7 @@ void MontaComprovanteEntrega2(TVEZuBoletoFCFortesFr& Fr) {
   Campo(B, "Agencia / Codigo Beneficiário", "txtCodigoCedente5", 60, 155, 180, 24, 9);
   Campo(B, "Data do Processamento", "txtDataProcessamento5", Xm, 155, Dir, 24, 9);
   AssinaturasRecibo(B, 155, "Recebemos o Titulo ");
-  Corte(B, L);
+  Corte(B, LarguraBoleto);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutBoleto);
     const TVEZuCedente& C = Fr.Boleto().Cedente;
@@ -116,15 +116,15 @@ void MontaComprovanteEntrega2(TVEZuBoletoFCFortesFr& Fr) {
 
 void MontaBandaPix(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutBoleto, "RLBandPix", 205);
-  Moldura(B, 0, 2, L, 190);
+  Moldura(B, 0, 2, LarguraBoleto, 190);
   Texto(B, "txtCedentePix", {}, 8, 8, 480, 18, 13, true);
-  Texto(B, "txtCNPJCedentePix", {}, 488, 8, L - 496, 18, 13, true, TAlinhamento::Direita);
-  auto& End = Memo(B, "txtEnderecoPIX", 8, 28, L - 16, 28, 10);
+  Texto(B, "txtCNPJCedentePix", {}, 488, 8, LarguraBoleto - 496, 18, 13, true, TAlinhamento::Direita);
+  auto& End = Memo(B, "txtEnderecoPIX", 8, 28, LarguraBoleto - 16, 28, 10);
   End.QuebraLinha = true;
   Campo(B, "Valor do Documento", "txtValorPix", 8, 60, 240, 36, 19, true);
   Texto(B, "lblPaguePix", "Pague esta cobrança com PIX", 8, 104, 300, 16, 11, true);
   Memo(B, "lblCopiaeCola", 8, 124, 600, 60, 8);
-  QrCode(B, "imgQRCodePix", L - 116, 80, 100);
+  QrCode(B, "imgQRCodePix", LarguraBoleto - 116, 80, 100);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutBoleto);
     const TVEZuCedente& C = Fr.Boleto().Cedente;
@@ -144,8 +144,8 @@ void MontaBandaPix(TVEZuBoletoFCFortesFr& Fr) {
 void MontaComprovanteEntrega(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutBoleto, "RLBand4", 203);
   CabecalhoComprovante(B, "4", 16);
-  Logo(B, "imgLogoEmpresaBoleto", L - 140, 0, 0, 0).Visivel = false;
-  const double Esq = 520, Dir = L - Esq;
+  Logo(B, "imgLogoEmpresaBoleto", LarguraBoleto - 140, 0, 0, 0).Visivel = false;
+  const double Esq = 520, Dir = LarguraBoleto - Esq;
   Campo(B, "Beneficiário", "txtNomeCedente4", 0, 31, Esq, 24, 10);
   Campo(B, "Agencia / Codigo Beneficiário", "txtCodigoCedente4", Esq, 31, Dir, 24, 10);
   MotivosNaoEntrega(B, 0, 55, Esq, "Motivo de nao entrega. (Para uso da empresa entregadora)");
@@ -158,7 +158,7 @@ void MontaComprovanteEntrega(TVEZuBoletoFCFortesFr& Fr) {
   Campo(B, "Local de Pagamento", "lblLocalPagto4", Esq, 99, Dir, 20, 8);
   Campo(B, "Data do Processamento", "txtDataProcessamento4", Esq, 119, Dir, 24, 10);
   AssinaturasRecibo(B, 145, "Recebemos o Titulo ");
-  Corte(B, L);
+  Corte(B, LarguraBoleto);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutBoleto);
     Fr.LogoBanco(Fr.Controle<Rel::TImagem>("imgBanco4"));
@@ -181,15 +181,15 @@ void MontaComprovanteEntrega(TVEZuBoletoFCFortesFr& Fr) {
   };
 }
 
-void MontaRecibo(TVEZuBoletoFCFortesFr& Fr) {
+void MontaReciboBoleto(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutBoleto, "RLBand1", 425);
-  const double Y = MontaFicha(B, 0, 0, L, Recibo);
-  auto& Barra = B.Adiciona<Rel::TLinha>("rlBarraOrientbanco", 0, Y + 4, L, 0);
+  const double Y = MontaFicha(B, 0, 0, LarguraBoleto, Recibo);
+  auto& Barra = B.Adiciona<Rel::TLinha>("rlBarraOrientbanco", 0, Y + 4, LarguraBoleto, 0);
   Barra.LarguraLinha = 0.75;
-  auto& Orientacoes = Memo(B, "txtOrientacoesBanco", 0, Y + 8, L, 30, 9);
+  auto& Orientacoes = Memo(B, "txtOrientacoesBanco", 0, Y + 8, LarguraBoleto, 30, 9);
   Orientacoes.Alinhamento = TAlinhamento::Centro;
   Texto(B, "txtSwHousePadrao", {}, 0, B.Altura - 28, 400, 10, 8);
-  Corte(B, L);
+  Corte(B, LarguraBoleto);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutBoleto);
     TValoresFicha V = ValoresPadrao(Fr, T);
@@ -200,9 +200,9 @@ void MontaRecibo(TVEZuBoletoFCFortesFr& Fr) {
   };
 }
 
-void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
+void MontaFichaCompensacaoBoleto(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutBoleto, "RLBand2", 413);
-  MontaFicha(B, 0, 4, L, Ficha);
+  MontaFicha(B, 0, 4, LarguraBoleto, FichaBoleto);
   B.Quebra = Rel::TQuebraPagina::Depois;
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutBoleto);
@@ -210,7 +210,7 @@ void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
     V.MargemBarras = true;
     // With the PIX band the code prints there.
     if (Fr.Banda("RLBandPix").Visivel) V.Pix.clear();
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaBoleto, V);
   };
 }
 
@@ -224,8 +224,8 @@ void MontaLayoutBoleto(TVEZuBoletoFCFortesFr& Fr) {
   MontaComprovanteEntrega2(Fr);
   MontaBandaPix(Fr);
   MontaComprovanteEntrega(Fr);
-  MontaRecibo(Fr);
-  MontaFichaCompensacao(Fr);
+  MontaReciboBoleto(Fr);
+  MontaFichaCompensacaoBoleto(Fr);
 }
 
 }  // namespace Boletos

@@ -10,9 +10,9 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 794 - 27;
+constexpr double LarguraCarneA5 = 794 - 27;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaCarneA5{
     .ImgBanco = "logoBanco2CA5", .NumeroBanco = "txtNumBanco2CA5", .LinhaDigitavel = "linhaDigitavel2CA5",
     .LocalPagamento = "txtLocalPGCA5", .Vencimento = "txtVenc2CA5", .NomeCedente = "txtNomeCedente2CA5",
     .EndCedente = "txtEnderecoCedente2CA5", .CodigoCedente = "txtAgenciaCedente2CA5",
@@ -27,14 +27,14 @@ const TNomesFicha Ficha{
     .CodigoBarras = "txtBarCodeCA5", .NomeTituloInstrucoes = "RLMemo10", .LadoQrCode = 65, .Compacta = true};
 
 // The payer receipt; answers its height.
-double MontaRecibo(Rel::TBanda& B) {
-  auto& Sw = Texto(B, "txtCA5Sw", {}, L - 10, 34, 10, 100, 7);
+double MontaReciboCarneA5(Rel::TBanda& B) {
+  auto& Sw = Texto(B, "txtCA5Sw", {}, LarguraCarneA5 - 10, 34, 10, 100, 7);
   Sw.Rotacao = 90;
   Logo(B, "logoBanco1CA5", 0, 0, 140, 28);
   Texto(B, "txtNumBanco1CA5", {}, 144, 2, 96, 26, 21, true, TAlinhamento::Centro);
-  Texto(B, "linhaDigitavel1CA5", {}, 246, 2, L - 248, 16, 16, false, TAlinhamento::Direita);
-  Texto(B, {}, "Recibo do Pagador", 246, 18, L - 248, 12, 11, true, TAlinhamento::Direita);
-  const double W = L - 12, Esq = W * 0.6, Dir = W - Esq;
+  Texto(B, "linhaDigitavel1CA5", {}, 246, 2, LarguraCarneA5 - 248, 16, 16, false, TAlinhamento::Direita);
+  Texto(B, {}, "Recibo do Pagador", 246, 18, LarguraCarneA5 - 248, 12, 11, true, TAlinhamento::Direita);
+  const double W = LarguraCarneA5 - 12, Esq = W * 0.6, Dir = W - Esq;
   constexpr double R = 22;  // one row of the right column
   Moldura(B, 0, 30, Esq, 2 * R);
   Texto(B, {}, "Pagador:", 2, 31, 60, 10, 8);
@@ -64,14 +64,14 @@ void MontaLayoutCarneA5(TVEZuBoletoFCFortesFr& Fr) {
   InicioRelatorio(Fr, R, {"txtCA5Sw"});
   Rel::TBanda& B = Detalhe(R, "RLBandCarneA5Topo", 510);
   B.Quebra = Rel::TQuebraPagina::Depois;
-  const double Y = MontaRecibo(B);
-  Linha(B, 0, Y, L).Estilo = Rel::TEstiloLinha::Pontilhada;
-  MontaFicha(B, 0, Y + 6, L - 12, Ficha);
+  const double Y = MontaReciboCarneA5(B);
+  Linha(B, 0, Y, LarguraCarneA5).Estilo = Rel::TEstiloLinha::Pontilhada;
+  MontaFicha(B, 0, Y + 6, LarguraCarneA5 - 12, FichaCarneA5);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutCarneA5);
     TValoresFicha V = ValoresPadrao(Fr, T);
     V.Aceite = T.Aceite == acSim ? "S" : "N";
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaCarneA5, V);
     Fr.Rotulo("linhaDigitavel2CA5").AutoTamanho = false;
 
     Fr.LogoBanco(Fr.Controle<Rel::TImagem>("logoBanco1CA5"));

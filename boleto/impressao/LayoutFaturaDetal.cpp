@@ -12,9 +12,9 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 768;
+constexpr double LarguraFaturaDetal = 768;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaFaturaDetal{
     .ImgBanco = "imgBancoDet", .NumeroBanco = "txtNumeroBancoDet", .LinhaDigitavel = "txtLinhaDigitavelDet",
     .LocalPagamento = "txtLocalPagamentoDet", .Vencimento = "txtDataVencimentoDet",
     .NomeCedente = "txtNomeCedenteDet", .EndCedente = "txtEndCedenteDet", .CodigoCedente = "txtCodigoCedenteDet",
@@ -36,15 +36,15 @@ std::string RotuloPessoa(const TVEZuTitulo& T) { return T.Sacado.Pessoa == pJuri
 void MontaCabecalho(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutFaturaDetal, "RLBandReciboPagDetal", 129);
   Logo(B, "imgBancoTopDet", 0, 0, 140, 50);
-  Texto(B, "txtNomeCedenteTopDet", {}, 150, 2, L - 150, 18, 13, true);
-  Texto(B, "txtEnderecoCedenteTopDet", {}, 150, 22, L - 150, 14, 10);
-  Texto(B, "txtCidadeCedenteTopDet", {}, 150, 36, L - 150, 14, 10);
+  Texto(B, "txtNomeCedenteTopDet", {}, 150, 2, LarguraFaturaDetal - 150, 18, 13, true);
+  Texto(B, "txtEnderecoCedenteTopDet", {}, 150, 22, LarguraFaturaDetal - 150, 14, 10);
+  Texto(B, "txtCidadeCedenteTopDet", {}, 150, 36, LarguraFaturaDetal - 150, 14, 10);
   Moldura(B, 0, 56, 440, 70);
   Texto(B, {}, "Pagador", 2, 57, 60, 10, 8);
   Texto(B, "txtNomeSacadoTopDet", {}, 6, 68, 430, 16, 12, true);
   Texto(B, "txtEnderecoSacadoTopDet", {}, 6, 86, 430, 14, 10);
   Texto(B, "txtCidadeSacadoTopDet", {}, 6, 100, 430, 14, 10);
-  const double X = 440, W = (L - X) / 2;
+  const double X = 440, W = (LarguraFaturaDetal - X) / 2;
   Campo(B, "Data do Documento", "txtDataDocumentoTopDet", X, 56, W, 23, 10);
   Campo(B, "Competência", "txtCompetenciaTopDet", X + W, 56, W, 23, 10);
   Campo(B, "Valor do Documento", "txtValorDocumentoTopDet", X, 79, W, 23, 10, true);
@@ -76,9 +76,9 @@ void MontaCabecalho(TVEZuBoletoFCFortesFr& Fr) {
 
 void MontaDetalhamento(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutFaturaDetal, "RLBandDetalhamento", 364);
-  Moldura(B, 0, 4, L, 356);
+  Moldura(B, 0, 4, LarguraFaturaDetal, 356);
   Texto(B, {}, "Detalhamento do Boleto:", 4, 6, 300, 14, 11, true);
-  Memo(B, "txtDetalhamento", 8, 24, L - 16, 330, 10);
+  Memo(B, "txtDetalhamento", 8, 24, LarguraFaturaDetal - 16, 330, 10);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     Fr.Rotulo("txtDetalhamento").Texto = Linhas(TituloAtual(Fr, Fr.LayoutFaturaDetal).Detalhamento);
   };
@@ -88,8 +88,8 @@ void MontaReciboDetalhado(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutFaturaDetal, "RLBand6", 203);
   Logo(B, "imgBancoRecPagDet", 0, 0, 140, 30);
   Texto(B, "txtNumeroBancoRecPagDet", {}, 144, 2, 96, 28, 29, true, TAlinhamento::Centro);
-  Texto(B, {}, "Recibo do Pagador", 400, 10, L - 400, 18, 15, true, TAlinhamento::Direita);
-  const double Esq = 560, Dir = L - Esq;
+  Texto(B, {}, "Recibo do Pagador", 400, 10, LarguraFaturaDetal - 400, 18, 15, true, TAlinhamento::Direita);
+  const double Esq = 560, Dir = LarguraFaturaDetal - Esq;
   CampoMemo(B, "Local de Pagamento", "txtLocalPagamentoRecPagDet", 0, 31, Esq, 26, 9);
   Campo(B, "Vencimento", "txtDataVencimentoRecPagDet", Esq, 31, Dir, 26, 11, true, TAlinhamento::Direita);
   Moldura(B, 0, 57, Esq, 36);
@@ -113,7 +113,7 @@ void MontaReciboDetalhado(TVEZuBoletoFCFortesFr& Fr) {
   Campo(B, "( = ) Valor Cobrado", "txtValorCobradoRecPagDet", Esq, 129, Dir, 24, 9);
   Texto(B, {}, "Autenticação Mecânica", Esq, 155, Dir, 10, 8, false, TAlinhamento::Direita);
   Texto(B, "txtSwHouseFaturaDetail", {}, 0, 155, 400, 10, 7);
-  Corte(B, L);
+  Corte(B, LarguraFaturaDetal);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutFaturaDetal);
     const TVEZuCedente& C = Fr.Boleto().Cedente;
@@ -143,9 +143,9 @@ void MontaReciboDetalhado(TVEZuBoletoFCFortesFr& Fr) {
   };
 }
 
-void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
+void MontaFichaCompensacaoFaturaDetal(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutFaturaDetal, "RLBand8", 388);
-  MontaFicha(B, 0, 4, L, Ficha);
+  MontaFicha(B, 0, 4, LarguraFaturaDetal, FichaFaturaDetal);
   B.Quebra = Rel::TQuebraPagina::Depois;
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutFaturaDetal);
@@ -159,7 +159,7 @@ void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
     V.CidadeSacado = "CEP: " + S.CEP + ", " + S.Bairro + ", " + S.Cidade + " " + S.UF;
     V.SacadorAval = S.PegaNomeAvalista();
     V.EndSacadorAval.clear();
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaFaturaDetal, V);
   };
 }
 
@@ -168,26 +168,26 @@ void MontaVerso(TVEZuBoletoFCFortesFr& Fr) {
   B.Quebra = Rel::TQuebraPagina::Depois;
   B.Visivel = false;
   // Mailing face: sender block, addressee block and the post office's box.
-  Moldura(B, 0, 0, L, 300);
+  Moldura(B, 0, 0, LarguraFaturaDetal, 300);
   Logo(B, "imgVersoBancoTopDet", 8, 8, 140, 50);
-  Texto(B, "txtEmpNome", {}, 160, 20, L - 170, 22, 16, true);
-  Moldura(B, 0, 320, L, 200);
+  Texto(B, "txtEmpNome", {}, 160, 20, LarguraFaturaDetal - 170, 22, 16, true);
+  Moldura(B, 0, 320, LarguraFaturaDetal, 200);
   Texto(B, {}, "Destinatário", 8, 324, 200, 14, 11, true);
-  Texto(B, "txtDestinatarioNome", {}, 24, 350, L - 40, 18, 14, true);
-  Texto(B, "txtDestinatarioEndereco", {}, 24, 372, L - 40, 16, 12);
-  Texto(B, "txtDestinatarioBairro", {}, 24, 392, L - 40, 16, 12);
+  Texto(B, "txtDestinatarioNome", {}, 24, 350, LarguraFaturaDetal - 40, 18, 14, true);
+  Texto(B, "txtDestinatarioEndereco", {}, 24, 372, LarguraFaturaDetal - 40, 16, 12);
+  Texto(B, "txtDestinatarioBairro", {}, 24, 392, LarguraFaturaDetal - 40, 16, 12);
   Texto(B, "txtDestinatarioCidade", {}, 24, 412, 400, 16, 12);
   Texto(B, "txtDestinatarioCEP", {}, 430, 412, 200, 16, 12);
-  Moldura(B, 0, 540, L, 220);
+  Moldura(B, 0, 540, LarguraFaturaDetal, 220);
   Texto(B, {}, "Remetente", 8, 544, 200, 20, 16, true);
   Logo(B, "imgVersoBancoTopDet2", 8, 570, 140, 50);
-  Texto(B, "txtEmpNome2", {}, 160, 572, L - 170, 22, 16, true);
-  Texto(B, "txtRemententeNome", {}, 24, 630, L - 40, 16, 12);
-  Texto(B, "txtRemetenteEndereco", {}, 24, 650, L - 40, 16, 12);
-  Texto(B, "txtRemetenteBairro", {}, 24, 670, L - 40, 16, 12);
+  Texto(B, "txtEmpNome2", {}, 160, 572, LarguraFaturaDetal - 170, 22, 16, true);
+  Texto(B, "txtRemententeNome", {}, 24, 630, LarguraFaturaDetal - 40, 16, 12);
+  Texto(B, "txtRemetenteEndereco", {}, 24, 650, LarguraFaturaDetal - 40, 16, 12);
+  Texto(B, "txtRemetenteBairro", {}, 24, 670, LarguraFaturaDetal - 40, 16, 12);
   Texto(B, "txtRemetenteCidade", {}, 24, 690, 400, 16, 12);
   Texto(B, "txtRemetenteCep", {}, 430, 690, 200, 16, 12);
-  Moldura(B, 0, 780, L, 260);
+  Moldura(B, 0, 780, LarguraFaturaDetal, 260);
   Texto(B, {}, "Para uso dos Correios", 8, 784, 300, 20, 16, true);
   Texto(B, {}, "Reintegrado ao Serviço Postal em:", 420, 790, 240, 14, 10);
   Texto(B, {}, "/     /", 670, 790, 80, 14, 10);
@@ -210,7 +210,7 @@ void MontaLayoutFaturaDetal(TVEZuBoletoFCFortesFr& Fr) {
   MontaCabecalho(Fr);
   MontaDetalhamento(Fr);
   MontaReciboDetalhado(Fr);
-  MontaFichaCompensacao(Fr);
+  MontaFichaCompensacaoFaturaDetal(Fr);
   MontaVerso(Fr);
 }
 

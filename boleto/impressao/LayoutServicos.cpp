@@ -10,9 +10,9 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 768;
+constexpr double LarguraServicos = 768;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaServicos{
     .ImgBanco = "imgBancoServicos", .NumeroBanco = "txtNumeroBancoServicos",
     .LinhaDigitavel = "txtLinhaDigitavelServicos", .LocalPagamento = "txtLocalPagamentoServicos",
     .Vencimento = "txtDataVencimentoServicos", .NomeCedente = "txtNomeCedenteServicos",
@@ -32,23 +32,23 @@ const TNomesFicha Ficha{
     .TituloInstrucoes = "Instruções - Texto de responsabilidade do beneficiario.",
     .TituloAutenticacao = "Autenticação - Ficha de Compensação"};
 
-void MontaRecibo(TVEZuBoletoFCFortesFr& Fr) {
+void MontaReciboServicos(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutServicos, "RLBandServicosTopo", 703);
   Logo(B, "imgBancoTopServicos", 0, 0, 140, 30);
   Texto(B, "txtNumeroBancoTopServicos", {}, 144, 2, 96, 28, 29, true, TAlinhamento::Centro);
-  Texto(B, {}, "Logo da Empresa", L - 150, 10, 150, 14, 9, false, TAlinhamento::Centro);
-  Logo(B, "imgLogoEmpresaServicos", L - 150, 0, 150, 40);
+  Texto(B, {}, "Logo da Empresa", LarguraServicos - 150, 10, 150, 14, 9, false, TAlinhamento::Centro);
+  Logo(B, "imgLogoEmpresaServicos", LarguraServicos - 150, 0, 150, 40);
   Texto(B, {}, "Recibo do Pagador", 240, 10, 300, 20, 16, true, TAlinhamento::Centro);
-  const double Esq = 560, Dir = L - Esq;
+  const double Esq = 560, Dir = LarguraServicos - Esq;
   double Y = 44;
-  Moldura(B, 0, Y, L, 40);
+  Moldura(B, 0, Y, LarguraServicos, 40);
   Texto(B, {}, "Beneficiário", 2, Y + 1, 100, 10, 8);
-  Texto(B, "txtNomeCedenteTopServicos", {}, 3, Y + 10, L - 6, 13, 10, true);
-  Memo(B, "txtEnderecoCedenteTopServicos", 3, Y + 23, L - 6, 16, 9);
-  Moldura(B, 0, Y += 40, L, 40);
+  Texto(B, "txtNomeCedenteTopServicos", {}, 3, Y + 10, LarguraServicos - 6, 13, 10, true);
+  Memo(B, "txtEnderecoCedenteTopServicos", 3, Y + 23, LarguraServicos - 6, 16, 9);
+  Moldura(B, 0, Y += 40, LarguraServicos, 40);
   Texto(B, {}, "Pagador", 2, Y + 1, 100, 10, 8);
-  Texto(B, "txtNomeSacadoTopServicos", {}, 3, Y + 10, L - 6, 13, 10, true);
-  Memo(B, "txtEnderecoSacadoTopServicos", 3, Y + 23, L - 6, 16, 9);
+  Texto(B, "txtNomeSacadoTopServicos", {}, 3, Y + 10, LarguraServicos - 6, 13, 10, true);
+  Memo(B, "txtEnderecoSacadoTopServicos", 3, Y + 23, LarguraServicos - 6, 16, 9);
   CampoMemo(B, "Local de Pagamento", "txtLocalPagamentoTopServicos", 0, Y += 40, Esq, 26, 9);
   Campo(B, "Vencimento", "txtDataVencimentoTopServicos", Esq, Y, Dir, 26, 11, true, TAlinhamento::Direita);
   const double W = Esq / 4;
@@ -71,10 +71,10 @@ void MontaRecibo(TVEZuBoletoFCFortesFr& Fr) {
   Campo(B, "Número do Documento", "txtNumeroDocumentoTopServicos2", Esq, Y += 24, Dir, 24, 10);
   Campo(B, "Data do Processamento", "txtDataProcessamentoTopServicos", Esq, Y += 24, Dir, 24, 10);
   Y = 202 + 400;
-  Campo(B, "Linha Digitável", "txtLinhaDigitavelTopServicos", 0, Y, L, 26, 13, true, TAlinhamento::Centro);
-  auto& Sw = Texto(B, "txtSwHouseServicos", {}, L - 12, 200, 12, 300, 7);
+  Campo(B, "Linha Digitável", "txtLinhaDigitavelTopServicos", 0, Y, LarguraServicos, 26, 13, true, TAlinhamento::Centro);
+  auto& Sw = Texto(B, "txtSwHouseServicos", {}, LarguraServicos - 12, 200, 12, 300, 7);
   Sw.Rotacao = 90;
-  Corte(B, L);
+  Corte(B, LarguraServicos);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutServicos);
     const TVEZuCedente& C = Fr.Boleto().Cedente;
@@ -112,9 +112,9 @@ void MontaRecibo(TVEZuBoletoFCFortesFr& Fr) {
   };
 }
 
-void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
+void MontaFichaCompensacaoServicos(TVEZuBoletoFCFortesFr& Fr) {
   Rel::TBanda& B = Detalhe(Fr.LayoutServicos, "RLBandTituloServicos", 384);
-  MontaFicha(B, 0, 4, L, Ficha);
+  MontaFicha(B, 0, 4, LarguraServicos, FichaServicos);
   B.Quebra = Rel::TQuebraPagina::Depois;
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutServicos);
@@ -127,7 +127,7 @@ void MontaFichaCompensacao(TVEZuBoletoFCFortesFr& Fr) {
     for (const std::string* I : {&T.Instrucao1, &T.Instrucao2})
       if (!I->empty()) Instrucoes.push_back(*I);
     V.Instrucoes = Linhas(Instrucoes);
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaServicos, V);
   };
 }
 
@@ -138,8 +138,8 @@ void MontaLayoutServicos(TVEZuBoletoFCFortesFr& Fr) {
   R.Papel = Rel::PapelA4;
   R.Margens = {4, 5, 3, 5};
   InicioRelatorio(Fr, R, {"txtSwHouseServicos"});
-  MontaRecibo(Fr);
-  MontaFichaCompensacao(Fr);
+  MontaReciboServicos(Fr);
+  MontaFichaCompensacaoServicos(Fr);
 }
 
 }  // namespace Boletos

@@ -11,10 +11,10 @@ namespace Boletos {
 namespace {
 
 using Rel::TAlinhamento;
-constexpr double L = 1004;
-constexpr double Canhoto = 190;
+constexpr double LarguraTermica = 1004;
+constexpr double LarguraCanhotoTermica = 190;
 
-const TNomesFicha Ficha{
+const TNomesFicha FichaTermica{
     .ImgBanco = "lTerImgBanco", .NumeroBanco = "lTertxtNumeroBanco", .LinhaDigitavel = "lTertxtLinhaDigitavel",
     .LocalPagamento = "lTerlblLocalPagto", .Vencimento = "lTertxtDataVencimento",
     .NomeCedente = "lTertxtNomeCedente", .EndCedente = "lTertxtEndCedente", .CodigoCedente = "lTertxtCodCedente",
@@ -27,8 +27,8 @@ const TNomesFicha Ficha{
     .TituloCodigoCedente = "Ag./Cód. Ben.", .TituloAutenticacao = "Autent.Mecânica - Ficha de Compensação",
     .LadoQrCode = 0, .Compacta = true};
 
-void MontaCanhoto(Rel::TBanda& B) {
-  const double X = 14, W = Canhoto - X;
+void MontaCanhotoTermica(Rel::TBanda& B) {
+  const double X = 14, W = LarguraCanhotoTermica - X;
   auto& Sw = Texto(B, "txtSwHouse80mm", {}, 0, 0, 12, 280, 7);
   Sw.Rotacao = 90;
   Logo(B, "lTerImgBanco2", X, 0, W, 26);
@@ -63,9 +63,9 @@ void MontaLayoutTermica(TVEZuBoletoFCFortesFr& Fr) {
   InicioRelatorio(Fr, R, {"txtSwHouse80mm"});
   Rel::TBanda& B = Detalhe(R, "RLBand7", 291);
   B.Quebra = Rel::TQuebraPagina::Depois;
-  MontaCanhoto(B);
-  Moldura(B, Canhoto + 3, 0, 0, 285).Estilo = Rel::TEstiloLinha::Pontilhada;
-  MontaFicha(B, Canhoto + 6, 0, L - Canhoto - 6, Ficha);
+  MontaCanhotoTermica(B);
+  Moldura(B, LarguraCanhotoTermica + 3, 0, 0, 285).Estilo = Rel::TEstiloLinha::Pontilhada;
+  MontaFicha(B, LarguraCanhotoTermica + 6, 0, LarguraTermica - LarguraCanhotoTermica - 6, FichaTermica);
   Fr.Rotulo("lTertxtLinhaDigitavel").Fonte.Tamanho = Px(16);
   B.AntesDeImprimir = [&Fr](Rel::TBanda&, bool&) {
     TVEZuTitulo& T = TituloAtual(Fr, Fr.LayoutTermica);
@@ -74,7 +74,7 @@ void MontaLayoutTermica(TVEZuBoletoFCFortesFr& Fr) {
     V.EndCedente = C.Logradouro + " " + C.NumeroRes + " " + C.Complemento + " " + C.Bairro + " " + C.Cidade +
                    " " + C.UF + " " + C.CEP;
     V.EndSacadorAval.clear();
-    PreencheFicha(Fr, T, Ficha, V);
+    PreencheFicha(Fr, T, FichaTermica, V);
     Fr.Rotulo("lTertxtQuantidade").Texto = " ";
     auto& Barras = Fr.Controle<Rel::TCodigoBarras>("lTertxtCodBarras");
     Barras.Largura = 641;

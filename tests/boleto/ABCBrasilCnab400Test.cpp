@@ -47,14 +47,14 @@ protected:
   TVEZuBancoClass* Banco = nullptr;
 };
 
-std::string Cabecalho(const std::string& Banco = "246") {
+std::string CabecalhoABCBrasilCnab400(const std::string& Banco = "246") {
   return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
                           {47, "EMPRESA DO ARQUIVO"},
                           {77, Banco},
                           {95, "040325"}});
 }
 
-std::string Rodape() { return MontaLinha(400, {{1, "9"}}); }
+std::string RodapeABCBrasilCnab400() { return MontaLinha(400, {{1, "9"}}); }
 
 }  // namespace
 
@@ -181,7 +181,9 @@ TEST_F(ABCBrasil400, AvalistaMensagensENotas) {
 
 TEST_F(ABCBrasil400, Retorno) {
   Boleto.NomeArqRetorno = "ret.txt ";
-  EXPECT_EQ(MensagemDe([&] { Banco->LeRetorno400({Cabecalho("237"), Rodape()}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco->LeRetorno400({CabecalhoABCBrasilCnab400("237"), RodapeABCBrasilCnab400()});
+            }),
             "ret.txt não é um arquivo de retorno do ABC Brasil");
   auto Detalhe = [](const std::string& Codigo, const std::string& Motivos) {
     return MontaLinha(400, {{1, "102"},
@@ -202,8 +204,8 @@ TEST_F(ABCBrasil400, Retorno) {
                             {378, Motivos},
                             {386, "070325"}});
   };
-  Banco->LeRetorno400({Cabecalho(), Detalhe("03", "AB00HD"), Detalhe("02", "AB00HD"),
-                       Detalhe("10", "05"), Rodape()});
+  Banco->LeRetorno400({CabecalhoABCBrasilCnab400(), Detalhe("03", "AB00HD"),
+                       Detalhe("02", "AB00HD"), Detalhe("10", "05"), RodapeABCBrasilCnab400()});
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 4));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 3u);
   const TVEZuTitulo& Rejeitada = Boleto.ListadeBoletos.PegaTitulo(0);
@@ -221,7 +223,8 @@ TEST_F(ABCBrasil400, Retorno) {
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(2).Ocorrencia.Tipo, toRetornoBaixadoInstAgencia);
 
   // A file date of zeros is read as none.
-  Banco->LeRetorno400({MontaLinha(400, {{77, "246"}, {95, "000000"}}), Detalhe("02", ""), Rodape()});
+  Banco->LeRetorno400({MontaLinha(400, {{77, "246"}, {95, "000000"}}), Detalhe("02", ""),
+                       RodapeABCBrasilCnab400()});
   EXPECT_EQ(Boleto.DataArquivo, 0);
 }
 
@@ -253,7 +256,7 @@ TEST_F(ABCBrasil400, IdaEVolta) {
   const size_t Detalhes[] = {1, 4, 5};
   const char* Codigos[] = {"02", "06", "03"};
   const char* Motivos[] = {"", "", "AI0048"};
-  std::vector<std::string> Retorno{Cabecalho()};
+  std::vector<std::string> Retorno{CabecalhoABCBrasilCnab400()};
   for (size_t I = 0; I < 3; ++I) {
     const std::string& D = Linhas[Detalhes[I]];
     Retorno.push_back(MontaLinha(400, {{1, "102"},
@@ -269,7 +272,7 @@ TEST_F(ABCBrasil400, IdaEVolta) {
                                        {153, Posicoes(D, 127, 139)},
                                        {378, Motivos[I]}}));
   }
-  Retorno.push_back(Rodape());
+  Retorno.push_back(RodapeABCBrasilCnab400());
   const std::string ArquivoRetorno = Pasta.Arquivo("retorno.ret");
   GravaArquivoRemessa(ArquivoRetorno, Retorno);
 

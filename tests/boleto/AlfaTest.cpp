@@ -12,7 +12,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
+void PreparaAlfa(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobBancoAlfa, Layout);
   Boleto.Cedente.AtribuiAgencia("0278");
   Boleto.Cedente.AtribuiConta("0039232");
@@ -20,8 +20,8 @@ void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   Boleto.Cedente.Operacao = "OPER123";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloAlfa(TVEZuBoleto& Boleto, const std::string& Carteira,
+                            const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -61,8 +61,8 @@ TEST(Alfa, DigitoDoNossoNumero) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Carteira) + "/" + C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    PreparaAlfa(Boleto);
+    TVEZuTitulo& T = NovoTituloAlfa(Boleto, C.Carteira, C.NossoNumero);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.MontaTextoDigitoNossoNumero(T), C.Texto);
     EXPECT_EQ(Banco.CalculaDigitoNossoNumero(T), C.Digito);
@@ -84,9 +84,9 @@ TEST(Alfa, CampoLivreCodigoDeBarrasELinha) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.CampoLivre);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaAlfa(Boleto);
     Boleto.Cedente.ResponEmissao = C.Emissao;
-    TVEZuTitulo& T = NovoTitulo(Boleto, "09", C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloAlfa(Boleto, "09", C.NossoNumero);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.MontaCampoLivre(T), C.CampoLivre);
     if (*C.CodigoBarras) {
@@ -99,8 +99,8 @@ TEST(Alfa, CampoLivreCodigoDeBarrasELinha) {
 
 TEST(Alfa, CamposImpressos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "09", "123");
+  PreparaAlfa(Boleto);
+  TVEZuTitulo& T = NovoTituloAlfa(Boleto, "09", "123");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.PegaAgenciaContaImpressa(T), "0278/00392327");
   EXPECT_EQ(Banco.PegaLocalPagamento(), "Pagável em qualquer Banco, mesmo após o vencimento.");
@@ -116,8 +116,8 @@ TEST(Alfa, CamposImpressos) {
 
 TEST(Alfa, CabecalhoEDetalhe400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "09", "123");
+  PreparaAlfa(Boleto);
+  TVEZuTitulo& T = NovoTituloAlfa(Boleto, "09", "123");
   T.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista de Tal";
   std::vector<std::string> Remessa;
@@ -147,8 +147,8 @@ TEST(Alfa, RegistroDeMensagem) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Linhas);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "09", "123");
+    PreparaAlfa(Boleto);
+    TVEZuTitulo& T = NovoTituloAlfa(Boleto, "09", "123");
     T.Mensagem = C.Mensagem;
     const std::vector<std::string> L = Detalhes(Boleto, T);
     ASSERT_EQ(L.size(), C.Linhas);
@@ -163,8 +163,8 @@ TEST(Alfa, RegistroDeMensagem) {
 
 TEST(Alfa, Remessa240Recusada) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "09", "123");
+  PreparaAlfa(Boleto, c240);
+  const TVEZuTitulo& T = NovoTituloAlfa(Boleto, "09", "123");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }),
             "Não permitido para o layout deste banco.");
@@ -174,8 +174,8 @@ TEST(Alfa, Remessa240Recusada) {
 
 TEST(Alfa, RetornoComAgenciaDeQuatroDigitos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& Enviado = NovoTitulo(Boleto, "09", "123");
+  PreparaAlfa(Boleto);
+  const TVEZuTitulo& Enviado = NovoTituloAlfa(Boleto, "09", "123");
   const std::string Tipo1 = Detalhes(Boleto, Enviado).at(0);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   Banco.LeRetorno400({CabecalhoRetorno400(25), DetalheRetorno400(Tipo1, "07", "15075", "", "10"),
@@ -198,7 +198,7 @@ TEST(Alfa, RetornoComAgenciaDeQuatroDigitos) {
 
 TEST(Alfa, TabelasDeCodigos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaAlfa(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoOutrasOcorrencias), "02");

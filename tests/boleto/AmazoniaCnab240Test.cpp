@@ -8,7 +8,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio) {
+void PreparaAmazoniaCnab240(TVEZuBoleto& Boleto, const std::string& Convenio) {
   PreparaCedente(Boleto, cobBancoDaAmazonia, c240);
   Boleto.Cedente.Convenio = Convenio;
   Boleto.Cedente.AtribuiAgencia("123");
@@ -17,8 +17,8 @@ void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio) {
   Boleto.Cedente.ContaDigito = "6";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloAmazoniaCnab240(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                       const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -39,7 +39,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
 TEST(AmazoniaCnab240, NomeDoArquivo) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazoniaCnab240(Boleto, "1234");
   Boleto.Cedente.CodigoCedente = "12345";
   Boleto.DirArqRemessa = Pasta.Caminho().string();
   Boleto.Relogio = [] { return EncodeDate(2024, 1, 15); };
@@ -73,9 +73,9 @@ TEST(AmazoniaCnab240, NossoNumeroDoSegmentoP) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
+    PreparaAmazoniaCnab240(Boleto, C.Convenio);
     Boleto.Cedente.ResponEmissao = C.Respon;
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloAmazoniaCnab240(Boleto, C.Carteira, C.NossoNumero);
     const std::vector<std::string> Linhas =
         LinhasDaRemessa({Boleto.Banco.BancoClass().MontaDetalheRemessa240(T)});
     ASSERT_EQ(Linhas.size(), 3u);
@@ -104,8 +104,8 @@ TEST(AmazoniaCnab240, CamposDoSegmentoP) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234");
-    TVEZuTitulo& T = NovoTitulo(Boleto, "002", "1");
+    PreparaAmazoniaCnab240(Boleto, "1234");
+    TVEZuTitulo& T = NovoTituloAmazoniaCnab240(Boleto, "002", "1");
     C.Altera(T);
     const std::string Especie = T.EspecieDoc;
     const std::string P =
@@ -117,12 +117,12 @@ TEST(AmazoniaCnab240, CamposDoSegmentoP) {
 
 TEST(AmazoniaCnab240, RemessaCompleta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazoniaCnab240(Boleto, "1234");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  TVEZuTitulo& Primeiro = NovoTitulo(Boleto, "002", "1");
+  TVEZuTitulo& Primeiro = NovoTituloAmazoniaCnab240(Boleto, "002", "1");
   Primeiro.PercentualMulta = 2;
   Primeiro.DataMulta = EncodeDate(2024, 5, 11);
-  TVEZuTitulo& Segundo = NovoTitulo(Boleto, "002", "2");
+  TVEZuTitulo& Segundo = NovoTituloAmazoniaCnab240(Boleto, "002", "2");
   std::vector<std::string> Remessa = {Banco.MontaCabecalhoRemessa240(7)};
   Remessa.push_back(Banco.MontaDetalheRemessa240(Primeiro));
   Remessa.push_back(Banco.MontaDetalheRemessa240(Segundo));
@@ -161,8 +161,8 @@ std::string CabecalhoRetorno(const std::string& Tipo, const std::string& Documen
                           {158, "000009"}});
 }
 
-std::string SegmentoT(size_t PosicaoNossoNumero, const std::string& NossoNumero,
-                      const std::string& Codigo, const std::string& Motivos) {
+std::string SegmentoTAmazoniaCnab240(size_t PosicaoNossoNumero, const std::string& NossoNumero,
+                                     const std::string& Codigo, const std::string& Motivos) {
   return MontaLinha(240, {{1, "0030001300001T 06"},
                           {16, Codigo},
                           {58, "1"},
@@ -173,7 +173,7 @@ std::string SegmentoT(size_t PosicaoNossoNumero, const std::string& NossoNumero,
                           {214, Motivos}});
 }
 
-std::string SegmentoU(const std::string& Recebido) {
+std::string SegmentoUAmazoniaCnab240(const std::string& Recebido) {
   return MontaLinha(
       240,
       {{1, "0030001300002U"}, {78, PreencheEsquerda(Recebido, 15)}, {138, "0000000024032025"}});
@@ -190,13 +190,13 @@ TEST(AmazoniaCnab240, Retorno) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Convenio);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
+    PreparaAmazoniaCnab240(Boleto, C.Convenio);
     const int Tamanho = Boleto.Banco.TamanhoMaximoNossoNum();
     Boleto.Banco.BancoClass().LeRetorno240({
         CabecalhoRetorno("2", "11222333000181"),
-        SegmentoU("1"),
-        SegmentoT(C.Posicao, C.NossoNumero, "06", "01  "),
-        SegmentoU("15075"),
+        SegmentoUAmazoniaCnab240("1"),
+        SegmentoTAmazoniaCnab240(C.Posicao, C.NossoNumero, "06", "01  "),
+        SegmentoUAmazoniaCnab240("15075"),
         "9",
     });
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), Tamanho);
@@ -214,7 +214,7 @@ TEST(AmazoniaCnab240, Retorno) {
     EXPECT_EQ(T.DataOcorrencia, 0);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazoniaCnab240(Boleto, "1234");
   Boleto.Banco.BancoClass().LeRetorno240({CabecalhoRetorno("1", "11222333000181"), "9"});
   EXPECT_EQ(Boleto.Cedente.TipoInscricao, pFisica);
   EXPECT_EQ(

@@ -8,7 +8,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio) {
+void PreparaAmazoniaCnab400(TVEZuBoleto& Boleto, const std::string& Convenio) {
   PreparaCedente(Boleto, cobBancoDaAmazonia);
   Boleto.Cedente.Convenio = Convenio;
   Boleto.Cedente.AtribuiAgencia("123");
@@ -31,9 +31,10 @@ std::string Cabecalho(const std::string& Codigo) {
 }
 
 // A detail of both variants: code, motive, carteira and nosso número.
-std::string Detalhe(bool Longo, const std::string& Codigo, const std::string& Motivo,
-                    const std::string& Carteira, const std::string& NossoNumero,
-                    const std::string& Credito = "240325", const std::string& Tipo = "1") {
+std::string DetalheAmazoniaCnab400(bool Longo, const std::string& Codigo, const std::string& Motivo,
+                                   const std::string& Carteira, const std::string& NossoNumero,
+                                   const std::string& Credito = "240325",
+                                   const std::string& Tipo = "1") {
   return MontaLinha(400, {{1, Tipo},
                           {Longo ? 39u : 38u, "PED-1"},
                           {Longo ? 71u : 63u, NossoNumero},
@@ -52,7 +53,7 @@ std::string Detalhe(bool Longo, const std::string& Codigo, const std::string& Mo
 
 TEST(AmazoniaCnab400, RemessaNaoImplementada) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazoniaCnab400(Boleto, "1234");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   std::vector<std::string> Remessa;
@@ -93,11 +94,11 @@ TEST(AmazoniaCnab400, VariantesDoRetorno) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
+    PreparaAmazoniaCnab400(Boleto, C.Convenio);
     Boleto.LayoutRemessa = c400;
     const std::vector<std::string> Linhas = {
-        Cabecalho(C.Convenio), Detalhe(C.Longo, C.Codigo, C.Motivo, C.Carteira, C.NossoNumero),
-        "9"};
+        Cabecalho(C.Convenio),
+        DetalheAmazoniaCnab400(C.Longo, C.Codigo, C.Motivo, C.Carteira, C.NossoNumero), "9"};
     const std::string Mensagem =
         MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno400(Linhas); });
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 16);
@@ -128,7 +129,7 @@ TEST(AmazoniaCnab400, VariantesDoRetorno) {
 TEST(AmazoniaCnab400, CabecalhoELinhas) {
   {
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234");
+    PreparaAmazoniaCnab400(Boleto, "1234");
     Boleto.CriaTituloNaLista();
     Boleto.Banco.BancoClass().LeRetorno400({Cabecalho("1234"), "9"});
     EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 0u);
@@ -137,7 +138,7 @@ TEST(AmazoniaCnab400, CabecalhoELinhas) {
   }
   {
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567");
+    PreparaAmazoniaCnab400(Boleto, "1234567");
     Boleto.LeCedenteRetorno = true;
     Boleto.Banco.BancoClass().LeRetorno400({Cabecalho("7654321"), "9"});
     EXPECT_EQ(Boleto.Cedente.CodigoCedente, "7654321");
@@ -147,15 +148,16 @@ TEST(AmazoniaCnab400, CabecalhoELinhas) {
   {
     // The long variant reads "7" lines; the last line is the trailer.
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567");
+    PreparaAmazoniaCnab400(Boleto, "1234567");
     Boleto.Banco.BancoClass().LeRetorno400(
-        {Cabecalho("1234567"), Detalhe(true, "02", "00", "02", "0000000021", "000000", "7"),
-         Detalhe(true, "02", "00", "02", "0000000022")});
+        {Cabecalho("1234567"),
+         DetalheAmazoniaCnab400(true, "02", "00", "02", "0000000021", "000000", "7"),
+         DetalheAmazoniaCnab400(true, "02", "00", "02", "0000000022")});
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).DataCredito, 0);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazoniaCnab400(Boleto, "1234");
   EXPECT_EQ(MensagemDe([&] {
               Boleto.Banco.BancoClass().LeRetorno400({MontaLinha(400, {{77, "237"}}), "9"});
             }),

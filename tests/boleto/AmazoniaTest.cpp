@@ -12,7 +12,8 @@ namespace {
 
 const std::string SemConvenio = "Banco da Amazonia requer que o número do convênio seja informado.";
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemessa Layout = c400) {
+void PreparaAmazonia(TVEZuBoleto& Boleto, const std::string& Convenio,
+                     TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobBancoDaAmazonia, Layout);
   Boleto.Cedente.Convenio = Convenio;
   Boleto.Cedente.AtribuiAgencia("123");
@@ -21,8 +22,8 @@ void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemess
   Boleto.Cedente.ContaDigito = "6";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloAmazonia(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -45,11 +46,11 @@ TEST(Amazonia, TamanhoMaximoDoNossoNumero) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Carteira) + " [" + C.Convenio + "]");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
+    PreparaAmazonia(Boleto, C.Convenio);
     EXPECT_EQ(Boleto.Banco.CalculaTamanhoMaximoNossoNumero(C.Carteira, "1", C.Convenio), C.Tamanho);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "");
+  PreparaAmazonia(Boleto, "");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.CalculaTamanhoMaximoNossoNumero("002", "1", ""); }),
             SemConvenio);
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
@@ -76,19 +77,19 @@ TEST(Amazonia, DigitoENossoNumeroImpresso) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "002", C.NossoNumero);
+    PreparaAmazonia(Boleto, C.Convenio);
+    const TVEZuTitulo& T = NovoTituloAmazonia(Boleto, "002", C.NossoNumero);
     if (*C.Digito) {
       EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     }
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "12345");
+  PreparaAmazonia(Boleto, "12345");
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("002");
   EXPECT_NE(MensagemDe([&] { T.AtribuiNossoNumero("1234567890123456"); }), "(nada)");
-  EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(NovoTitulo(Boleto, "002", "1")),
+  EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(NovoTituloAmazonia(Boleto, "002", "1")),
             "123-4 / 12345-6");
 }
 
@@ -108,15 +109,15 @@ TEST(Amazonia, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Carteira);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234");
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    PreparaAmazonia(Boleto, "1234");
+    const TVEZuTitulo& T = NovoTituloAmazonia(Boleto, C.Carteira, C.NossoNumero);
     const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Barras, C.Barras);
     EXPECT_EQ(Boleto.Banco.MontaLinhaDigitavel(Barras, T), C.Linha);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
-  TVEZuTitulo& T = NovoTitulo(Boleto, "002", "1");
+  PreparaAmazonia(Boleto, "1234");
+  TVEZuTitulo& T = NovoTituloAmazonia(Boleto, "002", "1");
   T.AtribuiVencimento(0);
   EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T).substr(5, 4), "0000");
 }
@@ -136,7 +137,7 @@ TEST(Amazonia, TabelasDeOcorrencias) {
   for (const auto& C : Codigos) {
     SCOPED_TRACE(std::to_string(C.Codigo) + (C.Layout == c240 ? " 240" : " 400"));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234", C.Layout);
+    PreparaAmazonia(Boleto, "1234", C.Layout);
     EXPECT_EQ(Boleto.Banco.BancoClass().ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
   }
   const struct {
@@ -159,7 +160,7 @@ TEST(Amazonia, TabelasDeOcorrencias) {
   for (const auto& C : Tipos) {
     SCOPED_TRACE(std::string(C.Codigo) + (C.Layout == c240 ? " 240" : " 400"));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234", C.Layout);
+    PreparaAmazonia(Boleto, "1234", C.Layout);
     EXPECT_EQ(Boleto.Banco.BancoClass().ConverteOcorrenciaParaCodigo(C.Tipo), C.Codigo);
     EXPECT_EQ(Boleto.Banco.BancoClass().DescreveTipoOcorrencia(C.Tipo), C.Descricao);
   }
@@ -181,14 +182,14 @@ TEST(Amazonia, TabelasDeOcorrencias) {
   for (const auto& C : Motivos) {
     SCOPED_TRACE(C.Motivo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234", C.Layout);
+    PreparaAmazonia(Boleto, "1234", C.Layout);
     EXPECT_EQ(Boleto.Banco.DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
   }
 }
 
 TEST(Amazonia, Seletor) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
+  PreparaAmazonia(Boleto, "1234");
   EXPECT_EQ(Boleto.Banco.Numero(), 3);
   EXPECT_EQ(Boleto.Banco.Digito(), 5);
   EXPECT_EQ(Boleto.Banco.Nome(), "Banco da Amazônia");

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Modalidade = "2") {
+void PreparaBRB(TVEZuBoleto& Boleto, const std::string& Modalidade = "2") {
   PreparaCedente(Boleto, cobBRB);
   Boleto.Cedente.Modalidade = Modalidade;
 }
@@ -25,8 +25,9 @@ void ContaDoCedente(TVEZuBoleto& Boleto, const std::string& Agencia, const std::
   Boleto.Cedente.ContaDigito = Digito;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        TDateTime Vencimento = EncodeDate(2025, 3, 20), const char* Valor = "150") {
+TVEZuTitulo& NovoTituloBRB(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                           TDateTime Vencimento = EncodeDate(2025, 3, 20),
+                           const char* Valor = "150") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiNossoNumero(NossoNumero);
   T.NumeroDocumento = "NF123";
@@ -50,7 +51,7 @@ TVEZuBancoBRB& BRB(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoBRB&>(Boleto.Banco.BancoClass());
 }
 
-std::string DetalheDe(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
+std::string DetalheDeBRB(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
   std::vector<std::string> Remessa;
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
   return Remessa.at(0);
@@ -79,9 +80,9 @@ TEST(BRB, ChaveCodigoDeBarrasENossoNumeroImpresso) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Agencia) + " " + C.Conta + " " + C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Modalidade);
+    PreparaBRB(Boleto, C.Modalidade);
     ContaDoCedente(Boleto, C.Agencia, C.Conta, C.Digito);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero, EncodeDate(2015, 4, 30), C.Valor);
+    const TVEZuTitulo& T = NovoTituloBRB(Boleto, C.NossoNumero, EncodeDate(2015, 4, 30), C.Valor);
     EXPECT_EQ(BRB(Boleto).MontaChave(T), C.Chave);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
@@ -124,28 +125,28 @@ TEST(BRB, DigitosDaChave) {
 TEST(BRB, Recusas) {
   const std::string SemModalidade = "Campo Modalidade não informado, impossivel continuar.";
   TVEZuBoleto Boleto;
-  Prepara(Boleto, " ");
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaBRB(Boleto, " ");
+  const TVEZuTitulo& T = NovoTituloBRB(Boleto, "1");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }), SemModalidade);
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.PegaNossoNumeroImpresso(T); }), SemModalidade);
-  EXPECT_EQ(MensagemDe([&] { DetalheDe(Boleto, T); }), SemModalidade);
+  EXPECT_EQ(MensagemDe([&] { DetalheDeBRB(Boleto, T); }), SemModalidade);
 
   Boleto.Cedente.Modalidade = "3";
-  EXPECT_EQ(DetalheDe(Boleto, T).substr(209, 12), std::string(12, '0'));
+  EXPECT_EQ(DetalheDeBRB(Boleto, T).substr(209, 12), std::string(12, '0'));
 
   Boleto.Cedente.Modalidade = "1";
-  const TVEZuTitulo& Longo = NovoTitulo(Boleto, "1234567");
+  const TVEZuTitulo& Longo = NovoTituloBRB(Boleto, "1234567");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Longo); }),
             "O Nosso Número do BRB tem no máximo 6 dígitos: 1234567 não cabe na chave.");
-  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTitulo(Boleto, "999999")).substr(14, 6), "999999");
+  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTituloBRB(Boleto, "999999")).substr(14, 6), "999999");
 }
 
 TEST(BRB, NossoNumeroComZerosOuSemEles) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTitulo(Boleto, "000123")),
-            BRB(Boleto).MontaChave(NovoTitulo(Boleto, "123")));
-  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTitulo(Boleto, "123")).substr(14, 9), "000123070");
+  PreparaBRB(Boleto);
+  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTituloBRB(Boleto, "000123")),
+            BRB(Boleto).MontaChave(NovoTituloBRB(Boleto, "123")));
+  EXPECT_EQ(BRB(Boleto).MontaChave(NovoTituloBRB(Boleto, "123")).substr(14, 9), "000123070");
 }
 
 TEST(BRB, AgenciaContaImpressa) {
@@ -158,22 +159,22 @@ TEST(BRB, AgenciaContaImpressa) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Conta);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaBRB(Boleto);
     ContaDoCedente(Boleto, "082", C.Conta, "8");
-    EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(NovoTitulo(Boleto, "1")),
+    EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(NovoTituloBRB(Boleto, "1")),
               C.Impressa);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBRB(Boleto);
   Boleto.Cedente.AtribuiConta("52-X");
-  EXPECT_THROW(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(NovoTitulo(Boleto, "1")),
+  EXPECT_THROW(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(NovoTituloBRB(Boleto, "1")),
                EConvertError);
 }
 
 TEST(BRB, CabecalhoEDetalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaBRB(Boleto);
+  const TVEZuTitulo& T = NovoTituloBRB(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(7, Remessa);
@@ -243,8 +244,8 @@ TEST(BRB, InstrucoesDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    PreparaBRB(Boleto);
+    TVEZuTitulo& T = NovoTituloBRB(Boleto, "1");
     T.ValorMoraJuros = Currency::DeTexto(C.Juros);
     T.PercentualMulta = C.Multa;
     T.MultaValorFixo = C.MultaValorFixo;
@@ -254,7 +255,7 @@ TEST(BRB, InstrucoesDoDetalhe) {
       T.DiasDeProtesto = 3;
       T.TipoDiasProtesto = C.TipoDiasProtesto;
     }
-    const std::string Detalhe = DetalheDe(Boleto, T);
+    const std::string Detalhe = DetalheDeBRB(Boleto, T);
     EXPECT_EQ(Posicoes(Detalhe, 276, 283), C.Instrucoes);
     EXPECT_EQ(Posicoes(Detalhe, 222, 223), C.CodigoJuros);
     EXPECT_EQ(Posicoes(Detalhe, 284, 288), C.Multa5);
@@ -307,10 +308,10 @@ TEST(BRB, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    PreparaBRB(Boleto);
+    TVEZuTitulo& T = NovoTituloBRB(Boleto, "1");
     C.Altera(Boleto, T);
-    const std::string Detalhe = DetalheDe(Boleto, T);
+    const std::string Detalhe = DetalheDeBRB(Boleto, T);
     EXPECT_EQ(Utf8::Tamanho(Detalhe), 400u);
     EXPECT_EQ(Posicoes(Detalhe, C.Inicio, C.Fim), C.Esperado);
   }
@@ -363,7 +364,7 @@ TEST(BRB, CodigosDeRetorno) {
       {3, toRetornoOutrasOcorrencias},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBRB(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Codigo);
     EXPECT_EQ(Boleto.Banco.BancoClass().ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
@@ -372,9 +373,9 @@ TEST(BRB, CodigosDeRetorno) {
 
 TEST(BRB, RetornoDeOutroArquivoNadaMuda) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBRB(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
-  NovoTitulo(Boleto, "1");
+  NovoTituloBRB(Boleto, "1");
   const std::vector<std::string> Linhas{
       CabecalhoRetornoBRB("REMESSA"),
       DetalheRetornoBRB({.NossoNumero = "200000107013", .Codigo = "02"}), "9"};
@@ -388,7 +389,7 @@ TEST(BRB, RetornoDeOutroArquivoNadaMuda) {
 
 TEST(BRB, LeRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBRB(Boleto);
   // Another beneficiary: the reader neither reads nor checks it.
   Boleto.Cedente.AtribuiAgencia("999");
   const std::vector<std::string> Linhas{CabecalhoRetornoBRB("retorno"),
@@ -436,13 +437,13 @@ TEST(BRB, LeRetorno) {
 
 TEST(BRB, IdaEVolta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1");
-  TVEZuTitulo& Primeiro = NovoTitulo(Boleto, "1");
+  PreparaBRB(Boleto, "1");
+  TVEZuTitulo& Primeiro = NovoTituloBRB(Boleto, "1");
   Primeiro.ValorMoraJuros = Currency::DeTexto("0.05");
   Primeiro.PercentualMulta = 2;
   Primeiro.DataLimitePagto = Primeiro.Vencimento();
   Primeiro.DataProtesto = Primeiro.Vencimento() + 5;
-  TVEZuTitulo& Segundo = NovoTitulo(Boleto, "2", EncodeDate(2025, 4, 10), "99.90");
+  TVEZuTitulo& Segundo = NovoTituloBRB(Boleto, "2", EncodeDate(2025, 4, 10), "99.90");
   Segundo.SeuNumero = "PED-2";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
 
@@ -482,7 +483,7 @@ TEST(BRB, IdaEVolta) {
   GravaArquivoRemessa(CaminhoRetorno, Retorno);
 
   TVEZuBoleto Lido;
-  Prepara(Lido);
+  PreparaBRB(Lido);
   Lido.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(CaminhoRetorno));
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 2u);
   const TVEZuTitulo& Entrada = Lido.ListadeBoletos.PegaTitulo(0);

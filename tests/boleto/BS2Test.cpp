@@ -16,8 +16,8 @@ TVEZuBancoBS2& Bs2(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoBS2&>(Boleto.Banco.BancoClass());
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Valor = "200") {
+TVEZuTitulo& NovoTituloBS2(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                           const std::string& Valor = "200") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("21");
   T.AtribuiNossoNumero(NossoNumero);
@@ -75,7 +75,7 @@ TEST(BS2, DigitoPorVersaoDoArquivo) {
   PreparaCedente(Boleto, cobBS2);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloBS2(Boleto, C.NossoNumero);
     Boleto.Banco.AtribuiLayoutVersaoArquivo(5);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Versao1);
     Boleto.Banco.AtribuiLayoutVersaoArquivo(6);
@@ -87,7 +87,7 @@ TEST(BS2, DigitoPorVersaoDoArquivo) {
 TEST(BS2, CampoLivreECamposImpressos) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBS2);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "123");
+  const TVEZuTitulo& T = NovoTituloBS2(Boleto, "123");
   EXPECT_EQ(T.NossoNumero(), "00000000123");
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "00000001236");
   EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "001" "0004567890" "00000001236" "8");
@@ -98,7 +98,7 @@ TEST(BS2, CampoLivreECamposImpressos) {
 TEST(BS2, Cnab240Recusado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBS2, c240);
-  NovoTitulo(Boleto, "1");
+  NovoTituloBS2(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }),
             "Não permitido para o layout deste banco.");
@@ -130,7 +130,7 @@ TEST(BS2, CabecalhoERodape) {
 TEST(BS2, RegistrosUmEDois) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBS2);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "123");
+  TVEZuTitulo& T = NovoTituloBS2(Boleto, "123");
   T.Sacado.SacadoAvalista.Pessoa = pFisica;
   T.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
   T.ValorMoraJuros = Currency::DeTexto("0.07");
@@ -190,7 +190,7 @@ TEST(BS2, MultaEVersaoDoArquivo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     Boleto.Banco.AtribuiLayoutVersaoArquivo(C.Versao);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloBS2(Boleto, "1");
     T.PercentualMulta = C.Multa;
     T.MultaValorFixo = C.Fixa;
     T.ValorAbatimento = Currency::DeTexto("12.34");
@@ -219,7 +219,7 @@ TEST(BS2, AvalistaEBaixa) {
   PreparaCedente(Boleto, cobBS2);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloBS2(Boleto, "1");
     T.Sacado.SacadoAvalista.Pessoa = C.Pessoa;
     T.Sacado.SacadoAvalista.CNPJCPF = C.Documento;
     T.Ocorrencia.Tipo = C.Tipo;
@@ -357,7 +357,7 @@ TEST(BS2, RetornoDeOutroBancoERecusado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBS2);
   Boleto.NomeArqRetorno = "ret.txt";
-  NovoTitulo(Boleto, "1");
+  NovoTituloBS2(Boleto, "1");
   const std::vector<std::string> Retorno{CabecalhoRetorno400(341),
                                          MontaLinha(400, {{1, "1"}, {60, "00000000001"}}),
                                          MontaLinha(400, {{1, "9"}})};
@@ -375,9 +375,9 @@ struct TRespostaBs2 {
 };
 
 // The bank's answer to the records "1" of a remittance.
-std::vector<std::string> RetornoDe(const std::vector<std::string>& Remessa,
-                                   const std::vector<TVEZuTitulo*>& Titulos,
-                                   const std::vector<TRespostaBs2>& Respostas) {
+std::vector<std::string> RetornoDeBS2(const std::vector<std::string>& Remessa,
+                                      const std::vector<TVEZuTitulo*>& Titulos,
+                                      const std::vector<TRespostaBs2>& Respostas) {
   std::vector<std::string> Retorno{
       MontaLinha(400, {{1, "02RETORNO01COBRANCA"}, {77, "218"}, {95, "04032025"}})};
   size_t Titulo = 0;
@@ -407,14 +407,14 @@ std::vector<std::string> RetornoDe(const std::vector<std::string>& Remessa,
 TEST(BS2, IdaEVoltaPeloDisco) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBS2);
-  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "1", "100");
+  TVEZuTitulo& Avalizado = NovoTituloBS2(Boleto, "1", "100");
   Avalizado.Sacado.SacadoAvalista.Pessoa = pJuridica;
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2", "250.75");
+  TVEZuTitulo& ComMulta = NovoTituloBS2(Boleto, "2", "250.75");
   ComMulta.PercentualMulta = 2;
   ComMulta.EspecieDoc = "DS";
   ComMulta.ListaDadosNFe.push_back({.ChaveNFe = Chave});
-  TVEZuTitulo& SemEmail = NovoTitulo(Boleto, "3", "80.1");
+  TVEZuTitulo& SemEmail = NovoTituloBS2(Boleto, "3", "80.1");
   SemEmail.AtribuiCarteira("41");
   SemEmail.AtribuiVencimento(EncodeDate(2025, 4, 10));
 
@@ -443,7 +443,7 @@ TEST(BS2, IdaEVoltaPeloDisco) {
   };
   std::vector<TVEZuTitulo*> Titulos{&Avalizado, &ComMulta, &SemEmail};
   const std::string Retorno = Pasta.Arquivo("retorno.ret");
-  GravaArquivoRemessa(Retorno, RetornoDe(Gravada, Titulos, Respostas));
+  GravaArquivoRemessa(Retorno, RetornoDeBS2(Gravada, Titulos, Respostas));
 
   TVEZuBoleto Lido;
   PreparaCedente(Lido, cobBS2);

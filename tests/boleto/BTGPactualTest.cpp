@@ -20,8 +20,8 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.Cedente.Convenio = "CONV123";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Valor = "200") {
+TVEZuTitulo& NovoTituloBTGPactual(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                  const std::string& Valor = "200") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -87,14 +87,15 @@ TEST(BTGPactual, DigitoDoNossoNumero) {
   Prepara(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloBTGPactual(Boleto, C.NossoNumero)),
+              C.Digito);
   }
 }
 
 TEST(BTGPactual, CampoLivreECamposImpressos) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
   EXPECT_EQ(T.Carteira(), "01");
   EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "0278010000000000100392320");
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
@@ -112,7 +113,7 @@ TEST(BTGPactual, CampoLivreECamposImpressos) {
 TEST(BTGPactual, CarteiraQueNaoENumeroERecusada) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
   T.AtribuiCarteira("AB");
   for (const auto& Acao : {std::function<void()>([&] { Boleto.Banco.MontaCodigoBarras(T); }),
                            std::function<void()>([&] { Boleto.Banco.PegaNossoNumeroImpresso(T); })}) {
@@ -128,7 +129,7 @@ TEST(BTGPactual, CarteiraQueNaoENumeroERecusada) {
 TEST(BTGPactual, RemessaDeUmTitulo) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
   T.SeuNumero = "PED-1";
   T.ValorMoraJuros = Currency::DeTexto("0.5");
   T.DataMoraJuros = EncodeDate(2025, 3, 21);
@@ -181,7 +182,7 @@ TEST(BTGPactual, RemessaDeUmTitulo) {
 TEST(BTGPactual, SegmentosRES) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
   T.Mensagem = {"Linha um", "Linha dois", "Linha três"};
   const std::vector<std::string> Linhas = Segmentos(Boleto, T);
   ASSERT_EQ(Linhas.size(), 4u);
@@ -221,7 +222,7 @@ TEST(BTGPactual, MultaNoSegmentoR) {
   Prepara(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Esperado);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
     T.PercentualMulta = C.Percentual;
     T.MultaValorFixo = C.ValorFixo;
     T.DataMulta = C.Data;
@@ -265,7 +266,7 @@ TEST(BTGPactual, ComandoDescontoProtestoEBaixa) {
   Prepara(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
     T.Ocorrencia.Tipo = C.Tipo;
     T.ValorDesconto = Currency::DeTexto(C.Desconto);
     T.DataDesconto = C.DataDesconto;
@@ -290,7 +291,7 @@ TEST(BTGPactual, EspeciesNoSegmentoP) {
   Prepara(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Especie);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloBTGPactual(Boleto, "1");
     T.EspecieDoc = C.Especie;
     EXPECT_EQ(Posicoes(Segmentos(Boleto, T)[0], 107, 108), C.Codigo);
   }
@@ -299,8 +300,8 @@ TEST(BTGPactual, EspeciesNoSegmentoP) {
 TEST(BTGPactual, TotalDoLoteVoltaAZero) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  NovoTitulo(Boleto, "1", "100.10");
-  TVEZuTitulo& Segundo = NovoTitulo(Boleto, "2", "250.75");
+  NovoTituloBTGPactual(Boleto, "1", "100.10");
+  TVEZuTitulo& Segundo = NovoTituloBTGPactual(Boleto, "2", "250.75");
   Segundo.PercentualMulta = 2;
   std::vector<std::string> Linhas = Remessa(Boleto);
   ASSERT_EQ(Linhas.size(), 9u);  // 2 headers, P Q, P Q R, 2 trailers
@@ -308,7 +309,7 @@ TEST(BTGPactual, TotalDoLoteVoltaAZero) {
   EXPECT_EQ(Posicoes(Linhas[8], 24, 29), "000009");
 
   Boleto.ListadeBoletos.Limpa();
-  NovoTitulo(Boleto, "3", "9.99");
+  NovoTituloBTGPactual(Boleto, "3", "9.99");
   Linhas = Remessa(Boleto, 2);
   ASSERT_EQ(Linhas.size(), 6u);
   EXPECT_EQ(Posicoes(Linhas[2], 9, 13), "00001");
@@ -406,8 +407,8 @@ struct TRespostaBtg {
 
 // The bank's answer to the segments P of a remittance: T and U per title,
 // the nosso número from 47 and the occurrence date at 158-165.
-std::vector<std::string> RetornoDe(const std::vector<std::string>& Remessa,
-                                   const std::vector<TRespostaBtg>& Respostas) {
+std::vector<std::string> RetornoDeBTGPactual(const std::vector<std::string>& Remessa,
+                                             const std::vector<TRespostaBtg>& Respostas) {
   std::vector<std::string> Retorno{
       MontaLinha(240, {{1, "20800000"}, {18, "211222333000181"}, {144, "04032025"}}),
       MontaLinha(240, {{1, "20800011"}})};
@@ -440,14 +441,14 @@ std::vector<std::string> RetornoDe(const std::vector<std::string>& Remessa,
 TEST(BTGPactual, IdaEVoltaPeloDisco) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "1", "100");
+  TVEZuTitulo& Avalizado = NovoTituloBTGPactual(Boleto, "1", "100");
   Avalizado.Sacado.SacadoAvalista.Pessoa = pJuridica;
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2", "250.75");
+  TVEZuTitulo& ComMulta = NovoTituloBTGPactual(Boleto, "2", "250.75");
   ComMulta.PercentualMulta = 2;
   ComMulta.AtribuiVencimento(EncodeDate(2025, 4, 10));
-  TVEZuTitulo& ComMensagens = NovoTitulo(Boleto, "8", "80.1");
+  TVEZuTitulo& ComMensagens = NovoTituloBTGPactual(Boleto, "8", "80.1");
   ComMensagens.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês", "Obrigado"};
 
   const PastaTemporaria Pasta;
@@ -469,7 +470,7 @@ TEST(BTGPactual, IdaEVoltaPeloDisco) {
        {"16-Data de Vencimento Inválida", "48-CEP Inválido"}},
   };
   const std::string Retorno = Pasta.Arquivo("retorno.ret");
-  GravaArquivoRemessa(Retorno, RetornoDe(Gravada, Respostas));
+  GravaArquivoRemessa(Retorno, RetornoDeBTGPactual(Gravada, Respostas));
 
   TVEZuBoleto Lido;
   Prepara(Lido);

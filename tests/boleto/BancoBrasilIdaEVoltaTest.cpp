@@ -37,7 +37,8 @@ void CriaTitulos(TVEZuBoleto& Boleto) {
   }
 }
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemessa Layout) {
+void PreparaBancoBrasilIdaEVolta(TVEZuBoleto& Boleto, const std::string& Convenio,
+                                 TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, cobBancoDoBrasil, Layout);
   Boleto.Cedente.Convenio = Convenio;
 }
@@ -115,7 +116,7 @@ TEST(BancoBrasilIdaEVolta, Cnab400) {
     SCOPED_TRACE(Convenio);
     const bool Sete = Convenio.size() == 7;
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Convenio, c400);
+    PreparaBancoBrasilIdaEVolta(Boleto, Convenio, c400);
     CriaTitulos(Boleto);
     const PastaTemporaria Pasta;
     const std::vector<std::string> Gravada = Remessa400(Boleto, Pasta);
@@ -141,7 +142,7 @@ TEST(BancoBrasilIdaEVolta, Cnab400) {
     Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
     TVEZuBoleto Lido;
-    Prepara(Lido, Convenio, c400);
+    PreparaBancoBrasilIdaEVolta(Lido, Convenio, c400);
     Lido.Banco.BancoClass().LeRetorno400(PeloArquivo(Pasta, "retorno.ret", Retorno));
     ConfereTitulosDeVolta(Boleto, Lido, Respostas400);
     for (size_t I = 0; I < 3; ++I)
@@ -157,7 +158,7 @@ TEST(BancoBrasilIdaEVolta, Cnab400) {
 
 TEST(BancoBrasilIdaEVolta, Cnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c240);
+  PreparaBancoBrasilIdaEVolta(Boleto, "123456", c240);
   CriaTitulos(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(4)};
@@ -205,7 +206,7 @@ TEST(BancoBrasilIdaEVolta, Cnab240) {
   Retorno.push_back(Gravada.back());
 
   TVEZuBoleto Lido;
-  Prepara(Lido, "123456", c240);
+  PreparaBancoBrasilIdaEVolta(Lido, "123456", c240);
   Lido.Banco.BancoClass().LeRetorno240(PeloArquivo(Pasta, "retorno.ret", Retorno));
   ConfereTitulosDeVolta(Boleto, Lido, Respostas);
   EXPECT_EQ(Lido.NumeroArquivo, 4);

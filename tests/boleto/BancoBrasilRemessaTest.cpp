@@ -9,14 +9,15 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemessa Layout) {
+void PreparaBancoBrasilRemessa(TVEZuBoleto& Boleto, const std::string& Convenio,
+                               TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, cobBancoDoBrasil, Layout);
   Boleto.Cedente.Convenio = Convenio;
   Boleto.Cedente.Modalidade = "19";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Carteira = "17") {
+TVEZuTitulo& NovoTituloBancoBrasilRemessa(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                          const std::string& Carteira = "17") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -59,8 +60,8 @@ std::vector<std::string> Detalhe400(TVEZuBoleto& Boleto, const TVEZuTitulo& Titu
 
 TEST(BancoBrasilRemessa240, ArquivoDeDoisTitulos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c240);
-  TVEZuTitulo& Um = NovoTitulo(Boleto, "12345");
+  PreparaBancoBrasilRemessa(Boleto, "123456", c240);
+  TVEZuTitulo& Um = NovoTituloBancoBrasilRemessa(Boleto, "12345");
   Um.ValorMoraJuros = Currency::DeTexto("0.5");
   Um.DataMoraJuros = EncodeDate(2025, 3, 21);
   Um.ValorDesconto = Currency::DeTexto("10");
@@ -74,7 +75,7 @@ TEST(BancoBrasilRemessa240, ArquivoDeDoisTitulos) {
   Um.Mensagem = {"Não receber após 30 dias", "Segunda linha"};
   Um.Sacado.SacadoAvalista = {
       .Pessoa = pJuridica, .NomeAvalista = "Avalista Ltda", .CNPJCPF = "11.444.777/0001-61"};
-  TVEZuTitulo& Dois = NovoTitulo(Boleto, "2");
+  TVEZuTitulo& Dois = NovoTituloBancoBrasilRemessa(Boleto, "2");
   Dois.Ocorrencia.Tipo = toRemessaBaixar;
   Dois.Aceite = acSim;
 
@@ -157,7 +158,7 @@ TEST(BancoBrasilRemessa240, VersaoDoLeiaute) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Versao);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567", c240);
+    PreparaBancoBrasilRemessa(Boleto, "1234567", c240);
     Boleto.Homologacao = true;
     Boleto.Banco.AtribuiLayoutVersaoArquivo(C.Versao);
     const std::vector<std::string> Linhas =
@@ -186,9 +187,9 @@ TEST(BancoBrasilRemessa240, NossoNumeroEDigitoDoRegistro) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Convenio) + " " + C.Carteira);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio, c240);
+    PreparaBancoBrasilRemessa(Boleto, C.Convenio, c240);
     Boleto.Cedente.ResponEmissao = C.Emissao;
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero, C.Carteira);
+    TVEZuTitulo& T = NovoTituloBancoBrasilRemessa(Boleto, C.NossoNumero, C.Carteira);
     const std::string P =
         LinhasDaRemessa({Boleto.Banco.BancoClass().MontaDetalheRemessa240(T)}).front();
     EXPECT_EQ(Posicoes(P, 38, 58), C.Campo);
@@ -197,8 +198,8 @@ TEST(BancoBrasilRemessa240, NossoNumeroEDigitoDoRegistro) {
 
 TEST(BancoBrasilRemessa400, FormasDoDetalhe) {
   TVEZuBoleto Sete;
-  Prepara(Sete, "1234567", c400);
-  const std::vector<std::string> Tipo7 = Detalhe400(Sete, NovoTitulo(Sete, "1"));
+  PreparaBancoBrasilRemessa(Sete, "1234567", c400);
+  const std::vector<std::string> Tipo7 = Detalhe400(Sete, NovoTituloBancoBrasilRemessa(Sete, "1"));
   ASSERT_EQ(Tipo7.size(), 2u);
   EXPECT_TRUE(LargurasCorretas(Tipo7, 400));
   ConfereTrechos(Tipo7[0], {{1, 31, "7021122233300018102785000392327"},
@@ -222,8 +223,9 @@ TEST(BancoBrasilRemessa400, FormasDoDetalhe) {
                             {392, 400, "   000002"}});
 
   TVEZuBoleto Seis;
-  Prepara(Seis, "123456", c400);
-  const std::vector<std::string> Tipo1 = Detalhe400(Seis, NovoTitulo(Seis, "12345"));
+  PreparaBancoBrasilRemessa(Seis, "123456", c400);
+  const std::vector<std::string> Tipo1 =
+      Detalhe400(Seis, NovoTituloBancoBrasilRemessa(Seis, "12345"));
   ASSERT_EQ(Tipo1.size(), 2u);
   EXPECT_TRUE(LargurasCorretas(Tipo1, 400));
   ConfereTrechos(Tipo1[0], {{1, 1, "1"},
@@ -259,8 +261,8 @@ TEST(BancoBrasilRemessa400, InstrucoesEDiasDeProtesto) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567", c400);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    PreparaBancoBrasilRemessa(Boleto, "1234567", c400);
+    TVEZuTitulo& T = NovoTituloBancoBrasilRemessa(Boleto, "1");
     T.TipoDiasProtesto = C.Tipo;
     if (C.DiasProtesto > 0) T.DataProtesto = T.Vencimento() + C.DiasProtesto;
     T.Instrucao1 = C.Instrucao1;
@@ -276,8 +278,8 @@ TEST(BancoBrasilRemessa400, InstrucoesEDiasDeProtesto) {
 
 TEST(BancoBrasilRemessa400, InstrucoesIguaisRecusadas) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234567", c400);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaBancoBrasilRemessa(Boleto, "1234567", c400);
+  TVEZuTitulo& T = NovoTituloBancoBrasilRemessa(Boleto, "1");
   T.Instrucao1 = " 07";
   T.Instrucao2 = "07 ";
   std::vector<std::string> Remessa;
@@ -290,8 +292,8 @@ TEST(BancoBrasilRemessa400, InstrucoesIguaisRecusadas) {
 
 TEST(BancoBrasilRemessa400, DescontoMultaEBaixa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234567", c400);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaBancoBrasilRemessa(Boleto, "1234567", c400);
+  TVEZuTitulo& T = NovoTituloBancoBrasilRemessa(Boleto, "1");
   T.ValorDesconto = Currency::DeTexto("10");
   T.DataDesconto = EncodeDate(1999, 12, 31);
   T.PercentualMulta = 2.5;
@@ -335,11 +337,11 @@ TEST(BancoBrasilRemessa400, CabecalhoERodape) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Convenio);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio, c400);
+    PreparaBancoBrasilRemessa(Boleto, C.Convenio, c400);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     std::vector<std::string> Remessa;
     Banco.MontaCabecalhoRemessa400(12, Remessa);
-    Banco.MontaDetalheRemessa400(NovoTitulo(Boleto, "1"), Remessa);
+    Banco.MontaDetalheRemessa400(NovoTituloBancoBrasilRemessa(Boleto, "1"), Remessa);
     Banco.MontaRodapeRemessa400(Remessa);
     ASSERT_EQ(Remessa.size(), 4u);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));

@@ -11,13 +11,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemessa Layout) {
+void PreparaBancoBrasilRetorno(TVEZuBoleto& Boleto, const std::string& Convenio,
+                               TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, cobBancoDoBrasil, Layout);
   Boleto.Cedente.Convenio = Convenio;
   Boleto.NomeArqRetorno = "ret.txt ";
 }
 
-TVEZuBancoBrasil& Layout(TVEZuBoleto& Boleto) {
+TVEZuBancoBrasil& BancoBrasilDoRetorno(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoBrasil&>(Boleto.Banco.BancoClass());
 }
 
@@ -85,14 +86,14 @@ TEST(BancoBrasilRetorno, CodigosDeRetornoPorLeiaute) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Layout) + "/" + std::to_string(C.Codigo));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567", C.Layout);
+    PreparaBancoBrasilRetorno(Boleto, "1234567", C.Layout);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
     EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(C.Tipo), C.CodigoDeVolta);
     EXPECT_EQ(Banco.DescreveTipoOcorrencia(C.Tipo), C.Texto);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234567", c400);
+  PreparaBancoBrasilRetorno(Boleto, "1234567", c400);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoNomeSacadoAlterado), "21");
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoTituloPagoEmCheque), "46");
@@ -127,7 +128,7 @@ TEST(BancoBrasilRetorno, TextosDosMotivos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Layout) + "/" + std::to_string(C.Codigo));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567", C.Layout);
+    PreparaBancoBrasilRetorno(Boleto, "1234567", C.Layout);
     EXPECT_EQ(Boleto.Banco.DescreveMotivoRejeicao(C.Tipo, C.Codigo), C.Texto);
   }
 }
@@ -147,7 +148,7 @@ TEST(BancoBrasilRetorno, ComandosDeRemessa) {
   };
   for (const TVEZuLayoutRemessa Leiaute : {c240, c400}) {
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "1234567", Leiaute);
+    PreparaBancoBrasilRetorno(Boleto, "1234567", Leiaute);
     for (const auto& C : Casos) {
       SCOPED_TRACE(C.Codigo);
       EXPECT_EQ(Boleto.Banco.BancoClass().ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Tipo);
@@ -172,16 +173,17 @@ TEST(BancoBrasilRetorno, NossoNumeroDoSegmentoT) {
       {"12345678", Linha7, "12345670000000001   "},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c240);
+  PreparaBancoBrasilRetorno(Boleto, "123456", c240);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Convenio);
-    EXPECT_EQ(Layout(Boleto).PegaNossoNumeroRetorno240(C.Convenio, C.Linha), C.NossoNumero);
+    EXPECT_EQ(BancoBrasilDoRetorno(Boleto).PegaNossoNumeroRetorno240(C.Convenio, C.Linha),
+              C.NossoNumero);
   }
 }
 
 TEST(BancoBrasilRetorno, LeituraCnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c240);
+  PreparaBancoBrasilRetorno(Boleto, "123456", c240);
   const std::vector<std::string> Linhas = {
       Cabecalho240("123456"),
       MontaLinha(240, {{1, "00100011R01"}}),
@@ -228,10 +230,10 @@ TEST(BancoBrasilRetorno, LeituraCnab240) {
 
 TEST(BancoBrasilRetorno, Cnab240TomaOCedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "999", c240);
+  PreparaBancoBrasilRetorno(Boleto, "999", c240);
   Boleto.LeCedenteRetorno = true;
   Boleto.Cedente.Nome.clear();
-  Layout(Boleto).LeRetorno240({Cabecalho240("123456"), Rodape240()});
+  BancoBrasilDoRetorno(Boleto).LeRetorno240({Cabecalho240("123456"), Rodape240()});
   const TVEZuCedente& C = Boleto.Cedente;
   EXPECT_EQ(C.Convenio, "123456");
   EXPECT_EQ(C.Nome, "EMPRESA ACAO LTDA");
@@ -244,7 +246,7 @@ TEST(BancoBrasilRetorno, Cnab240TomaOCedenteDoArquivo) {
 
 TEST(BancoBrasilRetorno, ArquivoDeOutroBancoOuCedente) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c240);
+  PreparaBancoBrasilRetorno(Boleto, "123456", c240);
   Boleto.CriaTituloNaLista();
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::string Outro = Cabecalho240("123456");
@@ -289,7 +291,7 @@ TEST(BancoBrasilRetorno, Cnab400EscolheOLeitorPeloConvenio) {
   {
     SCOPED_TRACE("convênio do cabeçalho");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "", c400);
+    PreparaBancoBrasilRetorno(Boleto, "", c400);
     Boleto.LeCedenteRetorno = true;
     Boleto.Banco.BancoClass().LeRetorno400(
         {Cabecalho400("000000", "1234567"), Detalhe7, Detalhe6, Rodape400()});
@@ -312,7 +314,7 @@ TEST(BancoBrasilRetorno, Cnab400EscolheOLeitorPeloConvenio) {
   {
     SCOPED_TRACE("convênio de 6");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "123456", c400);
+    PreparaBancoBrasilRetorno(Boleto, "123456", c400);
     Boleto.Banco.BancoClass().LeRetorno400(
         {Cabecalho400("123456", ""), Detalhe7, Detalhe6, Rodape400()});
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
@@ -330,7 +332,7 @@ TEST(BancoBrasilRetorno, Cnab400EscolheOLeitorPeloConvenio) {
 
 TEST(BancoBrasilRetorno, MotivoQueNaoENumeroParaALeitura) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "123456", c400);
+  PreparaBancoBrasilRetorno(Boleto, "123456", c400);
   const std::string Bom = MontaLinha(400, {{1, "1"}, {81, "01"}, {107, "1702"}});
   const std::string Ruim = MontaLinha(400, {{1, "1"}, {81, "X1"}, {107, "1703"}});
   EXPECT_THROW(

@@ -11,15 +11,15 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBancoBrasilSICOOB(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoDoBrasilSICOOB, c240);
   Boleto.Cedente.Convenio = "1234567";
   Boleto.Cedente.CodigoTransmissao = "392327";
   Boleto.NomeArqRetorno = "ret.txt ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Valor = "150.75") {
+TVEZuTitulo& NovoTituloBancoBrasilSICOOB(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                         const std::string& Valor = "150.75") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("17");
   T.AtribuiNossoNumero(NossoNumero);
@@ -46,7 +46,7 @@ std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo)
 
 TEST(BancoBrasilSICOOB, DigitoCamposImpressosECodigoDeBarras) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoBrasilSICOOB(Boleto);
   const struct {
     const char* NossoNumero;
     const char* Digito;
@@ -57,7 +57,9 @@ TEST(BancoBrasilSICOOB, DigitoCamposImpressosECodigoDeBarras) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    EXPECT_EQ(
+        Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloBancoBrasilSICOOB(Boleto, C.NossoNumero)),
+        C.Digito);
   }
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NossoNumero(), "0000001");
@@ -71,9 +73,9 @@ TEST(BancoBrasilSICOOB, DigitoCamposImpressosECodigoDeBarras) {
 
 TEST(BancoBrasilSICOOB, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoBrasilSICOOB(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  TVEZuTitulo& Um = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& Um = NovoTituloBancoBrasilSICOOB(Boleto, "1");
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(9)};
   Remessa.push_back(Banco.MontaDetalheRemessa240(Um));
   Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
@@ -99,7 +101,7 @@ TEST(BancoBrasilSICOOB, Remessa) {
                  {{1, 46, "00000005         000004" + ZerosEsquerda(15075, 17) + "000000"}});
 
   // Numbers follow the place in the list; the total covers the whole list.
-  TVEZuTitulo& Dois = NovoTitulo(Boleto, "2", "100");
+  TVEZuTitulo& Dois = NovoTituloBancoBrasilSICOOB(Boleto, "2", "100");
   const std::vector<std::string> Segundo = Detalhe(Boleto, Dois);
   EXPECT_EQ(Posicoes(Segundo[0], 9, 14), "00003P");
   EXPECT_EQ(Posicoes(Segundo[1], 9, 14), "00004Q");
@@ -108,8 +110,8 @@ TEST(BancoBrasilSICOOB, Remessa) {
 
 TEST(BancoBrasilSICOOB, CamposDoDetalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaBancoBrasilSICOOB(Boleto);
+  TVEZuTitulo& T = NovoTituloBancoBrasilSICOOB(Boleto, "1");
   const struct {
     const char* Caso;
     std::function<void()> Altera;
@@ -165,7 +167,7 @@ TEST(BancoBrasilSICOOB, CamposDoDetalhe) {
 
 TEST(BancoBrasilSICOOB, Tabelas) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoBrasilSICOOB(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -247,8 +249,8 @@ std::vector<std::string> RetornoSICOOB(const std::string& Banco, const std::stri
 
 TEST(BancoBrasilSICOOB, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto, "9");
+  PreparaBancoBrasilSICOOB(Boleto);
+  NovoTituloBancoBrasilSICOOB(Boleto, "9");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno240(RetornoSICOOB("001", "11222333000181")); }),
             "ret.txt não é um arquivo de retorno do Banco do Brasil");
@@ -289,7 +291,7 @@ TEST(BancoBrasilSICOOB, Retorno) {
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(1).Ocorrencia.Tipo, toRetornoOutrasOcorrencias);
 
   // A slip built afterwards has its 7-digit nosso número again.
-  TVEZuTitulo& Novo = NovoTitulo(Boleto, "3");
+  TVEZuTitulo& Novo = NovoTituloBancoBrasilSICOOB(Boleto, "3");
   EXPECT_EQ(Novo.NossoNumero(), "0000003");
   EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(Novo).size(), 44u);
 

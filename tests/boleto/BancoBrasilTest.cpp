@@ -9,8 +9,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloBancoBrasil(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                   const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -19,7 +19,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
   return T;
 }
 
-TVEZuBancoBrasil& Layout(TVEZuBoleto& Boleto) {
+TVEZuBancoBrasil& BancoBrasilDoBoleto(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoBrasil&>(Boleto.Banco.BancoClass());
 }
 
@@ -97,9 +97,9 @@ TEST(BancoBrasil, LimitesEFormasDoNossoNumero) {
     Boleto.Cedente.Convenio = C.Convenio;
     EXPECT_EQ(Boleto.Banco.CalculaTamanhoMaximoNossoNumero(C.Carteira, C.NossoNumero, C.Convenio),
               C.Limite);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, C.Carteira, C.NossoNumero);
     EXPECT_EQ(T.NossoNumero(), C.Armazenado);
-    EXPECT_EQ(Layout(Boleto).FormataNossoNumero(T), C.Forma);
+    EXPECT_EQ(BancoBrasilDoBoleto(Boleto).FormataNossoNumero(T), C.Forma);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     ConfereCodigoBarras(Boleto, T, C.CampoLivre);
   }
@@ -173,7 +173,7 @@ TEST(BancoBrasil, DigitoDoNossoNumero) {
   Boleto.Cedente.Convenio = "1234";
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "18", C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, "18", C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T),
               std::string("123400000") + "0" + C.NossoNumero + "-" + C.Digito);
@@ -186,8 +186,8 @@ TEST(BancoBrasil, ModoAPI) {
   Boleto.Cedente.Convenio = "1234567";
   Boleto.Cedente.AgenciaDigito.clear();
   Boleto.Cedente.ContaDigito.clear();
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "17", "1");
-  EXPECT_EQ(Layout(Boleto).FormataNossoNumero(T), "00012345670000000001");
+  const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, "17", "1");
+  EXPECT_EQ(BancoBrasilDoBoleto(Boleto).FormataNossoNumero(T), "00012345670000000001");
   // The leading "000" weighs nothing: 9 x 1 + 7 x 7 + 6 x 6 + 5 x 5 + 4 x 4
   // + 3 x 3 + 2 x 2 + 9 x 1 = 157, remainder 3.
   EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), "3");
@@ -220,7 +220,7 @@ TEST(BancoBrasil, CamposImpressos) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoDoBrasil);
   Boleto.Cedente.Convenio = "1234567";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "17", "1");
+  const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, "17", "1");
   EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), "0278-5/39232-7");
   EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(T), "17");
   Boleto.Cedente.Modalidade = "019";
@@ -234,8 +234,8 @@ TEST(BancoBrasil, PenseBankMantemAFormaDoConvenio) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobPenseBankAPI);
   Boleto.Cedente.Convenio = "1234";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "18", "1");
-  EXPECT_EQ(Layout(Boleto).FormataNossoNumero(T), "12340000001");
+  const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, "18", "1");
+  EXPECT_EQ(BancoBrasilDoBoleto(Boleto).FormataNossoNumero(T), "12340000001");
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "12340000001-1");
   EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), "0278/39232");
   ConfereCodigoBarras(Boleto, T,
@@ -250,8 +250,8 @@ TEST(BancoBrasil, ConvenioLongoRecusadoNoCodigoDeBarras) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoDoBrasil);
   Boleto.Cedente.Convenio = "12345678";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "17", "1");
-  EXPECT_EQ(Layout(Boleto).FormataNossoNumero(T), "0000000001");
+  const TVEZuTitulo& T = NovoTituloBancoBrasil(Boleto, "17", "1");
+  EXPECT_EQ(BancoBrasilDoBoleto(Boleto).FormataNossoNumero(T), "0000000001");
   EXPECT_NE(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }).find("12345678"),
             std::string::npos);
 }

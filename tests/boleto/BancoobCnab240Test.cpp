@@ -8,14 +8,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBancoobCnab240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoob, c240);
   Boleto.Cedente.AtribuiAgencia("3069");
   Boleto.Cedente.CodigoCedente = "10011";
   Boleto.Cedente.Modalidade = "01";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloBancoobCnab240(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -41,14 +41,14 @@ std::vector<std::string> Segmentos(TVEZuBoleto& Boleto, const TVEZuTitulo& Titul
 
 TEST(BancoobCnab240, SequenciaERodapes) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobCnab240(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   // A remittance left without its trailer counts nothing in the next one.
   Banco.MontaCabecalhoRemessa240(1);
-  Banco.MontaDetalheRemessa240(NovoTitulo(Boleto, "20"));
+  Banco.MontaDetalheRemessa240(NovoTituloBancoobCnab240(Boleto, "20"));
   std::vector<std::string> Remessa = {Banco.MontaCabecalhoRemessa240(12)};
   for (const char* NossoNumero : {"21", "22", "23"})
-    Remessa.push_back(Banco.MontaDetalheRemessa240(NovoTitulo(Boleto, NossoNumero)));
+    Remessa.push_back(Banco.MontaDetalheRemessa240(NovoTituloBancoobCnab240(Boleto, NossoNumero)));
   Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
   const std::vector<std::string> Linhas = LinhasDaRemessa(Remessa);
   ASSERT_EQ(Linhas.size(), 16u);
@@ -124,8 +124,8 @@ TEST(BancoobCnab240, CamposDosSegmentos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+    PreparaBancoobCnab240(Boleto);
+    TVEZuTitulo& T = NovoTituloBancoobCnab240(Boleto, "21");
     C.Altera(Boleto, T);
     const std::string CodigoMora = T.CodigoMora();
     const std::vector<std::string> Linhas = Segmentos(Boleto, T);
@@ -139,8 +139,8 @@ TEST(BancoobCnab240, CamposDosSegmentos) {
 
 TEST(BancoobCnab240, PreEmissaoPeloBancoRecusada) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobCnab240(Boleto);
   Boleto.Cedente.ResponEmissao = tbBancoPreEmite;
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+  const TVEZuTitulo& T = NovoTituloBancoobCnab240(Boleto, "21");
   EXPECT_NE(MensagemDe([&] { Segmentos(Boleto, T); }).find("tbBancoPreEmite"), std::string::npos);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBancoobCnab400(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoob);
   Boleto.Cedente.AtribuiAgencia("3069");
   Boleto.Cedente.CodigoCedente = "10011";
@@ -17,7 +17,7 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.NomeArqRetorno = "retorno.ret";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloBancoobCnab400(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -38,7 +38,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   return T;
 }
 
-std::string Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+std::string DetalheBancoobCnab400(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   std::vector<std::string> Remessa;
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(Titulo, Remessa);
   return Remessa.at(0);
@@ -75,7 +75,7 @@ TEST(BancoobCnab400, Cabecalho) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Numero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaBancoobCnab400(Boleto);
     Boleto.Cedente.Nome = C.Nome;
     std::vector<std::string> Remessa;
     Boleto.Banco.BancoClass().MontaCabecalhoRemessa400(C.Numero, Remessa);
@@ -93,13 +93,13 @@ TEST(BancoobCnab400, Cabecalho) {
 
 TEST(BancoobCnab400, Detalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobCnab400(Boleto);
   Boleto.Cedente.AtribuiConta("12345678-9");
-  TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+  TVEZuTitulo& T = NovoTituloBancoobCnab400(Boleto, "21");
   T.Mensagem = {" AB ", " CD ", " EF "};
   T.Ocorrencia.Tipo = toRemessaBaixaPorPagtoDiretoCedente;
   T.DiasDeProtesto = 5;
-  const std::string Linha = Detalhe(Boleto, T);
+  const std::string Linha = DetalheBancoobCnab400(Boleto, T);
   EXPECT_TRUE(LargurasCorretas({Linha}, 400));
   ConfereTrechos(Linha, {{1, 3, "102"},
                          {18, 22, "30695"},
@@ -144,14 +144,14 @@ TEST(BancoobCnab400, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+    PreparaBancoobCnab400(Boleto);
+    TVEZuTitulo& T = NovoTituloBancoobCnab400(Boleto, "21");
     C.Altera(T);
-    EXPECT_EQ(Posicoes(Detalhe(Boleto, T), C.Inicio, C.Fim), C.Esperado);
+    EXPECT_EQ(Posicoes(DetalheBancoobCnab400(Boleto, T), C.Inicio, C.Fim), C.Esperado);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+  PreparaBancoobCnab400(Boleto);
+  TVEZuTitulo& T = NovoTituloBancoobCnab400(Boleto, "21");
   T.AtribuiCarteira("");
   std::vector<std::string> Remessa;
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa); }),
@@ -161,7 +161,7 @@ TEST(BancoobCnab400, CamposDoDetalhe) {
 
 TEST(BancoobCnab400, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobCnab400(Boleto);
   const std::string Cabecalho =
       MontaLinha(400, {{1, "02RETORNO"}, {95, "210325"}, {101, "0000012"}});
   Boleto.Banco.BancoClass().LeRetorno400({
@@ -197,12 +197,12 @@ TEST(BancoobCnab400, Retorno) {
 TEST(BancoobCnab400, IdaEVoltaPorArquivos) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobCnab400(Boleto);
   std::vector<std::string> Remessa;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   Banco.MontaCabecalhoRemessa400(1, Remessa);
   for (const char* NossoNumero : {"21", "22", "23"})
-    Banco.MontaDetalheRemessa400(NovoTitulo(Boleto, NossoNumero), Remessa);
+    Banco.MontaDetalheRemessa400(NovoTituloBancoobCnab400(Boleto, NossoNumero), Remessa);
   Banco.MontaRodapeRemessa400(Remessa);
   GravaArquivoRemessa(Pasta.Arquivo("remessa.txt"), Remessa);
   const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.txt"));

@@ -7,7 +7,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBancoobRetorno240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoob, c240);
   Boleto.Cedente.AtribuiAgencia("3069");
   Boleto.NomeArqRetorno = "retorno.ret";
@@ -29,8 +29,9 @@ std::string CabecalhoLote(const std::string& Tipo = "2",
   return MontaLinha(240, {{1, "7560001"}, {18, Tipo + Documento}, {200, Credito}});
 }
 
-std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
-                      const std::string& Motivos = "", const std::string& Pessoa = "2") {
+std::string SegmentoTBancoobRetorno240(const std::string& Codigo, const std::string& NossoNumero,
+                                       const std::string& Motivos = "",
+                                       const std::string& Pessoa = "2") {
   return MontaLinha(240, {{1, "75600013"},
                           {14, "T"},
                           {16, Codigo},
@@ -45,7 +46,7 @@ std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
                           {214, Motivos}});
 }
 
-std::string SegmentoU(const std::string& Recebido) {
+std::string SegmentoUBancoobRetorno240(const std::string& Recebido) {
   return MontaLinha(240, {{1, "75600013"},
                           {14, "U"},
                           {93, PreencheEsquerda(Recebido, 15)},
@@ -84,7 +85,7 @@ TEST(BancoobRetorno240, ConfereOCedente) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaBancoobRetorno240(Boleto);
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno240(C.Linhas); }), C.Mensagem);
   }
 }
@@ -102,7 +103,7 @@ TEST(BancoobRetorno240, CedenteDoArquivo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Tipo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaBancoobRetorno240(Boleto);
     Boleto.LeCedenteRetorno = true;
     Boleto.Banco.BancoClass().LeRetorno240(
         {CabecalhoArquivo(), CabecalhoLote(C.Tipo, C.Documento), "9"});
@@ -115,16 +116,16 @@ TEST(BancoobRetorno240, CedenteDoArquivo) {
 
 TEST(BancoobRetorno240, Segmentos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBancoobRetorno240(Boleto);
   Boleto.DataCreditoLanc = EncodeDate(2025, 1, 2);
   Boleto.Banco.BancoClass().LeRetorno240({
       CabecalhoArquivo(),
       CabecalhoLote("2", "011222333000181", "00000000"),
-      SegmentoU("99"),
+      SegmentoUBancoobRetorno240("99"),
       SegmentoW("03", "08"),
-      SegmentoT("06", "0000021", "0300"),
-      SegmentoT("03", "0000022", "08AB", "0"),
-      SegmentoU("15025"),
+      SegmentoTBancoobRetorno240("06", "0000021", "0300"),
+      SegmentoTBancoobRetorno240("03", "0000022", "08AB", "0"),
+      SegmentoUBancoobRetorno240("15025"),
       SegmentoW("03", "09"),
       "9",
   });
@@ -158,10 +159,10 @@ TEST(BancoobRetorno240, Segmentos) {
   EXPECT_EQ(Recusado.DataOcorrencia, EncodeDate(2025, 3, 21));
   EXPECT_EQ(Recusado.DataCredito, EncodeDate(2025, 3, 24));
 
-  EXPECT_NE(
-      MensagemDe([&] {
-        Boleto.Banco.BancoClass().LeRetorno240({CabecalhoArquivo(), CabecalhoLote(),
-                                                SegmentoT("03", "21"), SegmentoW("03", "XY"), "9"});
-      }).find("XY"),
-      std::string::npos);
+  EXPECT_NE(MensagemDe([&] {
+              Boleto.Banco.BancoClass().LeRetorno240({CabecalhoArquivo(), CabecalhoLote(),
+                                                      SegmentoTBancoobRetorno240("03", "21"),
+                                                      SegmentoW("03", "XY"), "9"});
+            }).find("XY"),
+            std::string::npos);
 }

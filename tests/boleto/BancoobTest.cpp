@@ -10,14 +10,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Agencia, const std::string& Codigo) {
+void PreparaBancoob(TVEZuBoleto& Boleto, const std::string& Agencia, const std::string& Codigo) {
   PreparaCedente(Boleto, cobBancoob);
   Boleto.Cedente.AtribuiAgencia(Agencia);
   Boleto.Cedente.CodigoCedente = Codigo;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Carteira = "1") {
+TVEZuTitulo& NovoTituloBancoob(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                               const std::string& Carteira = "1") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -50,8 +50,8 @@ TEST(Bancoob, DigitoENossoNumeroImpresso) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Agencia) + "/" + C.Codigo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Agencia, C.Codigo);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    PreparaBancoob(Boleto, C.Agencia, C.Codigo);
+    const TVEZuTitulo& T = NovoTituloBancoob(Boleto, C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
   }
@@ -59,8 +59,8 @@ TEST(Bancoob, DigitoENossoNumeroImpresso) {
 
 TEST(Bancoob, DigitoRecusaTextoQueNaoEDigito) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "10A11");
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "21");
+  PreparaBancoob(Boleto, "3069", "10A11");
+  const TVEZuTitulo& T = NovoTituloBancoob(Boleto, "21");
   EXPECT_NE(MensagemDe([&] { Boleto.Banco.CalculaDigitoNossoNumero(T); }).find("10A11"),
             std::string::npos);
 }
@@ -88,9 +88,9 @@ TEST(Bancoob, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "3069", C.Codigo);
+    PreparaBancoob(Boleto, "3069", C.Codigo);
     Boleto.Cedente.Modalidade = C.Modalidade;
-    TVEZuTitulo& T = NovoTitulo(Boleto, "3", C.Carteira);
+    TVEZuTitulo& T = NovoTituloBancoob(Boleto, "3", C.Carteira);
     T.Parcela = C.Parcela;
     const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
     ASSERT_EQ(Barras.size(), 44u);
@@ -100,9 +100,9 @@ TEST(Bancoob, CodigoDeBarrasELinhaDigitavel) {
     }
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "225");
+  PreparaBancoob(Boleto, "3069", "225");
   Boleto.Cedente.Modalidade = "03";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "3", "3");
+  const TVEZuTitulo& T = NovoTituloBancoob(Boleto, "3", "3");
   EXPECT_EQ(Boleto.Banco.MontaLinhaDigitavel(Boleto.Banco.MontaCodigoBarras(T), T),
             "75693.30694 03000.022503 00000.350017 3 67860000009750");
 }
@@ -122,14 +122,14 @@ TEST(Bancoob, CarteiraENossoNumeroRecusados) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Carteira);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "3069", "225");
-    TVEZuTitulo& T = NovoTitulo(Boleto, "3", C.Carteira);
+    PreparaBancoob(Boleto, "3069", "225");
+    TVEZuTitulo& T = NovoTituloBancoob(Boleto, "3", C.Carteira);
     EXPECT_EQ(T.Carteira(), C.Guardada);
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }), C.Mensagem);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "225");
-  TVEZuTitulo& T = NovoTitulo(Boleto, "3");
+  PreparaBancoob(Boleto, "3069", "225");
+  TVEZuTitulo& T = NovoTituloBancoob(Boleto, "3");
   EXPECT_EQ(MensagemDe([&] { T.AtribuiNossoNumero("12345678"); }),
             "Tamanho Máximo do Nosso Número é: 7");
 }
@@ -145,17 +145,17 @@ TEST(Bancoob, AgenciaContaImpressaELocalDePagamento) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Codigo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "3069", C.Codigo);
-    EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(NovoTitulo(Boleto, "1")), C.Impressa);
+    PreparaBancoob(Boleto, "3069", C.Codigo);
+    EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(NovoTituloBancoob(Boleto, "1")), C.Impressa);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "225");
+  PreparaBancoob(Boleto, "3069", "225");
   EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(), "Pagar preferencialmente nas agencias do SICOOB");
 }
 
 TEST(Bancoob, TabelasDeOcorrencias) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "225");
+  PreparaBancoob(Boleto, "3069", "225");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -225,10 +225,10 @@ TEST(Bancoob, TabelasDeOcorrencias) {
 
 TEST(Bancoob, Seletor) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "3069", "225");
+  PreparaBancoob(Boleto, "3069", "225");
   Boleto.Cedente.Modalidade = "03";
   EXPECT_EQ(Boleto.Banco.Numero(), 756);
   EXPECT_EQ(Boleto.Banco.Nome(), "SICOOB");
-  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTitulo(Boleto, "3", "3")),
+  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTituloBancoob(Boleto, "3", "3")),
             "75693678600000097503306903000022500000035001");
 }

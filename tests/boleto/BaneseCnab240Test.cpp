@@ -10,7 +10,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBaneseCnab240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBanese, c240);
   Boleto.Cedente.AtribuiAgencia("12");
   Boleto.Cedente.AtribuiConta("1234567");
@@ -19,7 +19,7 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.NomeArqRetorno = "banese.ret ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloBaneseCnab240(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -38,14 +38,14 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
 
 TEST(BaneseCnab240, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBaneseCnab240(Boleto);
   Boleto.Homologacao = true;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  TVEZuTitulo& Protesto = NovoTitulo(Boleto, "012345678");
+  TVEZuTitulo& Protesto = NovoTituloBaneseCnab240(Boleto, "012345678");
   Protesto.DataProtesto = EncodeDate(2024, 5, 15);
   Protesto.DiasDeProtesto = 5;
   Protesto.PercentualMulta = 2;
-  TVEZuTitulo& NoVencimento = NovoTitulo(Boleto, "000000018");
+  TVEZuTitulo& NoVencimento = NovoTituloBaneseCnab240(Boleto, "000000018");
   NoVencimento.SeuNumero = "PED9";
   NoVencimento.DataProtesto = EncodeDate(2024, 5, 10);
   NoVencimento.DiasDeProtesto = 3;
@@ -88,7 +88,7 @@ TEST(BaneseCnab240, Remessa) {
 
 TEST(BaneseCnab240, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBaneseCnab240(Boleto);
   Boleto.Cedente.CodigoCedente = "345678";
   const std::string Cabecalho = MontaLinha(
       240, {{1, "04700000"}, {53, "00012"}, {59, "345678"}, {73, "EMPRESA"}, {158, "000009"}});

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBanese(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBanese);
   Boleto.Cedente.AtribuiAgencia("12");
   Boleto.Cedente.AtribuiConta("1234567");
@@ -18,9 +18,9 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.Cedente.Convenio = "1234567";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        TDateTime Vencimento = EncodeDate(2024, 5, 10),
-                        const char* Valor = "150.75") {
+TVEZuTitulo& NovoTituloBanese(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                              TDateTime Vencimento = EncodeDate(2024, 5, 10),
+                              const char* Valor = "150.75") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -61,10 +61,10 @@ TEST(Banese, DigitoECampoLivre) {
       {"8", "0", "000000080", ""},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBanese(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloBanese(Boleto, C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     if (*C.CampoLivre) {
@@ -75,38 +75,38 @@ TEST(Banese, DigitoECampoLivre) {
 
 TEST(Banese, CodigoDeBarrasELinha) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "012345678");
+  PreparaBanese(Boleto);
+  const TVEZuTitulo& T = NovoTituloBanese(Boleto, "012345678");
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Codigo, "04791971200000150751201234567812345678204793");
   EXPECT_EQ(Banese(Boleto).UltimoCampoLivre, "1201234567812345678204793");
   EXPECT_EQ(Boleto.Banco.BancoClass().MontaLinhaDigitavel(Codigo, T),
             "04791.20123 34567.812341 56782.047932 1 97120000015075");
   EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T), "12/012345678");
-  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTitulo(Boleto, "012345678", 0)).substr(5, 4),
+  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTituloBanese(Boleto, "012345678", 0)).substr(5, 4),
             "0000");
 }
 
 TEST(Banese, RecusasDaChave) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& Longo = NovoTitulo(Boleto, "123456789");
+  PreparaBanese(Boleto);
+  const TVEZuTitulo& Longo = NovoTituloBanese(Boleto, "123456789");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Longo); }),
             "O Nosso Número do Banese tem no máximo 8 dígitos significativos: 123456789 não cabe.");
   Boleto.Cedente.ContaDigito = "";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  const TVEZuTitulo& T = NovoTituloBanese(Boleto, "1");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }),
             "A agência 12 e a conta 001234567 sem dígito não formam a chave de 23 dígitos do Banese.");
 }
 
 TEST(Banese, Remessa400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& Protesto = NovoTitulo(Boleto, "012345678");
+  PreparaBanese(Boleto);
+  TVEZuTitulo& Protesto = NovoTituloBanese(Boleto, "012345678");
   Protesto.DataProtesto = EncodeDate(2024, 5, 15);
   Protesto.ValorMoraJuros = Currency::DeTexto("0.25");
   Protesto.PercentualMulta = 2;
-  TVEZuTitulo& Instrucoes = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& Instrucoes = NovoTituloBanese(Boleto, "1");
   Instrucoes.DataProtesto = EncodeDate(2024, 5, 10);
   Instrucoes.Instrucao1 = "3";
   Instrucoes.Instrucao2 = "12";
@@ -151,7 +151,7 @@ TEST(Banese, Remessa400) {
 
 TEST(Banese, SeletorDoBanco) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBanese(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 47);
   EXPECT_EQ(Boleto.Banco.Digito(), 7);
   EXPECT_EQ(Boleto.Banco.Nome(), "Banese");

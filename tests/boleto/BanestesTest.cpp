@@ -14,14 +14,14 @@ namespace {
 
 // The component with the Banestes layout and beneficiary 123 /
 // 00012345678, and the layout object the selector made.
-TVEZuBancoBanestes& LayoutSelecionado(TVEZuBoleto& Boleto) {
+TVEZuBancoBanestes& LayoutSelecionadoBanestes(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBanestes);
   return dynamic_cast<TVEZuBancoBanestes&>(Boleto.Banco.BancoClass());
 }
 
 struct TBanestes {
   TVEZuBoleto Boleto;
-  TVEZuBancoBanestes& Banco = LayoutSelecionado(Boleto);
+  TVEZuBancoBanestes& Banco = LayoutSelecionadoBanestes(Boleto);
 
   TBanestes() {
     Boleto.Cedente.AtribuiAgencia("123");
@@ -220,7 +220,7 @@ TEST(Banestes, Motivos) {
 
 namespace {
 
-TVEZuTitulo& TituloDaRemessa(TBanestes& B, const std::string& NossoNumero = "00000001") {
+TVEZuTitulo& TituloDaRemessaBanestes(TBanestes& B, const std::string& NossoNumero = "00000001") {
   TVEZuTitulo& T = B.Titulo(NossoNumero, EncodeDate(2024, 5, 10), "150.00");
   T.SeuNumero = "PED-1";
   T.NumeroDocumento = "NF123";
@@ -244,8 +244,8 @@ TEST(Banestes, Remessa400) {
   B.Boleto.Cedente.ContaDigito = "9";
   std::vector<std::string> Remessa;
   B.Banco.MontaCabecalhoRemessa400(1, Remessa);
-  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B), Remessa);
-  TVEZuTitulo& Segundo = TituloDaRemessa(B, "00000004");
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessaBanestes(B), Remessa);
+  TVEZuTitulo& Segundo = TituloDaRemessaBanestes(B, "00000004");
   Segundo.Instrucao1 = "1";
   Segundo.Instrucao2 = "6";
   Segundo.Mensagem = {"Não receber após o vencimento"};
@@ -282,7 +282,7 @@ TEST(Banestes, Remessa400ProtestoEInscricao) {
   TBanestes B;
   B.Boleto.Cedente.TipoInscricao = pFisica;
   B.Boleto.Cedente.AtribuiCNPJCPF("111.444.777-35");
-  TVEZuTitulo& T = TituloDaRemessa(B);
+  TVEZuTitulo& T = TituloDaRemessaBanestes(B);
   T.Instrucao1 = "01";
   T.Instrucao2 = "06";
   T.DataProtesto = T.Vencimento() + 10;
@@ -414,12 +414,12 @@ TEST(Banestes, Retorno400LeCedente) {
 TEST(Banestes, Remessa240) {
   TBanestes B;
   B.Boleto.LayoutRemessa = c240;
-  TVEZuTitulo& Primeiro = TituloDaRemessa(B);
+  TVEZuTitulo& Primeiro = TituloDaRemessaBanestes(B);
   Primeiro.AtribuiCarteira("01");
   Primeiro.AtribuiCodigoMora("3");
   Primeiro.DataMoraJuros = EncodeDate(2024, 5, 11);
   Primeiro.DataBaixa = EncodeDate(2024, 6, 9);
-  TVEZuTitulo& Segundo = TituloDaRemessa(B, "00000004");
+  TVEZuTitulo& Segundo = TituloDaRemessaBanestes(B, "00000004");
   Segundo.AtribuiCarteira("17");
   Segundo.AtribuiValorDocumento(Currency::DeTexto("10.50"));
   Segundo.EspecieDoc = "dm";
@@ -458,7 +458,7 @@ TEST(Banestes, Remessa240Carteiras) {
     SCOPED_TRACE(C.Carteira);
     TBanestes B;
     B.Banco.MontaCabecalhoRemessa240(1);
-    TVEZuTitulo& T = TituloDaRemessa(B);
+    TVEZuTitulo& T = TituloDaRemessaBanestes(B);
     T.AtribuiCarteira(C.Carteira);
     const std::vector<std::string> Linhas = LinhasDaRemessa(
         {B.Banco.MontaDetalheRemessa240(T), B.Banco.MontaRodapeRemessa240({})});
@@ -478,7 +478,7 @@ TEST(Banestes, Remessa240ComandoDoLayout) {
     TBanestes B;
     B.Boleto.LayoutRemessa = C.Layout;
     B.Banco.MontaCabecalhoRemessa240(1);
-    TVEZuTitulo& T = TituloDaRemessa(B);
+    TVEZuTitulo& T = TituloDaRemessaBanestes(B);
     T.Ocorrencia.Tipo = toRemessaConcederDesconto;
     const std::vector<std::string> Segmentos = LinhasDaRemessa({B.Banco.MontaDetalheRemessa240(T)});
     ASSERT_EQ(Segmentos.size(), 4u);
@@ -593,7 +593,7 @@ const char* const ValoresIdaEVolta[] = {"150.00", "20.10", "3.05"};
 std::vector<TVEZuTitulo*> TitulosIdaEVolta(TBanestes& B) {
   std::vector<TVEZuTitulo*> Titulos;
   for (int I = 0; I < 3; ++I) {
-    TVEZuTitulo& T = TituloDaRemessa(B, "0000000" + std::to_string(I + 1));
+    TVEZuTitulo& T = TituloDaRemessaBanestes(B, "0000000" + std::to_string(I + 1));
     T.AtribuiVencimento(EncodeDate(2025, 3, 20 + I));
     T.AtribuiValorDocumento(Currency::DeTexto(ValoresIdaEVolta[I]));
     T.NumeroDocumento = "NF" + std::to_string(I + 1);

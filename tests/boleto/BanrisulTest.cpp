@@ -13,14 +13,14 @@ namespace {
 
 // The component with the Banrisul layout and beneficiary 1102 / 9000150,
 // and the layout object the selector made.
-TVEZuBanrisul& LayoutSelecionado(TVEZuBoleto& Boleto) {
+TVEZuBanrisul& LayoutSelecionadoBanrisul(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBanrisul);
   return dynamic_cast<TVEZuBanrisul&>(Boleto.Banco.BancoClass());
 }
 
 struct TBanrisul {
   TVEZuBoleto Boleto;
-  TVEZuBanrisul& Banco = LayoutSelecionado(Boleto);
+  TVEZuBanrisul& Banco = LayoutSelecionadoBanrisul(Boleto);
 
   TBanrisul() {
     Boleto.Cedente.AtribuiAgencia("1102");
@@ -205,7 +205,7 @@ TEST(Banrisul, MotivosEComandos) {
 
 namespace {
 
-TVEZuTitulo& TituloDaRemessa(TBanrisul& B, const char* Valor = "150.00") {
+TVEZuTitulo& TituloDaRemessaBanrisul(TBanrisul& B, const char* Valor = "150.00") {
   TVEZuTitulo& T = B.Titulo("1", EncodeDate(2025, 3, 20), Valor);
   T.SeuNumero = "PED-1";
   T.NumeroDocumento = "NF123";
@@ -225,7 +225,7 @@ TVEZuTitulo& TituloDaRemessa(TBanrisul& B, const char* Valor = "150.00") {
 
 TEST(Banrisul, Remessa400) {
   TBanrisul B;
-  TVEZuTitulo& T = TituloDaRemessa(B);
+  TVEZuTitulo& T = TituloDaRemessaBanrisul(B);
   T.Instrucao1 = "10";
   T.AtribuiCodigoMora("01");
   std::vector<std::string> Remessa;
@@ -278,7 +278,7 @@ TEST(Banrisul, Remessa400Instrucoes) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TBanrisul B;
-    TVEZuTitulo& T = TituloDaRemessa(B);
+    TVEZuTitulo& T = TituloDaRemessaBanrisul(B);
     const TDateTime Vencimento = T.Vencimento();
     if (C.DiasProtesto) T.DataProtesto = Vencimento + C.DiasProtesto;
     if (C.DiasBaixa) T.DataBaixa = Vencimento + C.DiasBaixa;
@@ -300,9 +300,9 @@ TEST(Banrisul, Remessa400TotaisPorRemessa) {
   std::vector<std::string> Primeira, Segunda;
   B.Banco.MontaCabecalhoRemessa400(1, Primeira);
   Outro.Banco.MontaCabecalhoRemessa400(1, Segunda);
-  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B, "150.00"), Primeira);
-  Outro.Banco.MontaDetalheRemessa400(TituloDaRemessa(Outro, "10.50"), Segunda);
-  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B, "0.25"), Primeira);
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessaBanrisul(B, "150.00"), Primeira);
+  Outro.Banco.MontaDetalheRemessa400(TituloDaRemessaBanrisul(Outro, "10.50"), Segunda);
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessaBanrisul(B, "0.25"), Primeira);
   B.Banco.MontaRodapeRemessa400(Primeira);
   Outro.Banco.MontaRodapeRemessa400(Segunda);
   EXPECT_EQ(Posicoes(Primeira.back(), 28, 40), "0000000015025");
@@ -411,8 +411,8 @@ TEST(Banrisul, Remessa240) {
   TBanrisul B;
   B.Boleto.Cedente.TipoInscricao = pFisica;
   B.Boleto.Cedente.AtribuiCNPJCPF("123.456.789-09");
-  TVEZuTitulo& Primeiro = TituloDaRemessa(B);
-  TVEZuTitulo& Segundo = TituloDaRemessa(B, "10.50");
+  TVEZuTitulo& Primeiro = TituloDaRemessaBanrisul(B);
+  TVEZuTitulo& Segundo = TituloDaRemessaBanrisul(B, "10.50");
   Segundo.PercentualMulta = 2.5;
   Segundo.Sacado.CEP = "01310-100";
   std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1),
@@ -464,7 +464,7 @@ TEST(Banrisul, Remessa240Campos) {
     SCOPED_TRACE(C.Nome);
     TBanrisul B;
     B.Banco.LayoutVersaoArquivo = C.Versao;
-    TVEZuTitulo& T = TituloDaRemessa(B);
+    TVEZuTitulo& T = TituloDaRemessaBanrisul(B);
     if (C.DiasProtesto) T.DataProtesto = T.Vencimento() + C.DiasProtesto;
     if (C.DiasBaixa) T.DataBaixa = T.Vencimento() + C.DiasBaixa;
     T.CodigoProtestoNegativacao = C.Protesto;
@@ -490,7 +490,7 @@ TEST(Banrisul, Remessa240Versao103ELote60) {
 
 TEST(Banrisul, Remessa240SegundaInstrucao) {
   TBanrisul B;
-  TVEZuTitulo& T = TituloDaRemessa(B);
+  TVEZuTitulo& T = TituloDaRemessaBanrisul(B);
   const std::string Uma = B.Banco.MontaDetalheRemessa240(T);
   EXPECT_EQ(Posicoes(Uma, 224, 224), " ");
   B.Banco.MontaCabecalhoRemessa240(1);
@@ -606,7 +606,7 @@ TEST(Banrisul, IdaEVolta240) {
     const char* Valores[] = {"150.00", "20.10", "3.05", "99.99"};
     std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1)};
     for (int I = 0; I < 4; ++I) {
-      TVEZuTitulo& T = TituloDaRemessa(B, Valores[I]);
+      TVEZuTitulo& T = TituloDaRemessaBanrisul(B, Valores[I]);
       T.AtribuiNossoNumero(std::to_string(I + 1));
       T.AtribuiVencimento(EncodeDate(2025, 3, 20 + I));
       Remessa.push_back(B.Banco.MontaDetalheRemessa240(T));
@@ -663,7 +663,7 @@ TEST(Banrisul, IdaEVolta400) {
   std::vector<std::string> Remessa;
   B.Banco.MontaCabecalhoRemessa400(1, Remessa);
   for (int I = 0; I < 3; ++I) {
-    TVEZuTitulo& T = TituloDaRemessa(B, Valores[I]);
+    TVEZuTitulo& T = TituloDaRemessaBanrisul(B, Valores[I]);
     T.AtribuiNossoNumero(std::to_string(I + 1));
     B.Banco.MontaDetalheRemessa400(T, Remessa);
   }

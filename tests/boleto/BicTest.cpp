@@ -10,7 +10,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBic(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBicBanco);
   Boleto.Cedente.AtribuiAgencia("0278");
   Boleto.Cedente.Modalidade = "012";
@@ -19,7 +19,7 @@ void Prepara(TVEZuBoleto& Boleto) {
 }
 
 // A title whose nosso número is never given keeps it empty.
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1") {
+TVEZuTitulo& NovoTituloBic(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   if (!NossoNumero.empty()) T.AtribuiNossoNumero(NossoNumero);
@@ -37,7 +37,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeBic(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -51,9 +51,9 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 
 TEST(Bic, RemessaDeUmTitulo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto);
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  PreparaBic(Boleto);
+  NovoTituloBic(Boleto);
+  const std::vector<std::string> Remessa = RemessaDeBic(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
@@ -100,8 +100,8 @@ TEST(Bic, CamposDoDetalhe) {
        },
        1, 157, 160, "0610"},
       {"comando 31",
-       [](TVEZuBoleto&, TVEZuTitulo& T) { T.Ocorrencia.Tipo = toRemessaOutrasOcorrencias; }, 1,
-       157, 160, "9999"},
+       [](TVEZuBoleto&, TVEZuTitulo& T) { T.Ocorrencia.Tipo = toRemessaOutrasOcorrencias; }, 1, 157,
+       160, "9999"},
       {"avalista com CNPJ",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
@@ -118,7 +118,7 @@ TEST(Bic, CamposDoDetalhe) {
        [](TVEZuBoleto& B, TVEZuTitulo&) {
          B.Cedente.ResponEmissao = tbBancoEmite;
          B.ListadeBoletos.Limpa();
-         NovoTitulo(B, "");
+         NovoTituloBic(B, "");
        },
        1, 63, 70, "00      "},
       {"multa de 2 %", [](TVEZuBoleto&, TVEZuTitulo& T) { T.PercentualMulta = 2; }, 1, 353, 372,
@@ -133,9 +133,9 @@ TEST(Bic, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    C.Ajusta(Boleto, NovoTitulo(Boleto));
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    PreparaBic(Boleto);
+    C.Ajusta(Boleto, NovoTituloBic(Boleto));
+    const std::vector<std::string> Remessa = RemessaDeBic(Boleto);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     EXPECT_EQ(Posicoes(Remessa[static_cast<size_t>(C.Registro)], C.Inicio, C.Fim), C.Esperado);
   }
@@ -143,18 +143,18 @@ TEST(Bic, CamposDoDetalhe) {
 
 TEST(Bic, CarteiraSemCodigoRecusada) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto).AtribuiCarteira("06");
-  EXPECT_EQ(MensagemDe([&] { RemessaDe(Boleto); }),
+  PreparaBic(Boleto);
+  NovoTituloBic(Boleto).AtribuiCarteira("06");
+  EXPECT_EQ(MensagemDe([&] { RemessaDeBic(Boleto); }),
             "Carteira 06 não aceita pelo BicBanco: use a carteira 09.");
 }
 
 TEST(Bic, RetornoPeloLeitorDaBase) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBic(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const std::string Tipo1 = [&] {
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    const std::vector<std::string> Remessa = RemessaDeBic(Boleto);
     return Remessa[1];
   }();
   Boleto.Banco.BancoClass().LeRetorno400(

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr char ChaveNFe[] = "35250311222333000181550010000001231000001234";
+constexpr char ChaveNFeBradescoIdaEVolta[] = "35250311222333000181550010000001231000001234";
 
 // Three titles: one with a guarantor, one with two message lines, one with NF-e data.
-void CriaTitulos(TVEZuBoleto& Boleto) {
+void CriaTitulosBradescoIdaEVolta(TVEZuBoleto& Boleto) {
   const struct {
     const char* NossoNumero;
     const char* Documento;
@@ -43,11 +43,11 @@ void CriaTitulos(TVEZuBoleto& Boleto) {
   TListadeBoletos& Lista = Boleto.ListadeBoletos;
   Lista.PegaTitulo(0).Sacado.SacadoAvalista.NomeAvalista = "Avalista São Jorge";
   Lista.PegaTitulo(1).Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês"};
-  Lista.PegaTitulo(2).ListaDadosNFe.push_back({.ChaveNFe = ChaveNFe});
+  Lista.PegaTitulo(2).ListaDadosNFe.push_back({.ChaveNFe = ChaveNFeBradescoIdaEVolta});
 }
 
 // What the bank answers for each title.
-struct TResposta {
+struct TRespostaBradescoIdaEVolta {
   const char* Codigo;
   const char* Recebido;  // in cents, as written
   const char* DataCredito;
@@ -56,7 +56,7 @@ struct TResposta {
   std::vector<std::string> Codigos400, Textos400;
 };
 
-const TResposta Respostas[] = {
+const TRespostaBradescoIdaEVolta Respostas[] = {
     {.Codigo = "02",
      .Recebido = "0",
      .DataCredito = "",
@@ -103,7 +103,7 @@ void ConfereTitulosDeVolta(TVEZuBoleto& Original, TVEZuBoleto& Lido, bool Cnab24
     SCOPED_TRACE(I);
     const TVEZuTitulo& Antes = Original.ListadeBoletos.PegaTitulo(I);
     const TVEZuTitulo& Depois = Lido.ListadeBoletos.PegaTitulo(I);
-    const TResposta& R = Respostas[I];
+    const TRespostaBradescoIdaEVolta& R = Respostas[I];
     EXPECT_EQ(Depois.NossoNumero(), Antes.NossoNumero());
     EXPECT_EQ(Depois.Carteira(), Antes.Carteira());
     EXPECT_EQ(Depois.SeuNumero, Antes.SeuNumero);
@@ -135,7 +135,7 @@ TEST(BradescoIdaEVolta, Cnab400) {
     const bool Athena = Tipo == cobBancoAthenaBradesco;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, Tipo, c400);
-    CriaTitulos(Boleto);
+    CriaTitulosBradescoIdaEVolta(Boleto);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
 
     std::vector<std::string> Remessa;
@@ -147,7 +147,7 @@ TEST(BradescoIdaEVolta, Cnab400) {
     EXPECT_EQ(Remessa.size(), Athena ? 5u : 7u);
     EXPECT_TRUE(LargurasCorretas(Remessa, [&](const std::string& Linha) -> size_t {
       if (!Linha.starts_with('1')) return 400;
-      return Athena || Linha.find(ChaveNFe) != std::string::npos ? 444 : 400;
+      return Athena || Linha.find(ChaveNFeBradescoIdaEVolta) != std::string::npos ? 444 : 400;
     }));
     const PastaTemporaria Pasta;
     const std::vector<std::string> Gravada = GravaELe(Boleto, Pasta, Remessa);
@@ -157,7 +157,7 @@ TEST(BradescoIdaEVolta, Cnab400) {
     size_t Titulo = 0;
     for (const std::string& Linha : Gravada) {
       if (!Linha.starts_with('1')) continue;
-      const TResposta& R = Respostas[Titulo++];
+      const TRespostaBradescoIdaEVolta& R = Respostas[Titulo++];
       Retorno.push_back(DetalheRetorno400(Linha, R.Codigo, R.Recebido, R.DataCredito, R.Motivos));
     }
     Retorno.push_back(MontaLinha(400, {{1, "9"}}));
@@ -172,7 +172,7 @@ TEST(BradescoIdaEVolta, Cnab400) {
 TEST(BradescoIdaEVolta, Cnab240) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco, c240);
-  CriaTitulos(Boleto);
+  CriaTitulosBradescoIdaEVolta(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
 
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
@@ -196,7 +196,7 @@ TEST(BradescoIdaEVolta, Cnab240) {
   size_t Titulo = 0;
   for (const std::string& Linha : Gravada) {
     if (Posicoes(Linha, 14, 14) != "P") continue;
-    const TResposta& R = Respostas[Titulo++];
+    const TRespostaBradescoIdaEVolta& R = Respostas[Titulo++];
     Retorno.push_back(MontaLinha(240, {
                                           {1, "23700013"},
                                           {14, "T " + std::string(R.Codigo)},

@@ -11,14 +11,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaBradescoSICOOB(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBradescoSICOOB);
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.AtribuiConta("0012345");
   Boleto.Cedente.Convenio = "123";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
+TVEZuTitulo& NovoTituloBradescoSICOOB(TVEZuBoleto& Boleto) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   T.AtribuiNossoNumero("1");
@@ -40,7 +40,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeBradescoSICOOB(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(12, Remessa);
@@ -51,7 +51,7 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 }
 
 // The tests' beneficiary: agency 1234-5, account 0012345-7.
-std::string Cabecalho(const std::string& Banco = "756") {
+std::string CabecalhoBradescoSICOOB(const std::string& Banco = "756") {
   return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
                           {47, "EMPRESA RETORNO LTDA"},
                           {77, Banco},
@@ -59,8 +59,8 @@ std::string Cabecalho(const std::string& Banco = "756") {
                           {101, "1234500123457"}});
 }
 
-std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "00",
-                    std::initializer_list<TCampoLinha> Outros = {}) {
+std::string DetalheBradescoSICOOB(const std::string& Codigo, const std::string& Motivos = "00",
+                                  std::initializer_list<TCampoLinha> Outros = {}) {
   std::string Linha = MontaLinha(400, {{1, "10211222333000181"},
                                        {38, "PED-1"},
                                        {76, "000001"},
@@ -77,15 +77,15 @@ std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "00"
   return Linha;
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapeBradescoSICOOB = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
 TEST(BradescoSICOOB, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto).Mensagem = {"Não receber após o vencimento"};
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  PreparaBradescoSICOOB(Boleto);
+  NovoTituloBradescoSICOOB(Boleto).Mensagem = {"Não receber após o vencimento"};
+  const std::vector<std::string> Remessa = RemessaDeBradescoSICOOB(Boleto);
   ASSERT_EQ(Remessa.size(), 3u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
@@ -124,9 +124,9 @@ TEST(BradescoSICOOB, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    C.Ajusta(NovoTitulo(Boleto));
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    PreparaBradescoSICOOB(Boleto);
+    C.Ajusta(NovoTituloBradescoSICOOB(Boleto));
+    const std::vector<std::string> Remessa = RemessaDeBradescoSICOOB(Boleto);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     EXPECT_EQ(Posicoes(Remessa[1], C.Inicio, C.Fim), C.Esperado);
   }
@@ -134,9 +134,9 @@ TEST(BradescoSICOOB, CamposDoDetalhe) {
 
 TEST(BradescoSICOOB, RegistroDeMensagens) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto).Mensagem = {"Primeira", "Segunda", "Terceira"};
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  PreparaBradescoSICOOB(Boleto);
+  NovoTituloBradescoSICOOB(Boleto).Mensagem = {"Primeira", "Segunda", "Terceira"};
+  const std::vector<std::string> Remessa = RemessaDeBradescoSICOOB(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   EXPECT_EQ(Remessa[2], "2" + PreencheDireita("SEGUNDA", 80) + PreencheDireita("TERCEIRA", 80) +
@@ -146,12 +146,14 @@ TEST(BradescoSICOOB, RegistroDeMensagens) {
 
 TEST(BradescoSICOOB, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBradescoSICOOB(Boleto);
   Boleto.Cedente.AgenciaDigito = "9";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  Banco.LeRetorno400({Cabecalho(), Detalhe("28"), Detalhe("02"), Detalhe("19", "00", {{295, "A"}}),
-                      Detalhe("99"), Detalhe("68"), Detalhe("27", "77"), Detalhe("13", "05"),
-                      MontaLinha(400, {{1, "2"}}), Rodape});
+  Banco.LeRetorno400({CabecalhoBradescoSICOOB(), DetalheBradescoSICOOB("28"),
+                      DetalheBradescoSICOOB("02"), DetalheBradescoSICOOB("19", "00", {{295, "A"}}),
+                      DetalheBradescoSICOOB("99"), DetalheBradescoSICOOB("68"),
+                      DetalheBradescoSICOOB("27", "77"), DetalheBradescoSICOOB("13", "05"),
+                      MontaLinha(400, {{1, "2"}}), RodapeBradescoSICOOB});
   // Without LeCedenteRetorno the beneficiary stays.
   EXPECT_EQ(Boleto.Cedente.AgenciaDigito, "9");
   EXPECT_EQ(Boleto.Cedente.Nome, "Empresa Ação Ltda");
@@ -190,16 +192,22 @@ TEST(BradescoSICOOB, Retorno) {
 
 TEST(BradescoSICOOB, RetornoDeOutrosOuComCedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaBradescoSICOOB(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({Cabecalho("237"), Detalhe("02"), Rodape}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoBradescoSICOOB("237"), DetalheBradescoSICOOB("02"),
+                                  RodapeBradescoSICOOB});
+            }),
             "ret.txt não é um arquivo de retorno do Bradesco");
-  EXPECT_THROW(Banco.LeRetorno400({Cabecalho(), Detalhe("03", "0X"), Rodape}), EConvertError);
+  EXPECT_THROW(Banco.LeRetorno400({CabecalhoBradescoSICOOB(), DetalheBradescoSICOOB("03", "0X"),
+                                   RodapeBradescoSICOOB}),
+               EConvertError);
 
   Boleto.LeCedenteRetorno = true;
   Boleto.Cedente.AtribuiConta("999");
-  Banco.LeRetorno400({Cabecalho(), Detalhe("02"), Rodape});
+  Banco.LeRetorno400(
+      {CabecalhoBradescoSICOOB(), DetalheBradescoSICOOB("02"), RodapeBradescoSICOOB});
   EXPECT_EQ(Boleto.Cedente.Nome, "EMPRESA RETORNO LTDA");
   EXPECT_EQ(Boleto.Cedente.Conta(), "0012345");
   EXPECT_EQ(Boleto.Cedente.ContaDigito, "7");

@@ -42,14 +42,14 @@ protected:
   TVEZuBoleto Boleto;
 };
 
-std::string Cabecalho(const std::string& Banco = "336") {
+std::string CabecalhoC6Cnab400(const std::string& Banco = "336") {
   return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
                           {47, "EMPRESA DO ARQUIVO"},
                           {77, Banco},
                           {125, "040325"}});
 }
 
-std::string Rodape() { return MontaLinha(400, {{1, "9"}}); }
+std::string RodapeC6Cnab400() { return MontaLinha(400, {{1, "9"}}); }
 
 }  // namespace
 
@@ -155,7 +155,9 @@ TEST(C6Retorno, Leitura) {
   PreparaCedente(Boleto, cobBancoC6);
   Boleto.NomeArqRetorno = "ret.txt ";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({Cabecalho("001"), Rodape()}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoC6Cnab400("001"), RodapeC6Cnab400()});
+            }),
             "ret.txt não é um arquivo de retorno do C6BANK");
 
   auto Detalhe = [](const std::string& Codigo, const std::string& Caracteristica,
@@ -180,13 +182,15 @@ TEST(C6Retorno, Leitura) {
   Boleto.CriaTituloNaLista();
   const std::string OutroCodigo =
       MontaLinha(400, {{1, "102"}, {18, "000009999999"}, {108, "1"}});
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({Cabecalho(), OutroCodigo, Rodape()}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoC6Cnab400(), OutroCodigo, RodapeC6Cnab400()});
+            }),
             "O Código de cedente do arquivo 000009999999" + Brancos(8) +
                 " não é o mesmo do componente 4567890.");
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
 
-  Banco.LeRetorno400({Cabecalho(), Detalhe("03", "2", "AB00CD"), Detalhe("06", "1", "AB00CD"),
-                      Detalhe("11", "1", "")});
+  Banco.LeRetorno400({CabecalhoC6Cnab400(), Detalhe("03", "2", "AB00CD"),
+                      Detalhe("06", "1", "AB00CD"), Detalhe("11", "1", "")});
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 4));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
   const TVEZuTitulo& Rejeitada = Boleto.ListadeBoletos.PegaTitulo(0);
@@ -205,7 +209,8 @@ TEST(C6Retorno, Leitura) {
 
   // A position 108 that is not a digit stops the reading at its line.
   try {
-    Banco.LeRetorno400({Cabecalho(), Detalhe("02", "1", ""), Detalhe("02", "X", ""), Rodape()});
+    Banco.LeRetorno400(
+        {CabecalhoC6Cnab400(), Detalhe("02", "1", ""), Detalhe("02", "X", ""), RodapeC6Cnab400()});
     ADD_FAILURE() << "no error";
   } catch (const EConvertError& Erro) {
     EXPECT_EQ(std::string(Erro.what()),
@@ -215,7 +220,7 @@ TEST(C6Retorno, Leitura) {
 
   // With LeCedenteRetorno the file's beneficiary is taken.
   Boleto.LeCedenteRetorno = true;
-  Banco.LeRetorno400({Cabecalho(), Detalhe("02", "1", ""), Rodape()});
+  Banco.LeRetorno400({CabecalhoC6Cnab400(), Detalhe("02", "1", ""), RodapeC6Cnab400()});
   EXPECT_EQ(Boleto.Cedente.Nome, "EMPRESA DO ARQUIVO");
   EXPECT_EQ(Boleto.Cedente.CodigoCedente, "000004567890");
 }
@@ -254,7 +259,7 @@ TEST(C6IdaEVolta, RemessaERetorno) {
   const size_t Detalhes[] = {1, 2, 3};
   const char* Codigos[] = {"02", "06", "03"};
   const char* Motivos[] = {"", "", "AB00CD"};
-  std::vector<std::string> Retorno{Cabecalho()};
+  std::vector<std::string> Retorno{CabecalhoC6Cnab400()};
   for (size_t I = 0; I < 3; ++I) {
     const std::string& D = Linhas[Detalhes[I]];
     Retorno.push_back(MontaLinha(400, {{1, "102"},
@@ -269,7 +274,7 @@ TEST(C6IdaEVolta, RemessaERetorno) {
                                        {153, Posicoes(D, 127, 139)},
                                        {378, Motivos[I]}}));
   }
-  Retorno.push_back(Rodape());
+  Retorno.push_back(RodapeC6Cnab400());
   const std::string ArquivoRetorno = Pasta.Arquivo("retorno.ret");
   GravaArquivoRemessa(ArquivoRetorno, Retorno);
 

@@ -12,16 +12,17 @@
 
 namespace {
 
-const std::string CarteiraInvalida = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+const std::string CarteiraInvalidaCaixaEconomicaCnab =
+    "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
+void PreparaCaixaEconomicaCnab(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobCaixaEconomica, Layout);
   Boleto.Cedente.CodigoCedente = "123456";
   Boleto.Cedente.AtribuiAgencia("1234");
 }
 
 // Carteira "RG" issued by the beneficiary: 150,75 due on 10/05/2024.
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
+TVEZuTitulo& NovoTituloCaixaEconomicaCnab(TVEZuBoleto& Boleto) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("RG");
   T.AtribuiNossoNumero("123");
@@ -80,9 +81,9 @@ void ConfereTrechos(const std::string& Linha, const std::vector<TTrecho>& Trecho
 
 TEST(CaixaEconomicaCnab400, CabecalhoDetalheMensagemERodape) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomicaCnab(Boleto);
   Boleto.Cedente.ResponEmissao = tbCliEmite;
-  NovoTitulo(Boleto).Mensagem = {"Linha um", "Linha dois"};
+  NovoTituloCaixaEconomicaCnab(Boleto).Mensagem = {"Linha um", "Linha dois"};
   const std::vector<std::string> Remessa = Remessa400(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   ConfereSequencias(Remessa);
@@ -250,8 +251,8 @@ TEST(CaixaEconomicaCnab400, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    PreparaCaixaEconomicaCnab(Boleto);
+    TVEZuTitulo& T = NovoTituloCaixaEconomicaCnab(Boleto);
     T.Instrucao1 = "77";
     C.Ajusta(Boleto, T);
     const std::vector<std::string> Remessa = Remessa400(Boleto);
@@ -268,16 +269,16 @@ TEST(CaixaEconomicaCnab400, CarteiraOuEmissaoRecusadas) {
     const char *Carteira, *Mensagem;
     TVEZuResponEmissao Emissao;
   } Casos[] = {
-      {"rg", CarteiraInvalida.c_str(), tbCliEmite},
+      {"rg", CarteiraInvalidaCaixaEconomicaCnab.c_str(), tbCliEmite},
       {"RG", "Emissão tbBancoPreEmite não é aceita pela Caixa Economica Federal", tbBancoPreEmite},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Mensagem);
     for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
       TVEZuBoleto Boleto;
-      Prepara(Boleto, Layout);
+      PreparaCaixaEconomicaCnab(Boleto, Layout);
       Boleto.Cedente.ResponEmissao = C.Emissao;
-      TVEZuTitulo& T = NovoTitulo(Boleto);
+      TVEZuTitulo& T = NovoTituloCaixaEconomicaCnab(Boleto);
       T.AtribuiCarteira(C.Carteira);
       T.Instrucao1 = "77";
       auto& Caixa = dynamic_cast<TVEZuCaixaEconomica&>(Boleto.Banco.BancoClass());
@@ -307,8 +308,8 @@ TEST(CaixaEconomicaCnab240, NumeracaoETrailers) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Linhas);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
-    NovoTitulo(Boleto).Mensagem = C.Mensagem;
+    PreparaCaixaEconomicaCnab(Boleto, c240);
+    NovoTituloCaixaEconomicaCnab(Boleto).Mensagem = C.Mensagem;
     const std::vector<std::string> Linhas = Remessa240(Boleto);
     ASSERT_EQ(Linhas.size(), C.Linhas);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));
@@ -326,9 +327,9 @@ TEST(CaixaEconomicaCnab240, NumeracaoETrailers) {
 
 TEST(CaixaEconomicaCnab240, CabecalhosESegmentos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCaixaEconomicaCnab(Boleto, c240);
   Boleto.Cedente.ResponEmissao = tbBancoNaoReemite;
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  TVEZuTitulo& T = NovoTituloCaixaEconomicaCnab(Boleto);
   T.Sacado.SacadoAvalista.NomeAvalista = "Fiador";
   T.Sacado.SacadoAvalista.Pessoa = pJuridica;
   T.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
@@ -506,8 +507,8 @@ TEST(CaixaEconomicaCnab240, CamposDosSegmentos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
-    C.Ajusta(Boleto, NovoTitulo(Boleto));
+    PreparaCaixaEconomicaCnab(Boleto, c240);
+    C.Ajusta(Boleto, NovoTituloCaixaEconomicaCnab(Boleto));
     const std::vector<std::string> Linhas = Remessa240(Boleto);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));
     ASSERT_LT(C.Linha, Linhas.size());
@@ -517,8 +518,8 @@ TEST(CaixaEconomicaCnab240, CamposDosSegmentos) {
 
 TEST(CaixaEconomicaCnab240, ContadoresEntreRemessas) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaCaixaEconomicaCnab(Boleto, c240);
+  TVEZuTitulo& T = NovoTituloCaixaEconomicaCnab(Boleto);
   auto& Caixa = dynamic_cast<TVEZuCaixaEconomica&>(Boleto.Banco.BancoClass());
   Caixa.MontaCabecalhoRemessa240(1);
   Caixa.MontaDetalheRemessa240(T);
@@ -569,7 +570,7 @@ std::string DetalheRetorno400Caixa(const std::string& Modalidade, const std::str
 
 TEST(CaixaEconomicaRetorno400, OcorrenciasMotivosECampos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomicaCnab(Boleto);
   Boleto.Banco.BancoClass().LeRetorno400(
       {CabecalhoRetorno400Caixa(), DetalheRetorno400Caixa("14", "02", "05"),
        DetalheRetorno400Caixa("21", "99", "05"), MontaLinha(400, {{1, "9"}})});
@@ -599,9 +600,9 @@ TEST(CaixaEconomicaRetorno400, OcorrenciasMotivosECampos) {
 
 TEST(CaixaEconomicaRetorno400, OutroBancoEModalidadeInvalida) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomicaCnab(Boleto);
   Boleto.NomeArqRetorno = "ret.txt";
-  NovoTitulo(Boleto);
+  NovoTituloCaixaEconomicaCnab(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] {
               Banco.LeRetorno400({CabecalhoRetorno400Caixa("001"), MontaLinha(400, {{1, "9"}})});
@@ -686,7 +687,7 @@ std::vector<std::string> Retorno240(std::vector<std::string> Detalhes,
 
 TEST(CaixaEconomicaRetorno240, SegmentosTUW) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCaixaEconomicaCnab(Boleto, c240);
   Boleto.Banco.BancoClass().LeRetorno240(
       Retorno240({SegmentoU("000000000099999"), SegmentoT("06", "000000000000123", "0301", "000"),
                   SegmentoT("03", "000000000000124", "08", "A12"), SegmentoU("000000000015075"),
@@ -735,7 +736,7 @@ TEST(CaixaEconomicaRetorno240, CedenteDoArquivoPorVersao) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Versao);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
+    PreparaCaixaEconomicaCnab(Boleto, c240);
     Boleto.LeCedenteRetorno = true;
     Boleto.Banco.BancoClass().LeRetorno240(Retorno240({}, Arquivo240(C.Versao, C.Codigo)));
     EXPECT_EQ(Boleto.Cedente.CodigoCedente, C.CodigoCedente);
@@ -765,7 +766,7 @@ TEST(CaixaEconomicaRetorno240, ConferenciasDoArquivo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
+    PreparaCaixaEconomicaCnab(Boleto, c240);
     Boleto.NomeArqRetorno = "ret.txt";
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno240(C.Linhas); }), C.Mensagem);
   }

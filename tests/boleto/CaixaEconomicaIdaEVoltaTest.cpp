@@ -8,15 +8,16 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+void PreparaCaixaEconomicaIdaEVolta(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo,
+                                    TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, Tipo, Layout);
   Boleto.Cedente.CodigoCedente = "123456";
   Boleto.Cedente.AtribuiAgencia("1234");
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Documento,
-                        const char* Valor) {
+TVEZuTitulo& NovoTituloCaixaEconomicaIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                               const std::string& NossoNumero,
+                                               const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -65,10 +66,12 @@ void ConfereTitulo(const TVEZuTitulo& T, const TEsperado& E) {
 TEST(CaixaEconomicaIdaEVolta, Cnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobCaixaEconomica, c400);
-  NovoTitulo(Boleto, "RG", "123", "NF1", "150.75").Mensagem = {"Linha 1", "Linha 2"};
-  NovoTitulo(Boleto, "SR", "124", "NF2", "20").Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  NovoTitulo(Boleto, "RG", "125", "NF3", "30");
+  PreparaCaixaEconomicaIdaEVolta(Boleto, cobCaixaEconomica, c400);
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "RG", "123", "NF1", "150.75").Mensagem = {"Linha 1",
+                                                                                      "Linha 2"};
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "SR", "124", "NF2", "20")
+      .Sacado.SacadoAvalista.NomeAvalista = "Avalista";
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "RG", "125", "NF3", "30");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -103,7 +106,7 @@ TEST(CaixaEconomicaIdaEVolta, Cnab400) {
   Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobCaixaEconomica, c400);
+  PreparaCaixaEconomicaIdaEVolta(Leitura, cobCaixaEconomica, c400);
   Leitura.Banco.BancoClass().LeRetorno400(GravaELe(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
@@ -130,10 +133,11 @@ TEST(CaixaEconomicaIdaEVolta, Cnab400) {
 TEST(CaixaEconomicaIdaEVolta, Cnab240) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobCaixaEconomica, c240);
-  NovoTitulo(Boleto, "RG", "123", "NF1", "150.75").Mensagem = {"Um", "Dois", "Tres"};
-  NovoTitulo(Boleto, "SR", "124", "NF2", "20");
-  NovoTitulo(Boleto, "RG", "125", "NF3", "30");
+  PreparaCaixaEconomicaIdaEVolta(Boleto, cobCaixaEconomica, c240);
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "RG", "123", "NF1", "150.75").Mensagem = {"Um", "Dois",
+                                                                                      "Tres"};
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "SR", "124", "NF2", "20");
+  NovoTituloCaixaEconomicaIdaEVolta(Boleto, "RG", "125", "NF3", "30");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(3)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -171,7 +175,7 @@ TEST(CaixaEconomicaIdaEVolta, Cnab240) {
   Retorno.push_back(MontaLinha(240, {{1, "10499999"}}));
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobCaixaEconomica, c240);
+  PreparaCaixaEconomicaIdaEVolta(Leitura, cobCaixaEconomica, c240);
   Leitura.Banco.BancoClass().LeRetorno240(GravaELe(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   EXPECT_EQ(Leitura.DataArquivo, EncodeDate(2025, 3, 21));

@@ -10,17 +10,18 @@
 
 namespace {
 
-const std::string CarteiraInvalida = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+const std::string CarteiraInvalidaCaixaEconomica = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Codigo = "123456",
-             const std::string& Agencia = "1234") {
+void PreparaCaixaEconomica(TVEZuBoleto& Boleto, const std::string& Codigo = "123456",
+                           const std::string& Agencia = "1234") {
   PreparaCedente(Boleto, cobCaixaEconomica);
   Boleto.Cedente.CodigoCedente = Codigo;
   Boleto.Cedente.AtribuiAgencia(Agencia);
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, bool EmissaoPeloBanco = false) {
+TVEZuTitulo& NovoTituloCaixaEconomica(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                      const std::string& NossoNumero,
+                                      bool EmissaoPeloBanco = false) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.EmissaoPeloBanco = EmissaoPeloBanco;
@@ -92,10 +93,11 @@ TEST(CaixaEconomica, CamposDoBoleto) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Codigo, C.Agencia);
+    PreparaCaixaEconomica(Boleto, C.Codigo, C.Agencia);
     Boleto.Banco.AtribuiLayoutVersaoArquivo(C.VersaoArquivo);
     Boleto.Banco.AtribuiLayoutVersaoLote(C.VersaoLote);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero, C.EmissaoPeloBanco);
+    const TVEZuTitulo& T =
+        NovoTituloCaixaEconomica(Boleto, C.Carteira, C.NossoNumero, C.EmissaoPeloBanco);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), C.AgenciaConta);
@@ -108,9 +110,9 @@ TEST(CaixaEconomica, CamposDoBoleto) {
 
 TEST(CaixaEconomica, ExemploCompleto) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomica(Boleto);
   EXPECT_EQ(Boleto.Cedente.Agencia(), "01234");
-  TVEZuTitulo& T = NovoTitulo(Boleto, "RG", "123");
+  TVEZuTitulo& T = NovoTituloCaixaEconomica(Boleto, "RG", "123");
   T.Aceite = acSim;
   const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Barras, "10497971200000150751234560000100040000001230");
@@ -121,8 +123,8 @@ TEST(CaixaEconomica, ExemploCompleto) {
 
 TEST(CaixaEconomica, ValorVencimentoEAceite) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "SR", "123", true);
+  PreparaCaixaEconomica(Boleto);
+  TVEZuTitulo& T = NovoTituloCaixaEconomica(Boleto, "SR", "123", true);
   T.AtribuiValorDocumento(Currency::DeTexto("0.01"));
   T.AtribuiVencimento(0);
   T.Aceite = acNao;
@@ -135,24 +137,27 @@ TEST(CaixaEconomica, ValorVencimentoEAceite) {
   EXPECT_EQ(Boleto.Banco.BancoClass().PegaAceiteSN(T), "N");
 }
 
-TEST(CaixaEconomica, CarteiraInvalida) {
+TEST(CaixaEconomica, CarteiraInvalidaCaixaEconomica) {
   for (const char* Carteira : {"rg", "RG ", "sr", "11"}) {
     SCOPED_TRACE(std::string("[") + Carteira + "]");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "RG", "123");
+    PreparaCaixaEconomica(Boleto);
+    TVEZuTitulo& T = NovoTituloCaixaEconomica(Boleto, "RG", "123");
     T.AtribuiCarteira(Carteira);
     const std::string Antes = T.Carteira();
-    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.CalculaDigitoNossoNumero(T); }), CarteiraInvalida);
-    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }), CarteiraInvalida);
-    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.PegaNossoNumeroImpresso(T); }), CarteiraInvalida);
+    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.CalculaDigitoNossoNumero(T); }),
+              CarteiraInvalidaCaixaEconomica);
+    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }),
+              CarteiraInvalidaCaixaEconomica);
+    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.PegaNossoNumeroImpresso(T); }),
+              CarteiraInvalidaCaixaEconomica);
     EXPECT_EQ(T.Carteira(), Antes);
   }
 }
 
 TEST(CaixaEconomica, SeletorDoBanco) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomica(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 104);
   EXPECT_EQ(Boleto.Banco.Digito(), 0);
   EXPECT_EQ(Boleto.Banco.Nome(), "Caixa Economica Federal");
@@ -170,7 +175,7 @@ TEST(CaixaEconomica, SeletorDoBanco) {
   ASSERT_EQ(Boleto.Banco.OrientacoesBanco().size(), 1u);
   EXPECT_TRUE(Boleto.Banco.OrientacoesBanco()[0].ends_with(
       "\r\nOuvidoria: 0800 725 7474 - caixa.br"));
-  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTitulo(Boleto, "RG", "123")),
+  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTituloCaixaEconomica(Boleto, "RG", "123")),
             "10497971200000150751234560000100040000001230");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().ValidaDigitoAgencia(); }), "(nada)");
 }
@@ -195,7 +200,7 @@ TEST(CaixaEconomica, TabelasDeOcorrencias) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Layout) + " " + std::to_string(C.Codigo));
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCaixaEconomica(Boleto);
     Boleto.LayoutRemessa = C.Layout;
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
@@ -236,12 +241,12 @@ TEST(CaixaEconomica, MotivosECanais) {
     SCOPED_TRACE(std::to_string(C.Layout) + " " + std::to_string(C.Tipo) + " " +
                  std::to_string(C.Motivo));
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCaixaEconomica(Boleto);
     Boleto.LayoutRemessa = C.Layout;
     EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaEconomica(Boleto);
   auto& Caixa = dynamic_cast<TVEZuCaixaEconomica&>(Boleto.Banco.BancoClass());
   EXPECT_EQ(Caixa.DescreveCanalLiquidacao(3), "Agências CAIXA");
   EXPECT_EQ(Caixa.DescreveCanalLiquidacao(2), "Casa Lotérica");
@@ -265,7 +270,7 @@ TEST(CaixaEconomica, ComandosDeRemessa) {
     SCOPED_TRACE(C.Codigo);
     for (TVEZuLayoutRemessa Layout : {c240, c400}) {
       TVEZuBoleto Boleto;
-      Prepara(Boleto);
+      PreparaCaixaEconomica(Boleto);
       Boleto.LayoutRemessa = Layout;
       TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
       EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Tipo);

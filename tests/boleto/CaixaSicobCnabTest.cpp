@@ -9,16 +9,16 @@
 namespace {
 
 // The tests' beneficiary with agency 01234, code 87000012345 and account 00039232.
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout,
-             const std::string& Convenio = "123456") {
+void PreparaCaixaSicobCnab(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout,
+                           const std::string& Convenio = "123456") {
   PreparaCedente(Boleto, cobCaixaSicob, Layout);
   Boleto.Cedente.CodigoCedente = "87000012345";
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.Convenio = Convenio;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira = "SR",
-                        const std::string& NossoNumero = "12345678") {
+TVEZuTitulo& NovoTituloCaixaSicobCnab(TVEZuBoleto& Boleto, const std::string& Carteira = "SR",
+                                      const std::string& NossoNumero = "12345678") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -82,9 +82,9 @@ TEST(CaixaSicobCnab400, NossoNumeroPorCarteira) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c400, Caso.Convenio);
+    PreparaCaixaSicobCnab(Boleto, c400, Caso.Convenio);
     Boleto.Cedente.ResponEmissao = Caso.Emissao;
-    NovoTitulo(Boleto, Caso.Carteira);
+    NovoTituloCaixaSicobCnab(Boleto, Caso.Carteira);
     ConfereTrechos(Detalhe400(Boleto), {{1, 1, Caso.Inicio},
                                         {18, 33, "1234870000123452"},
                                         {63, 73, Caso.NossoNumero},
@@ -94,15 +94,15 @@ TEST(CaixaSicobCnab400, NossoNumeroPorCarteira) {
 
 TEST(CaixaSicobCnab400, Registros) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c400);
-  TVEZuTitulo& A = NovoTitulo(Boleto);
+  PreparaCaixaSicobCnab(Boleto, c400);
+  TVEZuTitulo& A = NovoTituloCaixaSicobCnab(Boleto);
   A.Instrucao1 = "06";
   A.DataProtesto = A.Vencimento() + 10;
   A.ValorDesconto = Currency::DeTexto("5");
   A.PercentualMulta = 2;
   A.Sacado.Pessoa = pOutras;
   A.Mensagem = {"pague em dia"};
-  TVEZuTitulo& B = NovoTitulo(Boleto, "CS", "1");
+  TVEZuTitulo& B = NovoTituloCaixaSicobCnab(Boleto, "CS", "1");
   B.Instrucao1 = "01";
   B.DataDesconto = EncodeDate(2024, 5, 5);
   B.Sacado.Pessoa = pNenhum;
@@ -137,7 +137,7 @@ TEST(CaixaSicobCnab400, Registros) {
 
 TEST(CaixaSicobCnab400, SemTitulosNaoHaCabecalho) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c400);
+  PreparaCaixaSicobCnab(Boleto, c400);
   std::vector<std::string> Remessa;
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaCabecalhoRemessa400(1, Remessa); }),
             "Nenhum título na lista: a remessa precisa de ao menos um título.");
@@ -145,9 +145,9 @@ TEST(CaixaSicobCnab400, SemTitulosNaoHaCabecalho) {
 
 TEST(CaixaSicobCnab400, LeituraDoRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c400);
+  PreparaCaixaSicobCnab(Boleto, c400);
   Boleto.NomeArqRetorno = "ret.txt ";
-  NovoTitulo(Boleto);
+  NovoTituloCaixaSicobCnab(Boleto);
   const std::vector<std::string> Linhas{
       CabecalhoRetorno(),
       MontaLinha(400, {{1, "7"},
@@ -216,7 +216,7 @@ TEST(CaixaSicobCnab400, LeituraDoRetorno) {
 
 TEST(CaixaSicobCnab400, LeituraTomaOCedenteSoComLeCedenteRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c400);
+  PreparaCaixaSicobCnab(Boleto, c400);
   Boleto.LeCedenteRetorno = true;
   Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno(), MontaLinha(400, {{1, "9"}})});
   EXPECT_EQ(Boleto.Cedente.Nome, "EMPRESA SICOB");
@@ -229,11 +229,11 @@ TEST(CaixaSicobCnab400, LeituraTomaOCedenteSoComLeCedenteRetorno) {
 
 TEST(CaixaSicobCnab240, Cabecalhos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCaixaSicobCnab(Boleto, c240);
   Boleto.Cedente.TipoInscricao = pFisica;
   Boleto.Cedente.AtribuiCNPJCPF("12345678909");
   Boleto.Homologacao = true;
-  NovoTitulo(Boleto);
+  NovoTituloCaixaSicobCnab(Boleto);
   const std::vector<std::string> Linhas = Remessa240(Boleto);
   ASSERT_EQ(Linhas.size(), 7u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
@@ -252,8 +252,8 @@ TEST(CaixaSicobCnab240, Cabecalhos) {
 
 TEST(CaixaSicobCnab240, Segmentos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
-  TVEZuTitulo& A = NovoTitulo(Boleto);
+  PreparaCaixaSicobCnab(Boleto, c240);
+  TVEZuTitulo& A = NovoTituloCaixaSicobCnab(Boleto);
   A.SeuNumero = "S1";
   A.ValorMoraJuros = Currency::DeTexto("0.50");
   A.PercentualMulta = 2.5;
@@ -261,7 +261,7 @@ TEST(CaixaSicobCnab240, Segmentos) {
   A.DataBaixa = A.Vencimento() + 120;
   A.Sacado.Pessoa = pJuridica;
   A.Sacado.SacadoAvalista.Pessoa = pFisica;
-  TVEZuTitulo& B = NovoTitulo(Boleto, "CS", "1");
+  TVEZuTitulo& B = NovoTituloCaixaSicobCnab(Boleto, "CS", "1");
   B.SeuNumero = "  ";
   B.NumeroDocumento = "DOC2";
   B.Sacado.Pessoa = pNenhum;
@@ -298,11 +298,11 @@ TEST(CaixaSicobCnab240, Segmentos) {
 
 TEST(CaixaSicobCnab240, RecusasDaRemessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCaixaSicobCnab(Boleto, c240);
   TVEZuBancoClass& L = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] { L.MontaCabecalhoRemessa240(1); }),
             "Nenhum título na lista: a remessa precisa de ao menos um título.");
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  TVEZuTitulo& T = NovoTituloCaixaSicobCnab(Boleto);
   Boleto.Cedente.ResponEmissao = tbBancoPreEmite;
   EXPECT_EQ(MensagemDe([&] { L.MontaDetalheRemessa240(T); }),
             "Emissão tbBancoPreEmite não é aceita pela Caixa Economica Federal (SICOB)");
@@ -310,7 +310,7 @@ TEST(CaixaSicobCnab240, RecusasDaRemessa) {
 
 TEST(CaixaSicobCnab240, LeituraDoRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCaixaSicobCnab(Boleto, c240);
   Boleto.NomeArqRetorno = "ret.txt ";
   TVEZuBancoClass& L = Boleto.Banco.BancoClass();
   const std::string Arquivo = MontaLinha(240, {{1, "10400000"},

@@ -13,8 +13,9 @@
 namespace {
 
 // The tests' beneficiary with agency 01234 and code 87000012345.
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio = "123456",
-             TVEZuTipoCarteira TipoCarteira = tctSimples, TVEZuLayoutRemessa Layout = c400) {
+void PreparaCaixaSicob(TVEZuBoleto& Boleto, const std::string& Convenio = "123456",
+                       TVEZuTipoCarteira TipoCarteira = tctSimples,
+                       TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobCaixaSicob, Layout);
   Boleto.Cedente.CodigoCedente = "87000012345";
   Boleto.Cedente.AtribuiAgencia("1234");
@@ -22,8 +23,8 @@ void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio = "123456",
   Boleto.Cedente.TipoCarteira = TipoCarteira;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloCaixaSicob(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                  const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -66,8 +67,8 @@ TEST(CaixaSicob, NossoNumeroPorCarteiraEConvenio) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Caso.Convenio, Caso.TipoCarteira);
-    TVEZuTitulo& T = NovoTitulo(Boleto, Caso.Carteira, Caso.NossoNumero);
+    PreparaCaixaSicob(Boleto, Caso.Convenio, Caso.TipoCarteira);
+    TVEZuTitulo& T = NovoTituloCaixaSicob(Boleto, Caso.Carteira, Caso.NossoNumero);
     EXPECT_EQ(Layout(Boleto).CalculaTamanhoMaximoNossoNumero(Caso.Carteira, "", Caso.Convenio),
               Caso.Maximo);
     EXPECT_EQ(T.NossoNumero(), Caso.Guardado);
@@ -77,7 +78,7 @@ TEST(CaixaSicob, NossoNumeroPorCarteiraEConvenio) {
   }
 
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "8700001", tctEletronica);
+  PreparaCaixaSicob(Boleto, "8700001", tctEletronica);
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("SR");
   EXPECT_EQ(MensagemDe([&] { T.AtribuiNossoNumero("1234567890123456"); }),
@@ -104,8 +105,8 @@ TEST(CaixaSicob, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Caso.Convenio, Caso.TipoCarteira);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "SR", Caso.NossoNumero);
+    PreparaCaixaSicob(Boleto, Caso.Convenio, Caso.TipoCarteira);
+    TVEZuTitulo& T = NovoTituloCaixaSicob(Boleto, "SR", Caso.NossoNumero);
     const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Barras, Caso.Barras);
     EXPECT_EQ(Boleto.Banco.MontaLinhaDigitavel(Barras, T), Caso.Linha);
@@ -114,8 +115,8 @@ TEST(CaixaSicob, CodigoDeBarrasELinhaDigitavel) {
 
 TEST(CaixaSicob, CamposImpressosEDigitosDoCodigo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "SR", "12345678");
+  PreparaCaixaSicob(Boleto);
+  TVEZuTitulo& T = NovoTituloCaixaSicob(Boleto, "SR", "12345678");
   EXPECT_EQ(Boleto.Cedente.Agencia(), "01234");
   // 123487000012345 gives the digit 2; 00012345 alone 5.
   EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), "1234.870.00012345-2");
@@ -138,7 +139,7 @@ TEST(CaixaSicob, CamposImpressosEDigitosDoCodigo) {
 
 TEST(CaixaSicob, SeletorDoBanco) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaSicob(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 104);
   EXPECT_EQ(Boleto.Banco.Digito(), 0);
   EXPECT_EQ(Boleto.Banco.Nome(), "Caixa Economica Federal");
@@ -151,7 +152,7 @@ TEST(CaixaSicob, SeletorDoBanco) {
 
 TEST(CaixaSicob, TabelasDeOcorrencias) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCaixaSicob(Boleto);
   TVEZuBancoClass& L = Boleto.Banco.BancoClass();
   const struct {
     TVEZuLayoutRemessa Layout;

@@ -41,7 +41,8 @@ void CriaTitulos(TVEZuBoleto& Boleto, const std::string& Carteira) {
   Primeiro.DataProtesto = EncodeDate(2025, 3, 15);
 }
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+void PreparaCecredSICOOBIdaEVolta(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo,
+                                  TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, Tipo, Layout);
   Boleto.Cedente.Convenio = "1234567";
   Boleto.Cedente.CodigoTransmissao = "392327";
@@ -132,7 +133,7 @@ void SegmentosTU(std::vector<std::string>& Retorno, const std::string& P, const 
 
 TEST(CecredSICOOBIdaEVolta, AilosCnab400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobBancoCECRED, c400);
+  PreparaCecredSICOOBIdaEVolta(Boleto, cobBancoCECRED, c400);
   CriaTitulos(Boleto, "9");
   const PastaTemporaria Pasta;
   const std::vector<std::string> Enviada = Remessa(Boleto, c400);
@@ -168,7 +169,7 @@ TEST(CecredSICOOBIdaEVolta, AilosCnab400) {
   Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
   TVEZuBoleto Lido;
-  Prepara(Lido, cobBancoCECRED, c400);
+  PreparaCecredSICOOBIdaEVolta(Lido, cobBancoCECRED, c400);
   Lido.Banco.BancoClass().LeRetorno400(PeloArquivo(Pasta, "retorno.ret", Retorno));
   ConfereTitulos(
       Boleto, Lido, Respostas,
@@ -180,7 +181,7 @@ TEST(CecredSICOOBIdaEVolta, AilosCnab400) {
 
 TEST(CecredSICOOBIdaEVolta, AilosCnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobBancoCECRED, c240);
+  PreparaCecredSICOOBIdaEVolta(Boleto, cobBancoCECRED, c240);
   CriaTitulos(Boleto, "1");
   const PastaTemporaria Pasta;
   const std::vector<std::string> Enviada = Remessa(Boleto, c240);
@@ -213,7 +214,7 @@ TEST(CecredSICOOBIdaEVolta, AilosCnab240) {
   Retorno.insert(Retorno.end(), Gravada.end() - 2, Gravada.end());
 
   TVEZuBoleto Lido;
-  Prepara(Lido, cobBancoCECRED, c240);
+  PreparaCecredSICOOBIdaEVolta(Lido, cobBancoCECRED, c240);
   Lido.Banco.BancoClass().LeRetorno240(PeloArquivo(Pasta, "retorno.ret", Retorno));
   ConfereTitulos(
       Boleto, Lido, Respostas,
@@ -224,7 +225,7 @@ TEST(CecredSICOOBIdaEVolta, AilosCnab240) {
 
 TEST(CecredSICOOBIdaEVolta, BancoBrasilSICOOBCnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobBancoDoBrasilSICOOB, c240);
+  PreparaCecredSICOOBIdaEVolta(Boleto, cobBancoDoBrasilSICOOB, c240);
   CriaTitulos(Boleto, "17");
   const PastaTemporaria Pasta;
   const std::vector<std::string> Enviada = Remessa(Boleto, c240);
@@ -257,7 +258,7 @@ TEST(CecredSICOOBIdaEVolta, BancoBrasilSICOOBCnab240) {
   Retorno.push_back(MontaLinha(240, {{1, "75600015"}}));
 
   TVEZuBoleto Lido;
-  Prepara(Lido, cobBancoDoBrasilSICOOB, c240);
+  PreparaCecredSICOOBIdaEVolta(Lido, cobBancoDoBrasilSICOOB, c240);
   Lido.Banco.BancoClass().LeRetorno240(PeloArquivo(Pasta, "retorno.ret", Retorno));
   ConfereTitulos(
       Boleto, Lido, Respostas,

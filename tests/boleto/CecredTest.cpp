@@ -10,7 +10,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
+void PreparaCecred(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobBancoCECRED, Layout);
   Boleto.Cedente.Convenio = "1234567";
   Boleto.NomeArqRetorno = "ret.txt ";
@@ -20,8 +20,8 @@ TVEZuBancoCecred& Layout(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoCecred&>(Boleto.Banco.BancoClass());
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Valor = "150") {
+TVEZuTitulo& NovoTituloCecred(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                              const std::string& Valor = "150") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero(NossoNumero);
@@ -73,7 +73,7 @@ TEST(Cecred, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Conta);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCecred(Boleto);
     Boleto.Cedente.Convenio = C.Convenio;
     Boleto.Cedente.AtribuiConta(C.Conta);
     Boleto.Cedente.ContaDigito = "9";
@@ -88,8 +88,8 @@ TEST(Cecred, CodigoDeBarrasELinhaDigitavel) {
   }
 
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "3000000000");
+  PreparaCecred(Boleto);
+  TVEZuTitulo& T = NovoTituloCecred(Boleto, "3000000000");
   const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Posicoes(Barras, 26, 33), "00392327");
   EXPECT_EQ(Posicoes(Barras, 34, 42), "000000000");  // beyond 32 bits
@@ -114,22 +114,22 @@ TEST(Cecred, DigitoENossoNumeroCompleto) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Conta) + "/" + C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCecred(Boleto);
     Boleto.Cedente.AtribuiConta(C.Conta);
     Boleto.Cedente.ContaDigito = C.Digito;
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloCecred(Boleto, C.NossoNumero);
     EXPECT_EQ(Layout(Boleto).MontaNossoNumeroCompleto(T), C.Completo);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Completo);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.DigitoNossoNumero);
   }
 
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCecred(Boleto);
   Boleto.Cedente.AtribuiAgencia("0101");
   Boleto.Cedente.AgenciaDigito = "5";
   Boleto.Cedente.AtribuiConta("0001448");
   Boleto.Cedente.ContaDigito = "6";
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloCecred(Boleto, "1");
   EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), "0101-5/1448-6");
   EXPECT_EQ(T.NossoNumero(), "00000000000000001");
 
@@ -143,12 +143,12 @@ TEST(Cecred, DigitoENossoNumeroCompleto) {
 
 TEST(Cecred, Cnab400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCecred(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& ComMulta = NovoTituloCecred(Boleto, "1");
   ComMulta.PercentualMulta = 2.5;
   ComMulta.DataMoraJuros = EncodeDate(2025, 3, 21);
-  NovoTitulo(Boleto, "2");
+  NovoTituloCecred(Boleto, "2");
 
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(12, Remessa);
@@ -189,8 +189,8 @@ TEST(Cecred, Cnab400) {
 
 TEST(Cecred, Cnab400CasosDoDetalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaCecred(Boleto);
+  TVEZuTitulo& T = NovoTituloCecred(Boleto, "1");
   const TDateTime Vencimento = T.Vencimento();
   const struct {
     const char* Caso;
@@ -240,8 +240,8 @@ TEST(Cecred, Cnab400CasosDoDetalhe) {
 
 TEST(Cecred, CodigosDeComando) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaCecred(Boleto);
+  TVEZuTitulo& T = NovoTituloCecred(Boleto, "1");
   const struct {
     TVEZuTipoOcorrencia Tipo;
     const char* Cnab400;
@@ -280,7 +280,7 @@ TEST(Cecred, CodigosDeComando) {
 
 TEST(Cecred, TabelasPorLayout) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCecred(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     TVEZuLayoutRemessa Layout;
@@ -339,10 +339,10 @@ TEST(Cecred, TabelasPorLayout) {
 
 TEST(Cecred, Cnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCecred(Boleto, c240);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  NovoTitulo(Boleto, "1", "100");
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2", "150");
+  NovoTituloCecred(Boleto, "1", "100");
+  TVEZuTitulo& ComMulta = NovoTituloCecred(Boleto, "2", "150");
   ComMulta.PercentualMulta = 2;
   ComMulta.DataMoraJuros = EncodeDate(2025, 3, 21);
 
@@ -388,8 +388,8 @@ TEST(Cecred, Cnab240) {
 
 TEST(Cecred, Cnab240CamposDoTitulo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1", "150");
+  PreparaCecred(Boleto, c240);
+  TVEZuTitulo& T = NovoTituloCecred(Boleto, "1", "150");
   EXPECT_EQ(Posicoes(SegmentoP(Boleto, T), 107, 108), "02");
   T.EspecieDoc = "NP";
   EXPECT_EQ(Posicoes(SegmentoP(Boleto, T), 107, 108), "04");
@@ -459,8 +459,8 @@ std::string DetalheRetorno400Ailos(const std::string& NossoNumero, const std::st
 
 TEST(Cecred, Retorno400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto, "9");
+  PreparaCecred(Boleto);
+  NovoTituloCecred(Boleto, "9");
   EXPECT_EQ(MensagemDe([&] {
               Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno400Ailos("001"), "9"});
             }),
@@ -553,7 +553,7 @@ std::vector<std::string> Retorno240Ailos(const std::string& Cnpj) {
 
 TEST(Cecred, Retorno240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaCecred(Boleto, c240);
   EXPECT_EQ(MensagemDe(
                 [&] { Boleto.Banco.BancoClass().LeRetorno240(Retorno240Ailos("11444777000161")); }),
             "CNPJ\\CPF: 11444777000161 do arquivo não corresponde aos dados do Cedente!");

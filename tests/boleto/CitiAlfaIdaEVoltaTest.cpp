@@ -9,9 +9,9 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Documento,
-                        const char* Valor) {
+TVEZuTitulo& NovoTituloCitiAlfaIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                         const std::string& NossoNumero,
+                                         const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -30,7 +30,8 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
 }
 
 // The remittance of the boleto's titles, written to disk and read back.
-std::vector<std::string> GravaELe(TVEZuBoleto& Boleto, const PastaTemporaria& Pasta) {
+std::vector<std::string> GravaELeCitiAlfaIdaEVolta(TVEZuBoleto& Boleto,
+                                                   const PastaTemporaria& Pasta) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
@@ -56,9 +57,9 @@ TEST(CitiAlfaIdaEVolta, CitiBank240) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobCitiBank, c240);
-  NovoTitulo(Boleto, "100", "1", "NF1", "10.50");
-  NovoTitulo(Boleto, "100", "66660000003", "NF2", "20");
-  const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
+  NovoTituloCitiAlfaIdaEVolta(Boleto, "100", "1", "NF1", "10.50");
+  NovoTituloCitiAlfaIdaEVolta(Boleto, "100", "66660000003", "NF2", "20");
+  const std::vector<std::string> Linhas = GravaELeCitiAlfaIdaEVolta(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 8u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
 
@@ -114,12 +115,12 @@ TEST(CitiAlfaIdaEVolta, Alfa400) {
   PreparaCedente(Boleto, cobBancoAlfa);
   Boleto.Cedente.AtribuiAgencia("0278");
   Boleto.Cedente.AtribuiConta("0039232");
-  TVEZuTitulo& ComAvalista = NovoTitulo(Boleto, "09", "123", "NF1", "150.75");
+  TVEZuTitulo& ComAvalista = NovoTituloCitiAlfaIdaEVolta(Boleto, "09", "123", "NF1", "150.75");
   ComAvalista.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
   ComAvalista.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto, "09", "124", "NF2", "20");
+  TVEZuTitulo& ComMensagem = NovoTituloCitiAlfaIdaEVolta(Boleto, "09", "124", "NF2", "20");
   ComMensagem.Mensagem = {"Linha 1", "Linha 2", "Linha 3"};
-  const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
+  const std::vector<std::string> Linhas = GravaELeCitiAlfaIdaEVolta(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 5u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   EXPECT_EQ(Posicoes(Linhas[3], 1, 1), "2");

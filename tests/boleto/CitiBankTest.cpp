@@ -11,8 +11,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const char* Valor = "150") {
+TVEZuTitulo& NovoTituloCitiBank(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                const char* Valor = "150") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("100");
   T.AtribuiNossoNumero(NossoNumero);
@@ -32,7 +32,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
   return T;
 }
 
-std::vector<std::string> Remessa240(TVEZuBoleto& Boleto, int Numero = 7) {
+std::vector<std::string> Remessa240CitiBank(TVEZuBoleto& Boleto, int Numero = 7) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(Numero)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -42,8 +42,8 @@ std::vector<std::string> Remessa240(TVEZuBoleto& Boleto, int Numero = 7) {
 }
 
 // Segment P of the title alone in the list.
-std::string SegmentoP(TVEZuBoleto& Boleto) { return Remessa240(Boleto).at(2); }
-std::string SegmentoQ(TVEZuBoleto& Boleto) { return Remessa240(Boleto).at(3); }
+std::string SegmentoP(TVEZuBoleto& Boleto) { return Remessa240CitiBank(Boleto).at(2); }
+std::string SegmentoQ(TVEZuBoleto& Boleto) { return Remessa240CitiBank(Boleto).at(3); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ TEST(CitiBank, DigitoENossoNumeroImpresso) {
     SCOPED_TRACE(C.NossoNumero);
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobCitiBank);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloCitiBank(Boleto, C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.BancoClass().CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.BancoClass().PegaNossoNumeroImpresso(T), C.Impresso);
   }
@@ -102,7 +102,7 @@ TEST(CitiBank, CampoLivreCodigoDeBarrasELinha) {
 TEST(CitiBank, AgenciaContaImpressaEDigitosOpcionais) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobCitiBank);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloCitiBank(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.PegaAgenciaContaImpressa(T), "00278-5/000000039232-7");
   Boleto.Cedente.AgenciaDigito = " ";
@@ -115,10 +115,10 @@ TEST(CitiBank, AgenciaContaImpressaEDigitosOpcionais) {
 TEST(CitiBank, CabecalhosERodapesDaRemessa240) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobCitiBank, c240);
-  NovoTitulo(Boleto, "1", "10");
-  NovoTitulo(Boleto, "2", "20.50");
-  NovoTitulo(Boleto, "3", "0.25");
-  const std::vector<std::string> L = Remessa240(Boleto);
+  NovoTituloCitiBank(Boleto, "1", "10");
+  NovoTituloCitiBank(Boleto, "2", "20.50");
+  NovoTituloCitiBank(Boleto, "3", "0.25");
+  const std::vector<std::string> L = Remessa240CitiBank(Boleto);
   ASSERT_EQ(L.size(), 10u);
   EXPECT_TRUE(LargurasCorretas(L, 240));
   ConfereTrechos(L[0], {{1, 8, "74500000"},
@@ -144,8 +144,8 @@ TEST(CitiBank, CabecalhosERodapesDaRemessa240) {
 
   // A second remittance of the same layout carries only its own total.
   Boleto.ListadeBoletos.Limpa();
-  NovoTitulo(Boleto, "4", "1");
-  const std::vector<std::string> Segunda = Remessa240(Boleto);
+  NovoTituloCitiBank(Boleto, "4", "1");
+  const std::vector<std::string> Segunda = Remessa240CitiBank(Boleto);
   EXPECT_EQ(Posicoes(Segunda.at(4), 30, 46), "00000000000000100");
   EXPECT_EQ(dynamic_cast<TVEZuBancoCitiBank&>(Boleto.Banco.BancoClass()).ValorTotalRemessa,
             Currency(0));
@@ -182,7 +182,7 @@ TEST(CitiBank, CamposDoSegmentoP) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobCitiBank, c240);
-    C.Ajusta(NovoTitulo(Boleto, "1"));
+    C.Ajusta(NovoTituloCitiBank(Boleto, "1"));
     const std::string P = SegmentoP(Boleto);
     EXPECT_EQ(Utf8::Tamanho(P), 240u);
     EXPECT_EQ(Posicoes(P, C.Inicio, C.Fim), C.Esperado);
@@ -200,7 +200,7 @@ TEST(CitiBank, EmissorDoSegmentoP) {
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobCitiBank, c240);
     Boleto.Cedente.ResponEmissao = C.Responsavel;
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    const TVEZuTitulo& T = NovoTituloCitiBank(Boleto, "1");
     if (C.Codigo) {
       EXPECT_EQ(Posicoes(SegmentoP(Boleto), 61, 61), C.Codigo);
     } else {
@@ -215,7 +215,7 @@ TEST(CitiBank, EmissorDoSegmentoP) {
 TEST(CitiBank, CamposDoSegmentoQ) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobCitiBank, c240);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloCitiBank(Boleto, "1");
   std::string Q = SegmentoQ(Boleto);
   EXPECT_EQ(Utf8::Tamanho(Q), 240u);
   ConfereTrechos(Q, {{74, 113, PreencheDireita("Rua X", 40)},
@@ -235,7 +235,7 @@ TEST(CitiBank, CamposDoSegmentoQ) {
 TEST(CitiBank, RemessaCnab400Recusada) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobCitiBank);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  const TVEZuTitulo& T = NovoTituloCitiBank(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa400(1, Remessa); }),

@@ -9,8 +9,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const char* Valor) {
+TVEZuTitulo& NovoTituloCorrespondentesIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                                const std::string& NossoNumero, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -86,7 +86,7 @@ void Confere(TVEZuBoleto& Lido, const std::vector<TEsperado>& Esperados) {
   }
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapeCorrespondentesIdaEVolta = MontaLinha(400, {{1, "9"}});
 const Currency Cem = Currency::DeTexto("100");
 
 }  // namespace
@@ -95,8 +95,8 @@ TEST(CorrespondentesIdaEVolta, Rendimento) {
   const PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoRendimento);
-  NovoTitulo(Boleto, "06", "525", "100");
-  NovoTitulo(Boleto, "06", "526", "100").Mensagem = {"Primeira", "Segunda"};
+  NovoTituloCorrespondentesIdaEVolta(Boleto, "06", "525", "100");
+  NovoTituloCorrespondentesIdaEVolta(Boleto, "06", "526", "100").Mensagem = {"Primeira", "Segunda"};
   const std::vector<std::string> Remessa = RemessaGravada(Boleto, Pasta);
   ASSERT_EQ(Remessa.size(), 5u);
   const auto Resposta = [&](const std::string& Linha, const std::string& Codigo,
@@ -117,11 +117,11 @@ TEST(CorrespondentesIdaEVolta, Rendimento) {
   };
   TVEZuBoleto Lido;
   PreparaCedente(Lido, cobBancoRendimento);
-  LeResposta(Lido, Pasta,
-             {MontaLinha(400, {{27, Posicoes(Remessa[0], 27, 40)}, {77, "633"}, {95, "050325"}}),
-              Resposta(Remessa[1], "02", "0", "", ""),
-              Resposta(Remessa[2], "06", "10000", "060325", ""),
-              Resposta(Remessa[1], "03", "0", "", "00000021"), Rodape});
+  LeResposta(
+      Lido, Pasta,
+      {MontaLinha(400, {{27, Posicoes(Remessa[0], 27, 40)}, {77, "633"}, {95, "050325"}}),
+       Resposta(Remessa[1], "02", "0", "", ""), Resposta(Remessa[2], "06", "10000", "060325", ""),
+       Resposta(Remessa[1], "03", "0", "", "00000021"), RodapeCorrespondentesIdaEVolta});
   Confere(Lido,
           {{"00000000525", "06", "NF25", toRetornoRegistroConfirmado, "02-Entrada Confirmada", Cem,
             Currency(), 0, {}, {}},
@@ -137,8 +137,8 @@ TEST(CorrespondentesIdaEVolta, SafraBradesco) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobSafraBradesco);
   Boleto.Cedente.CodigoCedente = "02780003923270";
-  NovoTitulo(Boleto, "09", "12353", "100");
-  NovoTitulo(Boleto, "09", "12354", "50.50");
+  NovoTituloCorrespondentesIdaEVolta(Boleto, "09", "12353", "100");
+  NovoTituloCorrespondentesIdaEVolta(Boleto, "09", "12354", "50.50");
   const std::vector<std::string> Remessa = RemessaGravada(Boleto, Pasta);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_EQ(Posicoes(Remessa[3], 369, 391), "00000002000000000015050");
@@ -165,7 +165,7 @@ TEST(CorrespondentesIdaEVolta, SafraBradesco) {
              {MontaLinha(400, {{27, Posicoes(Remessa[0], 27, 40)}, {77, "422"}, {95, "050325"}}),
               Resposta(Remessa[1], "02", "0", "", "000"),
               Resposta(Remessa[2], "06", "5050", "060325", "000"),
-              Resposta(Remessa[1], "03", "0", "", "044"), Rodape});
+              Resposta(Remessa[1], "03", "0", "", "044"), RodapeCorrespondentesIdaEVolta});
   const Currency Meio = Currency::DeTexto("50.50");
   Confere(Lido, {{"000012353", "09", "NF53", toRetornoRegistroConfirmado, "02-Entrada Confirmada",
                   Cem, Currency(), 0, {}, {}},
@@ -183,7 +183,7 @@ TEST(CorrespondentesIdaEVolta, Bic) {
   Boleto.Cedente.Modalidade = "012";
   Boleto.Cedente.CodigoCedente = "345";
   Boleto.Cedente.CodigoTransmissao = "98765";
-  TVEZuTitulo& T = NovoTitulo(Boleto, "09", "000001", "100");
+  TVEZuTitulo& T = NovoTituloCorrespondentesIdaEVolta(Boleto, "09", "000001", "100");
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista Ltda";
   T.Sacado.SacadoAvalista.CNPJCPF = "11.222.333/0001-81";
   const std::vector<std::string> Remessa = RemessaGravada(Boleto, Pasta);
@@ -213,7 +213,7 @@ TEST(CorrespondentesIdaEVolta, Bic) {
   LeResposta(Lido, Pasta,
              {MontaLinha(400, {{27, "00000000000000000345"}, {77, "237"}, {95, "050325"}}),
               Resposta("02", "0", "", "00"), Resposta("06", "10000", "060325", "00"),
-              Resposta("03", "0", "", "08"), Rodape});
+              Resposta("03", "0", "", "08"), RodapeCorrespondentesIdaEVolta});
   Confere(Lido, {{"000001", "09", "NF01", toRetornoRegistroConfirmado, "02-Entrada Confirmada",
                   Cem, Currency(), 0, {"00"}, {"00-Ocorrencia aceita"}},
                  {"000001", "09", "NF01", toRetornoLiquidado, "06-Liquidação normal", Cem, Cem,
@@ -227,7 +227,8 @@ TEST(CorrespondentesIdaEVolta, BradescoSICOOB) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradescoSICOOB);
   Boleto.Cedente.Convenio = "123";
-  NovoTitulo(Boleto, "09", "000001", "100").Mensagem = {"Um", "Dois", "Tres"};
+  NovoTituloCorrespondentesIdaEVolta(Boleto, "09", "000001", "100").Mensagem = {"Um", "Dois",
+                                                                                "Tres"};
   const std::vector<std::string> Remessa = RemessaGravada(Boleto, Pasta);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_EQ(Posicoes(Remessa[2], 2, 161),
@@ -253,7 +254,7 @@ TEST(CorrespondentesIdaEVolta, BradescoSICOOB) {
   LeResposta(Lido, Pasta,
              {MontaLinha(400, {{77, "756"}, {95, "050325"}, {101, "0278500392327"}}),
               Resposta("02", "0", "", "00"), Resposta("06", "10000", "060325", "00"),
-              Resposta("03", "0", "", "0809"), Rodape});
+              Resposta("03", "0", "", "0809"), RodapeCorrespondentesIdaEVolta});
   Confere(Lido, {{"000001", "09", "NF01", toRetornoRegistroConfirmado, "02-Entrada Confirmada",
                   Cem, Currency(), 0, {"00"}, {"00-Ocorrencia aceita"}},
                  {"000001", "09", "NF01", toRetornoLiquidado, "06-Liquidação normal", Cem, Cem,

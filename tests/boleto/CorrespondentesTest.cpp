@@ -19,7 +19,7 @@ struct TCedenteCorrespondente {
 
 // An account longer than the layout's is given under the base layout, whose
 // accounts are longer.
-void Prepara(TVEZuBoleto& Boleto, const TCedenteCorrespondente& C) {
+void PreparaCorrespondentes(TVEZuBoleto& Boleto, const TCedenteCorrespondente& C) {
   const bool Longa = std::string_view(C.Conta).size() > 7;
   PreparaCedente(Boleto, Longa ? cobNenhum : C.Tipo);
   Boleto.Cedente.AtribuiConta(C.Conta);
@@ -30,8 +30,8 @@ void Prepara(TVEZuBoleto& Boleto, const TCedenteCorrespondente& C) {
   Boleto.Cedente.Convenio = C.Convenio;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, int Ano = 2024) {
+TVEZuTitulo& NovoTituloCorrespondentes(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                       const std::string& NossoNumero, int Ano = 2024) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.DataDocumento = EncodeDate(Ano, 4, 2);
   T.AtribuiCarteira(Carteira);
@@ -94,8 +94,8 @@ TEST(Correspondentes, DigitoENossoNumeroImpresso) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Tipo) + " " + C.Carteira + " " + C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, {C.Tipo});
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero, C.Ano);
+    PreparaCorrespondentes(Boleto, {C.Tipo});
+    TVEZuTitulo& T = NovoTituloCorrespondentes(Boleto, C.Carteira, C.NossoNumero, C.Ano);
     EXPECT_EQ(T.NossoNumero(), C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
@@ -109,12 +109,13 @@ TEST(Correspondentes, DigitoDoNossoNumeroNaRemessaDoBic) {
     const char *NossoNumero, *Digito;
   } Casos[] = {{"000001", "6"}, {"000009", "1"}, {"000013", "0"}, {"000004", "1"}};
   TVEZuBoleto Boleto;
-  Prepara(Boleto, {cobBicBanco});
+  PreparaCorrespondentes(Boleto, {cobBicBanco});
   auto& Bic = dynamic_cast<TVEZuBancoBic&>(Boleto.Banco.BancoClass());
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Bic.CalculaDigitoNossoNumeroRemessa(NovoTitulo(Boleto, "09", C.NossoNumero)),
-              C.Digito);
+    EXPECT_EQ(
+        Bic.CalculaDigitoNossoNumeroRemessa(NovoTituloCorrespondentes(Boleto, "09", C.NossoNumero)),
+        C.Digito);
   }
 }
 
@@ -142,8 +143,8 @@ TEST(Correspondentes, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.CodigoBarras);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Cedente);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    PreparaCorrespondentes(Boleto, C.Cedente);
+    TVEZuTitulo& T = NovoTituloCorrespondentes(Boleto, C.Carteira, C.NossoNumero);
     T.AtribuiVencimento(C.Vencimento);
     T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
@@ -169,8 +170,8 @@ TEST(Correspondentes, FatorDeVencimento) {
     for (const auto& C : Casos) {
       SCOPED_TRACE(std::to_string(Tipo) + " " + C.Fator);
       TVEZuBoleto Boleto;
-      Prepara(Boleto, {Tipo});
-      TVEZuTitulo& T = NovoTitulo(Boleto, "09", "1");
+      PreparaCorrespondentes(Boleto, {Tipo});
+      TVEZuTitulo& T = NovoTituloCorrespondentes(Boleto, "09", "1");
       T.AtribuiVencimento(C.Vencimento);
       T.AtribuiValorDocumento(Currency::DeTexto("10"));
       EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T).substr(5, 4), C.Fator);

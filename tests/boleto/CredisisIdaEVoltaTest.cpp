@@ -8,13 +8,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio, TVEZuLayoutRemessa Layout) {
+void PreparaCredisisIdaEVolta(TVEZuBoleto& Boleto, const std::string& Convenio,
+                              TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, cobCrediSIS, Layout);
   Boleto.Cedente.Convenio = Convenio;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Documento, const char* Valor) {
+TVEZuTitulo& NovoTituloCredisisIdaEVolta(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                         const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("18");
   T.AtribuiNossoNumero(NossoNumero);
@@ -31,14 +32,15 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
   return T;
 }
 
-std::vector<std::string> GravaELe(const PastaTemporaria& Pasta, const std::string& Nome,
-                                  const std::vector<std::string>& Linhas) {
+std::vector<std::string> GravaELeCredisisIdaEVolta(const PastaTemporaria& Pasta,
+                                                   const std::string& Nome,
+                                                   const std::vector<std::string>& Linhas) {
   const std::string Arquivo = Pasta.Arquivo(Nome);
   GravaArquivoRemessa(Arquivo, Linhas);
   return LeArquivoRetorno(Arquivo);
 }
 
-std::vector<std::string> Remessa400(TVEZuBoleto& Boleto) {
+std::vector<std::string> Remessa400CredisisIdaEVolta(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -74,11 +76,12 @@ TEST(CredisisIdaEVolta, Cnab400NosDoisConvenios) {
     SCOPED_TRACE(C.Convenio);
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio, c400);
-    NovoTitulo(Boleto, "123", "NF1", "150.75");
-    NovoTitulo(Boleto, "124", "NF2", "20");
-    NovoTitulo(Boleto, "125", "NF3", "30");
-    const std::vector<std::string> Linhas = GravaELe(Pasta, "remessa.rem", Remessa400(Boleto));
+    PreparaCredisisIdaEVolta(Boleto, C.Convenio, c400);
+    NovoTituloCredisisIdaEVolta(Boleto, "123", "NF1", "150.75");
+    NovoTituloCredisisIdaEVolta(Boleto, "124", "NF2", "20");
+    NovoTituloCredisisIdaEVolta(Boleto, "125", "NF3", "30");
+    const std::vector<std::string> Linhas =
+        GravaELeCredisisIdaEVolta(Pasta, "remessa.rem", Remessa400CredisisIdaEVolta(Boleto));
     ASSERT_EQ(Linhas.size(), 8u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     const std::string Detalhes[] = {Linhas[1], Linhas[3], Linhas[5]};
@@ -106,8 +109,9 @@ TEST(CredisisIdaEVolta, Cnab400NosDoisConvenios) {
     Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
     TVEZuBoleto Leitura;
-    Prepara(Leitura, C.Convenio, c400);
-    Leitura.Banco.BancoClass().LeRetorno400(GravaELe(Pasta, "retorno.ret", Retorno));
+    PreparaCredisisIdaEVolta(Leitura, C.Convenio, c400);
+    Leitura.Banco.BancoClass().LeRetorno400(
+        GravaELeCredisisIdaEVolta(Pasta, "retorno.ret", Retorno));
     EXPECT_EQ(Leitura.NumeroArquivo, 3);
     ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
     const TEsperado Esperados[] = {
@@ -149,15 +153,15 @@ TEST(CredisisIdaEVolta, Cnab400NosDoisConvenios) {
 TEST(CredisisIdaEVolta, Cnab240) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "100000", c240);
-  NovoTitulo(Boleto, "123", "NF1", "150.75");
-  NovoTitulo(Boleto, "124", "NF2", "20");
+  PreparaCredisisIdaEVolta(Boleto, "100000", c240);
+  NovoTituloCredisisIdaEVolta(Boleto, "123", "NF1", "150.75");
+  NovoTituloCredisisIdaEVolta(Boleto, "124", "NF2", "20");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(3)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
     Remessa.push_back(Banco.MontaDetalheRemessa240(Boleto.ListadeBoletos.PegaTitulo(I)));
   Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
-  const std::vector<std::string> Linhas = GravaELe(Pasta, "remessa.rem", Remessa);
+  const std::vector<std::string> Linhas = GravaELeCredisisIdaEVolta(Pasta, "remessa.rem", Remessa);
   ASSERT_EQ(Linhas.size(), 10u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
 
@@ -183,8 +187,8 @@ TEST(CredisisIdaEVolta, Cnab240) {
   Retorno.push_back(Linhas[9]);
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, "100000", c240);
-  Leitura.Banco.BancoClass().LeRetorno240(GravaELe(Pasta, "retorno.ret", Retorno));
+  PreparaCredisisIdaEVolta(Leitura, "100000", c240);
+  Leitura.Banco.BancoClass().LeRetorno240(GravaELeCredisisIdaEVolta(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 2u);
   const TEsperado Esperados[] = {

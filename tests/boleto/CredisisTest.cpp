@@ -11,14 +11,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Convenio = "100000",
-             TVEZuLayoutRemessa Layout = c400) {
+void PreparaCredisis(TVEZuBoleto& Boleto, const std::string& Convenio = "100000",
+                     TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobCrediSIS, Layout);
   Boleto.Cedente.Convenio = Convenio;
 }
 
 // 135,00 due on 10/03/2025, carteira 18.
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "95") {
+TVEZuTitulo& NovoTituloCredisis(TVEZuBoleto& Boleto, const std::string& NossoNumero = "95") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("18");
   T.AtribuiNossoNumero(NossoNumero);
@@ -39,7 +39,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "9
   return T;
 }
 
-std::vector<std::string> Remessa400(TVEZuBoleto& Boleto) {
+std::vector<std::string> Remessa400Credisis(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(5, Remessa);
@@ -49,7 +49,7 @@ std::vector<std::string> Remessa400(TVEZuBoleto& Boleto) {
   return Remessa;
 }
 
-std::vector<std::string> Remessa240(TVEZuBoleto& Boleto) {
+std::vector<std::string> Remessa240Credisis(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(5)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -74,13 +74,14 @@ TEST(Credisis, DigitoChaveCodigoDeBarrasEImpressos) {
   for (const auto& C : Digitos) {
     SCOPED_TRACE(C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    PreparaCredisis(Boleto);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloCredisis(Boleto, C.NossoNumero)),
+              C.Digito);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCredisis(Boleto);
   Boleto.Cedente.AtribuiAgencia("0278");
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  TVEZuTitulo& T = NovoTituloCredisis(Boleto);
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "09770278100000000095");
   const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Barras, "09799101600000135000000009770278100000000095");
@@ -97,7 +98,7 @@ TEST(Credisis, DigitoChaveCodigoDeBarrasEImpressos) {
 
 TEST(Credisis, Seletor) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCredisis(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 97);
   EXPECT_EQ(Boleto.Banco.Digito(), 3);
   EXPECT_EQ(Boleto.Banco.Nome(), "CrediSIS");
@@ -121,14 +122,14 @@ TEST(Credisis, TabelasPorLeiaute) {
   for (const auto& C : Ocorrencias) {
     SCOPED_TRACE(std::to_string(C.Layout) + " " + std::to_string(C.Codigo));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "100000", C.Layout);
+    PreparaCredisis(Boleto, "100000", C.Layout);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
     EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(C.Tipo), C.CodigoEscrito);
     EXPECT_EQ(Banco.DescreveTipoOcorrencia(C.Tipo), C.Texto);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCredisis(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoDespesasSustacaoProtesto), "97");
   EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoDespesasSustacaoProtesto),
@@ -153,16 +154,16 @@ TEST(Credisis, TabelasPorLeiaute) {
   for (const auto& C : Motivos) {
     SCOPED_TRACE(C.Texto);
     TVEZuBoleto B;
-    Prepara(B, "100000", C.Layout);
+    PreparaCredisis(B, "100000", C.Layout);
     EXPECT_EQ(B.Banco.BancoClass().DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
   }
 }
 
 TEST(CredisisCnab400, CabecalhoDetalheMultaERodape) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234");
-  NovoTitulo(Boleto, "123");
-  const std::vector<std::string> Remessa = Remessa400(Boleto);
+  PreparaCredisis(Boleto, "1234");
+  NovoTituloCredisis(Boleto, "123");
+  const std::vector<std::string> Remessa = Remessa400Credisis(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
@@ -292,10 +293,10 @@ TEST(CredisisCnab400, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "123");
+    PreparaCredisis(Boleto, C.Convenio);
+    TVEZuTitulo& T = NovoTituloCredisis(Boleto, "123");
     C.Ajusta(Boleto, T);
-    const std::vector<std::string> Remessa = Remessa400(Boleto);
+    const std::vector<std::string> Remessa = Remessa400Credisis(Boleto);
     ASSERT_EQ(Remessa.size(), 4u);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     ConfereTrechos(Remessa[1], C.Trechos);
@@ -318,8 +319,8 @@ TEST(CredisisCnab400, CarteiraENossoNumeroRecusados) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Mensagem);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Convenio);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    PreparaCredisis(Boleto, C.Convenio);
+    TVEZuTitulo& T = NovoTituloCredisis(Boleto, C.NossoNumero);
     T.AtribuiCarteira(C.Carteira);
     std::vector<std::string> Remessa{"cabecalho"};
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa); }),
@@ -364,7 +365,7 @@ std::string Detalhe400Curto(const std::string& Codigo, const std::string& Motivo
 
 TEST(CredisisRetorno400, ConvenioCurto) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCredisis(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   Banco.LeRetorno400({Cabecalho400(), Detalhe400Curto("03", "21"), Detalhe400Curto("06"),
                       MontaLinha(400, {{1, "9"}})});
@@ -403,7 +404,7 @@ TEST(CredisisRetorno400, ConvenioCurto) {
 
 TEST(CredisisRetorno400, ConvenioLongo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "1234567");
+  PreparaCredisis(Boleto, "1234567");
   Boleto.LeCedenteRetorno = true;
   Boleto.Banco.BancoClass().LeRetorno400({Cabecalho400(),
                                           MontaLinha(400, {{1, "7"},
@@ -433,15 +434,15 @@ TEST(CredisisRetorno400, ConvenioLongo) {
 
 TEST(CredisisCnab240, RemessaDeDoisTitulos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "100000", c240);
+  PreparaCredisis(Boleto, "100000", c240);
   Boleto.Cedente.AtribuiAgencia("0278");
-  TVEZuTitulo& Primeiro = NovoTitulo(Boleto);
+  TVEZuTitulo& Primeiro = NovoTituloCredisis(Boleto);
   Primeiro.ValorMoraJuros = Currency::DeTexto("1.50");
   Primeiro.EspecieDoc = "DMI";
   Primeiro.CodigoProtestoNegativacao = cpnNegativar;
   Primeiro.TipoDiasNegativacao = tcdUteis;
-  NovoTitulo(Boleto, "96");
-  const std::vector<std::string> Linhas = Remessa240(Boleto);
+  NovoTituloCredisis(Boleto, "96");
+  const std::vector<std::string> Linhas = Remessa240Credisis(Boleto);
   ASSERT_EQ(Linhas.size(), 10u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
   ConfereTrechos(Linhas[0], {{1, 18, "09700000         2"},
@@ -503,9 +504,9 @@ TEST(CredisisCnab240, EmissaoPorResponsavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Emissao);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, "100000", c240);
+    PreparaCredisis(Boleto, "100000", c240);
     Boleto.Cedente.ResponEmissao = C.Emissao;
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    TVEZuTitulo& T = NovoTituloCredisis(Boleto);
     if (*C.Codigo) {
       EXPECT_EQ(Posicoes(Boleto.Banco.BancoClass().MontaDetalheRemessa240(T), 61, 62), C.Codigo);
     } else {
@@ -548,7 +549,7 @@ TEST(CredisisRetorno240, SegmentosTEU) {
       MontaLinha(240, {{1, "09700015"}}),
       MontaLinha(240, {{1, "09799999"}})};
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "100000", c240);
+  PreparaCredisis(Boleto, "100000", c240);
   Boleto.Banco.BancoClass().LeRetorno240(Linhas);
   EXPECT_EQ(Boleto.NumeroArquivo, 12);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));

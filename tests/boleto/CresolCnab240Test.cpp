@@ -11,13 +11,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaCresolCnab240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoCresol, c240);
   Boleto.Cedente.Convenio = "123456";
   Boleto.NomeArqRetorno = "retorno.ret ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "00000000123") {
+TVEZuTitulo& NovoTituloCresolCnab240(TVEZuBoleto& Boleto,
+                                     const std::string& NossoNumero = "00000000123") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   T.AtribuiNossoNumero(NossoNumero);
@@ -39,7 +40,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "0
 }
 
 // The file: headers, the titles' segments and trailers, as lines.
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeCresolCnab240(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(7)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -62,8 +63,8 @@ std::string CabecalhoRetorno240(const std::string& Documento = "11222333000181")
                           {158, "000009"}});
 }
 
-std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
-                      std::initializer_list<TCampoLinha> Campos = {}) {
+std::string SegmentoTCresolCnab240(const std::string& Codigo, const std::string& NossoNumero,
+                                   std::initializer_list<TCampoLinha> Campos = {}) {
   std::string Linha = MontaLinha(240, {{1, "13300013"},
                                        {14, "T"},
                                        {16, Codigo},
@@ -79,7 +80,8 @@ std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
   return Linha;
 }
 
-std::string SegmentoU(const std::string& Recebido, const std::string& Credito = "00000000") {
+std::string SegmentoUCresolCnab240(const std::string& Recebido,
+                                   const std::string& Credito = "00000000") {
   return MontaLinha(240, {{1, "13300013"},
                           {14, "U"},
                           {78, PreencheEsquerda(Recebido, 15)},
@@ -100,7 +102,7 @@ std::vector<std::string> Retorno(std::initializer_list<std::string> Detalhes,
 
 TEST(CresolCnab240, CabecalhoComONomeDaCooperativa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCresolCnab240(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const std::vector<std::string> Linhas = LinhasDaRemessa({Banco.MontaCabecalhoRemessa240(7)});
   ASSERT_EQ(Linhas.size(), 2u);
@@ -172,12 +174,12 @@ TEST(CresolCnab240, CamposDosSegmentos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    PreparaCresolCnab240(Boleto);
+    TVEZuTitulo& T = NovoTituloCresolCnab240(Boleto);
     C.Ajusta(T);
     const std::string CodigoMora = T.CodigoMora();
     const TVEZuPessoa Pessoa = T.Sacado.Pessoa;
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    const std::vector<std::string> Linhas = RemessaDeCresolCnab240(Boleto);
     ASSERT_EQ(Linhas.size(), 6u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));
     for (const TTrecho& Trecho : C.P) {
@@ -195,13 +197,13 @@ TEST(CresolCnab240, CamposDosSegmentos) {
 
 TEST(CresolCnab240, NumeracaoDosSegmentos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto);
+  PreparaCresolCnab240(Boleto);
+  TVEZuTitulo& ComMulta = NovoTituloCresolCnab240(Boleto);
   ComMulta.PercentualMulta = 2.0;
-  NovoTitulo(Boleto, "00000000124");
+  NovoTituloCresolCnab240(Boleto, "00000000124");
   for (int Vez = 0; Vez < 2; ++Vez) {
     SCOPED_TRACE(Vez);
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    const std::vector<std::string> Linhas = RemessaDeCresolCnab240(Boleto);
     ASSERT_EQ(Linhas.size(), 9u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));
     const char* Esperados[] = {"00001P", "00002Q", "00003R", "00004P", "00005Q"};
@@ -218,8 +220,8 @@ TEST(CresolCnab240, NumeracaoDosSegmentos) {
 
 TEST(CresolCnab240, JurosSemCodigoAceito) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaCresolCnab240(Boleto);
+  TVEZuTitulo& T = NovoTituloCresolCnab240(Boleto);
   T.ValorMoraJuros = Currency::DeTexto("1");
   T.CodigoMoraJuros = cjIsento;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
@@ -234,11 +236,11 @@ TEST(CresolCnab240, Retorno) {
   {
     SCOPED_TRACE("U antes de T, motivos e característica");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolCnab240(Boleto);
     Boleto.Banco.BancoClass().LeRetorno240(
-        Retorno({SegmentoU("000000000009999"),
-                 SegmentoT("03", "00000000123", {{58, "3"}, {214, "A1  0008"}}),
-                 SegmentoU("000000000000000")}));
+        Retorno({SegmentoUCresolCnab240("000000000009999"),
+                 SegmentoTCresolCnab240("03", "00000000123", {{58, "3"}, {214, "A1  0008"}}),
+                 SegmentoUCresolCnab240("000000000000000")}));
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
     EXPECT_EQ(T.NossoNumero(), "00000000123");
@@ -257,10 +259,11 @@ TEST(CresolCnab240, Retorno) {
   {
     SCOPED_TRACE("posição 58 que não é número");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolCnab240(Boleto);
     try {
       Boleto.Banco.BancoClass().LeRetorno240(
-          Retorno({SegmentoT("02", "00000000123"), SegmentoT("02", "00000000124", {{58, "X"}})}));
+          Retorno({SegmentoTCresolCnab240("02", "00000000123"),
+                   SegmentoTCresolCnab240("02", "00000000124", {{58, "X"}})}));
       ADD_FAILURE() << "no error";
     } catch (const EConvertError& E) {
       EXPECT_NE(std::string(E.what()).find("Linha 4"), std::string::npos) << E.what();
@@ -270,7 +273,7 @@ TEST(CresolCnab240, Retorno) {
   {
     SCOPED_TRACE("outro documento");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolCnab240(Boleto);
     Boleto.CriaTituloNaLista();
     EXPECT_EQ(MensagemDe([&] {
                 Boleto.Banco.BancoClass().LeRetorno240(
@@ -282,7 +285,7 @@ TEST(CresolCnab240, Retorno) {
   {
     SCOPED_TRACE("outro banco");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolCnab240(Boleto);
     std::vector<std::string> Linhas = Retorno({});
     Linhas[0] = "237" + Posicoes(Linhas[0], 4, 240);
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno240(Linhas); }),
@@ -291,7 +294,7 @@ TEST(CresolCnab240, Retorno) {
   {
     SCOPED_TRACE("cedente do arquivo");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolCnab240(Boleto);
     Boleto.LeCedenteRetorno = true;
     Boleto.Cedente.AtribuiCNPJCPF("123.456.789-09");
     Boleto.Banco.BancoClass().LeRetorno240(Retorno({}));
@@ -310,9 +313,9 @@ TEST(CresolCnab240, Retorno) {
 TEST(CresolCnab240, IdaEVolta) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto).PercentualMulta = 2;
-  NovoTitulo(Boleto, "00000000124");
+  PreparaCresolCnab240(Boleto);
+  NovoTituloCresolCnab240(Boleto).PercentualMulta = 2;
+  NovoTituloCresolCnab240(Boleto, "00000000124");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(7)};
   for (size_t I = 0; I < 2; ++I)
@@ -327,20 +330,20 @@ TEST(CresolCnab240, IdaEVolta) {
   // The bank's answer: a T and a U per title, the P's own fields copied back.
   const auto Resposta = [&](size_t P, const char* Codigo, const char* Motivos) {
     const std::string& Linha = Linhas.at(P);
-    return SegmentoT(Codigo, Posicoes(Linha, 46, 56),
-                     {{59, Posicoes(Linha, 63, 77)},
-                      {74, Posicoes(Linha, 78, 100)},
-                      {106, Posicoes(Linha, 196, 220)},
-                      {214, Motivos}});
+    return SegmentoTCresolCnab240(Codigo, Posicoes(Linha, 46, 56),
+                                  {{59, Posicoes(Linha, 63, 77)},
+                                   {74, Posicoes(Linha, 78, 100)},
+                                   {106, Posicoes(Linha, 196, 220)},
+                                   {214, Motivos}});
   };
   const std::vector<std::string> Arquivo =
-      Retorno({Resposta(2, "02", ""), SegmentoU("0"), Resposta(2, "06", ""),
-               SegmentoU("15000", "21032025"), Resposta(5, "03", "0910")});
+      Retorno({Resposta(2, "02", ""), SegmentoUCresolCnab240("0"), Resposta(2, "06", ""),
+               SegmentoUCresolCnab240("15000", "21032025"), Resposta(5, "03", "0910")});
   const std::string ArquivoRetorno = Pasta.Arquivo("retorno.ret");
   GravaArquivoRemessa(ArquivoRetorno, Arquivo);
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura);
+  PreparaCresolCnab240(Leitura);
   Leitura.Banco.BancoClass().LeRetorno240(LeArquivoRetorno(ArquivoRetorno));
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
   const struct {

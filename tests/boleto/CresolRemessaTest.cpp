@@ -8,14 +8,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaCresolRemessa(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoCresolSCRS);
   Boleto.Cedente.AtribuiAgencia("1234-5");
   Boleto.Cedente.AtribuiConta("0403005");
   Boleto.Cedente.Convenio = "123456";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
+TVEZuTitulo& NovoTituloCresolRemessa(TVEZuBoleto& Boleto) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   T.AtribuiNossoNumero("00000000123");
@@ -37,7 +37,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeCresolRemessa(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(7, Remessa);
@@ -51,9 +51,9 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 
 TEST(CresolRemessa400, CabecalhoETrailer) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCresolRemessa(Boleto);
   Boleto.Cedente.Nome = "Cooperada1";
-  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  const std::vector<std::string> Linhas = RemessaDeCresolRemessa(Boleto);
   ASSERT_EQ(Linhas.size(), 2u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   ConfereTrechos(Linhas[0], {{1, 26, "01REMESSA01COBRANCA       "},
@@ -71,7 +71,7 @@ TEST(CresolRemessa400, CabecalhoDoCresol) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoCresol);
   Boleto.Cedente.Convenio = "123456";
-  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  const std::vector<std::string> Linhas = RemessaDeCresolRemessa(Boleto);
   ASSERT_EQ(Linhas.size(), 2u);
   ConfereTrechos(Linhas[0], {{77, 94, "133CRESOL         "}});
 }
@@ -119,9 +119,9 @@ TEST(CresolRemessa400, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    C.Ajusta(Boleto, NovoTitulo(Boleto));
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaCresolRemessa(Boleto);
+    C.Ajusta(Boleto, NovoTituloCresolRemessa(Boleto));
+    const std::vector<std::string> Linhas = RemessaDeCresolRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 3u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     for (const TTrecho& T : C.Trechos) {
@@ -133,10 +133,10 @@ TEST(CresolRemessa400, CamposDoDetalhe) {
 
 TEST(CresolRemessa400, RegistroDeMensagemESequencia) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto).Mensagem = {"linha 1", "linha 2", "linha 3"};
-  NovoTitulo(Boleto);
-  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  PreparaCresolRemessa(Boleto);
+  NovoTituloCresolRemessa(Boleto).Mensagem = {"linha 1", "linha 2", "linha 3"};
+  NovoTituloCresolRemessa(Boleto);
+  const std::vector<std::string> Linhas = RemessaDeCresolRemessa(Boleto);
   ASSERT_EQ(Linhas.size(), 5u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   ConfereTrechos(Linhas[1], {{1, 1, "1"}, {335, 394, PreencheDireita("LINHA 1", 60)},
@@ -154,8 +154,8 @@ TEST(CresolRemessa400, RegistroDeMensagemESequencia) {
 
 TEST(CresolRemessa400, Cnab240Recusado) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaCresolRemessa(Boleto);
+  TVEZuTitulo& T = NovoTituloCresolRemessa(Boleto);
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaDetalheRemessa240(T); }),
             "CNAB 240 não implementado para esse Banco!");
 }
@@ -178,11 +178,11 @@ TEST(CresolRemessa400, ComandoLidoDeVolta) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Codigo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolRemessa(Boleto);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Tipo);
     if (!C.Escrito) continue;
-    NovoTitulo(Boleto).Ocorrencia.Tipo = C.Tipo;
-    EXPECT_EQ(Posicoes(RemessaDe(Boleto)[1], 109, 110), ZerosEsquerda(C.Codigo, 2));
+    NovoTituloCresolRemessa(Boleto).Ocorrencia.Tipo = C.Tipo;
+    EXPECT_EQ(Posicoes(RemessaDeCresolRemessa(Boleto)[1], 109, 110), ZerosEsquerda(C.Codigo, 2));
   }
 }

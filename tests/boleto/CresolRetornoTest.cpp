@@ -9,7 +9,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo = cobBancoCresolSCRS) {
+void PreparaCresolRetorno(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo = cobBancoCresolSCRS) {
   PreparaCedente(Boleto, Tipo);
   Boleto.Cedente.AtribuiAgencia("0278");
   Boleto.Cedente.AtribuiConta("0039232");
@@ -80,7 +80,7 @@ TEST(CresolRetorno400, TextosDosMotivos) {
   };
   for (TVEZuTipoCobranca Tipo : {cobBancoCresolSCRS, cobBancoCresol}) {
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Tipo);
+    PreparaCresolRetorno(Boleto, Tipo);
     for (const auto& C : Casos) {
       SCOPED_TRACE(C.Texto);
       EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicaoTexto(C.Tipo, C.Codigo), C.Texto);
@@ -110,7 +110,7 @@ TEST(CresolRetorno400, MotivosDeCadaOcorrencia) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolRetorno(Boleto);
     Boleto.Banco.BancoClass().LeRetorno400(Arquivo({C.Linha}));
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
@@ -123,7 +123,7 @@ TEST(CresolRetorno400, CabecalhoConferido) {
   {
     SCOPED_TRACE("só cabeçalho e trailer");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolRetorno(Boleto);
     std::vector<std::string> Linhas = Arquivo({});
     Linhas[0] = MontaLinha(400, {{1, Posicoes(Linhas[0], 1, 379)}, {380, "070325"}});
     Boleto.CriaTituloNaLista();
@@ -145,7 +145,7 @@ TEST(CresolRetorno400, CabecalhoConferido) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Mensagem);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Tipo);
+    PreparaCresolRetorno(Boleto, C.Tipo);
     Boleto.Cedente.Convenio = C.Convenio;
     Boleto.CriaTituloNaLista();
     EXPECT_EQ(MensagemDe([&] {
@@ -163,7 +163,7 @@ TEST(CresolRetorno400, CedenteLidoDoArquivo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Documento);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaCresolRetorno(Boleto);
     Boleto.LeCedenteRetorno = true;
     Boleto.Cedente.Convenio = "1";
     Boleto.Cedente.AtribuiCNPJCPF("99.999.999/0001-91");
@@ -183,7 +183,7 @@ TEST(CresolRetorno400, CedenteLidoDoArquivo) {
 TEST(CresolRetorno400, IdaEVolta) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaCresolRetorno(Boleto);
   const char* Numeros[] = {"00000000123", "00000000124"};
   for (size_t I = 0; I < 2; ++I) {
     TVEZuTitulo& T = Boleto.CriaTituloNaLista();
@@ -222,7 +222,7 @@ TEST(CresolRetorno400, IdaEVolta) {
   GravaArquivoRemessa(ArquivoRetorno, Retorno);
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura);
+  PreparaCresolRetorno(Leitura);
   Leitura.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(ArquivoRetorno));
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
   const struct {

@@ -11,15 +11,16 @@ namespace {
 constexpr TVEZuTipoCobranca Layouts[] = {cobBancoCresolSCRS, cobBancoCresol, cobUniprimeNortePR,
                                          cobUniprime};
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, const std::string& Agencia = "1172") {
+void PreparaCresolUniprime(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo,
+                           const std::string& Agencia = "1172") {
   PreparaCedente(Boleto, Tipo);
   Boleto.Cedente.AtribuiAgencia(Agencia);
   Boleto.Cedente.AtribuiConta("0403005");
   if (Tipo == cobBancoCresol || Tipo == cobBancoCresolSCRS) Boleto.Cedente.Convenio = "123456";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloCresolUniprime(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                      const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -67,8 +68,9 @@ TEST(CresolUniprime, DigitoDoNossoNumero) {
     for (const auto& C : Casos) {
       SCOPED_TRACE(std::to_string(Tipo) + " " + C.Carteira + " " + C.NossoNumero);
       TVEZuBoleto Boleto;
-      Prepara(Boleto, Tipo);
-      EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.Carteira, C.NossoNumero)),
+      PreparaCresolUniprime(Boleto, Tipo);
+      EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(
+                    NovoTituloCresolUniprime(Boleto, C.Carteira, C.NossoNumero)),
                 C.Digito);
     }
   }
@@ -92,8 +94,8 @@ TEST(CresolUniprime, CodigoDeBarrasELinhaDigitavel) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.CodigoBarras);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Tipo);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "06", "00075896452");
+    PreparaCresolUniprime(Boleto, C.Tipo);
+    TVEZuTitulo& T = NovoTituloCresolUniprime(Boleto, "06", "00075896452");
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Codigo, C.CodigoBarras);
     EXPECT_EQ(Boleto.Banco.MontaLinhaDigitavel(Codigo, T), C.Linha);
@@ -115,8 +117,8 @@ TEST(CresolUniprime, CamposImpressos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Tipo);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "06", "00075896452");
+    PreparaCresolUniprime(Boleto, C.Tipo);
+    TVEZuTitulo& T = NovoTituloCresolUniprime(Boleto, "06", "00075896452");
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.PegaAgenciaContaImpressa(T), C.AgenciaConta);
   }
@@ -128,8 +130,8 @@ TEST(CresolUniprime, AgenciaQueNaoENumeroERecusada) {
   for (TVEZuTipoCobranca Tipo : {cobBancoCresolSCRS, cobBancoCresol}) {
     SCOPED_TRACE(Tipo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Tipo, "1234-5");
-    TVEZuTitulo& T = NovoTitulo(Boleto, "06", "00075896452");
+    PreparaCresolUniprime(Boleto, Tipo, "1234-5");
+    TVEZuTitulo& T = NovoTituloCresolUniprime(Boleto, "06", "00075896452");
     EXPECT_THROW(Boleto.Banco.MontaCodigoBarras(T), EVEZuException);
     EXPECT_THROW(Boleto.Banco.PegaAgenciaContaImpressa(T), EVEZuException);
   }
@@ -150,13 +152,13 @@ TEST(CresolUniprime, OcorrenciasEMotivos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Tipo);
+    PreparaCresolUniprime(Boleto, C.Tipo);
     EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicao(C.Ocorrencia, C.Motivo), C.Texto);
   }
   for (TVEZuTipoCobranca Tipo : Layouts) {
     SCOPED_TRACE(Tipo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Tipo);
+    PreparaCresolUniprime(Boleto, Tipo);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
     EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoOutrasOcorrencias), "");

@@ -16,15 +16,16 @@ namespace {
 
 // The tests' beneficiary with HSBC's own values: convênio, a numeric code
 // and a two-digit account digit.
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
+void PreparaHSBC(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobHSBC, Layout);
   Boleto.Cedente.Convenio = "17160";
   Boleto.Cedente.ContaDigito = "52";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero,
-                        TDateTime Vencimento = EncodeDate(2025, 3, 20), const char* Valor = "150") {
+TVEZuTitulo& NovoTituloHSBC(TVEZuBoleto& Boleto, const std::string& Carteira,
+                            const std::string& NossoNumero,
+                            TDateTime Vencimento = EncodeDate(2025, 3, 20),
+                            const char* Valor = "150") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -45,7 +46,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
   return T;
 }
 
-std::string DetalheDe(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
+std::string DetalheDeHSBC(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
   std::vector<std::string> Remessa{"cabecalho"};
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
   return Remessa.at(1);
@@ -79,9 +80,9 @@ TEST(HSBC, CNR) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.CodigoCedente) + " " + C.NossoNumero);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaHSBC(Boleto);
     Boleto.Cedente.CodigoCedente = C.CodigoCedente;
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "CNR", C.NossoNumero, C.Vencimento, C.Valor);
+    const TVEZuTitulo& T = NovoTituloHSBC(Boleto, "CNR", C.NossoNumero, C.Vencimento, C.Valor);
     const std::string Digitos = Boleto.Banco.CalculaDigitoNossoNumero(T);
     if (*C.Digitos) {
       EXPECT_EQ(Digitos, C.Digitos);
@@ -130,12 +131,12 @@ TEST(HSBC, CSB) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Impresso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaHSBC(Boleto);
     Boleto.Cedente.Convenio = C.Convenio;
     Boleto.Cedente.AtribuiAgencia(C.Agencia);
     Boleto.Cedente.AtribuiConta(C.Conta);
     Boleto.Cedente.ContaDigito = C.Digito;
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "CSB", C.NossoNumero, C.Vencimento, C.Valor);
+    const TVEZuTitulo& T = NovoTituloHSBC(Boleto, "CSB", C.NossoNumero, C.Vencimento, C.Valor);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T),
               std::string(C.Agencia) + "-4567890");
@@ -149,36 +150,36 @@ TEST(HSBC, CSB) {
 
 TEST(HSBC, TamanhoDoNossoNumeroECarteiras) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaHSBC(Boleto);
   TVEZuTitulo& SemCarteira = Boleto.CriaTituloNaLista();
   EXPECT_EQ(MensagemDe([&] { SemCarteira.AtribuiNossoNumero("123"); }),
             "Banco HSBC requer que a carteira seja informada antes do Nosso Número.");
   EXPECT_EQ(SemCarteira.NossoNumero(), "");
 
-  TVEZuTitulo& Csb = NovoTitulo(Boleto, "CSB", "12345");
+  TVEZuTitulo& Csb = NovoTituloHSBC(Boleto, "CSB", "12345");
   EXPECT_EQ(Csb.NossoNumero(), "12345");
   EXPECT_EQ(MensagemDe([&] { Csb.AtribuiNossoNumero("123456"); }),
             "Tamanho Máximo do Nosso Número é: 5");
   // A CNR title after a CSB one keeps its 13 digits.
-  EXPECT_EQ(NovoTitulo(Boleto, "CNR", "1234567890123").NossoNumero(), "1234567890123");
+  EXPECT_EQ(NovoTituloHSBC(Boleto, "CNR", "1234567890123").NossoNumero(), "1234567890123");
   EXPECT_EQ(Boleto.Banco.BancoClass().TamanhoMaximoNossoNum, 13);
 
   const std::string Invalida = "Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"";
   for (const char* Carteira : {"XYZ", "1", "2"}) {
     SCOPED_TRACE(Carteira);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, Carteira, "1");
+    const TVEZuTitulo& T = NovoTituloHSBC(Boleto, Carteira, "1");
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }), Invalida);
   }
   Boleto.Cedente.CodigoCedente = "45A";
-  EXPECT_THROW(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, "CNR", "1")),
+  EXPECT_THROW(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloHSBC(Boleto, "CNR", "1")),
                EConvertError);
 }
 
 TEST(HSBC, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& Primeiro = NovoTitulo(Boleto, "CSB", "57195");
-  TVEZuTitulo& Segundo = NovoTitulo(Boleto, "CSB", "57196");
+  PreparaHSBC(Boleto);
+  TVEZuTitulo& Primeiro = NovoTituloHSBC(Boleto, "CSB", "57195");
+  TVEZuTitulo& Segundo = NovoTituloHSBC(Boleto, "CSB", "57196");
   Segundo.Sacado.SacadoAvalista.NomeAvalista = "Avalista São Jorge";
   Segundo.DataProtesto = Segundo.Vencimento() + 5;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
@@ -325,17 +326,17 @@ TEST(HSBC, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "CSB", "57195");
+    PreparaHSBC(Boleto);
+    TVEZuTitulo& T = NovoTituloHSBC(Boleto, "CSB", "57195");
     C.Altera(Boleto, T);
-    const std::string Detalhe = DetalheDe(Boleto, T);
+    const std::string Detalhe = DetalheDeHSBC(Boleto, T);
     EXPECT_EQ(Utf8::Tamanho(Detalhe), 400u);
     EXPECT_EQ(Posicoes(Detalhe, C.Inicio, C.Fim), C.Esperado);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& Cnr = NovoTitulo(Boleto, "CNR", "12345");
-  EXPECT_EQ(MensagemDe([&] { DetalheDe(Boleto, Cnr); }),
+  PreparaHSBC(Boleto);
+  const TVEZuTitulo& Cnr = NovoTituloHSBC(Boleto, "CNR", "12345");
+  EXPECT_EQ(MensagemDe([&] { DetalheDeHSBC(Boleto, Cnr); }),
             "A remessa do HSBC leva só títulos da carteira CSB: o Nosso Número 0000000012345 é da "
             "carteira CNR.");
 }
@@ -356,18 +357,18 @@ TEST(HSBC, ComandosEOcorrencias) {
       {toRemessaOutrasOcorrencias, "31"},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaHSBC(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   for (const auto& C : Comandos) {
     SCOPED_TRACE(C.Codigo);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "CSB", "1");
+    TVEZuTitulo& T = NovoTituloHSBC(Boleto, "CSB", "1");
     T.Ocorrencia.Tipo = C.Tipo;
-    EXPECT_EQ(Posicoes(DetalheDe(Boleto, T), 109, 110), C.Codigo);
+    EXPECT_EQ(Posicoes(DetalheDeHSBC(Boleto, T), 109, 110), C.Codigo);
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(std::stoi(C.Codigo)), C.Tipo);
   }
-  TVEZuTitulo& Outro = NovoTitulo(Boleto, "CSB", "1");
+  TVEZuTitulo& Outro = NovoTituloHSBC(Boleto, "CSB", "1");
   Outro.Ocorrencia.Tipo = toRemessaConcederDesconto;
-  EXPECT_EQ(Posicoes(DetalheDe(Boleto, Outro), 109, 110), "01");
+  EXPECT_EQ(Posicoes(DetalheDeHSBC(Boleto, Outro), 109, 110), "01");
   EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(1), toRemessaRegistrar);
 
   const struct {
@@ -451,7 +452,7 @@ TEST(HSBC, RetornoCNRECSB) {
   for (const bool CNR : {true, false}) {
     SCOPED_TRACE(CNR ? "CNR" : "CSB");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaHSBC(Boleto);
     Boleto.LeCedenteRetorno = true;
     Boleto.Cedente.AtribuiCNPJCPF("529.982.247-25");
     Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetornoHSBC(CNR ? "COBRANCA CNR" : "COBRANCA"),
@@ -504,7 +505,7 @@ TEST(HSBC, MotivosDoRetorno400) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Codigo) + " [" + C.Motivos + "]");
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaHSBC(Boleto);
     Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetornoHSBC("COBRANCA"),
                                             DetalheRetornoHSBC({.Codigo = C.Codigo,
                                                                 .NossoNumeroCSB = "17160571950",
@@ -539,9 +540,9 @@ TEST(HSBC, RetornosRecusados) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaHSBC(Boleto);
     Boleto.NomeArqRetorno = "ret.txt ";
-    NovoTitulo(Boleto, "CSB", "1");
+    NovoTituloHSBC(Boleto, "CSB", "1");
     C.Altera(Boleto);
     EXPECT_EQ(
         MensagemDe([&] {
@@ -556,8 +557,8 @@ TEST(HSBC, RetornosRecusados) {
 
 TEST(HSBC, RetornoSemTitulosOuIlegivel) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto, "CSB", "1");
+  PreparaHSBC(Boleto);
+  NovoTituloHSBC(Boleto, "CSB", "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   Banco.LeRetorno400({CabecalhoRetornoHSBC("COBRANCA"), Rodape400});
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 0u);
@@ -625,7 +626,7 @@ const std::string RodapesRetorno240[] = {MontaLinha(240, {{1, "39900015"}}),
 
 TEST(HSBC, Retorno240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaHSBC(Boleto, c240);
   Boleto.Banco.BancoClass().LeRetorno240(
       {CabecalhoRetorno240HSBC(), LoteRetorno240HSBC(), SegmentoU("99999", "01032025"),
        SegmentoT({}), SegmentoU("15110", "04032025"), SegmentoU("15110", "00000000"),
@@ -691,9 +692,9 @@ TEST(HSBC, Retorno240Recusado) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
+    PreparaHSBC(Boleto, c240);
     Boleto.NomeArqRetorno = "ret.txt ";
-    NovoTitulo(Boleto, "CSB", "1");
+    NovoTituloHSBC(Boleto, "CSB", "1");
     C.Altera(Boleto.Cedente);
     const std::vector<std::string> Linhas{CabecalhoRetorno240HSBC(C.Banco), LoteRetorno240HSBC(),
                                           SegmentoT({}), RodapesRetorno240[1]};
@@ -704,9 +705,9 @@ TEST(HSBC, Retorno240Recusado) {
 
 TEST(HSBC, IdaEVolta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& Primeiro = NovoTitulo(Boleto, "CSB", "57195");
-  TVEZuTitulo& Segundo = NovoTitulo(Boleto, "CSB", "57196", EncodeDate(2025, 4, 10), "99.90");
+  PreparaHSBC(Boleto);
+  TVEZuTitulo& Primeiro = NovoTituloHSBC(Boleto, "CSB", "57195");
+  TVEZuTitulo& Segundo = NovoTituloHSBC(Boleto, "CSB", "57196", EncodeDate(2025, 4, 10), "99.90");
   Segundo.SeuNumero = "PED-2";
   Segundo.NumeroDocumento = "NF124";
   Segundo.Sacado.SacadoAvalista.NomeAvalista = "Avalista São Jorge";
@@ -747,7 +748,7 @@ TEST(HSBC, IdaEVolta) {
   }
   Retorno400.push_back(Rodape400);
   TVEZuBoleto Lido;
-  Prepara(Lido);
+  PreparaHSBC(Lido);
   Lido.Banco.BancoClass().LeRetorno400(PeloArquivo("csb.ret", Retorno400));
   EXPECT_EQ(Lido.DataCreditoLanc, EncodeDate(2025, 3, 5));
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 2u);
@@ -788,7 +789,7 @@ TEST(HSBC, IdaEVolta) {
   Retorno240.push_back(RodapesRetorno240[0]);
   Retorno240.push_back(RodapesRetorno240[1]);
   TVEZuBoleto Lido240;
-  Prepara(Lido240, c240);
+  PreparaHSBC(Lido240, c240);
   Lido240.Banco.BancoClass().LeRetorno240(PeloArquivo("csb240.ret", Retorno240));
   ASSERT_EQ(Lido240.ListadeBoletos.Quantidade(), 2u);
   for (size_t I = 0; I < 2; ++I) {
@@ -806,7 +807,7 @@ TEST(HSBC, IdaEVolta) {
   }
 
   // CNR, CNAB 400: titles of the other product, each with its credit date.
-  TVEZuTitulo& Cnr = NovoTitulo(Boleto, "CNR", "12345", EncodeDate(2025, 5, 2), "310");
+  TVEZuTitulo& Cnr = NovoTituloHSBC(Boleto, "CNR", "12345", EncodeDate(2025, 5, 2), "310");
   const std::vector<std::string> RetornoCnr{CabecalhoRetornoHSBC("COBRANCA CNR"),
                                             DetalheRetornoHSBC({.Codigo = "06",
                                                                 .NossoNumeroCNR = Cnr.NossoNumero(),
@@ -819,7 +820,7 @@ TEST(HSBC, IdaEVolta) {
                                                                 .Carteira = "2"}),
                                             Rodape400};
   TVEZuBoleto LidoCnr;
-  Prepara(LidoCnr);
+  PreparaHSBC(LidoCnr);
   LidoCnr.Banco.BancoClass().LeRetorno400(PeloArquivo("cnr.ret", RetornoCnr));
   ASSERT_EQ(LidoCnr.ListadeBoletos.Quantidade(), 1u);
   const TVEZuTitulo& Pago = LidoCnr.ListadeBoletos.PegaTitulo(0);

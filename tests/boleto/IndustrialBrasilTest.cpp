@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char ChaveNFe[] = "35250311222333000181550010000001231000001234";
+constexpr char ChaveNFeIndustrialBrasil[] = "35250311222333000181550010000001231000001234";
 
 class IndustrialBrasil : public ::testing::Test {
  protected:
@@ -128,7 +128,7 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
                              .UF = "SP",
                              .CEP = "11010-000"};
   for (int I = 1; I <= 4; ++I)
-    T.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFe,
+    T.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFeIndustrialBrasil,
                                .EmissaoNFe = EncodeDate(2025, 3, I),
                                .NumNFe = std::to_string(I),
                                .ValorNFe = Currency(100)});
@@ -154,7 +154,7 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
       Com[3],
       {{1, 1, "4"},
        {2, 81, "1              00000000100000103202535250311222333000181550010000001231000001234"},
-       {162, 241, "3              000000001000003032025" + std::string(ChaveNFe)},
+       {162, 241, "3              000000001000003032025" + std::string(ChaveNFeIndustrialBrasil)},
        {395, 400, "000004"}});
   ConfereTrechos(Com[4], {{2, 16, "4              "},
                           {82, 161, std::string(15, ' ') + std::string(65, '0')},
@@ -171,8 +171,8 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
 namespace {
 
 // A return detail of Industrial do Brasil or Original.
-std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "",
-                    const std::string& Caracteristica = "1") {
+std::string DetalheIndustrialBrasil(const std::string& Codigo, const std::string& Motivos = "",
+                                    const std::string& Caracteristica = "1") {
   return MontaLinha(400, {{1, "10211222333000181"},
                           {18, "4567890"},
                           {38, "PED-1001"},
@@ -192,8 +192,10 @@ std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "",
 
 TEST_F(IndustrialBrasil, Retorno) {
   Boleto.NomeArqRetorno = "ret.txt";
-  Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("15", "050000"), Detalhe("03", "ZZ2300"),
-                        Detalhe("16", "14AA04"), Detalhe("07"), MontaLinha(400, {{1, "9"}})});
+  Banco().LeRetorno400({CabecalhoRetorno400(604), DetalheIndustrialBrasil("15", "050000"),
+                        DetalheIndustrialBrasil("03", "ZZ2300"),
+                        DetalheIndustrialBrasil("16", "14AA04"), DetalheIndustrialBrasil("07"),
+                        MontaLinha(400, {{1, "9"}})});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 4u);
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NossoNumero(), "0000000001");
@@ -235,17 +237,18 @@ TEST_F(IndustrialBrasil, RetornoRecusado) {
             }),
             "ret.txtnão é um arquivo de retorno do BCO INDUSTRIAL");
   Boleto.Cedente.CodigoCedente = "999";
-  EXPECT_EQ(MensagemDe([&] {
-              Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("02"), Trailer});
-            }),
-            "O Código de cedente do arquivo 4567890              não é o mesmo do componente 999.");
+  EXPECT_EQ(
+      MensagemDe([&] {
+        Banco().LeRetorno400({CabecalhoRetorno400(604), DetalheIndustrialBrasil("02"), Trailer});
+      }),
+      "O Código de cedente do arquivo 4567890              não é o mesmo do componente 999.");
   Boleto.LeCedenteRetorno = true;
-  Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("02"), Trailer});
+  Banco().LeRetorno400({CabecalhoRetorno400(604), DetalheIndustrialBrasil("02"), Trailer});
   EXPECT_EQ(Boleto.Cedente.CodigoCedente, "4567890");
 
   try {
-    Banco().LeRetorno400(
-        {CabecalhoRetorno400(604), Detalhe("02"), Detalhe("02", "", "X"), Trailer});
+    Banco().LeRetorno400({CabecalhoRetorno400(604), DetalheIndustrialBrasil("02"),
+                          DetalheIndustrialBrasil("02", "", "X"), Trailer});
     FAIL() << "no error";
   } catch (const EConvertError& E) {
     EXPECT_EQ(std::string(E.what()), "'X' não é um valor inteiro válido (linha 3 do retorno)");
@@ -258,7 +261,7 @@ TEST_F(IndustrialBrasil, IdaEVolta) {
   A.Sacado.SacadoAvalista.CNPJCPF = "11.444.777/0001-61";
   A.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
   TVEZuTitulo& B = NovoTitulo("2");
-  B.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFe, .NumNFe = "9"});
+  B.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFeIndustrialBrasil, .NumNFe = "9"});
   B.AtribuiVencimento(EncodeDate(2025, 4, 2));
   TVEZuTitulo& C = NovoTitulo("3");
   C.PercentualMulta = 2;

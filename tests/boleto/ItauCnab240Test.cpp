@@ -8,7 +8,7 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloItauCnab240(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("109");
   T.AtribuiNossoNumero(NossoNumero);
@@ -52,19 +52,19 @@ TEST(ItauCnab240, Cabecalhos) {
 TEST(ItauCnab240, SegmentosENumeracao) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau, c240);
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& ComMulta = NovoTituloItauCnab240(Boleto, "1");
   ComMulta.PercentualMulta = 2.5;
   ComMulta.DataMulta = EncodeDate(2025, 3, 21);
   ComMulta.DataBaixa = ComMulta.Vencimento();
   ComMulta.Sacado.SacadoAvalista.Pessoa = pJuridica;
   ComMulta.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   ComMulta.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
-  TVEZuTitulo& Baixa = NovoTitulo(Boleto, "2");
+  TVEZuTitulo& Baixa = NovoTituloItauCnab240(Boleto, "2");
   Baixa.Ocorrencia.Tipo = toRemessaBaixar;
   Baixa.ValorDesconto2 = Currency::DeTexto("3");
   Baixa.DataDesconto2 = EncodeDate(2025, 3, 10);
   Baixa.DataBaixa = Baixa.Vencimento() + 10;
-  TVEZuTitulo& Desconto = NovoTitulo(Boleto, "3");
+  TVEZuTitulo& Desconto = NovoTituloItauCnab240(Boleto, "3");
   Desconto.ValorDesconto3 = Currency::DeTexto("1.5");
   Desconto.DataDesconto3 = EncodeDate(2025, 3, 15);
   Desconto.ValorMoraJuros = Currency::DeTexto("0.1");

@@ -11,8 +11,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Valor) {
+TVEZuTitulo& NovoTituloItauIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                     const std::string& NossoNumero, const std::string& Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -35,7 +35,7 @@ std::vector<std::string> PelaPasta(const PastaTemporaria& Pasta, const std::stri
   return LeArquivoRetorno(Arquivo);
 }
 
-struct TResposta {
+struct TRespostaItauIdaEVolta {
   const char* Codigo;
   const char* Motivos;
   const char* Recebido;  // cents
@@ -45,7 +45,7 @@ struct TResposta {
 
 // Number, dates, values, kind and motives of each title read against those sent.
 void ConfereLidos(const TVEZuBoleto& Enviado, const TVEZuBoleto& Lido,
-                  const std::vector<TResposta>& Respostas) {
+                  const std::vector<TRespostaItauIdaEVolta>& Respostas) {
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), Respostas.size());
   for (size_t I = 0; I < Respostas.size(); ++I) {
     SCOPED_TRACE(I);
@@ -68,7 +68,8 @@ void ConfereLidos(const TVEZuBoleto& Enviado, const TVEZuBoleto& Lido,
 
 // A CNAB 400 return detail of a title sent in a record "1" (or, for Sofisa,
 // its 444-character record) or in a record 6-1.
-std::string Retorno400(const std::string& Registro, const TResposta& R, size_t InicioNosso) {
+std::string Retorno400(const std::string& Registro, const TRespostaItauIdaEVolta& R,
+                       size_t InicioNosso) {
   const bool Registro61 = Registro.starts_with("61");
   const std::string Nosso = Posicoes(Registro, InicioNosso, InicioNosso + 7);
   const std::string Carteira = Registro61 ? Posicoes(Registro, 15, 17) : "109";
@@ -110,20 +111,20 @@ std::string CabecalhoRetorno(const std::string& Banco) {
                           {109, "00001"}});
 }
 
-const std::string Rodape400 = MontaLinha(400, {{1, "9"}});
+const std::string Rodape400ItauIdaEVolta = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
 TEST(ItauIdaEVolta, Cnab400) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "109", "1", "100");
+  TVEZuTitulo& Avalizado = NovoTituloItauIdaEVolta(Boleto, "109", "1", "100");
   Avalizado.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
-  TVEZuTitulo& Completo = NovoTitulo(Boleto, "102", "2", "250.75");
+  TVEZuTitulo& Completo = NovoTituloItauIdaEVolta(Boleto, "102", "2", "250.75");
   Completo.PercentualMulta = 2;
   Completo.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês"};
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "109", "3", "80.1");
+  TVEZuTitulo& ComMulta = NovoTituloItauIdaEVolta(Boleto, "109", "3", "80.1");
   ComMulta.PercentualMulta = 2;
   ComMulta.Mensagem = {"Sem registro de mensagem nesta carteira"};
 
@@ -141,7 +142,7 @@ TEST(ItauIdaEVolta, Cnab400) {
   for (size_t I = 0; I < Gravada.size(); ++I)
     EXPECT_EQ(Posicoes(Gravada[I], 395, 400), ZerosEsquerda(I + 1, 6));
 
-  const std::vector<TResposta> Respostas{
+  const std::vector<TRespostaItauIdaEVolta> Respostas{
       {"02", "", "0", toRetornoRegistroConfirmado, {}, {}},
       {"06", "", "25075", toRetornoLiquidado, {}, {}},
       {"03",
@@ -156,7 +157,7 @@ TEST(ItauIdaEVolta, Cnab400) {
   for (const std::string& Linha : Gravada)
     if (Linha.starts_with('1') || Linha.starts_with("61"))
       Retorno.push_back(Retorno400(Linha, Respostas[Titulo++], Linha.starts_with('1') ? 63 : 18));
-  Retorno.push_back(Rodape400);
+  Retorno.push_back(Rodape400ItauIdaEVolta);
 
   TVEZuBoleto Lido;
   PreparaCedente(Lido, cobItau);
@@ -167,8 +168,8 @@ TEST(ItauIdaEVolta, Cnab400) {
 TEST(ItauIdaEVolta, Cnab240) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau, c240);
-  NovoTitulo(Boleto, "109", "1", "100");
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "109", "2", "250.75");
+  NovoTituloItauIdaEVolta(Boleto, "109", "1", "100");
+  TVEZuTitulo& ComMulta = NovoTituloItauIdaEVolta(Boleto, "109", "2", "250.75");
   ComMulta.PercentualMulta = 2;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
@@ -180,7 +181,7 @@ TEST(ItauIdaEVolta, Cnab240) {
   ASSERT_EQ(Gravada.size(), 9u);  // 2 headers, P Q, P Q R, 2 trailers
   EXPECT_TRUE(LargurasCorretas(Gravada, 240));
 
-  const std::vector<TResposta> Respostas{
+  const std::vector<TRespostaItauIdaEVolta> Respostas{
       {"02", "", "0", toRetornoRegistroConfirmado, {}, {}},
       {"17",
        "0061",
@@ -195,7 +196,7 @@ TEST(ItauIdaEVolta, Cnab240) {
   size_t Titulo = 0;
   for (const std::string& P : Gravada) {
     if (Posicoes(P, 14, 14) != "P") continue;
-    const TResposta& R = Respostas[Titulo++];
+    const TRespostaItauIdaEVolta& R = Respostas[Titulo++];
     Retorno.push_back(MontaLinha(240, {{1, "34100013"},
                                        {14, "T " + std::string(R.Codigo)},
                                        {38, Posicoes(P, 38, 49)},
@@ -223,8 +224,8 @@ TEST(ItauIdaEVolta, SofisaCnab400) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoSofisaItau);
   Boleto.Cedente.CodigoTransmissao = "1234567";
-  NovoTitulo(Boleto, "109", "1", "100");
-  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto, "109", "2", "99.99");
+  NovoTituloItauIdaEVolta(Boleto, "109", "1", "100");
+  TVEZuTitulo& ComMensagem = NovoTituloItauIdaEVolta(Boleto, "109", "2", "99.99");
   ComMensagem.Mensagem = {"Não receber após o vencimento"};
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
@@ -238,7 +239,7 @@ TEST(ItauIdaEVolta, SofisaCnab400) {
   EXPECT_TRUE(LargurasCorretas(
       Gravada, [](const std::string& L) -> size_t { return L.starts_with('1') ? 444 : 400; }));
 
-  const std::vector<TResposta> Respostas{
+  const std::vector<TRespostaItauIdaEVolta> Respostas{
       {"02", "", "0", toRetornoRegistroConfirmado, {}, {}},
       {"06", "", "9999", toRetornoLiquidado, {}, {}},
   };
@@ -246,7 +247,7 @@ TEST(ItauIdaEVolta, SofisaCnab400) {
   size_t Titulo = 0;
   for (const std::string& Linha : Gravada)
     if (Linha.starts_with('1')) Retorno.push_back(Retorno400(Linha, Respostas[Titulo++], 79));
-  Retorno.push_back(Rodape400);
+  Retorno.push_back(Rodape400ItauIdaEVolta);
 
   TVEZuBoleto Lido;
   PreparaCedente(Lido, cobBancoSofisaItau);

@@ -10,7 +10,7 @@
 
 namespace {
 
-TVEZuBancoItau& Itau(TVEZuBoleto& Boleto) {
+TVEZuBancoItau& ItauDoRetorno(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoItau&>(Boleto.Banco.BancoClass());
 }
 
@@ -53,7 +53,7 @@ std::string DetalheItau(const std::string& Codigo, std::initializer_list<TCampoL
   return Linha;
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapeItauRetorno = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
@@ -76,7 +76,7 @@ TEST(ItauRetorno, LeCabecalhoEDetalhe) {
                                                  {296, "060325"},
                                                  {325, "PAGADORA ACAO LTDA"},
                                                  {393, "B1"}});
-  Itau(Boleto).LeRetorno400({CabecalhoItau(), Detalhe, Rodape});
+  ItauDoRetorno(Boleto).LeRetorno400({CabecalhoItau(), Detalhe, RodapeItauRetorno});
 
   EXPECT_EQ(Boleto.NumeroArquivo, 42);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
@@ -144,7 +144,7 @@ TEST(ItauRetorno, Motivos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobItau);
-    Itau(Boleto).LeRetorno400({CabecalhoItau(), C.Linha, Rodape});
+    ItauDoRetorno(Boleto).LeRetorno400({CabecalhoItau(), C.Linha, RodapeItauRetorno});
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
     EXPECT_EQ(T.MotivoRejeicaoComando, C.Codigos);
@@ -158,16 +158,17 @@ TEST(ItauRetorno, LinhaPix) {
   const std::string Emv = "00020101021226" + std::string(376, '7');  // 390 characters
   const std::string Pix = "3" + Emv + Brancos(3) + "000003";
   // The line after the header also gives the company's number, at 2-17.
-  Itau(Boleto).LeRetorno400(
+  ItauDoRetorno(Boleto).LeRetorno400(
       {CabecalhoItau(),
        "3" + PreencheDireita("0211222333000181 ANTES DE TODO TITULO", 393) + "000002",
-       DetalheItau("02"), Pix, DetalheItau("06"), Rodape});
+       DetalheItau("02"), Pix, DetalheItau("06"), RodapeItauRetorno});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).PegaQrCodePix().Emv(), Emv);
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(1).PegaQrCodePix().Emv(), "");
 
   const std::string Curto = "3" + PreencheDireita("  000201PIX  ", 393) + "000003";
-  Itau(Boleto).LeRetorno400({CabecalhoItau(), DetalheItau("02"), Curto, Rodape});
+  ItauDoRetorno(Boleto).LeRetorno400(
+      {CabecalhoItau(), DetalheItau("02"), Curto, RodapeItauRetorno});
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).PegaQrCodePix().Emv(), "000201PIX");
 }
 
@@ -177,26 +178,28 @@ TEST(ItauRetorno, ConfereArquivo) {
   Boleto.NomeArqRetorno = "ret.txt ";
   Boleto.CriaTituloNaLista();
   EXPECT_EQ(MensagemDe([&] {
-              Itau(Boleto).LeRetorno400({CabecalhoItau("237"), DetalheItau("02"), Rodape});
+              ItauDoRetorno(Boleto).LeRetorno400(
+                  {CabecalhoItau("237"), DetalheItau("02"), RodapeItauRetorno});
             }),
             "ret.txt não é um arquivo de retorno do BANCO ITAU SA");
   Boleto.Cedente.AtribuiConta("39233");
-  EXPECT_EQ(MensagemDe([&] {
-              Itau(Boleto).LeRetorno400({CabecalhoItau(), DetalheItau("02"), Rodape});
-            }),
-            "Agencia: 0278 \\ Conta: 39232 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(
+      MensagemDe([&] {
+        ItauDoRetorno(Boleto).LeRetorno400({CabecalhoItau(), DetalheItau("02"), RodapeItauRetorno});
+      }),
+      "Agencia: 0278 \\ Conta: 39232 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   EXPECT_EQ(Boleto.Cedente.Nome, "Empresa Ação Ltda");
 
   Boleto.LeCedenteRetorno = true;
-  Itau(Boleto).LeRetorno400({CabecalhoItau(), DetalheItau("02"), Rodape});
+  ItauDoRetorno(Boleto).LeRetorno400({CabecalhoItau(), DetalheItau("02"), RodapeItauRetorno});
   EXPECT_EQ(Boleto.Cedente.Conta(), "39232");
 }
 
 TEST(ItauRetorno, Ocorrencias) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuBancoItau& Banco = Itau(Boleto);
+  TVEZuBancoItau& Banco = ItauDoRetorno(Boleto);
   const struct {
     TVEZuLayoutRemessa Layout;
     int Codigo;
@@ -265,7 +268,7 @@ TEST(ItauRetorno, MotivosPorTipo) {
 TEST(ItauRetorno, EspecieELiquidacao) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuBancoItau& Banco = Itau(Boleto);
+  TVEZuBancoItau& Banco = ItauDoRetorno(Boleto);
   const std::pair<int, const char*> Especies[] = {{0, "99"},  {1, "DM"},  {9, "LC"},  {10, "DV"},
                                                   {13, "ND"}, {14, "DV"}, {17, "PS"}, {-1, "DV"}};
   for (const auto& [Numero, Sigla] : Especies) {

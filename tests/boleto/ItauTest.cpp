@@ -9,12 +9,12 @@
 
 namespace {
 
-TVEZuBancoItau& Itau(TVEZuBoleto& Boleto) {
+TVEZuBancoItau& ItauDoBoleto(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoItau&>(Boleto.Banco.BancoClass());
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloItau(TVEZuBoleto& Boleto, const std::string& Carteira,
+                            const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -36,7 +36,8 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
   return T;
 }
 
-std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo, size_t Antes = 1) {
+std::vector<std::string> DetalheItau(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo,
+                                     size_t Antes = 1) {
   std::vector<std::string> Remessa(Antes, std::string(400, ' '));
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(Titulo, Remessa);
   return std::vector<std::string>(Remessa.begin() + static_cast<long>(Antes), Remessa.end());
@@ -50,7 +51,7 @@ TEST(Itau, DacCodigoDeBarrasELinhaDigitavel) {
   Boleto.Cedente.AtribuiAgencia("1565");
   Boleto.Cedente.AtribuiConta("13877");
   Boleto.Cedente.ContaDigito = "1";
-  TVEZuTitulo& T = NovoTitulo(Boleto, "175", "12345678");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "175", "12345678");
   T.AtribuiVencimento(EncodeDate(2011, 3, 9));
   T.AtribuiValorDocumento(Currency::DeTexto("2952.95"));
 
@@ -86,8 +87,8 @@ TEST(Itau, DacPorCarteira) {
   Boleto.Cedente.AtribuiConta("12345");
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Carteira) + "/" + C.NossoNumero);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
-    EXPECT_EQ(Itau(Boleto).MontaTextoDigitoNossoNumero(T), C.Texto);
+    TVEZuTitulo& T = NovoTituloItau(Boleto, C.Carteira, C.NossoNumero);
+    EXPECT_EQ(ItauDoBoleto(Boleto).MontaTextoDigitoNossoNumero(T), C.Texto);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
   }
 }
@@ -95,7 +96,7 @@ TEST(Itau, DacPorCarteira) {
 TEST(Itau, Especies) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
   const struct {
     const char* Especie;
     const char* Cnab240;
@@ -109,16 +110,16 @@ TEST(Itau, Especies) {
     SCOPED_TRACE(C.Especie);
     T.EspecieDoc = C.Especie;
     Boleto.LayoutRemessa = c240;
-    EXPECT_EQ(Itau(Boleto).PegaCodigoEspecieDoc(T), C.Cnab240);
+    EXPECT_EQ(ItauDoBoleto(Boleto).PegaCodigoEspecieDoc(T), C.Cnab240);
     Boleto.LayoutRemessa = c400;
-    EXPECT_EQ(Itau(Boleto).PegaCodigoEspecieDoc(T), C.Cnab400);
+    EXPECT_EQ(ItauDoBoleto(Boleto).PegaCodigoEspecieDoc(T), C.Cnab400);
   }
 }
 
 TEST(Itau, ComandosDeRemessa) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuBancoItau& Banco = Itau(Boleto);
+  TVEZuBancoItau& Banco = ItauDoBoleto(Boleto);
   const struct {
     TVEZuTipoOcorrencia Tipo;
     const char* Cnab240;
@@ -180,7 +181,7 @@ TEST(Itau, ComandosDeRemessa) {
 TEST(Itau, InscricaoDaEmpresaEDoPagador) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
   const struct {
     TVEZuLayoutRemessa Layout;
     TVEZuPessoa Cedente;
@@ -200,12 +201,12 @@ TEST(Itau, InscricaoDaEmpresaEDoPagador) {
     Boleto.LayoutRemessa = C.Layout;
     Boleto.Cedente.TipoInscricao = C.Cedente;
     T.Sacado.SacadoAvalista.CNPJCPF = C.Avalista;
-    EXPECT_EQ(Itau(Boleto).PegaCodigoInscricaoEmpresa(T), C.Codigo);
+    EXPECT_EQ(ItauDoBoleto(Boleto).PegaCodigoInscricaoEmpresa(T), C.Codigo);
   }
   for (const auto& [Pessoa, Codigo] :
        {std::pair{pFisica, "1"}, std::pair{pJuridica, "2"}, std::pair{pOutras, "9"}}) {
     T.Sacado.Pessoa = Pessoa;
-    EXPECT_EQ(Itau(Boleto).PegaTipoInscricaoSacado(T), Codigo);
+    EXPECT_EQ(ItauDoBoleto(Boleto).PegaTipoInscricaoSacado(T), Codigo);
   }
 }
 
@@ -231,12 +232,12 @@ TEST(Itau, InstrucoesEProtesto) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+    TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
     T.TipoDiasProtesto = C.Dias;
     T.DataProtesto = C.Protesto;
     T.DataNegativacao = C.Negativacao;
     T.Instrucao1 = C.Instrucao1;
-    EXPECT_EQ(Itau(Boleto).MontaInstrucoes400(T), C.Codigo);
+    EXPECT_EQ(ItauDoBoleto(Boleto).MontaInstrucoes400(T), C.Codigo);
     EXPECT_EQ(T.Instrucao1, C.Instrucao1Depois);
   }
 
@@ -254,13 +255,13 @@ TEST(Itau, InstrucoesEProtesto) {
   };
   for (const auto& P : Prazos) {
     SCOPED_TRACE(P.Caso);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+    TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
     T.CodigoProtestoNegativacao = P.Codigo;
     T.DiasDeProtesto = P.DiasProtesto;
     T.DiasDeNegativacao = P.DiasNegativacao;
     T.DataProtesto = P.DiasProtesto ? Vencimento + P.DiasProtesto : 0;
     T.DataNegativacao = P.DiasNegativacao ? Vencimento + P.DiasNegativacao : 0;
-    EXPECT_EQ(Posicoes(Detalhe(Boleto, T)[0], 392, 393), P.Prazo);
+    EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 392, 393), P.Prazo);
   }
 }
 
@@ -268,7 +269,7 @@ TEST(Itau, Cabecalho400) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
   std::vector<std::string> Remessa;
-  Itau(Boleto).MontaCabecalhoRemessa400(55, Remessa);
+  ItauDoBoleto(Boleto).MontaCabecalhoRemessa400(55, Remessa);
   ASSERT_EQ(Remessa.size(), 1u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
@@ -283,9 +284,9 @@ TEST(Itau, Cabecalho400) {
 TEST(Itau, Registro1) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista Ltda";
-  const std::vector<std::string> Linhas = Detalhe(Boleto, T);
+  const std::vector<std::string> Linhas = DetalheItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 1u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   ConfereTrechos(Linhas[0], {{1, 37,
@@ -321,9 +322,9 @@ TEST(Itau, Registro1) {
   // A guarantor with a CNPJ takes the company's place at 2-17.
   T.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   T.Sacado.SacadoAvalista.Pessoa = pJuridica;
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, T)[0], 1, 17), "10444555666000199");
+  EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 1, 17), "10444555666000199");
   T.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, T)[0], 1, 17), "10300012345678909");
+  EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[0], 1, 17), "10300012345678909");
 }
 
 TEST(Itau, Registros2E5) {
@@ -343,11 +344,11 @@ TEST(Itau, Registros2E5) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+    TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
     T.PercentualMulta = C.Multa;
     T.Sacado.Email = C.Email;
     T.Sacado.SacadoAvalista.CNPJCPF = C.Avalista;
-    const std::vector<std::string> Linhas = Detalhe(Boleto, T, 5);
+    const std::vector<std::string> Linhas = DetalheItau(Boleto, T, 5);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     std::vector<std::string> Inicios;
     for (const std::string& L : Linhas)
@@ -355,13 +356,13 @@ TEST(Itau, Registros2E5) {
     EXPECT_EQ(Inicios, C.Inicios);
   }
 
-  TVEZuTitulo& T = NovoTitulo(Boleto, "109", "1");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "109", "1");
   T.PercentualMulta = 2.5;
   T.DataMulta = EncodeDate(2025, 3, 21);
   T.Sacado.Email = "Contas@Pagadora.com.br";
   T.ValorDesconto3 = Currency::DeTexto("4.5");
   T.DataDesconto3 = EncodeDate(2025, 3, 10);
-  const std::vector<std::string> Linhas = Detalhe(Boleto, T);
+  const std::vector<std::string> Linhas = DetalheItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 3u);
   ConfereTrechos(Linhas[0], {{395, 400, "000002"}});
   ConfereTrechos(Linhas[1], {{1, 23,
@@ -383,18 +384,18 @@ TEST(Itau, Registros2E5) {
                               "0000000000450"},
                              {392, 400, "   000004"}});
   T.MultaValorFixo = true;
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, T)[1], 1, 2), "21");
+  EXPECT_EQ(Posicoes(DetalheItau(Boleto, T)[1], 1, 2), "21");
 }
 
 TEST(Itau, Carteira102MensagemEPix) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobItau);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "102", "2");
+  TVEZuTitulo& T = NovoTituloItau(Boleto, "102", "2");
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
   T.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
   T.LocalPagamento = "Pagável em qualquer banco até o vencimento";
 
-  std::vector<std::string> Linhas = Detalhe(Boleto, T);
+  std::vector<std::string> Linhas = DetalheItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 1u);  // no message lines, no PIX key
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   ConfereTrechos(Linhas[0],
@@ -434,7 +435,7 @@ TEST(Itau, Carteira102MensagemEPix) {
   Boleto.Cedente.PIX.Chave = "chave@pix.com";
   T.PegaQrCodePix().AtribuiEmv("000201");
   T.PegaQrCodePix().AtribuiTxId("Tx123");
-  Linhas = Detalhe(Boleto, T);
+  Linhas = DetalheItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 3u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   EXPECT_EQ(Posicoes(Linhas[0], 395, 400), "000002");
@@ -446,9 +447,9 @@ TEST(Itau, Carteira102MensagemEPix) {
                              {143, 400, Brancos(252) + "000004"}});
 
   // The PIX record follows record "1" as well.
-  TVEZuTitulo& Outro = NovoTitulo(Boleto, "109", "3");
+  TVEZuTitulo& Outro = NovoTituloItau(Boleto, "109", "3");
   Outro.Sacado.Email = "a@b.com";
-  Linhas = Detalhe(Boleto, Outro);
+  Linhas = DetalheItau(Boleto, Outro);
   ASSERT_EQ(Linhas.size(), 3u);
   EXPECT_EQ(Linhas[2].substr(0, 1) + Posicoes(Linhas[2], 395, 400), "3000004");
 }

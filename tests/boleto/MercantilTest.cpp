@@ -10,14 +10,14 @@
 namespace {
 
 // The tests' beneficiary with agency 1234-5 and code 123456789.
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaMercantil(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoMercantil);
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.CodigoCedente = "123456789";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123",
-                        const std::string& Carteira = "1") {
+TVEZuTitulo& NovoTituloMercantil(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123",
+                                 const std::string& Carteira = "1") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -31,8 +31,8 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
 
 TEST(Mercantil, ExemploDoBoleto) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaMercantil(Boleto);
+  TVEZuTitulo& T = NovoTituloMercantil(Boleto);
   EXPECT_EQ(T.Carteira(), "01");
   EXPECT_EQ(T.NossoNumero(), "000123");
   // 12342201000123 sums 84, remainder 7.
@@ -75,10 +75,10 @@ TEST(Mercantil, CampoLivrePorModalidadeCodigoEDesconto) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaMercantil(Boleto);
     Boleto.Cedente.Modalidade = Caso.Modalidade;
     Boleto.Cedente.CodigoCedente = Caso.Codigo;
-    TVEZuTitulo& T = NovoTitulo(Boleto, Caso.NossoNumero);
+    TVEZuTitulo& T = NovoTituloMercantil(Boleto, Caso.NossoNumero);
     if (Caso.Desconto) T.ValorDesconto = Currency::DeTexto("1.00");
     const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
     ASSERT_EQ(Barras.size(), 44u);
@@ -88,8 +88,8 @@ TEST(Mercantil, CampoLivrePorModalidadeCodigoEDesconto) {
 
 TEST(Mercantil, CarteiraDeUmaLetraNaoDaCodigo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "123", "A");
+  PreparaMercantil(Boleto);
+  TVEZuTitulo& T = NovoTituloMercantil(Boleto, "123", "A");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(T); }),
             "O código de barras montado pelo leiaute do banco Banco Mercantil não tem 44 "
             "dígitos: confira a carteira, a agência, a conta e o nosso número do título.");
@@ -97,7 +97,7 @@ TEST(Mercantil, CarteiraDeUmaLetraNaoDaCodigo) {
 
 TEST(Mercantil, ComandosDeRemessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaMercantil(Boleto);
   TVEZuBancoClass& L = Boleto.Banco.BancoClass();
   const struct {
     int Codigo, Tipo;
@@ -114,8 +114,8 @@ TEST(Mercantil, ComandosDeRemessa) {
 
 TEST(Mercantil, RemessaCnab400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& A = NovoTitulo(Boleto);
+  PreparaMercantil(Boleto);
+  TVEZuTitulo& A = NovoTituloMercantil(Boleto);
   A.SeuNumero = "abc";
   A.NumeroDocumento = "doc1";
   A.PercentualMulta = 2;
@@ -126,7 +126,7 @@ TEST(Mercantil, RemessaCnab400) {
   A.Sacado.CEP = "01310-100";
   A.ValorDesconto = Currency::DeTexto("5.00");
   // A one-letter carteira is zero-filled to keep the record at 400.
-  TVEZuTitulo& B = NovoTitulo(Boleto, "124", "A");
+  TVEZuTitulo& B = NovoTituloMercantil(Boleto, "124", "A");
   B.AtribuiVencimento(EncodeDate(2024, 12, 31));
   B.Sacado.Pessoa = pNenhum;
   B.DataDesconto = EncodeDate(2024, 12, 20);

@@ -43,7 +43,7 @@ std::vector<std::string> Remessa400(TVEZuBoleto& Boleto) {
   return Remessa;
 }
 
-void ConfereSequencias(const std::vector<std::string>& Remessa) {
+void ConfereSequenciasMoneyPlusRemessa(const std::vector<std::string>& Remessa) {
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
     EXPECT_EQ(Posicoes(Remessa[I], 395, 400), ZerosEsquerda(static_cast<int64_t>(I) + 1, 6));
@@ -152,7 +152,7 @@ TEST(MoneyPlusRemessa, Cnab400CamposDoDetalhe) {
     C.Ajusta(Boleto, TituloMoneyPlus(Boleto));
     const std::vector<std::string> Remessa = Remessa400(Boleto);
     ASSERT_EQ(Remessa.size(), 3u);
-    ConfereSequencias(Remessa);
+    ConfereSequenciasMoneyPlusRemessa(Remessa);
     ConfereTrechos(Remessa[0], {{77, 79, "274"}, {108, 110, " MX"}});
     for (const TTrecho& T : C.Trechos) {
       SCOPED_TRACE(std::to_string(T.Inicio) + "-" + std::to_string(T.Fim));
@@ -181,7 +181,7 @@ TEST(MoneyPlusRemessa, Cnab400MensagemEAvalistaPorVersao) {
     Avalista.UF = "sp";
     const std::vector<std::string> Remessa = Remessa400(Boleto);
     ASSERT_EQ(Remessa.size(), C.Linhas);
-    ConfereSequencias(Remessa);
+    ConfereSequenciasMoneyPlusRemessa(Remessa);
     ConfereTrechos(Remessa[2], {{1, 21, "2LINHA DOIS          "},
                                 {82, 92, "LINHA TRES "},
                                 {382, 394,

@@ -13,17 +13,17 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Agencia = "0016",
-             const std::string& Conta = "0001193", const std::string& Digito = "2") {
+void PreparaNordeste(TVEZuBoleto& Boleto, const std::string& Agencia = "0016",
+                     const std::string& Conta = "0001193", const std::string& Digito = "2") {
   PreparaCedente(Boleto, cobBancoDoNordeste);
   Boleto.Cedente.AtribuiAgencia(Agencia);
   Boleto.Cedente.AtribuiConta(Conta);
   Boleto.Cedente.ContaDigito = Digito;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        TDateTime Vencimento = EncodeDate(2025, 3, 20), const char* Valor = "150",
-                        const std::string& Carteira = "01") {
+TVEZuTitulo& NovoTituloNordeste(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                TDateTime Vencimento = EncodeDate(2025, 3, 20),
+                                const char* Valor = "150", const std::string& Carteira = "01") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -44,7 +44,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
   return T;
 }
 
-std::string DetalheDe(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
+std::string DetalheDeNordeste(TVEZuBoleto& Boleto, const TVEZuTitulo& T) {
   std::vector<std::string> Remessa{"cabecalho"};
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
   return Remessa.at(1);
@@ -60,10 +60,11 @@ TEST(Nordeste, DigitoDoNossoNumero) {
       {"0000010", "8"}, {"0020572", "9"}, {"1961005", "0"}, {"0000053", "1"}, {"1297105", "7"},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaNordeste(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloNordeste(Boleto, C.NossoNumero)),
+              C.Digito);
   }
 }
 
@@ -87,8 +88,8 @@ TEST(Nordeste, CodigoDeBarrasDeBoletosPublicados) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.CodigoBarras);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Agencia, C.Conta, C.Digito);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero, C.Vencimento, C.Valor);
+    PreparaNordeste(Boleto, C.Agencia, C.Conta, C.Digito);
+    const TVEZuTitulo& T = NovoTituloNordeste(Boleto, C.NossoNumero, C.Vencimento, C.Valor);
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Codigo, C.CodigoBarras);
     if (*C.Linha) {
@@ -105,22 +106,23 @@ TEST(Nordeste, CamposImpressos) {
       {"06", "31"}, {"I", "51"},  {"03", "03"},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaNordeste(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Carteira);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "1", EncodeDate(2025, 3, 20), "150", C.Carteira);
+    const TVEZuTitulo& T =
+        NovoTituloNordeste(Boleto, "1", EncodeDate(2025, 3, 20), "150", C.Carteira);
     EXPECT_EQ(Boleto.Banco.BancoClass().PegaCarteiraImpressa(T), C.Impressa);
     EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T).substr(39, 2), C.Impressa);
   }
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  const TVEZuTitulo& T = NovoTituloNordeste(Boleto, "1");
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "0000001-9");
   EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T), "0016 / 0001193-2");
 }
 
 TEST(Nordeste, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "53");
+  PreparaNordeste(Boleto);
+  TVEZuTitulo& T = NovoTituloNordeste(Boleto, "53");
   T.Mensagem = {"Não receber após o vencimento"};
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
@@ -245,10 +247,10 @@ TEST(Nordeste, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    PreparaNordeste(Boleto);
+    TVEZuTitulo& T = NovoTituloNordeste(Boleto, "1");
     C.Altera(Boleto, T);
-    const std::string Detalhe = DetalheDe(Boleto, T);
+    const std::string Detalhe = DetalheDeNordeste(Boleto, T);
     EXPECT_EQ(Utf8::Tamanho(Detalhe), 400u);
     EXPECT_EQ(Posicoes(Detalhe, C.Inicio, C.Fim), C.Esperado);
   }
@@ -271,7 +273,7 @@ TEST(Nordeste, ComandosEOcorrencias) {
       {toRemessaRegistrar, 1},
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaNordeste(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   for (const auto& C : Comandos) {
     SCOPED_TRACE(C.Codigo);
@@ -381,7 +383,7 @@ TEST(Nordeste, MotivosPorPosicao) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaNordeste(Boleto);
     Boleto.Banco.BancoClass().LeRetorno400(
         {CabecalhoRetornoNordeste(), DetalheRetornoNordeste({.Codigo = C.Codigo, .Flags = C.Flags}),
          Rodape});
@@ -397,7 +399,7 @@ TEST(Nordeste, MotivosPorPosicao) {
 
 TEST(Nordeste, LeRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaNordeste(Boleto);
   Boleto.Banco.BancoClass().LeRetorno400(
       {CabecalhoRetornoNordeste(),
        DetalheRetornoNordeste({.Codigo = "06", .Ocorrencia = "000000", .Recebido = "15110"}),
@@ -428,9 +430,9 @@ TEST(Nordeste, LeRetorno) {
 
 TEST(Nordeste, RetornoSemTitulosOuDeOutros) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaNordeste(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
-  NovoTitulo(Boleto, "1");
+  NovoTituloNordeste(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(MensagemDe([&] {
               Banco.LeRetorno400({CabecalhoRetornoNordeste("237"), Rodape});
@@ -452,7 +454,7 @@ TEST(Nordeste, RetornoSemTitulosOuDeOutros) {
 
 TEST(Nordeste, RetornoComCedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto, "0099", "0000077", "1");
+  PreparaNordeste(Boleto, "0099", "0000077", "1");
   Boleto.LeCedenteRetorno = true;
   Boleto.Cedente.TipoInscricao = pFisica;
   Boleto.Banco.BancoClass().LeRetorno400(
@@ -469,8 +471,8 @@ TEST(Nordeste, RetornoComCedenteDoArquivo) {
 
 TEST(Nordeste, IdaEVolta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "53");
+  PreparaNordeste(Boleto);
+  TVEZuTitulo& T = NovoTituloNordeste(Boleto, "53");
   T.Mensagem = {"Não receber após o vencimento"};
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
@@ -505,7 +507,7 @@ TEST(Nordeste, IdaEVolta) {
   GravaArquivoRemessa(CaminhoRetorno, Retorno);
 
   TVEZuBoleto Lido;
-  Prepara(Lido);
+  PreparaNordeste(Lido);
   TVEZuBancoClass& Leitor = Lido.Banco.BancoClass();
   Leitor.LeRetorno400(LeArquivoRetorno(CaminhoRetorno));
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 3u);

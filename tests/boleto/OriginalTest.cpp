@@ -117,7 +117,7 @@ TEST_F(Original, RegistrosDaRemessa) {
 
 namespace {
 
-std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "") {
+std::string DetalheOriginal(const std::string& Codigo, const std::string& Motivos = "") {
   return MontaLinha(400, {{1, "10211222333000181"},
                           {26, "000001234567"},
                           {38, "1001"},
@@ -138,8 +138,8 @@ TEST_F(Original, Retorno) {
   Boleto.NomeArqRetorno = "ret.txt";
   Boleto.Cedente.CodigoCedente = "outro";  // not compared
   const std::string Trailer = MontaLinha(400, {{1, "9"}});
-  Banco().LeRetorno400({CabecalhoRetorno400(212), Detalhe("16", "0014AA"), Detalhe("03", "232500"),
-                        Detalhe("07"), Trailer});
+  Banco().LeRetorno400({CabecalhoRetorno400(212), DetalheOriginal("16", "0014AA"),
+                        DetalheOriginal("03", "232500"), DetalheOriginal("07"), Trailer});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 3u);
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NumeroDocumento, "1001" + std::string(21, ' '));

@@ -14,12 +14,12 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaPefisa(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoPefisa);
   Boleto.Cedente.CodigoTransmissao = "000000392327";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloPefisa(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero(NossoNumero);
@@ -42,7 +42,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   return T;
 }
 
-std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+std::vector<std::string> DetalhePefisa(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   std::vector<std::string> Remessa;
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(Titulo, Remessa);
   return Remessa;
@@ -52,7 +52,7 @@ std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo)
 
 TEST(Pefisa, DigitoCampoLivreECamposImpressos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   // Carteira "09" and the nosso número, weights 2 to 7 from the right.
   const struct {
     const char* NossoNumero;
@@ -65,11 +65,12 @@ TEST(Pefisa, DigitoCampoLivreECamposImpressos) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloPefisa(Boleto, C.NossoNumero)),
+              C.Digito);
   }
   TVEZuTitulo& Um = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(Um), "0090000000001 P");
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, Um)[0], 63, 74), "00000000001P");
+  EXPECT_EQ(Posicoes(DetalhePefisa(Boleto, Um)[0], 63, 74), "00000000001P");
 
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.MontaCampoLivre(Um),
@@ -89,11 +90,11 @@ TEST(Pefisa, DigitoCampoLivreECamposImpressos) {
 
 TEST(Pefisa, CabecalhoEDetalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   Boleto.Cedente.Logradouro = "Av. Paulista";
   Boleto.Cedente.NumeroRes = "1000";
   Boleto.Cedente.UF = "SP";
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloPefisa(Boleto, "1");
   T.Ocorrencia.Tipo = toRemessaAlterarUsoEmpresa;
   T.EspecieDoc = "rec";
   T.ValorDesconto2 = Currency::DeTexto("3.5");
@@ -143,7 +144,7 @@ TEST(Pefisa, CabecalhoEDetalhe) {
 
 TEST(Pefisa, MultaEJurosDoDia) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   const struct {
     const char* Caso;
     double Multa;
@@ -166,13 +167,13 @@ TEST(Pefisa, MultaEJurosDoDia) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloPefisa(Boleto, "1");
     T.PercentualMulta = C.Multa;
     T.MultaValorFixo = C.Fixa;
     T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
     T.CodigoMoraJuros = C.Codigo;
     T.ValorMoraJuros = Currency::DeTexto(C.Mora);
-    const std::string D = Detalhe(Boleto, T)[0];
+    const std::string D = DetalhePefisa(Boleto, T)[0];
     EXPECT_EQ(Posicoes(D, 382, 384), C.Posicoes382a384);
     EXPECT_EQ(Posicoes(D, 161, 173), C.JurosDoDia);
   }
@@ -180,14 +181,14 @@ TEST(Pefisa, MultaEJurosDoDia) {
 
 TEST(Pefisa, MensagemENumeros) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& UmaLinha = NovoTitulo(Boleto, "1");
+  PreparaPefisa(Boleto);
+  TVEZuTitulo& UmaLinha = NovoTituloPefisa(Boleto, "1");
   UmaLinha.Mensagem = {"Só a primeira"};
-  EXPECT_EQ(Detalhe(Boleto, UmaLinha).size(), 1u);
+  EXPECT_EQ(DetalhePefisa(Boleto, UmaLinha).size(), 1u);
 
-  TVEZuTitulo& DuasLinhas = NovoTitulo(Boleto, "2");
+  TVEZuTitulo& DuasLinhas = NovoTituloPefisa(Boleto, "2");
   DuasLinhas.Mensagem = {"Primeira", "Não receber após o vencimento"};
-  const std::vector<std::string> Remessa = Detalhe(Boleto, DuasLinhas);
+  const std::vector<std::string> Remessa = DetalhePefisa(Boleto, DuasLinhas);
   ASSERT_EQ(Remessa.size(), 2u);
   EXPECT_TRUE(LargurasCorretas({Remessa[1]}, 400));
   ConfereTrechos(Remessa[1], {{1, 81, "2" + PreencheDireita("NAO RECEBER APOS O VENCIMENTO", 80)},
@@ -196,17 +197,17 @@ TEST(Pefisa, MensagemENumeros) {
                                "NF2       2003250000000020000"
                                "000002"}});
 
-  TVEZuTitulo& SemSeuNumero = NovoTitulo(Boleto, "3");
+  TVEZuTitulo& SemSeuNumero = NovoTituloPefisa(Boleto, "3");
   SemSeuNumero.SeuNumero.clear();
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, SemSeuNumero)[0], 38, 62), PreencheDireita("NF3", 25));
-  TVEZuTitulo& SemDocumento = NovoTitulo(Boleto, "4");
+  EXPECT_EQ(Posicoes(DetalhePefisa(Boleto, SemSeuNumero)[0], 38, 62), PreencheDireita("NF3", 25));
+  TVEZuTitulo& SemDocumento = NovoTituloPefisa(Boleto, "4");
   SemDocumento.NumeroDocumento.clear();
-  EXPECT_EQ(Posicoes(Detalhe(Boleto, SemDocumento)[0], 111, 120), "PED-4     ");
+  EXPECT_EQ(Posicoes(DetalhePefisa(Boleto, SemDocumento)[0], 111, 120), "PED-4     ");
 }
 
 TEST(Pefisa, ComandosEEspecies) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     TVEZuTipoOcorrencia Tipo;
@@ -227,7 +228,7 @@ TEST(Pefisa, ComandosEEspecies) {
     const char* Especie;
     const char* Codigo;
   } Especies[] = {{"dm", "01"}, {"CPS", "17"}, {"OUT", "99"}, {" DM", " DM"}, {"XX", "XX"}};
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloPefisa(Boleto, "1");
   for (const auto& E : Especies) {
     SCOPED_TRACE(E.Especie);
     T.EspecieDoc = E.Especie;
@@ -262,7 +263,7 @@ std::string DetalhePefisa(const std::string& Codigo, const std::string& Motivos,
                           {319, Motivos}});
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapePefisa = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
@@ -284,8 +285,8 @@ TEST(PefisaRetorno, Motivos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    Boleto.Banco.BancoClass().LeRetorno400({CabecalhoPefisa(), C.Linha, Rodape});
+    PreparaPefisa(Boleto);
+    Boleto.Banco.BancoClass().LeRetorno400({CabecalhoPefisa(), C.Linha, RodapePefisa});
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
     EXPECT_EQ(T.MotivoRejeicaoComando, C.Codigos);
@@ -295,7 +296,7 @@ TEST(PefisaRetorno, Motivos) {
 
 TEST(PefisaRetorno, CodigosETextos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -341,13 +342,13 @@ TEST(PefisaRetorno, CodigosETextos) {
 
 TEST(PefisaRetorno, ConfereArquivoECedente) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
-  NovoTitulo(Boleto, "1");
+  NovoTituloPefisa(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  const std::vector<std::string> Arquivo{CabecalhoPefisa(), DetalhePefisa("02", ""), Rodape};
+  const std::vector<std::string> Arquivo{CabecalhoPefisa(), DetalhePefisa("02", ""), RodapePefisa};
   EXPECT_EQ(MensagemDe([&] {
-              Banco.LeRetorno400({CabecalhoPefisa("237"), Rodape});
+              Banco.LeRetorno400({CabecalhoPefisa("237"), RodapePefisa});
             }),
             "ret.txt não é um arquivo de retorno do PEFISA");
   Boleto.Cedente.CodigoTransmissao = "000000392320";
@@ -376,10 +377,10 @@ TEST(PefisaRetorno, ConfereArquivoECedente) {
 
 TEST(PefisaRetorno, MotivoQueNaoEhNumeroParaALeitura) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaPefisa(Boleto);
   try {
     Boleto.Banco.BancoClass().LeRetorno400(
-        {CabecalhoPefisa(), DetalhePefisa("02", ""), DetalhePefisa("03", "00AB"), Rodape});
+        {CabecalhoPefisa(), DetalhePefisa("02", ""), DetalhePefisa("03", "00AB"), RodapePefisa});
     FAIL() << "no error";
   } catch (const EConvertError& E) {
     EXPECT_STREQ(E.what(),
@@ -390,12 +391,12 @@ TEST(PefisaRetorno, MotivoQueNaoEhNumeroParaALeitura) {
 
 TEST(PefisaRetorno, IdaEVolta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "101");
+  PreparaPefisa(Boleto);
+  TVEZuTitulo& Avalizado = NovoTituloPefisa(Boleto, "101");
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto, "102");
+  TVEZuTitulo& ComMensagem = NovoTituloPefisa(Boleto, "102");
   ComMensagem.Mensagem = {"Primeira", "Não receber após o vencimento"};
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "103");
+  TVEZuTitulo& ComMulta = NovoTituloPefisa(Boleto, "103");
   ComMulta.PercentualMulta = 2;
   ComMulta.AtribuiValorDocumento(Currency::DeTexto("250.75"));
 
@@ -442,12 +443,12 @@ TEST(PefisaRetorno, IdaEVolta) {
                                        {296, "050325"},
                                        {319, R.Motivos}}));
   }
-  Retorno.push_back(Rodape);
+  Retorno.push_back(RodapePefisa);
   std::filesystem::remove(Arquivo);
   GravaArquivoRemessa(Arquivo, Retorno);
 
   TVEZuBoleto Lido;
-  Prepara(Lido);
+  PreparaPefisa(Lido);
   Lido.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(Arquivo));
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 3u);
   for (size_t I = 0; I < 3; ++I) {

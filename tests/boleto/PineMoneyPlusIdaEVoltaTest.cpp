@@ -8,9 +8,9 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Documento,
-                        const char* Valor) {
+TVEZuTitulo& NovoTituloPineMoneyPlusIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                              const std::string& NossoNumero,
+                                              const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -128,7 +128,7 @@ TEST(PineMoneyPlusIdaEVolta, Pine400) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoPine);
   Boleto.Cedente.Operacao = "1234567";
-  TVEZuTitulo& Completo = NovoTitulo(Boleto, "101", "123", "NF1", "150.75");
+  TVEZuTitulo& Completo = NovoTituloPineMoneyPlusIdaEVolta(Boleto, "101", "123", "NF1", "150.75");
   Completo.Instrucao2 = "94";
   Completo.Mensagem = {"Primeira linha", "Segunda linha"};
   Completo.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
@@ -136,8 +136,8 @@ TEST(PineMoneyPlusIdaEVolta, Pine400) {
   for (int I = 1; I <= 4; ++I)
     Completo.ListaDadosNFe.push_back(
         {std::string(44, '1'), EncodeDate(2025, 3, 1), "nf" + std::to_string(I), Currency(I)});
-  NovoTitulo(Boleto, "101", "124", "NF2", "20");
-  NovoTitulo(Boleto, "101", "125", "NF3", "30");
+  NovoTituloPineMoneyPlusIdaEVolta(Boleto, "101", "124", "NF2", "20");
+  NovoTituloPineMoneyPlusIdaEVolta(Boleto, "101", "125", "NF3", "30");
   const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 9u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
@@ -191,7 +191,8 @@ TEST(PineMoneyPlusIdaEVolta, PinePeloBradesco400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoPineBradesco);
-  NovoTitulo(Boleto, "09", "2125525", "NF1", "82.80").Sacado.SacadoAvalista.NomeAvalista = "Aval";
+  NovoTituloPineMoneyPlusIdaEVolta(Boleto, "09", "2125525", "NF1", "82.80")
+      .Sacado.SacadoAvalista.NomeAvalista = "Aval";
   const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 3u);
   EXPECT_EQ(Posicoes(Linhas[1], 74, 86), "0000021255257");
@@ -225,10 +226,11 @@ TEST(PineMoneyPlusIdaEVolta, MoneyPlus400NasDuasVersoes) {
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobMoneyPlus);
     Boleto.Banco.BancoClass().LayoutVersaoArquivo = Versao;
-    TVEZuTitulo& ComAvalista = NovoTitulo(Boleto, "09", "123", "NF1", "150.75");
+    TVEZuTitulo& ComAvalista =
+        NovoTituloPineMoneyPlusIdaEVolta(Boleto, "09", "123", "NF1", "150.75");
     ComAvalista.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
     ComAvalista.Mensagem = {"Linha 1", "Linha 2"};
-    NovoTitulo(Boleto, "09", "124", "NF2", "20");
+    NovoTituloPineMoneyPlusIdaEVolta(Boleto, "09", "124", "NF2", "20");
     const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
     ASSERT_EQ(Linhas.size(), Versao == 2 ? 6u : 5u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
@@ -278,8 +280,8 @@ TEST(PineMoneyPlusIdaEVolta, MoneyPlus240) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobMoneyPlus, c240);
-  NovoTitulo(Boleto, "09", "123", "NF1", "10.50");
-  NovoTitulo(Boleto, "09", "124", "NF2", "20");
+  NovoTituloPineMoneyPlusIdaEVolta(Boleto, "09", "123", "NF1", "10.50");
+  NovoTituloPineMoneyPlusIdaEVolta(Boleto, "09", "124", "NF2", "20");
   const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 10u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));

@@ -14,7 +14,8 @@ void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo) {
   Boleto.Cedente.Operacao = "1234567";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const char* Carteira, const char* NossoNumero) {
+TVEZuTitulo& NovoTituloPineMoneyPlus(TVEZuBoleto& Boleto, const char* Carteira,
+                                     const char* NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -23,7 +24,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const char* Carteira, const char* N
 
 // A title of 100,00 due on 10/05/2024 to a company in São Paulo.
 TVEZuTitulo& TituloDaRemessa(TVEZuBoleto& Boleto) {
-  TVEZuTitulo& T = NovoTitulo(Boleto, "101", "123");
+  TVEZuTitulo& T = NovoTituloPineMoneyPlus(Boleto, "101", "123");
   T.NumeroDocumento = "NF123";
   T.EspecieDoc = "DM";
   T.DataDocumento = EncodeDate(2024, 4, 2);
@@ -49,7 +50,7 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto, std::vector<std::string>
   return Remessa;
 }
 
-void ConfereSequencias(const std::vector<std::string>& Remessa) {
+void ConfereSequenciasPineMoneyPlus(const std::vector<std::string>& Remessa) {
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
     EXPECT_EQ(Posicoes(Remessa[I], 395, 400), ZerosEsquerda(static_cast<int64_t>(I) + 1, 6));
@@ -108,7 +109,7 @@ TEST(PineMoneyPlus, DigitoENossoNumeroImpresso) {
     TVEZuBoleto Boleto;
     Prepara(Boleto, C.Tipo);
     Boleto.Cedente.AtribuiAgencia(C.Agencia);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloPineMoneyPlus(Boleto, C.Carteira, C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
   }
@@ -143,7 +144,7 @@ TEST(PineMoneyPlus, CodigoDeBarrasLinhaDigitavelEImpressos) {
     Prepara(Boleto, C.Tipo);
     Boleto.Cedente.Operacao = C.Operacao;
     Boleto.Cedente.AtribuiConta(C.Conta);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloPineMoneyPlus(Boleto, C.Carteira, C.NossoNumero);
     T.AtribuiVencimento(C.Vencimento);
     T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
@@ -172,7 +173,7 @@ TEST(PineMoneyPlus, RemessaPineComRegistrosOpcionais) {
         {std::string(44, '1'), EncodeDate(2024, 4, 1), "nf" + std::to_string(I), Currency(I)});
   const std::vector<std::string> Remessa = RemessaDe(Boleto, {"linha antiga"});
   ASSERT_EQ(Remessa.size(), 7u);
-  ConfereSequencias(Remessa);
+  ConfereSequenciasPineMoneyPlus(Remessa);
   ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
                               {27, 46, "4567890             "},
                               {47, 76, "EMPRESA DE NOME BEM COMPRIDO L"},
@@ -251,7 +252,7 @@ TEST(PineMoneyPlus, RemessaPineCamposDoDetalhe) {
     C.Ajusta(Boleto, TituloDaRemessa(Boleto));
     const std::vector<std::string> Remessa = RemessaDe(Boleto);
     ASSERT_EQ(Remessa.size(), C.Linhas);
-    ConfereSequencias(Remessa);
+    ConfereSequenciasPineMoneyPlus(Remessa);
     EXPECT_EQ(Posicoes(Remessa[1], C.Inicio, C.Fim), C.Esperado);
   }
 }
@@ -275,7 +276,7 @@ TEST(PineMoneyPlus, RemessaPinePeloBradesco) {
     T.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
     const std::vector<std::string> Remessa = RemessaDe(Boleto);
     ASSERT_EQ(Remessa.size(), 3u);
-    ConfereSequencias(Remessa);
+    ConfereSequenciasPineMoneyPlus(Remessa);
     EXPECT_EQ(Posicoes(Remessa[0], 77, 89), "643BANCO PINE");
     ConfereTrechos(Remessa[1], {{63, 89, C.NossoNumero}, {108, 108, C.Emissor}, {140, 142, "237"}});
   }

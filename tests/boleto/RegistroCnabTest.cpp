@@ -154,7 +154,7 @@ TEST(RegistroCnab, LinhaContaPosicoesPorCaractere) {
   }
 }
 
-std::string Conteudo(const std::string& Caminho) {
+std::string ConteudoRegistroCnab(const std::string& Caminho) {
   std::ifstream Arquivo(Caminho, std::ios::binary);
   return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
 }
@@ -181,7 +181,8 @@ void EscreveComoALista(TVEZuBoleto& Boleto, bool UltimaLida) {
   }
   Banco.MontaRodapeRemessa400(Arquivo);
   Arquivo.Conclui();
-  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+  EXPECT_EQ(ConteudoRegistroCnab(Pasta.Arquivo("fluxo.rem")),
+            ConteudoRegistroCnab(Pasta.Arquivo("lista.rem")));
 }
 
 // Bradesco's records written into the file as its bytes, and those with

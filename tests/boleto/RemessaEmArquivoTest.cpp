@@ -19,12 +19,12 @@
 
 namespace {
 
-std::string Conteudo(const std::string& Caminho) {
+std::string ConteudoRemessaEmArquivo(const std::string& Caminho) {
   std::ifstream Arquivo(Caminho, std::ios::binary);
   return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
 }
 
-void CriaTitulos(TVEZuBoleto& Boleto, const std::string& Carteira, int Quantidade) {
+void CriaTitulosRemessaEmArquivo(TVEZuBoleto& Boleto, const std::string& Carteira, int Quantidade) {
   for (int I = 1; I <= Quantidade; ++I) {
     TVEZuTitulo& T = Boleto.CriaTituloNaLista();
     T.AtribuiCarteira(Carteira);
@@ -94,7 +94,7 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
     PreparaCedente(Boleto, C.Tipo, C.Layout);
     Boleto.Cedente.Convenio = "1234567";
     Boleto.RemoveAcentosArqRemessa = C.RemoveAcentos;
-    CriaTitulos(Boleto, C.Carteira, Titulos);
+    CriaTitulosRemessaEmArquivo(Boleto, C.Carteira, Titulos);
     SCOPED_TRACE(Boleto.Banco.BancoClass().Nome + (C.Layout == c240 ? " 240" : " 400") +
                  (C.RemoveAcentos ? " sem acentos" : ""));
     const PastaTemporaria Pasta;
@@ -108,9 +108,9 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
     EXPECT_EQ(Arquivo.Entradas(), Linhas.size());
     Arquivo.Conclui();
 
-    const std::string Esperado = Conteudo(Pasta.Arquivo("lista.rem"));
+    const std::string Esperado = ConteudoRemessaEmArquivo(Pasta.Arquivo("lista.rem"));
     EXPECT_GT(Esperado.size(), 65536u);
-    EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Esperado);
+    EXPECT_EQ(ConteudoRemessaEmArquivo(Pasta.Arquivo("fluxo.rem")), Esperado);
   }
 }
 
@@ -139,7 +139,7 @@ TEST(RemessaEmArquivo, MaiusculasComoAConversaoDaEntrada) {
       }
     Arquivo.Conclui();
   }
-  EXPECT_EQ(Conteudo(Caminho), Esperado);
+  EXPECT_EQ(ConteudoRemessaEmArquivo(Caminho), Esperado);
 }
 
 // A remittance that fails, in the layout or in the writer, after blocks have
@@ -173,7 +173,7 @@ TEST(RemessaEmArquivo, FalhaNaoDeixaArquivo) {
 
   Pasta.Cria("r.rem");
   EXPECT_THROW(TVEZuArquivoRemessa(Caminho, false), EInOutError);
-  EXPECT_EQ(Conteudo(Caminho), "x");
+  EXPECT_EQ(ConteudoRemessaEmArquivo(Caminho), "x");
 }
 
 }  // namespace

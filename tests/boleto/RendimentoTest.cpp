@@ -11,13 +11,13 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaRendimento(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoRendimento);
   Boleto.Cedente.AtribuiAgencia("1172");
   Boleto.Cedente.AtribuiConta("0403005");
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloRendimento(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("06");
   T.AtribuiNossoNumero(NossoNumero);
@@ -38,7 +38,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeRendimento(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(1, Remessa);
@@ -49,8 +49,8 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 }
 
 // A header of the bank for the tests' beneficiary, file 7 of 03/03/2025.
-std::string Cabecalho(const std::string& Banco = "633",
-                      const std::string& Codigo = "00000004567890") {
+std::string CabecalhoRendimento(const std::string& Banco = "633",
+                                const std::string& Codigo = "00000004567890") {
   return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
                           {27, Codigo},
                           {47, "EMPRESA RETORNO LTDA"},
@@ -65,7 +65,7 @@ struct TDetalhe {
               Inscricao = "02", Documento = "11222333000181", Seu = "PED-1";
 };
 
-std::string Detalhe(const TDetalhe& D) {
+std::string DetalheRendimento(const TDetalhe& D) {
   return MontaLinha(400, {{1, "1" + D.Inscricao + D.Documento},
                           {38, D.Seu},
                           {63, D.NossoNumero},
@@ -81,18 +81,18 @@ std::string Detalhe(const TDetalhe& D) {
                           {386, D.Credito}});
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapeRendimento = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
 TEST(Rendimento, CabecalhoDetalheERodape) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "525");
+  PreparaRendimento(Boleto);
+  TVEZuTitulo& T = NovoTituloRendimento(Boleto, "525");
   T.Mensagem = {"Primeira", "Segunda linha"};
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
   T.DataProtesto = EncodeDate(2025, 3, 27);
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  const std::vector<std::string> Remessa = RemessaDeRendimento(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
@@ -157,9 +157,9 @@ TEST(Rendimento, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    C.Ajusta(NovoTitulo(Boleto, "525"));
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    PreparaRendimento(Boleto);
+    C.Ajusta(NovoTituloRendimento(Boleto, "525"));
+    const std::vector<std::string> Remessa = RemessaDeRendimento(Boleto);
     ASSERT_EQ(Remessa.size(), 3u);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     EXPECT_EQ(Posicoes(Remessa[1], C.Inicio, C.Fim), C.Esperado);
@@ -174,9 +174,9 @@ TEST(Rendimento, RegistroDeMensagensSoComDuasLinhasOuMais) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Mensagem.size());
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    NovoTitulo(Boleto, "1").Mensagem = C.Mensagem;
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    PreparaRendimento(Boleto);
+    NovoTituloRendimento(Boleto, "1").Mensagem = C.Mensagem;
+    const std::vector<std::string> Remessa = RemessaDeRendimento(Boleto);
     ASSERT_EQ(Remessa.size(), C.Linhas);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     if (C.Linhas == 4) {
@@ -191,7 +191,7 @@ TEST(Rendimento, RegistroDeMensagensSoComDuasLinhasOuMais) {
 
 TEST(Rendimento, OcorrenciasEMotivos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaRendimento(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -245,13 +245,14 @@ TEST(Rendimento, OcorrenciasEMotivos) {
 
 TEST(Rendimento, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaRendimento(Boleto);
   Boleto.Banco.BancoClass().LeRetorno400(
-      {Cabecalho(),
-       Detalhe({.Codigo = "03", .Vencimento = "000000", .Motivo = "00000003"}),
-       Detalhe({.Codigo = "03", .Motivo = "03000000"}),
-       Detalhe({.Codigo = "06", .Recebido = "10250", .Credito = "060325"}),
-       Detalhe({.Codigo = "02", .Motivo = "00000009"}), MontaLinha(400, {{1, "4"}}), Rodape});
+      {CabecalhoRendimento(),
+       DetalheRendimento({.Codigo = "03", .Vencimento = "000000", .Motivo = "00000003"}),
+       DetalheRendimento({.Codigo = "03", .Motivo = "03000000"}),
+       DetalheRendimento({.Codigo = "06", .Recebido = "10250", .Credito = "060325"}),
+       DetalheRendimento({.Codigo = "02", .Motivo = "00000009"}), MontaLinha(400, {{1, "4"}}),
+       RodapeRendimento});
   EXPECT_EQ(Boleto.NumeroArquivo, 7);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
   EXPECT_EQ(Boleto.Cedente.TipoInscricao, pJuridica);
@@ -281,15 +282,19 @@ TEST(Rendimento, Retorno) {
 
 TEST(Rendimento, RetornoDeOutrosOuComCedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaRendimento(Boleto);
   Boleto.NomeArqRetorno = "ret.txt";
-  NovoTitulo(Boleto, "1");
+  NovoTituloRendimento(Boleto, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({Cabecalho("237"), Detalhe({}), Rodape}); }),
-            "ret.txt não é um arquivo de retorno do RENDIMENTO");
+  EXPECT_EQ(
+      MensagemDe([&] {
+        Banco.LeRetorno400({CabecalhoRendimento("237"), DetalheRendimento({}), RodapeRendimento});
+      }),
+      "ret.txt não é um arquivo de retorno do RENDIMENTO");
   EXPECT_EQ(Boleto.NumeroArquivo, 0);
   EXPECT_EQ(MensagemDe([&] {
-              Banco.LeRetorno400({Cabecalho("633", "00000009999999"), Detalhe({}), Rodape});
+              Banco.LeRetorno400({CabecalhoRendimento("633", "00000009999999"),
+                                  DetalheRendimento({}), RodapeRendimento});
             }),
             "Código da Empresa do arquivo inválido.");
   EXPECT_EQ(Boleto.NumeroArquivo, 7);
@@ -298,9 +303,9 @@ TEST(Rendimento, RetornoDeOutrosOuComCedenteDoArquivo) {
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
 
   Boleto.LeCedenteRetorno = true;
-  Banco.LeRetorno400(
-      {Cabecalho("633", "00000009999999"),
-       Detalhe({.Inscricao = "01", .Documento = "00012345678909"}), Rodape});
+  Banco.LeRetorno400({CabecalhoRendimento("633", "00000009999999"),
+                      DetalheRendimento({.Inscricao = "01", .Documento = "00012345678909"}),
+                      RodapeRendimento});
   const TVEZuCedente& C = Boleto.Cedente;
   EXPECT_EQ(C.CodigoCedente, "00000009999999");
   EXPECT_EQ(C.Nome, "EMPRESA RETORNO LTDA");

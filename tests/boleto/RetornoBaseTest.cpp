@@ -20,7 +20,7 @@ const std::string Cabecalho400 = MontaLinha(400, {
                                                      {109, "00042"},
                                                      {380, "040325"},
                                                  });
-const std::string Rodape400 = MontaLinha(400, {{1, "9"}});
+const std::string Rodape400RetornoBase = MontaLinha(400, {{1, "9"}});
 
 // A CNAB 400 detail of the beneficiary's agency and account with the fields given.
 std::string Detalhe400(std::initializer_list<TCampoLinha> Campos) {
@@ -101,7 +101,7 @@ void ConfereValores(
 }  // namespace
 
 TEST_F(RetornoBase, Cnab400SemTitulosLeNumeroEDatasDoArquivo) {
-  Banco.LeRetorno400({Cabecalho400, Rodape400});
+  Banco.LeRetorno400({Cabecalho400, Rodape400RetornoBase});
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 0u);
   EXPECT_EQ(Boleto.NumeroArquivo, 42);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
@@ -131,7 +131,7 @@ TEST_F(RetornoBase, Cnab400LeOsCamposDoDetalhe) {
       {280, "0000000000007"},
       {296, "060325"},
   });
-  Banco.LeRetorno400({Cabecalho400, Linha, Rodape400});
+  Banco.LeRetorno400({Cabecalho400, Linha, Rodape400RetornoBase});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   const TVEZuTitulo& T = Titulo(0);
   EXPECT_EQ(T.SeuNumero, "SEU-77");
@@ -157,7 +157,7 @@ TEST_F(RetornoBase, Cnab400LeOsCamposDoDetalhe) {
 
 TEST_F(RetornoBase, Cnab400LinhaCurtaDaCamposVazios) {
   const std::string Curta = Detalhe400({}).substr(0, 120);
-  Banco.LeRetorno400({Cabecalho400, Curta, Rodape400});
+  Banco.LeRetorno400({Cabecalho400, Curta, Rodape400RetornoBase});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   const TVEZuTitulo& T = Titulo(0);
   EXPECT_EQ(T.Vencimento(), 0);
@@ -187,7 +187,7 @@ TEST_F(RetornoBase, Cnab400Motivos) {
     SCOPED_TRACE(C.Caso);
     Banco.LeRetorno400({Cabecalho400,
                         Detalhe400({{109, C.Ocorrencia}, {295, C.Posicao295}, {319, C.Motivos}}),
-                        Rodape400});
+                        Rodape400RetornoBase});
     EXPECT_EQ(Titulo(0).MotivoRejeicaoComando, C.Codigos);
     EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando, C.Descricoes);
   }
@@ -213,7 +213,7 @@ TEST_F(RetornoBase, Cnab400RecusaOutroBancoOuOutraEmpresa) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     std::vector<std::string> Linhas;
-    if (!C.Cabecalho.empty()) Linhas = {C.Cabecalho, C.Detalhe, Rodape400};
+    if (!C.Cabecalho.empty()) Linhas = {C.Cabecalho, C.Detalhe, Rodape400RetornoBase};
     EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Linhas); }), C.Mensagem);
   }
 }
@@ -253,7 +253,7 @@ TEST_F(RetornoBase, ValidaDadosRetorno) {
 TEST_F(RetornoBase, Cnab400TomaOCedenteDoArquivo) {
   TVEZuBoleto Outro;
   Outro.LeCedenteRetorno = true;
-  Outro.Banco.BancoClass().LeRetorno400({Cabecalho400, Detalhe400({}), Rodape400});
+  Outro.Banco.BancoClass().LeRetorno400({Cabecalho400, Detalhe400({}), Rodape400RetornoBase});
   const TVEZuCedente& Lido = Outro.Cedente;
   EXPECT_EQ(Lido.CodigoCedente, "00000000000004567890");
   EXPECT_EQ(Lido.Nome, "EMPRESA TESTE");
@@ -268,7 +268,7 @@ TEST_F(RetornoBase, Cnab400TomaOCedenteDoArquivo) {
   TVEZuBoleto Terceiro;
   Terceiro.LeCedenteRetorno = true;
   Terceiro.Banco.BancoClass().LeRetorno400(
-      {Cabecalho400, Detalhe400({{4, "11222333000182"}}), Rodape400});
+      {Cabecalho400, Detalhe400({{4, "11222333000182"}}), Rodape400RetornoBase});
   EXPECT_EQ(Terceiro.Cedente.CNPJCPF(), "");
   EXPECT_EQ(Terceiro.Cedente.Nome, "EMPRESA TESTE");
 }

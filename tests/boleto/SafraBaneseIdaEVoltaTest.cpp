@@ -9,8 +9,9 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Documento, TDateTime Vencimento, const char* Valor) {
+TVEZuTitulo& NovoTituloSafraBaneseIdaEVolta(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                            const std::string& Documento, TDateTime Vencimento,
+                                            const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -49,13 +50,16 @@ TEST(SafraBaneseIdaEVolta, Safra400) {
   Boleto.Cedente.AtribuiAgencia("00400");
   Boleto.Cedente.AtribuiConta("00027824");
   Boleto.Cedente.ContaDigito = "7";
-  TVEZuTitulo& Multa = NovoTitulo(Boleto, "261730011", "NF1", EncodeDate(2025, 2, 23), "180.84");
+  TVEZuTitulo& Multa =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "261730011", "NF1", EncodeDate(2025, 2, 23), "180.84");
   Multa.PercentualMulta = 2;
   Multa.Instrucao1 = "16";
   Multa.DataMulta = EncodeDate(2025, 2, 24);
-  TVEZuTitulo& Terceira = NovoTitulo(Boleto, "501530045", "NF2", EncodeDate(2025, 3, 30), "5543.05");
+  TVEZuTitulo& Terceira = NovoTituloSafraBaneseIdaEVolta(Boleto, "501530045", "NF2",
+                                                         EncodeDate(2025, 3, 30), "5543.05");
   Terceira.Instrucao3 = "5";
-  TVEZuTitulo& Outro = NovoTitulo(Boleto, "2", "NF3", EncodeDate(2025, 4, 1), "10");
+  TVEZuTitulo& Outro =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "2", "NF3", EncodeDate(2025, 4, 1), "10");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(1, Remessa);
@@ -117,9 +121,12 @@ TEST(SafraBaneseIdaEVolta, Banese400) {
   Boleto.Cedente.AtribuiAgencia("12");
   Boleto.Cedente.AtribuiConta("1234567");
   Boleto.Cedente.ContaDigito = "8";
-  TVEZuTitulo& Cliente = NovoTitulo(Boleto, "012345678", "NF1", EncodeDate(2024, 5, 10), "150.75");
-  TVEZuTitulo& PeloBanco = NovoTitulo(Boleto, "18", "NF2", EncodeDate(2024, 6, 10), "99.9");
-  TVEZuTitulo& Recusado = NovoTitulo(Boleto, "378", "NF3", EncodeDate(2024, 7, 10), "1");
+  TVEZuTitulo& Cliente =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "012345678", "NF1", EncodeDate(2024, 5, 10), "150.75");
+  TVEZuTitulo& PeloBanco =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "18", "NF2", EncodeDate(2024, 6, 10), "99.9");
+  TVEZuTitulo& Recusado =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "378", "NF3", EncodeDate(2024, 7, 10), "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(1, Remessa);
@@ -202,8 +209,10 @@ TEST(SafraBaneseIdaEVolta, Safra240) {
   Boleto.Cedente.AtribuiAgencia("00400");
   Boleto.Cedente.AtribuiConta("00027824");
   Boleto.Cedente.ContaDigito = "7";
-  TVEZuTitulo& Novo = NovoTitulo(Boleto, "261730011", "NF1", EncodeDate(2025, 2, 23), "180.84");
-  TVEZuTitulo& Baixa = NovoTitulo(Boleto, "501530045", "NF2", EncodeDate(2025, 3, 30), "5543.05");
+  TVEZuTitulo& Novo =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "261730011", "NF1", EncodeDate(2025, 2, 23), "180.84");
+  TVEZuTitulo& Baixa = NovoTituloSafraBaneseIdaEVolta(Boleto, "501530045", "NF2",
+                                                      EncodeDate(2025, 3, 30), "5543.05");
   Baixa.Ocorrencia.Tipo = toRemessaBaixar;
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
@@ -263,8 +272,10 @@ TEST(SafraBaneseIdaEVolta, Banese240) {
   Boleto.Cedente.ContaDigito = "8";
   Boleto.Cedente.Convenio = "1234567";
   Boleto.Cedente.CodigoCedente = "123456";
-  TVEZuTitulo& Pago = NovoTitulo(Boleto, "012345678", "NF1", EncodeDate(2024, 5, 10), "150.75");
-  TVEZuTitulo& Recusado = NovoTitulo(Boleto, "18", "NF2", EncodeDate(2024, 6, 10), "99.9");
+  TVEZuTitulo& Pago =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "012345678", "NF1", EncodeDate(2024, 5, 10), "150.75");
+  TVEZuTitulo& Recusado =
+      NovoTituloSafraBaneseIdaEVolta(Boleto, "18", "NF2", EncodeDate(2024, 6, 10), "99.9");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
   Remessa.push_back(Banco.MontaDetalheRemessa240(Pago));

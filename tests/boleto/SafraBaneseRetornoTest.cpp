@@ -9,7 +9,7 @@
 
 namespace {
 
-void PreparaSafra(TVEZuBoleto& Boleto) {
+void PreparaSafraRetorno(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoSafra);
   Boleto.Cedente.AtribuiAgencia("00400");
   Boleto.Cedente.AtribuiConta("00027824");
@@ -17,7 +17,7 @@ void PreparaSafra(TVEZuBoleto& Boleto) {
   Boleto.NomeArqRetorno = "safra.ret ";
 }
 
-void PreparaBanese(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
+void PreparaBaneseRetorno(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, cobBanese, Layout);
   Boleto.Cedente.AtribuiAgencia("12");
   Boleto.Cedente.AtribuiConta("1234567");
@@ -61,7 +61,7 @@ std::string DetalheBanese(const std::string& Codigo, const std::string& Especie,
 
 TEST(SafraRetorno, Le400) {
   TVEZuBoleto Boleto;
-  PreparaSafra(Boleto);
+  PreparaSafraRetorno(Boleto);
   Boleto.Banco.BancoClass().LeRetorno400(
       {CabecalhoSafra(), DetalheSafra("02", "012", "000000"), DetalheSafra("03", "012", "000000"),
        DetalheSafra("06", "   ", "050325"), "9"});
@@ -99,7 +99,7 @@ TEST(SafraRetorno, Le400) {
 
 TEST(SafraRetorno, RecusasECedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  PreparaSafra(Boleto);
+  PreparaSafraRetorno(Boleto);
   Boleto.CriaTituloNaLista();
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const std::string Detalhe = DetalheSafra("02", "", "000000");
@@ -122,7 +122,7 @@ TEST(SafraRetorno, RecusasECedenteDoArquivo) {
 
 TEST(SafraRetorno, TabelasDeOcorrencias) {
   TVEZuBoleto Boleto;
-  PreparaSafra(Boleto);
+  PreparaSafraRetorno(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     TVEZuTipoOcorrencia Tipo;
@@ -151,7 +151,7 @@ TEST(SafraRetorno, TabelasDeOcorrencias) {
 
 TEST(BaneseRetorno, Le400) {
   TVEZuBoleto Boleto;
-  PreparaBanese(Boleto);
+  PreparaBaneseRetorno(Boleto);
   Boleto.Banco.BancoClass().LeRetorno400(
       {CabecalhoBanese(), DetalheBanese("02", "21", "        ", "000000"),
        DetalheBanese("03", "31", "08  69  ", "040325"), DetalheBanese("06", "39", "03", "050325"),
@@ -204,7 +204,7 @@ TEST(BaneseRetorno, RecusasDoCedente) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Mensagem);
     TVEZuBoleto Boleto;
-    PreparaBanese(Boleto);
+    PreparaBaneseRetorno(Boleto);
     Boleto.CriaTituloNaLista();
     EXPECT_EQ(MensagemDe([&] {
                 Boleto.Banco.BancoClass().LeRetorno400(
@@ -230,11 +230,11 @@ TEST(BaneseRetorno, TabelasDeOcorrencias) {
   for (const auto& C : Codigos) {
     SCOPED_TRACE(C.Codigo);
     TVEZuBoleto Boleto;
-    PreparaBanese(Boleto, C.Layout);
+    PreparaBaneseRetorno(Boleto, C.Layout);
     EXPECT_EQ(Boleto.Banco.BancoClass().ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
   }
   TVEZuBoleto Boleto;
-  PreparaBanese(Boleto);
+  PreparaBaneseRetorno(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoOcorrenciasDoSacado), "02");
   EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoOutrasOcorrencias), "");

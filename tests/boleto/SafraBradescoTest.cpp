@@ -12,7 +12,7 @@ namespace {
 
 // Agency 1234, account 0012345-7; the company's code holds them as the
 // return's header does.
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaSafraBradesco(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobSafraBradesco);
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.AgenciaDigito = "";
@@ -20,7 +20,7 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.Cedente.CodigoCedente = "12340001234570";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const char* Valor = "100") {
+TVEZuTitulo& NovoTituloSafraBradesco(TVEZuBoleto& Boleto, const char* Valor = "100") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   T.AtribuiNossoNumero("12353");
@@ -41,7 +41,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const char* Valor = "100") {
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto, int Numero = 5) {
+std::vector<std::string> RemessaDeSafraBradesco(TVEZuBoleto& Boleto, int Numero = 5) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(Numero, Remessa);
@@ -51,8 +51,8 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto, int Numero = 5) {
   return Remessa;
 }
 
-std::string Cabecalho(const std::string& Banco = "422",
-                      const std::string& Codigo = "12340001234570") {
+std::string CabecalhoSafraBradesco(const std::string& Banco = "422",
+                                   const std::string& Codigo = "12340001234570") {
   return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
                           {27, Codigo},
                           {47, "EMPRESA RETORNO LTDA"},
@@ -61,7 +61,7 @@ std::string Cabecalho(const std::string& Banco = "422",
                           {392, "007"}});
 }
 
-std::string Detalhe(const std::string& Codigo, const std::string& Motivo = "000") {
+std::string DetalheSafraBradesco(const std::string& Codigo, const std::string& Motivo = "000") {
   return MontaLinha(400, {{1, "10211222333000181"},
                           {38, "PED-1"},
                           {63, "000012353"},
@@ -74,16 +74,16 @@ std::string Detalhe(const std::string& Codigo, const std::string& Motivo = "000"
                           {153, "0000000010000"}});
 }
 
-const std::string Rodape = MontaLinha(400, {{1, "9"}});
+const std::string RodapeSafraBradesco = MontaLinha(400, {{1, "9"}});
 
 }  // namespace
 
 TEST(SafraBradesco, RemessaComTotais) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto, "100");
-  NovoTitulo(Boleto, "50.50");
-  std::vector<std::string> Remessa = RemessaDe(Boleto);
+  PreparaSafraBradesco(Boleto);
+  NovoTituloSafraBradesco(Boleto, "100");
+  NovoTituloSafraBradesco(Boleto, "50.50");
+  std::vector<std::string> Remessa = RemessaDeSafraBradesco(Boleto);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (const std::string& Linha : Remessa) EXPECT_EQ(Posicoes(Linha, 392, 394), "005");
@@ -108,14 +108,14 @@ TEST(SafraBradesco, RemessaComTotais) {
 
   // A new header counts again.
   Boleto.ListadeBoletos.Limpa();
-  NovoTitulo(Boleto, "7");
-  Remessa = RemessaDe(Boleto, 6);
+  NovoTituloSafraBradesco(Boleto, "7");
+  Remessa = RemessaDeSafraBradesco(Boleto, 6);
   EXPECT_EQ(Posicoes(Remessa[2], 369, 394), "00000001000000000000700006");
 
   // Two components keep their own figures.
   TVEZuBoleto Outro;
-  Prepara(Outro);
-  NovoTitulo(Outro, "1");
+  PreparaSafraBradesco(Outro);
+  NovoTituloSafraBradesco(Outro, "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   TVEZuBancoClass& OutroBanco = Outro.Banco.BancoClass();
   std::vector<std::string> A, B;
@@ -181,9 +181,9 @@ TEST(SafraBradesco, CamposDoDetalhe) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    C.Ajusta(Boleto, NovoTitulo(Boleto));
-    const std::vector<std::string> Remessa = RemessaDe(Boleto);
+    PreparaSafraBradesco(Boleto);
+    C.Ajusta(Boleto, NovoTituloSafraBradesco(Boleto));
+    const std::vector<std::string> Remessa = RemessaDeSafraBradesco(Boleto);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
     EXPECT_EQ(Posicoes(Remessa[1], C.Inicio, C.Fim), C.Esperado);
   }
@@ -191,7 +191,7 @@ TEST(SafraBradesco, CamposDoDetalhe) {
 
 TEST(SafraBradesco, OcorrenciasEMotivos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafraBradesco(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoLiquidadoParcialmente), "07-Liquidacao Parcial");
   EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoOutrasOcorrencias), "02");
@@ -218,9 +218,10 @@ TEST(SafraBradesco, OcorrenciasEMotivos) {
 
 TEST(SafraBradesco, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  Boleto.Banco.BancoClass().LeRetorno400(
-      {Cabecalho(), Detalhe("02"), Detalhe("03", "012"), Detalhe("07"), Rodape});
+  PreparaSafraBradesco(Boleto);
+  Boleto.Banco.BancoClass().LeRetorno400({CabecalhoSafraBradesco(), DetalheSafraBradesco("02"),
+                                          DetalheSafraBradesco("03", "012"),
+                                          DetalheSafraBradesco("07"), RodapeSafraBradesco});
   EXPECT_EQ(Boleto.NumeroArquivo, 7);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 9);
@@ -241,19 +242,24 @@ TEST(SafraBradesco, Retorno) {
 
 TEST(SafraBradesco, RetornoDeOutros) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafraBradesco(Boleto);
   Boleto.NomeArqRetorno = "ret.txt";
-  NovoTitulo(Boleto);
+  NovoTituloSafraBradesco(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({Cabecalho("237"), Detalhe("02"), Rodape}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400(
+                  {CabecalhoSafraBradesco("237"), DetalheSafraBradesco("02"), RodapeSafraBradesco});
+            }),
             "ret.txt não é um arquivo de retorno do Banco Safra");
   // The agency and account first, then the company's code.
   EXPECT_EQ(MensagemDe([&] {
-              Banco.LeRetorno400({Cabecalho("422", "99990009999990"), Detalhe("02"), Rodape});
+              Banco.LeRetorno400({CabecalhoSafraBradesco("422", "99990009999990"),
+                                  DetalheSafraBradesco("02"), RodapeSafraBradesco});
             }),
             "Agencia: 9999 \\ Conta: 0099999 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(MensagemDe([&] {
-              Banco.LeRetorno400({Cabecalho("422", "12340001234571"), Detalhe("02"), Rodape});
+              Banco.LeRetorno400({CabecalhoSafraBradesco("422", "12340001234571"),
+                                  DetalheSafraBradesco("02"), RodapeSafraBradesco});
             }),
             "Código da Empresa do arquivo inválido.");
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);

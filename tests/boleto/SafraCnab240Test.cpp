@@ -8,7 +8,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaSafraCnab240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoSafra, c240);
   Boleto.Cedente.AtribuiAgencia("00400");
   Boleto.Cedente.AtribuiConta("00027824");
@@ -16,7 +16,7 @@ void Prepara(TVEZuBoleto& Boleto) {
   Boleto.NomeArqRetorno = "safra.ret ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloSafraCnab240(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -44,11 +44,11 @@ std::vector<std::string> Linhas(const std::string& Texto) {
 
 TEST(SafraCnab240, Remessa) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafraCnab240(Boleto);
   Boleto.DataCreditoLanc = EncodeDate(2025, 3, 4);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
 
-  TVEZuTitulo& Novo = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& Novo = NovoTituloSafraCnab240(Boleto, "1");
   Novo.AtribuiVencimento(EncodeDate(2025, 3, 20));
   Novo.DataProtesto = EncodeDate(2025, 3, 27);
   Novo.DiasDeProtesto = 5;
@@ -61,12 +61,12 @@ TEST(SafraCnab240, Remessa) {
   Novo.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-91";
   Novo.Sacado.SacadoAvalista.NomeAvalista = "Avalista Ltda";
   Novo.Mensagem = {"Primeira linha"};
-  TVEZuTitulo& Baixa = NovoTitulo(Boleto, "2");
+  TVEZuTitulo& Baixa = NovoTituloSafraCnab240(Boleto, "2");
   Baixa.Ocorrencia.Tipo = toRemessaBaixar;
   Baixa.DataProtesto = 0;
   Baixa.EspecieDoc = "13";
   Baixa.Instrucao1 = "16";
-  TVEZuTitulo& Errado = NovoTitulo(Boleto, "3");
+  TVEZuTitulo& Errado = NovoTituloSafraCnab240(Boleto, "3");
   Errado.EspecieDoc = "XX";
 
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(5)};
@@ -115,7 +115,7 @@ TEST(SafraCnab240, Remessa) {
 
 TEST(SafraCnab240, Retorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafraCnab240(Boleto);
   const std::string Cabecalho =
       MontaLinha(240, {{1, "42200000"}, {18, "211222333000181000004567890"},
                        {73, "EMPRESA ACAO LTDA"}, {144, "03032025"}, {158, "000007"}});
@@ -155,7 +155,7 @@ TEST(SafraCnab240, Retorno) {
   EXPECT_EQ(Recusado.ValorPago, Currency(0));
 
   TVEZuBoleto Outro;
-  Prepara(Outro);
+  PreparaSafraCnab240(Outro);
   EXPECT_EQ(MensagemDe([&] {
               Outro.Banco.BancoClass().LeRetorno240({MontaLinha(240, {{1, "237"}}), "", ""});
             }),

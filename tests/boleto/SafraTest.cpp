@@ -9,17 +9,17 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, const std::string& Agencia = "00400",
-             const std::string& Conta = "00027824", const std::string& Digito = "7") {
+void PreparaSafra(TVEZuBoleto& Boleto, const std::string& Agencia = "00400",
+                  const std::string& Conta = "00027824", const std::string& Digito = "7") {
   PreparaCedente(Boleto, cobBancoSafra);
   Boleto.Cedente.AtribuiAgencia(Agencia);
   Boleto.Cedente.AtribuiConta(Conta);
   Boleto.Cedente.ContaDigito = Digito;
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        TDateTime Vencimento = EncodeDate(2025, 2, 23),
-                        const char* Valor = "180.84") {
+TVEZuTitulo& NovoTituloSafra(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                             TDateTime Vencimento = EncodeDate(2025, 2, 23),
+                             const char* Valor = "180.84") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -56,10 +56,11 @@ TEST(Safra, DigitoDoNossoNumero) {
       {"2", "7"},         // remainder 4
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafra(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTitulo(Boleto, C.NossoNumero)), C.Digito);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(NovoTituloSafra(Boleto, C.NossoNumero)),
+              C.Digito);
   }
 }
 
@@ -81,8 +82,8 @@ TEST(Safra, CodigoDeBarrasDeBoletosPublicados) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.CodigoBarras);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Agencia, C.Conta, C.Digito);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero, C.Vencimento, C.Valor);
+    PreparaSafra(Boleto, C.Agencia, C.Conta, C.Digito);
+    const TVEZuTitulo& T = NovoTituloSafra(Boleto, C.NossoNumero, C.Vencimento, C.Valor);
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Codigo, C.CodigoBarras);
     if (*C.Linha) {
@@ -102,8 +103,8 @@ TEST(Safra, CamposImpressos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Impressa);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Agencia, C.Conta, C.Digito);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "26173001");
+    PreparaSafra(Boleto, C.Agencia, C.Conta, C.Digito);
+    const TVEZuTitulo& T = NovoTituloSafra(Boleto, "26173001");
     EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T), C.Impressa);
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "026173001");
   }
@@ -111,8 +112,8 @@ TEST(Safra, CamposImpressos) {
 
 TEST(Safra, MensagemDoSegmentoR) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaSafra(Boleto);
+  TVEZuTitulo& T = NovoTituloSafra(Boleto, "1");
   EXPECT_EQ(Safra(Boleto).MontaMensagemSegmentoR(T), std::string(80, ' '));
   T.Mensagem = {"Não receber após 30 dias do vencimento, por favor", "Juros de 1%", "três"};
   EXPECT_EQ(Safra(Boleto).MontaMensagemSegmentoR(T),
@@ -121,14 +122,14 @@ TEST(Safra, MensagemDoSegmentoR) {
 
 TEST(Safra, Remessa400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& Multa = NovoTitulo(Boleto, "26173001", EncodeDate(2025, 2, 23), "100");
+  PreparaSafra(Boleto);
+  TVEZuTitulo& Multa = NovoTituloSafra(Boleto, "26173001", EncodeDate(2025, 2, 23), "100");
   Multa.PercentualMulta = 2;
   Multa.Instrucao1 = "16";
   Multa.DataMulta = EncodeDate(2025, 2, 24);
   Multa.ValorAbatimento = Currency::DeTexto("1.5");
   Multa.EspecieDoc = "XY";
-  TVEZuTitulo& Terceira = NovoTitulo(Boleto, "2", EncodeDate(2025, 3, 10), "50.50");
+  TVEZuTitulo& Terceira = NovoTituloSafra(Boleto, "2", EncodeDate(2025, 3, 10), "50.50");
   Terceira.Instrucao2 = "07";
   Terceira.Instrucao3 = "5";
   Terceira.EspecieDoc = "D";
@@ -168,10 +169,11 @@ TEST(Safra, Remessa400) {
 
   // A new header starts the figures again; another component keeps its own.
   TVEZuBoleto Outro;
-  Prepara(Outro);
+  PreparaSafra(Outro);
   std::vector<std::string> OutraRemessa;
   Outro.Banco.BancoClass().MontaCabecalhoRemessa400(1, OutraRemessa);
-  Outro.Banco.BancoClass().MontaDetalheRemessa400(NovoTitulo(Outro, "9", 0, "7"), OutraRemessa);
+  Outro.Banco.BancoClass().MontaDetalheRemessa400(NovoTituloSafra(Outro, "9", 0, "7"),
+                                                  OutraRemessa);
   Banco.MontaRodapeRemessa400(Remessa);
   ConfereTrechos(Remessa.back(), {{369, 391, "00000003000000000025050"}});
   Banco.MontaCabecalhoRemessa400(13, Remessa);
@@ -181,7 +183,7 @@ TEST(Safra, Remessa400) {
 
 TEST(Safra, SeletorDoBanco) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSafra(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 422);
   EXPECT_EQ(Boleto.Banco.Digito(), 7);
   EXPECT_EQ(Boleto.Banco.Nome(), "Banco Safra");

@@ -9,14 +9,15 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaSantanderCnab240(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobSantander, c240);
   Boleto.Cedente.CodigoTransmissao = "12345";
   Boleto.Cedente.Modalidade = "101";
   Boleto.NomeArqRetorno = "retorno.ret";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1234567") {
+TVEZuTitulo& NovoTituloSantanderCnab240(TVEZuBoleto& Boleto,
+                                        const std::string& NossoNumero = "1234567") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("101");
   T.AtribuiNossoNumero(NossoNumero);
@@ -33,7 +34,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
 }
 
 // The remittance of the titles: header, one entry per title and trailer.
-std::vector<std::string> Remessa(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaSantanderCnab240(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Layout = Boleto.Banco.BancoClass();
   std::vector<std::string> Entradas{Layout.MontaCabecalhoRemessa240(7)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -52,12 +53,12 @@ std::vector<std::string> Segmentos(const std::vector<std::string>& Linhas) {
 
 TEST(SantanderCnab240, UmTituloDeTresSegmentos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaSantanderCnab240(Boleto);
+  TVEZuTitulo& T = NovoTituloSantanderCnab240(Boleto);
   T.NumeroDocumento = "12345678901234567890";
   T.CodigoMoraJuros = cjTaxaMensal;
   T.ValorMoraJuros = Currency::DeTexto("2.5");
-  const std::vector<std::string> Linhas = Remessa(Boleto);
+  const std::vector<std::string> Linhas = RemessaSantanderCnab240(Boleto);
   ASSERT_EQ(Linhas.size(), 7u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
   EXPECT_EQ(Segmentos(Linhas), (std::vector<std::string>{"P00001", "Q00002", "S00003"}));
@@ -83,17 +84,17 @@ TEST(SantanderCnab240, UmTituloDeTresSegmentos) {
 
 TEST(SantanderCnab240, SegmentosConformeMultaChavePixEComando) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSantanderCnab240(Boleto);
   Boleto.Cedente.PIX.TipoChavePIX = tchEmail;
   Boleto.Cedente.PIX.Chave = "pix@empresa.com.br";
-  NovoTitulo(Boleto, "1");
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2");
+  NovoTituloSantanderCnab240(Boleto, "1");
+  TVEZuTitulo& ComMulta = NovoTituloSantanderCnab240(Boleto, "2");
   ComMulta.PercentualMulta = 2;
   ComMulta.RetornoWeb.DadosRet.TituloRet.TxIdPix = "TX0002";
   ComMulta.Mensagem = {"Linha um", "Linha dois", "Linha três"};
-  NovoTitulo(Boleto, "3").Ocorrencia.Tipo = toRemessaBaixar;
-  NovoTitulo(Boleto, "4");
-  const std::vector<std::string> Linhas = Remessa(Boleto);
+  NovoTituloSantanderCnab240(Boleto, "3").Ocorrencia.Tipo = toRemessaBaixar;
+  NovoTituloSantanderCnab240(Boleto, "4");
+  const std::vector<std::string> Linhas = RemessaSantanderCnab240(Boleto);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
   EXPECT_EQ(Segmentos(Linhas),
             (std::vector<std::string>{"P00001", "Q00002", "Y00003", "S00004", "P00005", "Q00006",
@@ -117,8 +118,8 @@ TEST(SantanderCnab240, SegmentosConformeMultaChavePixEComando) {
 
 TEST(SantanderCnab240, AvalistaSoComDigitosEEspecieRecusada) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto);
+  PreparaSantanderCnab240(Boleto);
+  TVEZuTitulo& T = NovoTituloSantanderCnab240(Boleto);
   T.Sacado.SacadoAvalista.Pessoa = pJuridica;
   T.Sacado.SacadoAvalista.CNPJCPF = "44.555.666/0001-99";
   T.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
@@ -180,7 +181,7 @@ std::string SegmentoY(const std::string& TxId) {
                           {159, TxId.empty() ? " " : TxId}});
 }
 
-std::vector<std::string> Retorno(std::initializer_list<std::string> Detalhes) {
+std::vector<std::string> RetornoSantanderCnab240(std::initializer_list<std::string> Detalhes) {
   std::vector<std::string> Linhas{CabecalhoRetorno240("033")};
   Linhas.insert(Linhas.end(), Detalhes);
   Linhas.push_back(MontaLinha(240, {{1, "03399999"}}));
@@ -205,8 +206,9 @@ TEST(SantanderCnab240, CodigosDoSegmentoT) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Codigo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    Boleto.Banco.BancoClass().LeRetorno240(Retorno({SegmentoT(C.Codigo, "0800000000")}));
+    PreparaSantanderCnab240(Boleto);
+    Boleto.Banco.BancoClass().LeRetorno240(
+        RetornoSantanderCnab240({SegmentoT(C.Codigo, "0800000000")}));
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
     EXPECT_EQ(T.Ocorrencia.Tipo, C.Tipo);
@@ -219,9 +221,9 @@ TEST(SantanderCnab240, NossoNumeroCompleto) {
   for (const bool Completo : {false, true}) {
     SCOPED_TRACE(Completo);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaSantanderCnab240(Boleto);
     Boleto.LerNossoNumeroCompleto = Completo;
-    Boleto.Banco.BancoClass().LeRetorno240(Retorno({SegmentoT("02")}));
+    Boleto.Banco.BancoClass().LeRetorno240(RetornoSantanderCnab240({SegmentoT("02")}));
     EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).NossoNumero(),
               Completo ? "0000012345679" : "000001234567");
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 12);
@@ -230,10 +232,10 @@ TEST(SantanderCnab240, NossoNumeroCompleto) {
 
 TEST(SantanderCnab240, SegmentosUEY) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  Boleto.Banco.BancoClass().LeRetorno240(Retorno({SegmentoU(), SegmentoY("TX9"), SegmentoT("06"),
-                                                  SegmentoU(), SegmentoY("TX9"), SegmentoT("02"),
-                                                  SegmentoY("")}));
+  PreparaSantanderCnab240(Boleto);
+  Boleto.Banco.BancoClass().LeRetorno240(
+      RetornoSantanderCnab240({SegmentoU(), SegmentoY("TX9"), SegmentoT("06"), SegmentoU(),
+                               SegmentoY("TX9"), SegmentoT("02"), SegmentoY("")}));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
   TVEZuTitulo& Pago = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(Pago.ValorPago, Currency::DeTexto("151.25"));
@@ -250,19 +252,20 @@ TEST(SantanderCnab240, SegmentosUEY) {
 
 TEST(SantanderCnab240, CabecalhoDeOutroBancoOuCedente) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  NovoTitulo(Boleto);
+  PreparaSantanderCnab240(Boleto);
+  NovoTituloSantanderCnab240(Boleto);
   TVEZuBancoClass& Layout = Boleto.Banco.BancoClass();
-  std::vector<std::string> Linhas = Retorno({SegmentoT("02")});
+  std::vector<std::string> Linhas = RetornoSantanderCnab240({SegmentoT("02")});
   Linhas[0] = CabecalhoRetorno240("353");
   EXPECT_EQ(MensagemDe([&] { Layout.LeRetorno240(Linhas); }),
             "retorno.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER");
   Boleto.Cedente.AtribuiConta("12345");
-  EXPECT_EQ(MensagemDe([&] { Layout.LeRetorno240(Retorno({SegmentoT("02")})); }),
-            "Agencia: 0278 \\ Conta: 00000039232 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_EQ(
+      MensagemDe([&] { Layout.LeRetorno240(RetornoSantanderCnab240({SegmentoT("02")})); }),
+      "Agencia: 0278 \\ Conta: 00000039232 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   Boleto.LeCedenteRetorno = true;
-  Layout.LeRetorno240(Retorno({SegmentoT("02")}));
+  Layout.LeRetorno240(RetornoSantanderCnab240({SegmentoT("02")}));
   EXPECT_EQ(Boleto.Cedente.Conta(), "00000039232");
   EXPECT_EQ(Boleto.Cedente.CodigoCedente, "4567890");
   EXPECT_EQ(Boleto.NumeroArquivo, 7);

@@ -9,14 +9,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaSantanderCnab400(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobSantander);
   Boleto.Cedente.CodigoTransmissao = "12345";
   Boleto.Cedente.Modalidade = "101";
   Boleto.NomeArqRetorno = "retorno.ret";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
+TVEZuTitulo& NovoTituloSantanderCnab400(TVEZuBoleto& Boleto) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("101");
   T.AtribuiNossoNumero("1234567");
@@ -35,7 +35,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto) {
 }
 
 // The header, the title's two records and the trailer.
-std::vector<std::string> Remessa(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+std::vector<std::string> RemessaSantanderCnab400(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   TVEZuBancoClass& Layout = Boleto.Banco.BancoClass();
   std::vector<std::string> Linhas;
   Layout.MontaCabecalhoRemessa400(1, Linhas);
@@ -46,8 +46,9 @@ std::vector<std::string> Remessa(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo)
 
 TEST(SantanderCnab400, UmTituloEmQuatroLinhas) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const std::vector<std::string> Linhas = Remessa(Boleto, NovoTitulo(Boleto));
+  PreparaSantanderCnab400(Boleto);
+  const std::vector<std::string> Linhas =
+      RemessaSantanderCnab400(Boleto, NovoTituloSantanderCnab400(Boleto));
   ASSERT_EQ(Linhas.size(), 4u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 400));
   for (size_t I = 0; I < Linhas.size(); ++I)
@@ -77,9 +78,10 @@ TEST(SantanderCnab400, CarteiraEAgenciaCobradora) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Carteira);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaSantanderCnab400(Boleto);
     Boleto.Cedente.ResponEmissao = C.Emissao;
-    const std::vector<std::string> Linhas = Remessa(Boleto, NovoTitulo(Boleto));
+    const std::vector<std::string> Linhas =
+        RemessaSantanderCnab400(Boleto, NovoTituloSantanderCnab400(Boleto));
     ConfereTrechos(Linhas[1], {{108, 108, C.Carteira}, {143, 147, C.Agencia}});
   }
 }
@@ -98,11 +100,11 @@ TEST(SantanderCnab400, MultaEMensagens) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.CodigoMulta);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    PreparaSantanderCnab400(Boleto);
+    TVEZuTitulo& T = NovoTituloSantanderCnab400(Boleto);
     T.PercentualMulta = C.Multa;
     T.Mensagem = C.Mensagem;
-    const std::vector<std::string> Linhas = Remessa(Boleto, T);
+    const std::vector<std::string> Linhas = RemessaSantanderCnab400(Boleto, T);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     ConfereTrechos(Linhas[1], {{78, 78, C.CodigoMulta}, {79, 82, C.Percentual}});
     ConfereTrechos(Linhas[2], {{48, 49, "01"},
@@ -121,11 +123,11 @@ TEST(SantanderCnab400, ProtestoNasInstrucoes) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Instrucoes);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    PreparaSantanderCnab400(Boleto);
+    TVEZuTitulo& T = NovoTituloSantanderCnab400(Boleto);
     T.DataProtesto = T.Vencimento() + 10;
     T.Instrucao1 = C.Instrucao1;
-    const std::vector<std::string> Linhas = Remessa(Boleto, T);
+    const std::vector<std::string> Linhas = RemessaSantanderCnab400(Boleto, T);
     ConfereTrechos(Linhas[1], {{157, 160, C.Instrucoes}, {392, 393, "10"}});
     EXPECT_EQ(T.Instrucao1, C.Instrucao1);
     EXPECT_EQ(T.Instrucao2, "");
@@ -134,7 +136,7 @@ TEST(SantanderCnab400, ProtestoNasInstrucoes) {
 
 TEST(SantanderCnab400, RodapeDeRemessaVazia) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSantanderCnab400(Boleto);
   std::vector<std::string> Linhas;
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaRodapeRemessa400(Linhas); }),
             "Remessa sem registros: o rodapé vem depois do cabeçalho e dos títulos.");
@@ -165,14 +167,15 @@ std::string DetalheRetorno(const std::string& Codigo, const std::string& Quantid
                           {384, "27"}});
 }
 
-std::vector<std::string> Retorno(int Banco, const std::string& Detalhe) {
+std::vector<std::string> RetornoSantanderCnab400(int Banco, const std::string& Detalhe) {
   return {CabecalhoRetorno400(Banco), Detalhe, MontaLinha(400, {{1, "9"}})};
 }
 
 TEST(SantanderCnab400, LeituraDoRetorno) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  Boleto.Banco.BancoClass().LeRetorno400(Retorno(353, DetalheRetorno("03", "03", "001003023")));
+  PreparaSantanderCnab400(Boleto);
+  Boleto.Banco.BancoClass().LeRetorno400(
+      RetornoSantanderCnab400(353, DetalheRetorno("03", "03", "001003023")));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NossoNumero(), "000001234567");
@@ -196,8 +199,9 @@ TEST(SantanderCnab400, LeituraDoRetorno) {
 
 TEST(SantanderCnab400, MotivosSoComQuantidade) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  Boleto.Banco.BancoClass().LeRetorno400(Retorno(33, DetalheRetorno("02", "00", "001003023")));
+  PreparaSantanderCnab400(Boleto);
+  Boleto.Banco.BancoClass().LeRetorno400(
+      RetornoSantanderCnab400(33, DetalheRetorno("02", "00", "001003023")));
   EXPECT_TRUE(Boleto.ListadeBoletos.PegaTitulo(0).MotivoRejeicaoComando.empty());
 }
 
@@ -208,21 +212,23 @@ TEST(SantanderCnab400, RetornosRecusados) {
     std::string Mensagem;
   };
   const Caso Casos[] = {
-      {"outro banco", Retorno(341, DetalheRetorno("02")),
+      {"outro banco", RetornoSantanderCnab400(341, DetalheRetorno("02")),
        "retorno.retnão é um arquivo de retorno do BANCO SANTANDER"},
-      {"outro CNPJ", Retorno(33, DetalheRetorno("02", "00", "", "99888777000166")),
+      {"outro CNPJ", RetornoSantanderCnab400(33, DetalheRetorno("02", "00", "", "99888777000166")),
        "CNPJ\\CPF: 99888777000166 do arquivo não corresponde aos dados do Cedente!"},
-      {"outra conta", Retorno(33, MontaLinha(400, {{1, "10211222333000181027800001234"},
-                                                  {384, "27"}})),
+      {"outra conta",
+       RetornoSantanderCnab400(
+           33, MontaLinha(400, {{1, "10211222333000181027800001234"}, {384, "27"}})),
        "Agencia: 0278 \\ Conta: 00000012342 do arquivo não correspondem aos dados do Cedente!"},
-      {"só o cabeçalho", {CabecalhoRetorno400(33)},
+      {"só o cabeçalho",
+       {CabecalhoRetorno400(33)},
        "retorno.ret: retorno sem registro de detalhe de onde ler o cedente."},
   };
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
-    NovoTitulo(Boleto);
+    PreparaSantanderCnab400(Boleto);
+    NovoTituloSantanderCnab400(Boleto);
     EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno400(C.Linhas); }), C.Mensagem);
     EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
     EXPECT_EQ(Boleto.Cedente.Nome, "Empresa Ação Ltda");
@@ -231,10 +237,10 @@ TEST(SantanderCnab400, RetornosRecusados) {
 
 TEST(SantanderCnab400, CedenteDoArquivo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSantanderCnab400(Boleto);
   Boleto.LeCedenteRetorno = true;
   Boleto.Cedente.AtribuiConta("1");
-  Boleto.Banco.BancoClass().LeRetorno400(Retorno(33, DetalheRetorno("06")));
+  Boleto.Banco.BancoClass().LeRetorno400(RetornoSantanderCnab400(33, DetalheRetorno("06")));
   EXPECT_EQ(Boleto.Cedente.Nome, "EMPRESA ACAO LTDA");
   EXPECT_EQ(Boleto.Cedente.Conta(), "00000039232");
   EXPECT_EQ(Boleto.Cedente.ContaDigito, "7");

@@ -8,14 +8,14 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa LayoutRemessa) {
+void PreparaSantanderIdaEVolta(TVEZuBoleto& Boleto, TVEZuLayoutRemessa LayoutRemessa) {
   PreparaCedente(Boleto, cobSantander, LayoutRemessa);
   Boleto.Cedente.CodigoTransmissao = "12345";
   Boleto.Cedente.Modalidade = "101";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Carteira, const std::string& Valor) {
+TVEZuTitulo& NovoTituloSantanderIdaEVolta(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                          const std::string& Carteira, const std::string& Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -49,13 +49,13 @@ struct Esperado {
 TEST(SantanderIdaEVolta, Cnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c400);
-  NovoTitulo(Boleto, "1001", "101", "100.00");
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "1002", "102", "200.50");
+  PreparaSantanderIdaEVolta(Boleto, c400);
+  NovoTituloSantanderIdaEVolta(Boleto, "1001", "101", "100.00");
+  TVEZuTitulo& ComMulta = NovoTituloSantanderIdaEVolta(Boleto, "1002", "102", "200.50");
   ComMulta.PercentualMulta = 2;
   ComMulta.Mensagem = {"Um", "Dois", "Três", "Quatro"};
   ComMulta.Sacado.SacadoAvalista.NomeAvalista = "Avalista SA";
-  NovoTitulo(Boleto, "1003", "101", "300.25");
+  NovoTituloSantanderIdaEVolta(Boleto, "1003", "101", "300.25");
   TVEZuBancoClass& Layout = Boleto.Banco.BancoClass();
   std::vector<std::string> Entradas;
   Layout.MontaCabecalhoRemessa400(1, Entradas);
@@ -126,13 +126,14 @@ TEST(SantanderIdaEVolta, Cnab400) {
 TEST(SantanderIdaEVolta, Cnab240ComPix) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaSantanderIdaEVolta(Boleto, c240);
   Boleto.Cedente.PIX.TipoChavePIX = tchCNPJ;
   Boleto.Cedente.PIX.Chave = "11222333000181";
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2001", "101", "120.00");
+  TVEZuTitulo& ComMulta = NovoTituloSantanderIdaEVolta(Boleto, "2001", "101", "120.00");
   ComMulta.PercentualMulta = 2;
   ComMulta.RetornoWeb.DadosRet.TituloRet.TxIdPix = "TXA2001";
-  NovoTitulo(Boleto, "2002", "101", "80.40").RetornoWeb.DadosRet.TituloRet.TxIdPix = "TXB2002";
+  NovoTituloSantanderIdaEVolta(Boleto, "2002", "101", "80.40")
+      .RetornoWeb.DadosRet.TituloRet.TxIdPix = "TXB2002";
   TVEZuBancoClass& Layout = Boleto.Banco.BancoClass();
   std::vector<std::string> Entradas{Layout.MontaCabecalhoRemessa240(3)};
   for (size_t I = 0; I < 2; ++I)

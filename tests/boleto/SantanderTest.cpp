@@ -13,13 +13,13 @@ TVEZuBancoSantander& Layout(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoSantander&>(Boleto.Banco.BancoClass());
 }
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa LayoutRemessa = c400) {
+void PreparaSantander(TVEZuBoleto& Boleto, TVEZuLayoutRemessa LayoutRemessa = c400) {
   PreparaCedente(Boleto, cobSantander, LayoutRemessa);
   Boleto.Cedente.CodigoTransmissao = "12345";
   Boleto.Cedente.Modalidade = "101";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloSantander(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("101");
   T.AtribuiNossoNumero(NossoNumero);
@@ -45,8 +45,8 @@ TEST(Santander, DigitoDoNossoNumeroNosDoisLeiautes) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.NossoNumero + (C.LayoutRemessa == c240 ? " 240" : " 400"));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.LayoutRemessa);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    PreparaSantander(Boleto, C.LayoutRemessa);
+    const TVEZuTitulo& T = NovoTituloSantander(Boleto, C.NossoNumero);
     EXPECT_EQ(Layout(Boleto).MontaTextoDigitoNossoNumero(T), C.Texto);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
     EXPECT_EQ(Layout(Boleto).VEZuCalcDigito.Soma, C.Soma);
@@ -64,9 +64,9 @@ TEST(Santander, NossoNumeroImpressoECampoLivre) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.VersaoDF);
     TVEZuBoleto Boleto;
-    Prepara(Boleto);
+    PreparaSantander(Boleto);
     Boleto.Configuracoes.WebService.VersaoDF = C.VersaoDF;
-    const TVEZuTitulo& T = NovoTitulo(Boleto, "123456789012");
+    const TVEZuTitulo& T = NovoTituloSantander(Boleto, "123456789012");
     EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), C.Impresso);
     const std::string Campo = Layout(Boleto).MontaCampoLivre(T);
     ASSERT_EQ(Campo.size(), 25u);
@@ -76,18 +76,18 @@ TEST(Santander, NossoNumeroImpressoECampoLivre) {
 
 TEST(Santander, CampoLivreComModalidadeVaziaECodigoLongo) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSantander(Boleto);
   Boleto.Cedente.Modalidade = "";
   Boleto.Cedente.CodigoCedente = "123456789";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "45");
+  const TVEZuTitulo& T = NovoTituloSantander(Boleto, "45");
   const std::string Campo = Layout(Boleto).MontaCampoLivre(T);
   ConfereTrechos(Campo, {{1, 1, "9"}, {2, 8, "1234567"}, {22, 22, "0"}, {23, 25, "000"}});
 }
 
 TEST(Santander, CarteiraCincoViraCentoEUmENoRegistroCincoOuUm) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "45");
+  PreparaSantander(Boleto);
+  TVEZuTitulo& T = NovoTituloSantander(Boleto, "45");
   T.AtribuiCarteira("5");
   Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(T.Carteira(), "101");
@@ -100,7 +100,7 @@ TEST(Santander, CarteiraCincoViraCentoEUmENoRegistroCincoOuUm) {
 // 1234567, due on 22/07/2012, R$ 2.952,95.
 TEST(Santander, ExemploPublicadoPeloSeletor) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSantander(Boleto);
   ASSERT_EQ(Boleto.Banco.Numero(), 33);
   EXPECT_EQ(Boleto.Banco.Digito(), 7);
   EXPECT_EQ(Boleto.Banco.Nome(), "BANCO SANTANDER");
@@ -138,16 +138,16 @@ TEST(Santander, EspecieDoDocumentoECaracteristica) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Especie);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.LayoutRemessa);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "45");
+    PreparaSantander(Boleto, C.LayoutRemessa);
+    TVEZuTitulo& T = NovoTituloSantander(Boleto, "45");
     T.EspecieDoc = C.Especie;
     std::string Codigo;
     const std::string Erro = MensagemDe([&] { Codigo = Layout(Boleto).PegaCodigoEspecieDoc(T); });
     EXPECT_EQ(Erro == "(nada)" ? Codigo : Erro, C.Esperado);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "45");
+  PreparaSantander(Boleto);
+  TVEZuTitulo& T = NovoTituloSantander(Boleto, "45");
   T.CaracTitulo = tcVinculada;
   EXPECT_EQ(Layout(Boleto).PegaCodigoCaracteristicaTitulo(T), "5");
 }
@@ -166,8 +166,8 @@ TEST(Santander, InstrucoesDoCnab240) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, c240);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "45");
+    PreparaSantander(Boleto, c240);
+    TVEZuTitulo& T = NovoTituloSantander(Boleto, "45");
     if (C.Protesto) {
       T.DataProtesto = T.Vencimento() + 5;
       T.DiasDeProtesto = 5;
@@ -210,7 +210,7 @@ TEST(Santander, OcorrenciasETextos) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Codigo) + (C.LayoutRemessa == c240 ? " 240" : " 400"));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.LayoutRemessa);
+    PreparaSantander(Boleto, C.LayoutRemessa);
     TVEZuBancoSantander& L = Layout(Boleto);
     EXPECT_EQ(L.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
     EXPECT_EQ(L.ConverteOcorrenciaParaCodigo(C.Tipo), C.CodigoDeVolta);
@@ -218,7 +218,7 @@ TEST(Santander, OcorrenciasETextos) {
   }
   // A kind that the CNAB 240 column sends to "02" on purpose reads as that code.
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaSantander(Boleto, c240);
   EXPECT_EQ(Layout(Boleto).DescreveTipoOcorrencia(toRetornoCustasCartorio),
             "02-Entrada Tít.Confirmada");
 }
@@ -244,11 +244,11 @@ TEST(Santander, MotivosEComandos) {
   for (const Caso& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Motivo) + (C.LayoutRemessa == c240 ? " 240" : " 400"));
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.LayoutRemessa);
+    PreparaSantander(Boleto, C.LayoutRemessa);
     EXPECT_EQ(Layout(Boleto).DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, c240);
+  PreparaSantander(Boleto, c240);
   TVEZuBancoSantander& L = Layout(Boleto);
   EXPECT_EQ(L.ConverteOcorrenciaRemessaParaCodigo(toRemessaConcederDesconto), "10");
   EXPECT_EQ(L.ConverteCodigoParaOcorrenciaRemessa(10), toRemessaConcederDesconto);

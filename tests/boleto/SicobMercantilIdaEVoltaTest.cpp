@@ -8,16 +8,17 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+void PreparaSicobMercantilIdaEVolta(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo,
+                                    TVEZuLayoutRemessa Layout) {
   PreparaCedente(Boleto, Tipo, Layout);
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.CodigoCedente = Tipo == cobCaixaSicob ? "87000012345" : "123456789";
   Boleto.Cedente.Convenio = "123456";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Documento,
-                        const char* Valor) {
+TVEZuTitulo& NovoTituloSicobMercantilIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                               const std::string& NossoNumero,
+                                               const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -63,10 +64,10 @@ void ConfereTitulo(const TVEZuTitulo& T, const TEsperado& E) {
 TEST(SicobMercantilIdaEVolta, SicobCnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobCaixaSicob, c400);
-  NovoTitulo(Boleto, "SR", "12345678", "NF1", "150.75");
-  NovoTitulo(Boleto, "CS", "124", "NF2", "20");
-  NovoTitulo(Boleto, "CR", "125", "NF3", "30");
+  PreparaSicobMercantilIdaEVolta(Boleto, cobCaixaSicob, c400);
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "SR", "12345678", "NF1", "150.75");
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "CS", "124", "NF2", "20");
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "CR", "125", "NF3", "30");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -104,7 +105,7 @@ TEST(SicobMercantilIdaEVolta, SicobCnab400) {
   Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobCaixaSicob, c400);
+  PreparaSicobMercantilIdaEVolta(Leitura, cobCaixaSicob, c400);
   Leitura.Banco.BancoClass().LeRetorno400(GravaELe(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
@@ -131,9 +132,9 @@ TEST(SicobMercantilIdaEVolta, SicobCnab400) {
 TEST(SicobMercantilIdaEVolta, SicobCnab240) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobCaixaSicob, c240);
-  NovoTitulo(Boleto, "SR", "12345678", "NF1", "150.75");
-  NovoTitulo(Boleto, "CR", "125", "NF2", "20");
+  PreparaSicobMercantilIdaEVolta(Boleto, cobCaixaSicob, c240);
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "SR", "12345678", "NF1", "150.75");
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "CR", "125", "NF2", "20");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(3)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -173,7 +174,7 @@ TEST(SicobMercantilIdaEVolta, SicobCnab240) {
   Retorno.push_back(MontaLinha(240, {{1, "10499999"}}));
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobCaixaSicob, c240);
+  PreparaSicobMercantilIdaEVolta(Leitura, cobCaixaSicob, c240);
   Leitura.Banco.BancoClass().LeRetorno240(GravaELe(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 2u);
@@ -194,9 +195,9 @@ TEST(SicobMercantilIdaEVolta, SicobCnab240) {
 TEST(SicobMercantilIdaEVolta, MercantilCnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobBancoMercantil, c400);
-  NovoTitulo(Boleto, "1", "123", "NF1", "150.75");
-  NovoTitulo(Boleto, "2", "124", "NF2", "20");
+  PreparaSicobMercantilIdaEVolta(Boleto, cobBancoMercantil, c400);
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "1", "123", "NF1", "150.75");
+  NovoTituloSicobMercantilIdaEVolta(Boleto, "2", "124", "NF2", "20");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -232,7 +233,7 @@ TEST(SicobMercantilIdaEVolta, MercantilCnab400) {
   Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobBancoMercantil, c400);
+  PreparaSicobMercantilIdaEVolta(Leitura, cobBancoMercantil, c400);
   Leitura.Banco.BancoClass().LeRetorno400(GravaELe(Pasta, "retorno.ret", Retorno));
   EXPECT_EQ(Leitura.NumeroArquivo, 3);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 2u);

@@ -9,8 +9,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, int Indice) {
+TVEZuTitulo& NovoTituloSicoobAmazoniaIdaEVolta(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                               const std::string& NossoNumero, int Indice) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -49,8 +49,8 @@ TEST(SicoobAmazoniaIdaEVolta, SicoobCnab240) {
   PreparaCedente(Boleto, cobBancoob, c240);
   Boleto.Cedente.AtribuiAgencia("3069");
   Boleto.Cedente.CodigoCedente = "10011";
-  NovoTitulo(Boleto, "1", "21", 1);
-  NovoTitulo(Boleto, "3", "22", 2);
+  NovoTituloSicoobAmazoniaIdaEVolta(Boleto, "1", "21", 1);
+  NovoTituloSicoobAmazoniaIdaEVolta(Boleto, "3", "22", 2);
   const std::vector<std::string> Linhas = RemessaEmDisco(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 12u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
@@ -108,8 +108,8 @@ TEST(SicoobAmazoniaIdaEVolta, AmazoniaCnab240) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoDaAmazonia, c240);
   Boleto.Cedente.Convenio = "1234";
-  NovoTitulo(Boleto, "001", "12345678901234567890", 1);
-  NovoTitulo(Boleto, "002", "1234567890", 2);
+  NovoTituloSicoobAmazoniaIdaEVolta(Boleto, "001", "12345678901234567890", 1);
+  NovoTituloSicoobAmazoniaIdaEVolta(Boleto, "002", "1234567890", 2);
   const std::vector<std::string> Linhas = RemessaEmDisco(Boleto, Pasta);
   ASSERT_EQ(Linhas.size(), 10u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));

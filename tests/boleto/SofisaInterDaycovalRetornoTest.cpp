@@ -11,9 +11,9 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, const std::string& Documento,
-                        const char* Valor) {
+TVEZuTitulo& NovoTituloSofisaInterDaycovalRetorno(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                                  const std::string& NossoNumero,
+                                                  const std::string& Documento, const char* Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -154,7 +154,7 @@ TEST(SofisaRetorno, Recusas) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoSofisaSantander);
   Boleto.NomeArqRetorno = "ret.txt ";
-  NovoTitulo(Boleto, "101", "1", "A", "10");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "101", "1", "A", "10");
   EXPECT_EQ(MensagemDe([&] { LeRetorno(Boleto, Pasta, {Cabecalho("001"), Rodape()}); }),
             "ret.txt não é um arquivo de retorno do Banco Sofisa");
   const std::string OutroCnpj = MontaLinha(400, {{1, "102"}, {4, "11444777000161"}});
@@ -286,7 +286,7 @@ TEST(DaycovalRetorno, Leitura) {
   Boleto.NomeArqRetorno = "ret.txt";
   EXPECT_EQ(MensagemDe([&] { LeRetorno(Boleto, Pasta, {Cabecalho("237"), Rodape()}); }),
             "ret.txt não é um arquivo de retorno do Banco Daycoval");
-  NovoTitulo(Boleto, "112", "1", "A", "10");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "1", "A", "10");
   EXPECT_EQ(
       MensagemDe([&] { LeRetorno(Boleto, Pasta, {Cabecalho("707", "999"), Rodape()}); }),
       "Código da Empresa do arquivo inválido.");
@@ -382,10 +382,11 @@ TEST(SofisaInterDaycovalIdaEVolta, Sofisa) {
   PreparaCedente(Boleto, cobBancoSofisaSantander);
   Boleto.Cedente.CodigoTransmissao = "TRANSM0001";
   Boleto.DirArqRemessa = Pasta.Caminho().string();
-  NovoTitulo(Boleto, "101", "12345", "NF1", "10.50").Mensagem = {"Pagar em dia"};
-  NovoTitulo(Boleto, "102", "678", "NF2", "20").ListaDadosNFe.push_back(
-      {.ChaveNFe = std::string(44, '3'), .NumNFe = "1"});
-  NovoTitulo(Boleto, "201", "9", "NF3", "30");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "101", "12345", "NF1", "10.50").Mensagem = {
+      "Pagar em dia"};
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "102", "678", "NF2", "20")
+      .ListaDadosNFe.push_back({.ChaveNFe = std::string(44, '3'), .NumNFe = "1"});
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "201", "9", "NF3", "30");
   std::string Arquivo;
   const std::vector<std::string> Linhas = GravaELe(Boleto, Arquivo);
   ASSERT_EQ(Linhas.size(), 6u);
@@ -448,9 +449,9 @@ TEST(SofisaInterDaycovalIdaEVolta, Inter) {
   PreparaCedente(Boleto, cobBancoInter);
   Boleto.DirArqRemessa = Pasta.Caminho().string();
   Boleto.NumeroArquivo = 7;
-  NovoTitulo(Boleto, "112", "19", "NF1", "10.50");
-  NovoTitulo(Boleto, "112", "27", "NF2", "20");
-  NovoTitulo(Boleto, "112", "35", "NF3", "30");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "19", "NF1", "10.50");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "27", "NF2", "20");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "35", "NF3", "30");
   std::string Arquivo;
   const std::vector<std::string> Linhas = GravaELe(Boleto, Arquivo);
   EXPECT_EQ(Arquivo, Pasta.Arquivo("CI400_001_0000007.rem"));
@@ -502,12 +503,12 @@ TEST(SofisaInterDaycovalIdaEVolta, Daycoval) {
   PreparaCedente(Boleto, cobDaycoval);
   Boleto.Banco.BancoClass().LayoutVersaoLote = 4;
   Boleto.DirArqRemessa = Pasta.Caminho().string();
-  TVEZuTitulo& A = NovoTitulo(Boleto, "112", "123", "NF1", "10.50");
+  TVEZuTitulo& A = NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "123", "NF1", "10.50");
   A.Mensagem = {"Linha 1", "Linha 2"};
   for (const char* Numero : {"1", "2", "3", "4"})
     A.ListaDadosNFe.push_back({.ChaveNFe = std::string(44, '1'), .NumNFe = Numero});
-  NovoTitulo(Boleto, "116", "456", "NF2", "20");
-  NovoTitulo(Boleto, "112", "789", "NF3", "30");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "116", "456", "NF2", "20");
+  NovoTituloSofisaInterDaycovalRetorno(Boleto, "112", "789", "NF3", "30");
   std::string Arquivo;
   const std::vector<std::string> Linhas = GravaELe(Boleto, Arquivo);
   EXPECT_EQ(Arquivo, Pasta.Arquivo("2HQ03031.txt"));

@@ -14,8 +14,9 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero, TDateTime Vencimento, Currency Valor) {
+TVEZuTitulo& NovoTituloSofisaInterDaycoval(TVEZuBoleto& Boleto, const std::string& Carteira,
+                                           const std::string& NossoNumero, TDateTime Vencimento,
+                                           Currency Valor) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -59,8 +60,8 @@ TEST(SofisaSantander, CamposDoBoleto) {
   PreparaCedente(Boleto, cobBancoSofisaSantander);
   Boleto.Cedente.CodigoCedente = "0707077";
   Boleto.Cedente.Modalidade = "102";
-  TVEZuTitulo& T =
-      NovoTitulo(Boleto, "102", "1234567", EncodeDate(2012, 7, 22), Currency::DeReal(2952.95));
+  TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(Boleto, "102", "1234567", EncodeDate(2012, 7, 22),
+                                                 Currency::DeReal(2952.95));
   EXPECT_EQ(T.NossoNumero(), "000001234567");
   EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), "9");
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
@@ -95,8 +96,8 @@ TEST(Inter, CamposDoBoleto) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoInter);
   Boleto.Cedente.CodigoCedente = "1234567";
-  TVEZuTitulo& T =
-      NovoTitulo(Boleto, "112", "19", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+  TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(Boleto, "112", "19", EncodeDate(2025, 3, 10),
+                                                 Currency::DeReal(150.75));
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Codigo, "07791101600000150750278112123456700000000019");
   EXPECT_EQ(Boleto.Banco.MontaLinhaDigitavel(Codigo, T),
@@ -134,8 +135,8 @@ TEST(Daycoval, CamposDoBoleto) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobDaycoval);
   Boleto.Cedente.Operacao = "1234567";
-  TVEZuTitulo& T =
-      NovoTitulo(Boleto, "116", "123", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+  TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(Boleto, "116", "123", EncodeDate(2025, 3, 10),
+                                                 Currency::DeReal(150.75));
 
   struct {
     std::string Carteira, Texto, Digito, Impresso;
@@ -169,8 +170,8 @@ class InterRemessa : public ::testing::Test {
   InterRemessa() { PreparaCedente(Boleto, cobBancoInter); }
 
   TVEZuTitulo& Titulo() {
-    TVEZuTitulo& T =
-        NovoTitulo(Boleto, "112", "19", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+    TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(Boleto, "112", "19", EncodeDate(2025, 3, 10),
+                                                   Currency::DeReal(150.75));
     T.NumeroDocumento = "1001";
     T.SeuNumero = "PED-1";
     T.EspecieDoc = "DM";
@@ -291,8 +292,8 @@ class SofisaRemessa : public ::testing::Test {
   }
 
   TVEZuTitulo& Titulo(const std::string& Carteira = "101") {
-    TVEZuTitulo& T =
-        NovoTitulo(Boleto, Carteira, "12345", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+    TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(
+        Boleto, Carteira, "12345", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
     T.NumeroDocumento = "1001";
     T.SeuNumero = "PED-1";
     T.EspecieDoc = "DM";
@@ -417,8 +418,8 @@ class DaycovalRemessa : public ::testing::Test {
   }
 
   TVEZuTitulo& Titulo() {
-    TVEZuTitulo& T =
-        NovoTitulo(Boleto, "112", "123", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+    TVEZuTitulo& T = NovoTituloSofisaInterDaycoval(Boleto, "112", "123", EncodeDate(2025, 3, 10),
+                                                   Currency::DeReal(150.75));
     T.NumeroDocumento = "1001";
     T.EspecieDoc = "dm";
     T.DataDocumento = EncodeDate(2025, 3, 1);

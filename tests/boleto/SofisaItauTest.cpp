@@ -10,12 +10,12 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaSofisaItau(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoSofisaItau);
   Boleto.Cedente.CodigoTransmissao = " 1234567 ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloSofisaItau(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("109");
   T.AtribuiNossoNumero(NossoNumero);
@@ -37,7 +37,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   return T;
 }
 
-std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+std::vector<std::string> DetalheSofisaItau(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   std::vector<std::string> Remessa{std::string(400, ' ')};
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(Titulo, Remessa);
   return std::vector<std::string>(Remessa.begin() + 1, Remessa.end());
@@ -47,7 +47,7 @@ std::vector<std::string> Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo)
 
 TEST(SofisaItau, CabecalhoERecusas) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSofisaItau(Boleto);
   EXPECT_EQ(Boleto.Banco.Numero(), 341);
   EXPECT_EQ(Boleto.Banco.NumeroCorrespondente(), 637);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
@@ -62,24 +62,24 @@ TEST(SofisaItau, CabecalhoERecusas) {
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }),
             "Não permitido para o layout deste banco.");
 
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  TVEZuTitulo& T = NovoTituloSofisaItau(Boleto, "1");
   T.AtribuiCarteira("112");
-  EXPECT_EQ(MensagemDe([&] { Detalhe(Boleto, T); }),
+  EXPECT_EQ(MensagemDe([&] { DetalheSofisaItau(Boleto, T); }),
             "Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4).");
   T.AtribuiCarteira("0109");
-  EXPECT_EQ(Detalhe(Boleto, T).size(), 1u);
+  EXPECT_EQ(DetalheSofisaItau(Boleto, T).size(), 1u);
 }
 
 TEST(SofisaItau, Detalhe) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaSofisaItau(Boleto);
+  TVEZuTitulo& T = NovoTituloSofisaItau(Boleto, "1");
   T.PercentualMulta = 2;
   T.DataMulta = T.Vencimento() + 1;
   T.EspecieDoc = "AP";
   T.DataProtesto = T.Vencimento() + 5;
   T.Instrucao1 = "01";
-  std::vector<std::string> Linhas = Detalhe(Boleto, T);
+  std::vector<std::string> Linhas = DetalheSofisaItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 1u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 444));
   EXPECT_EQ(T.Instrucao2, "06");
@@ -123,7 +123,7 @@ TEST(SofisaItau, Detalhe) {
   T.PercentualMulta = 10.5;
   T.EspecieDoc = "X";
   T.ListaDadosNFe.push_back({.ChaveNFe = "3525"});
-  Linhas = Detalhe(Boleto, T);
+  Linhas = DetalheSofisaItau(Boleto, T);
   EXPECT_TRUE(LargurasCorretas(Linhas, 444));
   ConfereTrechos(Linhas[0], {{90, 103,
                               "2"
@@ -134,10 +134,10 @@ TEST(SofisaItau, Detalhe) {
 
 TEST(SofisaItau, MensagemEInstrucoes) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  PreparaSofisaItau(Boleto);
+  TVEZuTitulo& T = NovoTituloSofisaItau(Boleto, "1");
   T.Mensagem = {"Um", "Dois", "Três", "Quatro", "Cinco", "Seis", "Sete"};
-  const std::vector<std::string> Linhas = Detalhe(Boleto, T);
+  const std::vector<std::string> Linhas = DetalheSofisaItau(Boleto, T);
   ASSERT_EQ(Linhas.size(), 2u);
   EXPECT_TRUE(LargurasCorretas({Linhas[1]}, 400));
   std::string Esperado = "20";
@@ -157,11 +157,11 @@ TEST(SofisaItau, MensagemEInstrucoes) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TVEZuTitulo& P = NovoTitulo(Boleto, "2");
+    TVEZuTitulo& P = NovoTituloSofisaItau(Boleto, "2");
     P.DataProtesto = C.DiasProtesto ? P.Vencimento() + C.DiasProtesto : 0;
     P.Instrucao1 = C.Instrucao1;
     P.Instrucao2 = C.Instrucao2;
-    Detalhe(Boleto, P);
+    DetalheSofisaItau(Boleto, P);
     EXPECT_EQ(P.Instrucao1, C.Depois1);
     EXPECT_EQ(P.Instrucao2, C.Depois2);
   }
@@ -169,7 +169,7 @@ TEST(SofisaItau, MensagemEInstrucoes) {
 
 TEST(SofisaItau, Ocorrencias) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSofisaItau(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -195,7 +195,7 @@ TEST(SofisaItau, Ocorrencias) {
 
 TEST(SofisaItau, RetornoComoBanco637) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaSofisaItau(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const auto Cabecalho = [](const std::string& Numero) {

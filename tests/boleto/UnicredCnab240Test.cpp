@@ -7,7 +7,7 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, double PercentualMulta) {
+TVEZuTitulo& NovoTituloUnicredCnab240(TVEZuBoleto& Boleto, double PercentualMulta) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero("123");
@@ -25,7 +25,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, double PercentualMulta) {
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeUnicredCnab240(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa = {Banco.MontaCabecalhoRemessa240(1)};
   for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
@@ -39,14 +39,14 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 TEST(UnicredCnab240, SegmentosNumeradosEmSequencia) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredRS, c240);
-  NovoTitulo(Boleto, 2.5);
-  TVEZuTitulo& SemMulta = NovoTitulo(Boleto, 0);
+  NovoTituloUnicredCnab240(Boleto, 2.5);
+  TVEZuTitulo& SemMulta = NovoTituloUnicredCnab240(Boleto, 0);
   SemMulta.Sacado.Pessoa = pFisica;
   SemMulta.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
   SemMulta.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  TVEZuTitulo& MultaEmValor = NovoTitulo(Boleto, 2.5);
+  TVEZuTitulo& MultaEmValor = NovoTituloUnicredCnab240(Boleto, 2.5);
   MultaEmValor.CodigoMulta = cmValorFixo;
-  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  const std::vector<std::string> Linhas = RemessaDeUnicredCnab240(Boleto);
   ASSERT_EQ(Linhas.size(), 12u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
   ConfereTrechos(Linhas[0], {{1, 3, "091"}, {59, 72, "00000004567890"}});
@@ -80,8 +80,8 @@ TEST(UnicredCnab240, SegmentosNumeradosEmSequencia) {
 TEST(UnicredCnab240, SantaCatarinaComONossoNumeroSemDigito) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC, c240);
-  NovoTitulo(Boleto, 0);
-  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  NovoTituloUnicredCnab240(Boleto, 0);
+  const std::vector<std::string> Linhas = RemessaDeUnicredCnab240(Boleto);
   ASSERT_EQ(Linhas.size(), 6u);
   EXPECT_TRUE(LargurasCorretas(Linhas, 240));
   ConfereTrechos(Linhas[2], {{1, 14, "2370001300001P"}, {38, 48, "00000000123"}});

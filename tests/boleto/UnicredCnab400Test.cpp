@@ -7,7 +7,7 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123") {
+TVEZuTitulo& NovoTituloUnicredCnab400(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero(NossoNumero);
@@ -29,7 +29,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeUnicredCnab400(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -44,11 +44,11 @@ std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
 TEST(UnicredCnab400, RemessaDoRioGrandeDoSul) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredRS);
-  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto);
+  TVEZuTitulo& ComMensagem = NovoTituloUnicredCnab400(Boleto);
   ComMensagem.Mensagem = {"Primeira linha", "Não receber após o vencimento"};
   ComMensagem.DataDesconto = EncodeDate(2024, 5, 1);
-  NovoTitulo(Boleto, "6");
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  NovoTituloUnicredCnab400(Boleto, "6");
+  const std::vector<std::string> Remessa = RemessaDeUnicredCnab400(Boleto);
   ASSERT_EQ(Remessa.size(), 5u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
@@ -78,8 +78,8 @@ TEST(UnicredCnab400, BancoEmiteComNossoNumeroZerado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredRS);
   Boleto.Cedente.ResponEmissao = tbBancoEmite;
-  NovoTitulo(Boleto);
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  NovoTituloUnicredCnab400(Boleto);
+  const std::vector<std::string> Remessa = RemessaDeUnicredCnab400(Boleto);
   ASSERT_EQ(Remessa.size(), 3u);
   ConfereTrechos(Remessa[1], {{68, 82, Zeros(15)}, {193, 203, Zeros(11)}});
 }
@@ -87,12 +87,12 @@ TEST(UnicredCnab400, BancoEmiteComNossoNumeroZerado) {
 TEST(UnicredCnab400, RemessaDeSantaCatarina) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC);
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "2125525");
+  TVEZuTitulo& ComMulta = NovoTituloUnicredCnab400(Boleto, "2125525");
   ComMulta.PercentualMulta = 2;
   ComMulta.Mensagem = {"Primeira linha da mensagem", "Segunda"};
-  TVEZuTitulo& SemMulta = NovoTitulo(Boleto, "7");
+  TVEZuTitulo& SemMulta = NovoTituloUnicredCnab400(Boleto, "7");
   SemMulta.EspecieDoc = "XY";
-  const std::vector<std::string> Remessa = RemessaDe(Boleto);
+  const std::vector<std::string> Remessa = RemessaDeUnicredCnab400(Boleto);
   ASSERT_EQ(Remessa.size(), 5u);
   EXPECT_TRUE(LargurasCorretas(Remessa, 400));
   for (size_t I = 0; I < Remessa.size(); ++I)
@@ -117,8 +117,8 @@ TEST(UnicredCnab400, RemessaDeSantaCatarina) {
 TEST(UnicredCnab400, EspecieQueDeslocariaORegistroERecusada) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC);
-  NovoTitulo(Boleto).EspecieDoc = "DMI";
-  EXPECT_EQ(MensagemDe([&] { RemessaDe(Boleto); }),
+  NovoTituloUnicredCnab400(Boleto).EspecieDoc = "DMI";
+  EXPECT_EQ(MensagemDe([&] { RemessaDeUnicredCnab400(Boleto); }),
             "Espécie de documento inválida para o leiaute do banco: DMI");
 }
 

@@ -21,7 +21,7 @@ TVEZuBancoUnicredES& Layout(TVEZuBoleto& Boleto) {
   return dynamic_cast<TVEZuBancoUnicredES&>(Boleto.Banco.BancoClass());
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123") {
+TVEZuTitulo& NovoTituloUnicredES(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -43,7 +43,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeUnicredES(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
@@ -289,11 +289,11 @@ TEST(UnicredES, Remessa400) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
     Prepara(Boleto);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    TVEZuTitulo& T = NovoTituloUnicredES(Boleto);
     T.Mensagem = {"Linha 1", "Linha 2"};
     C.Ajusta(T);
     const TVEZuCodigoMulta CodigoMulta = T.CodigoMulta;
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    const std::vector<std::string> Linhas = RemessaDeUnicredES(Boleto);
     ASSERT_EQ(Linhas.size(), 3u);  // no message record
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     ConfereTrechos(Linhas[0], {{77, 94, "136UNICRED DO BRAS"}, {108, 110, "000"}});
@@ -396,10 +396,10 @@ TEST(UnicredES, SegmentosCnab240) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
     Prepara(Boleto, c240);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    TVEZuTitulo& T = NovoTituloUnicredES(Boleto);
     C.Ajusta(Boleto, T);
     const std::string Documento = T.NumeroDocumento;
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    const std::vector<std::string> Linhas = RemessaDeUnicredES(Boleto);
     ASSERT_EQ(Linhas.size(), C.R.empty() ? 6u : 7u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));
     for (const TTrecho& Trecho : C.P) {
@@ -528,14 +528,14 @@ TEST(UnicredES, IdaEVolta) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     Prepara(Boleto, Leiaute);
-    TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "123");
+    TVEZuTitulo& ComMulta = NovoTituloUnicredES(Boleto, "123");
     ComMulta.PercentualMulta = 2;
     ComMulta.Mensagem = {"Linha 1", "Linha 2"};
-    NovoTitulo(Boleto, "124").EmissaoPeloBanco = true;
-    TVEZuTitulo& ComAvalista = NovoTitulo(Boleto, "125");
+    NovoTituloUnicredES(Boleto, "124").EmissaoPeloBanco = true;
+    TVEZuTitulo& ComAvalista = NovoTituloUnicredES(Boleto, "125");
     ComAvalista.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
     ComAvalista.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-    std::vector<std::string> Remessa = RemessaDe(Boleto);
+    std::vector<std::string> Remessa = RemessaDeUnicredES(Boleto);
     const std::string ArquivoRemessa = Pasta.Arquivo("remessa.rem");
     GravaArquivoRemessa(ArquivoRemessa, Remessa);
     const std::vector<std::string> Linhas = LeArquivoRetorno(ArquivoRemessa);

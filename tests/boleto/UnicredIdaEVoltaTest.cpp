@@ -8,8 +8,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero,
-                        const std::string& Documento) {
+TVEZuTitulo& NovoTituloUnicredIdaEVolta(TVEZuBoleto& Boleto, const std::string& NossoNumero,
+                                        const std::string& Documento) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("9");
   T.AtribuiNossoNumero(NossoNumero);
@@ -92,11 +92,11 @@ TEST(UnicredIdaEVolta, Cnab400) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, C.Tipo);
-    TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "123", "NF1");
+    TVEZuTitulo& ComMulta = NovoTituloUnicredIdaEVolta(Boleto, "123", "NF1");
     ComMulta.PercentualMulta = 2;
     ComMulta.Mensagem = {"Linha 1", "Linha 2"};
-    NovoTitulo(Boleto, "0", "NF2").EmissaoPeloBanco = true;
-    TVEZuTitulo& ComAvalista = NovoTitulo(Boleto, "124", "NF3");
+    NovoTituloUnicredIdaEVolta(Boleto, "0", "NF2").EmissaoPeloBanco = true;
+    TVEZuTitulo& ComAvalista = NovoTituloUnicredIdaEVolta(Boleto, "124", "NF3");
     ComAvalista.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
     ComAvalista.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
     const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
@@ -158,8 +158,8 @@ TEST(UnicredIdaEVolta, Cnab240) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, C.Tipo, c240);
-    NovoTitulo(Boleto, "123", "NF1").PercentualMulta = 2;
-    NovoTitulo(Boleto, "124", "NF2");
+    NovoTituloUnicredIdaEVolta(Boleto, "123", "NF1").PercentualMulta = 2;
+    NovoTituloUnicredIdaEVolta(Boleto, "124", "NF2");
     const std::vector<std::string> Linhas = GravaELe(Boleto, Pasta);
     ASSERT_EQ(Linhas.size(), 9u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 240));

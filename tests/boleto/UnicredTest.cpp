@@ -9,8 +9,8 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
-                        const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloUnicred(TVEZuBoleto& Boleto, const std::string& Carteira,
+                               const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira(Carteira);
   T.AtribuiNossoNumero(NossoNumero);
@@ -44,7 +44,7 @@ TEST(Unicred, DigitoENossoNumeroImpresso) {
     SCOPED_TRACE(std::string(C.Carteira) + "/" + C.NossoNumero);
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, C.Tipo);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloUnicred(Boleto, C.Carteira, C.NossoNumero);
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     EXPECT_EQ(Banco.MontaTextoDigitoNossoNumero(T), C.Texto);
     EXPECT_EQ(Banco.CalculaDigitoNossoNumero(T), C.Digito);
@@ -92,7 +92,7 @@ TEST(Unicred, SeletorECodigoDeBarrasDeBoletosPublicados) {
     Boleto.Cedente.AtribuiAgencia(C.Agencia);
     Boleto.Cedente.AtribuiConta(C.Conta);
     EXPECT_EQ(Boleto.Cedente.Conta(), C.ContaGuardada);
-    TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
+    TVEZuTitulo& T = NovoTituloUnicred(Boleto, C.Carteira, C.NossoNumero);
     T.AtribuiVencimento(C.Vencimento);
     T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
     EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), C.CampoLivre);
@@ -109,7 +109,7 @@ TEST(Unicred, ContaComDigitoXNaoDaCodigoDeBarras) {
   PreparaCedente(Boleto, cobUnicredRS);
   Boleto.Cedente.AtribuiAgencia("1234");
   Boleto.Cedente.ContaDigito = "X";
-  TVEZuTitulo& T = NovoTitulo(Boleto, "21", "13871");
+  TVEZuTitulo& T = NovoTituloUnicred(Boleto, "21", "13871");
   T.AtribuiVencimento(EncodeDate(2012, 1, 24));
   T.AtribuiValorDocumento(Currency::DeTexto("2952.95"));
   EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "1234" "000039232X" "0000013871" "3");
@@ -121,7 +121,7 @@ TEST(Unicred, ContaComDigitoXNaoDaCodigoDeBarras) {
 TEST(Unicred, CodigosDeMoraMultaEDesconto) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredES);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "1", "1");
+  TVEZuTitulo& T = NovoTituloUnicred(Boleto, "1", "1");
   auto& ES = dynamic_cast<TVEZuBancoUnicredES&>(Boleto.Banco.BancoClass());
   const struct {
     TVEZuCodigoMoraJuros Codigo;
@@ -164,7 +164,7 @@ TEST(Unicred, CodigosDeMoraMultaEDesconto) {
 TEST(Unicred, EspecieDoDocumentoNoLeiauteDeSantaCatarina) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobUnicredSC);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "9", "1");
+  TVEZuTitulo& T = NovoTituloUnicred(Boleto, "9", "1");
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     const char* Especie;

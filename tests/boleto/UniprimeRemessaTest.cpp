@@ -11,13 +11,15 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout = c400) {
+void PreparaUniprimeRemessa(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo,
+                            TVEZuLayoutRemessa Layout = c400) {
   PreparaCedente(Boleto, Tipo, Layout);
   Boleto.Cedente.AtribuiConta("0039232");
   Boleto.NomeArqRetorno = "retorno.ret ";
 }
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "123") {
+TVEZuTitulo& NovoTituloUniprimeRemessa(TVEZuBoleto& Boleto,
+                                       const std::string& NossoNumero = "123") {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("09");
   T.AtribuiNossoNumero(NossoNumero);
@@ -39,7 +41,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero = "1
   return T;
 }
 
-std::vector<std::string> RemessaDe(TVEZuBoleto& Boleto) {
+std::vector<std::string> RemessaDeUniprimeRemessa(TVEZuBoleto& Boleto) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(7, Remessa);
@@ -65,8 +67,8 @@ std::vector<std::string> Retorno240(std::initializer_list<std::string> Detalhes,
   return Linhas;
 }
 
-std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
-                      const std::string& Motivos = "") {
+std::string SegmentoTUniprimeRemessa(const std::string& Codigo, const std::string& NossoNumero,
+                                     const std::string& Motivos = "") {
   return Uniprime240("09900013", {{14, "T"},
                                   {16, Codigo},
                                   {38, NossoNumero},
@@ -78,7 +80,8 @@ std::string SegmentoT(const std::string& Codigo, const std::string& NossoNumero,
                                   {214, Motivos}});
 }
 
-std::string SegmentoU(const std::string& Recebido, const std::string& Credito = "00000000") {
+std::string SegmentoUUniprimeRemessa(const std::string& Recebido,
+                                     const std::string& Credito = "00000000") {
   return Uniprime240(
       "09900013",
       {{14, "U"}, {78, PreencheEsquerda(Recebido, 15)}, {138, "05032025"}, {146, Credito}});
@@ -94,8 +97,8 @@ TEST(UniprimeRemessa400, Cabecalhos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Banco);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, C.Tipo);
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaUniprimeRemessa(Boleto, C.Tipo);
+    const std::vector<std::string> Linhas = RemessaDeUniprimeRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 2u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     ConfereTrechos(Linhas[0], {{1, 26, "01REMESSA01COBRANCA       "},
@@ -178,9 +181,9 @@ TEST(UniprimeRemessa400, DetalheNortePR) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprimeNortePR);
-    C.Ajusta(NovoTitulo(Boleto));
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaUniprimeRemessa(Boleto, cobUniprimeNortePR);
+    C.Ajusta(NovoTituloUniprimeRemessa(Boleto));
+    const std::vector<std::string> Linhas = RemessaDeUniprimeRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 3u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     for (const TTrecho& T : C.Trechos) {
@@ -198,8 +201,8 @@ TEST(UniprimeRemessa400, DiasDeProtestoDe5A55) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Dias);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprimeNortePR);
-    TVEZuTitulo& T = NovoTitulo(Boleto);
+    PreparaUniprimeRemessa(Boleto, cobUniprimeNortePR);
+    TVEZuTitulo& T = NovoTituloUniprimeRemessa(Boleto);
     T.DiasDeProtesto = C.Dias;
     T.DataProtesto = T.Vencimento() + C.Dias;
     std::vector<std::string> Remessa;
@@ -218,11 +221,11 @@ TEST(UniprimeRemessa400, RegistrosDeMensagem) {
   {
     SCOPED_TRACE("Norte PR");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprimeNortePR);
-    NovoTitulo(Boleto).Mensagem = Seis;
-    NovoTitulo(Boleto, "124");
-    NovoTitulo(Boleto, "125");
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaUniprimeRemessa(Boleto, cobUniprimeNortePR);
+    NovoTituloUniprimeRemessa(Boleto).Mensagem = Seis;
+    NovoTituloUniprimeRemessa(Boleto, "124");
+    NovoTituloUniprimeRemessa(Boleto, "125");
+    const std::vector<std::string> Linhas = RemessaDeUniprimeRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 6u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     ConfereTrechos(Linhas[2], {{1, 241,
@@ -235,10 +238,10 @@ TEST(UniprimeRemessa400, RegistrosDeMensagem) {
   {
     SCOPED_TRACE("Uniprime");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprime);
-    NovoTitulo(Boleto).Mensagem = {"só uma"};
-    NovoTitulo(Boleto, "124").Mensagem = Seis;
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaUniprimeRemessa(Boleto, cobUniprime);
+    NovoTituloUniprimeRemessa(Boleto).Mensagem = {"só uma"};
+    NovoTituloUniprimeRemessa(Boleto, "124").Mensagem = Seis;
+    const std::vector<std::string> Linhas = RemessaDeUniprimeRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 5u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     ConfereTrechos(Linhas[1], {{335, 400, PreencheDireita("Só UMA", 60) + "000002"}});
@@ -296,9 +299,9 @@ TEST(UniprimeRemessa400, DetalheUniprime) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprime);
-    C.Ajusta(NovoTitulo(Boleto));
-    const std::vector<std::string> Linhas = RemessaDe(Boleto);
+    PreparaUniprimeRemessa(Boleto, cobUniprime);
+    C.Ajusta(NovoTituloUniprimeRemessa(Boleto));
+    const std::vector<std::string> Linhas = RemessaDeUniprimeRemessa(Boleto);
     ASSERT_EQ(Linhas.size(), 3u);
     EXPECT_TRUE(LargurasCorretas(Linhas, 400));
     for (const TTrecho& T : C.Trechos) {
@@ -349,7 +352,7 @@ TEST(UniprimeRetorno400, MotivosELinhas) {
     for (const auto& C : Casos) {
       SCOPED_TRACE(C.Caso);
       TVEZuBoleto Boleto;
-      Prepara(Boleto, Layout);
+      PreparaUniprimeRemessa(Boleto, Layout);
       std::vector<std::string> Linhas{CabecalhoRetorno400(Boleto.Banco.Numero())};
       Linhas.insert(Linhas.end(), C.Detalhes.begin(), C.Detalhes.end());
       Linhas.push_back("9");
@@ -369,7 +372,7 @@ TEST(UniprimeRetorno400, ErrosDoArquivo) {
   {
     SCOPED_TRACE("outra empresa");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprime);
+    PreparaUniprimeRemessa(Boleto, cobUniprime);
     Boleto.Cedente.CodigoCedente = "4567891";
     EXPECT_EQ(MensagemDe([&] {
                 Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno400(99), Detalhe, "9"});
@@ -380,7 +383,7 @@ TEST(UniprimeRetorno400, ErrosDoArquivo) {
   {
     SCOPED_TRACE("outro banco");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprimeNortePR);
+    PreparaUniprimeRemessa(Boleto, cobUniprimeNortePR);
     EXPECT_EQ(MensagemDe([&] {
                 Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno400(99), Detalhe, "9"});
               }),
@@ -389,7 +392,7 @@ TEST(UniprimeRetorno400, ErrosDoArquivo) {
   {
     SCOPED_TRACE("motivo que não é número");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprimeNortePR);
+    PreparaUniprimeRemessa(Boleto, cobUniprimeNortePR);
     const std::string Errado = Posicoes(Detalhe, 1, 320) + "X" + Posicoes(Detalhe, 322, 400);
     EXPECT_THROW(
         Boleto.Banco.BancoClass().LeRetorno400({CabecalhoRetorno400(84), Detalhe, Errado, "9"}),
@@ -402,11 +405,11 @@ TEST(UniprimeRetorno240, Leitura) {
   {
     SCOPED_TRACE("outro documento");
     TVEZuBoleto Boleto;
-    Prepara(Boleto, cobUniprime, c240);
+    PreparaUniprimeRemessa(Boleto, cobUniprime, c240);
     Boleto.CriaTituloNaLista();
     EXPECT_EQ(MensagemDe([&] {
                 Boleto.Banco.BancoClass().LeRetorno240(
-                    Retorno240({SegmentoT("02", "00000000123")}, "11444777000161"));
+                    Retorno240({SegmentoTUniprimeRemessa("02", "00000000123")}, "11444777000161"));
               }),
               "CNPJ\\CPF do arquivo inválido");
     EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
@@ -415,12 +418,12 @@ TEST(UniprimeRetorno240, Leitura) {
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 11);
   }
   TVEZuBoleto Boleto;
-  Prepara(Boleto, cobUniprime, c240);
+  PreparaUniprimeRemessa(Boleto, cobUniprime, c240);
   for (int Vez = 0; Vez < 2; ++Vez) {
     SCOPED_TRACE(Vez);
-    Boleto.Banco.BancoClass().LeRetorno240(
-        Retorno240({SegmentoU("999"), SegmentoT("03", "00000000123", "  00"), SegmentoU("0"),
-                    SegmentoT("03", "12345678901", "0810")}));
+    Boleto.Banco.BancoClass().LeRetorno240(Retorno240(
+        {SegmentoUUniprimeRemessa("999"), SegmentoTUniprimeRemessa("03", "00000000123", "  00"),
+         SegmentoUUniprimeRemessa("0"), SegmentoTUniprimeRemessa("03", "12345678901", "0810")}));
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 11);
     ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
     const TVEZuTitulo& Primeiro = Boleto.ListadeBoletos.PegaTitulo(0);
@@ -440,12 +443,12 @@ TEST(UniprimeIdaEVolta, Cnab400) {
     SCOPED_TRACE(Layout);
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
-    Prepara(Boleto, Layout);
-    TVEZuTitulo& ComProtesto = NovoTitulo(Boleto);
+    PreparaUniprimeRemessa(Boleto, Layout);
+    TVEZuTitulo& ComProtesto = NovoTituloUniprimeRemessa(Boleto);
     ComProtesto.DiasDeProtesto = 5;
     ComProtesto.DataProtesto = ComProtesto.Vencimento() + 5;
     ComProtesto.Mensagem = {"Linha 1", "Linha 2"};
-    NovoTitulo(Boleto, "124").Mensagem = {"Só uma"};
+    NovoTituloUniprimeRemessa(Boleto, "124").Mensagem = {"Só uma"};
     TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
     std::vector<std::string> Remessa;
     Banco.MontaCabecalhoRemessa400(3, Remessa);
@@ -469,7 +472,7 @@ TEST(UniprimeIdaEVolta, Cnab400) {
     GravaArquivoRemessa(ArquivoRetorno, Retorno);
 
     TVEZuBoleto Leitura;
-    Prepara(Leitura, Layout);
+    PreparaUniprimeRemessa(Leitura, Layout);
     Leitura.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(ArquivoRetorno));
     ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
     const struct {
@@ -514,12 +517,13 @@ TEST(UniprimeIdaEVolta, Cnab400) {
 TEST(UniprimeIdaEVolta, Cnab240) {
   PastaTemporaria Pasta;
   const std::string Arquivo = Pasta.Arquivo("retorno.ret");
-  GravaArquivoRemessa(
-      Arquivo,
-      Retorno240({SegmentoT("02", "00000000123"), SegmentoU("0"), SegmentoT("06", "00000000123"),
-                  SegmentoU("15000", "21032025"), SegmentoT("03", "00000000124", "0810")}));
+  GravaArquivoRemessa(Arquivo, Retorno240({SegmentoTUniprimeRemessa("02", "00000000123"),
+                                           SegmentoUUniprimeRemessa("0"),
+                                           SegmentoTUniprimeRemessa("06", "00000000123"),
+                                           SegmentoUUniprimeRemessa("15000", "21032025"),
+                                           SegmentoTUniprimeRemessa("03", "00000000124", "0810")}));
   TVEZuBoleto Leitura;
-  Prepara(Leitura, cobUniprime, c240);
+  PreparaUniprimeRemessa(Leitura, cobUniprime, c240);
   Leitura.Banco.BancoClass().LeRetorno240(LeArquivoRetorno(Arquivo));
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
   const struct {

@@ -11,7 +11,7 @@
 
 namespace {
 
-TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+TVEZuTitulo& NovoTituloVotorantim(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
@@ -31,7 +31,7 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
   return T;
 }
 
-void Prepara(TVEZuBoleto& Boleto) {
+void PreparaVotorantim(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoVotorantim);
   Boleto.Cedente.Convenio = "123456";
 }
@@ -62,18 +62,18 @@ TEST(Votorantim, DigitoDoNossoNumero) {
       {"0000000006", "0"},  // sum 12: remainder 1
   };
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.NossoNumero);
-    const TVEZuTitulo& T = NovoTitulo(Boleto, C.NossoNumero);
+    const TVEZuTitulo& T = NovoTituloVotorantim(Boleto, C.NossoNumero);
     EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
   }
 }
 
 TEST(Votorantim, CodigoDeBarrasECamposImpressos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "12345");
+  PreparaVotorantim(Boleto);
+  const TVEZuTitulo& T = NovoTituloVotorantim(Boleto, "12345");
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
   ASSERT_EQ(Codigo.size(), 44u);
   EXPECT_EQ(Codigo.substr(0, 4), "6559");
@@ -92,8 +92,8 @@ TEST(Votorantim, CodigoDeBarrasECamposImpressos) {
 
 TEST(Votorantim, RemessaCnab400) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
-  TVEZuTitulo& T = NovoTitulo(Boleto, "12345");
+  PreparaVotorantim(Boleto);
+  TVEZuTitulo& T = NovoTituloVotorantim(Boleto, "12345");
   T.Ocorrencia.Tipo = toRemessaSustarProtesto;
   T.EspecieDoc = " DS ";
   T.Aceite = acSim;
@@ -137,7 +137,7 @@ TEST(Votorantim, RemessaCnab400) {
 
 TEST(Votorantim, ComandosEEspecies) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     TVEZuTipoOcorrencia Tipo;
@@ -154,7 +154,7 @@ TEST(Votorantim, ComandosEEspecies) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Comando);
-    TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+    TVEZuTitulo& T = NovoTituloVotorantim(Boleto, "1");
     T.Ocorrencia.Tipo = C.Tipo;
     T.EspecieDoc = C.Especie;
     std::vector<std::string> Remessa;
@@ -181,9 +181,9 @@ TEST(Votorantim, ComandosEEspecies) {
 
 TEST(Votorantim, RecusaCnab240) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "1");
+  const TVEZuTitulo& T = NovoTituloVotorantim(Boleto, "1");
   const std::function<void()> Operacoes[] = {
       [&] { Banco.MontaCabecalhoRemessa240(1); },
       [&] { Banco.MontaDetalheRemessa240(T); },
@@ -196,7 +196,7 @@ TEST(Votorantim, RecusaCnab240) {
 
 TEST(Votorantim, OcorrenciasEMotivos) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const struct {
     int Codigo;
@@ -250,10 +250,10 @@ std::string CabecalhoVotorantim(const std::string& Codigo, const std::string& Ba
 
 TEST(Votorantim, RetornoConfereBancoECedente) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   Boleto.NomeArqRetorno = "ret.txt ";
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  NovoTitulo(Boleto, "1");
+  NovoTituloVotorantim(Boleto, "1");
   const std::string Rodape = MontaLinha(400, {{1, "9"}});
   EXPECT_EQ(MensagemDe([&] {
               Banco.LeRetorno400({CabecalhoVotorantim("0004567890", "237"), Rodape});
@@ -278,15 +278,15 @@ TEST(Votorantim, RetornoConfereBancoECedente) {
 
 TEST(Votorantim, IdaEVolta) {
   TVEZuBoleto Boleto;
-  Prepara(Boleto);
+  PreparaVotorantim(Boleto);
   Boleto.Cedente.CodigoCedente = "4567890";
-  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "101");
+  TVEZuTitulo& Avalizado = NovoTituloVotorantim(Boleto, "101");
   Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
-  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto, "102");
+  TVEZuTitulo& ComMensagem = NovoTituloVotorantim(Boleto, "102");
   ComMensagem.NumeroDocumento = "NF124";
   ComMensagem.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês"};
   ComMensagem.EspecieDoc = "DS";
-  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "103");
+  TVEZuTitulo& ComMulta = NovoTituloVotorantim(Boleto, "103");
   ComMulta.NumeroDocumento = "NF125";
   ComMulta.PercentualMulta = 2;
   ComMulta.EspecieDoc = "CC";
@@ -344,7 +344,7 @@ TEST(Votorantim, IdaEVolta) {
   GravaArquivoRemessa(Arquivo, Retorno);
 
   TVEZuBoleto Lido;
-  Prepara(Lido);
+  PreparaVotorantim(Lido);
   Lido.Cedente.CodigoCedente = "4567890";
   Lido.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(Arquivo));
   ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 3u);

@@ -12,7 +12,7 @@
 namespace {
 
 // pdftotext's words joined by single blanks.
-std::string TextoDoPdf(const std::string& Arquivo, const std::string& Senha = {}) {
+std::string PalavrasDoPdf(const std::string& Arquivo, const std::string& Senha = {}) {
   std::vector<std::string> Argumentos{"pdftotext", "-raw"};
   if (!Senha.empty()) Argumentos.insert(Argumentos.end(), {"-upw", Senha});
   Argumentos.insert(Argumentos.end(), {Arquivo, "-"});
@@ -95,7 +95,7 @@ TEST_F(ImpressaoBoleto, CadaLayoutGeraPdfComOsDadosECodigosDeBarras) {
     const auto Info = InfoPdf(Arquivos[K]);
     EXPECT_EQ(Campo(Info, "Pages"), std::to_string(C.Paginas));
     EXPECT_EQ(Campo(Info, "Page size").rfind(C.Tamanho, 0), 0u) << Campo(Info, "Page size");
-    const std::string Texto = TextoDoPdf(Arquivos[K]);
+    const std::string Texto = PalavrasDoPdf(Arquivos[K]);
     for (size_t I = 0; I < 2; ++I) {
       SCOPED_TRACE(I);
       EXPECT_NE(Texto.find(Linhas[I]), std::string::npos);
@@ -125,7 +125,7 @@ TEST_F(ImpressaoBoleto, QrCodePixSoQuandoHaEmv) {
     std::vector<std::string> Esperados{"I2/5:23794486900008280000278060000212552500392320"};
     if (*C.Emv) Esperados.push_back(std::string("QR-Code:") + C.Emv);
     EXPECT_EQ(CodigosDoPdf(Arquivo), Esperados);
-    EXPECT_EQ(TextoDoPdf(Arquivo).find("br.gov.bcb.pix") != std::string::npos,
+    EXPECT_EQ(PalavrasDoPdf(Arquivo).find("br.gov.bcb.pix") != std::string::npos,
               *C.Emv != 0 && C.LayOut == lPadraoPIX);
   }
 }
