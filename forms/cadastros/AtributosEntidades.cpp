@@ -1,8 +1,6 @@
 #include "forms/cadastros/AtributosEntidadesRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasAtributosEntidades;
-
 // Opened with the entity's key: its roles in edit, saved by "Confirma".
 extern const DefinicaoTela AtributosEntidades{
     .Classe = "TAtributosEntidades",
@@ -17,7 +15,7 @@ extern const DefinicaoTela AtributosEntidades{
                {.Campo = "Despesa", .Caption = "Despesa", .Tipo = TTipoCampo::SimNao},
                {.Campo = "Transportadora", .Caption = "Transportadora", .Tipo = TTipoCampo::SimNao}},
     .Botoes = {{"BtnConfirma", "&Confirma"}, {"BtnFecha", "C&ancela"}},
-    .Eventos = {{"TAtributosEntidades", "OnShow", R::Edita},
-                {"BtnConfirma", "OnClick", R::Confirma},
-                {"BtnFecha", "OnClick", R::Cancela}},
+    .Eventos = {{"TAtributosEntidades", "OnShow", RegrasAtributosEntidades::Edita},
+                {"BtnConfirma", "OnClick", RegrasAtributosEntidades::Confirma},
+                {"BtnFecha", "OnClick", RegrasAtributosEntidades::Cancela}},
 };

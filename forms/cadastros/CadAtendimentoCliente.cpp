@@ -3,12 +3,10 @@
 #include "forms/cadastros/CadAtendimentoClienteRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasAtendimento;
-
 namespace {
 
 DefinicaoEvento Hora(const char* Controle, const char* Campo) {
-  return {Controle, "OnExit", [=](TTelaGenerica& Tela) { R::ConfereHora(Tela, Campo); }};
+  return {Controle, "OnExit", [=](TTelaGenerica& Tela) { RegrasAtendimento::ConfereHora(Tela, Campo); }};
 }
 
 }  // namespace
@@ -56,19 +54,19 @@ extern const DefinicaoTela CadAtendimentoCliente{
                 {.Campo = "NomeCliente", .Titulo = "Cliente", .Largura = 30},
                 {.Campo = "Contato", .Titulo = "Contato", .Largura = 20}},
     .Botoes = {{"BtnOrcamento", "Orçamento"}, {"BtnPedido", "Pedido"}, {"BtnSelecionaNaArvore", "Localiza na Árvore"}},
-    .Eventos = {{"TCadAtendimentoCliente", "OnShow", R::Liga},
-                {"cdsAtendimentoCliente", "AfterInsert", R::NovoAtendimento},
-                {"cdsAtendimentoCliente", "AfterScroll", R::Mostra},
-                {"cdsAtendimentoCliente", "FK_TipoRetornoAtendimento.OnChange", R::TipoRetorno},
-                {"cdsAtendimentoCliente", "FK_EntidadesContato.OnChange", R::CopiaContato},
-                {"cdsAtendimentoCliente", "AfterPost", R::Mostra},
-                {"BtnInclue", "OnAfterClick", R::Mostra},
-                {"BtnAltera", "OnAfterClick", R::Mostra},
-                {"BtnCancela", "OnAfterClick", R::Mostra},
+    .Eventos = {{"TCadAtendimentoCliente", "OnShow", RegrasAtendimento::Liga},
+                {"cdsAtendimentoCliente", "AfterInsert", RegrasAtendimento::NovoAtendimento},
+                {"cdsAtendimentoCliente", "AfterScroll", RegrasAtendimento::Mostra},
+                {"cdsAtendimentoCliente", "FK_TipoRetornoAtendimento.OnChange", RegrasAtendimento::TipoRetorno},
+                {"cdsAtendimentoCliente", "FK_EntidadesContato.OnChange", RegrasAtendimento::CopiaContato},
+                {"cdsAtendimentoCliente", "AfterPost", RegrasAtendimento::Mostra},
+                {"BtnInclue", "OnAfterClick", RegrasAtendimento::Mostra},
+                {"BtnAltera", "OnAfterClick", RegrasAtendimento::Mostra},
+                {"BtnCancela", "OnAfterClick", RegrasAtendimento::Mostra},
                 Hora("DBEDHoraInicio", "HoraInicio"),
                 Hora("DBEDHoraFinal", "HoraFinal"),
                 Hora("DBEDHoraRetorno", "HoraRetorno"),
-                {"BtnOrcamento", "OnClick", R::Orcamento},
-                {"BtnPedido", "OnClick", R::Pedido},
-                {"BtnSelecionaNaArvore", "OnClick", R::SelecionaNaArvore}},
+                {"BtnOrcamento", "OnClick", RegrasAtendimento::Orcamento},
+                {"BtnPedido", "OnClick", RegrasAtendimento::Pedido},
+                {"BtnSelecionaNaArvore", "OnClick", RegrasAtendimento::SelecionaNaArvore}},
 };

@@ -3,8 +3,6 @@
 #include "forms/cadastros/CadCampoMDRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasCampoMD;
-
 namespace {
 
 using T = TTipoCampo;
@@ -55,19 +53,19 @@ extern const DefinicaoTela CadCampoMD{
     .Padroes = {{"Cria", "S"}, {"Edita", "S"}, {"Obrigatorio", "N"}, {"Campo", "MODELAGEMDINAMICA"},
                 {"FK_TipoCampo", "1"}},
     .Botoes = {{"BtnValidaFormula", "Valida Fórmula"}, {"BtnDuplicaCampoPai", "Duplica Campo Pai"}},
-    .Eventos = {{"cdsCampos", "AfterInsert", R::NovaDefinicao},
-                {"cdsCampos", "AfterScroll", R::MostraDefinicao},
-                {"cdsCampos", "AfterOpen", R::MostraDefinicao},
-                {"DBLCFK_FinalidadeCamposMD", "OnEnter", R::GuardaFinalidade},
-                {"DBLCFK_FinalidadeCamposMD", "OnExit", R::MudaFinalidade},
-                {"DBCBCampo", "OnExit", R::MudaCampo},
-                {"DBEDDescricao", "OnEnter", R::GuardaDescricao},
-                {"DBEDDescricao", "OnExit", R::MudaDescricao},
-                {"DBEDNomeCampo", "OnExit", R::ConfereNomeCampo},
-                {"DBLCFK_TipoCampo", "OnExit", R::MudaTipoCampo},
-                {"DBMMFormula", "OnExit", R::ConfereFormula},
-                {"BtnValidaFormula", "OnClick", R::ValidaFormula},
-                {"BtnGrava", "BeforePost", R::ConfereGravacao},
-                {"BtnDuplicaCampoPai", "OnClick", R::DuplicaCampoPai}},
-    .Abertura = R::AbreCadCampoMD,
+    .Eventos = {{"cdsCampos", "AfterInsert", RegrasCampoMD::NovaDefinicao},
+                {"cdsCampos", "AfterScroll", RegrasCampoMD::MostraDefinicao},
+                {"cdsCampos", "AfterOpen", RegrasCampoMD::MostraDefinicao},
+                {"DBLCFK_FinalidadeCamposMD", "OnEnter", RegrasCampoMD::GuardaFinalidade},
+                {"DBLCFK_FinalidadeCamposMD", "OnExit", RegrasCampoMD::MudaFinalidade},
+                {"DBCBCampo", "OnExit", RegrasCampoMD::MudaCampo},
+                {"DBEDDescricao", "OnEnter", RegrasCampoMD::GuardaDescricao},
+                {"DBEDDescricao", "OnExit", RegrasCampoMD::MudaDescricao},
+                {"DBEDNomeCampo", "OnExit", RegrasCampoMD::ConfereNomeCampo},
+                {"DBLCFK_TipoCampo", "OnExit", RegrasCampoMD::MudaTipoCampo},
+                {"DBMMFormula", "OnExit", RegrasCampoMD::ConfereFormula},
+                {"BtnValidaFormula", "OnClick", RegrasCampoMD::ValidaFormula},
+                {"BtnGrava", "BeforePost", RegrasCampoMD::ConfereGravacao},
+                {"BtnDuplicaCampoPai", "OnClick", RegrasCampoMD::DuplicaCampoPai}},
+    .Abertura = RegrasCampoMD::AbreCadCampoMD,
 };

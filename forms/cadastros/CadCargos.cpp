@@ -3,7 +3,7 @@
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasRecursosHumanos;
+namespace RH = RegrasRecursosHumanos;
 
 namespace {
 
@@ -63,10 +63,10 @@ extern const DefinicaoTela CadCargos{
                  Atributos("Habilidades", "Habilidades", "QHabilidades"),
                  Atributos("Experiencias", "Experiências", "QExperiencias"),
                  Atributos("Conhecimentos", "Conhecimentos", "QConhecimentos")},
-    .Eventos = {R::CopiaDescricao("cdsQualificacoes", "Fk_QualificacaoProfissional", "QUALIFICACAOPROFISSIONAL",
-                                  "DESCRICAO", "DescricaoQualificacao"),
-                R::PadraoDoItem("cdsCompetencias", "FK_TipoAtributoCargo", 1),
-                R::PadraoDoItem("cdsHabilidades", "FK_TipoAtributoCargo", 2),
-                R::PadraoDoItem("cdsExperiencias", "FK_TipoAtributoCargo", 3),
-                R::PadraoDoItem("cdsConhecimentos", "FK_TipoAtributoCargo", 4)},
+    .Eventos = {RH::CopiaDescricao("cdsQualificacoes", "Fk_QualificacaoProfissional", "QUALIFICACAOPROFISSIONAL",
+                                   "DESCRICAO", "DescricaoQualificacao"),
+                RH::PadraoDoItem("cdsCompetencias", "FK_TipoAtributoCargo", 1),
+                RH::PadraoDoItem("cdsHabilidades", "FK_TipoAtributoCargo", 2),
+                RH::PadraoDoItem("cdsExperiencias", "FK_TipoAtributoCargo", 3),
+                RH::PadraoDoItem("cdsConhecimentos", "FK_TipoAtributoCargo", 4)},
 };

@@ -4,8 +4,6 @@
 #include "forms/cadastros/CadCentroCustoRegras.h"
 #include "forms/comum/TelaGenerica.h"
 
-namespace R = RegrasCentroCusto;
-
 namespace {
 
 // The customer line only for a company that apportions by cost centre,
@@ -13,7 +11,7 @@ namespace {
 class TCadCentroCusto : public TTelaGenerica {
 public:
   TCadCentroCusto(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
-    if (!R::UtilizaRateioCentroCusto()) {
+    if (!RegrasCentroCusto::UtilizaRateioCentroCusto()) {
       auto& Grupo = dynamic_cast<TWinControl&>(*FindComponent("GrpCliente"));
       Grupo.SetVisible(false);
       SetClientHeight(ClientHeight() - Grupo.Height() - 6);
@@ -21,7 +19,7 @@ public:
     TWinControl* Cliente = ControleDoCampo("FK_Entidades");
     Cliente->OnExit = [this, Anterior = Cliente->OnExit](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      R::ConfereCliente(*this);
+      RegrasCentroCusto::ConfereCliente(*this);
     };
   }
 };
@@ -54,7 +52,7 @@ extern const DefinicaoTela CadCentroCusto{
     .Colunas = {{.Campo = "CodigoCentroCusto", .Titulo = "Codigo", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 50}},
     .Padroes = {{"Ativo", "S"}},
-    .Eventos = {{"BtnGrava", "BeforePost", R::ConfereClienteAoGravar}},
+    .Eventos = {{"BtnGrava", "BeforePost", RegrasCentroCusto::ConfereClienteAoGravar}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
       extern const DefinicaoTela CadCentroCusto;
       return new TCadCentroCusto(Dono, CadCentroCusto);

@@ -21,9 +21,6 @@
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
 
-namespace R = RegrasConfiguracaoFormularios;
-namespace G = RegrasConfigFormulariosGrafica;
-
 namespace {
 
 DefinicaoCampo Milimetros(const char* Campo, const char* Caption, bool MesmaLinha = true, bool Obrigatorio = false) {
@@ -217,29 +214,29 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                {"BtnDuplica", "Duplica Config."},
                {"BtnExporta", "E&xporta"},
                {"BtnImporta", "Importa"}},
-    .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
-                {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
-                {"cdsCamposFormularioSelecionados", "AfterInsert", G::NovoCampo},
-                {"cdsImagensFormularios", "AfterInsert", G::NovaImagem},
-                {"BtnAltera", "OnClick", R::RecusaAlteracao},
-                {"BtnExclue", "OnClick", R::RecusaExclusao},
-                {"DBLCFK_TipoLoopLoops", "OnExit", G::ConfereTipoLoop},
-                {"TbCampos", "AfterModoEdicao", G::EditaCampo},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaReposiciona},
-                {"TbCampos", "AfterModoConsulta", R::HabilitaReposiciona},
-                {"DBEDLinhaCampos", "OnExit", R::ConfereQuebraLinha},
-                {"DBRGQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
-                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
-                {"DBLCFK_FormatoImpressaoCampoCampos", "OnExit", G::MudaFormato},
-                {"TbImagens", "AfterModoEdicao", G::HabilitaPeloTipoImagem},
-                {"DBLCFK_TipoImagemImagens", "OnExit", G::EscolheTipoImagem},
-                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", R::EscolheTabelaFiltro},
+    .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", RegrasConfiguracaoFormularios::ParametrosLayouts},
+                {"cdsConfiguracaoFormularios", "AfterInsert", RegrasConfiguracaoFormularios::NovoLayout},
+                {"cdsCamposFormularioSelecionados", "AfterInsert", RegrasConfigFormulariosGrafica::NovoCampo},
+                {"cdsImagensFormularios", "AfterInsert", RegrasConfigFormulariosGrafica::NovaImagem},
+                {"BtnAltera", "OnClick", RegrasConfiguracaoFormularios::RecusaAlteracao},
+                {"BtnExclue", "OnClick", RegrasConfiguracaoFormularios::RecusaExclusao},
+                {"DBLCFK_TipoLoopLoops", "OnExit", RegrasConfigFormulariosGrafica::ConfereTipoLoop},
+                {"TbCampos", "AfterModoEdicao", RegrasConfigFormulariosGrafica::EditaCampo},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoFormularios::HabilitaReposiciona},
+                {"TbCampos", "AfterModoConsulta", RegrasConfiguracaoFormularios::HabilitaReposiciona},
+                {"DBEDLinhaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereQuebraLinha},
+                {"DBRGQuebraLinhaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereQuebraLinha},
+                {"DBEDPosicaoFinalCampos", "OnExit", RegrasConfiguracaoFormularios::ConferePosicaoFinal},
+                {"DBEDOcorrenciaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereOcorrencia},
+                {"DBLCFK_FormatoImpressaoCampoCampos", "OnExit", RegrasConfigFormulariosGrafica::MudaFormato},
+                {"TbImagens", "AfterModoEdicao", RegrasConfigFormulariosGrafica::HabilitaPeloTipoImagem},
+                {"DBLCFK_TipoImagemImagens", "OnExit", RegrasConfigFormulariosGrafica::EscolheTipoImagem},
+                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", RegrasConfiguracaoFormularios::EscolheTabelaFiltro},
                 // The same shift in millimetres as the graphic label editor's.
                 {"BtnReposiciona", "OnClick", RegrasConfiguracaoEtiquetasGrafica::Reposiciona},
-                {"BtnDuplica", "OnClick", R::Duplica},
-                {"BtnExporta", "OnClick", R::Exporta},
-                {"BtnImporta", "OnClick", R::Importa}},
+                {"BtnDuplica", "OnClick", RegrasConfiguracaoFormularios::Duplica},
+                {"BtnExporta", "OnClick", RegrasConfiguracaoFormularios::Exporta},
+                {"BtnImporta", "OnClick", RegrasConfiguracaoFormularios::Importa}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfigFormulariosGrafica(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadConfigFormulariosGrafica(Dono, Valores.empty() ? 0 : Valores[0],
@@ -301,7 +298,7 @@ void TCadConfigFormulariosGrafica::MostraImagem() {
   FAmostras.MostraImagem(*PnImagem, *ImImagem, Figura ? D.FieldByName("FK_IMAGENS").AsInteger() : 0);
 }
 
-void TCadConfigFormulariosGrafica::RestauraFormato() { G::PadroesCampo(*this); }
+void TCadConfigFormulariosGrafica::RestauraFormato() { RegrasConfigFormulariosGrafica::PadroesCampo(*this); }
 
 void TCadConfigFormulariosGrafica::AtribuiTipo(int Tipo) {
   FTipo = Tipo;

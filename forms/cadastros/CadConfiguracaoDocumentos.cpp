@@ -20,8 +20,6 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Forms.h"
 
-namespace R = RegrasConfiguracaoDocumentos;
-
 namespace {
 
 constexpr const char* Filtro = "Documento de Texto (TXT)|*.txt";
@@ -40,7 +38,7 @@ public:
     SetSelLength(static_cast<int>(Texto.size()) - Inicio);
     SetSelColor(clBlack);
     bool NaFormula = false;
-    for (const auto& [De, Quantos] : R::TrechosFormulas(Texto, Inicio)) {
+    for (const auto& [De, Quantos] : RegrasConfiguracaoDocumentos::TrechosFormulas(Texto, Inicio)) {
       SetSelStart(De);
       SetSelLength(Quantos);
       SetSelColor(clBlue);
@@ -80,7 +78,9 @@ public:
   }
 
 private:
-  void RecoloreNoCaret() { Recolore(R::InicioRecolore(Utf8::ParaUtf32(Text()), SelStart())); }
+  void RecoloreNoCaret() {
+    Recolore(RegrasConfiguracaoDocumentos::InicioRecolore(Utf8::ParaUtf32(Text()), SelStart()));
+  }
 
   bool SelecaoTemColchete() const {
     const std::u32string Selecao = Utf8::ParaUtf32(Text()).substr(SelStart(), SelLength());
@@ -229,7 +229,7 @@ private:
     const TField& Select = DataSet().FieldByName("FK_SELECTSRELATORIOS");
     const TValor Sql =
         Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "TEXTOSQL", Select.AsInteger());
-    return R::ColunasDoSelect(Sql.EhNulo() ? "" : Sql.ComoTexto());
+    return RegrasConfiguracaoDocumentos::ColunasDoSelect(Sql.EhNulo() ? "" : Sql.ComoTexto());
   }
 
   // The selection chosen while editing gives its description.
@@ -268,7 +268,8 @@ private:
   void ConfereTexto() {
     if (DataSet().State() == TDataSetState::dsBrowse) return;
     const std::vector<std::string> Colunas = ColunasSelecao();
-    const R::TErroFormula Erro = R::ConfereFormulas(Utf8::ParaUtf32(REDTextoDocumento->Text()), Colunas);
+    const RegrasConfiguracaoDocumentos::TErroFormula Erro =
+        RegrasConfiguracaoDocumentos::ConfereFormulas(Utf8::ParaUtf32(REDTextoDocumento->Text()), Colunas);
     if (Erro.Posicao < 0) return;
     if (Erro.Vazia) Mensagem("Macro vazia.", 1);
     Mensagem("Erro na expressão.", 1);
@@ -288,7 +289,7 @@ private:
     try {
       Atual.Edit();
       TField& Documento = Atual.FieldByName("TEXTODOCUMENTO");
-      Documento.SetAsString(R::QuebrasParaMarcas(Documento.AsString()));
+      Documento.SetAsString(RegrasConfiguracaoDocumentos::QuebrasParaMarcas(Documento.AsString()));
       Atual.Post();
       ExportaDataSetTexto(Atual, NomeDataSet, {"DescricaoSelect"}, "G_ConfiguracaoDocumentos", true, "", "", Texto);
     } catch (const EConfiguracaoTexto& E) {
@@ -327,7 +328,7 @@ private:
       Novos.AbrePorTipoSelect(3, 0, false);
       Novos.BeforePost = [&Chave](TClientDataSet& D) {
         TField& Documento = D.FieldByName("TEXTODOCUMENTO");
-        Documento.SetAsString(R::MarcasParaQuebras(Documento.AsString()));
+        Documento.SetAsString(RegrasConfiguracaoDocumentos::MarcasParaQuebras(Documento.AsString()));
         Chave = D.FieldByName("PK").AsInteger();
       };
       ImportaConfiguracaoTexto(Lido.str(), [this, &Novos](const std::string& Nome) -> std::optional<TKvClientDataSet*> {

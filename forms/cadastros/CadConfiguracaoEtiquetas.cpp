@@ -5,8 +5,6 @@
 #include "forms/cadastros/TelaEtiquetas.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasConfiguracaoEtiquetas;
-
 extern const DefinicaoTela CadConfiguracaoEtiquetas{
     .Classe = "TCadConfiguracaoEtiquetas",
     .Caption = "Configuração de Etiquetas",
@@ -64,22 +62,22 @@ extern const DefinicaoTela CadConfiguracaoEtiquetas{
                {"BtnDuplica", "Duplica Configuração"},
                {"BtnExporta", "E&xporta"},
                {"BtnImporta", "Importa"}},
-    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", R::SoEtiquetasDeTexto},
-                {"BtnInclueCampos", "OnClick", R::ConfereTipoEtiqueta},
-                {"cdsCamposEtiqueta", "AfterInsert", R::NovoCampo},
-                {"DBEDAltura", "OnExit", R::ConfereAltura},
-                {"DBEDLargura", "OnExit", R::ConfereLargura},
-                {"DBEDMargemSuperior", "OnExit", R::ConfereMargemSuperior},
-                {"DBEDMargemInferior", "OnExit", R::ConfereMargemInferior},
-                {"DBEDLinhaCampos", "OnExit", R::ConfereLinha},
-                {"DBEDColunaCampos", "OnExit", R::ConfereColuna},
-                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDExpressaoCampos", "OnExit", R::ConfereExpressao},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaPeloTipoDado},
-                {"DBCBFk_TipoCampoCampos", "OnExit", R::MudaTipoDado},
-                {"BtnReposiciona", "OnClick", R::Reposiciona},
-                {"BtnDuplica", "OnClick", R::Duplica},
-                {"BtnExporta", "OnClick", R::Exporta},
-                {"BtnImporta", "OnClick", R::Importa}},
+    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", RegrasConfiguracaoEtiquetas::SoEtiquetasDeTexto},
+                {"BtnInclueCampos", "OnClick", RegrasConfiguracaoEtiquetas::ConfereTipoEtiqueta},
+                {"cdsCamposEtiqueta", "AfterInsert", RegrasConfiguracaoEtiquetas::NovoCampo},
+                {"DBEDAltura", "OnExit", RegrasConfiguracaoEtiquetas::ConfereAltura},
+                {"DBEDLargura", "OnExit", RegrasConfiguracaoEtiquetas::ConfereLargura},
+                {"DBEDMargemSuperior", "OnExit", RegrasConfiguracaoEtiquetas::ConfereMargemSuperior},
+                {"DBEDMargemInferior", "OnExit", RegrasConfiguracaoEtiquetas::ConfereMargemInferior},
+                {"DBEDLinhaCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConfereLinha},
+                {"DBEDColunaCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConfereColuna},
+                {"DBEDPosicaoFinalCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConferePosicaoFinal},
+                {"DBEDExpressaoCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConfereExpressao},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoEtiquetas::HabilitaPeloTipoDado},
+                {"DBCBFk_TipoCampoCampos", "OnExit", RegrasConfiguracaoEtiquetas::MudaTipoDado},
+                {"BtnReposiciona", "OnClick", RegrasConfiguracaoEtiquetas::Reposiciona},
+                {"BtnDuplica", "OnClick", RegrasConfiguracaoEtiquetas::Duplica},
+                {"BtnExporta", "OnClick", RegrasConfiguracaoEtiquetas::Exporta},
+                {"BtnImporta", "OnClick", RegrasConfiguracaoEtiquetas::Importa}},
     .Fabrica = CriaCadConfiguracaoEtiquetas,
 };

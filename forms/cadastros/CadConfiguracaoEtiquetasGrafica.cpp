@@ -6,9 +6,6 @@
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasConfiguracaoEtiquetas;
-namespace G = RegrasConfiguracaoEtiquetasGrafica;
-
 // The window with the font, colour and picture controls (TelaEtiquetasGrafica.cpp).
 TTelaGenerica* CriaCadConfiguracaoEtiquetasGrafica(TComponent* Dono);
 
@@ -110,24 +107,25 @@ extern const DefinicaoTela CadConfiguracaoEtiquetasGrafica{
                {"BtnDuplica", "Duplica Configuração"},
                {"BtnExporta", "E&xporta"},
                {"BtnImporta", "Importa"}},
-    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", G::SoEtiquetasGraficas},
-                {"cdsConfiguracaoEtiquetas", "BeforePost", G::MargemInferiorComoSuperior},
-                {"BtnInclueCampos", "OnClick", R::ConfereTipoEtiqueta},
-                {"cdsCamposEtiqueta", "AfterInsert", G::NovoCampo},
-                {"cdsImagensEtiqueta", "AfterInsert", G::NovaImagem},
-                {"TbCampos", "AfterModoEdicao", G::GuardaFormato},
-                {"DBLCFk_FormatoImpressaoCampoCampos", "OnExit", G::MudaFormato},
-                {"DBEDLinhaCampos", "OnExit", G::ConfereLinha},
-                {"DBEDColunaCampos", "OnExit", G::ConfereColuna},
-                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDExpressaoCampos", "OnExit", R::ConfereExpressao},
-                {"TbImagens", "AfterModoEdicao", G::HabilitaPeloTipoImagem},
-                {"DBLCFk_TipoImagemImagens", "OnExit", G::HabilitaPeloTipoImagem},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaPeloTipoDado},
-                {"DBCBFk_TipoCampoCampos", "OnExit", R::MudaTipoDado},
-                {"BtnReposiciona", "OnClick", G::Reposiciona},
-                {"BtnDuplica", "OnClick", R::Duplica},
-                {"BtnExporta", "OnClick", R::Exporta},
-                {"BtnImporta", "OnClick", R::Importa}},
+    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", RegrasConfiguracaoEtiquetasGrafica::SoEtiquetasGraficas},
+                {"cdsConfiguracaoEtiquetas", "BeforePost",
+                 RegrasConfiguracaoEtiquetasGrafica::MargemInferiorComoSuperior},
+                {"BtnInclueCampos", "OnClick", RegrasConfiguracaoEtiquetas::ConfereTipoEtiqueta},
+                {"cdsCamposEtiqueta", "AfterInsert", RegrasConfiguracaoEtiquetasGrafica::NovoCampo},
+                {"cdsImagensEtiqueta", "AfterInsert", RegrasConfiguracaoEtiquetasGrafica::NovaImagem},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoEtiquetasGrafica::GuardaFormato},
+                {"DBLCFk_FormatoImpressaoCampoCampos", "OnExit", RegrasConfiguracaoEtiquetasGrafica::MudaFormato},
+                {"DBEDLinhaCampos", "OnExit", RegrasConfiguracaoEtiquetasGrafica::ConfereLinha},
+                {"DBEDColunaCampos", "OnExit", RegrasConfiguracaoEtiquetasGrafica::ConfereColuna},
+                {"DBEDPosicaoFinalCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConferePosicaoFinal},
+                {"DBEDExpressaoCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConfereExpressao},
+                {"TbImagens", "AfterModoEdicao", RegrasConfiguracaoEtiquetasGrafica::HabilitaPeloTipoImagem},
+                {"DBLCFk_TipoImagemImagens", "OnExit", RegrasConfiguracaoEtiquetasGrafica::HabilitaPeloTipoImagem},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoEtiquetas::HabilitaPeloTipoDado},
+                {"DBCBFk_TipoCampoCampos", "OnExit", RegrasConfiguracaoEtiquetas::MudaTipoDado},
+                {"BtnReposiciona", "OnClick", RegrasConfiguracaoEtiquetasGrafica::Reposiciona},
+                {"BtnDuplica", "OnClick", RegrasConfiguracaoEtiquetas::Duplica},
+                {"BtnExporta", "OnClick", RegrasConfiguracaoEtiquetas::Exporta},
+                {"BtnImporta", "OnClick", RegrasConfiguracaoEtiquetas::Importa}},
     .Fabrica = CriaCadConfiguracaoEtiquetasGrafica,
 };

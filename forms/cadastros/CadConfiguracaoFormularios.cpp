@@ -17,8 +17,6 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 
-namespace R = RegrasConfiguracaoFormularios;
-
 namespace {
 
 bool Editando(const TClientDataSet& D) {
@@ -178,30 +176,30 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                {"BtnDuplica", "Duplica Config."},
                {"BtnExporta", "E&xporta"},
                {"BtnImporta", "Importa"}},
-    .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
-                {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
-                {"cdsCamposFormularioSelecionados", "AfterInsert", R::NovoCampo},
-                {"cdsLoopFormularios", "BeforePost", R::GravaArea},
-                {"BtnAltera", "OnClick", R::RecusaAlteracao},
-                {"BtnExclue", "OnClick", R::RecusaExclusao},
-                {"DBEDLinhaPortCat", "OnExit", R::ConfereLinhaPortCat},
-                {"DBEDLinhaFolha", "OnExit", R::ConfereLinhaFolha},
-                {"DBEDLinhaInicialLoops", "OnExit", R::ConfereLinhaInicial},
-                {"DBEDLinhaFinalLoops", "OnExit", R::ConfereLinhaFinal},
-                {"DBEDLinhaCampos", "OnExit", R::ConfereLinhaCampo},
-                {"DBCKQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaAreaImpressao},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaReposiciona},
-                {"TbCampos", "AfterModoConsulta", R::HabilitaReposiciona},
-                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
-                {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
-                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", R::EscolheTabelaFiltro},
-                {"BtnReposiciona", "OnClick", R::Reposiciona},
-                {"BtnCompacta", "OnClick", R::CompactaCampos},
-                {"BtnDuplica", "OnClick", R::Duplica},
-                {"BtnExporta", "OnClick", R::Exporta},
-                {"BtnImporta", "OnClick", R::Importa}},
+    .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", RegrasConfiguracaoFormularios::ParametrosLayouts},
+                {"cdsConfiguracaoFormularios", "AfterInsert", RegrasConfiguracaoFormularios::NovoLayout},
+                {"cdsCamposFormularioSelecionados", "AfterInsert", RegrasConfiguracaoFormularios::NovoCampo},
+                {"cdsLoopFormularios", "BeforePost", RegrasConfiguracaoFormularios::GravaArea},
+                {"BtnAltera", "OnClick", RegrasConfiguracaoFormularios::RecusaAlteracao},
+                {"BtnExclue", "OnClick", RegrasConfiguracaoFormularios::RecusaExclusao},
+                {"DBEDLinhaPortCat", "OnExit", RegrasConfiguracaoFormularios::ConfereLinhaPortCat},
+                {"DBEDLinhaFolha", "OnExit", RegrasConfiguracaoFormularios::ConfereLinhaFolha},
+                {"DBEDLinhaInicialLoops", "OnExit", RegrasConfiguracaoFormularios::ConfereLinhaInicial},
+                {"DBEDLinhaFinalLoops", "OnExit", RegrasConfiguracaoFormularios::ConfereLinhaFinal},
+                {"DBEDLinhaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereLinhaCampo},
+                {"DBCKQuebraLinhaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereQuebraLinha},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoFormularios::HabilitaAreaImpressao},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoFormularios::HabilitaReposiciona},
+                {"TbCampos", "AfterModoConsulta", RegrasConfiguracaoFormularios::HabilitaReposiciona},
+                {"DBEDPosicaoFinalCampos", "OnExit", RegrasConfiguracaoFormularios::ConferePosicaoFinal},
+                {"DBEDOcorrenciaCampos", "OnExit", RegrasConfiguracaoFormularios::ConfereOcorrencia},
+                {"DBLCFK_TipoLoopLoops", "OnExit", RegrasConfiguracaoFormularios::ConfereTipoLoop},
+                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", RegrasConfiguracaoFormularios::EscolheTabelaFiltro},
+                {"BtnReposiciona", "OnClick", RegrasConfiguracaoFormularios::Reposiciona},
+                {"BtnCompacta", "OnClick", RegrasConfiguracaoFormularios::CompactaCampos},
+                {"BtnDuplica", "OnClick", RegrasConfiguracaoFormularios::Duplica},
+                {"BtnExporta", "OnClick", RegrasConfiguracaoFormularios::Exporta},
+                {"BtnImporta", "OnClick", RegrasConfiguracaoFormularios::Importa}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfiguracaoFormularios(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadConfiguracaoFormularios(Dono, Valores.empty() ? 0 : Valores[0],
@@ -218,7 +216,7 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
   TClientDataSet& Campos = Detalhe("Campos")->DataSet;
   Campos.CriaCampo("CalcNomeCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
   Campos.CriaCampo("CalcTipoCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
-  Campos.OnCalcFields = [](TClientDataSet& D) { R::CalculaNomeTipoCampo(D); };
+  Campos.OnCalcFields = [](TClientDataSet& D) { RegrasConfiguracaoFormularios::CalculaNomeTipoCampo(D); };
   cdsCopiaConfigFormularios.RemoteServer = &Modulo();
   cdsCopiaConfigFormularios.ProviderName = "dspCopiaConfigFormularios";
   TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");
@@ -292,7 +290,7 @@ TCadConfiguracaoFormularios::~TCadConfiguracaoFormularios() {
   for (auto& L : FLigacoes) L->SetDataSource(nullptr);
 }
 
-void TCadConfiguracaoFormularios::RestauraFormato() { R::PadroesCampo(*this); }
+void TCadConfiguracaoFormularios::RestauraFormato() { RegrasConfiguracaoFormularios::PadroesCampo(*this); }
 
 TKvDbLookupComboBox& TCadConfiguracaoFormularios::LookupFonte(const char* Campo) {
   return dynamic_cast<TKvDbLookupComboBox&>(*Detalhe("Campos")->Controles.at(Campo));
@@ -399,7 +397,7 @@ void TCadConfiguracaoFormularios::AtivaAbaTipo(int Tipo) {
     for (TControl* C : FPaginasTipo[P]) C->SetVisible(P + 1 == Tipo);
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   if (Tipo < 1 || Tipo > 3 || !Editando(D)) return;
-  R::LimpaTipos(D, Tipo != 1, Tipo != 2, Tipo != 3);
+  RegrasConfiguracaoFormularios::LimpaTipos(D, Tipo != 1, Tipo != 2, Tipo != 3);
 }
 
 void TCadConfiguracaoFormularios::MostraCampoAtual() {
@@ -422,10 +420,10 @@ void TCadConfiguracaoFormularios::MudaTipoCampo(TTipoCampoFormulario Novo) {
   if (Novo == Atual || !Editando(D)) return MostraTipoCampo(Atual);
   const auto Confirma = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
   if (Novo == tcTextoFixo) {
-    if (!R::CampoVazio(D)) {
+    if (!RegrasConfiguracaoFormularios::CampoVazio(D)) {
       if (!Confirma("Confirma eliminacao de Dados do Campo ?")) return MostraTipoCampo(TipoDoCampo());
       RestauraFormato();
-      R::LimpaTipos(D, true, true, true);
+      RegrasConfiguracaoFormularios::LimpaTipos(D, true, true, true);
       for (const auto* Fonte : {FonteCampo, FonteCampoMD})
         for (int I = 0; I < 2; ++I) D.FieldByName(Fonte[I]).Clear();
     }

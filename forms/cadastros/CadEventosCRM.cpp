@@ -3,12 +3,10 @@
 #include "forms/cadastros/CadEventosCRMRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasCRM;
-
 namespace {
 
 DefinicaoEvento Padrao(const char* Botao, const char* Campo, const char* Chave) {
-  return {Botao, "OnClick", [=](TTelaGenerica& Tela) { R::GravaPadrao(Tela, Campo, Chave); }};
+  return {Botao, "OnClick", [=](TTelaGenerica& Tela) { RegrasCRM::GravaPadrao(Tela, Campo, Chave); }};
 }
 
 const char* const Tarefas = "cdsCadEventosCRMRelacionadas";
@@ -99,36 +97,36 @@ extern const DefinicaoTela CadEventosCRM{
                {"BtnTarefasPadrao", "Tarefas Padrão"},
                {"BtnVaiParaTarefa", "Vai para Tarefa"},
                {"BtnEventosRelacionados", "Eventos Relacionados"}},
-    .Eventos = {{"TCadEventosCRM", "OnShow", R::LigaEvento},
-                {"cdsEventosCRM", "AfterInsert", R::NovoEvento},
-                {"cdsEventosCRM", "AfterScroll", R::MostraStatus},
-                {"cdsEventosCRM", "Fk_StatusEventoCRM.OnChange", R::MostraStatus},
-                {"cdsEventosCRM", "Fk_EventosCRM.OnChange", R::HabilitaUltimo},
-                {"BtnAtualInicio", "OnClick", R::AtualInicio},
-                {"BtnAtualFim", "OnClick", R::AtualFim},
-                {"DBEDHoraInicial", "OnExit", R::HoraInicialVazia},
-                {"DBEDHoraFinal", "OnExit", R::HoraFinalVazia},
-                {"DBLCFk_Entidades", "OnEnter", R::GuardaEntidade},
-                {"DBLCFk_Entidades", "OnExit", R::ConfereTrocaEntidade},
-                {"DBLCFk_EntidadesContato", "OnEnter", R::GuardaContato},
-                {"DBLCFk_EntidadesContato", "OnExit", R::ConfereTrocaContato},
-                {"BtnUltimoEvento", "OnClick", R::UltimoEvento},
-                {"BtnGrava", "BeforePost", R::ConfereGravacao},
+    .Eventos = {{"TCadEventosCRM", "OnShow", RegrasCRM::LigaEvento},
+                {"cdsEventosCRM", "AfterInsert", RegrasCRM::NovoEvento},
+                {"cdsEventosCRM", "AfterScroll", RegrasCRM::MostraStatus},
+                {"cdsEventosCRM", "Fk_StatusEventoCRM.OnChange", RegrasCRM::MostraStatus},
+                {"cdsEventosCRM", "Fk_EventosCRM.OnChange", RegrasCRM::HabilitaUltimo},
+                {"BtnAtualInicio", "OnClick", RegrasCRM::AtualInicio},
+                {"BtnAtualFim", "OnClick", RegrasCRM::AtualFim},
+                {"DBEDHoraInicial", "OnExit", RegrasCRM::HoraInicialVazia},
+                {"DBEDHoraFinal", "OnExit", RegrasCRM::HoraFinalVazia},
+                {"DBLCFk_Entidades", "OnEnter", RegrasCRM::GuardaEntidade},
+                {"DBLCFk_Entidades", "OnExit", RegrasCRM::ConfereTrocaEntidade},
+                {"DBLCFk_EntidadesContato", "OnEnter", RegrasCRM::GuardaContato},
+                {"DBLCFk_EntidadesContato", "OnExit", RegrasCRM::ConfereTrocaContato},
+                {"BtnUltimoEvento", "OnClick", RegrasCRM::UltimoEvento},
+                {"BtnGrava", "BeforePost", RegrasCRM::ConfereGravacao},
                 Padrao("BtnPadraoCanal", "Fk_CanalContato", "CanalContato"),
                 Padrao("BtnPadraoFormaConhecimento", "Fk_FormaConhecimento", "FormaConhecimento"),
                 Padrao("BtnPadraoTipo", "Fk_TipoEventoCRM", "TipoEvento"),
                 Padrao("BtnPadraoPrioridade", "Fk_PrioridadeExecucao", "PrioridadeExecucao"),
                 Padrao("BtnPadraoStatus", "Fk_StatusEventoCRM", "StatusEventoCRM"),
-                {Tarefas, "AfterInsert", R::NovaTarefa},
-                {Tarefas, "AfterScroll", R::CalculaDias},
-                {Tarefas, "Fk_PrioridadeExecucao.OnChange", R::DescricoesTarefa},
-                {Tarefas, "Fk_Usuarios.OnChange", R::DescricoesTarefa},
-                {Tarefas, "Fk_TipoEventoCRM.OnChange", R::DescricoesTarefa},
-                {"DBEDDataRetornoTarefas", "OnExit", R::ConfereRetorno},
-                {"DBEDDiasTarefas", "OnExit", R::AplicaDias},
-                {"BtnGravaTarefas", "OnClick", R::ConfereRetornoAoGravar},
-                {"BtnTarefasPadrao", "OnClick", R::TarefasPadrao},
-                {"BtnTarefasPadraoTarefas", "OnClick", R::TarefasPadrao},
-                {"BtnVaiParaTarefa", "OnClick", R::VaiParaTarefa},
-                {"BtnEventosRelacionados", "OnClick", R::EventosRelacionados}},
+                {Tarefas, "AfterInsert", RegrasCRM::NovaTarefa},
+                {Tarefas, "AfterScroll", RegrasCRM::CalculaDias},
+                {Tarefas, "Fk_PrioridadeExecucao.OnChange", RegrasCRM::DescricoesTarefa},
+                {Tarefas, "Fk_Usuarios.OnChange", RegrasCRM::DescricoesTarefa},
+                {Tarefas, "Fk_TipoEventoCRM.OnChange", RegrasCRM::DescricoesTarefa},
+                {"DBEDDataRetornoTarefas", "OnExit", RegrasCRM::ConfereRetorno},
+                {"DBEDDiasTarefas", "OnExit", RegrasCRM::AplicaDias},
+                {"BtnGravaTarefas", "OnClick", RegrasCRM::ConfereRetornoAoGravar},
+                {"BtnTarefasPadrao", "OnClick", RegrasCRM::TarefasPadrao},
+                {"BtnTarefasPadraoTarefas", "OnClick", RegrasCRM::TarefasPadrao},
+                {"BtnVaiParaTarefa", "OnClick", RegrasCRM::VaiParaTarefa},
+                {"BtnEventosRelacionados", "OnClick", RegrasCRM::EventosRelacionados}},
 };

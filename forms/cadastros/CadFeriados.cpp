@@ -1,8 +1,6 @@
 #include "forms/cadastros/CadFeriadosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasFeriados;
-
 extern const DefinicaoTela CadFeriados{
     .Classe = "TCadFeriados",
     .Caption = "Feriados",
@@ -30,15 +28,15 @@ extern const DefinicaoTela CadFeriados{
                 {.Campo = "TipoFeriado", .Titulo = "Tipo Feriado"},
                 {.Campo = "SiglaEstados", .Titulo = "UF"}},
     .Padroes = {{"FeriadoFixo", "S"}, {"TipoFeriado", "F"}},
-    .Eventos = {{"cdsCadFeriados", "AfterOpen", R::Ordena},
-                {"cdsCadFeriados", "AfterInsert", R::AplicaTipo},
-                {"cdsCadFeriados", "AfterScroll", R::Ordena},
-                {"cdsCadFeriados", "AfterScroll", R::AplicaTipo},
-                {"DBCKFeriadoFixo", "OnClick", R::AplicaFixo},
-                {"DBEDTipoFeriado", "OnExit", R::AplicaTipo},
-                {"DBEDDiaMes", "OnExit", R::ConfereRepetido},
-                {"DBEDAno", "OnExit", R::ConfereRepetido},
-                {"DBLCFK_Estados", "OnExit", R::ConfereRepetido},
-                {"DBEDCodigoMunicipio", "OnExit", R::ConfereRepetido},
-                {"BtnGrava", "BeforePost", R::AntesDeGravar}},
+    .Eventos = {{"cdsCadFeriados", "AfterOpen", RegrasFeriados::Ordena},
+                {"cdsCadFeriados", "AfterInsert", RegrasFeriados::AplicaTipo},
+                {"cdsCadFeriados", "AfterScroll", RegrasFeriados::Ordena},
+                {"cdsCadFeriados", "AfterScroll", RegrasFeriados::AplicaTipo},
+                {"DBCKFeriadoFixo", "OnClick", RegrasFeriados::AplicaFixo},
+                {"DBEDTipoFeriado", "OnExit", RegrasFeriados::AplicaTipo},
+                {"DBEDDiaMes", "OnExit", RegrasFeriados::ConfereRepetido},
+                {"DBEDAno", "OnExit", RegrasFeriados::ConfereRepetido},
+                {"DBLCFK_Estados", "OnExit", RegrasFeriados::ConfereRepetido},
+                {"DBEDCodigoMunicipio", "OnExit", RegrasFeriados::ConfereRepetido},
+                {"BtnGrava", "BeforePost", RegrasFeriados::AntesDeGravar}},
 };

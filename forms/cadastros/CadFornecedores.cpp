@@ -9,7 +9,6 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
-namespace R = RegrasEntidades;
 namespace RH = RegrasRecursosHumanos;
 
 namespace DetalhesEntidade {
@@ -148,23 +147,23 @@ std::vector<DefinicaoColuna> Colunas() {
 
 std::vector<DefinicaoEvento> Eventos(bool Descricoes) {
   std::vector<DefinicaoEvento> E = {
-      {"BtnInclue", "OnClick", R::InclusaoPelaPesquisa},
-      {"BtnInclue", "OnAfterClick", R::EnderecoDaPesquisa},
-      {"DBEDNome", "OnEnter", R::GuardaNome},
-      {"DBEDNome", "OnExit", R::NomeFantasia},
-      {"DBEDCPF", "OnExit", R::ConfereCpf},
-      {"DBEDCNPJ", "OnExit", R::ConfereCnpj},
-      {"DBRGPessoa", "OnExit", R::TrocaPessoa},
-      {"BtnGrava", "BeforePost", R::ConfereGravacao},
-      {"cdsEnderecos", "AfterInsert", R::NovoEndereco},
-      {"BtnGravaEnderecos", "OnAfterClick", R::EnderecoGravado},
-      {"BtnInclueEnderecos", "OnClick", R::InclusaoEndereco},
-      {"BtnExclueEnderecos", "OnAfterClick", R::ReiniciaCadeia},
-      {"BtnCancelaEnderecos", "OnAfterClick", R::ReiniciaCadeia},
-      {"DBEDCEPEnderecos", "OnEnter", R::GuardaCep},
-      {"DBEDCEPEnderecos", "OnExit", R::ConfereCep},
-      {"cdsInternet", "AfterInsert", R::NovoEnderecoInternet},
-      {"cdsContatos", "AfterInsert", R::NovoContato},
+      {"BtnInclue", "OnClick", RegrasEntidades::InclusaoPelaPesquisa},
+      {"BtnInclue", "OnAfterClick", RegrasEntidades::EnderecoDaPesquisa},
+      {"DBEDNome", "OnEnter", RegrasEntidades::GuardaNome},
+      {"DBEDNome", "OnExit", RegrasEntidades::NomeFantasia},
+      {"DBEDCPF", "OnExit", RegrasEntidades::ConfereCpf},
+      {"DBEDCNPJ", "OnExit", RegrasEntidades::ConfereCnpj},
+      {"DBRGPessoa", "OnExit", RegrasEntidades::TrocaPessoa},
+      {"BtnGrava", "BeforePost", RegrasEntidades::ConfereGravacao},
+      {"cdsEnderecos", "AfterInsert", RegrasEntidades::NovoEndereco},
+      {"BtnGravaEnderecos", "OnAfterClick", RegrasEntidades::EnderecoGravado},
+      {"BtnInclueEnderecos", "OnClick", RegrasEntidades::InclusaoEndereco},
+      {"BtnExclueEnderecos", "OnAfterClick", RegrasEntidades::ReiniciaCadeia},
+      {"BtnCancelaEnderecos", "OnAfterClick", RegrasEntidades::ReiniciaCadeia},
+      {"DBEDCEPEnderecos", "OnEnter", RegrasEntidades::GuardaCep},
+      {"DBEDCEPEnderecos", "OnExit", RegrasEntidades::ConfereCep},
+      {"cdsInternet", "AfterInsert", RegrasEntidades::NovoEnderecoInternet},
+      {"cdsContatos", "AfterInsert", RegrasEntidades::NovoContato},
       RH::CopiaDescricao("cdsTelefones", "FK_TipoTelefone", "TIPOTELEFONE", "DESCRICAO", "DescricaoTipoTelefone"),
       RH::CopiaDescricao("cdsInternet", "FK_TipoEnderecoInternet", "TIPOENDERECOINTERNET", "DESCRICAO",
                          "DescricaoInternet"),
@@ -212,15 +211,15 @@ std::vector<DefinicaoDetalhe> DetalhesFornecedor() {
 std::vector<DefinicaoEvento> EventosFornecedor() {
   std::vector<DefinicaoEvento> E = Eventos(true);
   for (DefinicaoEvento Outro :
-       {DefinicaoEvento{"TCadFornecedores", "OnShow", R::LigaBarra},
-        DefinicaoEvento{"cdsFornecedores", "AfterInsert", R::NovaEntidade},
-        DefinicaoEvento{"cdsFornecedores", "AfterScroll", R::TravaPorRegistro},
-        DefinicaoEvento{"DBLCFk_Paises", "OnExit", R::TravaPorRegistro},
-        DefinicaoEvento{"BtnGravaContatos", "OnClick", R::ContatoPadraoFornecedor},
-        DefinicaoEvento{"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
-        DefinicaoEvento{"TbInternet", "AfterModoEdicao", R::TravaInternet},
-        DefinicaoEvento{"cdsInternet", "FK_TipoEnderecoInternet.OnChange", R::TravaInternet},
-        DefinicaoEvento{"BtnPedidos", "OnClick", R::Pedidos},
+       {DefinicaoEvento{"TCadFornecedores", "OnShow", RegrasEntidades::LigaBarra},
+        DefinicaoEvento{"cdsFornecedores", "AfterInsert", RegrasEntidades::NovaEntidade},
+        DefinicaoEvento{"cdsFornecedores", "AfterScroll", RegrasEntidades::TravaPorRegistro},
+        DefinicaoEvento{"DBLCFk_Paises", "OnExit", RegrasEntidades::TravaPorRegistro},
+        DefinicaoEvento{"BtnGravaContatos", "OnClick", RegrasEntidades::ContatoPadraoFornecedor},
+        DefinicaoEvento{"cdsContasCorrente", "AfterInsert", RegrasEntidades::NovaContaCorrente},
+        DefinicaoEvento{"TbInternet", "AfterModoEdicao", RegrasEntidades::TravaInternet},
+        DefinicaoEvento{"cdsInternet", "FK_TipoEnderecoInternet.OnChange", RegrasEntidades::TravaInternet},
+        DefinicaoEvento{"BtnPedidos", "OnClick", RegrasEntidades::Pedidos},
         RH::CopiaDescricao("cdsContasCorrente", "FK_Bancos", "BANCOS", "DESCRICAO", "NomeBanco"),
         RH::CopiaDescricao("cdsContasCorrente", "FK_Bancos", "BANCOS", "CODIGOBANCO", "CodigoBanco")})
     E.push_back(std::move(Outro));
@@ -231,7 +230,8 @@ std::vector<DefinicaoEvento> EventosFornecedor() {
 class TCadFornecedores : public TTelaGenerica {
 public:
   TCadFornecedores(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
-    R::CriaContasContabeis(*this, cdsContaContabil, {9, "Conta Fornecedor"}, {10, "Conta Adiantamentos Efetuados"});
+    RegrasEntidades::CriaContasContabeis(*this, cdsContaContabil, {9, "Conta Fornecedor"},
+                                         {10, "Conta Adiantamentos Efetuados"});
   }
 
   // The supplier's accounting rows (of every company).

@@ -3,8 +3,6 @@
 #include "forms/cadastros/FuncionariosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasFuncionarios;
-
 extern const DefinicaoTela CadFuncionarios{
     .Classe = "TCadFuncionarios",
     .Caption = "Funcionários",
@@ -29,6 +27,6 @@ extern const DefinicaoTela CadFuncionarios{
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 50}},
     .Padroes = {{"FK_Nacionalidade", "10"}, {"FK_TipoSalario", "1"}, {"PrimeiroEmprego", "N"}, {"Sexo", "M"}},
-    .Eventos = {{"cdsFuncionarios", "BeforePost", R::FotoVazia}},
-    .Abertura = R::AbreCadFuncionarios,
+    .Eventos = {{"cdsFuncionarios", "BeforePost", RegrasFuncionarios::FotoVazia}},
+    .Abertura = RegrasFuncionarios::AbreCadFuncionarios,
 };

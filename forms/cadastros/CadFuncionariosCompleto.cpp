@@ -4,7 +4,6 @@
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasFuncionarios;
 namespace RH = RegrasRecursosHumanos;
 
 namespace {
@@ -185,18 +184,18 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                   {.Campo = "Historico", .Titulo = "Histórico", .Largura = 30}})},
     .Padroes = {{"FK_Nacionalidade", "10"}, {"FK_TipoSalario", "1"}, {"PrimeiroEmprego", "N"}, {"Sexo", "M"}},
     .Botoes = {{"BtnTransfereFuncionario", "Transfere Funcionário"}, {"BtnCarregaFoto", "Carrega Foto"}},
-    .Eventos = {{"TCadFuncionariosCompleto", "OnShow", R::LigaPesquisaArea},
-                {"cdsFuncionarios", "BeforePost", R::FotoVazia},
-                {"DBEDCEP", "OnEnter", R::GuardaCep},
-                {"DBEDCEP", "OnExit", R::ConfereCep},
-                {"DBEDPIS", "OnExit", R::ConferePis},
-                {"DBEDDataDemissao", "OnExit", R::ConfereDemissao},
-                {"DBLCFK_TipoAfastamentoAfastamentos", "OnExit", R::TipoAfastamento},
-                {"cdsAfastamentos", "AfterScroll", R::TipoAfastamento},
-                {"DBLCFK_TipoOcorrenciaFuncionarioOcorrencias", "OnExit", R::TipoOcorrencia},
-                {"cdsOcorrencias", "AfterScroll", R::TipoOcorrencia},
-                {"BtnTransfereFuncionario", "OnClick", R::TransfereFuncionario},
-                {"BtnCarregaFoto", "OnClick", R::CarregaFoto},
+    .Eventos = {{"TCadFuncionariosCompleto", "OnShow", RegrasFuncionarios::LigaPesquisaArea},
+                {"cdsFuncionarios", "BeforePost", RegrasFuncionarios::FotoVazia},
+                {"DBEDCEP", "OnEnter", RegrasFuncionarios::GuardaCep},
+                {"DBEDCEP", "OnExit", RegrasFuncionarios::ConfereCep},
+                {"DBEDPIS", "OnExit", RegrasFuncionarios::ConferePis},
+                {"DBEDDataDemissao", "OnExit", RegrasFuncionarios::ConfereDemissao},
+                {"DBLCFK_TipoAfastamentoAfastamentos", "OnExit", RegrasFuncionarios::TipoAfastamento},
+                {"cdsAfastamentos", "AfterScroll", RegrasFuncionarios::TipoAfastamento},
+                {"DBLCFK_TipoOcorrenciaFuncionarioOcorrencias", "OnExit", RegrasFuncionarios::TipoOcorrencia},
+                {"cdsOcorrencias", "AfterScroll", RegrasFuncionarios::TipoOcorrencia},
+                {"BtnTransfereFuncionario", "OnClick", RegrasFuncionarios::TransfereFuncionario},
+                {"BtnCarregaFoto", "OnClick", RegrasFuncionarios::CarregaFoto},
                 RH::CopiaDescricao("cdsDependentes", "FK_Parentesco", "PARENTESCO", "DESCRICAO", "DescricaoParentesco"),
                 RH::CopiaDescricao("cdsBeneficios", "FK_Beneficios", "BENEFICIOS", "DESCRICAO", "Descricao"),
                 RH::CopiaDescricao("cdsTreinamentos", "FK_Treinamentos", "TREINAMENTOS", "DESCRICAO",

@@ -12,8 +12,6 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
-namespace R = RegrasHistorico;
-
 namespace {
 
 bool Configuracao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
@@ -31,20 +29,20 @@ public:
         Fn(*this);
       };
     };
-    Regra("FK_ClassFinanceira", R::CopiaClassificacao);
-    Regra("FK_RateioAreasEmpresa", R::CopiaRateioAreas);
-    Regra("FK_RateioCentroCusto", R::CopiaRateioCentroCusto);
-    Regra("FK_AreasEmpresa", R::AplicaArea);
-    Regra("FK_CentroCusto", R::AplicaCentroCusto);
+    Regra("FK_ClassFinanceira", RegrasHistorico::CopiaClassificacao);
+    Regra("FK_RateioAreasEmpresa", RegrasHistorico::CopiaRateioAreas);
+    Regra("FK_RateioCentroCusto", RegrasHistorico::CopiaRateioCentroCusto);
+    Regra("FK_AreasEmpresa", RegrasHistorico::AplicaArea);
+    Regra("FK_CentroCusto", RegrasHistorico::AplicaCentroCusto);
     TWinControl* Classificacao = ControleDoCampo("FK_ClassFinanceira");
     Classificacao->OnExit = [this, Anterior = Classificacao->OnExit](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      R::ConfereClassificacao(*this);
+      RegrasHistorico::ConfereClassificacao(*this);
     };
-    R::LigaPesquisaArea(*this);
+    RegrasHistorico::LigaPesquisaArea(*this);
     Barra().OnAfterModoEdicao = [this, Anterior = Barra().OnAfterModoEdicao](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      R::ModoEdicao(*this);
+      RegrasHistorico::ModoEdicao(*this);
       if (FConta) FConta->SetEnabled(true);
     };
     Barra().OnAfterModoConsulta = [this, Anterior = Barra().OnAfterModoConsulta](TComponent* Sender) {
@@ -57,16 +55,16 @@ public:
     };
     DataSet().AfterScroll = [this, Anterior = DataSet().AfterScroll](TClientDataSet& D) {
       if (Anterior) Anterior(D);
-      R::MostraConta(*this, cdsContaContabil);
+      RegrasHistorico::MostraConta(*this, cdsContaContabil);
     };
     DataSet().AfterCancel = [this, Anterior = DataSet().AfterCancel](TClientDataSet& D) {
       if (Anterior) Anterior(D);
-      R::MostraConta(*this, cdsContaContabil);
+      RegrasHistorico::MostraConta(*this, cdsContaContabil);
     };
     auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
     Grava->OnBeforePost = [this, Grava, Anterior = Grava->OnBeforePost](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      if (!Grava->ProcessoInterrompido()) R::GravaConta(*this, cdsContaContabil);
+      if (!Grava->ProcessoInterrompido()) RegrasHistorico::GravaConta(*this, cdsContaContabil);
     };
   }
   ~TCadHistorico() override {

@@ -7,8 +7,6 @@
 #include "forms/cadastros/CadOpNotaFiscalRegras.h"
 #include "forms/comum/TelaGenerica.h"
 
-namespace R = RegrasOpNotaFiscal;
-
 namespace {
 
 DefinicaoCampo Opcao(const char* Campo, const char* Caption) {
@@ -29,31 +27,35 @@ class TCadOpNotaFiscal : public TTelaGenerica {
 public:
   TCadOpNotaFiscal(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
     auto& Tipo = dynamic_cast<TKvDbComboBox&>(*ControleDoCampo("Tipo"));
-    Tipo.OnAfterDiplayEdits = [this](TComponent*) { R::AplicaTipo(*this); };
+    Tipo.OnAfterDiplayEdits = [this](TComponent*) { RegrasOpNotaFiscal::AplicaTipo(*this); };
     auto Regra = [this](const char* Campo, void (*Fn)(TTelaGenerica&)) {
       dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo(Campo)).OnAfterDisplayEdits = [this, Fn](TComponent*) {
         Fn(*this);
       };
     };
-    Regra("FK_ClassificacaoOpNota", R::AplicaClassificacao);
-    Regra("FK_SituacaoTributariaIss", R::AplicaSituacaoIss);
-    ControleDoCampo("GeraFinanceiro")->OnClick = [this](TComponent*) { R::AplicaGeraFinanceiro(*this); };
-    ControleDoCampo("EmissaoEmNotaPropria")->OnClick = [this](TComponent*) { R::AplicaNotaPropria(*this); };
+    Regra("FK_ClassificacaoOpNota", RegrasOpNotaFiscal::AplicaClassificacao);
+    Regra("FK_SituacaoTributariaIss", RegrasOpNotaFiscal::AplicaSituacaoIss);
+    ControleDoCampo("GeraFinanceiro")->OnClick = [this](TComponent*) {
+      RegrasOpNotaFiscal::AplicaGeraFinanceiro(*this);
+    };
+    ControleDoCampo("EmissaoEmNotaPropria")->OnClick = [this](TComponent*) {
+      RegrasOpNotaFiscal::AplicaNotaPropria(*this);
+    };
     for (const char* Campo : {"Tipo", "FK_FinalidadeEmissaoNF"}) {
       TWinControl* Controle = ControleDoCampo(Campo);
       Controle->OnEnter = [this, Anterior = Controle->OnEnter](TComponent* Sender) {
         if (Anterior) Anterior(Sender);
-        R::GuardaTipoFinalidade(*this);
+        RegrasOpNotaFiscal::GuardaTipoFinalidade(*this);
       };
       Controle->OnExit = [this, Anterior = Controle->OnExit](TComponent* Sender) {
         if (Anterior) Anterior(Sender);
-        R::DefineSolicitaClienteFornecedor(*this);
+        RegrasOpNotaFiscal::DefineSolicitaClienteFornecedor(*this);
       };
     }
-    R::LigaParametrosLookups(*this);
+    RegrasOpNotaFiscal::LigaParametrosLookups(*this);
     Barra().OnAfterModoEdicao = [this, Anterior = Barra().OnAfterModoEdicao](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      R::ModoEdicao(*this);
+      RegrasOpNotaFiscal::ModoEdicao(*this);
     };
   }
 };
@@ -176,8 +178,8 @@ extern const DefinicaoTela CadOpNotaFiscal{
                 {"PrecoMedioValorUnitario", "N"},
                 {"ControlaEstoqueTerceiros", "N"},
                 {"CalculaPartilhaIcms", "N"}},
-    .Eventos = {{"cdsOpNotaFiscal", "AfterInsert", R::NovaOperacao},
-                {"cdsOpNotaFiscal", "AfterOpen", R::Ordena}},
+    .Eventos = {{"cdsOpNotaFiscal", "AfterInsert", RegrasOpNotaFiscal::NovaOperacao},
+                {"cdsOpNotaFiscal", "AfterOpen", RegrasOpNotaFiscal::Ordena}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
       extern const DefinicaoTela CadOpNotaFiscal;
       return new TCadOpNotaFiscal(Dono, CadOpNotaFiscal);

@@ -1,8 +1,6 @@
 #include "forms/cadastros/CadParametrosCodigosCadastrosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasParametrosCodigos;
-
 extern const DefinicaoTela CadParametrosCodigosCadastros{
     .Classe = "TCadParametrosCodigosCadastros",
     .Caption = "Parametrização de Códigos dos Cadastros",
@@ -25,7 +23,7 @@ extern const DefinicaoTela CadParametrosCodigosCadastros{
                 {.Campo = "UltimoNumero", .Titulo = "Ínicio Sequência"},
                 {.Campo = "Sequencia", .Titulo = "Sequência Atual", .SoLeitura = true}},
     .Padroes = {{"Sequencial", "S"}},
-    .Eventos = {{"cdsParametrosCodigosCadastros", "BeforeOpen", R::AtribuiEmpresaEGrupo},
-                {"DBCKSequencial", "OnClick", R::AplicaSequencial},
-                {"BtnGrava", "BeforePost", R::AntesDeGravar}},
+    .Eventos = {{"cdsParametrosCodigosCadastros", "BeforeOpen", RegrasParametrosCodigos::AtribuiEmpresaEGrupo},
+                {"DBCKSequencial", "OnClick", RegrasParametrosCodigos::AplicaSequencial},
+                {"BtnGrava", "BeforePost", RegrasParametrosCodigos::AntesDeGravar}},
 };

@@ -4,8 +4,6 @@
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
 
-namespace R = RegrasEntidades;
-
 namespace {
 
 using namespace DetalhesEntidade;
@@ -19,9 +17,9 @@ std::vector<DefinicaoCampo> CabecalhoTransportadora() {
 
 std::vector<DefinicaoEvento> EventosTransportadora() {
   std::vector<DefinicaoEvento> E = Eventos(false);
-  E.push_back({"TCadTransportadoras", "OnShow", R::LigaBarra});
-  E.push_back({"cdsTransportadoras", "AfterInsert", R::NovaEntidade});
-  E.push_back({"cdsTransportadoras", "AfterScroll", R::TravaPorRegistro});
+  E.push_back({"TCadTransportadoras", "OnShow", RegrasEntidades::LigaBarra});
+  E.push_back({"cdsTransportadoras", "AfterInsert", RegrasEntidades::NovaEntidade});
+  E.push_back({"cdsTransportadoras", "AfterScroll", RegrasEntidades::TravaPorRegistro});
   return E;
 }
 

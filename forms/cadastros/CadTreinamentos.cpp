@@ -3,7 +3,7 @@
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasRecursosHumanos;
+namespace RH = RegrasRecursosHumanos;
 
 extern const DefinicaoTela CadTreinamentos{
     .Classe = "TCadTreinamentos",
@@ -47,5 +47,5 @@ extern const DefinicaoTela CadTreinamentos{
                               {.Campo = "DataInicio", .Titulo = "Ínicio", .Largura = 10},
                               {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10}}}},
     .Padroes = {{"GestaoQualidade", "N"}, {"Realizado", "N"}, {"Interno", "S"}},
-    .Eventos = {R::CopiaDescricao("cdsParticipantes", "FK_Funcionarios", "FUNCIONARIOS", "NOME", "Nome")},
+    .Eventos = {RH::CopiaDescricao("cdsParticipantes", "FK_Funcionarios", "FUNCIONARIOS", "NOME", "Nome")},
 };

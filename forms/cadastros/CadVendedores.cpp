@@ -4,7 +4,6 @@
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 
-namespace R = RegrasVendedores;
 namespace RH = RegrasRecursosHumanos;
 
 namespace {
@@ -110,14 +109,14 @@ extern const DefinicaoTela CadVendedores{
                   .Colunas = {{.Campo = "DescricaoInternet", .Titulo = "Tipo", .Largura = 10},
                               {.Campo = "EnderecoInternet", .Titulo = "Endereço", .Largura = 40}}}},
     .Padroes = {{"PessoaJuridica", "N"}, {"Ativo", "S"}, {"SomaPercComissaoProduto", "S"}, {"FK_TipoComissao", "1"}},
-    .Eventos = {{"TCadVendedores", "OnShow", R::LigaBarra},
-                {"DBLCFK_TipoComissao", "OnExit", R::TipoComissao},
-                {"cdsVendedores", "AfterInsert", R::TipoComissao},
-                {"DBCKRepresentante", "OnClick", R::Representante},
-                {"DBRGPessoa", "OnExit", R::TrocaPessoa},
-                {"DBEDCEP", "OnEnter", R::GuardaCep},
-                {"DBEDCEP", "OnExit", R::ConfereCep},
-                {"cdsVendedores", "FK_Estados.OnChange", R::SiglaEstado},
+    .Eventos = {{"TCadVendedores", "OnShow", RegrasVendedores::LigaBarra},
+                {"DBLCFK_TipoComissao", "OnExit", RegrasVendedores::TipoComissao},
+                {"cdsVendedores", "AfterInsert", RegrasVendedores::TipoComissao},
+                {"DBCKRepresentante", "OnClick", RegrasVendedores::Representante},
+                {"DBRGPessoa", "OnExit", RegrasVendedores::TrocaPessoa},
+                {"DBEDCEP", "OnEnter", RegrasVendedores::GuardaCep},
+                {"DBEDCEP", "OnExit", RegrasVendedores::ConfereCep},
+                {"cdsVendedores", "FK_Estados.OnChange", RegrasVendedores::SiglaEstado},
                 RH::CopiaDescricao("cdsInternetVendedor", "FK_TipoEnderecoInternet", "TIPOENDERECOINTERNET", "DESCRICAO",
                                    "DescricaoInternet")},
 };

@@ -6,9 +6,6 @@
 #include "forms/cadastros/TelaEtiquetas.h"
 #include "forms/comum/DefinicaoTela.h"
 
-namespace R = RegrasConfiguracaoEtiquetas;
-namespace T = RegrasConfigEtiquetasCodBarras;
-
 namespace {
 const char* const DicaTemperatura = "Grau de Escuridão 0-15 - Cuidado com temperaturas muito altas - Padrão = 7";
 }  // namespace
@@ -133,25 +130,25 @@ extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
                {"BtnDuplica", "Duplica Configuração"},
                {"BtnExporta", "E&xporta"},
                {"BtnImporta", "Importa"}},
-    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", T::SoEtiquetasTermicas},
-                {"cdsConfiguracaoEtiquetas", "AfterScroll", T::MostraPainelDoPadrao},
-                {"DBCBFk_PadraoEtiqueta", "OnExit", T::MostraPainelDoPadrao},
-                {"BtnInclueCampos", "OnClick", R::ConfereTipoEtiqueta},
-                {"cdsCamposEtiqueta", "AfterInsert", T::NovoCampo},
-                {"TbCampos", "AfterModoEdicao", T::HabilitaPeloFormato},
-                {"DBLCFk_FormatoImpressaoCampoCampos", "OnExit", T::MudaFormato},
-                {"DBEDTemperaturaEltron", "OnExit", T::ConfereTemperatura},
-                {"DBEDTemperaturaDatamax", "OnExit", T::ConfereTemperatura},
-                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDExpressaoCampos", "OnExit", R::ConfereExpressao},
-                {"TbImagens", "AfterModoEdicao", T::HabilitaPeloTipoImagem},
-                {"DBLCFk_TipoImagemImagens", "OnExit", T::MudaTipoImagem},
-                {"DBEDEspessuraLinhaImagens", "OnExit", T::ConfereEspessura},
-                {"TbCampos", "AfterModoEdicao", R::HabilitaPeloTipoDado},
-                {"DBCBFk_TipoCampoCampos", "OnExit", R::MudaTipoDado},
-                {"BtnReposiciona", "OnClick", R::Reposiciona},
-                {"BtnDuplica", "OnClick", R::Duplica},
-                {"BtnExporta", "OnClick", R::Exporta},
-                {"BtnImporta", "OnClick", R::Importa}},
+    .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", RegrasConfigEtiquetasCodBarras::SoEtiquetasTermicas},
+                {"cdsConfiguracaoEtiquetas", "AfterScroll", RegrasConfigEtiquetasCodBarras::MostraPainelDoPadrao},
+                {"DBCBFk_PadraoEtiqueta", "OnExit", RegrasConfigEtiquetasCodBarras::MostraPainelDoPadrao},
+                {"BtnInclueCampos", "OnClick", RegrasConfiguracaoEtiquetas::ConfereTipoEtiqueta},
+                {"cdsCamposEtiqueta", "AfterInsert", RegrasConfigEtiquetasCodBarras::NovoCampo},
+                {"TbCampos", "AfterModoEdicao", RegrasConfigEtiquetasCodBarras::HabilitaPeloFormato},
+                {"DBLCFk_FormatoImpressaoCampoCampos", "OnExit", RegrasConfigEtiquetasCodBarras::MudaFormato},
+                {"DBEDTemperaturaEltron", "OnExit", RegrasConfigEtiquetasCodBarras::ConfereTemperatura},
+                {"DBEDTemperaturaDatamax", "OnExit", RegrasConfigEtiquetasCodBarras::ConfereTemperatura},
+                {"DBEDPosicaoFinalCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConferePosicaoFinal},
+                {"DBEDExpressaoCampos", "OnExit", RegrasConfiguracaoEtiquetas::ConfereExpressao},
+                {"TbImagens", "AfterModoEdicao", RegrasConfigEtiquetasCodBarras::HabilitaPeloTipoImagem},
+                {"DBLCFk_TipoImagemImagens", "OnExit", RegrasConfigEtiquetasCodBarras::MudaTipoImagem},
+                {"DBEDEspessuraLinhaImagens", "OnExit", RegrasConfigEtiquetasCodBarras::ConfereEspessura},
+                {"TbCampos", "AfterModoEdicao", RegrasConfiguracaoEtiquetas::HabilitaPeloTipoDado},
+                {"DBCBFk_TipoCampoCampos", "OnExit", RegrasConfiguracaoEtiquetas::MudaTipoDado},
+                {"BtnReposiciona", "OnClick", RegrasConfiguracaoEtiquetas::Reposiciona},
+                {"BtnDuplica", "OnClick", RegrasConfiguracaoEtiquetas::Duplica},
+                {"BtnExporta", "OnClick", RegrasConfiguracaoEtiquetas::Exporta},
+                {"BtnImporta", "OnClick", RegrasConfiguracaoEtiquetas::Importa}},
     .Fabrica = CriaLibCadConfigEtiquetasCodBarras,
 };

@@ -20,9 +20,6 @@ KV_DEFINE_CLASSE(TSelRelatorioNotasSaida, TSelRelatorioNotas, )
 
 namespace {
 
-std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
-std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }
-
 // Period edits in one row, the start first.
 void Periodo(TForm& Form, TDisposicao& Disposicao, TKvEditDate*& Inicial, TKvEditDate*& Final) {
   Disposicao.Linha();

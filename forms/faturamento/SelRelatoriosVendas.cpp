@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Lib/core/DMKovraLoja.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/ComponentesConsulta.h"
@@ -24,9 +23,6 @@ KV_DEFINE_CLASSE(TSelRelClientesSemPedidoPeriodo, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelDemonstrativoDeVendas, TSelRelatorioNotas, )
 
 namespace {
-
-std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
-std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }
 
 std::string LinhaCodigo(const std::string& Nome, TKvDbLookupComboBox& Caixa) {
   return Nome + "=" + std::to_string(CodigoDigitado(Caixa));

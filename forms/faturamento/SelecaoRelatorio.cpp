@@ -117,3 +117,7 @@ TKvCheckBox* CaixaMarcacao(TForm& Form, TDisposicao& Disposicao, const char* Nom
 std::string LinhaMarcacao(const char* Nome, const TKvCheckBox& Caixa) {
   return std::string(Nome) + (Caixa.Checked() ? "='S'" : "='N'");
 }
+
+std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
+
+std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }

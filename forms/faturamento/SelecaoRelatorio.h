@@ -44,3 +44,7 @@ std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit,
                       const std::string& Formato = "dd.mm.yyyy");
 // A text as an SQL literal, its single quotes doubled.
 std::string TextoSql(const std::string& Texto);
+// "iFK_Empresas=" and the key of the current company.
+std::string LinhaEmpresa();
+// "iFK_GrupoEmpresas=" and the key of the current company group.
+std::string LinhaGrupo();

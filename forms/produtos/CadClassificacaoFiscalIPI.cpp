@@ -14,8 +14,6 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 
-namespace R = RegrasClassificacaoFiscal;
-
 namespace {
 
 DefinicaoCampo Taxa(const char* Campo, const char* Caption, bool MesmaLinha = false, const char* Picture = "999,99") {
@@ -34,17 +32,17 @@ public:
     for (const char* Campo : {"FK_SituacaoTributariaIcms", "FK_SituacaoTributariaIpi", "FK_SituacaoTributariaPis",
                               "FK_SituacaoTributariaCofins"})
       dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo(Campo)).OnAfterDisplayEdits = [this](TComponent*) {
-        R::AplicaSituacoes(*this);
+        RegrasClassificacaoFiscal::AplicaSituacoes(*this);
       };
     if (auto* Oficial = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("DescricaoOficialNCM")))
       Oficial->AtribuiReadOnly(true);
     TDetalhe& Linhas = *Detalhe("PorEstado");
     auto Controle = [&Linhas](const char* Campo) { return Linhas.Controles.at(Utf8::Maiusculas(Campo)); };
     dynamic_cast<TKvDbLookupComboBox&>(*Controle("FK_SituacaoTributariaIcms")).OnAfterDisplayEdits =
-        [this](TComponent*) { R::AplicaSituacaoLinha(*this); };
+        [this](TComponent*) { RegrasClassificacaoFiscal::AplicaSituacaoLinha(*this); };
     for (const char* Campo : {"FK_EstadosOrigem", "FK_EstadosDestino"})
       dynamic_cast<TKvDbLookupComboBox&>(*Controle(Campo)).OnAfterDisplayEdits = [this](TComponent*) {
-        R::CopiaSiglas(*this);
+        RegrasClassificacaoFiscal::CopiaSiglas(*this);
       };
     if (auto* Interna = dynamic_cast<TKvDbEditNum*>(Controle("AliquotaIcmsInterna"))) Interna->AtribuiReadOnly(true);
 
@@ -59,15 +57,19 @@ public:
       Botao->SetBounds(Esquerda, Cest->Top(), 28, Cest->Height());
       Esquerda += 30;
     }
-    dynamic_cast<TControl*>(FindComponent("BtnBuscaCEST"))->OnClick = [this](TComponent*) { R::BuscaCEST(*this); };
-    dynamic_cast<TControl*>(FindComponent("BtnIr"))->OnClick = [this](TComponent*) { R::AbreAliquotasDestino(*this); };
+    dynamic_cast<TControl*>(FindComponent("BtnBuscaCEST"))->OnClick = [this](TComponent*) {
+      RegrasClassificacaoFiscal::BuscaCEST(*this);
+    };
+    dynamic_cast<TControl*>(FindComponent("BtnIr"))->OnClick = [this](TComponent*) {
+      RegrasClassificacaoFiscal::AbreAliquotasDestino(*this);
+    };
 
     const auto Edicao = Barra().OnAfterModoEdicao;
     Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
       if (Edicao) Edicao(Sender);
       // The code filter is for the opening only.
       if (TParam* Filtro = DataSet().Params.FindParam("sCodigo")) Filtro->Value = TValor::Texto("");
-      R::AplicaSituacoes(*this);
+      RegrasClassificacaoFiscal::AplicaSituacoes(*this);
     };
     const auto Antes = DataSet().BeforeOpen;
     DataSet().BeforeOpen = [this, Antes](TClientDataSet& D) {
@@ -176,23 +178,24 @@ extern const DefinicaoTela CadClassificacaoFiscalIPI{
                  [](TTelaGenerica& Tela) {
                    if (Tela.DataSet().IndexFieldNames().empty()) Tela.DataSet().SetIndexFieldNames("Codigo");
                  }},
-                {"DBEDCodigo", "OnExit", R::ConfereCodigo},
-                {"DBEDClassFiscalReduzida", "OnExit", R::ConfereReduzida},
-                {"DBCKPreImpressaNaNota", "OnClick", R::ConfereReduzida},
-                {"cdsSitTribIcmsPorEstado", "AfterInsert", R::NovaLinha},
+                {"DBEDCodigo", "OnExit", RegrasClassificacaoFiscal::ConfereCodigo},
+                {"DBEDClassFiscalReduzida", "OnExit", RegrasClassificacaoFiscal::ConfereReduzida},
+                {"DBCKPreImpressaNaNota", "OnClick", RegrasClassificacaoFiscal::ConfereReduzida},
+                {"cdsSitTribIcmsPorEstado", "AfterInsert", RegrasClassificacaoFiscal::NovaLinha},
                 {"DBCKCalculaSTPorCargaMediaPorEstado", "OnClick",
                  [](TTelaGenerica& Tela) {
-                   R::AplicaSituacaoLinha(Tela);
-                   R::ConfereReduzida(Tela);
+                   RegrasClassificacaoFiscal::AplicaSituacaoLinha(Tela);
+                   RegrasClassificacaoFiscal::ConfereReduzida(Tela);
                  }},
-                {"DBEDCESTPorEstado", "OnExit", [](TTelaGenerica& Tela) { R::ConfereLinhaRepetida(Tela); }},
+                {"DBEDCESTPorEstado", "OnExit",
+                 [](TTelaGenerica& Tela) { RegrasClassificacaoFiscal::ConfereLinhaRepetida(Tela); }},
                 {"BtnGravaPorEstado", "OnClick",
                  [](TTelaGenerica& Tela) {
-                   if (!R::ConfereLinhaRepetida(Tela))
+                   if (!RegrasClassificacaoFiscal::ConfereLinhaRepetida(Tela))
                      dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent("BtnGravaPorEstado"))
                          .InterrompeProcesso();
                  }},
-                {"TbPorEstado", "AfterModoEdicao", R::AplicaSituacaoLinha}},
+                {"TbPorEstado", "AfterModoEdicao", RegrasClassificacaoFiscal::AplicaSituacaoLinha}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
       extern const DefinicaoTela CadClassificacaoFiscalIPI;
       return new TCadClassificacaoFiscalIPI(Dono, CadClassificacaoFiscalIPI);

@@ -5,8 +5,6 @@
 #include "platform/ui/Forms.h"
 #include "regras/produtos/ModelosMensagem.h"
 
-namespace R = RegrasMensagemPadrao;
-
 namespace {
 
 // The memo's menu of templates, and the kind's rule whenever the kind's
@@ -21,16 +19,16 @@ public:
       auto* Item = new TMenuItem(this);
       Item->SetName("imModelo" + std::to_string(++N));
       Item->SetCaption(Modelo.Caption);
-      Item->OnClick = [this, &Modelo](TComponent*) { R::AplicaModelo(*this, Modelo); };
+      Item->OnClick = [this, &Modelo](TComponent*) { RegrasMensagemPadrao::AplicaModelo(*this, Modelo); };
       Menu->Items()->Add(Item);
     }
     ControleDoCampo("Descricao")->SetPopupMenu(Menu);
     auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_TipoMensagem"));
-    Tipo->OnAfterDisplayEdits = [this](TComponent*) { R::AplicaTipo(*this); };
+    Tipo->OnAfterDisplayEdits = [this](TComponent*) { RegrasMensagemPadrao::AplicaTipo(*this); };
     const auto Edicao = Barra().OnAfterModoEdicao;
     Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
       if (Edicao) Edicao(Sender);
-      R::AplicaTipo(*this);
+      RegrasMensagemPadrao::AplicaTipo(*this);
     };
   }
 };
@@ -68,9 +66,9 @@ extern const DefinicaoTela CadMensagemPadrao{
                 {.Campo = "DescricaoReduzida", .Titulo = "Descrição"},
                 {.Campo = "FK_TipoMensagem", .Titulo = "Tipo"}},
     .Padroes = {{"FK_TipoMensagem", "1"}, {"PermiteEditar", "N"}},
-    .Eventos = {{"cdsMensagemPadrao", "AfterOpen", R::Ordena},
-                {"cdsMensagemPadrao", "AfterScroll", R::AplicaTipo},
-                {"BtnGrava", "BeforePost", R::AplicaTipo}},
+    .Eventos = {{"cdsMensagemPadrao", "AfterOpen", RegrasMensagemPadrao::Ordena},
+                {"cdsMensagemPadrao", "AfterScroll", RegrasMensagemPadrao::AplicaTipo},
+                {"BtnGrava", "BeforePost", RegrasMensagemPadrao::AplicaTipo}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
       extern const DefinicaoTela CadMensagemPadrao;
       return new TCadMensagemPadrao(Dono, CadMensagemPadrao);

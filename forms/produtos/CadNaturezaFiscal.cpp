@@ -4,8 +4,6 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadNaturezaFiscalRegras.h"
 
-namespace R = RegrasNaturezaFiscal;
-
 namespace {
 
 DefinicaoCampo Caixa(const char* Campo, const char* Caption, bool MesmaLinha = false) {
@@ -32,12 +30,12 @@ public:
     }
     auto& Operacao = dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo("FK_OpFisicaEstoque"));
     Operacao.OnBeforeAtivaSelect = [this, &Operacao](TComponent*) {
-      Operacao.Params.ParamByName("ENTRADASAIDA").Value = TValor::Texto(R::EntradaSaida(*this));
+      Operacao.Params.ParamByName("ENTRADASAIDA").Value = TValor::Texto(RegrasNaturezaFiscal::EntradaSaida(*this));
     };
     const auto Edicao = Barra().OnAfterModoEdicao;
     Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
       if (Edicao) Edicao(Sender);
-      R::AplicaRegras(*this);
+      RegrasNaturezaFiscal::AplicaRegras(*this);
     };
   }
 };
@@ -103,10 +101,10 @@ extern const DefinicaoTela CadNaturezaFiscal{
                  [](TTelaGenerica& Tela) {
                    if (Tela.DataSet().IndexFieldNames().empty()) Tela.DataSet().SetIndexFieldNames("CodigoNatureza");
                  }},
-                {"DBEDCodigoNatureza", "OnExit", R::ConfereCodigo},
-                {"DBCKFaturamento", "OnClick", R::AplicaFaturamento},
-                {"DBCKDevolucao", "OnClick", R::AplicaFaturamento},
-                {"DBCKIncorporaNoTotal", "OnClick", R::AplicaFinanceiro}},
+                {"DBEDCodigoNatureza", "OnExit", RegrasNaturezaFiscal::ConfereCodigo},
+                {"DBCKFaturamento", "OnClick", RegrasNaturezaFiscal::AplicaFaturamento},
+                {"DBCKDevolucao", "OnClick", RegrasNaturezaFiscal::AplicaFaturamento},
+                {"DBCKIncorporaNoTotal", "OnClick", RegrasNaturezaFiscal::AplicaFinanceiro}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
       extern const DefinicaoTela CadNaturezaFiscal;
       return new TCadNaturezaFiscal(Dono, CadNaturezaFiscal);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Lib/controls/ValidaCampos.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
@@ -13,9 +12,6 @@ KV_DEFINE_CLASSE(TSelImpressaoTabelasPrecos, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelPrecos2Tabelas, TSelRelatorioNotas, )
 
 namespace {
-
-std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
-std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }
 
 // "Tabelas de Preços ", then the brand and the group chosen.
 std::string TituloTabelas(TKvDbLookupComboBox& Marca, TKvDbLookupComboBox& Grupo) {

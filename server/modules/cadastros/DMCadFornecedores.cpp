@@ -8,7 +8,7 @@
 // entity a customer.
 namespace {
 
-DefinicaoQuery Detalhe(const char* Nome, const char* Atualizacao, std::string Sql) {
+DefinicaoQuery DetalheFornecedor(const char* Nome, const char* Atualizacao, std::string Sql) {
   return {.Nome = Nome,
           .Sql = std::move(Sql),
           .Transacao = "TrFornecedores",
@@ -43,13 +43,13 @@ extern const DefinicaoModulo DMCadFornecedores{
                         "  and " + EscopoEmpresa("E"),
                  .Transacao = "TrFornecedores",
                  .Atualizacao = "updFornecedores"},
-                Detalhe("QEnderecos", "updEnderecos", SqlEnderecosEntidade(true, 3)),
-                Detalhe("QTelefones", "updTelefones", SqlTelefonesEntidade),
-                Detalhe("QInternet", "updInternet", SqlInternetEntidade(true)),
-                Detalhe("QContatos", "updContatos", SqlContatosEntidade),
-                Detalhe("QComplementoCliente", "updComplementoCliente", SqlComplementoEntidade),
-                Detalhe("QContaCorrente", "updContaCorrente", SqlContaCorrenteEntidade),
-                Detalhe("QContaContabil", "updContaContabil", SqlContaContabilEntidade),
+                DetalheFornecedor("QEnderecos", "updEnderecos", SqlEnderecosEntidade(true, 3)),
+                DetalheFornecedor("QTelefones", "updTelefones", SqlTelefonesEntidade),
+                DetalheFornecedor("QInternet", "updInternet", SqlInternetEntidade(true)),
+                DetalheFornecedor("QContatos", "updContatos", SqlContatosEntidade),
+                DetalheFornecedor("QComplementoCliente", "updComplementoCliente", SqlComplementoEntidade),
+                DetalheFornecedor("QContaCorrente", "updContaCorrente", SqlContaCorrenteEntidade),
+                DetalheFornecedor("QContaContabil", "updContaContabil", SqlContaContabilEntidade),
                 {.Nome = "qAtribuitosEntidade",
                  .Sql = "select E.Pk, E.Fornecedor, E.Cliente, E.Despesa, E.Transportadora\n"
                         "from Entidades E\n"

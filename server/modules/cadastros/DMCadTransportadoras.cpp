@@ -6,7 +6,7 @@
 // addresses and contacts in one nest.
 namespace {
 
-DefinicaoQuery Detalhe(const char* Nome, const char* Atualizacao, std::string Sql) {
+DefinicaoQuery DetalheTransportadora(const char* Nome, const char* Atualizacao, std::string Sql) {
   return {.Nome = Nome,
           .Sql = std::move(Sql),
           .Transacao = "TrTransportadoras",
@@ -35,9 +35,9 @@ extern const DefinicaoModulo DMCadTransportadoras{
                         "  and " + EscopoEmpresa("E"),
                  .Transacao = "TrTransportadoras",
                  .Atualizacao = "updTransportadoras"},
-                Detalhe("QEnderecos", "updEnderecos", SqlEnderecosEntidade(false, 3)),
-                Detalhe("QTelefones", "updTelefones", SqlTelefonesEntidade),
-                Detalhe("QInternet", "updInternet", SqlInternetEntidade(false)),
-                Detalhe("QContatos", "updContatos", SqlContatosEntidade)},
+                DetalheTransportadora("QEnderecos", "updEnderecos", SqlEnderecosEntidade(false, 3)),
+                DetalheTransportadora("QTelefones", "updTelefones", SqlTelefonesEntidade),
+                DetalheTransportadora("QInternet", "updInternet", SqlInternetEntidade(false)),
+                DetalheTransportadora("QContatos", "updContatos", SqlContatosEntidade)},
     .Provedores = {{.Nome = "dspCadTransportadoras", .DataSet = "QTransportadoras"}},
 };

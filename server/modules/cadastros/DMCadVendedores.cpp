@@ -5,7 +5,7 @@
 // its internet addresses and its sales quotas.
 namespace {
 
-DefinicaoQuery Detalhe(const char* Nome, const char* Atualizacao, std::string Sql) {
+DefinicaoQuery DetalheVendedor(const char* Nome, const char* Atualizacao, std::string Sql) {
   return {.Nome = Nome,
           .Sql = std::move(Sql),
           .Transacao = "trVendedores",
@@ -37,15 +37,15 @@ extern const DefinicaoModulo DMCadVendedores{
                         "  and " + EscopoEmpresa("V"),
                  .Transacao = "trVendedores",
                  .Atualizacao = "updVendedores"},
-                Detalhe("QInternet", "updInternet",
-                        "select cast(I.PK as integer) as PK, I.FK_TIPOENDERECOINTERNET, I.FK_VENDEDORES, I.ENDERECOINTERNET,\n"
-                        "  T.Descricao as DESCRICAOINTERNET\n"
-                        "from VendedorInternet I\n"
-                        "  left outer join TipoEnderecoInternet T on T.Pk = I.FK_TIPOENDERECOINTERNET\n"
-                        "where I.FK_VENDEDORES = :Pk"),
-                Detalhe("QCotaVenda", "updCotaVenda",
-                        "select cast(C.PK as integer) as PK, C.PERIODOINICIAL, C.FK_VENDEDORES, C.PERIODOFINAL, C.COTAPREVISTA\n"
-                        "from CotaVenda C\n"
-                        "where C.FK_VENDEDORES = :Pk")},
+                DetalheVendedor("QInternet", "updInternet",
+                                "select cast(I.PK as integer) as PK, I.FK_TIPOENDERECOINTERNET, I.FK_VENDEDORES, I.ENDERECOINTERNET,\n"
+                                "  T.Descricao as DESCRICAOINTERNET\n"
+                                "from VendedorInternet I\n"
+                                "  left outer join TipoEnderecoInternet T on T.Pk = I.FK_TIPOENDERECOINTERNET\n"
+                                "where I.FK_VENDEDORES = :Pk"),
+                DetalheVendedor("QCotaVenda", "updCotaVenda",
+                                "select cast(C.PK as integer) as PK, C.PERIODOINICIAL, C.FK_VENDEDORES, C.PERIODOFINAL, C.COTAPREVISTA\n"
+                                "from CotaVenda C\n"
+                                "where C.FK_VENDEDORES = :Pk")},
     .Provedores = {{.Nome = "dspCadVendedores", .DataSet = "QVendedores"}},
 };

@@ -33,7 +33,7 @@ const ListaFaixa ListasFaixa[] = {
     {"dspOrdemPagtoSelecionadas", "QOrdemPagtoSelecionadas", "OrdemPagamento", "Codigo", ""},
 };
 
-const char* const SqlConfiguracao =
+const char* const SqlConfiguracaoImpressao =
     "select PK, FK_FINALIDADEFORMULARIO, FK_CONFIGURACAOFORMULARIOS, TAMANHOFORMULARIO, LINHASPORPOLEGADA,\n"
     "  LINHAPORTCAT, COLUNAPORTCAT, LINHAFOLHA, COLUNAFOLHA, NFSPRENUMERADA, LOOPVARIAVEL, EjectNoFinal, GRAFICO,\n"
     "  NOMEFONTEFOLHA, CORFONTEFOLHA, TAMANHOFONTEFOLHA, FONTENEGRITOFOLHA, FONTEITALICOFOLHA, FONTESUBLINHADOFOLHA,\n"
@@ -42,7 +42,7 @@ const char* const SqlConfiguracao =
     "from ConfiguracaoFormularios\n"
     "where PK = :PK";
 
-const char* const SqlLoops =
+const char* const SqlLoopsImpressao =
     "select L.PK, L.FK_CONFIGURACAOFORMULARIOS, L.FK_TIPOLOOP, L.LINHAINICIAL, L.LINHAFINAL, L.QUANTIDADELINHAS,\n"
     "  L.DISTANCIAENTRELINHAS, L.ALTURABANDA, T.DESCRICAO as TIPOLOOP\n"
     "from LoopFormularios L\n"
@@ -51,7 +51,7 @@ const char* const SqlLoops =
     "order by L.FK_TIPOLOOP, L.PK";
 
 // The user-defined field and its purpose join only a field whose Cria is "S".
-const char* const SqlCampos =
+const char* const SqlCamposImpressao =
     "select C.PK, C.FK_LOOPFORMULARIOS, C.Linha, C.Coluna, C.PosicaoInicial, C.PosicaoFinal, C.Tamanho,\n"
     "  C.QuebraLinha, C.Compactado, C.Expandido, C.Negrito, C.TextoFixo, C.Inteiros, C.Decimais, C.ZerosAEsquerda,\n"
     "  C.SeparadorMilhar, C.Ano4Digitos, C.Ocorrencia, C.CampoRodape, C.Diferenciador, C.NomeFonte, C.CorFonte,\n"
@@ -68,14 +68,14 @@ const char* const SqlCampos =
     "where C.FK_LOOPFORMULARIOS = :PK\n"
     "order by C.PK";
 
-const char* const SqlFiltros =
+const char* const SqlFiltrosImpressao =
     "select F.Pk, F.Fk_LoopFormularios, F.Fk_TabelasDisponiveis, F.Filtro, T.Caminho\n"
     "from FiltrosLoopFormularios F\n"
     "  left outer join TabelasDisponiveis T on T.Pk = F.Fk_TabelasDisponiveis\n"
     "where F.Fk_LoopFormularios = :PK\n"
     "order by F.Pk";
 
-const char* const SqlImagens =
+const char* const SqlImagensImpressao =
     "select I.Pk, I.FK_CONFIGURACAOFORMULARIOS, I.Fk_Imagens, I.Topo, I.Esquerda, I.Altura, I.Largura,\n"
     "  I.FK_TIPOIMAGEM, I.ESPESSURALINHA, I.COR, I.CORBORDA, G.Imagem\n"
     "from ImagensFormularios I\n"
@@ -133,24 +133,24 @@ DefinicaoModulo Definicao() {
                        {.Nome = "updCertificacaoDigital", .Tabela = "NOTAFISCALSAIDA"},
                        {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"}},
       .Queries =
-          {{.Nome = "QConfiguracaoFormularios", .Sql = SqlConfiguracao, .Transacao = "trImpressaoFormularios"},
+          {{.Nome = "QConfiguracaoFormularios", .Sql = SqlConfiguracaoImpressao, .Transacao = "trImpressaoFormularios"},
            {.Nome = "QLoopFormularios",
-            .Sql = SqlLoops,
+            .Sql = SqlLoopsImpressao,
             .Transacao = "trImpressaoFormularios",
             .Mestre = "QConfiguracaoFormularios",
             .FieldLink = "FK_CONFIGURACAOFORMULARIOS"},
            {.Nome = "QCamposFormularioSelecionados",
-            .Sql = SqlCampos,
+            .Sql = SqlCamposImpressao,
             .Transacao = "trImpressaoFormularios",
             .Mestre = "QLoopFormularios",
             .FieldLink = "FK_LOOPFORMULARIOS"},
            {.Nome = "qFiltrosLoopFormularios",
-            .Sql = SqlFiltros,
+            .Sql = SqlFiltrosImpressao,
             .Transacao = "trImpressaoFormularios",
             .Mestre = "QLoopFormularios",
             .FieldLink = "FK_LOOPFORMULARIOS"},
            {.Nome = "QImagensFormularios",
-            .Sql = SqlImagens,
+            .Sql = SqlImagensImpressao,
             .Transacao = "trImpressaoFormularios",
             .Mestre = "QConfiguracaoFormularios",
             .FieldLink = "FK_CONFIGURACAOFORMULARIOS"},

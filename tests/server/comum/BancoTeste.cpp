@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/base/DataHora.h"
 #include "platform/db/Query.h"
 #include "platform/data/Conversao.h"
 
@@ -97,6 +98,11 @@ TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TVa
   }
   return R;
 }
+
+TValor I(int Valor) { return TValor::Inteiro32(Valor); }
+TValor T(const std::string& Valor) { return TValor::Texto(Valor); }
+TValor Data(int Ano, int Mes, int Dia) { return TValor::Data(EncodeDate(Ano, Mes, Dia)); }
+TValor Vazia() { return TValor::Data(0); }
 
 void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos) {
   for (const std::string& Comando : Comandos) {

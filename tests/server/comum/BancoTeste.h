@@ -33,6 +33,13 @@ struct TBancoTeste {
 using TLinhas = std::vector<std::vector<std::string>>;
 TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TValor>& Valores = {});
 
+// Short forms of the parameter values: an integer, a text, a date and the
+// empty date.
+TValor I(int Valor);
+TValor T(const std::string& Valor);
+TValor Data(int Ano, int Mes, int Dia);
+TValor Vazia();
+
 // Statements that return no rows, each committed.
 void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);
 

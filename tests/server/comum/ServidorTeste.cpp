@@ -99,3 +99,12 @@ TServidorLocal::~TServidorLocal() {
 void EntraComoAdministrador(TKvSocketConnection& Conexao) {
   if (!Conexao.Login("ADMINISTRADOR", SenhaAdministradorTeste)) throw std::runtime_error("login de teste recusado");
 }
+
+TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
+
+TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
+  S.Escreve(CodificaMensagem(Pedido));
+  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
+  if (!Corpo) throw ESocketError("fechada");
+  return DecodificaMensagem(*Corpo);
+}

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "platform/base/Espera.h"
+#include "platform/net/Protocolo.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/net/SocketConnection.h"
+#include "platform/net/Soquete.h"
 #include "server/core/FalhasLogin.h"
 
 class TCatalogoModulos;
@@ -68,3 +70,9 @@ private:
 // Logs the connection in as the test databases' administrator; the login
 // work will give the tests their own users.
 void EntraComoAdministrador(TKvSocketConnection& Conexao);
+
+// A client's hello to the server object, of this protocol version.
+TMensagem Ola();
+// Sends the request in a frame and reads the reply; raises when the server
+// closes the connection instead.
+TMensagem Responde(TSoquete& S, const TMensagem& Pedido);

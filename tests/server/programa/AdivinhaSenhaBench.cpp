@@ -45,13 +45,6 @@ TSoquete ConectaDe(const char* Origem, const TServidorTeste& Servidor) {
   return S;
 }
 
-TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
-  S.Escreve(CodificaMensagem(Pedido));
-  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
-  if (!Corpo) throw ESocketError("fechada");
-  return DecodificaMensagem(*Corpo);
-}
-
 bool Login(TSoquete& S, const char* Usuario, const char* Senha) {
   return Responde(S, {TTipoMensagem::Login, {TValor::Texto(Usuario), TValor::Texto(Senha)}}).Valores ==
          std::vector<TValor>{TValor::Booleano(true)};

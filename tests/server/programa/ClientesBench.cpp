@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Linhas = 10;
+constexpr int LinhasPorDetalhe = 10;
 
 // Each detail: its nested field, its table, the text column changed, and
 // another column of a new row with its value (empty: the row's number).
@@ -41,7 +41,7 @@ struct TClienteGrande {
   TClienteGrande() {
     std::vector<std::string> Comandos = {
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (1, 1, 'CLIENTE', 'S', 1)"};
-    for (int I = 1; I <= Linhas; ++I) {
+    for (int I = 1; I <= LinhasPorDetalhe; ++I) {
       const std::string N = std::to_string(I);
       Comandos.push_back("insert into VENDEDOR (PK, CODIGO, NOME) values (" + N + ", " + N + ", 'VENDEDOR')");
       Comandos.push_back("insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (" + N + ", 1, '" +
@@ -71,7 +71,8 @@ struct TClienteGrande {
     Cliente.Reabre();
     for (const auto& D : Detalhes) {
       Aninhados[D.Query].SetDataSetField(&Cliente.FieldByName(D.Query));
-      if (Aninhados[D.Query].RecordCount() != Linhas) throw std::runtime_error(std::string("faltam linhas de ") + D.Query);
+      if (Aninhados[D.Query].RecordCount() != LinhasPorDetalhe)
+        throw std::runtime_error(std::string("faltam linhas de ") + D.Query);
     }
   }
 

@@ -21,7 +21,7 @@ namespace {
 // Companies 1 and 2 of group 1, company 3 of none. Customers 10 (the
 // group's), 11 (company 2's, shared with the group), 12 (company 3's), 13
 // (company 1's only) and 14, a supplier of the group that is no customer.
-const std::vector<std::string> Entidades = {
+const std::vector<std::string> EntidadesDoGrupo = {
     "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
     "insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'SEM GRUPO')",
     "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FORNECEDOR, PESSOAJURIDICA, FK_GRUPOEMPRESAS, CNPJ)"
@@ -45,7 +45,7 @@ const struct {
   const char* Tabela;
   const char* Coluna;
   const char* Valor;
-} Niveis[] = {
+} NiveisCliente[] = {
     {"QEnderecos", "", "ENTIDADESENDERECOS", "ENDERECO", "RUA DAS FLORES"},
     {"QTelefones", "", "ENTIDADESTELEFONE", "TELEFONE", "(11)99999-0000"},
     {"QInternet", "", "ENTIDADESINTERNET", "ENDERECOINTERNET", "compras@cliente.com.br"},
@@ -63,7 +63,7 @@ const struct {
 class Clientes : public ::testing::Test {
 protected:
   void SetUp() override {
-    Executa(Banco.Banco, Entidades);
+    Executa(Banco.Banco, EntidadesDoGrupo);
     EntraComoAdministrador(*Conexao);
   }
 
@@ -85,7 +85,7 @@ protected:
     Detalhes.clear();
     Cliente = Abre("DMCadClientes", "dspCadClientes",
                    {{"Pk", TValor::Inteiro32(Pk)}, {"Fk_GrupoEmpresas", TValor::Inteiro32(1)}});
-    for (const auto& N : Niveis) {
+    for (const auto& N : NiveisCliente) {
       auto& D = Detalhes[N.Query];
       D = std::make_unique<TKvClientDataSet>();
       TClientDataSet& Mestre = *N.Mestre ? static_cast<TClientDataSet&>(*Detalhes[N.Mestre]) : *Cliente;
@@ -174,7 +174,7 @@ TEST_F(Clientes, NinhoGravadoLidoEApagado) {
       {"CLIENTE", "S"}, {"PESSOAJURIDICA", "S"}, {"CNPJ", "12.345.678/0001-95"}, {"CPF", "987.654.321-00"},
       {"FK_GRUPOEMPRESAS", "1"}, {"FK_PAISES", "1"}};
   for (const auto& [Campo, Texto] : Mestre) Cliente->FieldByName(Campo).SetAsString(Texto);
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisCliente) {
     TKvClientDataSet& D = *Detalhes[N.Query];
     D.Append();
     if (N.Query == std::string("QClienteProduto")) {
@@ -189,7 +189,7 @@ TEST_F(Clientes, NinhoGravadoLidoEApagado) {
 
   // Documents keep their punctuation whole.
   EXPECT_EQ(Valor("select char_length(CNPJ) || ' ' || char_length(CPF) from ENTIDADES where PK = 100"), "18 14");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisCliente) {
     SCOPED_TRACE(N.Query);
     EXPECT_EQ(Valor(std::string("select count(*) from ") + N.Tabela + " where PK is not null and " + N.Coluna +
                     " = '" + N.Valor + "'"),
@@ -198,7 +198,7 @@ TEST_F(Clientes, NinhoGravadoLidoEApagado) {
   AbreCliente(100);
   ASSERT_EQ(Cliente->RecordCount(), 1);
   for (const auto& [Campo, Texto] : Mestre) EXPECT_EQ(Cliente->FieldByName(Campo).AsString(), Texto) << Campo;
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisCliente) {
     SCOPED_TRACE(N.Query);
     TKvClientDataSet& D = *Detalhes[N.Query];
     ASSERT_EQ(D.RecordCount(), 1);
@@ -211,7 +211,7 @@ TEST_F(Clientes, NinhoGravadoLidoEApagado) {
   Cliente->Delete();
   ASSERT_TRUE(Cliente->GravaComTransacao());
   EXPECT_EQ(Valor("select count(*) from ENTIDADES where PK = 100"), "0");
-  for (const auto& N : Niveis) {
+  for (const auto& N : NiveisCliente) {
     SCOPED_TRACE(N.Tabela);
     EXPECT_EQ(Valor(std::string("select count(*) from ") + N.Tabela), "0");
   }

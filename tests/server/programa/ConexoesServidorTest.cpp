@@ -22,15 +22,6 @@
 
 namespace {
 
-TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
-
-TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
-  S.Escreve(CodificaMensagem(Pedido));
-  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
-  if (!Corpo) throw ESocketError("fechada");
-  return DecodificaMensagem(*Corpo);
-}
-
 // A connection to the server from a loopback address of the test's choice.
 TSoquete ConectaDe(const char* Origem, int Porta) {
   TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));

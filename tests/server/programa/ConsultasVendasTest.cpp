@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "platform/base/DataHora.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -88,11 +87,6 @@ const std::vector<std::string> Cadastro = {
 };
 
 using TValores = std::vector<std::pair<std::string, TValor>>;
-
-TValor Data(int Ano, int Mes, int Dia) { return TValor::Data(EncodeDate(Ano, Mes, Dia)); }
-TValor Vazia() { return TValor::Data(0); }
-TValor I(int Valor) { return TValor::Inteiro32(Valor); }
-TValor T(const std::string& Valor) { return TValor::Texto(Valor); }
 
 // The values of the columns of every row, the columns of one row joined by
 // "|" and the rows by " ".

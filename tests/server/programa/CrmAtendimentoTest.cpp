@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
 namespace {
-
-TValor I(int Valor) { return TValor::Inteiro32(Valor); }
-TValor T(const std::string& Valor) { return TValor::Texto(Valor); }
-TValor Data(int Ano, int Mes, int Dia) { return TValor::Data(EncodeDate(Ano, Mes, Dia)); }
-TValor Vazia() { return TValor::Data(0); }
 
 class CrmAtendimento : public ::testing::Test {
 protected:

@@ -22,7 +22,7 @@ namespace {
 // company 1 (code 7, admitted 2024-03-01) with one detail row of each kind
 // it copies (keyed by the tables' triggers); employee 20 of company 2 with
 // the same code.
-const std::vector<std::string> Cadastro = {
+const std::vector<std::string> CadastroFuncionarios = {
     "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'SEGUNDA', 1)",
     "insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'SEM GRUPO')",
     "insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME, DATAADMISSAO, PIS)"
@@ -41,7 +41,7 @@ const std::vector<std::string> Cadastro = {
 class Funcionarios : public ::testing::Test {
 protected:
   void SetUp() override {
-    Executa(Banco.Banco, Cadastro);
+    Executa(Banco.Banco, CadastroFuncionarios);
     EntraComoAdministrador(*Conexao);
   }
 

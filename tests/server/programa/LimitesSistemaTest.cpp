@@ -25,6 +25,7 @@
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -51,13 +52,6 @@ std::string Le(const fs::path& Arquivo) {
   std::stringstream S;
   S << A.rdbuf();
   return S.str();
-}
-
-TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
-  S.Escreve(CodificaMensagem(Pedido));
-  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
-  if (!Corpo) throw ESocketError("fechada");
-  return DecodificaMensagem(*Corpo);
 }
 
 // A connection logged in as the administrator, over TLS to the server whose

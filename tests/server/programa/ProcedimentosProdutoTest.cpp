@@ -27,7 +27,7 @@ namespace {
 // interstate, ST inside and between states, abroad, SUFRAMA, consumer) and
 // product 2's own 61 and 62 (local, interstate), 2 an entry; entities 14
 // (AM, SUFRAMA) and 15 (SP, final consumer).
-const std::vector<std::string> Cadastro = {
+const std::vector<std::string> CadastroFiscal = {
     "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
     "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, FK_ESTADOS, SIMPLESNACIONAL)"
     " values (2, 2, 'FILIAL BA', 1, 29, 'N')",
@@ -102,8 +102,6 @@ const std::vector<std::string> Cadastro = {
 
 using TParametros = std::vector<std::pair<std::string, TValor>>;
 
-TValor I(int Valor) { return TValor::Inteiro32(Valor); }
-TValor T(const char* Texto) { return TValor::Texto(Texto); }
 TValor N(const char* Texto) { return TValor::Decimal(TDecimal::DeTexto(Texto)); }
 // A date written as yyyy-mm-dd.
 TValor D(const std::string& Data) {
@@ -114,7 +112,7 @@ TValor D(const std::string& Data) {
 class Procedimentos : public ::testing::Test {
 protected:
   void SetUp() override {
-    Executa(Banco.Banco, Cadastro);
+    Executa(Banco.Banco, CadastroFiscal);
     EntraComoAdministrador(*Conexao);
     Sh.ParentConnection = Conexao.get();
     Sh.ChildName = "DMProcedures";

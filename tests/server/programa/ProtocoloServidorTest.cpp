@@ -15,17 +15,8 @@
 
 namespace {
 
-TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
-
 TMensagem Login(const char* Senha) {
   return {TTipoMensagem::Login, {TValor::Texto("administrador"), TValor::Texto(Senha)}};
-}
-
-TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
-  S.Escreve(CodificaMensagem(Pedido));
-  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
-  if (!Corpo) throw ESocketError("fechada");
-  return DecodificaMensagem(*Corpo);
 }
 
 // Whether the server closed the connection after the bytes.

@@ -87,9 +87,6 @@ protected:
 };
 TBancoTeste* Direitos::Conexao = nullptr;
 
-TValor I(int Valor) { return TValor::Inteiro32(Valor); }
-TValor T(const char* Valor) { return TValor::Texto(Valor); }
-
 }  // namespace
 
 TEST_F(Direitos, DoSistema) {

@@ -13,7 +13,7 @@
 namespace {
 
 // A fresh database with a second company.
-std::unique_ptr<TBancoTeste> NovoBanco() {
+std::unique_ptr<TBancoTeste> BancoComFilial() {
   auto B = std::make_unique<TBancoTeste>(CopiaBancoModelo());
   Executa(B->Banco, {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Filial')"});
   return B;
@@ -95,7 +95,7 @@ TEST(LimpaMovimento, CadaProcedimentoApagaOQueVaiAteOLimiteDaEmpresa) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Procedimento);
-    const auto Banco = NovoBanco();
+    const auto Banco = BancoComFilial();
     TBancoTeste& B = *Banco;
     Executa(B.Banco, C.Preparo);
     Executa(B.Banco, {std::string("execute procedure ") + C.Procedimento + "('2024-06-30', 1)"});
@@ -159,7 +159,7 @@ TEST(LimpaMovimento, FinanceiroGuardaOsTitulosEmAbertoEOsControlesQuandoPedido) 
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Controles);
-    const auto Banco = NovoBanco();
+    const auto Banco = BancoComFilial();
     TBancoTeste& B = *Banco;
     Executa(B.Banco, Preparo);
     Executa(B.Banco, {std::string("execute procedure PROC_LIMPAFINANCEIRO('2024-06-30', 1, '") + C.Controles + "')"});
@@ -171,7 +171,7 @@ TEST(LimpaMovimento, FinanceiroGuardaOsTitulosEmAbertoEOsControlesQuandoPedido) 
 // balances read on and after the limit (by summing the movements and by the
 // last movement's running balance) are the same before and after.
 TEST(LimpaMovimento, EstoqueGuardaOsSaldosDepoisDoLimite) {
-  const auto Banco = NovoBanco();
+  const auto Banco = BancoComFilial();
   TBancoTeste& T = *Banco;
   std::vector<std::string> Preparo{"insert into ESTOQUE (PK, FK_EMPRESAS) values (1, 1)",
                                    "insert into ESTOQUE (PK, FK_EMPRESAS) values (2, 2)",
@@ -232,7 +232,7 @@ TEST(LimpaMovimento, EstoqueGuardaOsSaldosDepoisDoLimite) {
 }
 
 TEST(LimpaMovimento, StatusAtualDoChequeEOUltimoHistorico) {
-  const auto Banco = NovoBanco();
+  const auto Banco = BancoComFilial();
   TBancoTeste& T = *Banco;
   Executa(T.Banco, {
       "insert into CONTROLECHEQUE (PK, FK_EMPRESAS) values (1, 1)",

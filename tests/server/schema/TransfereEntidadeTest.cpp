@@ -17,7 +17,7 @@ namespace {
 // Origin 10 (a customer with an address and a contact), destination 20 (a
 // supplier); the origin's quotation, order (naming its contact), invoice,
 // title, cheque, CRM event and service record.
-std::unique_ptr<TBancoTeste> NovoBanco() {
+std::unique_ptr<TBancoTeste> BancoDaTransferencia() {
   auto B = std::make_unique<TBancoTeste>(CopiaBancoModelo());
   Executa(B->Banco,
           {"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FORNECEDOR, DESPESA, TRANSPORTADORA, FK_EMPRESAS)"
@@ -50,7 +50,7 @@ TEST(TransfereEntidade, MovimentosPassamAoDestino) {
   } Casos[] = {{"N", "1", "1", "1"}, {"S", "0", "0", ""}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Apaga);
-    auto B = NovoBanco();
+    auto B = BancoDaTransferencia();
     EXPECT_EQ(Valor(*B, std::string("select IRESULT from PROC_TRANSFEREMOVIMENTOENTIDADE(10, 20, '") + C.Apaga + "')"),
               "7");
     for (const char* T : Movimentos)
@@ -73,7 +73,7 @@ TEST(TransfereEntidade, Recusas) {
                {10, 99, "Entidade de destino não encontrada."}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
-    auto B = NovoBanco();
+    auto B = BancoDaTransferencia();
     try {
       Linhas(B->Banco, "select IRESULT from PROC_TRANSFEREMOVIMENTOENTIDADE(" + std::to_string(C.Origem) + ", " +
                            std::to_string(C.Destino) + ", 'S')");
