@@ -25,8 +25,8 @@ std::string AbreSeguranca() {
          Uris::WsSeguranca + "\" xmlns:wsu=\"" + Uris::WsUtilidade + "\">";
 }
 
-std::string Elemento(const std::string& Nome, const std::string& Valor,
-                     const std::string& Atributos = "") {
+std::string ElementoEscapado(const std::string& Nome, const std::string& Valor,
+                             const std::string& Atributos = "") {
   return "<" + Nome + Atributos + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
@@ -46,9 +46,9 @@ uint32_t Sorteia(uint32_t Limite) {
 TCabecalhoSegurancaMontado MontaCabecalhoUsuarioSenha(const TEmitenteConfNFSe& Emitente) {
   TCabecalhoSegurancaMontado R;
   R.Xml = AbreSeguranca() + "<wsse:UsernameToken wsu:Id=\"UsernameToken-18\">" +
-          Elemento("wsse:Username", Emitente.WSUser) +
-          Elemento("wsse:Password", Emitente.WSSenha,
-                   std::string(" Type=\"") + TipoPasswordText + "\"") +
+          ElementoEscapado("wsse:Username", Emitente.WSUser) +
+          ElementoEscapado("wsse:Password", Emitente.WSSenha,
+                           std::string(" Type=\"") + TipoPasswordText + "\"") +
           "</wsse:UsernameToken></wsse:Security>";
   R.Segredos = FormasDoSegredo(Emitente.WSSenha);
   return R;
@@ -66,12 +66,12 @@ TTokenDigest CalculaTokenDigest(const std::string& Cnpj, uint32_t Sorteio, TDate
 
 std::string MontaCabecalhoDigest(const std::string& Usuario, const TTokenDigest& Token) {
   return AbreSeguranca() + "<wsse:UsernameToken wsu:Id=\"UsernameToken-" + Token.Digest + "\">" +
-         Elemento("wsse:Username", Usuario) +
-         Elemento("wsse:Password", Token.Senha,
-                  std::string(" Type=\"") + TipoPasswordText + "\"") +
-         Elemento("wsse:Nonce", Token.Nonce,
-                  std::string(" EncodingType=\"") + TipoBase64Binary + "\"") +
-         Elemento("wsu:Created", Token.Criado) + "</wsse:UsernameToken></wsse:Security>";
+         ElementoEscapado("wsse:Username", Usuario) +
+         ElementoEscapado("wsse:Password", Token.Senha,
+                          std::string(" Type=\"") + TipoPasswordText + "\"") +
+         ElementoEscapado("wsse:Nonce", Token.Nonce,
+                          std::string(" EncodingType=\"") + TipoBase64Binary + "\"") +
+         ElementoEscapado("wsu:Created", Token.Criado) + "</wsse:UsernameToken></wsse:Security>";
 }
 
 }  // namespace NFSe

@@ -64,6 +64,18 @@ struct TVEZuNFSeXServicosDispobilizados {
 // The format of a saved file, which gives its extension.
 enum class TFormatoArq : uint8_t { tfaXml, tfaJson, tfaTxt };
 
+// ".xml", ".json" or ".txt".
+inline const char* ExtensaoDoFormato(TFormatoArq Formato) {
+  switch (Formato) {
+    case TFormatoArq::tfaJson:
+      return ".json";
+    case TFormatoArq::tfaTxt:
+      return ".txt";
+    default:
+      return ".xml";
+  }
+}
+
 class TConfigGeral {
 public:
   std::string Identificador = "Id";  // the identifying attribute

@@ -18,13 +18,6 @@ namespace NFSe {
 
 namespace {
 
-std::string Apara(std::string_view T) {
-  size_t I = 0, F = T.size();
-  while (I < F && static_cast<unsigned char>(T[I]) <= 32) ++I;
-  while (F > I && static_cast<unsigned char>(T[F - 1]) <= 32) --F;
-  return std::string(T.substr(I, F - I));
-}
-
 int DigitosComoInteiro(std::string_view Texto) {
   const std::string D = SomenteDigitos(Texto);
   int R = 0;
@@ -36,11 +29,6 @@ std::string QuatroDigitos(int N) {
   char B[16];
   std::snprintf(B, sizeof B, "%04d", N);
   return B;
-}
-
-void Substitui(std::string& T, std::string_view De, std::string_view Para) {
-  for (size_t P = T.find(De); P != std::string::npos; P = T.find(De, P + Para.size()))
-    T.replace(P, De.size(), Para);
 }
 
 bool TemParametro(IVEZuNFSeXProvider* Provider, std::string_view Nome) {
@@ -59,7 +47,7 @@ std::optional<TArvoreXml> LeSeBemFormado(std::string_view Texto) {
 std::string DecodificaEscapes(std::string T) {
   static const std::pair<const char*, const char*> Basicas[] = {
       {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#45;", "-"}};
-  for (const auto& [De, Para] : Basicas) Substitui(T, De, Para);
+  for (const auto& [De, Para] : Basicas) TrocaTodos(T, De, Para);
   static const std::pair<const char*, const char*> Letras[] = {
       {"aacute", "á"}, {"acirc", "â"}, {"atilde", "ã"}, {"agrave", "à"}, {"eacute", "é"},
       {"ecirc", "ê"},  {"iacute", "í"}, {"oacute", "ó"}, {"otilde", "õ"}, {"ocirc", "ô"},
@@ -69,17 +57,17 @@ std::string DecodificaEscapes(std::string T) {
       {"Ecirc", "Ê"},  {"Iacute", "Í"}, {"Oacute", "Ó"}, {"Otilde", "Õ"}, {"Ocirc", "Ô"},
       {"Uacute", "Ú"}, {"Uuml", "Ü"},   {"Ccedil", "Ç"}};
   for (size_t I = 0; I < std::size(Letras); ++I) {
-    Substitui(T, std::string("&") + Letras[I].first + ";", Letras[I].second);
-    Substitui(T, std::string("&") + Maiusculas[I].first + ";", Maiusculas[I].second);
+    TrocaTodos(T, std::string("&") + Letras[I].first + ";", Letras[I].second);
+    TrocaTodos(T, std::string("&") + Maiusculas[I].first + ";", Maiusculas[I].second);
   }
-  Substitui(T, "&apos;", "'");
-  Substitui(T, "&", "&amp;");
+  TrocaTodos(T, "&apos;", "'");
+  TrocaTodos(T, "&", "&amp;");
   return T;
 }
 
 double DecimalComVirgula(std::string Valor) {
   std::replace(Valor.begin(), Valor.end(), '.', ',');
-  Valor = Apara(Valor);
+  Valor = Utf8::Apara(Valor);
   if (std::count(Valor.begin(), Valor.end(), ',') > 1) return 0;
   std::replace(Valor.begin(), Valor.end(), ',', '.');
   double R = 0;
@@ -107,8 +95,8 @@ std::unique_ptr<TVEZuXmlWriterOptions> TNFSeWClass::CriaOpcoes() {
 
 std::string TNFSeWClass::OcultaSegredos(std::string Texto) const {
   for (const std::string* Segredo : {&Senha, &ChaveAcesso, &ChaveAutoriz, &FraseSecreta}) {
-    const std::string Aparado = Apara(*Segredo);
-    if (!Aparado.empty()) Substitui(Texto, Aparado, "********");
+    const std::string Aparado = Utf8::Apara(*Segredo);
+    if (!Aparado.empty()) TrocaTodos(Texto, Aparado, "********");
   }
   return Texto;
 }
@@ -211,12 +199,12 @@ std::string TNFSeWClass::TextoGerado() const {
 
 TValorCampoXml TVEZuXmlReader::LeConteudo(TElementoXml No, TipoCampoXml Tipo) const {
   if (!No) return LeConteudoTipado("", "", Tipo);
-  return LeConteudoTipado(No.Nome(), Apara(No.Texto()), Tipo);
+  return LeConteudoTipado(No.Nome(), Utf8::Apara(No.Texto()), Tipo);
 }
 
 std::string TVEZuXmlReader::LeCnpjCpf(TElementoXml No) const {
-  const std::string Cnpj = Apara(No.Filho("CNPJ").Texto());
-  return Cnpj.empty() ? Apara(No.Filho("CPF").Texto()) : Cnpj;
+  const std::string Cnpj = Utf8::Apara(No.Filho("CNPJ").Texto());
+  return Cnpj.empty() ? Utf8::Apara(No.Filho("CPF").Texto()) : Cnpj;
 }
 
 bool TNFSeRClass::LeXml() {
@@ -243,7 +231,7 @@ std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
   // A note escaped inside one element takes that element's place.
   std::string Atual = Texto;
   while (Doc->Raiz() && !Doc->Raiz().PrimeiroFilho()) {
-    const std::string Interno = Apara(Doc->Raiz().Texto());
+    const std::string Interno = Utf8::Apara(Doc->Raiz().Texto());
     std::optional<TArvoreXml> Aninhado = LeSeBemFormado(Interno);
     if (!Aninhado) break;
     Atual = Interno;
@@ -255,7 +243,8 @@ std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
 void TNFSeRClass::CarregaTabelaServicos(bool SomenteUmaVez) {
   if (SomenteUmaVez && TabServicosCarregada) return;
   if (FTabServicosTexto.empty()) {
-    const std::string Arquivo = Provider ? Apara(Provider->PegaConfigGeral().IniTabServicos) : "";
+    const std::string Arquivo =
+        Provider ? Utf8::Apara(Provider->PegaConfigGeral().IniTabServicos) : "";
     FTabServicosTexto = LinhasTabela(Arquivo, "TabServicos");
   }
   FTabServicos.Carrega(FTabServicosTexto);
@@ -366,7 +355,7 @@ void TNFSeRClass::MontaLinkNFSe() {
     Param.xMunicipio = Geral.xMunicipio;
     Link = NFSe.MontaLink(&Param);
   }
-  NFSe.Link = Apara(Link);
+  NFSe.Link = Utf8::Apara(Link);
 }
 
 TElementoXml TNFSeRClass::AbreDocumento() {

@@ -25,17 +25,6 @@ namespace NFSe {
 
 namespace {
 
-std::string Extensao(TFormatoArq Formato) {
-  switch (Formato) {
-    case TFormatoArq::tfaJson:
-      return ".json";
-    case TFormatoArq::tfaTxt:
-      return ".txt";
-    default:
-      return ".xml";
-  }
-}
-
 void TrocaExtensaoXml(std::string& Nome, const std::string& Nova) {
   TrocaTodos(Nome, ".xml", Nova);
 }
@@ -575,7 +564,7 @@ void TVEZuNFSeXProvider::SalvaArquivoRps(TNotaFiscal& Nota) {
     return;
   }
   Nota.XmlRps = SemDeclaracaoXml(Nota.XmlRps);
-  TrocaExtensaoXml(Nota.NomeArqRps, Extensao(FConfigGeral->FormatoArqRps));
+  TrocaExtensaoXml(Nota.NomeArqRps, ExtensaoDoFormato(FConfigGeral->FormatoArqRps));
   GravaTexto(FComponente, Nota.NomeArqRps, SemSegredos(Emitente, Nota.XmlRps));
 }
 
@@ -589,7 +578,7 @@ void TVEZuNFSeXProvider::SalvaArquivoNFSe(TNotaFiscal& Nota) {
   }
   const std::string Texto = SemDeclaracaoXml(Nota.XmlNFSeComDeclaracao());
   Nota.AtribuiXmlNFSe(Texto);
-  TrocaExtensaoXml(Nota.NomeArq, Extensao(FConfigGeral->FormatoArqNFSe));
+  TrocaExtensaoXml(Nota.NomeArq, ExtensaoDoFormato(FConfigGeral->FormatoArqNFSe));
   GravaTexto(FComponente, Nota.NomeArq, Texto);
 }
 
@@ -611,7 +600,7 @@ void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::
     return;
   }
   const TFormatoArq Formato = FConfigGeral->FormatoArqEvento;
-  GravaTexto(FComponente, PastaEventos() + Nome + Extensao(Formato),
+  GravaTexto(FComponente, PastaEventos() + Nome + ExtensaoDoFormato(Formato),
              Formato == TFormatoArq::tfaXml ? Conteudo : SemDeclaracaoXml(Conteudo));
 }
 

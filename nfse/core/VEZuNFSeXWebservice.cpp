@@ -24,6 +24,7 @@
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
 #include "platform/xml/ArvoreXml.h"
 
 namespace NFSe {
@@ -73,13 +74,6 @@ constexpr TPartesArquivo PartesArquivo[] = {
 const char* const Soap11 = "http://schemas.xmlsoap.org/soap/envelope/";
 const char* const Soap12 = "http://www.w3.org/2003/05/soap-envelope";
 
-std::string Apara(std::string_view T) {
-  size_t I = 0, F = T.size();
-  while (I < F && static_cast<unsigned char>(T[I]) <= 32) ++I;
-  while (F > I && static_cast<unsigned char>(T[F - 1]) <= 32) --F;
-  return std::string(T.substr(I, F - I));
-}
-
 std::string Minusculas(std::string T) {
   std::transform(T.begin(), T.end(), T.begin(),
                  [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
@@ -99,7 +93,7 @@ bool TemMarcacao(const std::string& T) {
 std::string SemDeclaracao(std::string T) {
   if (T.starts_with("<?xml")) {
     const size_t Fim = T.find("?>");
-    if (Fim != std::string::npos) T = Apara(T.substr(Fim + 2));
+    if (Fim != std::string::npos) T = Utf8::Apara(T.substr(Fim + 2));
   }
   return T;
 }
@@ -108,17 +102,6 @@ bool DeclaraUtf8(const std::string& T) {
   const std::string Inicio = Minusculas(T.substr(0, 50));
   const size_t P = Inicio.find("encoding");
   return P != std::string::npos && Inicio.find("utf-8", P) != std::string::npos;
-}
-
-const char* Extensao(TFormatoArq Formato) {
-  switch (Formato) {
-    case TFormatoArq::tfaJson:
-      return ".json";
-    case TFormatoArq::tfaTxt:
-      return ".txt";
-    default:
-      return ".xml";
-  }
 }
 
 // Hexadecimal digits of OpenSSL's random source.
@@ -238,7 +221,7 @@ std::string TVEZuNFSeXWebservice::ExtraiCorpoSoap(const std::string& Xml) {
     const TArvoreXml Doc = TArvoreXml::Le(Xml);
     const TElementoXml Corpo = Doc.Raiz().LocalizaLocal("Body");
     if (!Corpo) return Xml;
-    return Apara(Corpo.XmlInterno());
+    return Utf8::Apara(Corpo.XmlInterno());
   } catch (const EXmlInvalido&) {
     return Xml;
   }
@@ -264,10 +247,10 @@ void TVEZuNFSeXWebservice::SalvaEnvio(const std::string& TextoEnvelope,
   const TConfigGeral& Geral = FComponente.ProvedorSelecionado().PegaConfigGeral();
   const std::string Base = GeraPrefixoArquivo() + "-" + PrefixoEnvio;
   if (FComponente.Configuracoes().Geral().Salvar)
-    SalvaCopia(Base + Extensao(Geral.FormatoArqEnvio), Mensagem,
+    SalvaCopia(Base + ExtensaoDoFormato(Geral.FormatoArqEnvio), Mensagem,
                Geral.FormatoArqEnvio == TFormatoArq::tfaXml);
   if (FComponente.Configuracoes().WebServices().Salvar)
-    SalvaCopia(Base + "-soap" + Extensao(Geral.FormatoArqEnvioSoap), TextoEnvelope,
+    SalvaCopia(Base + "-soap" + ExtensaoDoFormato(Geral.FormatoArqEnvioSoap), TextoEnvelope,
                Geral.FormatoArqEnvioSoap == TFormatoArq::tfaXml);
 }
 
@@ -275,7 +258,8 @@ void TVEZuNFSeXWebservice::SalvaRetornoSoap(const std::string& Retorno) {
   if (PrefixoRetorno.empty() || !FComponente.Configuracoes().WebServices().Salvar) return;
   const TFormatoArq Formato =
       FComponente.ProvedorSelecionado().PegaConfigGeral().FormatoArqRetornoSoap;
-  const std::string Nome = GeraPrefixoArquivo() + "-" + PrefixoRetorno + "-soap" + Extensao(Formato);
+  const std::string Nome =
+      GeraPrefixoArquivo() + "-" + PrefixoRetorno + "-soap" + ExtensaoDoFormato(Formato);
   if (Formato == TFormatoArq::tfaXml) {
     SalvaCopia(Nome, Retorno, true);
     return;
@@ -287,7 +271,7 @@ void TVEZuNFSeXWebservice::SalvaRetornoSoap(const std::string& Retorno) {
 void TVEZuNFSeXWebservice::SalvaRetorno(const std::string& Retorno) {
   if (PrefixoRetorno.empty() || !FComponente.Configuracoes().Geral().Salvar) return;
   const TFormatoArq Formato = FComponente.ProvedorSelecionado().PegaConfigGeral().FormatoArqRetorno;
-  const std::string Nome = GeraPrefixoArquivo() + "-" + PrefixoRetorno + Extensao(Formato);
+  const std::string Nome = GeraPrefixoArquivo() + "-" + PrefixoRetorno + ExtensaoDoFormato(Formato);
   if (Formato == TFormatoArq::tfaXml) {
     SalvaCopia(Nome, Retorno, true);
     return;
@@ -358,13 +342,13 @@ void TVEZuNFSeXWebservice::LevantaFalhaSoap(const TArvoreXml& Documento) {
   const TElementoXml Codigo = Falha.FilhoLocal(TagFaultCode);
   const TElementoXml Texto = Falha.FilhoLocal(TagFaultString);
   if (Codigo || Texto) {
-    const std::string C = Apara(Codigo.Texto()), T = Apara(Texto.Texto());
+    const std::string C = Utf8::Apara(Codigo.Texto()), T = Utf8::Apara(Texto.Texto());
     throw EVEZuNFSeException(OcultaSegredos((C.empty() ? "999" : C) + " - " +
                                             (T.empty() ? "Erro Desconhecido." : T)));
   }
-  throw EVEZuNFSeException(OcultaSegredos(Apara(Falha.FilhoLocal("Code").Texto()) + " - " +
-                                          Apara(Falha.FilhoLocal("Reason").Texto()) + " - " +
-                                          Apara(Falha.FilhoLocal("Detail").Texto())));
+  throw EVEZuNFSeException(OcultaSegredos(Utf8::Apara(Falha.FilhoLocal("Code").Texto()) + " - " +
+                                          Utf8::Apara(Falha.FilhoLocal("Reason").Texto()) + " - " +
+                                          Utf8::Apara(Falha.FilhoLocal("Detail").Texto())));
 }
 
 void TVEZuNFSeXWebservice::VerificaCertificado() {
@@ -516,7 +500,7 @@ std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
     Substitui(Texto, EscapaXml(*Segredo), "********");
     Substitui(Texto, *Segredo, "********");
     // As an address carries it: trimmed and percent-encoded.
-    if (const std::string Aparado = Apara(*Segredo); !Aparado.empty()) {
+    if (const std::string Aparado = Utf8::Apara(*Segredo); !Aparado.empty()) {
       Substitui(Texto, CodificaParteUrl(Aparado), "********");
       Substitui(Texto, Aparado, "********");
     }
@@ -526,8 +510,8 @@ std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
 
 void TVEZuNFSeXWebservice::ExigeUsuarioSenha(std::string& Usuario, std::string& Senha) {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
-  Usuario = Apara(E.WSUser);
-  Senha = Apara(E.WSSenha);
+  Usuario = Utf8::Apara(E.WSUser);
+  Senha = Utf8::Apara(E.WSSenha);
   const std::string Nome = NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor);
   if (Usuario.empty())
     GeraExcecao("O provedor " + Nome +

@@ -11,17 +11,11 @@
 #include "fiscal/core/Validador.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
 namespace {
-
-std::string Apara(std::string_view T) {
-  size_t I = 0, F = T.size();
-  while (I < F && static_cast<unsigned char>(T[I]) <= 32) ++I;
-  while (F > I && static_cast<unsigned char>(T[F - 1]) <= 32) --F;
-  return std::string(T.substr(I, F - I));
-}
 
 // Characters, not bytes, of a UTF-8 text.
 int Tamanho(std::string_view T) {
@@ -70,7 +64,7 @@ TDateTime ComoData(const TValorCampoXml& Valor) {
 
 bool ComoLogico(const TValorCampoXml& Valor) {
   if (const auto* B = std::get_if<bool>(&Valor)) return *B;
-  const std::string T = Apara(ComoTexto(Valor));
+  const std::string T = Utf8::Apara(ComoTexto(Valor));
   if (T == "true" || T == "True" || T == "TRUE" || T == "1") return true;
   if (T == "false" || T == "False" || T == "FALSE" || T == "0") return false;
   throw EConvertError("'" + T + "' não é um valor lógico válido");
@@ -82,7 +76,7 @@ std::optional<double> ComoDouble(const TValorCampoXml& Valor) {
       [](const auto& V) -> std::optional<double> {
         using T = std::decay_t<decltype(V)>;
         if constexpr (std::is_same_v<T, std::string>) {
-          const std::string A = Apara(V);
+          const std::string A = Utf8::Apara(V);
           double R = 0;
           const auto [Fim, Erro] = std::from_chars(A.data(), A.data() + A.size(), R);
           if (A.empty() || Erro != std::errc() || Fim != A.data() + A.size()) return std::nullopt;
@@ -105,7 +99,7 @@ std::string ComoInteiro(const TValorCampoXml& Valor) {
       return "0";
     return std::to_string(static_cast<Inteiro>(*D));
   }
-  const std::string T = Apara(ComoTexto(Valor));
+  const std::string T = Utf8::Apara(ComoTexto(Valor));
   Inteiro R = 0;
   const auto [Fim, Erro] = std::from_chars(T.data(), T.data() + T.size(), R);
   if (T.empty() || Erro != std::errc() || Fim != T.data() + T.size()) return "0";
@@ -135,11 +129,6 @@ int CasasDoCodigo(TipoCampoXml Tipo) {
 }
 
 bool EhDecimal(TipoCampoXml Tipo) { return Tipo >= tcxDecimal2 && Tipo <= tcxDecimal10; }
-
-void Substitui(std::string& T, std::string_view De, std::string_view Para) {
-  for (size_t P = T.find(De); P != std::string::npos; P = T.find(De, P + Para.size()))
-    T.replace(P, De.size(), Para);
-}
 
 }  // namespace
 
@@ -193,14 +182,14 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
                                         bool ParseTexto, std::string Atributo) {
   if (Ocorrencias < 0) return {};
   TVEZuXmlWriterOptions& Opcoes = PegaOpcoes();
-  ID = Apara(ID);
-  Tag = Apara(Tag);
-  Atributo = Apara(Atributo);
+  ID = Utf8::Apara(ID);
+  Tag = Utf8::Apara(Tag);
+  Atributo = Utf8::Apara(Atributo);
   std::string Texto;
   bool Vazio = false;
   switch (Tipo) {
     case tcxTexto:
-      Texto = Apara(ComoTexto(Valor));
+      Texto = Utf8::Apara(ComoTexto(Valor));
       Vazio = Texto.empty();
       break;
     case tcxInteiro:
@@ -235,7 +224,7 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
       break;
     }
     case tcxSoNumeros:
-      Texto = Apara(ComoTexto(Valor));
+      Texto = Utf8::Apara(ComoTexto(Valor));
       Vazio = Texto.empty();
       if (!VerificaSomenteDigitos(Texto)) AdicionaAlerta(ID, Tag, Descricao, "Conteúdo inválido");
       break;
@@ -250,7 +239,7 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
       Vazio = Texto.empty();
       break;
     case tcxTextoNumerico:
-      Texto = Apara(ComoTexto(Valor));
+      Texto = Utf8::Apara(ComoTexto(Valor));
       Vazio = Texto.empty();
       Texto = PreencheEsquerda(Texto, Min);
       break;
@@ -294,8 +283,8 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
     No.DefineTexto(Texto);
   if (!Atributo.empty()) {
     const size_t Igual = Atributo.find('=');
-    No.DefineAtributo(Apara(Atributo.substr(0, Igual)),
-                      Igual == std::string::npos ? std::string() : Apara(Atributo.substr(Igual + 1)));
+    No.DefineAtributo(Utf8::Apara(Atributo.substr(0, Igual)),
+                      Igual == std::string::npos ? std::string() : Utf8::Apara(Atributo.substr(Igual + 1)));
   }
   return No;
 }
@@ -303,7 +292,7 @@ TElementoXml TVEZuXmlWriter::AdicionaNo(TipoCampoXml Tipo, std::string ID, std::
 TElementoXml TVEZuXmlWriter::GeraCnpjCpf(const std::string& IdCnpj, const std::string& IdCpf,
                                          const std::string& Documento, bool Obrigatorio,
                                          bool PreencheZeros) {
-  std::string Digitos = SomenteDigitos(Apara(Documento));
+  std::string Digitos = SomenteDigitos(Utf8::Apara(Documento));
   size_t N = Digitos.size();
   const int Ocorrencia = Obrigatorio ? 1 : 0;
   TElementoXml R;
@@ -335,12 +324,12 @@ TElementoXml TVEZuXmlWriter::GeraCnpjCpf(const std::string& IdCnpj, const std::s
 
 void TVEZuXmlWriter::AdicionaAlerta(const std::string& ID, const std::string& Tag,
                                     const std::string& Descricao, const std::string& Alerta) {
-  if (Apara(Alerta).empty()) return;
+  if (Utf8::Apara(Alerta).empty()) return;
   std::string T = PegaOpcoes().FormatoAlerta;
-  Substitui(T, "%TAG%", Tag);
-  Substitui(T, "%ID%", ID);
-  Substitui(T, "%MSG%", Alerta);
-  Substitui(T, "%DESCRICAO%", Apara(Descricao));
+  TrocaTodos(T, "%TAG%", Tag);
+  TrocaTodos(T, "%ID%", ID);
+  TrocaTodos(T, "%MSG%", Alerta);
+  TrocaTodos(T, "%DESCRICAO%", Utf8::Apara(Descricao));
   ListaDeAlertas.push_back(OcultaSegredos(std::move(T)));
 }
 

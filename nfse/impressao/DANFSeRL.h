@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nfse/core/NFSe.h"
+#include "platform/report/Objetos.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
 
@@ -103,5 +104,13 @@ Rel::TRotulo& Campo(Rel::TContainer& Banda, const std::string& Nome, double X, d
                     double LarguraRotulo, double LarguraValor, const std::string& Rotulo,
                     const std::string& Conteudo);
 }  // namespace TextosDANFSe
+
+// Type sizes, in points, and alignments of the layouts.
+namespace MedidasDANFSe {
+constexpr double Legenda = 6.5;  // captions
+constexpr double Valor = 8;
+constexpr Rel::TAlinhamento Centro = Rel::TAlinhamento::Centro;
+constexpr Rel::TAlinhamento Direita = Rel::TAlinhamento::Direita;
+}  // namespace MedidasDANFSe
 
 }  // namespace NFSe

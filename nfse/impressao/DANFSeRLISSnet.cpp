@@ -11,13 +11,9 @@ namespace {
 
 using namespace DesenhoDFe;
 using namespace TextosDANFSe;
-using Rel::TAlinhamento;
+using namespace MedidasDANFSe;
 
-constexpr double Largura = 745;  // the A4 width inside margins of 6 mm
-constexpr double Legenda = 6.5;
-constexpr double Valor = 8;
-constexpr TAlinhamento Centro = TAlinhamento::Centro;
-constexpr TAlinhamento Direita = TAlinhamento::Direita;
+constexpr double LarguraISSnet = 745;  // the A4 width inside margins of 6 mm
 
 // Currency: "R$ " ahead of the money mask.
 std::string Moeda(double Numero) { return "R$ " + Dinheiro(Numero); }
@@ -53,7 +49,7 @@ TfrlXDANFSeRLISSnet::TfrlXDANFSeRLISSnet(const TNFSe& NFSe, const TVEZuNFSeXDANF
 
 void TfrlXDANFSeRLISSnet::MontaCabecalho() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::CabecalhoPagina, "rlbCabecalho", 78);
-  Caixa(B, 0, 0, Largura, 76);
+  Caixa(B, 0, 0, LarguraISSnet, 76);
   Rel::TImagem& Logo = B.Adiciona<Rel::TImagem>("rliLogo", 4, 4, 110, 68);
   Logo.Centralizada = true;
   Logo.Escalonada = true;
@@ -73,7 +69,7 @@ void TfrlXDANFSeRLISSnet::MontaCabecalho() {
 void TfrlXDANFSeRLISSnet::MontaPrestador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbPrestador", 160);
   const TPrestadorConfig& P = FDANFSe.Prestador;
-  Caixa(B, 0, 0, Largura, 158);
+  Caixa(B, 0, 0, LarguraISSnet, 158);
   Texto(B, "", 4, 2, 400, 12, "Dados do Prestador de Serviço", 9, true);
   Rel::TImagem& Logo = B.Adiciona<Rel::TImagem>("rliPrestLogo", 4, 18, 100, 80);
   Logo.Centralizada = true;
@@ -103,7 +99,7 @@ void TfrlXDANFSeRLISSnet::MontaPrestador() {
 void TfrlXDANFSeRLISSnet::MontaDadosNota() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbDadosNota", 100);
   const TDadosServico& S = FNFSe.Servico;
-  Caixa(B, 0, 0, Largura, 98);
+  Caixa(B, 0, 0, LarguraISSnet, 98);
   Texto(B, "", 4, 2, 400, 12, "Identificação da Nota Fiscal Eletrônica", 9, true);
   const struct {
     double X, Y;
@@ -128,7 +124,7 @@ void TfrlXDANFSeRLISSnet::MontaTomador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbTomador", 145);
   const TDadosTomador& T = FNFSe.Tomador;
   const TTomadorConfig& Op = FDANFSe.Tomador;
-  Caixa(B, 0, 0, Largura, 143);
+  Caixa(B, 0, 0, LarguraISSnet, 143);
   Texto(B, "", 4, 2, 400, 12, "Dados do Tomador de Serviço", 9, true);
   Campo(B, "rllTomaNome", 4, 20, 90, 640, "Nome/Razão Social:", T.RazaoSocial);
   const bool ComNif = !T.IdentificacaoTomador.Nif.empty();
@@ -154,12 +150,12 @@ void TfrlXDANFSeRLISSnet::MontaTomador() {
 void TfrlXDANFSeRLISSnet::MontaServicos() {
   const bool Detalhar = DetalharServico();
   Rel::TBanda& Titulo = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbTituloServicos", 27);
-  Caixa(Titulo, 0, 0, Largura, 25);
+  Caixa(Titulo, 0, 0, LarguraISSnet, 25);
   Texto(Titulo, "", 4, 6, 400, 14, "Descrição dos Serviços", 9, true);
   Rel::TBanda& Itens = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Detalhe, "rlbItens", 26);
   Itens.Visivel = !Detalhar;
   Itens.PodeDividir = true;
-  Memo(Itens, "rlmDescricao", 4, 4, Largura - 8, 18, FNFSe.Servico.Discriminacao, Valor).AutoTamanho = true;
+  Memo(Itens, "rlmDescricao", 4, 4, LarguraISSnet - 8, 18, FNFSe.Servico.Discriminacao, Valor).AutoTamanho = true;
 
   Rel::TSubDetalhe& Sub = RLNFSe.AdicionaSubDetalhe("subItens");
   Sub.Visivel = Detalhar;
@@ -193,18 +189,19 @@ void TfrlXDANFSeRLISSnet::MontaValores() {
   const std::string Aviso = AvisoAmbiente();
   Rel::TBanda& Construcao = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbConstrucao", 50);
   Construcao.Visivel = !Obra.CodigoObra.empty() || !Obra.Art.empty() || !Aviso.empty();
-  Caixa(Construcao, 0, 0, Largura, 48);
+  Caixa(Construcao, 0, 0, LarguraISSnet, 48);
   Texto(Construcao, "", 4, 2, 300, 12, "Construção Civil", 9, true);
   Campo(Construcao, "rllCodigoObra", 4, 16, 75, 250, "Código da Obra:", Obra.CodigoObra);
   Campo(Construcao, "rllCodigoArt", 380, 16, 60, 300, "Código ART:", Obra.Art);
-  Rel::TRotulo& Msg = Texto(Construcao, "rllMsgTeste", 0, 31, Largura, 16, Aviso, 12, true, Centro);
+  Rel::TRotulo& Msg =
+      Texto(Construcao, "rllMsgTeste", 0, 31, LarguraISSnet, 16, Aviso, 12, true, Centro);
   Msg.Fonte.Cor = Rel::Cor(0xFF, 0, 0);
   Msg.Visivel = !Aviso.empty();
 
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbValores", 130);
   const TDadosServico& S = FNFSe.Servico;
   const TValores& V = S.Valores;
-  Caixa(B, 0, 0, Largura, 128);
+  Caixa(B, 0, 0, LarguraISSnet, 128);
   Texto(B, "", 4, 2, 300, 12, "Detalhamento dos Tributos", 9, true);
   const struct {
     const char* Nome;
@@ -232,7 +229,7 @@ void TfrlXDANFSeRLISSnet::MontaValores() {
       {"rllValorIssRetido", "Valor ISSQN Retido", Moeda(V.ValorIssRetido)},
       {"rllValorLiquido", "Valor Líquido da Nota Fiscal", Moeda(V.ValorLiquidoNfse)},
   };
-  constexpr double Coluna = Largura / 5;
+  constexpr double Coluna = LarguraISSnet / 5;
   for (int I = 0; I < 20; ++I) {
     const double X = (I % 5) * Coluna;
     const double Y = 16 + (I / 5) * 28;
@@ -244,18 +241,19 @@ void TfrlXDANFSeRLISSnet::MontaValores() {
 
 void TfrlXDANFSeRLISSnet::MontaRodape() {
   Rel::TBanda& Adicionais = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbAdicionais", 50);
-  Caixa(Adicionais, 0, 0, Largura, 48);
+  Caixa(Adicionais, 0, 0, LarguraISSnet, 48);
   Texto(Adicionais, "", 4, 2, 300, 12, "Informações Adicionais", 9, true);
-  Memo(Adicionais, "rmlOutrasInformacoes", 4, 16, Largura - 8, 30,
+  Memo(Adicionais, "rmlOutrasInformacoes", 4, 16, LarguraISSnet - 8, 30,
        OutrasInformacoes(FQuebraDeLinha, false, false), Valor)
       .AutoTamanho = true;
 
   Rel::TBanda& Linha = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "RLBand1", 23);
   Texto(Linha, "rllDataHoraImpressao", 4, 1, 450, 10, LinhaImpressao(), Legenda);
-  Texto(Linha, "rllSistema", 400, 1, Largura - 404, 10, LinhaSistema(), Legenda, false, Direita);
-  Texto(Linha, "rllSite", 4, 12, Largura - 8, 10, FDANFSe.Site, Legenda);
+  Texto(Linha, "rllSistema", 400, 1, LarguraISSnet - 404, 10, LinhaSistema(), Legenda, false,
+        Direita);
+  Texto(Linha, "rllSite", 4, 12, LarguraISSnet - 8, 10, FDANFSe.Site, Legenda);
 
-  MontaCanhoto(Largura);
+  MontaCanhoto(LarguraISSnet);
 }
 
 }  // namespace NFSe

@@ -11,13 +11,10 @@ namespace {
 
 using namespace DesenhoDFe;
 using namespace TextosDANFSe;
+using namespace MedidasDANFSe;
 using Rel::TAlinhamento;
 
-constexpr double Largura = 751;  // the A4 width inside margins of 6 and 5.1 mm
-constexpr double Legenda = 6.5;  // caption size, points
-constexpr double Valor = 8;
-constexpr TAlinhamento Centro = TAlinhamento::Centro;
-constexpr TAlinhamento Direita = TAlinhamento::Direita;
+constexpr double LarguraRetrato = 751;  // the A4 width inside margins of 6 and 5.1 mm
 
 
 }  // namespace
@@ -37,7 +34,7 @@ TfrlXDANFSeRLRetrato::TfrlXDANFSeRLRetrato(const TNFSe& NFSe, const TVEZuNFSeXDA
 
 void TfrlXDANFSeRLRetrato::MontaCabecalho() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::CabecalhoPagina, "rlbCabecalho", 219);
-  Caixa(B, 0, 0, Largura, 212);
+  Caixa(B, 0, 0, LarguraRetrato, 212);
   Rel::TImagem& Logo = B.Adiciona<Rel::TImagem>("rliLogo", 4, 4, 150, 100);
   Logo.Centralizada = true;
   Logo.Escalonada = true;
@@ -45,7 +42,7 @@ void TfrlXDANFSeRLRetrato::MontaCabecalho() {
   Memo(B, "rlmPrefeitura", 160, 4, 440, 62, TrocaQuebra(FDANFSe.Prefeitura, ";"), 10, true, Centro);
   Texto(B, "", 160, 72, 440, 18, "Nota Fiscal de Serviço Eletrônica - NFS-e", 11, true, Centro);
 
-  Caixa(B, 604, 0, Largura - 604, 106);
+  Caixa(B, 604, 0, LarguraRetrato - 604, 106);
   Texto(B, "", 608, 4, 140, 10, "Número da Nota", Legenda, true);
   Texto(B, "rllNumNF0", 608, 15, 140, 16, OnzeDigitos(FNFSe.Numero), 10, true);
   Texto(B, "", 608, 36, 140, 10, "Data e Hora de Emissão", Legenda, true);
@@ -57,7 +54,7 @@ void TfrlXDANFSeRLRetrato::MontaCabecalho() {
   Pagina.Info = Rel::TTipoInfo::PaginaDeTotal;
   Pagina.Fonte.Tamanho = Valor;
 
-  Rel::TLinha& Linha = B.Adiciona<Rel::TLinha>("", 0, 108, Largura, 1);
+  Rel::TLinha& Linha = B.Adiciona<Rel::TLinha>("", 0, 108, LarguraRetrato, 1);
   Linha.Orientacao = Rel::TOrientacaoLinha::Horizontal;
   Campo(B, "rllCompetencia", 4, 114, 70, 160, "Competência:", Competencia(FNFSe.Competencia));
   const TIdentificacaoRps& Rps = FNFSe.IdentificacaoRps;
@@ -77,8 +74,8 @@ void TfrlXDANFSeRLRetrato::MontaCabecalho() {
 void TfrlXDANFSeRLRetrato::MontaPrestador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbPrestador", 104);
   const TPrestadorConfig& P = FDANFSe.Prestador;
-  Caixa(B, 0, 0, Largura, 102);
-  Texto(B, "", 0, 2, Largura, 14, "PRESTADOR DE SERVIÇOS", 9, true, Centro);
+  Caixa(B, 0, 0, LarguraRetrato, 102);
+  Texto(B, "", 0, 2, LarguraRetrato, 14, "PRESTADOR DE SERVIÇOS", 9, true, Centro);
   Rel::TImagem& Logo = B.Adiciona<Rel::TImagem>("rliPrestLogo", 4, 18, 100, 80);
   Logo.Centralizada = true;
   Logo.Escalonada = true;
@@ -94,8 +91,8 @@ void TfrlXDANFSeRLRetrato::MontaTomador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbTomador", 102);
   const TDadosTomador& T = FNFSe.Tomador;
   const TTomadorConfig& Op = FDANFSe.Tomador;
-  Caixa(B, 0, 0, Largura, 100);
-  Texto(B, "", 0, 2, Largura, 14, "TOMADOR DE SERVIÇOS", 9, true, Centro);
+  Caixa(B, 0, 0, LarguraRetrato, 100);
+  Texto(B, "", 0, 2, LarguraRetrato, 14, "TOMADOR DE SERVIÇOS", 9, true, Centro);
   Campo(B, "rllTomaNome", 4, 18, 90, 650, "Nome/Razão Social:", T.RazaoSocial);
   const bool ComNif = !T.IdentificacaoTomador.Nif.empty();
   Campo(B, "rllTomaCNPJ", 4, 32, 50, 180, ComNif ? "NIF:" : "CPF/CNPJ:",
@@ -120,12 +117,12 @@ void TfrlXDANFSeRLRetrato::MontaServicos() {
   const bool Detalhar = DetalharServico();
   Rel::TBanda& Titulo = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbDiscriminacao", 18);
   Titulo.Visivel = !Detalhar;
-  Caixa(Titulo, 0, 0, Largura, 18);
-  Texto(Titulo, "", 0, 3, Largura, 12, "DISCRIMINAÇÃO DOS SERVIÇOS", 9, true, Centro);
+  Caixa(Titulo, 0, 0, LarguraRetrato, 18);
+  Texto(Titulo, "", 0, 3, LarguraRetrato, 12, "DISCRIMINAÇÃO DOS SERVIÇOS", 9, true, Centro);
   Rel::TBanda& Itens = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Detalhe, "rlbItens", 20);
   Itens.Visivel = !Detalhar;
   Itens.PodeDividir = true;
-  Rel::TMemo& Discriminacao = Memo(Itens, "rlmDescricao", 4, 3, Largura - 8, 14,
+  Rel::TMemo& Discriminacao = Memo(Itens, "rlmDescricao", 4, 3, LarguraRetrato - 8, 14,
                                    FNFSe.Servico.Discriminacao, Valor);
   Discriminacao.AutoTamanho = true;
 
@@ -134,7 +131,7 @@ void TfrlXDANFSeRLRetrato::MontaServicos() {
   const TItemServicoCollection& Lista = FNFSe.Servico.ItemServico;
   Sub.Registros = [&Lista] { return static_cast<int>(Lista.Count()); };
   Rel::TBanda& Cabecalho = Sub.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbHeaderItens", 18);
-  Caixa(Cabecalho, 0, 0, Largura, 18);
+  Caixa(Cabecalho, 0, 0, LarguraRetrato, 18);
   const struct {
     double X, L;
     const char* Rotulo;
@@ -164,13 +161,13 @@ void TfrlXDANFSeRLRetrato::MontaValores() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbISSQN", 366);
   const TDadosServico& S = FNFSe.Servico;
   const TValores& V = S.Valores;
-  Caixa(B, 0, 0, Largura, 366);
+  Caixa(B, 0, 0, LarguraRetrato, 366);
 
   Rel::TRotulo& RotuloServico = Texto(B, "rllCodigoServico", 4, 2, 300, 10, "Código do Serviço:", Legenda, true);
-  Rel::TMemo& MemoServico = Memo(B, "rlmCodServico", 4, 13, Largura - 8, 24, "", Valor);
+  Rel::TMemo& MemoServico = Memo(B, "rlmCodServico", 4, 13, LarguraRetrato - 8, 24, "", Valor);
   Rel::TRotulo& RotuloTributacao = Texto(B, "rllCodTributacaoMunicipio", 4, 40, 300, 10,
                                          "Código de Tributação do Município:", Legenda, true);
-  Rel::TMemo& MemoTributacao = Memo(B, "rlmCodTributacaoMunicipio", 4, 51, Largura - 8, 22, "", Valor);
+  Rel::TMemo& MemoTributacao = Memo(B, "rlmCodTributacaoMunicipio", 4, 51, LarguraRetrato - 8, 22, "", Valor);
   RotuloServico.Visivel = RotuloTributacao.Visivel = MemoTributacao.Visivel = false;
   if (S.xItemListaServico.empty() && S.ItemServico.Count() > 0) {
     RotuloServico.Visivel = true;
@@ -201,17 +198,17 @@ void TfrlXDANFSeRLRetrato::MontaValores() {
   const TDadosConstrucaoCivil& Obra = FNFSe.ConstrucaoCivil;
   const bool ComObra = !Obra.CodigoObra.empty() || !Obra.Art.empty();
   std::vector<Rel::TObjeto*> DaObra{
-      &Texto(B, "rllConstrucao", 0, 76, Largura, 12, "DETALHAMENTO ESPECIFICO DA CONSTRUÇÃO CIVIL", 8, true,
+      &Texto(B, "rllConstrucao", 0, 76, LarguraRetrato, 12, "DETALHAMENTO ESPECIFICO DA CONSTRUÇÃO CIVIL", 8, true,
              Centro),
-      &B.Adiciona<Rel::TLinha>("rlsLinhaObra", 0, 90, Largura, 1)};
+      &B.Adiciona<Rel::TLinha>("rlsLinhaObra", 0, 90, LarguraRetrato, 1)};
   DaObra.push_back(&Campo(B, "rllCodigoObra", 4, 94, 75, 290, "Código da Obra:", Obra.CodigoObra));
   DaObra.push_back(B.Procura("rllCodigoObraRotulo"));
   DaObra.push_back(&Campo(B, "rllCodigoArt", 380, 94, 60, 300, "Código ART:", Obra.Art));
   DaObra.push_back(B.Procura("rllCodigoArtRotulo"));
   for (Rel::TObjeto* O : DaObra) O->Visivel = ComObra;
 
-  B.Adiciona<Rel::TLinha>("", 0, 110, Largura, 1);
-  Texto(B, "", 0, 113, Largura, 12, "TRIBUTOS FEDERAIS", 8, true, Centro);
+  B.Adiciona<Rel::TLinha>("", 0, 110, LarguraRetrato, 1);
+  Texto(B, "", 0, 113, LarguraRetrato, 12, "TRIBUTOS FEDERAIS", 8, true, Centro);
   const struct {
     const char* Nome;
     const char* Rotulo;
@@ -222,22 +219,22 @@ void TfrlXDANFSeRLRetrato::MontaValores() {
                   {"rllValorINSS", "INSS (R$)", V.ValorInss},
                   {"rllValorCSLL", "CSLL (R$)", V.ValorCsll}};
   for (int I = 0; I < 5; ++I) {
-    const double X = I * (Largura / 5);
-    Caixa(B, X, 128, Largura / 5, 28);
-    Texto(B, "", X + 4, 130, Largura / 5 - 8, 10, Federais[I].Rotulo, Legenda, true);
-    Texto(B, Federais[I].Nome, X + 4, 142, Largura / 5 - 8, 12, Dinheiro(Federais[I].Numero), Valor, false,
+    const double X = I * (LarguraRetrato / 5);
+    Caixa(B, X, 128, LarguraRetrato / 5, 28);
+    Texto(B, "", X + 4, 130, LarguraRetrato / 5 - 8, 10, Federais[I].Rotulo, Legenda, true);
+    Texto(B, Federais[I].Nome, X + 4, 142, LarguraRetrato / 5 - 8, 12, Dinheiro(Federais[I].Numero), Valor, false,
           Direita);
   }
 
-  const double Coluna = Largura / 3;
+  const double Coluna = LarguraRetrato / 3;
   const auto Linhas = [&B](double X, const std::string& Titulo,
                            const std::vector<std::pair<std::string, std::string>>& Pares) {
-    Caixa(B, X, 158, Largura / 3, 172);
-    Texto(B, "", X + 2, 160, Largura / 3 - 4, 12, Titulo, 7, true, Centro);
+    Caixa(B, X, 158, LarguraRetrato / 3, 172);
+    Texto(B, "", X + 2, 160, LarguraRetrato / 3 - 4, 12, Titulo, 7, true, Centro);
     double Y = 176;
     for (const auto& [Rotulo, Conteudo] : Pares) {
       Texto(B, "", X + 4, Y, 150, 12, Rotulo, Legenda, true);
-      Texto(B, "", X + 150, Y, Largura / 3 - 154, 12, Conteudo, Valor, false, Direita);
+      Texto(B, "", X + 150, Y, LarguraRetrato / 3 - 154, 12, Conteudo, Valor, false, Direita);
       Y += 21;
     }
   };
@@ -279,19 +276,19 @@ void TfrlXDANFSeRLRetrato::MontaValores() {
         Valor)
       .Visivel = !Nacional;
 
-  Texto(B, "rllValorTotal", 4, 333, Largura - 8, 14, "VALOR TOTAL DA NOTA = R$ " + Dinheiro(V.ValorTotalNotaFiscal),
+  Texto(B, "rllValorTotal", 4, 333, LarguraRetrato - 8, 14, "VALOR TOTAL DA NOTA = R$ " + Dinheiro(V.ValorTotalNotaFiscal),
         10, true, Direita);
   const std::string Aviso = AvisoAmbiente();
-  Rel::TRotulo& Msg = Texto(B, "rllMsgTeste", 0, 348, Largura, 16, Aviso, 12, true, Centro);
+  Rel::TRotulo& Msg = Texto(B, "rllMsgTeste", 0, 348, LarguraRetrato, 16, Aviso, 12, true, Centro);
   Msg.Fonte.Cor = Rel::Cor(0xFF, 0, 0);
   Msg.Visivel = !Aviso.empty();
 }
 
 void TfrlXDANFSeRLRetrato::MontaOutrasInformacoes() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rbOutrasInformacoes", 40);
-  Rel::TCaixa& Moldura = Caixa(B, 0, 0, Largura, 40);
+  Rel::TCaixa& Moldura = Caixa(B, 0, 0, LarguraRetrato, 40);
   Texto(B, "", 4, 2, 300, 10, "OUTRAS INFORMAÇÕES", Legenda, true);
-  Rel::TMemo& Outras = Memo(B, "rmlOutrasInformacoes", 4, 14, Largura - 8, 24,
+  Rel::TMemo& Outras = Memo(B, "rmlOutrasInformacoes", 4, 14, LarguraRetrato - 8, 24,
                             OutrasInformacoes(FQuebraDeLinha, true, false), Valor);
   Outras.AutoTamanho = true;
   if (!FNFSe.Link.empty()) {
@@ -308,9 +305,10 @@ void TfrlXDANFSeRLRetrato::MontaOutrasInformacoes() {
 void TfrlXDANFSeRLRetrato::MontaRodape() {
   Rel::TBanda& Linha = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "RLBand1", 18);
   Texto(Linha, "rllDataHoraImpressao", 4, 3, 450, 12, LinhaImpressao(), Legenda);
-  Texto(Linha, "rllSistema", 400, 3, Largura - 404, 12, LinhaSistema(), Legenda, false, Direita);
+  Texto(Linha, "rllSistema", 400, 3, LarguraRetrato - 404, 12, LinhaSistema(), Legenda, false,
+        Direita);
 
-  MontaCanhoto(Largura);
+  MontaCanhoto(LarguraRetrato);
 }
 
 }  // namespace NFSe

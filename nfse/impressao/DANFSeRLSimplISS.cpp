@@ -12,13 +12,10 @@ namespace {
 
 using namespace DesenhoDFe;
 using namespace TextosDANFSe;
+using namespace MedidasDANFSe;
 using Rel::TAlinhamento;
 
-constexpr double Largura = 751;  // the A4 width inside margins of 6 and 5.1 mm
-constexpr double Legenda = 6.5;
-constexpr double Valor = 8;
-constexpr TAlinhamento Centro = TAlinhamento::Centro;
-constexpr TAlinhamento Direita = TAlinhamento::Direita;
+constexpr double LarguraSimplISS = 751;  // the A4 width inside margins of 6 and 5.1 mm
 
 std::string Recolhimento(TnfseSituacaoTributaria Situacao) {
   switch (Situacao) {
@@ -45,7 +42,7 @@ TfrlXDANFSeRLSimplISS::TfrlXDANFSeRLSimplISS(const TNFSe& NFSe, const TVEZuNFSeX
 
 void TfrlXDANFSeRLSimplISS::MontaCabecalho() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::CabecalhoPagina, "rlbCabecalho", 97);
-  Caixa(B, 0, 0, Largura, 80);
+  Caixa(B, 0, 0, LarguraSimplISS, 80);
   Rel::TImagem& Logo = B.Adiciona<Rel::TImagem>("rliLogo", 4, 4, 110, 72);
   Logo.Centralizada = true;
   Logo.Escalonada = true;
@@ -56,13 +53,13 @@ void TfrlXDANFSeRLSimplISS::MontaCabecalho() {
   Campo(B, "rllSerie", 530, 20, 100, 115, "Série:", "E");
   Campo(B, "rllEmissao", 530, 36, 100, 115, "Data Emissão:", FormatDateTime("dd/mm/yyyy hh:nn", FNFSe.DataEmissao));
   Campo(B, "rllCodVerificacao", 530, 52, 100, 115, "Certificação:", FNFSe.CodigoVerificacao);
-  Texto(B, "", 0, 83, Largura, 12, "DADOS DO PRESTADOR", 9, true, Centro);
+  Texto(B, "", 0, 83, LarguraSimplISS, 12, "DADOS DO PRESTADOR", 9, true, Centro);
 }
 
 void TfrlXDANFSeRLSimplISS::MontaPrestador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbPrestador", 81);
   const TPrestadorConfig& P = FDANFSe.Prestador;
-  Caixa(B, 0, 0, Largura, 79);
+  Caixa(B, 0, 0, LarguraSimplISS, 79);
   Campo(B, "rllPrestNome", 4, 3, 90, 650, "Nome/Razão Social:", P.RazaoSocial);
   Campo(B, "rllPrestNomeFantasia", 4, 18, 90, 650, "Nome Fantasia:", P.NomeFantasia);
   Campo(B, "rllPrestCNPJ", 4, 33, 50, 180, "CPF/CNPJ:", FormataCnpjOuCpf(P.CNPJ));
@@ -84,8 +81,8 @@ void TfrlXDANFSeRLSimplISS::MontaTomador() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbTomador", 84);
   const TDadosTomador& T = FNFSe.Tomador;
   const TTomadorConfig& Op = FDANFSe.Tomador;
-  Caixa(B, 0, 0, Largura, 82);
-  Texto(B, "", 0, 2, Largura, 12, "DADOS DO TOMADOR", 9, true, Centro);
+  Caixa(B, 0, 0, LarguraSimplISS, 82);
+  Texto(B, "", 0, 2, LarguraSimplISS, 12, "DADOS DO TOMADOR", 9, true, Centro);
   Campo(B, "rllTomaNome", 4, 16, 90, 650, "Nome/Razão Social:", T.RazaoSocial);
   Campo(B, "rllTomaCNPJ", 4, 30, 50, 180, "CPF/CNPJ:", DocumentoTomadorPorTamanho());
   Campo(B, "rllTomaInscMunicipal", 260, 30, 90, 150, "Inscrição Municipal:",
@@ -107,11 +104,11 @@ void TfrlXDANFSeRLSimplISS::MontaTomador() {
 void TfrlXDANFSeRLSimplISS::MontaServicos() {
   const bool Detalhar = DetalharServico();
   Rel::TBanda& Discriminacao = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Titulo, "rlbDiscriminacao", 206);
-  Caixa(Discriminacao, 0, 0, Largura, 204);
-  Texto(Discriminacao, "", 0, 2, Largura, 12, "DISCRIMINAÇÃO DO SERVIÇO", 9, true, Centro);
-  Memo(Discriminacao, "rlmDescricao", 4, 16, Largura - 8, 160, Detalhar ? "" : FNFSe.Servico.Discriminacao, Valor);
+  Caixa(Discriminacao, 0, 0, LarguraSimplISS, 204);
+  Texto(Discriminacao, "", 0, 2, LarguraSimplISS, 12, "DISCRIMINAÇÃO DO SERVIÇO", 9, true, Centro);
+  Memo(Discriminacao, "rlmDescricao", 4, 16, LarguraSimplISS - 8, 160, Detalhar ? "" : FNFSe.Servico.Discriminacao, Valor);
   const std::string Aviso = AvisoAmbiente();
-  Rel::TRotulo& Msg = Texto(Discriminacao, "rllMsgTeste", 0, 182, Largura, 16, Aviso, 12, true, Centro);
+  Rel::TRotulo& Msg = Texto(Discriminacao, "rllMsgTeste", 0, 182, LarguraSimplISS, 16, Aviso, 12, true, Centro);
   Msg.Fonte.Cor = Rel::Cor(0xFF, 0, 0);
   Msg.Visivel = !Aviso.empty();
 
@@ -156,7 +153,7 @@ void TfrlXDANFSeRLSimplISS::MontaValores() {
   const TDadosConstrucaoCivil& Obra = FNFSe.ConstrucaoCivil;
   const bool ComObra = !Obra.CodigoObra.empty() || !Obra.Art.empty();
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbValores", ComObra ? 272 : 240);
-  Caixa(B, 0, 0, Largura, 238);
+  Caixa(B, 0, 0, LarguraSimplISS, 238);
 
   const struct {
     const char* Nome;
@@ -180,7 +177,7 @@ void TfrlXDANFSeRLSimplISS::MontaValores() {
       {"rllOutrasRetencoes", "Outras Retenções", Dinheiro(V.OutrasRetencoes)},
       {"rllValorLiquido", "VALOR LÍQUIDO DA NOTA", Dinheiro(V.ValorLiquidoNfse)},
   };
-  constexpr double Coluna = Largura / 8;
+  constexpr double Coluna = LarguraSimplISS / 8;
   for (int I = 0; I < 16; ++I) {
     const double X = (I % 8) * Coluna;
     const double Y = 2 + (I / 8) * 34;
@@ -232,9 +229,9 @@ void TfrlXDANFSeRLSimplISS::MontaValores() {
   Pagina.Fonte.Tamanho = Legenda;
 
   const std::vector<Rel::TObjeto*> DaObra{
-      &Texto(B, "rllConstrucao", 0, 242, Largura, 12, "DETALHAMENTO ESPECIFICO DA CONSTRUÇÃO CIVIL", 8, true,
+      &Texto(B, "rllConstrucao", 0, 242, LarguraSimplISS, 12, "DETALHAMENTO ESPECIFICO DA CONSTRUÇÃO CIVIL", 8, true,
              Centro),
-      &B.Adiciona<Rel::TLinha>("rlsLinhaObra", 0, 255, Largura, 1),
+      &B.Adiciona<Rel::TLinha>("rlsLinhaObra", 0, 255, LarguraSimplISS, 1),
       &Campo(B, "rllCodigoObra", 4, 258, 75, 290, "Código da Obra:", Obra.CodigoObra),
       B.Procura("rllCodigoObraRotulo"),
       &Campo(B, "rllCodigoArt", 380, 258, 60, 300, "Código ART:", Obra.Art),
@@ -246,7 +243,7 @@ void TfrlXDANFSeRLSimplISS::MontaRodape() {
   Rel::TBanda& B = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbObservacoes", 19);
   Texto(B, "", 4, 2, 80, 12, "Observações:", Legenda, true);
   Rel::TMemo& Observacoes =
-      Memo(B, "rmlOutrasInformacoes", 84, 2, Largura - 88, 14, OutrasInformacoes(FQuebraDeLinha, false, true), Valor);
+      Memo(B, "rmlOutrasInformacoes", 84, 2, LarguraSimplISS - 88, 14, OutrasInformacoes(FQuebraDeLinha, false, true), Valor);
   Observacoes.AutoTamanho = true;
   if (!FNFSe.Link.empty()) {
     Observacoes.Largura = 643 - 84;
@@ -258,14 +255,14 @@ void TfrlXDANFSeRLSimplISS::MontaRodape() {
 
   Rel::TBanda& Canhoto = RLNFSe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbCanhoto", 73);
   Canhoto.Visivel = FDANFSe.ImprimeCanhoto;
-  Caixa(Canhoto, 0, 2, Largura, 70);
+  Caixa(Canhoto, 0, 2, LarguraSimplISS, 70);
   Texto(Canhoto, "rllPrestNomeEnt", 4, 5, 590, 12, "Recebi(emos) de " + FDANFSe.Prestador.RazaoSocial, Valor, true);
   Texto(Canhoto, "", 4, 18, 590, 12, "os serviços constantes da Nota Fiscal de Serviço Eletrônica.", Valor);
   Texto(Canhoto, "", 4, 36, 100, 10, "Data", Legenda, true);
   Texto(Canhoto, "", 4, 50, 200, 12, "_______ / _______ / __________", Valor);
   Canhoto.Adiciona<Rel::TLinha>("", 240, 50, 300, 1);
   Texto(Canhoto, "", 240, 52, 300, 10, "Assinatura do Recebedor", Legenda, false, Centro);
-  Caixa(Canhoto, 600, 2, Largura - 600, 70);
+  Caixa(Canhoto, 600, 2, LarguraSimplISS - 600, 70);
   Texto(Canhoto, "", 604, 5, 143, 10, "NÚMERO DA NOTA FISCAL", Legenda, true, Centro);
   Texto(Canhoto, "rllNumNF0Ent", 604, 17, 143, 14, OnzeDigitos(FNFSe.Numero), 10, true, Centro);
   Texto(Canhoto, "", 604, 36, 143, 10, "Certificação", Legenda, true, Centro);

@@ -43,10 +43,6 @@ std::string Elemento(const std::string& Nome, const std::string& Valor) {
   return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 std::vector<std::string> Linhas(std::string Texto) {
   TrocaTodos(Texto, "\r\n", "\n");
   std::vector<std::string> R;
@@ -292,12 +288,12 @@ void TVEZuNFSeProviderISSBarueri::LeMensagensRetorno(TElementoXml No,
                                                      TNFSeWebserviceResponse& Resposta) {
   const TElementoXml Lista = No.FilhoLocal("ListaMensagemRetorno");
   if (!Lista) return;
-  const std::string Codigo = Texto(Lista, "Codigo");
+  const std::string Codigo = TextoDoFilho(Lista, "Codigo");
   if (Codigo == "OK200") return;
   TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
   Erro.Codigo = Codigo;
-  Erro.Descricao = Texto(Lista, "Mensagem");
-  Erro.Correcao = Texto(Lista, "Correcao");
+  Erro.Descricao = TextoDoFilho(Lista, "Mensagem");
+  Erro.Correcao = TextoDoFilho(Lista, "Correcao");
 }
 
 std::optional<TArvoreXml> TVEZuNFSeProviderISSBarueri::LeRetorno(
@@ -318,7 +314,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoRemessa(TNFSeWebserviceResponse& R
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
     Resposta.Data = Agora();
-    Resposta.Protocolo = Texto(Doc->Raiz(), "ProtocoloRemessa");
+    Resposta.Protocolo = TextoDoFilho(Doc->Raiz(), "ProtocoloRemessa");
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);
   }
@@ -344,12 +340,12 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaSituacao(
       return;
     }
     const TValorCampoXml Envio =
-        LeConteudoTipado("DataEnvioArq", Texto(Lista, "DataEnvioArq"), tcxDataHora);
+        LeConteudoTipado("DataEnvioArq", TextoDoFilho(Lista, "DataEnvioArq"), tcxDataHora);
     const TDataHoraCampoXml* Data = std::get_if<TDataHoraCampoXml>(&Envio);
     Resposta.Data = Data ? Data->Valor : 0;
-    Resposta.NumeroRps = Texto(Lista, "CodigoRemessa");
-    Resposta.Protocolo = Texto(Lista, "NomeArqRetorno");
-    Resposta.Situacao = Texto(Lista, "SituacaoArq");
+    Resposta.NumeroRps = TextoDoFilho(Lista, "CodigoRemessa");
+    Resposta.Protocolo = TextoDoFilho(Lista, "NomeArqRetorno");
+    Resposta.Situacao = TextoDoFilho(Lista, "SituacaoArq");
     bool Ok = false;
     Resposta.DescSituacao =
         DescreveSituacaoLoteRps(DecodificaSituacaoLoteRps(Ok, Resposta.Situacao));
@@ -372,7 +368,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaLoteRps(
   try {
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
-    const std::string Base64 = Texto(Doc->Raiz(), "ArquivoRPSBase64");
+    const std::string Base64 = TextoDoFilho(Doc->Raiz(), "ArquivoRPSBase64");
     if (Base64.empty()) {
       AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
       Resposta.Sucesso = false;
@@ -443,7 +439,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaNFSeServicoTomado(
     }
     for (const TElementoXml& Composta : Compostas) {
       const std::string Numero =
-          Texto(Composta.FilhoLocal("Nfe").FilhoLocal("InfNFe"), "NumeroNfe");
+          TextoDoFilho(Composta.FilhoLocal("Nfe").FilhoLocal("InfNFe"), "NumeroNfe");
       SalvaArquivoNFSe(CarregaNotaXml(Notas.BuscaPorNumeroNFSe(Numero), Composta.XmlExterno()));
     }
   } catch (const std::exception& E) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
@@ -16,19 +17,15 @@ namespace NFSe {
 
 namespace {
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 // An empty text reads as the integer 0.
 double Decimal(TElementoXml Pai, const char* Nome) {
-  const TValorCampoXml Valor = LeConteudoTipado(Nome, Texto(Pai, Nome), tcxDecimal2);
+  const TValorCampoXml Valor = LeConteudoTipado(Nome, TextoDoFilho(Pai, Nome), tcxDecimal2);
   const double* Lido = std::get_if<double>(&Valor);
   return Lido ? *Lido : 0;
 }
 
 TDateTime DataHora(TElementoXml Pai, const char* Nome) {
-  const TValorCampoXml Valor = LeConteudoTipado(Nome, Texto(Pai, Nome), tcxDataHora);
+  const TValorCampoXml Valor = LeConteudoTipado(Nome, TextoDoFilho(Pai, Nome), tcxDataHora);
   const TDataHoraCampoXml* Lida = std::get_if<TDataHoraCampoXml>(&Valor);
   return Lida ? Lida->Valor : 0;
 }
@@ -111,9 +108,9 @@ void TNFSeR_ISSBarueri::LeInfNfe(TElementoXml No) {
   TDadosServico& S = N.Servico;
   TValores& V = S.Valores;
   N.SituacaoNfse = TStatusNFSe::snNormal;
-  N.Numero = Texto(No, "NumeroNfe");
-  N.SeriePrestacao = Texto(No, "SerieNfe");
-  N.CodigoVerificacao = Texto(No, "CodigoVerificacao");
+  N.Numero = TextoDoFilho(No, "NumeroNfe");
+  N.SeriePrestacao = TextoDoFilho(No, "SerieNfe");
+  N.CodigoVerificacao = TextoDoFilho(No, "CodigoVerificacao");
   N.DataEmissao = DataHora(No, "DataEmissao");
 
   const TElementoXml Valores = Exige(No, "ValoresNfe");
@@ -123,19 +120,20 @@ void TNFSeR_ISSBarueri::LeInfNfe(TElementoXml No) {
   V.ValorLiquidoNfse = Decimal(Valores, "ValorLiquidoNfe");
 
   const TElementoXml Prestador = Exige(No, "PrestadorServico");
-  N.Prestador.RazaoSocial = Texto(Prestador, "RazaoSocial");
+  N.Prestador.RazaoSocial = TextoDoFilho(Prestador, "RazaoSocial");
   const TElementoXml IdPrestador = Exige(Prestador, "IdentificacaoPrestador");
-  N.Prestador.IdentificacaoPrestador.InscricaoMunicipal = Texto(IdPrestador, "InscricaoMunicipal");
+  N.Prestador.IdentificacaoPrestador.InscricaoMunicipal =
+      TextoDoFilho(IdPrestador, "InscricaoMunicipal");
   if (const TElementoXml Doc = IdPrestador.FilhoLocal("CpfCnpj"))
-    N.Prestador.IdentificacaoPrestador.CpfCnpj = Texto(Doc, "Cnpj");
+    N.Prestador.IdentificacaoPrestador.CpfCnpj = TextoDoFilho(Doc, "Cnpj");
   const TElementoXml EndPrestador = Exige(Prestador, "Endereco");
   TEndereco& EP = N.Prestador.Endereco;
-  EP.Endereco = Texto(EndPrestador, "Endereco");
-  EP.Numero = Texto(EndPrestador, "NumeroEndereco");
-  EP.Bairro = Texto(EndPrestador, "Bairro");
-  EP.CEP = Texto(EndPrestador, "Cep");
-  EP.UF = Texto(EndPrestador, "Uf");
-  EP.xMunicipio = Texto(EndPrestador, "Cidade");
+  EP.Endereco = TextoDoFilho(EndPrestador, "Endereco");
+  EP.Numero = TextoDoFilho(EndPrestador, "NumeroEndereco");
+  EP.Bairro = TextoDoFilho(EndPrestador, "Bairro");
+  EP.CEP = TextoDoFilho(EndPrestador, "Cep");
+  EP.UF = TextoDoFilho(EndPrestador, "Uf");
+  EP.xMunicipio = TextoDoFilho(EndPrestador, "Cidade");
 
   TElementoXml Declaracao =
       No.FilhoLocal("DeclaracaoServicoPrestado")
@@ -146,19 +144,19 @@ void TNFSeR_ISSBarueri::LeInfNfe(TElementoXml No) {
   N.IdentificacaoRps.Tipo = TTipoRps::trRPS;
   N.DataEmissaoRps = DataHora(Rps, "DataEmissao");
   const TElementoXml IdRps = Exige(Rps, "IdentificacaoRps");
-  N.IdentificacaoRps.Numero = Texto(IdRps, "Numero");
-  N.IdentificacaoRps.Serie = Texto(IdRps, "Serie");
+  N.IdentificacaoRps.Numero = TextoDoFilho(IdRps, "Numero");
+  N.IdentificacaoRps.Serie = TextoDoFilho(IdRps, "Serie");
 
   const TElementoXml Servico = Um(Declaracao, "ServicoPrestado", "Servico");
   if (!Servico) throw EVEZuNFSeException("Grupo obrigatório não encontrado: Servico");
-  S.CodigoMunicipio = Texto(Servico, "CodigoServico");
-  S.Descricao = QuebrasDaMarca(Texto(Servico, "DescricaoServico"), QuebradeLinha);
-  S.Discriminacao = QuebrasDaMarca(Texto(Servico, "Discriminacao"), QuebradeLinha);
+  S.CodigoMunicipio = TextoDoFilho(Servico, "CodigoServico");
+  S.Descricao = QuebrasDaMarca(TextoDoFilho(Servico, "DescricaoServico"), QuebradeLinha);
+  S.Discriminacao = QuebrasDaMarca(TextoDoFilho(Servico, "Discriminacao"), QuebradeLinha);
   LeItensDiscriminacao();
-  N.InformacoesComplementares = Texto(Servico, "ObservacaoLocalTributado");
+  N.InformacoesComplementares = TextoDoFilho(Servico, "ObservacaoLocalTributado");
   bool Ok = false;
   if (Provider)
-    V.IssRetido = Provider->DecodificaSituacaoTributaria(Ok, Texto(Servico, "IssRetido"));
+    V.IssRetido = Provider->DecodificaSituacaoTributaria(Ok, TextoDoFilho(Servico, "IssRetido"));
   TElementoXml ValoresServico = Servico.FilhoLocal("ValoresServicoPrestado");
   if (!ValoresServico) ValoresServico = Servico;
   V.ValorIss = Decimal(ValoresServico, "ValorIss");
@@ -173,41 +171,42 @@ void TNFSeR_ISSBarueri::LeInfNfe(TElementoXml No) {
   V.ValorTotalNotaFiscal = V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
   if (const TElementoXml Fatura = Servico.FilhoLocal("Fatura")) {
     N.FormaPagamento = static_cast<int32_t>(
-        TentaLeInteiroEstrito(Texto(Fatura, "FormaPagamentoFatura")).value_or(0));
+        TentaLeInteiroEstrito(TextoDoFilho(Fatura, "FormaPagamentoFatura")).value_or(0));
     TParcelasCollectionItem& Parcela = N.CondicaoPagamento.Parcelas.AdicionaItem();
-    Parcela.Parcela = Texto(Fatura, "NumeroFatura");
+    Parcela.Parcela = TextoDoFilho(Fatura, "NumeroFatura");
     Parcela.Valor = Decimal(Fatura, "ValorFatura");
   }
 
   const TElementoXml Tomador = Exige(Declaracao, "TomadorServico");
   TDadosTomador& T = N.Tomador;
-  T.RazaoSocial = Texto(Tomador, "RazaoSocial");
+  T.RazaoSocial = TextoDoFilho(Tomador, "RazaoSocial");
   const TElementoXml IdTomador = Exige(Tomador, "IdentificacaoTomador");
-  T.IdentificacaoTomador.InscricaoMunicipal = Texto(IdTomador, "InscricaoMunicipal");
+  T.IdentificacaoTomador.InscricaoMunicipal = TextoDoFilho(IdTomador, "InscricaoMunicipal");
   if (const TElementoXml Doc = IdTomador.FilhoLocal("CpfCnpj")) {
-    T.IdentificacaoTomador.CpfCnpj = Texto(Doc, "Cnpj");
-    if (T.IdentificacaoTomador.CpfCnpj.empty()) T.IdentificacaoTomador.CpfCnpj = Texto(Doc, "Cpf");
+    T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(Doc, "Cnpj");
+    if (T.IdentificacaoTomador.CpfCnpj.empty())
+      T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(Doc, "Cpf");
   }
-  T.Contato.Email = Texto(Exige(Tomador, "Contato"), "Email");
+  T.Contato.Email = TextoDoFilho(Exige(Tomador, "Contato"), "Email");
   const TElementoXml EndTomador = Exige(Tomador, "Endereco");
   TEndereco& ET = T.Endereco;
-  ET.Endereco = Texto(EndTomador, "Endereco");
-  ET.Numero = Texto(EndTomador, "NumeroEndereco");
-  ET.Complemento = Texto(EndTomador, "ComplementoEndereco");
-  ET.Bairro = Texto(EndTomador, "Bairro");
-  ET.CEP = Texto(EndTomador, "Cep");
-  ET.UF = Texto(EndTomador, "Uf");
-  ET.xMunicipio = Texto(EndTomador, "Cidade");
+  ET.Endereco = TextoDoFilho(EndTomador, "Endereco");
+  ET.Numero = TextoDoFilho(EndTomador, "NumeroEndereco");
+  ET.Complemento = TextoDoFilho(EndTomador, "ComplementoEndereco");
+  ET.Bairro = TextoDoFilho(EndTomador, "Bairro");
+  ET.CEP = TextoDoFilho(EndTomador, "Cep");
+  ET.UF = TextoDoFilho(EndTomador, "Uf");
+  ET.xMunicipio = TextoDoFilho(EndTomador, "Cidade");
   if (Provider)
     N.RegimeEspecialTributacao = Provider->DecodificaRegimeEspecialTributacao(
-        Ok, Texto(Declaracao, "RegimeEspecialTributacao"));
+        Ok, TextoDoFilho(Declaracao, "RegimeEspecialTributacao"));
 
   if (const TElementoXml Cancelamento = No.FilhoLocal("CancelamentoNFe")) {
     N.NfseCancelamento.Sucesso = false;
-    if (!Texto(Cancelamento, "DataCancelamento").empty()) {
+    if (!TextoDoFilho(Cancelamento, "DataCancelamento").empty()) {
       N.NfseCancelamento.Sucesso = true;
       N.NfseCancelamento.DataHora = DataHora(Cancelamento, "DataCancelamento");
-      N.MotivoCancelamento = Texto(Cancelamento, "MotivoCancelamento");
+      N.MotivoCancelamento = TextoDoFilho(Cancelamento, "MotivoCancelamento");
       N.SituacaoNfse = TStatusNFSe::snCancelado;
     }
   }

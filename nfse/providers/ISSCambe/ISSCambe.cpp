@@ -25,10 +25,6 @@ std::string Elemento(const std::string& Nome, const std::string& Valor) {
   return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 std::string SemBarraFinal(std::string Host) {
   while (!Host.empty() && Host.back() == '/') Host.pop_back();
   return Host;
@@ -135,12 +131,12 @@ void TVEZuNFSeProviderISSCambe::LeMensagensRetorno(TElementoXml Raiz,
   const TElementoXml Lista = Raiz.FilhoLocal("ListaMensagemRetorno");
   if (!Lista) return;
   for (const TElementoXml& Mensagem : Lista.Filhos("MensagemRetorno")) {
-    const std::string Descricao = Texto(Mensagem, "Mensagem");
+    const std::string Descricao = TextoDoFilho(Mensagem, "Mensagem");
     if (Descricao.empty()) continue;
     TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
-    Erro.Codigo = Texto(Mensagem, "Codigo");
+    Erro.Codigo = TextoDoFilho(Mensagem, "Codigo");
     Erro.Descricao = Descricao;
-    Erro.Correcao = Texto(Mensagem, "Correcao");
+    Erro.Correcao = TextoDoFilho(Mensagem, "Correcao");
   }
 }
 
@@ -168,8 +164,8 @@ void TVEZuNFSeProviderISSCambe::TrataRetorno(TNFSeWebserviceResponse& Resposta) 
       }
       return;
     }
-    Resposta.NumeroNota = Texto(No, "numero");
-    Resposta.Link = Texto(No, "linkImpressao");
+    Resposta.NumeroNota = TextoDoFilho(No, "numero");
+    Resposta.Link = TextoDoFilho(No, "linkImpressao");
     TrocaTodos(Resposta.Link, "&amp;", "&");
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
@@ -14,13 +15,9 @@ namespace NFSe {
 
 namespace {
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 // An empty text reads as the integer 0.
 double Decimal(TElementoXml Pai, const char* Nome) {
-  const TValorCampoXml Valor = LeConteudoTipado(Nome, Texto(Pai, Nome), tcxDecimal2);
+  const TValorCampoXml Valor = LeConteudoTipado(Nome, TextoDoFilho(Pai, Nome), tcxDecimal2);
   const double* Lido = std::get_if<double>(&Valor);
   return Lido ? *Lido : 0;
 }
@@ -172,81 +169,84 @@ bool TNFSeR_ISSCambe::LeXml() {
 
 void TNFSeR_ISSCambe::LeIdentificacao(TElementoXml No) {
   TNFSe& N = NFSe;
-  N.Numero = Texto(No, "numero");
-  N.CodigoVerificacao = Texto(No, "codigoVerificacao");
-  N.Link = Texto(No, "linkImpressao");
+  N.Numero = TextoDoFilho(No, "numero");
+  N.CodigoVerificacao = TextoDoFilho(No, "codigoVerificacao");
+  N.Link = TextoDoFilho(No, "linkImpressao");
   TrocaTodos(N.Link, "&amp;", "&");
   const TValorCampoXml Emissao =
-      LeConteudoTipado("dataEmissao", Texto(No, "dataEmissao"), tcxDataHora);
+      LeConteudoTipado("dataEmissao", TextoDoFilho(No, "dataEmissao"), tcxDataHora);
   const TDataHoraCampoXml* Data = std::get_if<TDataHoraCampoXml>(&Emissao);
   N.DataEmissao = Data ? Data->Valor : 0;
-  N.Competencia = Competencia(Texto(No, "anoCompetencia"), Texto(No, "mesCompetencia"));
+  N.Competencia =
+      Competencia(TextoDoFilho(No, "anoCompetencia"), TextoDoFilho(No, "mesCompetencia"));
   N.dhRecebimento = Agora();
   N.SituacaoNfse = TStatusNFSe::snNormal;
 }
 
 void TNFSeR_ISSCambe::LeSubstituicao(TElementoXml No) {
-  NFSe.NfseSubstituidora = Texto(No, "NFSeSubstituta");
-  NFSe.NfseSubstituida = Texto(No, "NFSeSubstituida");
+  NFSe.NfseSubstituidora = TextoDoFilho(No, "NFSeSubstituta");
+  NFSe.NfseSubstituida = TextoDoFilho(No, "NFSeSubstituida");
 }
 
 void TNFSeR_ISSCambe::LePrestador(TElementoXml No) {
   TDadosPrestador& P = NFSe.Prestador;
-  P.IdentificacaoPrestador.InscricaoMunicipal = Texto(No, "prestadorCMC");
-  P.IdentificacaoPrestador.CpfCnpj = Texto(No, "prestadorCNPJ");
-  P.RazaoSocial = Texto(No, "prestadorRazaoSocial");
-  P.NomeFantasia = Texto(No, "prestadorNomeFantasia");
+  P.IdentificacaoPrestador.InscricaoMunicipal = TextoDoFilho(No, "prestadorCMC");
+  P.IdentificacaoPrestador.CpfCnpj = TextoDoFilho(No, "prestadorCNPJ");
+  P.RazaoSocial = TextoDoFilho(No, "prestadorRazaoSocial");
+  P.NomeFantasia = TextoDoFilho(No, "prestadorNomeFantasia");
   TEndereco& E = P.Endereco;
-  E.Endereco = Texto(No, "prestadorLogradouro");
-  E.Numero = Texto(No, "prestadorNumero");
-  E.Complemento = Texto(No, "prestadorComplemento");
-  E.Bairro = Texto(No, "prestadorBairro");
-  E.CEP = Texto(No, "prestadorCEP");
-  E.CodigoMunicipio = Texto(No, "prestadorMunicipio");
-  E.UF = Texto(No, "prestadorUF");
+  E.Endereco = TextoDoFilho(No, "prestadorLogradouro");
+  E.Numero = TextoDoFilho(No, "prestadorNumero");
+  E.Complemento = TextoDoFilho(No, "prestadorComplemento");
+  E.Bairro = TextoDoFilho(No, "prestadorBairro");
+  E.CEP = TextoDoFilho(No, "prestadorCEP");
+  E.CodigoMunicipio = TextoDoFilho(No, "prestadorMunicipio");
+  E.UF = TextoDoFilho(No, "prestadorUF");
   std::string UF;
   LeUFNomeMunicipio(Inteiro(E.CodigoMunicipio), UF, E.xMunicipio);
   if (E.UF.empty()) E.UF = UF;
-  P.Contato.Telefone = Texto(No, "prestadorTelefone");
-  P.Contato.Email = Texto(No, "prestadorEmail");
+  P.Contato.Telefone = TextoDoFilho(No, "prestadorTelefone");
+  P.Contato.Email = TextoDoFilho(No, "prestadorEmail");
 }
 
 void TNFSeR_ISSCambe::LeTomador(TElementoXml No) {
   TDadosTomador& T = NFSe.Tomador;
   bool Ok = false;
   if (Provider)
-    T.IdentificacaoTomador.Tipo = Provider->DecodificaTipoPessoa(Ok, Texto(No, "tipoTomador"));
-  T.IdentificacaoTomador.CpfCnpj = Texto(No, "tomadorCPFCNPJ");
-  T.IdentificacaoTomador.InscricaoEstadual = Texto(No, "tomadorInscricaoEstadual");
-  T.IdentificacaoTomador.InscricaoMunicipal = Texto(No, "tomadorCMC");
-  T.RazaoSocial = Texto(No, "tomadorRazaoSocial");
+    T.IdentificacaoTomador.Tipo =
+        Provider->DecodificaTipoPessoa(Ok, TextoDoFilho(No, "tipoTomador"));
+  T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(No, "tomadorCPFCNPJ");
+  T.IdentificacaoTomador.InscricaoEstadual = TextoDoFilho(No, "tomadorInscricaoEstadual");
+  T.IdentificacaoTomador.InscricaoMunicipal = TextoDoFilho(No, "tomadorCMC");
+  T.RazaoSocial = TextoDoFilho(No, "tomadorRazaoSocial");
   TEndereco& E = T.Endereco;
-  E.Endereco = Texto(No, "tomadorLogradouro");
-  E.Numero = Texto(No, "tomadorNumero");
-  E.Complemento = Texto(No, "tomadorComplemento");
-  E.Bairro = Texto(No, "tomadorBairro");
-  E.CEP = Texto(No, "tomadorCEP");
-  E.CodigoMunicipio = Texto(No, "tomadorMunicipio");
-  E.UF = Texto(No, "tomadorUF");
-  E.CodigoPais = Inteiro(Texto(No, "tomadorPais"));
+  E.Endereco = TextoDoFilho(No, "tomadorLogradouro");
+  E.Numero = TextoDoFilho(No, "tomadorNumero");
+  E.Complemento = TextoDoFilho(No, "tomadorComplemento");
+  E.Bairro = TextoDoFilho(No, "tomadorBairro");
+  E.CEP = TextoDoFilho(No, "tomadorCEP");
+  E.CodigoMunicipio = TextoDoFilho(No, "tomadorMunicipio");
+  E.UF = TextoDoFilho(No, "tomadorUF");
+  E.CodigoPais = Inteiro(TextoDoFilho(No, "tomadorPais"));
   std::string UF;
   LeUFNomeMunicipio(Inteiro(E.CodigoMunicipio), UF, E.xMunicipio);
   if (E.UF.empty()) E.UF = UF;
   NFSe.Servico.CodigoMunicipio = E.CodigoMunicipio;
-  T.Contato.Email = Texto(No, "tomadorEmail");
+  T.Contato.Email = TextoDoFilho(No, "tomadorEmail");
 }
 
 void TNFSeR_ISSCambe::LeDemaisDados(TElementoXml No) {
   TNFSe& N = NFSe;
   TDadosServico& S = N.Servico;
   TValores& V = S.Valores;
-  N.OptanteSimplesNacional =
-      Texto(No, "optanteSimplesNacional") == "true" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
+  N.OptanteSimplesNacional = TextoDoFilho(No, "optanteSimplesNacional") == "true"
+                                 ? TnfseSimNao::snSim
+                                 : TnfseSimNao::snNao;
   N.IncentivadorCultural =
-      Texto(No, "incentivoFiscal") == "true" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
-  S.ItemListaServico = FormataItemServico(Texto(No, "servicoISS"));
+      TextoDoFilho(No, "incentivoFiscal") == "true" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
+  S.ItemListaServico = FormataItemServico(TextoDoFilho(No, "servicoISS"));
   S.xItemListaServico = DescricaoItemServico(S.ItemListaServico);
-  S.Discriminacao = ComQuebras(Texto(No, "servicoDiscriminacao"));
+  S.Discriminacao = ComQuebras(TextoDoFilho(No, "servicoDiscriminacao"));
   LeItensDiscriminacao();
 
   TValoresNfse& VN = N.ValoresNfse;
@@ -264,18 +264,19 @@ void TNFSeR_ISSCambe::LeDemaisDados(TElementoXml No) {
   V.ValorCofins = Decimal(No, "valorCOFINS");
   V.ValorCsll = Decimal(No, "valorCSLL");
   V.ValorInss = Decimal(No, "valorINSS");
-  V.IssRetido = Texto(No, "ISSRetido") == "false" ? TnfseSituacaoTributaria::stNormal
-                                                  : TnfseSituacaoTributaria::stRetencao;
+  V.IssRetido = TextoDoFilho(No, "ISSRetido") == "false" ? TnfseSituacaoTributaria::stNormal
+                                                         : TnfseSituacaoTributaria::stRetencao;
   V.RetencoesFederais = V.ValorPis + V.ValorCofins + V.ValorInss + V.ValorIr + V.ValorCsll;
   V.ValorLiquidoNfse = Decimal(No, "valorLiquidoNFSe");
   V.ValorTotalNotaFiscal = V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
-  S.CodigoMunicipio = Texto(No, "municipioPrestacao");
-  S.MunicipioIncidencia = Inteiro(Texto(No, "municipioIncidencia"));
-  N.OutrasInformacoes = ComQuebras(Texto(No, "outrasInformacoes"));
+  S.CodigoMunicipio = TextoDoFilho(No, "municipioPrestacao");
+  S.MunicipioIncidencia = Inteiro(TextoDoFilho(No, "municipioIncidencia"));
+  N.OutrasInformacoes = ComQuebras(TextoDoFilho(No, "outrasInformacoes"));
   bool Ok = false;
-  if (Provider) N.SituacaoTrib = Provider->DecodificaSituacaoTrib(Ok, Texto(No, "ISSDevido"));
-  N.OrgaoGerador.CodigoMunicipio = Texto(No, "municipioOrgaoGerador");
-  N.OrgaoGerador.Uf = Texto(No, "UFOrgaoGerador");
+  if (Provider)
+    N.SituacaoTrib = Provider->DecodificaSituacaoTrib(Ok, TextoDoFilho(No, "ISSDevido"));
+  N.OrgaoGerador.CodigoMunicipio = TextoDoFilho(No, "municipioOrgaoGerador");
+  N.OrgaoGerador.Uf = TextoDoFilho(No, "UFOrgaoGerador");
 }
 
 }  // namespace NFSe

@@ -66,11 +66,9 @@ TPerfilProvedor MontaPerfil(bool V101) {
   return P;
 }
 
-std::string Texto(TElementoXml Pai, const char* Nome) { return TextoDoFilho(Pai, Nome); }
-
 // A "yyyy-mm-dd hh:mm:ss" moment (or with "T"); 0 when empty or unreadable.
 TDateTime DataHora(TElementoXml Pai, const char* Nome) {
-  std::string Conteudo = Texto(Pai, Nome);
+  std::string Conteudo = TextoDoFilho(Pai, Nome);
   if (Conteudo.empty()) return 0;
   if (Conteudo.size() > 10 && Conteudo[10] == ' ') Conteudo[10] = 'T';
   try {
@@ -162,7 +160,7 @@ void TVEZuNFSeProviderInfisc::LeMensagensRetorno(TElementoXml No,
                                                  bool Alertas) {
   const TElementoXml Motivos = No.FilhoLocal("motivos");
   for (const TElementoXml& Item : (Motivos ? Motivos : No).Filhos("mot")) {
-    std::string Mensagem = Texto(Item, "mot");
+    std::string Mensagem = TextoDoFilho(Item, "mot");
     if (Mensagem.empty()) Mensagem = Utf8::Apara(Item.Texto());
     if (Mensagem.empty()) continue;
     TNFSeEventoCollectionItem& Entrada =
@@ -188,9 +186,9 @@ void TVEZuNFSeProviderInfisc::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
     const TElementoXml Raiz = Doc->Raiz();
-    Resposta.NumeroLote = Texto(Raiz, "cLote");
+    Resposta.NumeroLote = TextoDoFilho(Raiz, "cLote");
     Resposta.Data = DataHora(Raiz, "dhRecbto");
-    Resposta.Situacao = Texto(Raiz, "sit");
+    Resposta.Situacao = TextoDoFilho(Raiz, "sit");
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
@@ -213,17 +211,17 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaLoteRps(
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
     const TElementoXml Raiz = Doc->Raiz();
-    Resposta.NumeroLote = Texto(Raiz, "cLote");
+    Resposta.NumeroLote = TextoDoFilho(Raiz, "cLote");
     Resposta.Data = DataHora(Raiz, "dhRecbto");
-    Resposta.Situacao = Texto(Raiz, "sit");
+    Resposta.Situacao = TextoDoFilho(Raiz, "sit");
     const std::vector<TElementoXml> Lista = Notas(Raiz);
     if (Lista.empty()) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
     }
     for (const TElementoXml& No : Lista) {
-      Resposta.IdNota = Texto(No, "chvAcessoNFSe");
-      Resposta.Situacao = Texto(No, "sit");
+      Resposta.IdNota = TextoDoFilho(No, "chvAcessoNFSe");
+      Resposta.Situacao = TextoDoFilho(No, "sit");
       TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
       Resumo.IdNota = Resposta.IdNota;
       Resumo.Situacao = Resposta.Situacao;
@@ -279,7 +277,8 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNotas(TNFSeConsultaNFSeRespons
     for (const TElementoXml& No : Lista) {
       const TElementoXml Id = No.FilhoLocal("infNFSe").FilhoLocal("Id");
       if (!Id) break;
-      TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroNFSe(Texto(Id, "nNFS-e"));
+      TNotaFiscal* Nota =
+          Componente().NotasFiscais().BuscaPorNumeroNFSe(TextoDoFilho(Id, "nNFS-e"));
       SalvaArquivoNFSe(CarregaNotaXml(Nota, No.XmlExterno()));
     }
   } catch (const std::exception& E) {
@@ -320,8 +319,8 @@ void TVEZuNFSeProviderInfisc::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     Resposta.DataCanc = DataHora(Raiz, "dhRecbto");
-    Resposta.Protocolo = Texto(Raiz, "nProt");
-    Resposta.Situacao = Texto(Raiz, "sit");
+    Resposta.Protocolo = TextoDoFilho(Raiz, "nProt");
+    Resposta.Situacao = TextoDoFilho(Raiz, "sit");
     if (Resposta.Situacao == "100") Resposta.DescSituacao = "NFS-e Cancelada";
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);

@@ -15,8 +15,6 @@ namespace NFSe {
 
 namespace {
 
-std::string Texto(TElementoXml Pai, const char* Nome) { return TextoDoFilho(Pai, Nome); }
-
 double Decimal(TElementoXml Pai, const char* Nome) { return DecimalDoFilho(Pai, Nome); }
 
 // 0 for a text that is not a whole number.
@@ -26,7 +24,7 @@ int32_t Inteiro(const std::string& Texto) {
 
 // A "yyyy-mm-dd" date; 0 when empty or unreadable.
 TDateTime Data(TElementoXml Pai, const char* Nome) {
-  const std::string Conteudo = Texto(Pai, Nome);
+  const std::string Conteudo = TextoDoFilho(Pai, Nome);
   if (Conteudo.empty()) return 0;
   try {
     return std::get<TDataHoraCampoXml>(LeConteudoTipado(Nome, Conteudo, tcxData)).Valor;
@@ -69,99 +67,100 @@ bool TNFSeR_Infisc::LeXml() {
 
 void TNFSeR_Infisc::LeId(TElementoXml No) {
   if (!No) return;
-  NFSe.cNFSe = Inteiro(Texto(No, "cNFS-e"));
+  NFSe.cNFSe = Inteiro(TextoDoFilho(No, "cNFS-e"));
   NFSe.CodigoVerificacao = std::to_string(NFSe.cNFSe);
   NFSe.InfID.ID = SomenteDigitos(NFSe.CodigoVerificacao);
   bool Ok = false;
-  NFSe.NaturezaOperacao = ConverteCodigoParaNaturezaOperacao(Ok, Texto(No, "natOp"));
-  NFSe.SeriePrestacao = Texto(No, "serie");
-  NFSe.Numero = Texto(No, "nNFS-e");
+  NFSe.NaturezaOperacao = ConverteCodigoParaNaturezaOperacao(Ok, TextoDoFilho(No, "natOp"));
+  NFSe.SeriePrestacao = TextoDoFilho(No, "serie");
+  NFSe.Numero = TextoDoFilho(No, "nNFS-e");
   NFSe.Competencia = Data(No, "dEmi");
-  NFSe.refNF = Texto(No, "refNF");
-  const std::string Hora = Texto(No, "hEmi");
+  NFSe.refNF = TextoDoFilho(No, "refNF");
+  const std::string Hora = TextoDoFilho(No, "hEmi");
   NFSe.DataEmissao = NFSe.Competencia + EncodeTime(Parte(Hora, 0) % 24, Parte(Hora, 3) % 60, 0, 0);
-  NFSe.Servico.CodigoMunicipio = Texto(No, "cMunFG");
-  NFSe.ModeloNFSe = Texto(No, "mod");
+  NFSe.Servico.CodigoMunicipio = TextoDoFilho(No, "cMunFG");
+  NFSe.ModeloNFSe = TextoDoFilho(No, "mod");
   NFSe.SituacaoNfse =
-      Texto(No, "cancelada") == "S" ? TStatusNFSe::snCancelado : TStatusNFSe::snNormal;
-  NFSe.MotivoCancelamento = Texto(No, "motCanc");
-  NFSe.Producao = Texto(No, "ambienteEmi") == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
-  NFSe.EmpreitadaGlobal = Texto(No, "empreitadaGlobal") == "1" ? TEmpreitadaGlobal::EgConstrucaoCivil
-                                                                : TEmpreitadaGlobal::EgOutros;
+      TextoDoFilho(No, "cancelada") == "S" ? TStatusNFSe::snCancelado : TStatusNFSe::snNormal;
+  NFSe.MotivoCancelamento = TextoDoFilho(No, "motCanc");
+  NFSe.Producao = TextoDoFilho(No, "ambienteEmi") == "1" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
+  NFSe.EmpreitadaGlobal = TextoDoFilho(No, "empreitadaGlobal") == "1"
+                              ? TEmpreitadaGlobal::EgConstrucaoCivil
+                              : TEmpreitadaGlobal::EgOutros;
 }
 
 void TNFSeR_Infisc::LeEmitente(TElementoXml No) {
   using R = TnfseRegimeEspecialTributacao;
   if (!No) return;
   TDadosPrestador& P = NFSe.Prestador;
-  P.RazaoSocial = Texto(No, "xNome");
-  P.NomeFantasia = Texto(No, "xFant");
-  P.IdentificacaoPrestador.CpfCnpj = Texto(No, "CNPJ");
-  P.IdentificacaoPrestador.InscricaoMunicipal = Texto(No, "IM");
-  P.IdentificacaoPrestador.InscricaoEstadual = Texto(No, "IE");
+  P.RazaoSocial = TextoDoFilho(No, "xNome");
+  P.NomeFantasia = TextoDoFilho(No, "xFant");
+  P.IdentificacaoPrestador.CpfCnpj = TextoDoFilho(No, "CNPJ");
+  P.IdentificacaoPrestador.InscricaoMunicipal = TextoDoFilho(No, "IM");
+  P.IdentificacaoPrestador.InscricaoEstadual = TextoDoFilho(No, "IE");
   LeEndereco(No.FilhoLocal("end"), P.Endereco, P.Contato);
-  const std::string Regime = Texto(No, "regimeTrib");
+  const std::string Regime = TextoDoFilho(No, "regimeTrib");
   const int Codigo = static_cast<int>(TentaLeInteiroEstrito(Regime).value_or(1));
   NFSe.RegimeEspecialTributacao = Codigo == 1   ? R::retSimplesNacional
                                   : Codigo == 2 ? R::retMicroempresarioEmpresaPP
                                                 : R::retLucroReal;
-  P.Contato.Telefone = Texto(No, "fone");
-  P.Contato.Email = Texto(No, "xEmail");
-  P.Contato.xSite = Texto(No, "xSite");
+  P.Contato.Telefone = TextoDoFilho(No, "fone");
+  P.Contato.Email = TextoDoFilho(No, "xEmail");
+  P.Contato.xSite = TextoDoFilho(No, "xSite");
 }
 
 void TNFSeR_Infisc::LeEndereco(TElementoXml No, TEndereco& E, TContato& Contato) {
   if (!No) return;
-  E.Endereco = Texto(No, "xLgr");
-  E.Numero = Texto(No, "nro");
-  E.Complemento = Texto(No, "xCpl");
-  E.Bairro = Texto(No, "xBairro");
-  E.CodigoMunicipio = Texto(No, "cMun");
-  E.xMunicipio = Texto(No, "xMun");
-  E.UF = Texto(No, "UF");
-  E.CEP = Texto(No, "CEP");
+  E.Endereco = TextoDoFilho(No, "xLgr");
+  E.Numero = TextoDoFilho(No, "nro");
+  E.Complemento = TextoDoFilho(No, "xCpl");
+  E.Bairro = TextoDoFilho(No, "xBairro");
+  E.CodigoMunicipio = TextoDoFilho(No, "cMun");
+  E.xMunicipio = TextoDoFilho(No, "xMun");
+  E.UF = TextoDoFilho(No, "UF");
+  E.CEP = TextoDoFilho(No, "CEP");
   if (E.xMunicipio.empty()) {
     std::string Uf, Nome;
     LeUFNomeMunicipio(Inteiro(E.CodigoMunicipio), Uf, Nome);
     E.xMunicipio = Nome;
     if (E.UF.empty()) E.UF = Uf;
   }
-  E.CodigoPais = Inteiro(Texto(No, "cPais"));
-  E.xPais = Texto(No, "xPais");
-  Contato.Telefone = Texto(No, "fone");
-  Contato.Email = Texto(No, "xEmail");
+  E.CodigoPais = Inteiro(TextoDoFilho(No, "cPais"));
+  E.xPais = TextoDoFilho(No, "xPais");
+  Contato.Telefone = TextoDoFilho(No, "fone");
+  Contato.Email = TextoDoFilho(No, "xEmail");
 }
 
 void TNFSeR_Infisc::LeTomador(TElementoXml No) {
   if (!No) return;
   TDadosTomador& T = NFSe.Tomador;
-  T.RazaoSocial = Texto(No, "xNome");
+  T.RazaoSocial = TextoDoFilho(No, "xNome");
   T.IdentificacaoTomador.CpfCnpj = LeCnpjCpf(No);
-  T.IdentificacaoTomador.InscricaoMunicipal = Texto(No, "IM");
-  T.IdentificacaoTomador.InscricaoEstadual = Texto(No, "IE");
+  T.IdentificacaoTomador.InscricaoMunicipal = TextoDoFilho(No, "IM");
+  T.IdentificacaoTomador.InscricaoEstadual = TextoDoFilho(No, "IE");
   LeEndereco(No.FilhoLocal("ender"), T.Endereco, T.Contato);
-  T.Contato.Telefone = Texto(No, "fone");
-  T.Contato.Email = Texto(No, "xEmail");
+  T.Contato.Telefone = TextoDoFilho(No, "fone");
+  T.Contato.Email = TextoDoFilho(No, "xEmail");
 }
 
 void TNFSeR_Infisc::LeObra(TElementoXml No) {
   if (!No) return;
   TDadosConstrucaoCivil& O = NFSe.ConstrucaoCivil;
   TEndereco& E = O.Endereco;
-  E.Endereco = Texto(No, "xLogObra");
-  E.Complemento = Texto(No, "xComplObra");
-  E.Numero = Texto(No, "vNumeroObra");
-  E.Bairro = Texto(No, "xBairroObra");
-  E.CEP = Texto(No, "xCepObra");
-  E.CodigoMunicipio = Texto(No, "cCidadeObra");
-  E.xMunicipio = Texto(No, "xCidadeObra");
-  E.UF = Texto(No, "xUfObra");
-  E.CodigoPais = Inteiro(Texto(No, "cPaisObra"));
-  E.xPais = Texto(No, "xPaisObra");
-  O.Art = Texto(No, "numeroArt");
-  O.CodigoCEI = Texto(No, "numeroCei");
-  O.NumeroProjeto = Texto(No, "numeroProj");
-  O.MatriculaObra = Texto(No, "numeroMatri");
+  E.Endereco = TextoDoFilho(No, "xLogObra");
+  E.Complemento = TextoDoFilho(No, "xComplObra");
+  E.Numero = TextoDoFilho(No, "vNumeroObra");
+  E.Bairro = TextoDoFilho(No, "xBairroObra");
+  E.CEP = TextoDoFilho(No, "xCepObra");
+  E.CodigoMunicipio = TextoDoFilho(No, "cCidadeObra");
+  E.xMunicipio = TextoDoFilho(No, "xCidadeObra");
+  E.UF = TextoDoFilho(No, "xUfObra");
+  E.CodigoPais = Inteiro(TextoDoFilho(No, "cPaisObra"));
+  E.xPais = TextoDoFilho(No, "xPaisObra");
+  O.Art = TextoDoFilho(No, "numeroArt");
+  O.CodigoCEI = TextoDoFilho(No, "numeroCei");
+  O.NumeroProjeto = TextoDoFilho(No, "numeroProj");
+  O.MatriculaObra = TextoDoFilho(No, "numeroMatri");
 }
 
 void TNFSeR_Infisc::LeItens(TElementoXml Nota) {
@@ -176,8 +175,8 @@ void TNFSeR_Infisc::LeItens(TElementoXml Nota) {
     const TElementoXml Serv = Det.FilhoLocal("serv");
     if (!Serv) continue;
     TItemServicoCollectionItem& It = S.ItemServico.AdicionaItem();
-    It.CodServ = Texto(Serv, "cServ");
-    It.Descricao = It.CodServ + " - " + Texto(Serv, "xServ");
+    It.CodServ = TextoDoFilho(Serv, "cServ");
+    It.Descricao = It.CodServ + " - " + TextoDoFilho(Serv, "xServ");
     It.Quantidade = DecimalDoFilho(Serv, "qTrib", tcxDecimal4);
     It.ValorUnitario = DecimalDoFilho(Serv, "vUnit", tcxDecimal3);
     It.ValorTotal = DecimalDoFilho(Serv, "vServ", tcxDecimal3);
@@ -201,13 +200,14 @@ void TNFSeR_Infisc::LeItens(TElementoXml Nota) {
     It.ValorInss = Decimal(Serv, "vRetINSS");
     It.AliquotaInss = Decimal(Serv, "pRetINSS");
     It.BaseCalculoInss = Decimal(Serv, "vBCINSS");
-    It.CodLCServ = Texto(Serv, "cLCServ");
+    It.CodLCServ = TextoDoFilho(Serv, "cLCServ");
     if (const TElementoXml St = Det.FilhoLocal("ISSST")) {
       It.AliquotaISSST = Decimal(St, "pISSST");
       It.ValorISSST = Decimal(St, "vISSST");
       It.BaseCalculo = Decimal(St, "vBCST");
     }
-    if (S.MunicipioIncidencia == 0) S.MunicipioIncidencia = Inteiro(Texto(Serv, "localTributacao"));
+    if (S.MunicipioIncidencia == 0)
+      S.MunicipioIncidencia = Inteiro(TextoDoFilho(Serv, "localTributacao"));
   }
 }
 
@@ -241,8 +241,8 @@ void TNFSeR_Infisc::LeTotal(TElementoXml No) {
 void TNFSeR_Infisc::LeDespesas(TElementoXml Nota) {
   for (const TElementoXml& No : Nota.Filhos("despesas")) {
     TDespesaCollectionItem& D = NFSe.Despesa().AdicionaItem();
-    D.nItemDesp = Texto(No, "nItemDesp");
-    D.xDesp = Texto(No, "xDesp");
+    D.nItemDesp = TextoDoFilho(No, "nItemDesp");
+    D.xDesp = TextoDoFilho(No, "xDesp");
     D.dDesp = Data(No, "dDesp");
     D.vDesp = Decimal(No, "vDesp");
   }
@@ -251,25 +251,25 @@ void TNFSeR_Infisc::LeDespesas(TElementoXml Nota) {
 void TNFSeR_Infisc::LeTransportadora(TElementoXml No) {
   if (!No) return;
   TDadosTransportadora& T = NFSe.Transportadora;
-  T.xNomeTrans = Texto(No, "xNomeTrans");
-  T.xCpfCnpjTrans = Texto(No, "xCpfCnpjTrans");
-  T.xInscEstTrans = Texto(No, "xInscEstTrans");
-  T.xPlacaTrans = Texto(No, "xPlacaTrans");
-  T.xEndTrans = Texto(No, "xEndTrans");
-  T.cMunTrans = Inteiro(Texto(No, "cMunTrans"));
-  T.xMunTrans = Texto(No, "xMunTrans");
-  T.xUfTrans = Texto(No, "xUfTrans");
-  T.cPaisTrans = Inteiro(Texto(No, "cPaisTrans"));
-  T.xPaisTrans = Texto(No, "xPaisTrans");
+  T.xNomeTrans = TextoDoFilho(No, "xNomeTrans");
+  T.xCpfCnpjTrans = TextoDoFilho(No, "xCpfCnpjTrans");
+  T.xInscEstTrans = TextoDoFilho(No, "xInscEstTrans");
+  T.xPlacaTrans = TextoDoFilho(No, "xPlacaTrans");
+  T.xEndTrans = TextoDoFilho(No, "xEndTrans");
+  T.cMunTrans = Inteiro(TextoDoFilho(No, "cMunTrans"));
+  T.xMunTrans = TextoDoFilho(No, "xMunTrans");
+  T.xUfTrans = TextoDoFilho(No, "xUfTrans");
+  T.cPaisTrans = Inteiro(TextoDoFilho(No, "cPaisTrans"));
+  T.xPaisTrans = TextoDoFilho(No, "xPaisTrans");
   bool Ok = false;
-  T.vTipoFreteTrans = ConverteCodigoParaTipoFrete(Ok, Texto(No, "vTipoFreteTrans"));
+  T.vTipoFreteTrans = ConverteCodigoParaTipoFrete(Ok, TextoDoFilho(No, "vTipoFreteTrans"));
 }
 
 void TNFSeR_Infisc::LeParcelas(TElementoXml No) {
   if (!No) return;
   for (const TElementoXml& Fat : No.Filhos("fat")) {
     TParcelasCollectionItem& P = NFSe.CondicaoPagamento.Parcelas.AdicionaItem();
-    P.Parcela = Texto(Fat, "nFat");
+    P.Parcela = TextoDoFilho(Fat, "nFat");
     P.DataVencimento = Data(Fat, "dVenc");
     P.Valor = Decimal(Fat, "vFat");
   }

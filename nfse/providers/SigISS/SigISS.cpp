@@ -15,13 +15,12 @@ namespace NFSe {
 
 namespace {
 
-const char* const NameSpaceSigISS = "urn:sigiss_ws";
 // The 1.03 queries and cancellations are in a namespace of their own.
 const char* const NameSpaceSigISS103 = "http://sigiss_ws/ws/v1_03";
 
 bool EmBranco(const std::string& T) { return T.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
+std::string TextoResposta(TElementoXml Pai, const char* Nome) {
   const TElementoXml No = Pai ? Pai.Filho(Nome) : TElementoXml();
   return No ? Utf8::Apara(No.Texto()) : std::string();
 }
@@ -151,8 +150,8 @@ void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
   if (!No) No = Raiz.Filho("Mensagens");
   if (!No) No = Raiz;
   for (const TElementoXml& Mensagem : No.Filhos(Item)) {
-    const std::string Erro = Texto(Mensagem, "DescricaoErro");
-    const std::string Processo = Texto(Mensagem, "DescricaoProcesso");
+    const std::string Erro = TextoResposta(Mensagem, "DescricaoErro");
+    const std::string Processo = TextoResposta(Mensagem, "DescricaoProcesso");
     TNFSeEventoCollection* Lista = nullptr;
     if (!Erro.empty() && Erro != "Sem erros")
       Lista = &Resposta.Erros;
@@ -160,7 +159,7 @@ void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
       Lista = &Resposta.Alertas;
     if (!Lista) continue;
     TNFSeEventoCollectionItem& Novo = Lista->AdicionaItem();
-    Novo.Codigo = Texto(Mensagem, "id");
+    Novo.Codigo = TextoResposta(Mensagem, "id");
     Novo.Descricao = Processo.empty() ? Mensagem.XmlExterno() : Processo;
     Novo.Correcao = Erro;
   }
@@ -195,11 +194,11 @@ void TVEZuNFSeProviderSigISS::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
   try {
     const TElementoXml Retorno = Doc->Raiz().Filho("RetornoNota");
     if (!Retorno) return;
-    Resposta.Situacao = Texto(Retorno, "Resultado");
+    Resposta.Situacao = TextoResposta(Retorno, "Resultado");
     Resposta.Sucesso = Resposta.Situacao == "1";
-    Resposta.Protocolo = Texto(Retorno, "autenticidade");
-    Resposta.NumeroNota = Texto(Retorno, "Nota");
-    Resposta.Link = Texto(Retorno, "LinkImpressao");
+    Resposta.Protocolo = TextoResposta(Retorno, "autenticidade");
+    Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
+    Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
     Erro999(Resposta, E.what());
   }
@@ -228,12 +227,12 @@ void TVEZuNFSeProviderSigISS::TrataRetornoConsultaNFSeporPeriodo(
     // Without DadosNota the reply holds no note to load.
     const TElementoXml Dados = Raiz.Filho("DadosNota");
     if (!Dados) return;
-    const std::string NumeroRps = Texto(Dados, "num_rps");
-    Resposta.Situacao = Texto(Dados, "StatusNFe");
-    Resposta.NumeroNota = Texto(Dados, "nota");
+    const std::string NumeroRps = TextoResposta(Dados, "num_rps");
+    Resposta.Situacao = TextoResposta(Dados, "StatusNFe");
+    Resposta.NumeroNota = TextoResposta(Dados, "nota");
     // The verification code: the query's response keeps it as the protocol.
-    Resposta.Protocolo = Texto(Dados, "autenticidade");
-    Resposta.Link = Texto(Dados, "LinkImpressao");
+    Resposta.Protocolo = TextoResposta(Dados, "autenticidade");
+    Resposta.Link = TextoResposta(Dados, "LinkImpressao");
     Resposta.NumeroRps = NumeroRps;
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
@@ -267,10 +266,10 @@ void TVEZuNFSeProviderSigISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
   try {
     const TElementoXml Retorno = Doc->Raiz().Filho("RetornoNota");
     if (!Retorno) return;
-    Resposta.Situacao = Texto(Retorno, "Resultado");
+    Resposta.Situacao = TextoResposta(Retorno, "Resultado");
     Resposta.Sucesso = Resposta.Situacao == "1";
-    Resposta.NumeroNota = Texto(Retorno, "Nota");
-    Resposta.Link = Texto(Retorno, "LinkImpressao");
+    Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
+    Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
     Erro999(Resposta, E.what());
   }
@@ -325,13 +324,13 @@ void TVEZuNFSeProviderSigISS103::TrataRetornoConsultaNFSeporPeriodo(
     if (Nfse) Nfse = Nfse.Filho("Nfse");
     if (!Nfse) return;
     const TElementoXml Identificacao = Nfse.Filho("IdentificacaoNfse");
-    Resposta.NumeroNota = Texto(Identificacao, "Numero");
-    Resposta.Protocolo = Texto(Identificacao, "CodigoVerificacao");
-    Resposta.Link = Texto(Identificacao, "LinkImpressao");
-    Resposta.Situacao = Texto(Identificacao, "StatusNfse");
+    Resposta.NumeroNota = TextoResposta(Identificacao, "Numero");
+    Resposta.Protocolo = TextoResposta(Identificacao, "CodigoVerificacao");
+    Resposta.Link = TextoResposta(Identificacao, "LinkImpressao");
+    Resposta.Situacao = TextoResposta(Identificacao, "StatusNfse");
     const TElementoXml Dados = Nfse.Filho("DadosNfse");
     if (!Dados) return;
-    Resposta.NumeroRps = Texto(Dados, "RpsNumero");
+    Resposta.NumeroRps = TextoResposta(Dados, "RpsNumero");
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {

@@ -13,6 +13,9 @@
 
 namespace NFSe {
 
+// The namespace of the SigISS documents and calls.
+inline constexpr const char* NameSpaceSigISS = "urn:sigiss_ws";
+
 class TNFSeW_SigISS : public TNFSeWClass {
 public:
   using TNFSeWClass::TNFSeWClass;

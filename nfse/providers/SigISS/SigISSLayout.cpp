@@ -16,8 +16,6 @@ namespace NFSe {
 
 namespace {
 
-const char* const NameSpaceSigISS = "urn:sigiss_ws";
-
 std::string Ultimos(const std::string& Texto, size_t N) {
   return Texto.size() > N ? Texto.substr(Texto.size() - N) : Texto;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -22,10 +23,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr const char* Asteriscos = "********";
-
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
 
 TDateTime Data(const std::string& Conteudo) {
   if (Conteudo.empty()) return 0;
@@ -231,11 +228,11 @@ void TVEZuNFSeProviderSoftPlan::TrataRetornoDocumento(TNFSeWebserviceResponse& R
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     if (!Resposta.Sucesso) return;
-    Resposta.CodigoVerificacao = Texto(Raiz, "codigoVerificacao");
-    Resposta.Data = Data(Texto(Raiz, "dataEmissao"));
-    Resposta.DataCanc = Data(Texto(Raiz, "dataCancelamento"));
-    Resposta.DescSituacao = Texto(Raiz, "motivoCancelamento");
-    Resposta.NumeroNota = Texto(Raiz, NumeroDe);
+    Resposta.CodigoVerificacao = TextoDoFilho(Raiz, "codigoVerificacao");
+    Resposta.Data = Data(TextoDoFilho(Raiz, "dataEmissao"));
+    Resposta.DataCanc = Data(TextoDoFilho(Raiz, "dataCancelamento"));
+    Resposta.DescSituacao = TextoDoFilho(Raiz, "motivoCancelamento");
+    Resposta.NumeroNota = TextoDoFilho(Raiz, NumeroDe);
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroNota);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
@@ -10,23 +11,19 @@ namespace NFSe {
 
 namespace {
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 // An empty or missing element reads as 0.
 double Decimal(TElementoXml Pai, const char* Nome) {
-  const std::string Conteudo = Texto(Pai, Nome);
+  const std::string Conteudo = TextoDoFilho(Pai, Nome);
   if (Conteudo.empty()) return 0;
   return std::get<double>(LeConteudoTipado(Nome, Conteudo, tcxDecimal4));
 }
 
 int32_t Inteiro(TElementoXml Pai, const char* Nome) {
-  return std::get<int32_t>(LeConteudoTipado(Nome, Texto(Pai, Nome), tcxInteiro));
+  return std::get<int32_t>(LeConteudoTipado(Nome, TextoDoFilho(Pai, Nome), tcxInteiro));
 }
 
 TDateTime Data(TElementoXml Pai, const char* Nome) {
-  const std::string Conteudo = Texto(Pai, Nome);
+  const std::string Conteudo = TextoDoFilho(Pai, Nome);
   if (Conteudo.empty()) return 0;
   return std::get<TDataHoraCampoXml>(LeConteudoTipado(Nome, Conteudo.substr(0, 10), tcxData))
       .Valor;
@@ -148,20 +145,20 @@ bool TNFSeR_SoftPlan::LeXml() {
 
 void TNFSeR_SoftPlan::LeTomador(TElementoXml Raiz) {
   TDadosTomador& T = NFSe.Tomador;
-  T.IdentificacaoTomador.CpfCnpj = Texto(Raiz, "identificacaoTomador");
-  T.IdentificacaoTomador.InscricaoMunicipal = Texto(Raiz, "inscricaoMunicipalTomador");
-  T.RazaoSocial = Texto(Raiz, "razaoSocialTomador");
+  T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(Raiz, "identificacaoTomador");
+  T.IdentificacaoTomador.InscricaoMunicipal = TextoDoFilho(Raiz, "inscricaoMunicipalTomador");
+  T.RazaoSocial = TextoDoFilho(Raiz, "razaoSocialTomador");
   TEndereco& E = T.Endereco;
-  E.Endereco = Texto(Raiz, "logradouroTomador");
-  E.Numero = Texto(Raiz, "numeroEnderecoTomador");
-  E.Complemento = Texto(Raiz, "complementoEnderecoTomador");
-  E.Bairro = Texto(Raiz, "bairroTomador");
-  E.CodigoMunicipio = Texto(Raiz, "codigoMunicipioTomador");
-  E.xMunicipio = Texto(Raiz, "nomeMunicipioTomador");
-  E.CEP = Texto(Raiz, "codigoPostalTomador");
-  E.UF = Texto(Raiz, "ufTomador");
-  T.Contato.Email = Texto(Raiz, "emailTomador");
-  T.Contato.Telefone = Texto(Raiz, "telefoneTomador");
+  E.Endereco = TextoDoFilho(Raiz, "logradouroTomador");
+  E.Numero = TextoDoFilho(Raiz, "numeroEnderecoTomador");
+  E.Complemento = TextoDoFilho(Raiz, "complementoEnderecoTomador");
+  E.Bairro = TextoDoFilho(Raiz, "bairroTomador");
+  E.CodigoMunicipio = TextoDoFilho(Raiz, "codigoMunicipioTomador");
+  E.xMunicipio = TextoDoFilho(Raiz, "nomeMunicipioTomador");
+  E.CEP = TextoDoFilho(Raiz, "codigoPostalTomador");
+  E.UF = TextoDoFilho(Raiz, "ufTomador");
+  T.Contato.Email = TextoDoFilho(Raiz, "emailTomador");
+  T.Contato.Telefone = TextoDoFilho(Raiz, "telefoneTomador");
 }
 
 void TNFSeR_SoftPlan::LeItens(TElementoXml Raiz) {
@@ -173,9 +170,9 @@ void TNFSeR_SoftPlan::LeItens(TElementoXml Raiz) {
     TItemServicoCollectionItem& L = Lista.AdicionaItem();
     L.Aliquota = Decimal(Item, "aliquota");
     L.BaseCalculo = Decimal(Item, "baseCalculo");
-    L.CodCnae = Texto(Item, "codigoCNAE");
-    L.CodigoItem = Texto(Item, "cst");
-    L.Descricao = RestauraQuebras(Texto(Item, "descricaoServico"));
+    L.CodCnae = TextoDoFilho(Item, "codigoCNAE");
+    L.CodigoItem = TextoDoFilho(Item, "cst");
+    L.Descricao = RestauraQuebras(TextoDoFilho(Item, "descricaoServico"));
     L.Quantidade = Decimal(Item, "quantidade");
     L.ValorTotal = Decimal(Item, "valorTotal");
     L.ValorUnitario = Decimal(Item, "valorUnitario");
@@ -184,34 +181,35 @@ void TNFSeR_SoftPlan::LeItens(TElementoXml Raiz) {
 
 void TNFSeR_SoftPlan::LeXmlNFSe(TElementoXml Raiz) {
   TNFSe& N = NFSe;
-  N.Numero = Texto(Raiz, "numeroSerie");
-  N.CodigoVerificacao = Texto(Raiz, "codigoVerificacao");
+  N.Numero = TextoDoFilho(Raiz, "numeroSerie");
+  N.CodigoVerificacao = TextoDoFilho(Raiz, "codigoVerificacao");
   N.DataEmissao = Data(Raiz, "dataEmissao");
   N.NfseCancelamento.DataHora = Data(Raiz, "dataCancelamento");
-  N.MotivoCancelamento = Texto(Raiz, "motivoCancelamento");
-  N.Servico.CFPS = Texto(Raiz, "cfps");
+  N.MotivoCancelamento = TextoDoFilho(Raiz, "motivoCancelamento");
+  N.Servico.CFPS = TextoDoFilho(Raiz, "cfps");
   N.Situacao = Inteiro(Raiz, "statusNFPSe");
   TValores& V = N.Servico.Valores;
   V.BaseCalculo = Decimal(Raiz, "baseCalculo");
   V.ValorIss = Decimal(Raiz, "valorISSQN");
   V.ValorServicos = Decimal(Raiz, "valorTotalServicos");
   TDadosPrestador& P = N.Prestador;
-  P.IdentificacaoPrestador.CpfCnpj = Texto(Raiz, "cnpjPrestador");
-  P.IdentificacaoPrestador.InscricaoMunicipal = Texto(Raiz, "inscricaoMunicipalPrestador");
-  P.RazaoSocial = Texto(Raiz, "razaoSocialPrestador");
-  P.Endereco.Endereco = Texto(Raiz, "logradouroPrestador");
-  P.Endereco.Bairro = Texto(Raiz, "bairroPrestador");
-  P.Endereco.xMunicipio = Texto(Raiz, "nomeMunicipioPrestador");
-  P.Endereco.CEP = Texto(Raiz, "codigoPostalPrestador");
-  P.Endereco.UF = Texto(Raiz, "ufPrestador");
-  P.Contato.Email = Texto(Raiz, "emailPrestador");
-  P.Contato.Telefone = Texto(Raiz, "telefonePrestador");
-  N.IdentificacaoRps.Numero = Texto(Raiz, "identificacao");
+  P.IdentificacaoPrestador.CpfCnpj = TextoDoFilho(Raiz, "cnpjPrestador");
+  P.IdentificacaoPrestador.InscricaoMunicipal = TextoDoFilho(Raiz, "inscricaoMunicipalPrestador");
+  P.RazaoSocial = TextoDoFilho(Raiz, "razaoSocialPrestador");
+  P.Endereco.Endereco = TextoDoFilho(Raiz, "logradouroPrestador");
+  P.Endereco.Bairro = TextoDoFilho(Raiz, "bairroPrestador");
+  P.Endereco.xMunicipio = TextoDoFilho(Raiz, "nomeMunicipioPrestador");
+  P.Endereco.CEP = TextoDoFilho(Raiz, "codigoPostalPrestador");
+  P.Endereco.UF = TextoDoFilho(Raiz, "ufPrestador");
+  P.Contato.Email = TextoDoFilho(Raiz, "emailPrestador");
+  P.Contato.Telefone = TextoDoFilho(Raiz, "telefonePrestador");
+  N.IdentificacaoRps.Numero = TextoDoFilho(Raiz, "identificacao");
   LeTomador(Raiz);
   N.Tomador.Endereco.CodigoPais = Inteiro(Raiz, "paisTomador");
-  N.Producao = Texto(Raiz, "homologacao") == "true" ? TnfseSimNao::snNao : TnfseSimNao::snSim;
+  N.Producao =
+      TextoDoFilho(Raiz, "homologacao") == "true" ? TnfseSimNao::snNao : TnfseSimNao::snSim;
   LeItens(Raiz);
-  N.OutrasInformacoes = RestauraQuebras(Texto(Raiz, "dadosAdicionais"));
+  N.OutrasInformacoes = RestauraQuebras(TextoDoFilho(Raiz, "dadosAdicionais"));
   MontaLinkNFSe();
 }
 
@@ -219,12 +217,12 @@ void TNFSeR_SoftPlan::LeXmlRps(TElementoXml Raiz) {
   TNFSe& N = NFSe;
   TValores& V = N.Servico.Valores;
   V.BaseCalculo = Decimal(Raiz, "baseCalculo");
-  N.Servico.CFPS = Texto(Raiz, "cfps");
-  N.OutrasInformacoes = RestauraQuebras(Texto(Raiz, "dadosAdicionais"));
+  N.Servico.CFPS = TextoDoFilho(Raiz, "cfps");
+  N.OutrasInformacoes = RestauraQuebras(TextoDoFilho(Raiz, "dadosAdicionais"));
   N.DataEmissao = Data(Raiz, "dataEmissao");
-  N.IdentificacaoRps.Numero = Texto(Raiz, "identificacao");
+  N.IdentificacaoRps.Numero = TextoDoFilho(Raiz, "identificacao");
   LeTomador(Raiz);
-  N.Tomador.Endereco.xPais = Texto(Raiz, "paisTomador");
+  N.Tomador.Endereco.xPais = TextoDoFilho(Raiz, "paisTomador");
   LeItens(Raiz);
   V.ValorIss = Decimal(Raiz, "valorISSQN");
   V.ValorServicos = Decimal(Raiz, "valorTotalServicos");

@@ -18,6 +18,7 @@ using namespace NFSe;
 namespace fs = std::filesystem;
 
 namespace {
+namespace TesteConfiguracoesNFSe {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/";
 
@@ -375,4 +376,5 @@ TEST_F(ConfiguracoesNFSe, TabServicosExtChegaAoProvedor) {
   EXPECT_FALSE(Componente.Conf().Arquivos().TabServicosExt());
 }
 
+}  // namespace TesteConfiguracoesNFSe
 }  // namespace

@@ -15,6 +15,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteProvedor {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/";
 
@@ -362,4 +363,5 @@ TEST_F(Provedores, Conversoes) {
   }
 }
 
+}  // namespace TesteProvedor
 }  // namespace

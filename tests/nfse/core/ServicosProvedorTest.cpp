@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteServicosProvedor {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/";
 
@@ -647,4 +648,5 @@ TEST_F(ServicosProvedor, XmlNFSeComDeclaracao) {
   EXPECT_EQ(N.XmlNFSeComDeclaracao(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Latin);
 }
 
+}  // namespace TesteServicosProvedor
 }  // namespace

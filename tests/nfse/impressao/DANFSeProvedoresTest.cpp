@@ -8,12 +8,6 @@ namespace NFSe {
 
 namespace {
 
-bool Contem(const std::string& Texto, const std::string& Parte) {
-  return Texto.find(Parte) != std::string::npos;
-}
-
-using TPrepara = std::function<void(TNFSe&, TVEZuNFSeXDANFSeRL&)>;
-
 struct TCaso {
   const char* Nome;
   TPrepara Prepara;

@@ -11,13 +11,7 @@ namespace NFSe {
 
 namespace {
 
-bool Contem(const std::string& Texto, const std::string& Parte) {
-  return Texto.find(Parte) != std::string::npos;
-}
-
 class DANFSeRetrato : public DANFSeTeste {};
-
-using TPrepara = std::function<void(TNFSe&, TVEZuNFSeXDANFSeRL&)>;
 
 }  // namespace
 

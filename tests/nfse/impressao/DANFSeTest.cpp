@@ -28,10 +28,6 @@ std::string Falha(const std::function<void()>& Faz) {
   return "(não falhou)";
 }
 
-bool Contem(const std::string& Texto, const std::string& Parte) {
-  return Texto.find(Parte) != std::string::npos;
-}
-
 // The pages of a PDF, each page's words joined.
 std::vector<std::string> Paginas(const std::string& Arquivo) {
   const std::vector<TPalavra> Lista = Palavras(Arquivo);

@@ -2,6 +2,7 @@
 // What the DANFSe tests share: a component whose providers are the test
 // family under the providers the layouts tell apart, the DANFSe linked to
 // it writing into a temporary folder, and a filled note.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,13 @@ void PreencheNota(TNFSe& N, const std::string& Numero);
 
 // pdftotext's words of every page joined by single blanks.
 std::string TextoDoPdf(const std::string& Arquivo);
+
+inline bool Contem(const std::string& Texto, const std::string& Parte) {
+  return Texto.find(Parte) != std::string::npos;
+}
+
+// A change of the note or of the DANFSe before printing.
+using TPrepara = std::function<void(TNFSe&, TVEZuNFSeXDANFSeRL&)>;
 
 class DANFSeTeste : public testing::Test {
 protected:

@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteAgili {
 
 constexpr const char* Chave = "0123456789abcdef0123456789abcdef";
 constexpr const char* Esquema = "http://agiliesquema.teste/nfse_v_1.00.xsd";
@@ -749,4 +750,5 @@ TEST(RegistroAgili, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteAgili
 }  // namespace

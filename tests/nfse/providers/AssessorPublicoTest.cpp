@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteAssessorPublico {
 
 constexpr const char* Senha = "segredo";
 constexpr const char* Md5Senha = "40847951488f9395f242f30ed27cdc47";  // md5sum of "segredo"
@@ -474,4 +475,5 @@ TEST(RegistroAssessorPublico, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteAssessorPublico
 }  // namespace

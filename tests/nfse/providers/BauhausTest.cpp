@@ -21,6 +21,7 @@ using namespace NFSe;
 using json = nlohmann::json;
 
 namespace {
+namespace TesteBauhaus {
 
 std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
@@ -491,4 +492,5 @@ TEST(RegistroBauhauseISS, PerfisPassamNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteBauhaus
 }  // namespace

@@ -21,6 +21,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteCTAConsult {
 
 constexpr const char* Esquema = "http://ctaconsultesquema.teste/";
 constexpr const char* Token = "t<&>";
@@ -342,4 +343,5 @@ TEST(RegistroCTAConsult, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteCTAConsult
 }  // namespace

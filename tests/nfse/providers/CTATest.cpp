@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteCTA {
 
 constexpr const char* ChaveAcesso = "K";
 
@@ -344,4 +345,5 @@ TEST(RegistroCTA, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteCTA
 }  // namespace

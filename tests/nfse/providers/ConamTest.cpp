@@ -21,6 +21,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteConam {
 
 constexpr const char* Senha = "s3gr3d0";
 
@@ -759,4 +760,5 @@ TEST(RegistroConam, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteConam
 }  // namespace

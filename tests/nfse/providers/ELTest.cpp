@@ -17,6 +17,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEL {
 
 using O = TOperacaoNFSe;
 namespace fs = std::filesystem;
@@ -125,8 +126,6 @@ const std::string LoteRecebido =
     "<return><mensagens></mensagens><numeroLote>45</numeroLote>"
     "<numeroProtocolo>P1</numeroProtocolo><dataRecebimento>2024-03-15T10:20:30</dataRecebimento>"
     "</return>";
-
-}  // namespace
 
 // Writer.
 
@@ -662,3 +661,6 @@ TEST(RegistroEL, PerfilPassaNaConferencia) {
   TVEZuNFSeX C(&Registro);
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
+
+}  // namespace TesteEL
+}  // namespace

@@ -19,6 +19,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEquiplano {
 
 constexpr const char* Esquema = "http://equiplanoesquema.teste/";
 
@@ -773,4 +774,5 @@ TEST(RegistroEquiplano, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteEquiplano
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteFGMaissFacundo {
 
 constexpr int CidadeFGMaiss = 4100001, CidadeFacundo = 4300001;
 
@@ -137,4 +138,5 @@ TEST(RegistroFGMaissFacundo, PerfisPassamNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteFGMaissFacundo
 }  // namespace

@@ -19,6 +19,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGeisWeb {
 
 constexpr const char* Urn = "urn:www.geisweb.teste/producao/cidadex/webservice/GeisWebServiceImpl.php";
 
@@ -356,4 +357,5 @@ TEST(RegistroGeisWeb, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteGeisWeb
 }  // namespace

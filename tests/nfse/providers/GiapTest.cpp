@@ -19,6 +19,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGiap {
 
 constexpr const char* Chave = "chave-giap-77";
 
@@ -451,4 +452,5 @@ TEST(RegistroGiap, PerfisPassamNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteGiap
 }  // namespace

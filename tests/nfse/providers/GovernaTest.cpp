@@ -19,6 +19,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGoverna {
 
 constexpr const char* Servico = "http://governaws.teste/";
 constexpr const char* Chave = "k<&>9";
@@ -544,4 +545,5 @@ TEST(RegistroGoverna, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteGoverna
 }  // namespace

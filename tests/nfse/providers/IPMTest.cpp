@@ -21,6 +21,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteIPM {
 
 constexpr int32_t Curitiba = 4106902;
 
@@ -1065,4 +1066,5 @@ TEST(RegistroIPM, PerfisPassamNaConferencia) {
   EXPECT_EQ(Registro.Busca(TnfseProvedor::proIPM, TVersaoNFSe::ve203), nullptr);
 }
 
+}  // namespace TesteIPM
 }  // namespace

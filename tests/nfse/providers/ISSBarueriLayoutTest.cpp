@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSBarueriLayout {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSBarueri/";
 
@@ -421,4 +422,5 @@ TEST_F(LayoutISSBarueri, TabelaDeErros) {
   EXPECT_EQ(P::DescreveCodigoErro(-1), "Desconhecido");
 }
 
+}  // namespace TesteISSBarueriLayout
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSBarueri {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSBarueri/";
 
@@ -397,4 +398,5 @@ TEST_F(ProvedorISSBarueri, SenhaNaoFicaEmArquivosNemNoLog) {
   for (const std::string& Linha : Log) EXPECT_EQ(Linha.find("senha-barueri"), std::string::npos);
 }
 
+}  // namespace TesteISSBarueri
 }  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSCambeLayout {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSCambe/";
 
@@ -245,4 +246,5 @@ TEST_F(LayoutISSCambe, TextoVazioLevanta) {
   }
 }
 
+}  // namespace TesteISSCambeLayout
 }  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSCambe {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSCambe/";
 
@@ -255,4 +256,5 @@ TEST_F(ProvedorISSCambe, SemEnderecoDoServico) {
   EXPECT_TRUE(Recebidas().empty());
 }
 
+}  // namespace TesteISSCambe
 }  // namespace

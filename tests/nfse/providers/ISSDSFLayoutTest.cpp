@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSDSFLayout {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSDSF/";
 
@@ -470,4 +471,5 @@ TEST_F(LayoutISSDSF, RpsQueCitaNumeroNotaContinuaRps) {
   EXPECT_EQ(Lida.NFSe.Tomador.RazaoSocial, "Tomadora Teste");
 }
 
+}  // namespace TesteISSDSFLayout
 }  // namespace

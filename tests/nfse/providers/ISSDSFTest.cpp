@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSDSF {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSDSF/";
 
@@ -376,4 +377,5 @@ TEST_F(ProvedorISSDSF, CidadesDaTabelaInterna) {
   }
 }
 
+}  // namespace TesteISSDSF
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSLencois {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSLencois/";
 const std::string Apl2 = "http://tempuri.org/";
@@ -378,4 +379,5 @@ TEST_F(ProvedorISSLencois, NotaDevolvidaLida) {
   }
 }
 
+}  // namespace TesteISSLencois
 }  // namespace

@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSSaoPauloLayout {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSSaoPaulo/";
 
@@ -358,4 +359,5 @@ TEST_F(LayoutISSSaoPaulo, CodigoDeServicoETipoDoDocumento) {
   EXPECT_TRUE(ComoRps.NFSe.Numero.empty());
 }
 
+}  // namespace TesteISSSaoPauloLayout
 }  // namespace

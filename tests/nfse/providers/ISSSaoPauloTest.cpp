@@ -18,6 +18,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSSaoPaulo {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/ISSSaoPaulo/";
 
@@ -397,4 +398,5 @@ TEST_F(ProvedorISSSaoPaulo, ServicosTomadosNoPeriodo) {
   EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "7");
 }
 
+}  // namespace TesteISSSaoPaulo
 }  // namespace

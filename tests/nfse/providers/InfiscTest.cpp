@@ -20,6 +20,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteInfisc {
 
 std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
@@ -639,4 +640,5 @@ TEST(RegistroInfisc, PerfisPassamNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteInfisc
 }  // namespace

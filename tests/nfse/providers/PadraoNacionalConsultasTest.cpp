@@ -13,6 +13,7 @@ using namespace NFSe;
 using nlohmann::json;
 
 namespace {
+namespace TestePadraoNacionalConsultas {
 
 const std::string K = "35503082123456780001950000000000001712345678924050";
 const std::string IdDps = "DPS355030821234567800019500001000000000000042";
@@ -245,4 +246,5 @@ TEST_F(Consultas, RespostasDosParametros) {
   EXPECT_EQ(Vazia.Parametros, std::vector<std::string>{"Mensagem: Nada consta"});
 }
 
+}  // namespace TestePadraoNacionalConsultas
 }  // namespace

@@ -15,6 +15,7 @@ using namespace NFSe;
 using nlohmann::json;
 
 namespace {
+namespace TestePadraoNacionalEventos {
 
 const std::string K = "35503082123456780001950000000000001712345678924050";
 
@@ -245,4 +246,5 @@ TEST_F(Eventos, BaseDuplaSoNaConsultaPorSequencia) {
   EXPECT_EQ(Codigos(Tipo.Erros), std::vector<std::string>{"X999"});
 }
 
+}  // namespace TestePadraoNacionalEventos
 }  // namespace

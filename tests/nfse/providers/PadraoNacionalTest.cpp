@@ -17,6 +17,7 @@ using namespace NFSe;
 using nlohmann::json;
 
 namespace {
+namespace TestePadraoNacional {
 
 const char* const ChaveNFSe = "35503082123456780001950000000000001712345678924050";
 
@@ -275,4 +276,5 @@ TEST(RegistroPadraoNacional, PerfilPassaNaConferencia) {
                 "PadraoNacional: serviço oferecido sem schema: ConsultarNfseChave"}));
 }
 
+}  // namespace TestePadraoNacional
 }  // namespace

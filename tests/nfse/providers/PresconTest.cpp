@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TestePrescon {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/Prescon/";
 const std::string Token = "0123456789abcdef0123456789ABCDEF";
@@ -404,4 +405,5 @@ TEST_F(ProvedorPrescon, NotaEmitidaPeloCodigo) {
   EXPECT_TRUE(Vazia.NFSe.Numero.empty());
 }
 
+}  // namespace TestePrescon
 }  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSimple {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/Simple/";
 
@@ -342,4 +343,5 @@ TEST_F(ProvedorSimple, LetrasDaTributacao) {
   EXPECT_FALSE(Ok);
 }
 
+}  // namespace TesteSimple
 }  // namespace

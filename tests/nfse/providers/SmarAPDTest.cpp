@@ -23,6 +23,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSmarAPD {
 
 constexpr const char* Senha = "s3nh4";
 
@@ -575,4 +576,5 @@ TEST(RegistroSmarAPD, PerfilPassaNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+}  // namespace TesteSmarAPD
 }  // namespace

@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSoftPlan {
 
 const std::string NotaRetornada =
     "<xmlNfpse><numeroSerie>555</numeroSerie><codigoVerificacao>CV1</codigoVerificacao>"
@@ -351,4 +352,5 @@ TEST_F(ProvedorSoftPlan, CancelamentoAssinadoMesmoDepoisDeSubstituir) {
   EXPECT_NE(Corpo.find("<Signature"), std::string::npos);
 }
 
+}  // namespace TesteSoftPlan
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteWebFisco {
 
 const std::string Fixtures = std::string(KV_PASTA_FIXTURES) + "/nfse/WebFisco/";
 
@@ -474,8 +475,6 @@ TEST_F(ProvedorWebFisco, SenhaNuncaGravadaNemRegistrada) {
   EXPECT_NE(Recebidas().back().Corpo.find(">s3nh4<"), std::string::npos);
 }
 
-}  // namespace
-
 namespace {
 
 // A service that demands a client certificate: WebFisco never presents one.
@@ -494,4 +493,7 @@ TEST_F(ProvedorWebFiscoComServicoExigente, NaoApresentaCertificadoDoCliente) {
   EXPECT_TRUE(Recebidas().empty());
 }
 
+}  // namespace
+
+}  // namespace TesteWebFisco
 }  // namespace

@@ -14,6 +14,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteeGoverneISS {
 
 using O = TOperacaoNFSe;
 
@@ -59,8 +60,6 @@ protected:
     return Lida;
   }
 };
-
-}  // namespace
 
 TEST_F(eGoverneISS, NotaFiscal) {
   Prepara();
@@ -307,3 +306,6 @@ TEST_F(eGoverneISS, SoHttps) {
   EXPECT_FALSE(C->WebService().Emite.Sucesso);
   EXPECT_EQ(Recebidas().size(), Antes);
 }
+
+}  // namespace TesteeGoverneISS
+}  // namespace

@@ -17,6 +17,7 @@ using namespace NFSe;
 using json = nlohmann::json;
 
 namespace {
+namespace TesteeISS {
 
 std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
@@ -257,4 +258,5 @@ TEST_F(ProvedoreISS, EnderecoSemHttpsRecusado) {
   EXPECT_EQ(Recebidas().size(), 0u);
 }
 
+}  // namespace TesteeISS
 }  // namespace

@@ -20,8 +20,8 @@ using RespostaABRASF::PrimeiroDe;
 using RespostaABRASF::Texto;
 
 // The host of the schema and of the service: provider settings.
-constexpr const char* Esquema = "ABaseEsquema";
-constexpr const char* Servico = "ABase";
+constexpr const char* EsquemaABase = "ABaseEsquema";
+constexpr const char* ServicoABase = "ABase";
 
 const TPerfilProvedor PerfilABase = [] {
   TPerfilProvedor P;
@@ -34,16 +34,16 @@ const TPerfilProvedor PerfilABase = [] {
   P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe,
                          &A::RpsSubstituirNFSe};
   P.Versoes = {"2.01", "2.01"};
-  P.Mensagens.PapelNameSpace = Esquema;
+  P.Mensagens.PapelNameSpace = EsquemaABase;
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
   P.Escritor = {{"NrOcorrOutrasInformacoes", 0}};
-  P.Uris = {{Esquema, TFonteUri::fuSecao, "", "/nfse.xsd"},
-            {Servico, TFonteUri::fuSecao, "", "/NFSeWS"}};
+  P.Uris = {{EsquemaABase, TFonteUri::fuSecao, "", "/nfse.xsd"},
+            {ServicoABase, TFonteUri::fuSecao, "", "/NFSeWS"}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "nfs", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Envoltorios = {{"{Op}", "nfs", ServicoABase, TLocalNamespace::lnNoElemento}};
   Op.Forma.Cabecalho = {"nfs:nfseCabecMsg", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"nfs:nfseDadosMsg", TConteudoParte::cpEscapado};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico, "/"};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoABase, "/"};
   Op.Caminho = {"{Op}Result", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},

@@ -15,11 +15,11 @@ namespace {
 using O = TOperacaoNFSe;
 using F = TFonteCredencial;
 
-constexpr const char* Urn = "urn:uWSPortalInteg-IWSPortalInteg";
+constexpr const char* UrnAEG = "urn:uWSPortalInteg-IWSPortalInteg";
 
 // The request rooted at Raiz in the ABRASF 2 namespace, its content followed
 // by the keys and the method.
-TReescrita Completa(O Servico, std::string Raiz) {
+TReescrita CompletaAEG(O Servico, std::string Raiz) {
   return ReescritaComCredenciais(
       {"Seguranca", {{"ChaveAcesso", F::fcWSChaveAcesso}, {"ChaveAutorizacao", F::fcWSChaveAutoriz}}},
       {Servico}, false, [Raiz = std::move(Raiz)](std::string_view T, std::string_view Bloco) {
@@ -39,7 +39,7 @@ const TPerfilProvedor PerfilAEG = [] {
   P.Geral.Autenticacao = Au;
   P.Versoes = {"2.02", "2.02"};
   P.Mensagens.GerarNSLoteRps = true;
-  P.Uris = {{"AEG", TFonteUri::fuConstante, Urn}};
+  P.Uris = {{"AEG", TFonteUri::fuConstante, UrnAEG}};
   P.SoHttps = true;
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "urn", "AEG", TLocalNamespace::lnNoElemento}};
@@ -58,16 +58,17 @@ const TPerfilProvedor PerfilAEG = [] {
       {O::opCancelarNFSe, "CancelarNfse"},
       {O::opSubstituirNFSe, "SubstituirNfse"},
   };
-  P.Reescritas = {Completa(O::opRecepcionar, "EnviarLoteRpsEnvio"),
-                  Completa(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
-                  Completa(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio"),
-                  Completa(O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixaEnvio"),
-                  Completa(O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestadoEnvio"),
-                  Completa(O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomadoEnvio"),
-                  Completa(O::opCancelarNFSe, "CancelarNfseEnvio"),
-                  Completa(O::opGerarNFSe, "GerarNfseEnvio"),
-                  Completa(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
-                  Completa(O::opSubstituirNFSe, "SubstituirNfseEnvio")};
+  P.Reescritas = {CompletaAEG(O::opRecepcionar, "EnviarLoteRpsEnvio"),
+                  CompletaAEG(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
+                  CompletaAEG(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio"),
+                  CompletaAEG(O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixaEnvio"),
+                  CompletaAEG(O::opConsultarNFSeServicoPrestado,
+                              "ConsultarNfseServicoPrestadoEnvio"),
+                  CompletaAEG(O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomadoEnvio"),
+                  CompletaAEG(O::opCancelarNFSe, "CancelarNfseEnvio"),
+                  CompletaAEG(O::opGerarNFSe, "GerarNfseEnvio"),
+                  CompletaAEG(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
+                  CompletaAEG(O::opSubstituirNFSe, "SubstituirNfseEnvio")};
   TRegraMensagens M;
   M.Item = {"Resultado", ""};
   M.Codigo = {"ResultadoCodigo", ""};

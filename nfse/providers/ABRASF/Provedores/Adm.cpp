@@ -39,8 +39,8 @@ TBlocoCredenciais BlocoAdm() {
 
 // After validation, each text (none: the block) put before the first
 // occurrence of its tag, written whole.
-TReescrita Completa(std::vector<O> Servicos,
-                    std::vector<std::pair<std::string, std::string>> Antes) {
+TReescrita CompletaAdm(std::vector<O> Servicos,
+                       std::vector<std::pair<std::string, std::string>> Antes) {
   TReescrita R = ReescritaComCredenciais(
       BlocoAdm(), std::move(Servicos), false,
       [Antes = std::move(Antes)](std::string_view Texto, std::string_view Bloco) {
@@ -96,12 +96,12 @@ const TPerfilProvedor PerfilAdm = [] {
       {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
   };
   P.Reescritas = {
-      Completa({O::opRecepcionar, O::opRecepcionarSincrono},
-               {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}),
-      Completa({O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
-                O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
-               {{"</Prestador>", ""}}),
-      Completa({O::opCancelarNFSe}, {{"<CodigoMunicipio>", ""}}),
+      CompletaAdm({O::opRecepcionar, O::opRecepcionarSincrono},
+                  {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}),
+      CompletaAdm({O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
+                   O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
+                  {{"</Prestador>", ""}}),
+      CompletaAdm({O::opCancelarNFSe}, {{"<CodigoMunicipio>", ""}}),
   };
   return P;
 }();

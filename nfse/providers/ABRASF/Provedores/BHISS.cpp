@@ -19,7 +19,7 @@ using A = TConfigAssinar;
 using M = TConfigMsgDados;
 
 // The service's namespace and base of its actions, a provider setting.
-constexpr const char* Servico = "ServicoBHISS";
+constexpr const char* ServicoBHISS = "ServicoBHISS";
 
 const TPerfilProvedor PerfilBHISS = [] {
   TPerfilProvedor P;
@@ -42,12 +42,12 @@ const TPerfilProvedor PerfilBHISS = [] {
   G.Envelope = TEnvelopeGerarNfse::egLoteRps;
   G.CodigoVerificacao = true;
   P.GerarNfseV1 = G;
-  P.Uris = {{Servico, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoBHISS, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "ws", Servico, TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Envoltorios = {{"{Op}", "ws", ServicoBHISS, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpCData};
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpCData};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico, "/"};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoBHISS, "/"};
   Op.Caminho = {"outputXML", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRpsRequest", "EnviarLoteRpsResposta",

@@ -20,7 +20,7 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 constexpr const char* Betha = "Betha";
-constexpr size_t MaximoParcelas = 10;
+constexpr size_t MaximoParcelasBetha = 10;
 
 const TPerfilProvedor PerfilBetha = [] {
   TPerfilProvedor P;
@@ -142,7 +142,7 @@ void TNFSeW_Betha::GeraParcelas(std::vector<TElementoXml>& Nos) {
     No.Adiciona(AdicionaNo(tcxDecimal2, "#57", "Valor", 1, 18, 1, Item.Valor, "Valor da Parcela"));
     Nos.push_back(No);
   }
-  if (Parcelas.Count() > MaximoParcelas)
+  if (Parcelas.Count() > MaximoParcelasBetha)
     AdicionaAlerta("#54", "Parcelas", "",
                    "Número de ocorrências maior que o máximo permitido - Máximo 10");
 }

@@ -20,8 +20,8 @@ using O = TOperacaoNFSe;
 using F = TFonteCredencial;
 using namespace RespostaABRASF;
 
-TLinhaOperacao Linha(O Servico, const char* Elemento, const char* Operacao,
-                     std::vector<std::string> Caminho) {
+TLinhaOperacao LinhaDataSmart(O Servico, const char* Elemento, const char* Operacao,
+                              std::vector<std::string> Caminho) {
   TLinhaOperacao L;
   L.Servico = Servico;
   L.Op = Elemento;
@@ -61,12 +61,13 @@ const TPerfilProvedor PerfilDataSmart = [] {
   Op.Namespaces = {{"dat", "DataSmart"}, {"nfse", "Abrasf2"}};
   Op.Acao = {TOrigemAcao::oaPapel, "DataSmart"};
   Op.Linhas = {
-      Linha(O::opGerarNFSe, "GerarNfseEnvio", "GerarNfse", {"return", "outputXML"}),
-      Linha(O::opConsultarNFSePorFaixa, "ConsultarNfseFaixaEnvio", "ConsultarNfseFaixa",
-            {"return", "outputXML", "gerarNfseResponse", "GerarNfseResposta"}),
-      Linha(O::opConsultarNFSeRps, "ConsultarNfsePorRpsEnvio", "ConsultarNfsePorRps",
-            {"return", "outputXML"}),
-      Linha(O::opCancelarNFSe, "CancelarNfseEnvio", "CancelarNfse", {"return", "outputXML"}),
+      LinhaDataSmart(O::opGerarNFSe, "GerarNfseEnvio", "GerarNfse", {"return", "outputXML"}),
+      LinhaDataSmart(O::opConsultarNFSePorFaixa, "ConsultarNfseFaixaEnvio", "ConsultarNfseFaixa",
+                     {"return", "outputXML", "gerarNfseResponse", "GerarNfseResposta"}),
+      LinhaDataSmart(O::opConsultarNFSeRps, "ConsultarNfsePorRpsEnvio", "ConsultarNfsePorRps",
+                     {"return", "outputXML"}),
+      LinhaDataSmart(O::opCancelarNFSe, "CancelarNfseEnvio", "CancelarNfse",
+                     {"return", "outputXML"}),
   };
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml()};
   return P;

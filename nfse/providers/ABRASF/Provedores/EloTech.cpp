@@ -98,7 +98,7 @@ const TPerfilProvedor PerfilEloTech = [] {
   return P;
 }();
 
-constexpr size_t MaximoItens = 10;
+constexpr size_t MaximoItensEloTech = 10;
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void TNFSeW_Elotech203::GeraItensServico(std::vector<TElementoXml>& Nos) {
     No.Adiciona(GeraDadosDeducao(Item.DadosDeducao));
     Nos.push_back(No);
   }
-  if (Itens.Count() > MaximoItens)
+  if (Itens.Count() > MaximoItensEloTech)
     AdicionaAlerta("#54", "ItemServico", "",
                    "Número de ocorrências maior que o máximo permitido - Máximo 10");
 }

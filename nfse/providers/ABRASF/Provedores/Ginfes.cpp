@@ -20,7 +20,7 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 // The schema base of the messages and types, a provider setting of the table.
-constexpr const char* Base = "EsquemaGinfes";
+constexpr const char* BaseGinfes = "EsquemaGinfes";
 
 const TPerfilProvedor PerfilGinfes = [] {
   TPerfilProvedor P;
@@ -32,13 +32,14 @@ const TPerfilProvedor PerfilGinfes = [] {
       "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaGinfes}/cabecalho_v03.xsd\">"
       "<versaoDados>3</versaoDados></ns2:cabecalho>";
   P.Mensagens.Elementos = {
-      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, Base},
-      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, Base},
-      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio_v03.xsd", {}, {}, Base},
+      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, BaseGinfes},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, BaseGinfes},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {},
+       BaseGinfes},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, BaseGinfes},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, BaseGinfes},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, BaseGinfes},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio_v03.xsd", {}, {}, BaseGinfes},
   };
   P.Assinatura.Assina = {&A::LoteRps,          &A::ConsultarSituacao, &A::ConsultarLote,
                          &A::ConsultarNFSeRps, &A::ConsultarNFSe,     &A::CancelarNFSe};
@@ -57,7 +58,7 @@ const TPerfilProvedor PerfilGinfes = [] {
                 {"NrOcorrValorIss", 1},   {"DivAliq100", true},
                 {"PrefixoPadrao", std::string("ns4")}};
   P.RegrasEscritor.PorNota = {AliquotaSempreNoSimples};
-  P.Uris = {{Base, TFonteUri::fuSecao}, {"ServicoGinfes", TFonteUri::fuSecaoPorAmbiente}};
+  P.Uris = {{BaseGinfes, TFonteUri::fuSecao}, {"ServicoGinfes", TFonteUri::fuSecaoPorAmbiente}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "ns1", "ServicoGinfes", TLocalNamespace::lnNoElemento}};
   Op.Forma.Cabecalho = {"arg0", TConteudoParte::cpEscapado};
@@ -105,7 +106,7 @@ void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
   const int64_t Numero = TentaLeInteiroEstrito(Inf.CodigoCancelamento).value_or(1);
   char Codigo[24];
   std::snprintf(Codigo, sizeof Codigo, "%04lld", static_cast<long long>(Numero));
-  const std::string Esquema = EscapaTextoXml(Uri(Base));
+  const std::string Esquema = EscapaTextoXml(Uri(BaseGinfes));
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   Params.NameSpace = " xmlns=\"" + Esquema + "/servico_cancelar_nfse_envio_v03.xsd\" xmlns:xsd=\"" +
                      Uris::XmlSchema + "\" xmlns:xsi=\"" + Uris::XmlSchemaInstancia + "\"";

@@ -14,8 +14,8 @@ using A = TConfigAssinar;
 // The namespace of the operations, ending with "/", a provider setting.
 constexpr const char* GovBr = "GovBr";
 
-TLinhaOperacao Linha(TOperacaoNFSe Servico, const std::string& Op, const std::string& Interface,
-                     const std::string& Resposta) {
+TLinhaOperacao LinhaGovBr(TOperacaoNFSe Servico, const std::string& Op,
+                          const std::string& Interface, const std::string& Resposta) {
   return {Servico, Op, Resposta, Interface + "/" + Op};
 }
 
@@ -37,13 +37,14 @@ const TPerfilProvedor PerfilGovBr = [] {
   Op.Caminho = {"outputXML", "{Resposta}"};
   const std::string Geracao = "INFSEGeracao", Consultas = "INFSEConsultas";
   Op.Linhas = {
-      Linha(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
-      Linha(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
-      Linha(O::opConsultarSituacao, "ConsultarSituacaoLoteRps", Consultas,
-            "ConsultarSituacaoLoteRpsResposta"),
-      Linha(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas, "ConsultarNfseRpsResposta"),
-      Linha(O::opConsultarNFSe, "ConsultarNfse", Consultas, "ConsultarNfseResposta"),
-      Linha(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta")};
+      LinhaGovBr(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
+      LinhaGovBr(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
+      LinhaGovBr(O::opConsultarSituacao, "ConsultarSituacaoLoteRps", Consultas,
+                 "ConsultarSituacaoLoteRpsResposta"),
+      LinhaGovBr(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas,
+                 "ConsultarNfseRpsResposta"),
+      LinhaGovBr(O::opConsultarNFSe, "ConsultarNfse", Consultas, "ConsultarNfseResposta"),
+      LinhaGovBr(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta")};
   return P;
 }();
 

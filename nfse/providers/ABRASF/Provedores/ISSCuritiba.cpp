@@ -13,21 +13,21 @@ using A = TConfigAssinar;
 
 // The namespace of the operations, ending with "/", and the one of the
 // messages, provider settings.
-constexpr const char* Servico = "ISSCuritiba";
-constexpr const char* Leiaute = "LeiauteISSCuritiba";
+constexpr const char* ServicoISSCuritiba = "ISSCuritiba";
+constexpr const char* LeiauteISSCuritiba = "LeiauteISSCuritiba";
 
 const TPerfilProvedor PerfilISSCuritiba = [] {
   TPerfilProvedor P;
   P.Geral.Identificador = "id";
-  P.Mensagens.PapelNameSpace = Leiaute;
+  P.Mensagens.PapelNameSpace = LeiauteISSCuritiba;
   P.Assinatura.Assina = {&A::LoteRps};
   P.Escritor = {{"FormatoItemListaServico", 1}, {"DivAliq100", true}};
-  P.Uris = {{Servico, TFonteUri::fuSecao}, {Leiaute, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoISSCuritiba, TFonteUri::fuSecao}, {LeiauteISSCuritiba, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Transporte = TTransporteWS::twSoap12;
   Op.ContentType = "application/soap+xml";
-  Op.Forma.Envoltorios = {{"{Op}", "", Servico, TLocalNamespace::lnNoElemento}};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico};
+  Op.Forma.Envoltorios = {{"{Op}", "", ServicoISSCuritiba, TLocalNamespace::lnNoElemento}};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoISSCuritiba};
   Op.Caminho = {"{Op}Result"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},

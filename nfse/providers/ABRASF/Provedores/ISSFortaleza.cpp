@@ -19,7 +19,7 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 // The schema base of the messages and types, the setting Ginfes shares.
-constexpr const char* Base = "EsquemaGinfes";
+constexpr const char* BaseISSFortaleza = "EsquemaGinfes";
 
 const TPerfilProvedor PerfilISSFortaleza = [] {
   TPerfilProvedor P;
@@ -31,13 +31,15 @@ const TPerfilProvedor PerfilISSFortaleza = [] {
       "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaGinfes}/cabecalho_v03.xsd\">"
       "<versaoDados>3</versaoDados></ns2:cabecalho>";
   P.Mensagens.Elementos = {
-      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, Base},
-      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, Base},
-      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio", "Prestador", "CancelarNfseEnvio", Base},
+      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, BaseISSFortaleza},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, BaseISSFortaleza},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {},
+       BaseISSFortaleza},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, BaseISSFortaleza},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, BaseISSFortaleza},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, BaseISSFortaleza},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio", "Prestador", "CancelarNfseEnvio",
+       BaseISSFortaleza},
   };
   P.Assinatura.Assina = {&A::LoteRps,          &A::ConsultarSituacao, &A::ConsultarLote,
                          &A::ConsultarNFSeRps, &A::ConsultarNFSe,     &A::CancelarNFSe};
@@ -54,7 +56,8 @@ const TPerfilProvedor PerfilISSFortaleza = [] {
                 {"NrOcorrValorCofins", 1}, {"NrOcorrValorInss", 1}, {"NrOcorrValorIr", 1},
                 {"NrOcorrValorCsll", 1},  {"NrOcorrValorIss", 1},
                 {"PrefixoPadrao", std::string("ns4")}};
-  P.Uris = {{Base, TFonteUri::fuSecao}, {"ServicoISSFortaleza", TFonteUri::fuSecaoPorAmbiente}};
+  P.Uris = {{BaseISSFortaleza, TFonteUri::fuSecao},
+            {"ServicoISSFortaleza", TFonteUri::fuSecaoPorAmbiente}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {
       {"{Op}", "ns1", "ServicoISSFortaleza", TLocalNamespace::lnNoElemento}};

@@ -19,8 +19,8 @@ using A = TConfigAssinar;
 // The message namespace, the service namespace and the action base (ending
 // with "/") of each environment: provider settings.
 constexpr const char* Mensagem = "ISSJoinvilleMensagem";
-constexpr const char* Servico = "ISSJoinvilleServico";
-constexpr const char* Acao = "ISSJoinvilleAcao";
+constexpr const char* ServicoISSJoinville = "ISSJoinvilleServico";
+constexpr const char* AcaoISSJoinville = "ISSJoinvilleAcao";
 
 const TPerfilProvedor PerfilISSJoinville = [] {
   TPerfilProvedor P;
@@ -44,11 +44,11 @@ const TPerfilProvedor PerfilISSJoinville = [] {
                 {"TagTomador", std::string("TomadorServico")},
                 {"IdentificarRps", true}};
   P.Uris = {{Mensagem, TFonteUri::fuSecaoPorAmbiente},
-            {Servico, TFonteUri::fuSecaoPorAmbiente},
-            {Acao, TFonteUri::fuSecaoPorAmbiente}};
+            {ServicoISSJoinville, TFonteUri::fuSecaoPorAmbiente},
+            {AcaoISSJoinville, TFonteUri::fuSecaoPorAmbiente}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Namespaces = {{"", Servico}};
-  Op.Acao = {TOrigemAcao::oaPapel, Acao};
+  Op.Namespaces = {{"", ServicoISSJoinville}};
+  Op.Acao = {TOrigemAcao::oaPapel, AcaoISSJoinville};
   Op.Caminho = {"{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta", "EnviarLoteRpsEnvio"},

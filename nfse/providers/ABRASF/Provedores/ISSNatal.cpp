@@ -13,7 +13,7 @@ using A = TConfigAssinar;
 
 // The service address of each environment (scheme, host and port), a
 // provider setting.
-constexpr const char* Servico = "ServicoISSNatal";
+constexpr const char* ServicoISSNatal = "ServicoISSNatal";
 
 const TPerfilProvedor PerfilISSNatal = [] {
   TPerfilProvedor P;
@@ -21,9 +21,9 @@ const TPerfilProvedor PerfilISSNatal = [] {
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
   P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe};
   P.Escritor = {{"NrOcorrBaseCalculo", 1}, {"DivAliq100", true}};
-  P.Uris = {{Servico, TFonteUri::fuSecaoPorAmbiente}};
+  P.Uris = {{ServicoISSNatal, TFonteUri::fuSecaoPorAmbiente}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}Request", "wsn", Servico, TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Envoltorios = {{"{Op}Request", "wsn", ServicoISSNatal, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaLiteral, "", "", false};

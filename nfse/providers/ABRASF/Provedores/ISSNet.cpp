@@ -26,8 +26,8 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 // The schema base of the messages, a provider setting of the table.
-constexpr const char* Base = "ISSNet";
-constexpr const char* Servico = "ISSNetServico";
+constexpr const char* BaseISSNet = "ISSNet";
+constexpr const char* ServicoISSNet = "ISSNetServico";
 
 std::string Elemento(const std::string& Nome, const std::string& Valor) {
   return "<" + Nome + ">" + Valor + "</" + Nome + ">";
@@ -57,15 +57,15 @@ const TPerfilProvedor PerfilISSNet = [] {
   P.Geral.Identificador = "";
   P.Mensagens.PrefixoTS = "tc";
   P.Mensagens.Elementos = {
-      {&M::XmlRps, "/tipos_complexos.xsd", {}, {}, Base},
-      {&M::LoteRps, "/servico_enviar_lote_rps_envio.xsd", {}, {}, Base},
-      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio.xsd", {}, {}, Base},
-      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio.xsd", {}, {}, Base},
-      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio.xsd", {}, {}, Base},
-      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio.xsd", {}, {}, Base},
-      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio.xsd", {}, {}, Base},
+      {&M::XmlRps, "/tipos_complexos.xsd", {}, {}, BaseISSNet},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio.xsd", {}, {}, BaseISSNet},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio.xsd", {}, {}, BaseISSNet},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio.xsd", {}, {}, BaseISSNet},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio.xsd", {}, {}, BaseISSNet},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio.xsd", {}, {}, BaseISSNet},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio.xsd", {}, {}, BaseISSNet},
       {&M::ConsultarLinkNFSe, "/servico_consultar_url_visualizacao_nfse_serie_envio.xsd", {}, {},
-       Base},
+       BaseISSNet},
   };
   P.Assinatura.Assina = {&A::LoteRps, &A::CancelarNFSe};
   P.Schemas.Todos = "***";
@@ -85,13 +85,13 @@ const TPerfilProvedor PerfilISSNet = [] {
                 {"NrOcorrAliquota", 1},         {"PrefixoPadrao", std::string("tc")}};
   P.RegrasEscritor.PorParametro = {{"NaoFormatarItemServico", "", {"FormatoItemListaServico", 4}},
                                    {"NaoDividir100", "", {"DivAliq100", false}}};
-  P.Uris = {{Base, TFonteUri::fuSecao, "", "/webserviceabrasf/vsd"},
-            {Servico, TFonteUri::fuSecao, "", "/webservice/nfd"}};
+  P.Uris = {{BaseISSNet, TFonteUri::fuSecao, "", "/webserviceabrasf/vsd"},
+            {ServicoISSNet, TFonteUri::fuSecao, "", "/webservice/nfd"}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Envoltorios = {{"{Op}", "", ServicoISSNet, TLocalNamespace::lnNoElemento}};
   Op.Forma.Dados = {"xml", TConteudoParte::cpEscapado,
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico, "/"};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoISSNet, "/"};
   Op.Caminho = {"{Op}Result", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
@@ -241,7 +241,7 @@ std::string TNFSeR_ISSNet::LimpaTexto(const std::string& Texto) const {
 }
 
 std::string TVEZuNFSeProviderISSNet::NamespacesCancelamento() const {
-  const std::string B = EscapaTextoXml(Uri(Base));
+  const std::string B = EscapaTextoXml(Uri(BaseISSNet));
   return " xmlns:ts=\"" + B + "/tipos_simples.xsd\" xmlns:tc=\"" + B +
          "/tipos_complexos.xsd\" xmlns:p1=\"" + B + "/servico_cancelar_nfse_envio.xsd\"";
 }

@@ -15,8 +15,8 @@ using A = TConfigAssinar;
 
 // The service's namespace (base of its actions) and the namespace of the
 // municipal layout, provider settings.
-constexpr const char* Servico = "ServicoISSRecife";
-constexpr const char* Leiaute = "LeiauteISSRecife";
+constexpr const char* ServicoISSRecife = "ServicoISSRecife";
+constexpr const char* LeiauteISSRecife = "LeiauteISSRecife";
 
 const TPerfilProvedor PerfilISSRecife = [] {
   TPerfilProvedor P;
@@ -31,16 +31,16 @@ const TPerfilProvedor PerfilISSRecife = [] {
                 {"NrOcorrValorIr", 1},          {"NrOcorrValorCsll", 1},
                 {"NrOcorrValorIss", 1},         {"NrOcorrValorTotalRecebido", 1}};
   P.GerarNfseV1 = TGerarNfseV1{};
-  P.Uris = {{Servico, TFonteUri::fuSecao}, {Leiaute, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoISSRecife, TFonteUri::fuSecao}, {LeiauteISSRecife, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}Request", "", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Envoltorios = {{"{Op}Request", "", ServicoISSRecife, TLocalNamespace::lnNoElemento}};
   Op.Forma.Dados = {"inputXML", TConteudoParte::cpEscapado};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoISSRecife};
   Op.Caminho = {"outputXML", "{Resposta}"};
   TLinhaOperacao Gerar{O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"};
   Gerar.TrocasDados = {{std::string(" xmlns=\"") + Uris::Abrasf1 + "\"",
                         std::string(" xmlns:ns2=\"") + Uris::Abrasf1 + "\" xmlns=\"{Uri:" +
-                            Leiaute + "}\""}};
+                            LeiauteISSRecife + "}\""}};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
       Gerar,

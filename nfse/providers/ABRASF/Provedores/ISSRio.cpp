@@ -17,8 +17,8 @@ using A = TConfigAssinar;
 
 // The service's namespace (base of its actions) and the namespace of the
 // municipal layout, provider settings.
-constexpr const char* Servico = "ServicoISSRio";
-constexpr const char* Leiaute = "LeiauteISSRio";
+constexpr const char* ServicoISSRio = "ServicoISSRio";
+constexpr const char* LeiauteISSRio = "LeiauteISSRio";
 
 const TPerfilProvedor PerfilISSRio = [] {
   TPerfilProvedor P;
@@ -30,11 +30,11 @@ const TPerfilProvedor PerfilISSRio = [] {
   P.Assinatura.Assina = {&A::CancelarNFSe};
   P.Escritor = {{"FormatoItemListaServico", 1}, {"DivAliq100", true}};
   P.GerarNfseV1 = TGerarNfseV1{};
-  P.Uris = {{Servico, TFonteUri::fuSecao}, {Leiaute, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoISSRio, TFonteUri::fuSecao}, {LeiauteISSRio, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}Request", "", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Envoltorios = {{"{Op}Request", "", ServicoISSRio, TLocalNamespace::lnNoElemento}};
   Op.Forma.Dados = {"inputXML", TConteudoParte::cpEscapado};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoISSRio};
   Op.Caminho = {"outputXML", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
@@ -61,7 +61,7 @@ protected:
     if (Servico != O::opGerarNFSe) return;
     const std::string Abrasf = std::string(" xmlns=\"") + Uris::Abrasf1 + "\"";
     std::string Xml = SubstituiTexto(Resposta.XmlEnvio, Abrasf,
-                                     " xmlns=\"" + EscapaTextoXml(Uri(Leiaute)) + "\"");
+                                     " xmlns=\"" + EscapaTextoXml(Uri(LeiauteISSRio)) + "\"");
     Resposta.XmlEnvio = SubstituiTexto(Xml, "<InfRps Id=", "<InfRps" + Abrasf + " Id=");
   }
 };

@@ -14,7 +14,7 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 // The schema base of the messages and types, a provider setting of the table.
-constexpr const char* Base = "EsquemaISSSJP";
+constexpr const char* BaseISSSJP = "EsquemaISSSJP";
 
 const TPerfilProvedor PerfilISSSJP = [] {
   TPerfilProvedor P;
@@ -24,13 +24,14 @@ const TPerfilProvedor PerfilISSSJP = [] {
       "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaISSSJP}/cabecalho_v03.xsd\">"
       "<versaoDados>3</versaoDados></ns2:cabecalho>";
   P.Mensagens.Elementos = {
-      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, Base},
-      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, Base},
-      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, Base},
-      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio_v03.xsd", {}, {}, Base},
+      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, BaseISSSJP},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, BaseISSSJP},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {},
+       BaseISSSJP},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, BaseISSSJP},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, BaseISSSJP},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, BaseISSSJP},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio_v03.xsd", {}, {}, BaseISSSJP},
   };
   P.Assinatura.Assina = {&A::LoteRps, &A::ConsultarSituacao, &A::ConsultarLote,
                          &A::ConsultarNFSeRps, &A::ConsultarNFSe};
@@ -44,12 +45,12 @@ const TPerfilProvedor PerfilISSSJP = [] {
       {&E::CancelarNFSe, "servico_cancelar_nfse_envio_v03.xsd"}};
   P.Schemas.DaInstalacao = true;
   P.Escritor = {{"DivAliq100", true}, {"PrefixoPadrao", std::string("tipos")}};
-  P.Uris = {{Base, TFonteUri::fuSecao}};
+  P.Uris = {{BaseISSSJP, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
   // The envelope declares "nfe" for the schema base, and "nfse", the
   // operation element's prefix, for the same base so the request is readable.
-  Op.Forma.Envoltorios = {{"nfse_{Op}", "nfse", Base, TLocalNamespace::lnNoEnvelope}};
-  Op.Namespaces = {{"nfe", Base}};
+  Op.Forma.Envoltorios = {{"nfse_{Op}", "nfse", BaseISSSJP, TLocalNamespace::lnNoEnvelope}};
+  Op.Namespaces = {{"nfe", BaseISSSJP}};
   Op.Forma.Cabecalho = {"arg0", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"arg1", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaLiteral};

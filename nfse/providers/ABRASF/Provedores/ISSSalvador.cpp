@@ -17,7 +17,7 @@ using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 // The namespace of the service and base of its actions, a provider setting.
-constexpr const char* Servico = "ServicoISSSalvador";
+constexpr const char* ServicoISSSalvador = "ServicoISSSalvador";
 
 const TPerfilProvedor PerfilISSSalvador = [] {
   TPerfilProvedor P;
@@ -40,11 +40,11 @@ const TPerfilProvedor PerfilISSSalvador = [] {
                 {"NrOcorrDescontoCondicionado", 1},
                 {"SuprimirDecimais", true}};
   P.Identificadores.Rps = TModeloId{"rps", {{TParteId::piDigitosRps}}};
-  P.Uris = {{Servico, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoISSSalvador, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "tem", Servico, TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Envoltorios = {{"{Op}", "tem", ServicoISSSalvador, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Dados = {"tem:loteXML", TConteudoParte::cpCData};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoISSSalvador};
   Op.Caminho = {"{Op}Result", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "EnviarLoteRPS", "EnviarLoteRpsResposta", "IEnvioLoteRPS/EnviarLoteRPS"},

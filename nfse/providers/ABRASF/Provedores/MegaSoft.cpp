@@ -15,7 +15,7 @@ using A = TConfigAssinar;
 using E = TConfigSchemas;
 
 constexpr const char* MegaSoft = "MegaSoft";
-constexpr const char* Esquema = "EsquemaMegaSoft";
+constexpr const char* EsquemaMegaSoft = "EsquemaMegaSoft";
 
 // The query's RPS without its series and type.
 TReescrita SoONumeroDoRps() {
@@ -34,7 +34,7 @@ const TPerfilProvedor PerfilMegaSoft = [] {
   P.Geral.ServicosDisponibilizados = S;
   P.Assinatura.Assina = {&A::RpsGerarNFSe};
   P.Versoes = {"1.00", "1.00"};
-  P.Mensagens.PapelNameSpace = Esquema;
+  P.Mensagens.PapelNameSpace = EsquemaMegaSoft;
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
   P.Schemas.Todos = "***";
   P.Schemas.PorServico = {{&E::GerarNFSe, "nfse_v01.xsd"}, {&E::ConsultarNFSeRps, "nfse_v01.xsd"}};
@@ -64,7 +64,8 @@ const TPerfilProvedor PerfilMegaSoft = [] {
                 {"EscreveContatoTomador", false},
                 {"EscreveStatus", false}};
   P.Reescritas = {SoONumeroDoRps()};
-  P.Uris = {{Esquema, TFonteUri::fuSecao, "", "/xsd/nfse_v01.xsd"}, {MegaSoft, TFonteUri::fuSecao}};
+  P.Uris = {{EsquemaMegaSoft, TFonteUri::fuSecao, "", "/xsd/nfse_v01.xsd"},
+            {MegaSoft, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}Request", "ws", MegaSoft, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};

@@ -158,10 +158,6 @@ private:
   }
 };
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Pai ? Utf8::Apara(Pai.FilhoLocal(Nome).Texto()) : std::string();
-}
-
 bool TemDigito(const std::string& Texto) {
   return Texto.find_first_of("0123456789") != std::string::npos;
 }
@@ -224,8 +220,8 @@ protected:
     Le(Resposta, [&](TElementoXml Raiz) {
       LeMensagensRetorno(Raiz, Resposta);
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
-      Resposta.Situacao = Texto(Raiz, "status");
-      Resposta.Protocolo = Texto(Raiz, "protocolo");
+      Resposta.Situacao = TextoDoFilho(Raiz, "status");
+      Resposta.Protocolo = TextoDoFilho(Raiz, "protocolo");
       if (!TemDigito(Resposta.Protocolo)) Resposta.Protocolo.clear();
     });
   }
@@ -243,7 +239,7 @@ protected:
       }
       LeMensagensRetorno(Lote, Resposta);
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
-      Resposta.Situacao = Texto(Lote, "status");
+      Resposta.Situacao = TextoDoFilho(Lote, "status");
       LeNotas(Lote, Resposta, nullptr);
     });
   }
@@ -261,8 +257,8 @@ protected:
         AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
         return;
       }
-      Resposta.Situacao = Texto(Lote, "status");
-      Resposta.Protocolo = Texto(Lote, "protocolo");
+      Resposta.Situacao = TextoDoFilho(Lote, "status");
+      Resposta.Protocolo = TextoDoFilho(Lote, "protocolo");
       LeNotas(Lote, Resposta, &Resposta);
     });
   }
@@ -322,15 +318,15 @@ private:
       for (const char* Nivel : {"Nfse", "InfNfse"})
         if (Inf) Inf = Inf.FilhoLocal(Nivel);
       if (!Inf) continue;
-      const std::string Numero = Texto(Inf, "Numero");
+      const std::string Numero = TextoDoFilho(Inf, "Numero");
       TNotaFiscal* Existente = Componente().NotasFiscais().BuscaPorNumeroNFSe(Numero);
       SalvaArquivoNFSe(CarregaNotaXml(Existente, Xml.XmlExterno()));
       Resposta.Situacao = "4";
       if (PorRps) {
         PorRps->IdNota = Inf.Atributo("Id");
         PorRps->NumeroNota = Numero;
-        PorRps->CodigoVerificacao = Texto(Inf, "CodigoVerificacao");
-        PorRps->Data = TNFSeR_NFSeBrasil::DataBarras(Texto(Inf, "DataEmissao"));
+        PorRps->CodigoVerificacao = TextoDoFilho(Inf, "CodigoVerificacao");
+        PorRps->Data = TNFSeR_NFSeBrasil::DataBarras(TextoDoFilho(Inf, "DataEmissao"));
       }
     }
   }

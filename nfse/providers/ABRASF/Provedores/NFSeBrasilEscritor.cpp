@@ -3,16 +3,9 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/NFSeBrasil.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
-
-namespace {
-
-// The municipality whose service descriptions go unprepared (accents,
-// blanks and breaks as typed; "&", "<" and ">" still escaped).
-constexpr const char* MunicipioDescricaoLivre = "3304557";
-
-}  // namespace
 
 bool TNFSeW_NFSeBrasil::GeraXml() {
   ListaDeAlertas.clear();

@@ -28,8 +28,8 @@ std::string Cabecalho(const std::string& Versao, const std::string& Dados) {
 
 // The row of the operation in its contract; the answer under the result
 // element, "{Op}Result" unless given.
-TLinhaOperacao Linha(O Servico, const std::string& Op, const char* Contrato,
-                     const std::string& Resposta, const std::string& Resultado = "") {
+TLinhaOperacao LinhaPronim(O Servico, const std::string& Op, const char* Contrato,
+                           const std::string& Resposta, const std::string& Resultado = "") {
   TLinhaOperacao L{Servico, Op, Resposta, Contrato + Op};
   if (!Resultado.empty()) L.Caminho = {Resultado, "{Resposta}"};
   return L;
@@ -63,13 +63,14 @@ const TPerfilProvedor PerfilPronim = [] {
   P.Uris = {{Pronim, TFonteUri::fuSecao}};
   P.Operacoes = OperacoesPronim(
       TConteudoParte::cpEscapado,
-      {Linha(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
-       Linha(O::opConsultarSituacao, "ConsultarSituacaoLoteRps", Consultas,
-             "ConsultarSituacaoLoteRpsResposta"),
-       Linha(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
-       Linha(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas, "ConsultarNfseRpsResposta"),
-       Linha(O::opConsultarNFSe, "ConsultarNfse", Consultas, "ConsultarNfseResposta"),
-       Linha(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta")});
+      {LinhaPronim(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
+       LinhaPronim(O::opConsultarSituacao, "ConsultarSituacaoLoteRps", Consultas,
+                   "ConsultarSituacaoLoteRpsResposta"),
+       LinhaPronim(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
+       LinhaPronim(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas,
+                   "ConsultarNfseRpsResposta"),
+       LinhaPronim(O::opConsultarNFSe, "ConsultarNfse", Consultas, "ConsultarNfseResposta"),
+       LinhaPronim(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta")});
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
                      PassoRemoveEspacosEntreTags()};
   P.Reescritas = {ReescritaRemoveNamespacePadrao(Uris::Abrasf1, true)};
@@ -88,20 +89,22 @@ const TPerfilProvedor PerfilPronim202 = [] {
   P.Uris = {{Pronim, TFonteUri::fuSecao}};
   P.Operacoes = OperacoesPronim(
       TConteudoParte::cpCData,
-      {Linha(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
-       Linha(O::opRecepcionarSincrono, "EnviarLoteRpsSincrono", Geracao,
-             "EnviarLoteRpsSincronoResposta"),
-       Linha(O::opGerarNFSe, "GerarNfse", Geracao, "GerarNfseResposta", "GerarNfseResponseResult"),
-       Linha(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
-       Linha(O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", Consultas,
-             "ConsultarNfseFaixaResposta", "ConsultarNfseResult"),
-       Linha(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas, "ConsultarNfseRpsResposta"),
-       Linha(O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", Consultas,
-             "ConsultarNfseServicoPrestadoResposta"),
-       Linha(O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", Consultas,
-             "ConsultarNfseServicoTomadoResposta"),
-       Linha(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta"),
-       Linha(O::opSubstituirNFSe, "SubstituirNfse", Geracao, "SubstituirNfseResposta")});
+      {LinhaPronim(O::opRecepcionar, "RecepcionarLoteRps", Geracao, "EnviarLoteRpsResposta"),
+       LinhaPronim(O::opRecepcionarSincrono, "EnviarLoteRpsSincrono", Geracao,
+                   "EnviarLoteRpsSincronoResposta"),
+       LinhaPronim(O::opGerarNFSe, "GerarNfse", Geracao, "GerarNfseResposta",
+                   "GerarNfseResponseResult"),
+       LinhaPronim(O::opConsultarLote, "ConsultarLoteRps", Consultas, "ConsultarLoteRpsResposta"),
+       LinhaPronim(O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", Consultas,
+                   "ConsultarNfseFaixaResposta", "ConsultarNfseResult"),
+       LinhaPronim(O::opConsultarNFSeRps, "ConsultarNfsePorRps", Consultas,
+                   "ConsultarNfseRpsResposta"),
+       LinhaPronim(O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado", Consultas,
+                   "ConsultarNfseServicoPrestadoResposta"),
+       LinhaPronim(O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado", Consultas,
+                   "ConsultarNfseServicoTomadoResposta"),
+       LinhaPronim(O::opCancelarNFSe, "CancelarNfse", Geracao, "CancelarNfseResposta"),
+       LinhaPronim(O::opSubstituirNFSe, "SubstituirNfse", Geracao, "SubstituirNfseResposta")});
   P.AjusteRetorno = {PassoLimpaQuebrasDeLinha(), PassoDecodificaEntidadesHtml(),
                      PassoRemoveDeclaracaoXml(), PassoRemoveEspacosEntreTags()};
   P.Reescritas = {ReescritaRemoveNamespacePadrao(Uris::Abrasf2, true)};

@@ -5,6 +5,10 @@
 
 namespace NFSe {
 
+// The municipality whose service descriptions go unprepared (accents,
+// blanks and breaks as typed; "&", "<" and ">" still escaped).
+inline constexpr const char* MunicipioDescricaoLivre = "3304557";
+
 void RegistraProvedoresABRASF(TRegistroProvedores& Registro);
 
 // The rows of each unit.

@@ -30,8 +30,8 @@ using RespostaABRASF::Texto;
 
 // The namespace of the messages and that of the service, provider settings.
 constexpr const char* Publica = "Publica";
-constexpr const char* Servico = "ServicoPublica";
-constexpr size_t MaximoParcelas = 10;
+constexpr const char* ServicoPublica = "ServicoPublica";
+constexpr size_t MaximoParcelasPublica = 10;
 
 const TPerfilProvedor PerfilPublica = [] {
   TPerfilProvedor P;
@@ -57,9 +57,9 @@ const TPerfilProvedor PerfilPublica = [] {
   TGerarNfseV1 G;
   G.IgnoraNotaIncompleta = true;
   P.GerarNfseV1 = G;
-  P.Uris = {{Publica, TFonteUri::fuSecao}, {Servico, TFonteUri::fuSecao}};
+  P.Uris = {{Publica, TFonteUri::fuSecao}, {ServicoPublica, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "ns2", Servico, TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Envoltorios = {{"{Op}", "ns2", ServicoPublica, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Dados = {"XML", TConteudoParte::cpCData};
   Op.Acao = {TOrigemAcao::oaLiteral, "", "", false};
   Op.Caminho = {"return", "{Resposta}"};
@@ -118,7 +118,7 @@ public:
                              TDataHoraCampoXml{Item.DataVencimento}, "Data de vencimento"));
       Nos.push_back(No);
     }
-    if (Parcelas.Count() > MaximoParcelas)
+    if (Parcelas.Count() > MaximoParcelasPublica)
       AdicionaAlerta("#54", "Parcelas", "",
                      "Número de ocorrências maior que o máximo permitido - Máximo 10");
   }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NotasFiscais.h"
@@ -73,10 +74,6 @@ const TPerfilProvedor PerfilRLZ = [] {
   return P;
 }();
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
-}
-
 class TVEZuNFSeProviderRLZ : public TVEZuNFSeProviderProprio {
 public:
   using TVEZuNFSeProviderProprio::TVEZuNFSeProviderProprio;
@@ -110,12 +107,12 @@ protected:
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
       TElementoXml Nota = Raiz.FilhoLocal("nota");
       if (!Nota) Nota = Raiz;
-      Resposta.NumeroNota = Texto(Nota, "numero");
-      Resposta.Protocolo = Texto(Nota, "guia");
-      Resposta.CodigoVerificacao = Texto(Nota, "codigoverificacao");
-      Resposta.Link = Texto(Nota, "url");
+      Resposta.NumeroNota = TextoDoFilho(Nota, "numero");
+      Resposta.Protocolo = TextoDoFilho(Nota, "guia");
+      Resposta.CodigoVerificacao = TextoDoFilho(Nota, "codigoverificacao");
+      Resposta.Link = TextoDoFilho(Nota, "url");
       TrocaTodos(Resposta.Link, "&amp;", "&");
-      Resposta.Situacao = Texto(Nota, "situacao");
+      Resposta.Situacao = TextoDoFilho(Nota, "situacao");
       if (Resposta.NumeroNota.empty()) {
         AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
         Resposta.Sucesso = false;
@@ -166,7 +163,7 @@ protected:
         return;
       }
       for (const TElementoXml& Nota : Notas) {
-        const std::string Numero = Texto(Nota, "numero");
+        const std::string Numero = TextoDoFilho(Nota, "numero");
         if (Numero.empty()) continue;
         TNotaFiscal* Existente = Componente().NotasFiscais().BuscaPorNumeroRps(Numero);
         SalvaArquivoNFSe(CarregaNotaXml(Existente, Nota.XmlExterno()));

@@ -50,8 +50,8 @@ TReescrita Credenciais(O Servico, std::string Raiz,
       });
 }
 
-TLinhaOperacao Linha(O Servico, const char* Op, const char* Dados, const char* Caminho1,
-                     const char* Caminho2) {
+TLinhaOperacao LinhaSigep(O Servico, const char* Op, const char* Dados, const char* Caminho1,
+                          const char* Caminho2) {
   TLinhaOperacao L;
   L.Servico = Servico;
   L.Op = Op;
@@ -106,16 +106,16 @@ const TPerfilProvedor PerfilSigep = [] {
   Op.Namespaces = {{"ws", "Sigep"}};
   Op.Acao = {TOrigemAcao::oaTabela, "", "", false};
   Op.Linhas = {
-      Linha(O::opRecepcionarSincrono, "enviarLoteRpsSincrono", "EnviarLoteRpsSincronoEnvio",
-            "EnviarLoteRpsSincronoResposta", "EnviarLoteRpsSincronoResposta"),
-      Linha(O::opGerarNFSe, "gerarNfse", "GerarNfseEnvio", "GerarNfseRetorno",
-            "GerarNfseResposta"),
-      Linha(O::opConsultarLote, "consultarLoteRps", "ConsultarLoteRpsEnvio",
-            "ConsultarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"),
-      Linha(O::opConsultarNFSeRps, "consultarNfseRps", "ConsultarNfseRpsEnvio",
-            "ConsultarNfseRpsResposta", "ConsultarNfseRpsResposta"),
-      Linha(O::opCancelarNFSe, "cancelarNfse", "CancelarNfseEnvio", "CancelarNfseResposta",
-            "CancelarNfseResposta"),
+      LinhaSigep(O::opRecepcionarSincrono, "enviarLoteRpsSincrono", "EnviarLoteRpsSincronoEnvio",
+                 "EnviarLoteRpsSincronoResposta", "EnviarLoteRpsSincronoResposta"),
+      LinhaSigep(O::opGerarNFSe, "gerarNfse", "GerarNfseEnvio", "GerarNfseRetorno",
+                 "GerarNfseResposta"),
+      LinhaSigep(O::opConsultarLote, "consultarLoteRps", "ConsultarLoteRpsEnvio",
+                 "ConsultarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"),
+      LinhaSigep(O::opConsultarNFSeRps, "consultarNfseRps", "ConsultarNfseRpsEnvio",
+                 "ConsultarNfseRpsResposta", "ConsultarNfseRpsResposta"),
+      LinhaSigep(O::opCancelarNFSe, "cancelarNfse", "CancelarNfseEnvio", "CancelarNfseResposta",
+                 "CancelarNfseResposta"),
   };
   P.Reescritas = {
       Credenciais(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),

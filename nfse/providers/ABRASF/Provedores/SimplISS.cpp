@@ -18,9 +18,9 @@ using A = TConfigAssinar;
 using R = TnfseRegimeEspecialTributacao;
 
 constexpr const char* Mensagens = "SimplISS";
-constexpr const char* Servico = "SimplISSServico";
+constexpr const char* ServicoSimplISS = "SimplISSServico";
 constexpr const char* Contrato = "SimplISSContrato";
-constexpr size_t MaximoItens = 999;
+constexpr size_t MaximoItensSimplISS = 999;
 
 // The root "nfse:" + Raiz, when the text has it, renamed "sis:" + Raiz
 // without attributes around the same content; any other text unchanged.
@@ -61,15 +61,15 @@ const TPerfilProvedor PerfilSimplISS = [] {
                 {"NrOcorrInscricaoEstadualTomador", 0},
                 {"PrefixoPadrao", std::string("nfse")}};
   P.Uris = {{Mensagens, TFonteUri::fuSecao, "", "/Nfse/arquivos/nfse_3.xsd"},
-            {Servico, TFonteUri::fuSecao, "", "/Sistema.Ws.Nfse"},
+            {ServicoSimplISS, TFonteUri::fuSecao, "", "/Sistema.Ws.Nfse"},
             {Contrato, TFonteUri::fuSecao, "", "/Sistema.Ws.Nfse.Cn"}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "sis"}};
   Op.Forma.Credenciais = {{"sis:pParam",
                            {{"sis1:P1", TFonteCredencial::fcWSUser},
                             {"sis1:P2", TFonteCredencial::fcWSSenha}}}};
-  Op.Namespaces = {{"sis", Servico}, {"sis1", Contrato}, {"nfse", Mensagens}};
-  Op.Acao = {TOrigemAcao::oaPapel, Servico, "/INfseService/"};
+  Op.Namespaces = {{"sis", ServicoSimplISS}, {"sis1", Contrato}, {"nfse", Mensagens}};
+  Op.Acao = {TOrigemAcao::oaPapel, ServicoSimplISS, "/INfseService/"};
   // The message the result element holds, as markup.
   Op.Caminho = {"{Op}Result", "{Resposta}"};
   Op.Linhas = {
@@ -191,7 +191,7 @@ void TNFSeW_SimplISS::GeraItensServico(std::vector<TElementoXml>& Nos) {
                            "Valor Unitário"));
     Nos.push_back(No);
   }
-  if (Itens.Count() > MaximoItens)
+  if (Itens.Count() > MaximoItensSimplISS)
     AdicionaAlerta("#54", "ItensServico", "",
                    "Número de ocorrências maior que o máximo permitido - Máximo 999");
 }

@@ -15,8 +15,8 @@ using M = TConfigMsgDados;
 
 // The row of an operation: "h" before the name and "H" before the word of
 // the action in homologation.
-TLinhaOperacao Linha(O Servico, const std::string& Nome, const std::string& Palavra,
-                     const std::string& Namespace, const std::string& Resposta) {
+TLinhaOperacao LinhaSistemas4R(O Servico, const std::string& Nome, const std::string& Palavra,
+                               const std::string& Namespace, const std::string& Resposta) {
   const std::string Base = Namespace + (Namespace == "Abrasf2" ? "action/" : "action");
   TLinhaOperacao L;
   L.Servico = Servico;
@@ -50,13 +50,14 @@ const TPerfilProvedor PerfilSistemas4R = [] {
   Op.Acao = {TOrigemAcao::oaLiteral, ""};
   Op.Caminho = {"Resposta", "{Resposta}"};
   Op.Linhas = {
-      Linha(O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "RECEPCIONARLOTERPSSINCRONO",
-            "Abrasf2", "EnviarLoteRpsSincronoResposta"),
-      Linha(O::opConsultarLote, "ConsultarLoteRps", "CONSULTARLOTERPS", "AbrasfNFSe",
-            "ConsultarLoteRpsResposta"),
-      Linha(O::opConsultarNFSeRps, "ConsultarNfsePorRps", "CONSULTARNFSEPORRPS", "Abrasf2",
-            "ConsultarNfseRpsResposta"),
-      Linha(O::opCancelarNFSe, "CancelarNfse", "CANCELARNFSE", "Abrasf2", "CancelarNfseResposta"),
+      LinhaSistemas4R(O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono",
+                      "RECEPCIONARLOTERPSSINCRONO", "Abrasf2", "EnviarLoteRpsSincronoResposta"),
+      LinhaSistemas4R(O::opConsultarLote, "ConsultarLoteRps", "CONSULTARLOTERPS", "AbrasfNFSe",
+                      "ConsultarLoteRpsResposta"),
+      LinhaSistemas4R(O::opConsultarNFSeRps, "ConsultarNfsePorRps", "CONSULTARNFSEPORRPS",
+                      "Abrasf2", "ConsultarNfseRpsResposta"),
+      LinhaSistemas4R(O::opCancelarNFSe, "CancelarNfse", "CANCELARNFSE", "Abrasf2",
+                      "CancelarNfseResposta"),
   };
   P.AjusteRetorno = {PassoLimpaQuebrasDeLinha(), PassoDecodificaEntidadesHtml(),
                      PassoRemoveEspacosEntreTags()};

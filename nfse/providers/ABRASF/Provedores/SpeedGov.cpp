@@ -14,7 +14,7 @@ using E = TConfigSchemas;
 using M = TConfigMsgDados;
 
 // The schema base of the messages and types, a provider setting of the table.
-constexpr const char* Base = "EsquemaSpeedGov";
+constexpr const char* BaseSpeedGov = "EsquemaSpeedGov";
 
 const TPerfilProvedor PerfilSpeedGov = [] {
   TPerfilProvedor P;
@@ -26,13 +26,13 @@ const TPerfilProvedor PerfilSpeedGov = [] {
       "<p:cabecalho versao=\"1\" xmlns:p=\"{Uri:EsquemaSpeedGov}/cabecalho_v1.xsd\">"
       "<versaoDados>1</versaoDados></p:cabecalho>";
   P.Mensagens.Elementos = {
-      {&M::XmlRps, "/tipos_v1.xsd", {}, {}, Base},
-      {&M::LoteRps, "/enviar_lote_rps_envio_v1.xsd", {}, {}, Base},
-      {&M::ConsultarSituacao, "/consultar_situacao_lote_rps_envio_v1.xsd", {}, {}, Base},
-      {&M::ConsultarLote, "/consultar_lote_rps_envio_v1.xsd", {}, {}, Base},
-      {&M::ConsultarNFSeRps, "/consultar_nfse_rps_envio_v1.xsd", {}, {}, Base},
-      {&M::ConsultarNFSe, "/consultar_nfse_envio_v1.xsd", {}, {}, Base},
-      {&M::CancelarNFSe, "/cancelar_nfse_envio_v1.xsd", {}, {}, Base},
+      {&M::XmlRps, "/tipos_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::LoteRps, "/enviar_lote_rps_envio_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::ConsultarSituacao, "/consultar_situacao_lote_rps_envio_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::ConsultarLote, "/consultar_lote_rps_envio_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::ConsultarNFSeRps, "/consultar_nfse_rps_envio_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::ConsultarNFSe, "/consultar_nfse_envio_v1.xsd", {}, {}, BaseSpeedGov},
+      {&M::CancelarNFSe, "/cancelar_nfse_envio_v1.xsd", {}, {}, BaseSpeedGov},
   };
   P.Schemas.Todos = "***";
   P.Schemas.PorServico = {
@@ -44,7 +44,7 @@ const TPerfilProvedor PerfilSpeedGov = [] {
       {&E::CancelarNFSe, "cancelar_nfse_envio_v1.xsd"}};
   P.Schemas.DaInstalacao = true;
   P.Escritor = {{"PrefixoPadrao", std::string("p1")}};
-  P.Uris = {{Base, TFonteUri::fuSecao}, {"Abrasf1", TFonteUri::fuConstante, Uris::Abrasf1}};
+  P.Uris = {{BaseSpeedGov, TFonteUri::fuSecao}, {"Abrasf1", TFonteUri::fuConstante, Uris::Abrasf1}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}", "nfse", "Abrasf1", TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Cabecalho = {"header", TConteudoParte::cpEscapado};

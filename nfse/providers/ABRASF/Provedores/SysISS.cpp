@@ -13,8 +13,8 @@ using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 // The row of an operation word: its input and output elements.
-TLinhaOperacao Linha(O Servico, const std::string& Palavra, const std::string& Nome,
-                     const std::string& Resposta) {
+TLinhaOperacao LinhaSysISS(O Servico, const std::string& Palavra, const std::string& Nome,
+                           const std::string& Resposta) {
   TLinhaOperacao L;
   L.Servico = Servico;
   L.Op = "ws." + Palavra;
@@ -39,22 +39,23 @@ const TPerfilProvedor PerfilSysISS = [] {
   Op.Namespaces = {{"ws", "ws"}};
   Op.Acao = {TOrigemAcao::oaLiteral, "wsaction/AWS."};
   Op.Linhas = {
-      Linha(O::opRecepcionar, "ENVIARLOTERPS", "Enviarloterps", "EnviarLoteRpsResposta"),
-      Linha(O::opRecepcionarSincrono, "ENVIARLOTERPSSINCRONO", "Enviarloterpssincrono",
-            "EnviarLoteRpsSincronoResposta"),
-      Linha(O::opGerarNFSe, "GERARNFSE", "Gerarnfse", "GerarNfseResposta"),
-      Linha(O::opConsultarLote, "CONSULTARLOTERPS", "Consultarloterps",
-            "ConsultarLoteRpsResposta"),
-      Linha(O::opConsultarNFSePorFaixa, "CONSULTARNFSEFAIXA", "Consultarnfsefaixa",
-            "ConsultarNfseFaixaResposta"),
-      Linha(O::opConsultarNFSeRps, "CONSULTARNFSERPS", "Consultarnfserps",
-            "ConsultarNfseRpsResposta"),
-      Linha(O::opConsultarNFSeServicoPrestado, "CONSULTARNFSESERVICOPRESTADO",
-            "Consultarnfseservicoprestado", "ConsultarNfseServicoPrestadoResposta"),
-      Linha(O::opConsultarNFSeServicoTomado, "CONSULTARNFSESERVICOTOMADO",
-            "Consultarnfseservicotomado", "ConsultarNfseServicoTomadoResposta"),
-      Linha(O::opCancelarNFSe, "CANCELARNFSE", "Cancelarnfse", "CancelarNfseResposta"),
-      Linha(O::opSubstituirNFSe, "SUBSTITUIRNFSE", "Substituirnfse", "SubstituirNfseResposta"),
+      LinhaSysISS(O::opRecepcionar, "ENVIARLOTERPS", "Enviarloterps", "EnviarLoteRpsResposta"),
+      LinhaSysISS(O::opRecepcionarSincrono, "ENVIARLOTERPSSINCRONO", "Enviarloterpssincrono",
+                  "EnviarLoteRpsSincronoResposta"),
+      LinhaSysISS(O::opGerarNFSe, "GERARNFSE", "Gerarnfse", "GerarNfseResposta"),
+      LinhaSysISS(O::opConsultarLote, "CONSULTARLOTERPS", "Consultarloterps",
+                  "ConsultarLoteRpsResposta"),
+      LinhaSysISS(O::opConsultarNFSePorFaixa, "CONSULTARNFSEFAIXA", "Consultarnfsefaixa",
+                  "ConsultarNfseFaixaResposta"),
+      LinhaSysISS(O::opConsultarNFSeRps, "CONSULTARNFSERPS", "Consultarnfserps",
+                  "ConsultarNfseRpsResposta"),
+      LinhaSysISS(O::opConsultarNFSeServicoPrestado, "CONSULTARNFSESERVICOPRESTADO",
+                  "Consultarnfseservicoprestado", "ConsultarNfseServicoPrestadoResposta"),
+      LinhaSysISS(O::opConsultarNFSeServicoTomado, "CONSULTARNFSESERVICOTOMADO",
+                  "Consultarnfseservicotomado", "ConsultarNfseServicoTomadoResposta"),
+      LinhaSysISS(O::opCancelarNFSe, "CANCELARNFSE", "Cancelarnfse", "CancelarNfseResposta"),
+      LinhaSysISS(O::opSubstituirNFSe, "SUBSTITUIRNFSE", "Substituirnfse",
+                  "SubstituirNfseResposta"),
   };
   // The decoded "&" escaped again.
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoSubstitui("&", "&amp;"),

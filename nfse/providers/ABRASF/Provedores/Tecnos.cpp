@@ -17,7 +17,6 @@ namespace NFSe {
 namespace {
 
 using O = TOperacaoNFSe;
-using R = TTabelaConversao;
 
 const TPerfilProvedor PerfilTecnos = [] {
   TPerfilProvedor P;
@@ -53,10 +52,10 @@ const TPerfilProvedor PerfilTecnos = [] {
       {&TConfigSchemas::RecepcionarSincrono, "EnviarLoteRpsSincronoEnvio.xsd"},
       {&TConfigSchemas::SubstituirNFSe, "SubstituicaoNFSe.xsd"}};
   P.Conversoes = {
-      {R::tcRegimeEspecialTributacao,
+      {TTabelaConversao::tcRegimeEspecialTributacao,
        {{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}}},
       // None, the taker, the intermediary.
-      {R::tcResponsavelRetencao, {{3, "1"}, {0, "2"}, {2, "3"}}}};
+      {TTabelaConversao::tcResponsavelRetencao, {{3, "1"}, {0, "2"}, {2, "3"}}}};
   P.DescricoesRegime = TTabelaCodigos{
       {0, "0 - Nenhum"},
       {1, "1 - Microempresa municipal"},

@@ -3,17 +3,10 @@
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/Tecnos.h"
 
 namespace NFSe {
-
-namespace {
-
-// The municipality whose service descriptions go unprepared (accents,
-// blanks and breaks as typed; "&", "<" and ">" still escaped).
-constexpr const char* MunicipioDescricaoLivre = "3304557";
-
-}  // namespace
 
 TElementoXml TNFSeW_Tecnos201::GeraInfDeclaracaoPrestacaoServico() {
   TElementoXml Tipo = CriaNo("tcDeclaracaoPrestacaoServico");

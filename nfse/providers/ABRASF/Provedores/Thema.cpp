@@ -20,7 +20,7 @@ using M = TConfigMsgDados;
 using Modo = TModoEnvioNFSe;
 
 // The namespace of the service's operations, a provider setting.
-constexpr const char* Servico = "ServicoThema";
+constexpr const char* ServicoThema = "ServicoThema";
 // Batches of up to this many notes go to the limited reception.
 constexpr size_t MaximoLimitado = 3;
 
@@ -42,9 +42,9 @@ const TPerfilProvedor PerfilThema = [] {
   G.AssinaRpsDoLote = true;
   G.IgnoraNotaIncompleta = true;
   P.GerarNfseV1 = G;
-  P.Uris = {{Servico, TFonteUri::fuSecao}};
+  P.Uris = {{ServicoThema, TFonteUri::fuSecao}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.Forma.Envoltorios = {{"{Op}", "", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Envoltorios = {{"{Op}", "", ServicoThema, TLocalNamespace::lnNoElemento}};
   Op.Forma.Dados = {"xml", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaLiteral, "urn", ":"};
   Op.Caminho = {"return", "{Resposta}"};

@@ -22,7 +22,7 @@ namespace {
 using O = TOperacaoNFSe;
 
 // The server's address of the environment, then the path of the version.
-TPerfilProvedor Perfil200(const std::string& Caminho = "/webservices/2.02") {
+TPerfilProvedor Perfil200VersaTecnologia(const std::string& Caminho = "/webservices/2.02") {
   TPerfilProvedor P;
   P.Geral.UseCertificateHTTP = false;
   P.Assinatura.Assina = {&TConfigAssinar::Rps, &TConfigAssinar::LoteRps,
@@ -57,7 +57,7 @@ TPerfilProvedor Perfil200(const std::string& Caminho = "/webservices/2.02") {
 TPerfilProvedor Perfil20x(const std::string& Versao, const std::string& Atributo,
                           const std::string& Caminho, const std::string& Schema,
                           const std::string& Tomador) {
-  TPerfilProvedor P = Perfil200(Caminho);
+  TPerfilProvedor P = Perfil200VersaTecnologia(Caminho);
   P.Versoes.VersaoDados = Versao;
   P.Versoes.VersaoAtrib = Atributo;
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
@@ -71,7 +71,7 @@ TPerfilProvedor Perfil20x(const std::string& Versao, const std::string& Atributo
   return P;
 }
 
-const TPerfilProvedor PerfilVersaTecnologia200 = Perfil200();
+const TPerfilProvedor PerfilVersaTecnologia200 = Perfil200VersaTecnologia();
 
 const TPerfilProvedor PerfilVersaTecnologia201 = [] {
   TPerfilProvedor P = Perfil20x("2.01", "201", "/webservice", "nfse_v201.xsd", "TomadorServico");

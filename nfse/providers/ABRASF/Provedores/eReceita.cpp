@@ -15,7 +15,7 @@ using A = TConfigAssinar;
 // The host of each environment's namespace and its service address (ending
 // with "/"): provider settings.
 constexpr const char* Namespace = "eReceita";
-constexpr const char* Acao = "eReceitaAcao";
+constexpr const char* AcaoeReceita = "eReceitaAcao";
 
 const TPerfilProvedor PerfileReceita = [] {
   TPerfilProvedor P;
@@ -32,12 +32,12 @@ const TPerfilProvedor PerfileReceita = [] {
                 {"NrOcorrAliquota", 1},
                 {"FormatoItemListaServico", 2}};
   P.Uris = {{Namespace, TFonteUri::fuSecaoPorAmbiente, "", "/soap/NfseWebService"},
-            {Acao, TFonteUri::fuSecaoPorAmbiente}};
+            {AcaoeReceita, TFonteUri::fuSecaoPorAmbiente}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}Request", "nfs", Namespace, TLocalNamespace::lnNoEnvelope}};
   Op.Forma.Cabecalho = {"nfs:nfseCabecMsg", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"nfs:nfseDadosMsg", TConteudoParte::cpEscapado};
-  Op.Acao = {TOrigemAcao::oaPapel, Acao};
+  Op.Acao = {TOrigemAcao::oaPapel, AcaoeReceita};
   Op.Caminho = {"outputXML", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},

@@ -15,7 +15,7 @@ namespace {
 
 using O = TOperacaoNFSe;
 
-TPerfilProvedor Perfil200() {
+TPerfilProvedor Perfil200fintelISS() {
   TPerfilProvedor P;
   P.Versoes = {"2.02", "2.02", "versao"};
   P.Assinatura.Assina = {&TConfigAssinar::Rps, &TConfigAssinar::LoteRps,
@@ -42,11 +42,11 @@ TPerfilProvedor Perfil200() {
   return P;
 }
 
-const TPerfilProvedor PerfilfintelISS200 = Perfil200();
+const TPerfilProvedor PerfilfintelISS200 = Perfil200fintelISS();
 
 // The namespace and header are set by the provider's class.
 const TPerfilProvedor PerfilfintelISS202 = [] {
-  TPerfilProvedor P = Perfil200();
+  TPerfilProvedor P = Perfil200fintelISS();
   P.Geral.DetalharServico = true;
   P.Assinatura.Assina = {&TConfigAssinar::LoteRps, &TConfigAssinar::CancelarNFSe,
                          &TConfigAssinar::RpsGerarNFSe};

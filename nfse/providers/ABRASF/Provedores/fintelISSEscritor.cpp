@@ -5,17 +5,10 @@
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/fintelISS.h"
 
 namespace NFSe {
-
-namespace {
-
-// The municipality whose service descriptions go unprepared (accents,
-// blanks and breaks as typed; "&", "<" and ">" still escaped).
-constexpr const char* MunicipioDescricaoLivre = "3304557";
-
-}  // namespace
 
 void TNFSeW_fintelISS202::DefineIdRps() {
   NFSe.InfID.ID = "rps" + NFSe.IdentificacaoRps.Numero + NFSe.IdentificacaoRps.Serie;

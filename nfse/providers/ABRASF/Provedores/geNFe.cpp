@@ -11,7 +11,7 @@ namespace {
 using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
-constexpr const char* Urn = "urn:NFSE";
+constexpr const char* UrngeNFe = "urn:NFSE";
 
 const TPerfilProvedor PerfilgeNFe = [] {
   TPerfilProvedor P;
@@ -19,11 +19,11 @@ const TPerfilProvedor PerfilgeNFe = [] {
   P.Geral.UseCertificateHTTP = false;
   P.Assinatura.Assina = {&A::LoteRps, &A::ConsultarSituacao, &A::ConsultarLote,
                          &A::ConsultarNFSeRps, &A::CancelarNFSe};
-  P.Uris = {{"geNFe", TFonteUri::fuConstante, Urn}};
+  P.Uris = {{"geNFe", TFonteUri::fuConstante, UrngeNFe}};
   TOperacoesPerfil& Op = P.Operacoes;
   Op.Forma.Envoltorios = {{"{Op}Request", "ns1", "geNFe", TLocalNamespace::lnNoElemento}};
   Op.Forma.Dados = {"inputXML", TConteudoParte::cpEscapado};
-  Op.Acao = {TOrigemAcao::oaLiteral, Urn, "#"};
+  Op.Acao = {TOrigemAcao::oaLiteral, UrngeNFe, "#"};
   Op.Caminho = {"outputXML", "{Resposta}"};
   Op.Linhas = {
       {O::opRecepcionar, "RecepcionarLoteRPS", "EnviarLoteRpsResposta"},

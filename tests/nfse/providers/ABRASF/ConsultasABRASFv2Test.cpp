@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteConsultasABRASFv2 {
 
 const std::string NS = "http://www.abrasf.org.br/nfse.xsd";
 
@@ -645,8 +646,6 @@ TEST_F(ConsultasABRASFv2, ServicosNaoOferecidos) {
   }
 }
 
-}  // namespace
-
 // A profile of per-operation rows refuses a service without an address of
 // the environment before its envelope is built.
 TEST_F(ConsultasABRASFv2, SemEnderecoDoServico) {
@@ -675,3 +674,6 @@ TEST_F(ConsultasABRASFv2, SemEnderecoDoServico) {
   }
   EXPECT_TRUE(Falso->Recebidas().empty());
 }
+
+}  // namespace TesteConsultasABRASFv2
+}  // namespace

@@ -17,6 +17,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEmissaoABRASFv2 {
 
 const std::string NS = "http://www.abrasf.org.br/nfse.xsd";
 
@@ -327,4 +328,5 @@ TEST_F(EmissaoABRASFv2, ArquivosSalvosPorModo) {
   }
 }
 
+}  // namespace TesteEmissaoABRASFv2
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteLeitorABRASFv1 {
 
 const std::string NS1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 
@@ -283,4 +284,5 @@ TEST_F(LeitorABRASFv1, IdaEVolta) {
   EXPECT_EQ(Lida.IncentivadorCultural, Escrita.IncentivadorCultural);
 }
 
+}  // namespace TesteLeitorABRASFv1
 }  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteLeitorABRASFv2 {
 
 const std::string NS = "http://www.abrasf.org.br/nfse.xsd";
 
@@ -308,4 +309,5 @@ TEST_F(LeitorABRASFv2, IdaEVolta) {
   EXPECT_EQ(Lida.IncentivadorCultural, Escrita.IncentivadorCultural);
 }
 
+}  // namespace TesteLeitorABRASFv2
 }  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteRegrasDoPerfil {
 
 const std::string NS = "http://www.abrasf.org.br/nfse.xsd";
 
@@ -42,8 +43,6 @@ protected:
                        FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilRegras()));
   }
 };
-
-}  // namespace
 
 TEST_F(RegrasDoPerfil, MensagensEReescritasDoPerfil) {
   Cidade(CidadeA202);
@@ -116,3 +115,6 @@ TEST_F(RegrasDoPerfil, NotasRetornadasPorRpsPorNumeroENovas) {
   EXPECT_EQ(Codigos(R.Erros), std::vector<std::string>{"X203"});
   EXPECT_EQ(C->NotasFiscais().Count(), 3u);
 }
+
+}  // namespace TesteRegrasDoPerfil
+}  // namespace

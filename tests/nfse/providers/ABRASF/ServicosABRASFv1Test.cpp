@@ -13,6 +13,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteServicosABRASFv1 {
 
 const std::string NS1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 
@@ -512,4 +513,5 @@ TEST_F(ServicosABRASFv1, ServicosNaoOferecidos) {
   EXPECT_THROW(P().ConsultaSeqRps(), EVEZuNFSeException);
 }
 
+}  // namespace TesteServicosABRASFv1
 }  // namespace

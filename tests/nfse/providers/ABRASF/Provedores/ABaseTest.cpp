@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteABase {
 
 using O = TOperacaoNFSe;
 
@@ -26,8 +27,6 @@ class ABase : public TBancadaABRASF {
   }
   TNFSeConsultaNFSeporRpsResponse FResposta;
 };
-
-}  // namespace
 
 TEST_F(ABase, Envelopes) {
   ConfereEnvelopes("ABase", "2.01", "{Op}Result",
@@ -78,3 +77,6 @@ TEST_F(ABase, RetornoDaConsultaPorRps) {
                 .Erros.PegaItem(0).Codigo,
             "X203");
 }
+
+}  // namespace TesteABase
+}  // namespace

@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteADPMAdmActcon {
 
 using O = TOperacaoNFSe;
 
@@ -65,8 +66,6 @@ class Adm : public Bancada {
   TNFSeEmiteResponse FResposta;
 };
 class Actcon : public Bancada {};
-
-}  // namespace
 
 TEST_F(ADPM, Envelopes) { ConfereEnvelopes("ADPM", "2.03", "outputXML", Abrasf()); }
 
@@ -257,3 +256,6 @@ TEST_F(Actcon, DataDeEmissao202) {
     EXPECT_NE(Xml.find("<Tomador>"), std::string::npos) << Xml;
   }
 }
+
+}  // namespace TesteADPMAdmActcon
+}  // namespace

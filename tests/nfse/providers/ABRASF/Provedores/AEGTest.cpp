@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteAEG {
 
 using O = TOperacaoNFSe;
 
@@ -51,8 +52,6 @@ std::string Metodo(const std::string& Raiz, const std::string& Acesso,
          Autoriz + "</ChaveAutorizacao></Seguranca><Versao><VersaoNumero>2.02</VersaoNumero>"
          "<VersaoMetodo>" + Raiz + "</VersaoMetodo></Versao></MetodoInfo>";
 }
-
-}  // namespace
 
 TEST_F(AEG, LinhaDoRegistro) {
   for (const char* Versao : {"2.02", "2.00", "1.00"}) {
@@ -154,3 +153,6 @@ TEST_F(AEG, ResultadosComoErros) {
   EXPECT_EQ(R.Erros.PegaItem(1).Descricao, "Segundo");
   EXPECT_FALSE(R.Sucesso);
 }
+
+}  // namespace TesteAEG
+}  // namespace

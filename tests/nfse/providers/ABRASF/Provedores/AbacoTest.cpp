@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteAbaco {
 
 class Abaco : public TBancadaABRASF {
 protected:
@@ -33,8 +34,6 @@ protected:
 const std::string Cabecalho =
     "<cabecalho versao=\"201001\" xmlns=\"http://abaco.teste/\"><versaoDados>V2010</versaoDados>"
     "</cabecalho>";
-
-}  // namespace
 
 TEST_F(Abaco, LinhasDoRegistro) {
   const struct {
@@ -123,3 +122,6 @@ TEST_F(Abaco, Versao204) {
     }
   }
 }
+
+}  // namespace TesteAbaco
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteAsten {
 
 using O = TOperacaoNFSe;
 
@@ -60,8 +61,6 @@ protected:
     return R;
   }
 };
-
-}  // namespace
 
 TEST_F(Asten, LinhaDoRegistro) {
   for (const char* Versao : {"2.02", "2.04", "1.00"}) {
@@ -183,3 +182,6 @@ TEST_F(Asten, LoteEComRps) {
   EXPECT_NE(Cabeca.find("<Token>k</Token><QuantidadeRps>"), std::string::npos) << R.XmlEnvio;
   EXPECT_EQ(Conta(Cabeca, "<Prestador>"), Conta(Cabeca, "</Prestador>")) << R.XmlEnvio;
 }
+
+}  // namespace TesteAsten
+}  // namespace

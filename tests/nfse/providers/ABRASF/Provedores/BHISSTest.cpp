@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteBHISS {
 
 using O = TOperacaoNFSe;
 
@@ -44,8 +45,6 @@ protected:
 const std::string Nota1 =
     "<ListaNfse><CompNfse><Nfse><InfNfse><Numero>901</Numero><IdentificacaoRps><Numero>1"
     "</Numero></IdentificacaoRps></InfNfse></Nfse></CompNfse></ListaNfse>";
-
-}  // namespace
 
 TEST_F(BHISS, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -147,3 +146,6 @@ TEST_F(BHISS, ConsultaPorFaixa) {
     EXPECT_EQ(Recebidas().back().SoapAction, "http://servicobhiss.teste/ConsultarNfse");
   }
 }
+
+}  // namespace TesteBHISS
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteCoplanCitta {
 
 using O = TOperacaoNFSe;
 using S = TnfseSituacaoTributaria;
@@ -20,8 +21,6 @@ struct TAcesso : TVEZuNFSeXProvider {
 
 class Coplan : public TBancadaABRASF {};
 class Citta : public TBancadaABRASF {};
-
-}  // namespace
 
 // No step decodes the bench's escaped answer: "outputXML" comes back whole.
 TEST_F(Coplan, Envelopes) {
@@ -139,3 +138,6 @@ TEST_F(Citta, RetencaoLidaPorSeusCodigos) {
   EXPECT_EQ(Provedor().CodificaSituacaoTributaria(S::stNormal), "2");
   EXPECT_EQ(Provedor().CodificaSituacaoTributaria(S::stSubstituicao), "3");
 }
+
+}  // namespace TesteCoplanCitta
+}  // namespace

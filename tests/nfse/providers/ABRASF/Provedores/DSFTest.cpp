@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteDSF {
 
 class DSF : public TBancadaABRASF {};
 
@@ -29,8 +30,6 @@ std::string EnvelopeResposta(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(DSF, LinhasDoRegistro) {
   const struct {
@@ -179,3 +178,6 @@ TEST_F(DSF, ConsultaDa203AssinadaSemNamespace) {
       << R.XmlEnvio;
   EXPECT_EQ(R.XmlEnvio.find(Abrasf2), std::string::npos) << R.XmlEnvio;
 }
+
+}  // namespace TesteDSF
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteDataSmart {
 
 using O = TOperacaoNFSe;
 
@@ -60,8 +61,6 @@ const std::string Erro =
     "<gerarNfseResponse><GerarNfseResposta><ListaMensagemRetorno><MensagemRetorno>"
     "<Codigo>E10</Codigo><Mensagem>Nota inexistente</Mensagem></MensagemRetorno>"
     "</ListaMensagemRetorno></GerarNfseResposta></gerarNfseResponse>";
-
-}  // namespace
 
 TEST_F(DataSmart, LinhaDoRegistro) {
   for (const char* Versao : {"2.02", "2.00", "1.00"}) {
@@ -220,3 +219,6 @@ TEST_F(DataSmart, Cancelamento) {
     EXPECT_FALSE(F.Sucesso);
   }
 }
+
+}  // namespace TesteDataSmart
+}  // namespace

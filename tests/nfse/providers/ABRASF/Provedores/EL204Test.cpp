@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEL204 {
 
 using O = TOperacaoNFSe;
 
@@ -24,8 +25,6 @@ protected:
     Provedor().PegaConfigSchemas().Validar = false;
   }
 };
-
-}  // namespace
 
 TEST_F(EL204, LinhasDoRegistro) {
   for (const char* Versao : {"2.04", "2.03", "2.02"}) {
@@ -154,3 +153,6 @@ TEST_F(EL204, SituacaoNaoOferecida) {
     EXPECT_STREQ(E.what(), "Serviço não implementado para este provedor.");
   }
 }
+
+}  // namespace TesteEL204
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEloTech {
 
 using O = TOperacaoNFSe;
 
@@ -48,8 +49,6 @@ const std::string Requerente(bool Homologacao) {
                      "<Homologa>") +
          (Homologacao ? "true" : "false") + "</Homologa></IdentificacaoRequerente>";
 }
-
-}  // namespace
 
 TEST_F(EloTech, LinhaDoRegistro) {
   for (const char* Versao : {"2.03", "2.04", "1.00"}) {
@@ -245,3 +244,6 @@ TEST_F(EloTech, ItensDoServico) {
     EXPECT_DOUBLE_EQ(Lido.DadosDeducao.ValorTotalNotaFiscal, 50);
   }
 }
+
+}  // namespace TesteEloTech
+}  // namespace

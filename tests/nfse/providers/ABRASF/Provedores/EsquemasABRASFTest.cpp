@@ -17,6 +17,7 @@ using namespace NFSe;
 namespace fs = std::filesystem;
 
 namespace {
+namespace TesteEsquemasABRASF {
 
 class EsquemasABRASF : public TBancadaABRASF {};
 
@@ -72,8 +73,6 @@ std::string CopiaEsquema100(const fs::path& Pasta) {
       Pedido + "<xsd:element ref=\"dsig:Signature\" minOccurs=\"0\" maxOccurs=\"1\"/>");
   return (Pasta / "nfse.xsd").string();
 }
-
-}  // namespace
 
 // The batches and the GerarNfse message of the ABRASF 2 providers, signed as
 // the provider signs them, against the project's copy of the ABRASF schema
@@ -610,3 +609,6 @@ TEST(RegistroABRASF, PerfisPassamNaConferencia) {
   TVEZuNFSeX C(&Registro);
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
+
+}  // namespace TesteEsquemasABRASF
+}  // namespace

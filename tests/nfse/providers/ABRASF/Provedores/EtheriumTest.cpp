@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteEtherium {
 
 using O = TOperacaoNFSe;
 
@@ -19,8 +20,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(Etherium, LinhasDoRegistro) {
   const struct {
@@ -160,3 +159,6 @@ TEST_F(Etherium, Tomador204) {
   EXPECT_NE(Xml.find("<TomadorServico>"), std::string::npos) << Xml;
   EXPECT_EQ(Xml.find("<CodigoPais>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteEtherium
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteFISSLex {
 
 using O = TOperacaoNFSe;
 
@@ -36,8 +37,6 @@ protected:
 const std::string Nfse77 =
     "<Nfse><InfNfse Id=\"n77\"><Numero>77</Numero><CodigoVerificacao>CV7</CodigoVerificacao>"
     "<DataEmissao>2024-03-15T10:21:00</DataEmissao></InfNfse></Nfse>";
-
-}  // namespace
 
 TEST_F(FISSLex, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -219,3 +218,6 @@ TEST_F(FISSLex, OutrasInformacoes) {
   EXPECT_NE(Rps(Nota.NFSe).find("<OutrasInformacoes>Obra 7</OutrasInformacoes>"),
             std::string::npos);
 }
+
+}  // namespace TesteFISSLex
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteFiorilli {
 
 using O = TOperacaoNFSe;
 
@@ -20,8 +21,6 @@ protected:
     E.WSSenha = "s&nha";
   }
 };
-
-}  // namespace
 
 TEST_F(Fiorilli, LinhaDoRegistro) {
   for (const char* Versao : {"2.00", "2.03", "1.00"}) {
@@ -133,3 +132,6 @@ TEST_F(Fiorilli, RespostaComQuebrasEEComercial) {
   ASSERT_TRUE(Provedor().LeXmlNota(Comp, Lida, XmlLido, Tipo)) << Comp;
   EXPECT_EQ(Lida.OutrasInformacoes, "Linha A & B\r\nLinha C");
 }
+
+}  // namespace TesteFiorilli
+}  // namespace

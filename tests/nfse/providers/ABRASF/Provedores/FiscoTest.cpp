@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteFisco {
 
 using O = TOperacaoNFSe;
 
@@ -34,8 +35,6 @@ protected:
 };
 
 const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
-
-}  // namespace
 
 TEST_F(Fisco, LinhaDoRegistro) {
   for (const char* Versao : {"2.03", "2.04", "1.00"}) {
@@ -133,3 +132,6 @@ TEST_F(Fisco, AliquotaDuasCasas) {
   const std::string Xml = Rps(Nota.NFSe);
   EXPECT_NE(Xml.find("<Aliquota>5.00</Aliquota>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteFisco
+}  // namespace

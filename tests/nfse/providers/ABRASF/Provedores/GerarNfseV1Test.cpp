@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGerarNfseV1 {
 
 using O = TOperacaoNFSe;
 
@@ -87,8 +88,6 @@ std::string Mensagens(const std::string& Lista, const std::string& Codigo) {
   return "<" + Lista + "><MensagemRetorno><Codigo>" + Codigo + "</Codigo><Mensagem>Falha " +
          Codigo + "</Mensagem></MensagemRetorno></" + Lista + ">";
 }
-
-}  // namespace
 
 // More notes than the maximum: "X003" naming both counts, nothing built or sent.
 TEST_F(GerarNfseV1, AcimaDoMaximoNadaMontado) {
@@ -200,3 +199,6 @@ TEST_F(GerarNfseV1, LoteAssincronoDaFamilia) {
   EXPECT_EQ(R.XmlEnvio.rfind("<EnviarLoteRpsEnvio", 0), 0u) << R.XmlEnvio;
   EXPECT_NE(R.XmlEnvio.find("<QuantidadeRps>1</QuantidadeRps>"), std::string::npos);
 }
+
+}  // namespace TesteGerarNfseV1
+}  // namespace

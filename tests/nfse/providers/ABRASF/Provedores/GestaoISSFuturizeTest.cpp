@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGestaoISSFuturize {
 
 using O = TOperacaoNFSe;
 
@@ -42,8 +43,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(GestaoISS, Envelopes) {
   ConfereEnvelopes("GestaoISS", "2.02", "outputXML", Operacoes("EnviarLoteRpsSincronoResposta"));
@@ -141,3 +140,6 @@ TEST_F(Futurize, RespostaSemDecodificacao) {
     EXPECT_EQ(Chama(*W, O::opRecepcionarSincrono, "<c/>", "<m/>"), Caso.Esperado);
   }
 }
+
+}  // namespace TesteGestaoISSFuturize
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteGinfes {
 
 class Ginfes : public TBancadaABRASF {
 protected:
@@ -25,8 +26,6 @@ struct TAcessoGinfes : TVEZuNFSeProviderGinfes {
 };
 
 const char* const Base = "http://esquemaginfes.teste";
-
-}  // namespace
 
 TEST_F(Ginfes, QualquerVersao) {
   for (const char* Versao : {"1.00", "2.02"}) {
@@ -157,3 +156,6 @@ TEST_F(Ginfes, RpsComPrefixoQuebraEAliquota) {
         << Xml;
   }
 }
+
+}  // namespace TesteGinfes
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteHorus {
 
 using O = TOperacaoNFSe;
 
@@ -18,8 +19,6 @@ protected:
     ValoresPapeis["DominioHorus"] = "horus.teste";
   }
 };
-
-}  // namespace
 
 TEST_F(Horus, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -80,3 +79,6 @@ TEST_F(Horus, LoteComVersao) {
   EXPECT_EQ(Provedor().PegaConfigWebServices().AtribVerLote, "versao");
   EXPECT_EQ(Provedor().PegaConfigWebServices().VersaoDados, "1.00");
 }
+
+}  // namespace TesteHorus
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSDigital {
 
 using O = TOperacaoNFSe;
 
@@ -34,8 +35,6 @@ protected:
     });
   }
 };
-
-}  // namespace
 
 TEST_F(ISSDigital, LinhaDoRegistro) {
   for (const char* Versao : {"2.00", "2.04", "1.00"}) {
@@ -135,3 +134,6 @@ TEST_F(ISSDigital, RespostaComAcentos) {
     EXPECT_EQ(Chama(*W, O::opConsultarLote, "", "<m/>"), Esperada);
   }
 }
+
+}  // namespace TesteISSDigital
+}  // namespace

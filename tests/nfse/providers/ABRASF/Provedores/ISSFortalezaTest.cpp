@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSFortaleza {
 
 const char* const Base = "http://esquemaginfes.teste";
 
@@ -26,8 +27,6 @@ struct TAcessoISSFortaleza : TVEZuNFSeProviderISSFortaleza {
   static auto Prepara() { return &TAcessoISSFortaleza::PreparaCancelaNFSe; }
   static auto Trata() { return &TAcessoISSFortaleza::TrataRetornoCancelaNFSe; }
 };
-
-}  // namespace
 
 TEST_F(ISSFortaleza, QualquerVersao) {
   for (const char* Versao : {"1.00", "2.02"}) {
@@ -170,3 +169,6 @@ TEST_F(ISSFortaleza, QuebraDeLinha) {
   ASSERT_TRUE(C->NotasFiscais().CarregaXml(Xml));
   EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Servico.Discriminacao, "A\r\nB");
 }
+
+}  // namespace TesteISSFortaleza
+}  // namespace

@@ -16,6 +16,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSGoiania {
 
 using O = TOperacaoNFSe;
 
@@ -74,8 +75,6 @@ protected:
                            &Saida) == 0;
   }
 };
-
-}  // namespace
 
 TEST_F(ISSGoiania, LinhasDoRegistro) {
   for (const char* Versao : {"2.00", "1.00"}) {
@@ -287,3 +286,6 @@ TEST_F(ISSGoiania, ArquivoDeCidades) {
   EXPECT_EQ(Endereco("5208707", "GO", Brasil).Tomador.Endereco.UF, "GO");
   std::filesystem::remove(Arquivo);
 }
+
+}  // namespace TesteISSGoiania
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSJoinville {
 
 using O = TOperacaoNFSe;
 
@@ -33,8 +34,6 @@ std::string CompNfse(const std::string& Numero, const std::string& Rps) {
   return "<CompNfse><Nfse><InfNfse><Numero>" + Numero + "</Numero><NumeroRps>" + Rps +
          "</NumeroRps></InfNfse></Nfse></CompNfse>";
 }
-
-}  // namespace
 
 TEST_F(ISSJoinville, Envelopes) {
   ConfereEnvelopes("ISSJoinville", "2.04", "",
@@ -122,3 +121,6 @@ TEST_F(ISSJoinville, AmbienteTrocadoNoMesmoProvedor) {
               std::string::npos);
   }
 }
+
+}  // namespace TesteISSJoinville
+}  // namespace

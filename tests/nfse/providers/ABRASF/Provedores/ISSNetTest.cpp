@@ -14,6 +14,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSNet {
 
 class ISSNet : public TBancadaABRASF {};
 
@@ -43,8 +44,6 @@ size_t Ocorrencias(const std::string& Texto, const std::string& Trecho) {
   for (size_t P = Texto.find(Trecho); P != std::string::npos; P = Texto.find(Trecho, P + 1)) ++N;
   return N;
 }
-
-}  // namespace
 
 TEST_F(ISSNet, LinhasDoRegistro) {
   const struct {
@@ -568,3 +567,6 @@ TEST_F(ISSNet, RetornoLink204) {
     }
   }
 }
+
+}  // namespace TesteISSNet
+}  // namespace

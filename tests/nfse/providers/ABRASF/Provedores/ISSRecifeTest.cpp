@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSRecife {
 
 using O = TOperacaoNFSe;
 
@@ -44,8 +45,6 @@ std::string Comp(const std::string& Numero, const std::string& Rps) {
   return "<CompNfse><Nfse><InfNfse><Numero>" + Numero + "</Numero>" + Identificacao +
          "</InfNfse></Nfse></CompNfse>";
 }
-
-}  // namespace
 
 TEST_F(ISSRecife, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -98,3 +97,6 @@ TEST_F(ISSRecife, Valores) {
   EXPECT_EQ(Xml.find("<Aliquota>"), std::string::npos);
   EXPECT_NE(Xml.find("<ItemListaServico>0101</ItemListaServico>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteISSRecife
+}  // namespace

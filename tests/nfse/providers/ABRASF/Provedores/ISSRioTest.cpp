@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSRio {
 
 using O = TOperacaoNFSe;
 
@@ -44,8 +45,6 @@ std::string Comp(const std::string& Numero, const std::string& Rps) {
   return "<CompNfse><Nfse><InfNfse><Numero>" + Numero + "</Numero>" + Identificacao +
          "</InfNfse></Nfse></CompNfse>";
 }
-
-}  // namespace
 
 TEST_F(ISSRio, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -110,3 +109,6 @@ TEST_F(ISSRio, QuebraDeLinha) {
   Municipio("ISSRio", "1.00");
   EXPECT_EQ(Provedor().PegaConfigGeral().QuebradeLinha, "&#xA;");
 }
+
+}  // namespace TesteISSRio
+}  // namespace

@@ -10,12 +10,11 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSSalvador {
 
 using O = TOperacaoNFSe;
 
 class ISSSalvador : public TBancadaABRASF {};
-
-}  // namespace
 
 TEST_F(ISSSalvador, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -103,3 +102,6 @@ TEST_F(ISSSalvador, CancelamentoRecusado) {
   EXPECT_TRUE(Recebidas().empty());
   EXPECT_EQ(C->Status(), StatusOcioso);
 }
+
+}  // namespace TesteISSSalvador
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSVitoriaPortoVelhoLegal {
 
 using O = TOperacaoNFSe;
 using R = TnfseRegimeEspecialTributacao;
@@ -38,8 +39,6 @@ class Bancada : public TBancadaABRASF {
 class ISSVitoria : public Bancada {};
 class ISSPortoVelho : public Bancada {};
 class ISSLegal : public Bancada {};
-
-}  // namespace
 
 TEST_F(ISSVitoria, Envelopes) {
   ConfereEnvelopes("ISSVitoria", "2.01", "{Op}Result", Operacoes("ConsultarNfseFaixa"));
@@ -126,3 +125,6 @@ TEST_F(ISSLegal, AutorizacaoEmTodaRequisicao) {
       for (const std::string& Linha : Log) EXPECT_EQ(Linha.find(Chave), std::string::npos) << Linha;
   }
 }
+
+}  // namespace TesteISSVitoriaPortoVelhoLegal
+}  // namespace

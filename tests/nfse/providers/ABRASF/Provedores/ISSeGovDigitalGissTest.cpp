@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteISSeGovDigitalGiss {
 
 using O = TOperacaoNFSe;
 
@@ -37,8 +38,6 @@ class Bancada : public TBancadaABRASF {
 class ISSe : public Bancada {};
 class GovDigital : public Bancada {};
 class Giss : public Bancada {};
-
-}  // namespace
 
 // The asynchronous batch is answered under the synchronous element too.
 TEST_F(ISSe, Envelopes) {
@@ -155,3 +154,6 @@ TEST_F(Giss, AcaoNoTipoDeConteudo) {
       << Recebida.MimeType;
   EXPECT_EQ(Recebida.Cabecalho("SOAPAction"), "");
 }
+
+}  // namespace TesteISSeGovDigitalGiss
+}  // namespace

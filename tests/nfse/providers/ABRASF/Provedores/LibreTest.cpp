@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteLibre {
 
 using O = TOperacaoNFSe;
 
@@ -38,8 +39,6 @@ class Libre : public TBancadaABRASF {
   }
   TNFSeEmiteResponse FResposta;
 };
-
-}  // namespace
 
 TEST_F(Libre, Envelopes) {
   ConfereEnvelopes(
@@ -119,3 +118,6 @@ TEST_F(Libre, SemLoteSincronoNemGerarNfse) {
     EXPECT_THROW(ServicoWeb(Servico), std::exception);
   }
 }
+
+}  // namespace TesteLibre
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteMegaSoftLink3 {
 
 using O = TOperacaoNFSe;
 
@@ -18,8 +19,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(MegaSoft, Envelopes) {
   ValoresPapeis["MegaSoft"] = "http://megasoft.teste";
@@ -119,3 +118,6 @@ TEST_F(Link3, RpsSemIdNaDeclaracao) {
   EXPECT_NE(Xml.find("<ValorIss>0.00</ValorIss>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Aliquota>0.0000</Aliquota>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteMegaSoftLink3
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteModernizacaoPublicaMitra {
 
 using O = TOperacaoNFSe;
 
@@ -39,8 +40,6 @@ class Mitra : public Abrasf2 {};
 struct TAcesso : TVEZuNFSeXProvider {
   static auto RetornoEmite() { return &TAcesso::TrataRetornoEmite; }
 };
-
-}  // namespace
 
 TEST_F(ModernizacaoPublica, Envelopes) {
   ConfereEnvelopes("ModernizacaoPublica", "2.02", "{Op}Return",
@@ -124,3 +123,6 @@ TEST_F(Mitra, MensagensECabecalhoNoNamespaceMitra) {
                                   "\"><versaoDados>2.00</versaoDados></cabecalho>");
   EXPECT_EQ(Provedor().PegaConfigSchemas().GerarNFSe, "rps_importacao_manual.xsd");
 }
+
+}  // namespace TesteModernizacaoPublicaMitra
+}  // namespace

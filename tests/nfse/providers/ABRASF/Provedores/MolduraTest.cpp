@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteMoldura {
 
 const char* const Cabecalho = "<cabecalho versao=\"1\">x</cabecalho>";
 const char* const Mensagem = "<m>á</m>";
@@ -56,8 +57,6 @@ protected:
     return {};
   }
 };
-
-}  // namespace
 
 TEST_F(Moldura, EnderecoVazioRecusadoAntesDaRequisicao) {
   const struct {
@@ -120,3 +119,6 @@ TEST_F(Moldura, EnvelopeAcaoECaminhoPelaForma) {
               "</soapenv:Envelope>");
   }
 }
+
+}  // namespace TesteMoldura
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteProdataNotaInteligenteNEAInformatica {
 
 using O = TOperacaoNFSe;
 
@@ -20,8 +21,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(Prodata, Envelopes) {
   ValoresPapeis["Prodata"] = "http://prodata.teste";
@@ -146,3 +145,6 @@ TEST_F(NEAInformatica, BarraVerticalEValores) {
   EXPECT_NE(Xml.find("<ValorIss>0.00</ValorIss>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<ValorPis>0.00</ValorPis>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteProdataNotaInteligenteNEAInformatica
+}  // namespace

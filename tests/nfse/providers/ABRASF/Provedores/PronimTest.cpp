@@ -10,13 +10,12 @@
 using namespace NFSe;
 
 namespace {
+namespace TestePronim {
 
 class Pronim : public TBancadaABRASF {};
 
 const std::string Abrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
 const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
-
-}  // namespace
 
 TEST_F(Pronim, LinhasDoRegistro) {
   const struct {
@@ -201,3 +200,6 @@ TEST_F(Pronim, LoteEnviadoSemNamespacePadrao) {
   EXPECT_NE(Corpo.find("<soapenv:Header><tem:cabecalho versao=\"1.00\">"), std::string::npos)
       << Corpo;
 }
+
+}  // namespace TestePronim
+}  // namespace

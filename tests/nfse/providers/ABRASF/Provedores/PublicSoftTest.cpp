@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TestePublicSoft {
 
 using O = TOperacaoNFSe;
 
@@ -57,8 +58,6 @@ protected:
   }
   int FTokens = 0;
 };
-
-}  // namespace
 
 TEST_F(PublicSoft, LinhaDoRegistro) {
   for (const char* Versao : {"2.03", "2.00", "1.00"}) {
@@ -172,3 +171,6 @@ TEST_F(PublicSoft, RespostaEmTexto) {
               Texto == "Falha &amp; erro" ? std::string("Falha & erro") : Texto);
   }
 }
+
+}  // namespace TestePublicSoft
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TestePublica {
 
 using O = TOperacaoNFSe;
 
@@ -26,8 +27,6 @@ protected:
     });
   }
 };
-
-}  // namespace
 
 TEST_F(Publica, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -190,3 +189,6 @@ TEST_F(Publica, Parcelas) {
   EXPECT_EQ(Lida.CondicaoPagamento.Parcelas.PegaItem(10).Parcela, "11");
   EXPECT_EQ(Lida.CondicaoPagamento.Parcelas.PegaItem(0).DataVencimento, EncodeDate(2024, 4, 1));
 }
+
+}  // namespace TestePublica
+}  // namespace

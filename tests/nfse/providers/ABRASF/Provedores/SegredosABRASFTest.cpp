@@ -17,6 +17,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSegredosABRASF {
 
 using O = TOperacaoNFSe;
 
@@ -123,8 +124,6 @@ struct TValor {
   const char* Elemento;
   const std::string* Valor;
 };
-
-}  // namespace
 
 TEST_F(Segredos, ValoresExatosENenhumRastro) {
   const struct {
@@ -251,3 +250,6 @@ TEST_F(Segredos, TokenRecebidoOculto) {
   }
   for (const std::string& Linha : Log) EXPECT_EQ(Linha.find("t0k"), std::string::npos) << Linha;
 }
+
+}  // namespace TesteSegredosABRASF
+}  // namespace

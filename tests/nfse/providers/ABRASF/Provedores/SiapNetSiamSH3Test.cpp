@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSiapNetSiamSH3 {
 
 using O = TOperacaoNFSe;
 
@@ -40,8 +41,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(SiapNet, Envelopes) {
   ConfereEnvelopes("SiapNet", "2.00", "outputXML", Operacoes("RecepcionarLoteRpsResposta"));
@@ -115,3 +114,6 @@ TEST_F(SH3, QuebraDeLinhaEValoresSempreEscritos) {
   EXPECT_NE(Xml.find("<ValorIss>0.00</ValorIss>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Aliquota>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteSiapNetSiamSH3
+}  // namespace

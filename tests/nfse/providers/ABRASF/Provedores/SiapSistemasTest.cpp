@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSiapSistemas {
 
 using O = TOperacaoNFSe;
 
@@ -16,8 +17,6 @@ class SiapSistemas : public TBancadaABRASF {};
 struct TAcesso : TVEZuNFSeXProvider {
   static auto PreparaLote() { return &TAcesso::PreparaEmite; }
 };
-
-}  // namespace
 
 TEST_F(SiapSistemas, EnvelopesSemAlias) {
   ConfereEnvelopes(
@@ -106,3 +105,6 @@ TEST_F(SiapSistemas, Rps) {
   EXPECT_EQ(Xml.find("CodigoPais"), std::string::npos) << Xml;
   EXPECT_FALSE(Provedor().PegaConfigSchemas().Validar);
 }
+
+}  // namespace TesteSiapSistemas
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSigCorp {
 
 using O = TOperacaoNFSe;
 
@@ -32,8 +33,6 @@ std::string Envelope(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(SigCorp, LinhasDoRegistro) {
   const struct {
@@ -179,3 +178,6 @@ TEST_F(SigCorp, CancelamentoConfirmado) {
   EXPECT_EQ(Ret.Pedido.IdentificacaoNfse.Cnpj, "11222333000181");
   EXPECT_EQ(Ret.Pedido.IdentificacaoNfse.CodigoMunicipio, "3550308");
 }
+
+}  // namespace TesteSigCorp
+}  // namespace

@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSigep {
 
 using O = TOperacaoNFSe;
 
@@ -44,8 +45,6 @@ const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
 const std::string Credenciais =
     "<credenciais><usuario>usuario</usuario><senha>senha1</senha>"
     "<chavePrivada>chave1</chavePrivada></credenciais>";
-
-}  // namespace
 
 TEST_F(Sigep, LinhaDoRegistro) {
   for (const char* Versao : {"2.00", "2.02", "1.00"}) {
@@ -183,3 +182,6 @@ TEST_F(Sigep, RpsStatusETipoFixos) {
         << Xml;
   }
 }
+
+}  // namespace TesteSigep
+}  // namespace

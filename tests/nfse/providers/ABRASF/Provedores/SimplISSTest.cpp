@@ -13,6 +13,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSimplISS {
 
 const char* const Mensagens = "http://simpliss.teste/Nfse/arquivos/nfse_3.xsd";
 
@@ -46,8 +47,6 @@ size_t Ocorrencias(const std::string& Texto, const std::string& Trecho) {
   for (size_t P = Texto.find(Trecho); P != std::string::npos; P = Texto.find(Trecho, P + 1)) ++N;
   return N;
 }
-
-}  // namespace
 
 TEST_F(SimplISS, LinhasDoRegistro) {
   const struct {
@@ -330,3 +329,6 @@ TEST_F(SimplISS, RegimesDaVersao203) {
   EXPECT_EQ(P.DecodificaRegimeEspecialTributacao(Ok, "13"), R::retNenhum);
   EXPECT_FALSE(Ok);
 }
+
+}  // namespace TesteSimplISS
+}  // namespace

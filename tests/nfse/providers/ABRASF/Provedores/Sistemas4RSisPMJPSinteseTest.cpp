@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSistemas4RSisPMJPSintese {
 
 using O = TOperacaoNFSe;
 
@@ -16,8 +17,6 @@ class SisPMJP : public TBancadaABRASF {};
 class Sintese : public TBancadaABRASF {};
 
 using R = TnfseRegimeEspecialTributacao;
-
-}  // namespace
 
 TEST_F(Sistemas4R, Envelopes) {
   ConfereEnvelopes(
@@ -157,3 +156,6 @@ TEST_F(Sintese, TomadorServicoSemCodigoPais) {
   const size_t Tomador = Xml.find("<TomadorServico>");
   EXPECT_EQ(Xml.find("CodigoPais", Tomador), std::string::npos) << Xml;
 }
+
+}  // namespace TesteSistemas4RSisPMJPSintese
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSmarAPD {
 
 using O = TOperacaoNFSe;
 
@@ -50,8 +51,6 @@ protected:
         {O::opSubstituirNFSe, "substituirNfse", "SubstituirNfseResposta"}};
   }
 };
-
-}  // namespace
 
 TEST_F(SmarAPDAbrasf, LinhasDoRegistro) {
   for (const char* Versao : {"2.02", "1.00", "2.03", "2.04"}) {
@@ -197,3 +196,6 @@ TEST_F(SmarAPDAbrasf, AcentosDaResposta) {
                   "</ConsultarLoteRpsResposta>");
   }
 }
+
+}  // namespace TesteSmarAPD
+}  // namespace

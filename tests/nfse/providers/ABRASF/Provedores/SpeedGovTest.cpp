@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSpeedGov {
 
 class SpeedGov : public TBancadaABRASF {
 protected:
@@ -24,8 +25,6 @@ std::string EnvelopeResposta(const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + Corpo +
          "</s:Body></s:Envelope>";
 }
-
-}  // namespace
 
 TEST_F(SpeedGov, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -112,3 +111,6 @@ TEST_F(SpeedGov, GerarESincronoRecusados) {
     EXPECT_TRUE(Recebidas().empty());
   }
 }
+
+}  // namespace TesteSpeedGov
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteSystemProSudoeste {
 
 using O = TOperacaoNFSe;
 
@@ -24,8 +25,6 @@ struct TAcesso : TVEZuNFSeXProvider {
 bool TemGrupoRps(const std::string& Xml) {
   return Xml.find("<Rps", Xml.find("<InfDeclaracaoPrestacaoServico")) != std::string::npos;
 }
-
-}  // namespace
 
 TEST_F(SystemPro, Envelopes) {
   ConfereEnvelopes(
@@ -154,3 +153,6 @@ TEST_F(Sudoeste, RpsComIdEAliquotaEmFracao) {
   EXPECT_NE(Xml.find("<Rps Id=\"Rps_123A\">"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Aliquota>0.05</Aliquota>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteSystemProSudoeste
+}  // namespace

@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteTcheInfoSysISS {
 
 using O = TOperacaoNFSe;
 
@@ -39,8 +40,6 @@ protected:
 };
 
 class SysISS : public TBancadaABRASF {};
-
-}  // namespace
 
 TEST_F(TcheInfo, EnvelopesEmHomologacao) {
   const struct {
@@ -210,3 +209,6 @@ TEST_F(SysISS, ItemSemZeroAEsquerda) {
   const std::string Xml = Rps(Nota.NFSe);
   EXPECT_NE(Xml.find("<ItemListaServico>101</ItemListaServico>"), std::string::npos) << Xml;
 }
+
+}  // namespace TesteTcheInfoSysISS
+}  // namespace

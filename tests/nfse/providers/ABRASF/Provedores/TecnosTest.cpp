@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteTecnos {
 
 using O = TOperacaoNFSe;
 
@@ -65,8 +66,6 @@ protected:
     return C->WebService().Emite;
   }
 };
-
-}  // namespace
 
 TEST_F(Tecnos, LinhasDoRegistro) {
   for (const char* Versao : {"2.01", "1.00", "2.04"}) {
@@ -351,3 +350,6 @@ TEST_F(Tecnos, TabelasDeCodigos) {
   EXPECT_EQ(P.DescreveRegimeEspecialTributacao(static_cast<RE>(7)), "");
   EXPECT_EQ(P.DecodificaRegimeEspecialTributacao(Ok, "42"), RE::retNenhum);
 }
+
+}  // namespace TesteTecnos
+}  // namespace

@@ -10,6 +10,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteThema {
 
 using O = TOperacaoNFSe;
 
@@ -39,8 +40,6 @@ std::string Comp(const std::string& Numero, const std::string& Rps) {
          "</Numero><CodigoVerificacao>CV</CodigoVerificacao><IdentificacaoRps><Numero>" + Rps +
          "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps></InfNfse></Nfse></CompNfse>";
 }
-
-}  // namespace
 
 TEST_F(Thema, QualquerVersaoDaAFamilia1) {
   for (const char* Versao : {"1.00", "2.03"}) {
@@ -162,3 +161,6 @@ TEST_F(Thema, NaturezasDescritas) {
   EXPECT_EQ(Provedor().DescreveNaturezaOperacao(N::no1),
             "1 - Tributação no município");
 }
+
+}  // namespace TesteThema
+}  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteTinus {
 
 using O = TOperacaoNFSe;
 
@@ -28,8 +29,6 @@ protected:
   }
 };
 
-
-}  // namespace
 
 // 1.00, 1.01 and 1.02 have a provider; 1.03 none.
 TEST_F(Tinus, Versoes) {
@@ -117,3 +116,6 @@ TEST_F(Tinus, AliquotaNoSimplesNacional) {
     }
   }
 }
+
+}  // namespace TesteTinus
+}  // namespace

@@ -11,6 +11,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteTributus {
 
 using O = TOperacaoNFSe;
 
@@ -27,8 +28,6 @@ protected:
     return P == std::string::npos ? std::string() : Alvo.substr(P);
   }
 };
-
-}  // namespace
 
 TEST_F(Tributus, LinhaDoRegistro) {
   for (const char* Versao : {"2.04", "2.03", "1.00"}) {
@@ -137,3 +136,6 @@ TEST_F(Tributus, Escritor) {
   EXPECT_NE(Xml.find("<TomadorServico>"), std::string::npos) << Xml;
   EXPECT_NE(Xml.find("<Rps id=\"Rps_123A\""), std::string::npos) << Xml;
 }
+
+}  // namespace TesteTributus
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteVersaTecnologia {
 
 using O = TOperacaoNFSe;
 
@@ -40,8 +41,6 @@ protected:
     return R.XmlEnvio;
   }
 };
-
-}  // namespace
 
 TEST_F(VersaTecnologia, LinhasDoRegistro) {
   const struct {
@@ -175,3 +174,6 @@ TEST_F(VersaTecnologia, TomadorECancelamento) {
     EXPECT_EQ(Abertura.find("xmlns") != std::string::npos, Caso.Namespace2) << Abertura;
   }
 }
+
+}  // namespace TesteVersaTecnologia
+}  // namespace

@@ -8,12 +8,11 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteVirtual {
 
 class Virtual : public TBancadaABRASF {};
 
 using O = TOperacaoNFSe;
-
-}  // namespace
 
 TEST_F(Virtual, LinhaDeQualquerVersao) {
   for (const char* Versao : {"1.00", "2.02", "2.04"}) {
@@ -83,3 +82,6 @@ TEST_F(Virtual, IdentificadorFixoEValoresSempreEscritos) {
         << Xml;
   }
 }
+
+}  // namespace TesteVirtual
+}  // namespace

@@ -9,6 +9,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteeReceitaDigifredDesenvolveDeISS {
 
 using O = TOperacaoNFSe;
 
@@ -39,8 +40,6 @@ class eReceita : public Bancada {};
 class Digifred : public Bancada {};
 class Desenvolve : public Bancada {};
 class DeISS : public Bancada {};
-
-}  // namespace
 
 TEST_F(eReceita, Envelopes) {
   ConfereEnvelopes(
@@ -159,3 +158,6 @@ TEST_F(DeISS, ValorIssPorParametro) {
     EXPECT_EQ(Xml.find("<ValorIss>") != std::string::npos, Caso.Escreve) << Xml;
   }
 }
+
+}  // namespace TesteeReceitaDigifredDesenvolveDeISS
+}  // namespace

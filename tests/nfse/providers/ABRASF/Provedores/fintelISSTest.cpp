@@ -8,6 +8,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TestefintelISS {
 
 using O = TOperacaoNFSe;
 
@@ -46,8 +47,6 @@ size_t Conta(const std::string& Texto, const std::string& Trecho) {
   for (size_t P = Texto.find(Trecho); P != std::string::npos; P = Texto.find(Trecho, P + 1)) ++N;
   return N;
 }
-
-}  // namespace
 
 TEST_F(fintelISS, LinhasDoRegistro) {
   const struct {
@@ -160,3 +159,6 @@ TEST_F(fintelISS, DescricaoLivreEscapada) {
             std::string::npos)
       << Xml;
 }
+
+}  // namespace TestefintelISS
+}  // namespace

@@ -12,6 +12,7 @@
 using namespace NFSe;
 
 namespace {
+namespace TesteiiBrasil {
 
 using O = TOperacaoNFSe;
 
@@ -59,8 +60,6 @@ protected:
 };
 
 const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
-
-}  // namespace
 
 TEST_F(iiBrasil, LinhaDoRegistro) {
   for (const char* Versao : {"2.04", "2.02", "1.00"}) {
@@ -239,3 +238,6 @@ TEST_F(iiBrasil, EscritorDoRps) {
                               "IncentivoFiscal"})
     EXPECT_EQ(Xml.find(Ausente), std::string::npos) << Ausente << "\n" << Xml;
 }
+
+}  // namespace TesteiiBrasil
+}  // namespace
