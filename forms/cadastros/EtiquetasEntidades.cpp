@@ -90,7 +90,8 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   DBLCFinal->AbreTabelaEofBof = atEof;
   DBLCSituacao = CaixaFiltro(*this, D, "DBLCSituacao", "Situação", "SituacaoEntidades", "Todas as Situações");
   DBLCTipoBloqueio =
-      CaixaFiltro(*this, D, "DBLCTipoBloqueio", "Tipo de Bloqueio", "TipoBloqueioEntidades", "Todos os Tipos de Bloqueio");
+      CaixaFiltro(*this, D, "DBLCTipoBloqueio", "Tipo de Bloqueio", "TipoBloqueioEntidades",
+                  "Todos os Tipos de Bloqueio");
   DBLCConceito = CaixaFiltro(*this, D, "DBLCConceito", "Conceito", "TipoConceitoEntidades", "Todos os Conceitos");
   DBLCRegiao = CaixaFiltro(*this, D, "DBLCRegiao", "Região", "Regiao", "Todas as Regiões");
   DBLCEstado = CaixaFiltro(*this, D, "DBLCEstado", "Estado", "Estados", "");
@@ -111,7 +112,8 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   D.Campo("Cadastro Final", *EdCadastroFinal, 90);
   EdNascInicial = Texto(*this, D, "EdNascInicial", "Nasc.Inicial", "99/99", "01/01", false);
   EdNascFinal = Texto(*this, D, "EdNascFinal", "Nasc.Final", "99/99", "31/12", true);
-  DBLCTipoEndereco = CaixaFiltro(*this, D, "DBLCTipoEndereco", "Tipo Endereco para Pessoa Jurídica", "TipoEndereco", "");
+  DBLCTipoEndereco =
+      CaixaFiltro(*this, D, "DBLCTipoEndereco", "Tipo Endereco para Pessoa Jurídica", "TipoEndereco", "");
   DBLCTipoEndereco->AtribuiText("2");
   D.Linha();
   CkCliente = Caixa(*this, D, "CkCliente", "Cliente", true);
