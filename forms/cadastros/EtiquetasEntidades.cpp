@@ -47,8 +47,8 @@ TCheckBox* Caixa(TForm& Form, TDisposicao& D, const char* Nome, const char* Capt
   return C;
 }
 
-TKvEditChar* Texto(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Picture,
-                   const char* Valor, bool MesmaLinha) {
+TKvEditChar* EditTexto(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Picture,
+                       const char* Valor, bool MesmaLinha) {
   auto* E = new TKvEditChar(&Form);
   E->SetName(Nome);
   E->AtribuiPicture(Picture);
@@ -101,8 +101,8 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
       CaixaFiltro(*this, D, "DBLCGrupoCliente", "Grupo de Clientes", "GrupoClientes", "Todos os Grupos de Clientes");
   DBLCGrupoFornecedor = CaixaFiltro(*this, D, "DBLCGrupoFornecedor", "Grupo de Fornecedores", "GrupoFornecedores",
                                "Todos os Grupos de Fornecedores");
-  EdCepInicial = Texto(*this, D, "EdCepInicial", "Cep Inicial", "99999-999", "00000-000", false);
-  EdCepFinal = Texto(*this, D, "EdCepFinal", "Cep Final", "99999-999", "99999-999", true);
+  EdCepInicial = EditTexto(*this, D, "EdCepInicial", "Cep Inicial", "99999-999", "00000-000", false);
+  EdCepFinal = EditTexto(*this, D, "EdCepFinal", "Cep Final", "99999-999", "99999-999", true);
   D.Linha();
   EdCadastroInicial = new TKvEditDate(this);
   EdCadastroInicial->SetName("EdCadastroInicial");
@@ -110,8 +110,8 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   EdCadastroFinal = new TKvEditDate(this);
   EdCadastroFinal->SetName("EdCadastroFinal");
   D.Campo("Cadastro Final", *EdCadastroFinal, 90);
-  EdNascInicial = Texto(*this, D, "EdNascInicial", "Nasc.Inicial", "99/99", "01/01", false);
-  EdNascFinal = Texto(*this, D, "EdNascFinal", "Nasc.Final", "99/99", "31/12", true);
+  EdNascInicial = EditTexto(*this, D, "EdNascInicial", "Nasc.Inicial", "99/99", "01/01", false);
+  EdNascFinal = EditTexto(*this, D, "EdNascFinal", "Nasc.Final", "99/99", "31/12", true);
   DBLCTipoEndereco =
       CaixaFiltro(*this, D, "DBLCTipoEndereco", "Tipo Endereco para Pessoa Jurídica", "TipoEndereco", "");
   DBLCTipoEndereco->AtribuiText("2");
