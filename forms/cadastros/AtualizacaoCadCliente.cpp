@@ -34,12 +34,12 @@ TKvDbEditChar* Edit(TForm& Form, TDisposicao& D, TDataSource& Fonte, const std::
   return E;
 }
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoAtualizacao(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
 void Posta(TClientDataSet& D) {
-  if (Editando(D)) D.Post();
+  if (EditandoAtualizacao(D)) D.Post();
 }
 
 // The row of the nested dataset with that key; for key 0, the row this
@@ -296,7 +296,7 @@ bool TAtualizacaoCadCliente::Confirma() {
   GravaEmail();
   Posta(cdsEntidades);
   if (!AplicaComTransacao(cdsEntidades)) {
-    if (!Editando(cdsEntidades)) cdsEntidades.Edit();
+    if (!EditandoAtualizacao(cdsEntidades)) cdsEntidades.Edit();
     return false;
   }
   SetModalResult(mrOk);

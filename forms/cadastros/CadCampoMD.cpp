@@ -7,10 +7,10 @@ namespace {
 
 using T = TTipoCampo;
 
-DefinicaoCampo Numero(const char* Campo, const char* Caption, bool MesmaLinha = true) {
+DefinicaoCampo NumeroCampoMD(const char* Campo, const char* Caption, bool MesmaLinha = true) {
   return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Digitos = 6, .MesmaLinha = MesmaLinha};
 }
-DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha = true) {
+DefinicaoCampo SimNaoCampoMD(const char* Campo, const char* Caption, bool MesmaLinha = true) {
   return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
 }
 
@@ -41,11 +41,12 @@ extern const DefinicaoTela CadCampoMD{
                 .Maiusculas = true, .Obrigatorio = true},
                {.Campo = "FK_TipoCampo", .Caption = "Tipo Campo", .Tipo = T::Lookup, .Lookup = "TipoCampo"},
                {.Campo = "Picture", .Caption = "Máscara", .Tamanho = 200, .TamanhoDigitado = 20},
-               Numero("TamanhoCaracter", "Tam.Máx."),
+               NumeroCampoMD("TamanhoCaracter", "Tam.Máx."),
                {.Campo = "Label", .Caption = "Título Campo", .Tamanho = 30},
-               Numero("TabOrder", "Ordem"),
-               Numero("Topo", "Topo", false), Numero("Esquerda", "Esquerda"), Numero("Tamanho", "Tam.Edit"),
-               SimNao("Cria", "Cria", false), SimNao("Edita", "Edita"), SimNao("Obrigatorio", "Obrigatório"),
+               NumeroCampoMD("TabOrder", "Ordem"),
+               NumeroCampoMD("Topo", "Topo", false), NumeroCampoMD("Esquerda", "Esquerda"),
+               NumeroCampoMD("Tamanho", "Tam.Edit"), SimNaoCampoMD("Cria", "Cria", false), SimNaoCampoMD("Edita", "Edita"),
+               SimNaoCampoMD("Obrigatorio", "Obrigatório"),
                {.Campo = "Formula", .Caption = "Fórmula", .Tipo = T::Memo, .Tamanho = 2048, .TamanhoDigitado = 60}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},

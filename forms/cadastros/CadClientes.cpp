@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
+#include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -24,37 +25,8 @@ namespace RH = RegrasRecursosHumanos;
 
 namespace {
 
+using namespace DetalhesEntidade;
 using T = TTipoCampo;
-
-DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false,
-                     int TamanhoDigitado = 0) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = TamanhoDigitado,
-          .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Maiusculo(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false,
-                         int TamanhoDigitado = 0) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = TamanhoDigitado,
-          .Maiusculas = true, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture,
-                       bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = Tamanho + 2, .Picture = Picture,
-          .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Data, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup, bool Obrigatorio = false,
-                      bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Lookup, .Obrigatorio = Obrigatorio, .Lookup = Lookup,
-          .MesmaLinha = MesmaLinha};
-}
 
 // The field on the customer's data row or its personal complement.
 DefinicaoCampo Dados(DefinicaoCampo Campo) {

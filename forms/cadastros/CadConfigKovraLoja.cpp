@@ -222,7 +222,7 @@ constexpr TLinhaFormula LinhasFormula[] = {
 
 // The preset sending servers: only the host, the port 587 and the two flags
 // are filled; the account, the sender and the password stay as typed.
-struct TContaEmail {
+struct TServidorEmail {
   const char* Nome;  // empty: a separator
   const char* Caption;
   const char* Host;
@@ -230,7 +230,7 @@ struct TContaEmail {
   const char* TLS;
 };
 
-constexpr TContaEmail ContasEmail[] = {
+constexpr TServidorEmail ContasEmail[] = {
     {"MiEmailOutlook", "Configurar email - Outlook", "smtp.office365.com", "N", "S"},
     {"MiEmailGmail", "Configurar email - GMAIL", "smtp.gmail.com", "N", "S"},
     {"MiEmailSendinBlue", "Configurar email - SendinBlue", "smtp-relay.sendinblue.com", "N", "N"},
@@ -549,8 +549,8 @@ void TCadConfigKovraLoja::CriaBotoes() {
   ControleDaColuna("FormulaDescricaoProduto")->SetPopupMenu(PmFormula);
 
   PmConfiguraEmail = Cria<TPopupMenu>(*this, "PmConfiguraEmail");
-  for (const TContaEmail& C : ContasEmail) {
-    const TContaEmail Conta = C;
+  for (const TServidorEmail& C : ContasEmail) {
+    const TServidorEmail Conta = C;
     Item(*PmConfiguraEmail, C.Nome, C.Caption,
          *C.Nome ? TNotifyEvent([this, Conta](TComponent*) { AplicaContaEmail(Conta.Host, Conta.SSL, Conta.TLS); })
                  : TNotifyEvent());

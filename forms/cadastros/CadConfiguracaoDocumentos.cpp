@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* Filtro = "Documento de Texto (TXT)|*.txt";
+constexpr const char* FiltroDocumentos = "Documento de Texto (TXT)|*.txt";
 constexpr const char* NomeDataSet = "cdsCadConfigDocumentos";
 
 // The template's editor: a bracket typed, a paste, or a deletion that
@@ -296,7 +296,7 @@ private:
       Mensagem(E.what(), 1);
       return;
     }
-    TLibSalvaArquivo Dialogo(this, "Exportar no arquivo:", Filtro, 1, "txt",
+    TLibSalvaArquivo Dialogo(this, "Exportar no arquivo:", FiltroDocumentos, 1, "txt",
                              "Configuração de Documentos " + Atual.FieldByName("CODIGO").AsString() + ".txt");
     std::string Arquivo;
     if (!SalvaArquivoSobrepondo(Dialogo, Arquivo)) return;
@@ -309,7 +309,7 @@ private:
     if (DataSet().State() != TDataSetState::dsBrowse) return;
     TOpenDialog Dialogo(this);
     Dialogo.Title = "Importar do arquivo:";
-    Dialogo.Filter = Filtro;
+    Dialogo.Filter = FiltroDocumentos;
     Dialogo.FileName = "Configuração de Documentos";
     if (!Dialogo.Execute()) return;
     const std::string Arquivo = Dialogo.FileName;

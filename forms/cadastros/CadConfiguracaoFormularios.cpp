@@ -19,7 +19,7 @@
 
 namespace {
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoFormulario(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
@@ -345,7 +345,7 @@ void TCadConfiguracaoFormularios::LigaFontes() {
 void TCadConfiguracaoFormularios::TrocaTabela(const char* Tabela, const char* Campo) {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   TField& Escolhida = D.FieldByName(Tabela);
-  if (!Editando(D) || Escolhida.AsString() == FValorAoEntrar || D.FieldByName(Campo).IsNull()) return;
+  if (!EditandoFormulario(D) || Escolhida.AsString() == FValorAoEntrar || D.FieldByName(Campo).IsNull()) return;
   if (Mensagem("Confirma troca de tabela e eliminacao de Campo ?", 3, bmNao) != mrYes) {
     if (FValorAoEntrar.empty()) Escolhida.Clear();
     else Escolhida.SetAsString(FValorAoEntrar);
@@ -361,7 +361,7 @@ void TCadConfiguracaoFormularios::TrocaTabela(const char* Tabela, const char* Ca
 void TCadConfiguracaoFormularios::EscolheCampo(const char* Campo) {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   const TField& Escolhido = D.FieldByName(Campo);
-  if (!Editando(D) || Escolhido.AsString() == FValorAoEntrar || Escolhido.IsNull()) return;
+  if (!EditandoFormulario(D) || Escolhido.AsString() == FValorAoEntrar || Escolhido.IsNull()) return;
   const bool Catalogo = std::string(Campo) == "FK_CAMPOSFORMULARIODISPONIVEIS";
   auto Fonte = DataSetAdHoc(Catalogo ? "select FK_TIPOCAMPO, NOMEEXTERNO, FK_BASEUSUARIO from CAMPOSFORMULARIODISPONIVEIS"
                                        " where PK = :PK"
@@ -396,7 +396,7 @@ void TCadConfiguracaoFormularios::AtivaAbaTipo(int Tipo) {
   for (int P = 0; P < 3; ++P)
     for (TControl* C : FPaginasTipo[P]) C->SetVisible(P + 1 == Tipo);
   TClientDataSet& D = Detalhe("Campos")->DataSet;
-  if (Tipo < 1 || Tipo > 3 || !Editando(D)) return;
+  if (Tipo < 1 || Tipo > 3 || !EditandoFormulario(D)) return;
   RegrasConfiguracaoFormularios::LimpaTipos(D, Tipo != 1, Tipo != 2, Tipo != 3);
 }
 
@@ -417,7 +417,7 @@ void TCadConfiguracaoFormularios::MostraCampoAtual() {
 void TCadConfiguracaoFormularios::MudaTipoCampo(TTipoCampoFormulario Novo) {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   const TTipoCampoFormulario Atual = TipoCampo();
-  if (Novo == Atual || !Editando(D)) return MostraTipoCampo(Atual);
+  if (Novo == Atual || !EditandoFormulario(D)) return MostraTipoCampo(Atual);
   const auto Confirma = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
   if (Novo == tcTextoFixo) {
     if (!RegrasConfiguracaoFormularios::CampoVazio(D)) {

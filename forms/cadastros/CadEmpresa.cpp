@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t TamanhoNomeReduz = 40;
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoEmpresa(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
@@ -84,7 +84,7 @@ private:
   // beginning as it was on entering the field.
   void SaiNome() {
     TKvClientDataSet& D = DataSet();
-    if (!Editando(D)) return;
+    if (!EditandoEmpresa(D)) return;
     TField& Reduzido = D.FieldByName("NOMEREDUZ");
     const std::string Atual = Reduzido.AsString();
     if (!Atual.empty() && Atual != Utf8::Copia(FNomeNaEntrada, 0, TamanhoNomeReduz)) return;
@@ -94,7 +94,7 @@ private:
   void SaiCep() {
     TKvClientDataSet& D = DataSet();
     const std::string Cep = D.FieldByName("CEP").AsString();
-    if (!Editando(D) || Cep == FCepNaEntrada) return;
+    if (!EditandoEmpresa(D) || Cep == FCepNaEntrada) return;
     PreencheEnderecoCep(Cep, D, "ENDERECO", "BAIRRO", "MUNICIPIO", "CODIGOMUNICIPIO", nullptr);
   }
 

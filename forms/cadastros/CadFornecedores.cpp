@@ -23,6 +23,16 @@ DefinicaoCampo Maiusculo(const char* Campo, const char* Caption, int Tamanho, bo
   return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = TamanhoDigitado,
           .Maiusculas = true, .MesmaLinha = MesmaLinha};
 }
+DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture, bool MesmaLinha) {
+  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = Tamanho + 2, .Picture = Picture,
+          .MesmaLinha = MesmaLinha};
+}
+DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Data, .MesmaLinha = MesmaLinha};
+}
+DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
+}
 DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha) {
   return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
 }

@@ -1,5 +1,6 @@
 // The full employee form: personal data, documents, payroll, the details of
 // the employee and the transfer from another company of the group.
+#include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/FuncionariosRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -8,28 +9,11 @@ namespace RH = RegrasRecursosHumanos;
 
 namespace {
 
+using namespace DetalhesEntidade;
 using T = TTipoCampo;
 
-DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture,
-                       bool MesmaLinha = false) {
-  // The mask's characters shown whole.
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = Tamanho + 2, .Picture = Picture,
-          .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Data, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
-}
 DefinicaoCampo Uf(const char* Campo, const char* Caption, bool MesmaLinha = false) {
   return {.Campo = Campo, .Caption = Caption, .Tamanho = 2, .Maiusculas = true, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup, bool Obrigatorio = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Lookup, .Obrigatorio = Obrigatorio, .Lookup = Lookup};
 }
 
 // The items of a table keyed by its own generator (G_ and the table).

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Configuracao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+bool ConfiguracaoHistorico(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 // The accounting account's edit beside "Integra Provisões", over the
 // nested account rows; the rules on the choices that drive them.
@@ -94,7 +94,7 @@ private:
     FConta->SetBounds(Esquerda + 94, Provisao->Top(), 170, Provisao->Height());
     Grupo->SetWidth(std::max(Grupo->Width(), FConta->Left() + FConta->Width() + 8));
     SetClientWidth(std::max(ClientWidth(), Grupo->Left() + Grupo->Width() + 16));
-    if (Configuracao("IntegraComContabilidade")) return;
+    if (ConfiguracaoHistorico("IntegraComContabilidade")) return;
     Grupo->SetVisible(false);
     SetClientHeight(ClientHeight() - Grupo->Height() - 6);
     FConta = nullptr;

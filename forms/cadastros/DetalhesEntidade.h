@@ -1,5 +1,5 @@
 #pragma once
-// The fields and details that the supplier and carrier registrations share.
+// The fields and details that the entity registrations share.
 #include "forms/comum/DefinicaoTela.h"
 
 namespace DetalhesEntidade {
@@ -8,6 +8,11 @@ DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool M
                      int TamanhoDigitado = 0);
 DefinicaoCampo Maiusculo(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false,
                          int TamanhoDigitado = 0);
+// The edit of Tamanho characters and its mask's characters shown whole.
+DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture,
+                       bool MesmaLinha = false);
+DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha = false);
+DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = false);
 DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha = false);
 DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup, bool Obrigatorio = false,
                       bool MesmaLinha = false);

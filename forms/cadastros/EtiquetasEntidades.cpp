@@ -25,8 +25,8 @@ namespace {
 
 constexpr uint16_t TeclaMais = 107, TeclaMenos = 109;  // the numeric pad's
 
-TKvDbLookupComboBox* Lookup(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Lookup,
-                            const char* Vazio) {
+TKvDbLookupComboBox* CaixaFiltro(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption,
+                                 const char* Lookup, const char* Vazio) {
   auto* Combo = new TKvDbLookupComboBox(&Form);
   Combo->SetName(Nome);
   D.Linha().Campo(Caption, *Combo, 300)->SetName(std::string("Lb") + (Nome + 4));
@@ -47,8 +47,8 @@ TCheckBox* Caixa(TForm& Form, TDisposicao& D, const char* Nome, const char* Capt
   return C;
 }
 
-TKvEditChar* Texto(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Picture,
-                   const char* Valor, bool MesmaLinha) {
+TKvEditChar* EditTexto(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Picture,
+                       const char* Valor, bool MesmaLinha) {
   auto* E = new TKvEditChar(&Form);
   E->SetName(Nome);
   E->AtribuiPicture(Picture);
@@ -83,25 +83,26 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   Lista = [this](const TFiltroEtiquetas& F) { AbreSelEtiquetasEntidades(this, F); };
 
   TDisposicao D(*this, 150, 12);
-  DBLCInicial = Lookup(*this, D, "DBLCInicial", "Entidade Inicial", "Entidades", "");
-  DBLCFinal = Lookup(*this, D, "DBLCFinal", "Entidade Final", "Entidades", "");
+  DBLCInicial = CaixaFiltro(*this, D, "DBLCInicial", "Entidade Inicial", "Entidades", "");
+  DBLCFinal = CaixaFiltro(*this, D, "DBLCFinal", "Entidade Final", "Entidades", "");
   for (TKvDbLookupComboBox* C : {DBLCInicial, DBLCFinal}) C->Kovra()->SetObrigatorio(true);
   DBLCInicial->AbreTabelaEofBof = atBof;
   DBLCFinal->AbreTabelaEofBof = atEof;
-  DBLCSituacao = Lookup(*this, D, "DBLCSituacao", "Situação", "SituacaoEntidades", "Todas as Situações");
+  DBLCSituacao = CaixaFiltro(*this, D, "DBLCSituacao", "Situação", "SituacaoEntidades", "Todas as Situações");
   DBLCTipoBloqueio =
-      Lookup(*this, D, "DBLCTipoBloqueio", "Tipo de Bloqueio", "TipoBloqueioEntidades", "Todos os Tipos de Bloqueio");
-  DBLCConceito = Lookup(*this, D, "DBLCConceito", "Conceito", "TipoConceitoEntidades", "Todos os Conceitos");
-  DBLCRegiao = Lookup(*this, D, "DBLCRegiao", "Região", "Regiao", "Todas as Regiões");
-  DBLCEstado = Lookup(*this, D, "DBLCEstado", "Estado", "Estados", "");
+      CaixaFiltro(*this, D, "DBLCTipoBloqueio", "Tipo de Bloqueio", "TipoBloqueioEntidades",
+                  "Todos os Tipos de Bloqueio");
+  DBLCConceito = CaixaFiltro(*this, D, "DBLCConceito", "Conceito", "TipoConceitoEntidades", "Todos os Conceitos");
+  DBLCRegiao = CaixaFiltro(*this, D, "DBLCRegiao", "Região", "Regiao", "Todas as Regiões");
+  DBLCEstado = CaixaFiltro(*this, D, "DBLCEstado", "Estado", "Estados", "");
   DBLCCidade = CaixaCidadeCorreio(*this, D);
-  DBLCPais = Lookup(*this, D, "DBLCPais", "País", "Paises", "Todos os Paises");
+  DBLCPais = CaixaFiltro(*this, D, "DBLCPais", "País", "Paises", "Todos os Paises");
   DBLCGrupoCliente =
-      Lookup(*this, D, "DBLCGrupoCliente", "Grupo de Clientes", "GrupoClientes", "Todos os Grupos de Clientes");
-  DBLCGrupoFornecedor = Lookup(*this, D, "DBLCGrupoFornecedor", "Grupo de Fornecedores", "GrupoFornecedores",
+      CaixaFiltro(*this, D, "DBLCGrupoCliente", "Grupo de Clientes", "GrupoClientes", "Todos os Grupos de Clientes");
+  DBLCGrupoFornecedor = CaixaFiltro(*this, D, "DBLCGrupoFornecedor", "Grupo de Fornecedores", "GrupoFornecedores",
                                "Todos os Grupos de Fornecedores");
-  EdCepInicial = Texto(*this, D, "EdCepInicial", "Cep Inicial", "99999-999", "00000-000", false);
-  EdCepFinal = Texto(*this, D, "EdCepFinal", "Cep Final", "99999-999", "99999-999", true);
+  EdCepInicial = EditTexto(*this, D, "EdCepInicial", "Cep Inicial", "99999-999", "00000-000", false);
+  EdCepFinal = EditTexto(*this, D, "EdCepFinal", "Cep Final", "99999-999", "99999-999", true);
   D.Linha();
   EdCadastroInicial = new TKvEditDate(this);
   EdCadastroInicial->SetName("EdCadastroInicial");
@@ -109,9 +110,10 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   EdCadastroFinal = new TKvEditDate(this);
   EdCadastroFinal->SetName("EdCadastroFinal");
   D.Campo("Cadastro Final", *EdCadastroFinal, 90);
-  EdNascInicial = Texto(*this, D, "EdNascInicial", "Nasc.Inicial", "99/99", "01/01", false);
-  EdNascFinal = Texto(*this, D, "EdNascFinal", "Nasc.Final", "99/99", "31/12", true);
-  DBLCTipoEndereco = Lookup(*this, D, "DBLCTipoEndereco", "Tipo Endereco para Pessoa Jurídica", "TipoEndereco", "");
+  EdNascInicial = EditTexto(*this, D, "EdNascInicial", "Nasc.Inicial", "99/99", "01/01", false);
+  EdNascFinal = EditTexto(*this, D, "EdNascFinal", "Nasc.Final", "99/99", "31/12", true);
+  DBLCTipoEndereco =
+      CaixaFiltro(*this, D, "DBLCTipoEndereco", "Tipo Endereco para Pessoa Jurídica", "TipoEndereco", "");
   DBLCTipoEndereco->AtribuiText("2");
   D.Linha();
   CkCliente = Caixa(*this, D, "CkCliente", "Cliente", true);

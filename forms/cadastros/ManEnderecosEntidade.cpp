@@ -20,7 +20,7 @@ KV_DEFINE_CLASSE(TManEnderecosEntidade, TForm, )
 
 namespace {
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoEndereco(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
@@ -120,7 +120,7 @@ TManEnderecosEntidade::TManEnderecosEntidade(TComponent* AOwner, int PkEntidade,
   BtnSair = Botao(*this, "BtnSair", "&Sair");
   BtnSair->SetCancel(true);
   BtnSair->OnClick = [this](TComponent*) {
-    if (Editando(cdsEnderecoEntidade)) Cancela();
+    if (EditandoEndereco(cdsEnderecoEntidade)) Cancela();
     else SetModalResult(mrCancel);
   };
   Disposicao.Linha();
@@ -140,7 +140,7 @@ void TManEnderecosEntidade::Carrega() {
 }
 
 void TManEnderecosEntidade::AtualizaBotoes() {
-  const bool Edicao = Editando(cdsEnderecoEntidade);
+  const bool Edicao = EditandoEndereco(cdsEnderecoEntidade);
   const bool Vazio = !cdsEnderecoEntidade.Active() || cdsEnderecoEntidade.IsEmpty();
   BtnInclui->SetEnabled(!Edicao && PodeIncluir);
   BtnAltera->SetEnabled(!Edicao && PodeAlterar && !Vazio);
@@ -155,21 +155,21 @@ void TManEnderecosEntidade::AtualizaBotoes() {
 }
 
 void TManEnderecosEntidade::Inclui() {
-  if (!PodeIncluir || Editando(cdsEnderecoEntidade)) return;
+  if (!PodeIncluir || EditandoEndereco(cdsEnderecoEntidade)) return;
   cdsEnderecoEntidade.Append();
   AtualizaBotoes();
   DBLCTipoEndereco->SetFocus();
 }
 
 void TManEnderecosEntidade::Altera() {
-  if (!PodeAlterar || Editando(cdsEnderecoEntidade) || cdsEnderecoEntidade.IsEmpty()) return;
+  if (!PodeAlterar || EditandoEndereco(cdsEnderecoEntidade) || cdsEnderecoEntidade.IsEmpty()) return;
   cdsEnderecoEntidade.Edit();
   AtualizaBotoes();
   DbECep->SetFocus();
 }
 
 bool TManEnderecosEntidade::Grava() {
-  if (!Editando(cdsEnderecoEntidade)) return false;
+  if (!EditandoEndereco(cdsEnderecoEntidade)) return false;
   if (!ValidaCamposObrigatorios(*this)) return false;
   const bool Novo = cdsEnderecoEntidade.State() == TDataSetState::dsInsert;
   int Pk = cdsEnderecoEntidade.FieldByName("PK").AsInteger();
@@ -199,7 +199,7 @@ void TManEnderecosEntidade::Cancela() {
 }
 
 void TManEnderecosEntidade::Seleciona() {
-  if (Editando(cdsEnderecoEntidade) || !cdsEnderecoEntidade.Active() || cdsEnderecoEntidade.IsEmpty()) return;
+  if (EditandoEndereco(cdsEnderecoEntidade) || !cdsEnderecoEntidade.Active() || cdsEnderecoEntidade.IsEmpty()) return;
   FSelecionado = true;
   SetModalResult(mrOk);
 }
@@ -224,7 +224,7 @@ TRecEnderecoEntidade TManEnderecosEntidade::Endereco() const {
 void TManEnderecosEntidade::GuardaCep() { FCep = cdsEnderecoEntidade.FieldByName("CEP").AsString(); }
 
 void TManEnderecosEntidade::ConfereCep() {
-  if (!Editando(cdsEnderecoEntidade)) return;
+  if (!EditandoEndereco(cdsEnderecoEntidade)) return;
   DbECep->AtualizaRegistro();
   const std::string Cep = cdsEnderecoEntidade.FieldByName("CEP").AsString();
   if (Cep == FCep) return;

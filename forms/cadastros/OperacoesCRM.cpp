@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* DataHoraRetorno = "DataHoraRetorno";
 
-int Chave(const TField& F) { return F.IsNull() ? 0 : F.AsInteger(); }
+int ChaveOperacao(const TField& F) { return F.IsNull() ? 0 : F.AsInteger(); }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ TOperacoesCRM::TOperacoesCRM(TComponent* AOwner) : TForm(AOwner) {
                         {"DESCRICAO", "Descrição", 200}});
   GrdOperacoes->OnFormataCelula = [this](const TColumn& Coluna, bool Selecionada, TFormatoCelula& Formato) {
     if (cdsOperacoes.IsEmpty()) return;
-    const int Status = Chave(cdsOperacoes.FieldByName("FK_STATUSEVENTOCRM"));
+    const int Status = ChaveOperacao(cdsOperacoes.FieldByName("FK_STATUSEVENTOCRM"));
     if (Coluna.FieldName == "DESCRICAOSTATUSEVENTOCRM")
       RegrasCRM::FormataStatusEvento(Status, Selecionada, Formato);
     else if (Coluna.FieldName == DataHoraRetorno)

@@ -23,7 +23,7 @@ TButton* Botao(TForm& Form, const char* Nome, const char* Caption, std::function
   return B;
 }
 
-TPanel* Painel(TForm& Form, const char* Nome) {
+TPanel* PainelCampos(TForm& Form, const char* Nome) {
   auto* P = new TPanel(&Form);
   P->SetName(Nome);
   P->SetParent(&Form);
@@ -60,7 +60,7 @@ TSelCamposMD::TSelCamposMD(TComponent* AOwner) : TForm(AOwner) {
   };
   dsListaCamposMD.SetDataSet(&cdsListaCamposMD);
 
-  PnFinalidade = Painel(*this, "PnFinalidade");
+  PnFinalidade = PainelCampos(*this, "PnFinalidade");
   TDisposicao Finalidade(*PnFinalidade, 70);
   DBLCFinalidade = new TKvDbLookupComboBox(this);
   DBLCFinalidade->SetName("DBLCFinalidade");
@@ -71,7 +71,7 @@ TSelCamposMD::TSelCamposMD(TComponent* AOwner) : TForm(AOwner) {
   Finalidade.Campo("", *BtnPesquisa, 90);
   PnFinalidade->SetHeight(Finalidade.Altura());
 
-  PnLista = Painel(*this, "PnLista");
+  PnLista = PainelCampos(*this, "PnLista");
   TDisposicao Lista(*PnLista);
   DBGCampos = new TKvDbGrid(this);
   DBGCampos->SetName("DBGCampos");

@@ -21,11 +21,11 @@
 
 namespace {
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoEtiqueta(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
-bool Vazio(const TField& F) { return Utf8::Apara(F.AsString()).empty(); }
+bool VazioEtiqueta(const TField& F) { return Utf8::Apara(F.AsString()).empty(); }
 
 int Inteiro(const TClientDataSet& D, const char* Campo) {
   const TField& F = D.FieldByName(Campo);
@@ -149,33 +149,33 @@ void TTelaEtiquetas::MostraCampoAtual() {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   if (!D.Active() || !D.FindField("TEXTOFIXO")) return;
   if (D.State() == TDataSetState::dsEdit) return;
-  const bool Nenhum = Vazio(D.FieldByName("TEXTOFIXO")) && Vazio(D.FieldByName("CAMPO")) &&
-                      Vazio(D.FieldByName("EXPRESSAO"));
+  const bool Nenhum = VazioEtiqueta(D.FieldByName("TEXTOFIXO")) && VazioEtiqueta(D.FieldByName("CAMPO")) &&
+                      VazioEtiqueta(D.FieldByName("EXPRESSAO"));
   if (D.State() == TDataSetState::dsInsert) {
     if (Nenhum) MostraTipoCampo(tcCampo);
     return;
   }
   if (D.IsEmpty()) return MostraTipoCampo(tcCampo);
-  MostraTipoCampo(!Vazio(D.FieldByName("TEXTOFIXO")) ? tcTextoFixo
-                  : !Vazio(D.FieldByName("CAMPO"))   ? tcCampo
+  MostraTipoCampo(!VazioEtiqueta(D.FieldByName("TEXTOFIXO")) ? tcTextoFixo
+                  : !VazioEtiqueta(D.FieldByName("CAMPO"))   ? tcCampo
                                                      : tcExpressao);
 }
 
 void TTelaEtiquetas::MudaTipoCampo(TTipoCampoEtiqueta Novo) {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
   const TTipoCampoEtiqueta Atual = TipoCampo();
-  if (Novo == Atual || !Editando(D)) return MostraTipoCampo(Atual);
+  if (Novo == Atual || !EditandoEtiqueta(D)) return MostraTipoCampo(Atual);
   const auto Pergunta = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
   switch (Atual) {
     case tcTextoFixo:
-      if (!Vazio(D.FieldByName("TEXTOFIXO")) && !Pergunta("Confirma eliminacao de Texto Fixo ?"))
+      if (!VazioEtiqueta(D.FieldByName("TEXTOFIXO")) && !Pergunta("Confirma eliminacao de Texto Fixo ?"))
         return MostraTipoCampo(Atual);
       D.FieldByName("TEXTOFIXO").Clear();
       break;
     case tcCampo:
     case tcExpressao: {
       const char* Valor = Atual == tcCampo ? "CAMPO" : "EXPRESSAO";
-      const bool Silencioso = Vazio(D.FieldByName(Valor)) && Inteiro(D, "POSICAOINICIAL") == 0 &&
+      const bool Silencioso = VazioEtiqueta(D.FieldByName(Valor)) && Inteiro(D, "POSICAOINICIAL") == 0 &&
                               Inteiro(D, "POSICAOFINAL") == 0 && Inteiro(D, "INTEIROS") == 0 &&
                               Inteiro(D, "DECIMAIS") == 0;
       if (!Silencioso && !Pergunta(Atual == tcCampo ? "Confirma eliminacao de Dados do Campo ?"

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* NotaComprimento =
     "Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra";
 
-bool Editando(const TClientDataSet& D) {
+bool EditandoEtiquetaGrafica(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
 }
 
@@ -42,7 +42,7 @@ public:
     Tamanho->OnExit = [this, Antes = Tamanho->OnExit](TComponent* Sender) {
       if (Antes) Antes(Sender);
       TClientDataSet& D = Detalhe("Campos")->DataSet;
-      if (Editando(D) && D.FieldByName("TAMANHOFONTE").AsString() != FTamanhoNaEntrada) {
+      if (EditandoEtiquetaGrafica(D) && D.FieldByName("TAMANHOFONTE").AsString() != FTamanhoNaEntrada) {
         FAmostras.EscolheFonte(*FFonte);
         FTamanhoNaEntrada = D.FieldByName("TAMANHOFONTE").AsString();
       }

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Editando(TTelaGenerica& Tela) {
+bool EditandoOperacao(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
 }
@@ -15,23 +15,23 @@ void Poe(TField& F, const std::string& Valor) {
   else F.SetAsString(Valor);
 }
 
-void Habilita(TTelaGenerica& Tela, const char* Campo, bool Habilitado) {
+void HabilitaCampo(TTelaGenerica& Tela, const char* Campo, bool Habilitado) {
   if (TWinControl* Controle = Tela.ControleDoCampo(Campo)) Controle->SetEnabled(Habilitado);
 }
 
 // A posting's negative-balance box only for an exit.
 void AplicaNegativo(TTelaGenerica& Tela, const char* Tipo, const char* Negativo) {
-  if (!Editando(Tela)) return;
+  if (!EditandoOperacao(Tela)) return;
   const bool Saida = Tela.DataSet().FieldByName(Tipo).AsString() == "S";
   if (!Saida && !Tela.DataSet().FieldByName(Negativo).IsNull()) Poe(Tela.DataSet().FieldByName(Negativo), "N");
-  Habilita(Tela, Negativo, Saida && !Tela.DataSet().FieldByName(Tipo).IsNull());
+  HabilitaCampo(Tela, Negativo, Saida && !Tela.DataSet().FieldByName(Tipo).IsNull());
 }
 
 void AplicaPrimeiro(TTelaGenerica& Tela) { AplicaNegativo(Tela, "PrimeiroLancamento", "PermiteNegatPrimeiro"); }
 
 // The second posting exists with its stock: a new one opposes the first.
 void AplicaSegundo(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  if (!EditandoOperacao(Tela)) return;
   TKvClientDataSet& D = Tela.DataSet();
   const bool ComEstoque = !D.FieldByName("FK_EstoqueLcto2").IsNull();
   if (!ComEstoque) {
@@ -41,10 +41,10 @@ void AplicaSegundo(TTelaGenerica& Tela) {
     Poe(D.FieldByName("TipoBaixaSegundo"), "A");
     Poe(D.FieldByName("PermiteNegatSegundo"), "N");
   }
-  Habilita(Tela, "SegundoLancamento", ComEstoque);
-  Habilita(Tela, "TipoBaixaSegundo", ComEstoque);
+  HabilitaCampo(Tela, "SegundoLancamento", ComEstoque);
+  HabilitaCampo(Tela, "TipoBaixaSegundo", ComEstoque);
   if (ComEstoque) AplicaNegativo(Tela, "SegundoLancamento", "PermiteNegatSegundo");
-  else Habilita(Tela, "PermiteNegatSegundo", false);
+  else HabilitaCampo(Tela, "PermiteNegatSegundo", false);
 }
 
 class TCadOpFisicaEstoque : public TTelaGenerica {

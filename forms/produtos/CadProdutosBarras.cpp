@@ -24,15 +24,6 @@ namespace RegrasCadProdutos {
 
 namespace {
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
-bool Editando(TTelaGenerica& Tela) {
-  const TDataSetState Estado = Tela.DataSet().State();
-  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
-}
-
-TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
-
 // Another product of the company or group with that value in the column.
 bool BarrasExiste(TTelaGenerica& Tela, const std::string& Coluna, int64_t Valor) {
   auto Q = DataSetAdHoc("select first 1 P.PK from PRODUTOS P\n"

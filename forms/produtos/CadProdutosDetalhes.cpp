@@ -40,17 +40,7 @@ namespace RegrasCadProdutos {
 
 namespace {
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
-bool Editando(const TClientDataSet& D) {
-  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
-}
-
 TKvClientDataSet& Itens(TTelaGenerica& Tela, const char* Detalhe) { return Tela.Detalhe(Detalhe)->DataSet; }
-
-TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome) {
-  return dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent(Nome));
-}
 
 // The row of that key in the query's table, with its columns; empty when none.
 std::unique_ptr<TKvClientDataSet> Linha(const std::string& Sql, int Chave) {

@@ -36,15 +36,8 @@ namespace {
 
 TCadProdutosECF& ECF(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutosECF&>(Tela); }
 
-TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
-
-bool Editando(TTelaGenerica& Tela) {
-  const TDataSetState Estado = Tela.DataSet().State();
-  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
-}
-
 bool CodigoFinal(TTelaGenerica& Tela) {
-  const std::string Codigo = Utf8::Apara(Campo(Tela, "CodigoProduto").AsString());
+  const std::string Codigo = Utf8::Apara(R::Campo(Tela, "CodigoProduto").AsString());
   return Codigo.empty() || Codigo.back() != '.';
 }
 
@@ -97,7 +90,7 @@ void AplicaDecimais(TTelaGenerica& Tela) {
       Edit->AtribuiPicture(MontaMascaraValor(Largura, Decimais));
   const std::string Formato = Valores > 0 ? "#0." + std::string(Valores, '0') : "#0";
   Linha(Tela, "PrecoVenda").FieldByName("Valor").DisplayFormat = Formato;
-  for (const char* Nome : {"PrecoCusto", "PrecoVenda1"}) Campo(Tela, Nome).DisplayFormat = Formato;
+  for (const char* Nome : {"PrecoCusto", "PrecoVenda1"}) R::Campo(Tela, Nome).DisplayFormat = Formato;
   // The masks blank the edits: the controls show the row again.
   Tela.DataSet().DisableControls();
   Tela.DataSet().EnableControls();
@@ -124,7 +117,7 @@ void MostraPrimeiroPreco(TTelaGenerica& Tela) {
 // The price from cost and margin, when both are set.
 void CalculaPrecoVendaECF(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
-  const double Custo = Campo(Tela, "PrecoCusto").AsFloat();
+  const double Custo = R::Campo(Tela, "PrecoCusto").AsFloat();
   if (Custo == 0 || !Precos.Active() || Precos.FieldByName("MargemLucro").AsFloat() == 0) return;
   const double Margem = Precos.FieldByName("MargemLucro").AsFloat();
   if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
@@ -136,7 +129,7 @@ void CalculaPrecoVendaECF(TTelaGenerica& Tela) {
 
 // Leaving the cost or the margin: the price recalculated when it is 0 or the user asks.
 void SaiDoCustoOuMargem(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  if (!R::Editando(Tela)) return;
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
   const bool SemPreco = Precos.IsEmpty() || Precos.FieldByName("Valor").AsFloat() == 0;
   if (SemPreco || Mensagem("Recalcula Preço de Venda ?", 3, bmSim) == mrYes) CalculaPrecoVendaECF(Tela);
@@ -144,7 +137,7 @@ void SaiDoCustoOuMargem(TTelaGenerica& Tela) {
 
 // Entering the price or the commission: the shown price row edited, or a new one.
 void EntraNoPreco(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  if (!R::Editando(Tela)) return;
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
   if (Precos.IsEmpty()) Precos.Append();
   else if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
@@ -154,7 +147,7 @@ void EntraNoPreco(TTelaGenerica& Tela) {
 // Leaving a changed price: dated today.
 void SaiDoPreco(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
-  if (!Editando(Tela) || !Precos.Active() || Precos.State() == TDataSetState::dsBrowse) return;
+  if (!R::Editando(Tela) || !Precos.Active() || Precos.State() == TDataSetState::dsBrowse) return;
   if (Precos.FieldByName("Valor").AsFloat() != ECF(Tela).ValorEntrada)
     Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
 }
@@ -162,34 +155,34 @@ void SaiDoPreco(TTelaGenerica& Tela) {
 // The opening quantity typed while inserting is kept apart from the balance.
 void GuardaQuantidade(TTelaGenerica& Tela) {
   if (Tela.DataSet().State() == TDataSetState::dsInsert)
-    ECF(Tela).QuantidadeInicial = Campo(Tela, "CalcSaldoEstoque").AsFloat();
+    ECF(Tela).QuantidadeInicial = R::Campo(Tela, "CalcSaldoEstoque").AsFloat();
 }
 
 // The rate only for the situations that have one.
 void MudaSituacaoIcms(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
-  const int Situacao = Campo(Tela, "FK_SituacaoTributariaIcms").AsInteger();
+  if (!R::Editando(Tela)) return;
+  const int Situacao = R::Campo(Tela, "FK_SituacaoTributariaIcms").AsInteger();
   const bool ComAliquota = (Situacao >= 1 && Situacao <= 4) || (Situacao >= 8 && Situacao <= 10);
   if (TWinControl* Aliquota = Tela.ControleDoCampo("AliquotaIcms")) Aliquota->SetEnabled(ComAliquota);
-  if (!ComAliquota) Campo(Tela, "AliquotaIcms").SetAsFloat(0);
+  if (!ComAliquota) R::Campo(Tela, "AliquotaIcms").SetAsFloat(0);
 }
 
 void SaiDaUnidade(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  if (!R::Editando(Tela)) return;
   for (const char* Nome : {"FK_UnidadeCompra", "FK_UnidadeSaida"})
-    Campo(Tela, Nome).SetValue(Campo(Tela, "FK_UnidadeEstoque").Value());
+    R::Campo(Tela, Nome).SetValue(R::Campo(Tela, "FK_UnidadeEstoque").Value());
 }
 
 // The short description is the product's description.
 void SaiDaDescricaoReduzida(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
-  Campo(Tela, "Descricao").SetAsString(Campo(Tela, "DescricaoAlternativa").AsString());
+  if (!R::Editando(Tela)) return;
+  R::Campo(Tela, "Descricao").SetAsString(R::Campo(Tela, "DescricaoAlternativa").AsString());
   R::SaiDaDescricaoReduzida(Tela);
 }
 
 // A final-level code opens the panel; a family's leaves only its own fields.
 void SaiDoCodigo(TTelaGenerica& Tela) {
-  if (!Editando(Tela) || !R::ConfereCodigo(Tela)) return;
+  if (!R::Editando(Tela) || !R::ConfereCodigo(Tela)) return;
   const bool Final = CodigoFinal(Tela);
   for (TControl* C : Tela.PanelDados().Controls())
     if (!dynamic_cast<TGroupBox*>(C) && !dynamic_cast<TLabel*>(C)) C->SetEnabled(Final);
@@ -204,8 +197,8 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
 // Leaving a changed NCM: the automatic CEST search (no tax data offered).
 void SaiDaClassificacaoFiscal(TTelaGenerica& Tela) {
   TTelaProduto& T = ECF(Tela);
-  const int Classificacao = Campo(Tela, "FK_ClassificacaoFiscalIPI").AsInteger();
-  if (!Editando(Tela) || Classificacao == T.ClassificacaoEntrada) return;
+  const int Classificacao = R::Campo(Tela, "FK_ClassificacaoFiscalIPI").AsInteger();
+  if (!R::Editando(Tela) || Classificacao == T.ClassificacaoEntrada) return;
   T.ClassificacaoEntrada = Classificacao;
   R::BuscaCEST(Tela, true);
 }
@@ -250,7 +243,7 @@ void PreenchePeloItem(TTelaGenerica& Tela) {
   T.ItemPreenchido.Fornecedor = 0;
   R::PreencheProdutoPeloItem(Tela);
   if (Tela.DataSet().State() != TDataSetState::dsInsert) return;
-  Campo(Tela, "DescricaoAlternativa").SetAsString(Utf8::Copia(T.ItemPreenchido.Descricao, 0, 60));
+  R::Campo(Tela, "DescricaoAlternativa").SetAsString(Utf8::Copia(T.ItemPreenchido.Descricao, 0, 60));
 }
 
 }  // namespace

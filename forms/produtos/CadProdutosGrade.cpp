@@ -30,16 +30,10 @@ namespace {
 
 void Recusa(const std::string& Texto) { Mensagem(Texto, 1); }
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
 TKvClientDataSet& Tipos(TTelaGenerica& Tela) { return Tela.Detalhe("GradesPossiveis")->DataSet; }
 TKvClientDataSet& Atributos(TTelaGenerica& Tela) { return Tela.Detalhe("AtributosPossiveis")->DataSet; }
 
 bool UsaGrade() { return CampoConfiguracaoLoja("GradeProduto").AsString() == "S"; }
-
-bool Editando(const TClientDataSet& D) {
-  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
-}
 
 // The sum of the grid types' sizes, without the current row when SemAtual;
 // read while the grid types browse.
@@ -84,10 +78,6 @@ void EliminaAtributos(TTelaGenerica& Tela) {
   TKvClientDataSet& A = Atributos(Tela);
   A.First();
   while (!A.IsEmpty()) A.Delete();
-}
-
-TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome) {
-  return dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent(Nome));
 }
 
 int TamanhoGrade(TCadProdutos& P) {

@@ -21,10 +21,6 @@
 
 namespace {
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
-TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
-
 // The barcode's digits; a text without digits ("SEM GTIN") is no barcode.
 std::string DigitosBarras(const std::string& Texto) {
   std::string Digitos;

@@ -24,12 +24,6 @@ namespace RegrasCadProdutos {
 
 namespace {
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
-bool Editando(const TClientDataSet& D) {
-  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
-}
-
 int CasasValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
 
 struct TTabela {

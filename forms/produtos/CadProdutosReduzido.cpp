@@ -77,14 +77,7 @@ private:
   void CriaRodape();
 };
 
-TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
-
-bool Editando(TTelaGenerica& Tela) {
-  const TDataSetState Estado = Tela.DataSet().State();
-  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
-}
-
-void Habilita(TTelaGenerica& Tela, const char* Nome, bool Habilitado) {
+void HabilitaControle(TTelaGenerica& Tela, const char* Nome, bool Habilitado) {
   if (auto* C = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) C->SetEnabled(Habilitado);
 }
 
@@ -96,19 +89,19 @@ void ConfereTabelaPadrao(TTelaGenerica& Tela) {
 }
 
 // A changed short description: the full one follows it, both carried to the grid items.
-void SaiDaDescricaoReduzida(TTelaGenerica& Tela) {
-  const std::string Reduzida = Campo(Tela, "DescricaoAlternativa").AsString();
-  if (!Editando(Tela) || Reduzida == dynamic_cast<TCadProdutos&>(Tela).DescricaoEntrada) return;
-  Campo(Tela, "Descricao").SetAsString(Campo(Tela, "DescricaoAlternativa").AsString());
+void SaiDaDescricaoCurta(TTelaGenerica& Tela) {
+  const std::string Reduzida = R::Campo(Tela, "DescricaoAlternativa").AsString();
+  if (!R::Editando(Tela) || Reduzida == dynamic_cast<TCadProdutos&>(Tela).DescricaoEntrada) return;
+  R::Campo(Tela, "Descricao").SetAsString(R::Campo(Tela, "DescricaoAlternativa").AsString());
   R::AtualizaGradesDoProduto(Tela, "Descricao");
   R::AtualizaGradesDoProduto(Tela, "DescricaoAlternativa");
 }
 
 // The one unit is also the sales and purchase unit.
-void SaiDaUnidade(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
-  const TValor Unidade = Campo(Tela, "FK_UnidadeEstoque").Value();
-  for (const char* Nome : {"FK_UnidadeSaida", "FK_UnidadeCompra"}) Campo(Tela, Nome).SetValue(Unidade);
+void SaiDaUnidadeReduzido(TTelaGenerica& Tela) {
+  if (!R::Editando(Tela)) return;
+  const TValor Unidade = R::Campo(Tela, "FK_UnidadeEstoque").Value();
+  for (const char* Nome : {"FK_UnidadeSaida", "FK_UnidadeCompra"}) R::Campo(Tela, Nome).SetValue(Unidade);
 }
 
 std::string CodigoUnidade(int Pk) {
@@ -120,33 +113,33 @@ std::string CodigoUnidade(int Pk) {
 
 // A packaging unit of its own: filled and with a code other than the stock unit's.
 bool EmbalagemPropria(TTelaGenerica& Tela) {
-  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
-  return Embalagem != 0 && CodigoUnidade(Embalagem) != CodigoUnidade(Campo(Tela, "FK_UnidadeEstoque").AsInteger());
+  const int Embalagem = R::Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  return Embalagem != 0 && CodigoUnidade(Embalagem) != CodigoUnidade(R::Campo(Tela, "FK_UnidadeEstoque").AsInteger());
 }
 
-void HabilitaQtdeEmbalagem(TTelaGenerica& Tela) { Habilita(Tela, "DBENQtdeEmbalagem", EmbalagemPropria(Tela)); }
+void HabilitaQtdeEmbalagem(TTelaGenerica& Tela) { HabilitaControle(Tela, "DBENQtdeEmbalagem", EmbalagemPropria(Tela)); }
 
 // The packaging unit the stock unit's code refused; without one of its own
 // an existing product's quantity per package becomes 0.
 void SaiDaUnidadeEmbalagem(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
-  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  if (!R::Editando(Tela)) return;
+  const int Embalagem = R::Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
   if (Embalagem != 0 && !EmbalagemPropria(Tela)) {
     Mensagem("A Unidade de Embalagem deve ser diferente da Unidade de Medida.", 1);
-    Campo(Tela, "FK_UnidadeEmbalagem").Clear();
+    R::Campo(Tela, "FK_UnidadeEmbalagem").Clear();
     Tela.MantemFoco();
   }
   if (!EmbalagemPropria(Tela) && Tela.DataSet().State() == TDataSetState::dsEdit)
-    Campo(Tela, "QtdeEmbalagem").SetAsInteger(0);
+    R::Campo(Tela, "QtdeEmbalagem").SetAsInteger(0);
   HabilitaQtdeEmbalagem(Tela);
 }
 
 // A family code (ending with ".") keeps only the date, barcode, reference
 // and unit editable on the pages; a final code all of them.
-void SaiDoCodigo(TTelaGenerica& Tela) {
+void SaiDoCodigoReduzido(TTelaGenerica& Tela) {
   R::SaiDoCodigo(Tela);
-  if (!Editando(Tela)) return;
-  const std::string Codigo = Utf8::Apara(Campo(Tela, "CodigoProduto").AsString());
+  if (!R::Editando(Tela)) return;
+  const std::string Codigo = Utf8::Apara(R::Campo(Tela, "CodigoProduto").AsString());
   const bool Familia = !Codigo.empty() && Codigo.back() == '.';
   const auto DaFamilia = [](const std::string& Nome) {
     for (const char* C : {"DbEDDataCadastro", "DbENCodigoBarra", "DbECReferencia", "DbLCBUnidadeFisicaEstoque"})
@@ -154,7 +147,7 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
     return false;
   };
   for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
-    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Nome.c_str(), !Familia || DaFamilia(C.Nome));
+    for (const DefinicaoCampo& C : P.Campos) HabilitaControle(Tela, C.Nome.c_str(), !Familia || DaFamilia(C.Nome));
   if (Familia) return;
   R::HabilitaTributos(Tela);
   HabilitaQtdeEmbalagem(Tela);
@@ -184,7 +177,7 @@ void ApagaLinhaVazia(TKvClientDataSet& Linhas, const char* Chave) {
   if (Linhas.FieldByName(Chave).AsInteger() == 0) Linhas.Delete();
 }
 
-void AntesDeGravar(TTelaGenerica& Tela) {
+void AntesDeGravarReduzido(TTelaGenerica& Tela) {
   TCadProdutos& T = dynamic_cast<TCadProdutos&>(Tela);
   ApagaLinhaVazia(T.cdsGrupoPorProduto, "Fk_GrupoProdutos");
   ApagaLinhaVazia(T.cdsFornecedorProduto, "FK_Entidades");
@@ -198,7 +191,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
 
 // The characteristics' rule, also run by "Calcula Comissão".
 void AplicaCaracteristicas(TTelaGenerica& Tela) {
-  if (Editando(Tela)) dynamic_cast<TCadProdutos&>(Tela).HabilitaCaracteristicas(true);
+  if (R::Editando(Tela)) dynamic_cast<TCadProdutos&>(Tela).HabilitaCaracteristicas(true);
 }
 
 // The settings read on showing: a service company saves without a unit.
@@ -246,7 +239,7 @@ bool Sim(const char* Pergunta) { return Mensagem(Pergunta, 3) == mrYes; }
 // Leaving the cost changed: both prices from cost and margin, asked when price 1 is set.
 void SaiDoCusto(TTelaGenerica& Tela) {
   auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
-  if (!Editando(Tela) || Campo(Tela, "PrecoCusto").AsFloat() == T.CustoEntrada) return;
+  if (!R::Editando(Tela) || R::Campo(Tela, "PrecoCusto").AsFloat() == T.CustoEntrada) return;
   if (Valor(T.Precos[0].Preco) != 0 && !Sim("Recalcula Preço de Venda ?")) return;
   T.CalculaPrecoVenda(0);
   T.CalculaPrecoVenda(1);
@@ -443,14 +436,14 @@ extern const DefinicaoTela CadProdutosReduzido{
                 {"BtnInclue", "OnClick", ConfereTabelaPadrao},
                 {"BtnEtiquetas", "OnClick", R::Etiquetas},
                 {"BtnAjustaSaldoEstoqueGrade", "OnClick", R::AjustaSaldoEstoque},
-                {"DbECCodigoProduto", "OnExit", SaiDoCodigo},
-                {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoReduzida},
+                {"DbECCodigoProduto", "OnExit", SaiDoCodigoReduzido},
+                {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoCurta},
                 {"DbECReferencia", "OnExit", R::ConfereReferencia},
                 {"DBCAtivo", "OnClick", R::AplicaAtivo},
                 {"DBCBCalculaComissao", "OnClick", AplicaCaracteristicas},
                 {"DbENCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
                 {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
-                {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},
+                {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidadeReduzido},
                 {"DBENUnidadeEmbalagem", "OnExit", SaiDaUnidadeEmbalagem},
                 {"DbENPrecoCusto", "OnExit", SaiDoCusto},
                 {"DBENPrecoPromocional", "OnExit",
@@ -466,7 +459,7 @@ extern const DefinicaoTela CadProdutosReduzido{
                 {"cdsGrupoPorProduto", "AfterInsert", NovoGrupo},
                 {"cdsGrupoPorProduto", "Fk_GrupoProdutos.OnChange", R::MudaGrupo},
                 {"cdsFornecedorProduto", "AfterInsert", NovoFornecedor},
-                {"BtnGrava", "BeforePost", AntesDeGravar},
+                {"BtnGrava", "BeforePost", AntesDeGravarReduzido},
                 {"BtnSelecaoAtributos", "OnClick", R::SelecaoAtributos},
                 {"BtnGeraGradesPossiveis", "OnClick", R::GeraGradeProduto},
                 {"BtnInclueGradesPossiveis", "OnClick", R::ConfereInclusaoTipoGrade},
@@ -629,7 +622,7 @@ void TCadProdutosReduzido::CriaPrecos() {
     auto* Margem = Precos[I].Margem;
     Margem->OnEnter = [this, Margem](TComponent*) { EntradaPreco = Margem->LeAsFloat(); };
     Margem->OnExit = [this, I, Margem](TComponent*) {
-      if (!Editando(*this) || Margem->LeAsFloat() == EntradaPreco) return;
+      if (!R::Editando(*this) || Margem->LeAsFloat() == EntradaPreco) return;
       if (Valor(Precos[I].Preco) != 0 && !Sim(I == 0 ? "Recalcula Preço de Venda 1 ?" : "Recalcula Preço de Venda 2 ?"))
         return;
       CalculaPrecoVenda(I);
@@ -638,7 +631,7 @@ void TCadProdutosReduzido::CriaPrecos() {
     Preco->OnEnter = [this, Preco](TComponent*) { EntradaPreco = Preco->LeAsFloat(); };
     Preco->OnExit = [this, I, Preco](TComponent*) {
       AtualizaPrecosEmbalagem();
-      if (I == 0 && Editando(*this) && Preco->LeAsFloat() != EntradaPreco) AplicaDiferencaTabela2();
+      if (I == 0 && R::Editando(*this) && Preco->LeAsFloat() != EntradaPreco) AplicaDiferencaTabela2();
     };
     Precos[I].Embalagem->SetTabStop(false);
   }
@@ -668,7 +661,7 @@ void TCadProdutosReduzido::LePercDifTabela2() {
 }
 
 void TCadProdutosReduzido::MostraPrecos() {
-  if (Editando(*this) || !cdsPrecoVenda.Active()) return;
+  if (R::Editando(*this) || !cdsPrecoVenda.Active()) return;
   for (int I = 0; I < 2; ++I) {
     const int Tabela = I == 0 ? Tabela1 : Tabela2;
     const bool Tem = Tabela != 0 && cdsPrecoVenda.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0);
@@ -680,7 +673,7 @@ void TCadProdutosReduzido::MostraPrecos() {
 }
 
 void TCadProdutosReduzido::HabilitaPrecos() {
-  const bool Edita = Editando(*this);
+  const bool Edita = R::Editando(*this);
   for (const TPrecoTabela& P : Precos)
     for (TKvEditNum* E : {P.Margem, P.Preco, P.Comissao}) E->SetEnabled(Edita);
   if (Tabela2 == 0)

@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -32,20 +33,31 @@
 #include "regras/produtos/CodigoProduto.h"
 #include "regras/produtos/PadroesProduto.h"
 
-namespace {
-
-constexpr uint16_t VK_F3 = Teclas::VK_F1 + 2;
+namespace RegrasCadProdutos {
 
 TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-// What every product screen keeps.
-TTelaProduto& Produto(TTelaGenerica& Tela) { return dynamic_cast<TTelaProduto&>(Tela); }
 
 bool Editando(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
 }
 
+bool Editando(const TClientDataSet& D) {
+  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
+}
+
 TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
+
+TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome) {
+  return dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent(Nome));
+}
+
+namespace {
+
+constexpr uint16_t VK_F3 = Teclas::VK_F1 + 2;
+
+// What every product screen keeps.
+TTelaProduto& Produto(TTelaGenerica& Tela) { return dynamic_cast<TTelaProduto&>(Tela); }
 
 void Habilita(TTelaGenerica& Tela, const std::string& Nome, bool Habilitado) {
   if (TWinControl* Controle = Tela.ControleDoCampo(Nome)) Controle->SetEnabled(Habilitado);
@@ -121,8 +133,6 @@ void AplicaLayout(TTelaGenerica& Tela) {
 }
 
 }  // namespace
-
-namespace RegrasCadProdutos {
 
 void AtribuiParametros(TTelaGenerica& Tela) {
   TParams& P = Tela.DataSet().Params;

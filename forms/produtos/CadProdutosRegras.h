@@ -4,10 +4,22 @@
 #include <string>
 #include <vector>
 
+class TClientDataSet;
+class TField;
+class TKvCustomButtonDetalhe;
 class TTelaGenerica;
 class TCadProdutos;
 
 namespace RegrasCadProdutos {
+// What the parts of the product screen's rules share: the screen as the
+// product screen, its data set (or another) in edit or insert, a field of
+// its data set and a detail's button.
+TCadProdutos& Produtos(TTelaGenerica& Tela);
+bool Editando(TTelaGenerica& Tela);
+bool Editando(const TClientDataSet& D);
+TField& Campo(TTelaGenerica& Tela, const char* Nome);
+TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome);
+
 // The product query's parameters: the company and its group, and the price
 // table whose price the list shows.
 void AtribuiParametros(TTelaGenerica& Tela);

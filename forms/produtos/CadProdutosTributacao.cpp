@@ -18,13 +18,6 @@ namespace {
 
 namespace T = TributacaoProduto;
 
-bool Editando(TTelaGenerica& Tela) {
-  const TDataSetState Estado = Tela.DataSet().State();
-  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
-}
-
-TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
-
 int Chave(TTelaGenerica& Tela, const char* Nome) { return Campo(Tela, Nome).AsInteger(); }
 
 // The field's control usable or not; a field not usable is set to 0.

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Editando(TTelaGenerica& Tela) {
+bool EditandoTabela(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
 }
@@ -17,7 +17,7 @@ bool Editando(TTelaGenerica& Tela) {
 // The percentage and both update flags only with a principal table; without
 // one the percentage is empty and the flags "N".
 void AplicaPrincipal(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  if (!EditandoTabela(Tela)) return;
   TKvClientDataSet& D = Tela.DataSet();
   const bool ComPrincipal = !D.FieldByName("FK_TabelaPrecoPrincipal").IsNull();
   if (!ComPrincipal) {

@@ -17,7 +17,7 @@
 
 namespace {
 // The company's and its group's keys, as the code procedures take them.
-void AtribuiEmpresa(TParams& Params) {
+void AtribuiEmpresaCodigo(TParams& Params) {
   const TKvAmbiente& A = KvAmbiente();
   Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(A.PkEmpresa());
   Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
@@ -31,9 +31,9 @@ void LigaServicosCodigoProduto(IAppServer& Modulo, TKvClientDataSet& Proximo, TK
     D->RemoteServer = &Modulo;
     D->ProviderName = Provedor;
   }
-  Proximo.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
+  Proximo.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresaCodigo(D.Params); };
   Pai.BeforeOpen = [Codigo = std::move(Codigo)](TClientDataSet& D) {
-    AtribuiEmpresa(D.Params);
+    AtribuiEmpresaCodigo(D.Params);
     D.Params.ParamByName("CodigoProduto").Value = TValor::Texto(Codigo());
   };
   Niveis.BeforeOpen = [](TClientDataSet& D) {

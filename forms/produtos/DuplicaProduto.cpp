@@ -25,7 +25,7 @@ KV_DEFINE_CLASSE(TDuplicaProduto, TForm, )
 
 namespace {
 
-const char* const SqlProdutos =
+const char* const SqlProdutosDaEmpresa =
     "select PRODUTOS.PK, PRODUTOS.CODIGOPRODUTO, PRODUTOS.CODIGOBARRA, PRODUTOS.DESCRICAO\n"
     "from PRODUTOS\n"
     "where ClausulaLookup and (PRODUTOS.FK_EMPRESAS = :FK_EMPRESAS or PRODUTOS.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)";
@@ -85,7 +85,7 @@ TDuplicaProduto::TDuplicaProduto(TComponent* AOwner, const std::string& Mascara,
   DBLCBProduto = Cria<TKvDbLookupComboBox>(*this, "DBLCBProduto");
   Disposicao.Linha().Campo("Produto", *DBLCBProduto, 180);
   DBLCBProduto->ListNomeTabelas = "PRODUTOS;";
-  DBLCBProduto->AtribuiSQL(SqlProdutos);
+  DBLCBProduto->AtribuiSQL(SqlProdutosDaEmpresa);
   DBLCBProduto->AtribuiKeyField("PK");
   DBLCBProduto->AtribuiKeyFieldDisplay("CODIGOPRODUTO");
   DBLCBProduto->ListField = "CODIGOBARRA;CODIGOPRODUTO;DESCRICAO;";

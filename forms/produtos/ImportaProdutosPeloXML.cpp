@@ -93,9 +93,9 @@ double Real(const Currency& Valor) { return static_cast<double>(Valor.ParaReal()
 
 constexpr TColor CorLaranja = 0x0080FF, CorLaranjaClara = 0x80C0FF;
 
-bool Vazio(const TField& Campo) { return Campo.IsNull() || Campo.AsInteger() == 0; }
+bool SemChave(const TField& Campo) { return Campo.IsNull() || Campo.AsInteger() == 0; }
 
-void AtribuiEmpresa(TParams& Params) {
+void AtribuiEmpresaXML(TParams& Params) {
   const TKvAmbiente& A = KvAmbiente();
   Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(A.PkEmpresa());
   Params.ParamByName("FK_GRUPOEMPRESAS").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
@@ -571,11 +571,11 @@ void TImportaProdutosPeloXML::CompletaDoItem(const TNFe& Nota, size_t Indice) {
   if (Utf8::Apara(F(cdsProdutosNFe, "CEST").AsString()).empty() && !Det.prod.CEST.empty())
     F(cdsProdutosNFe, "CEST").SetAsString(FormataCestCSV(Det.prod.CEST));
   const TICMS& Icms = Det.imposto.ICMS;
-  if (Vazio(F(cdsProdutosNFe, "FK_OrigemMercadoria")) && Icms.orig <= om8) {
+  if (SemChave(F(cdsProdutosNFe, "FK_OrigemMercadoria")) && Icms.orig <= om8) {
     const int Origem = std::stoi(ConverteOrigemMercadoriaEmTexto(Icms.orig));
     F(cdsProdutosNFe, "FK_OrigemMercadoria").SetAsInteger(OrigemMercadoriaItem(Origem) + 1);
   }
-  if (Vazio(F(cdsProdutosNFe, "FK_SituacaoTributariaIcms"))) {
+  if (SemChave(F(cdsProdutosNFe, "FK_SituacaoTributariaIcms"))) {
     const bool Simples = Nota.emit.CRT == rtSimplesNacional;
     const std::string Csosn = Icms.CSOSN == csVazio ? std::string() : ConverteCsosnEmTexto(Icms.CSOSN);
     const std::string Cst = Icms.CST == ciVazio ? std::string() : ConverteCstIcmsEmTexto(Icms.CST);
@@ -699,7 +699,7 @@ bool TImportaProdutosPeloXML::GravaUnidade(int& Chave) {
   const std::string Unidade = Utf8::Maiusculas(Utf8::Apara(F(cdsProdutosNFe, "UnidadeMedida").AsString()));
   cdsUnidadeFisica.Close();
   cdsUnidadeFisica.FetchParams();
-  AtribuiEmpresa(cdsUnidadeFisica.Params);
+  AtribuiEmpresaXML(cdsUnidadeFisica.Params);
   cdsUnidadeFisica.Params.ParamByName("sCodigoUnidade").Value = TValor::Texto(Unidade);
   cdsUnidadeFisica.Abre();
   if (cdsUnidadeFisica.IsEmpty()) {
@@ -723,7 +723,7 @@ bool TImportaProdutosPeloXML::GravaProdutoDoItem() {
   for (TKvClientDataSet* D : {&cdsGradeProduto, &cdsGrupoPorProduto, &cdsPrecoVenda}) D->SetDataSetField(nullptr);
   cdsProdutos.Close();
   cdsProdutos.FetchParams();
-  AtribuiEmpresa(cdsProdutos.Params);
+  AtribuiEmpresaXML(cdsProdutos.Params);
   cdsProdutos.Params.ParamByName("Pk").Value = TValor::Inteiro32(Pk == 0 ? -1 : Pk);
   cdsProdutos.Abre();
   cdsGradeProduto.SetDataSetField(&F(cdsProdutos, "QGradeProduto"));
@@ -776,7 +776,7 @@ bool TImportaProdutosPeloXML::GravaProdutoDoItem() {
   F(cdsGradeProduto, "CodigoBarra").SetValue(F(L, "CodigoBarra").Value());
   cdsGradeProduto.Post();
 
-  if (!Vazio(F(L, "FK_GrupoProdutos"))) {
+  if (!SemChave(F(L, "FK_GrupoProdutos"))) {
     if (!cdsGrupoPorProduto.IsEmpty()) {
       cdsGrupoPorProduto.First();
       cdsGrupoPorProduto.Edit();

@@ -138,7 +138,7 @@ void FormatosDaPlanilha(TClientDataSet& Planilha) {
 
 bool Vazio(const TField& Campo) { return Campo.IsNull() || Utf8::Apara(Campo.AsString()).empty(); }
 
-TButton* Botao(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
+TButton* BotaoPlanilha(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
   auto* B = new TButton(Dono);
   B->SetName(Nome);
   B->SetCaption(Caption);
@@ -238,7 +238,7 @@ void TImportaProdutosXLS::CriaSelecao() {
   ECArquivo = Edit(this, "ECArquivo");
   ECArquivo->Kovra()->SetObrigatorio(true);
   D.Campo("Arquivo", *ECArquivo, 560);
-  BtnArquivo = Botao(this, "BtnArquivo", "...");
+  BtnArquivo = BotaoPlanilha(this, "BtnArquivo", "...");
   BtnArquivo->OnClick = [this](TComponent*) {
     TOpenDialog Dialogo(this);
     Dialogo.Filter = "Texto CSV (*.csv)|*.csv|Todos os Arquivos (*.*)|*.*";
@@ -278,9 +278,9 @@ void TImportaProdutosXLS::CriaSelecao() {
   CBExportaProdutos->SetCaption("Exportação dos produtos se Planilha Vazia");
   D.Campo("", *CBExportaProdutos, 300);
   D.Linha();
-  BtnAbrir = Botao(this, "BtnAbrir", "Abrir");
+  BtnAbrir = BotaoPlanilha(this, "BtnAbrir", "Abrir");
   BtnAbrir->OnClick = [this](TComponent*) { Abre(); };
-  BtnSairSelecao = Botao(this, "BtnSairSelecao", "Sair");
+  BtnSairSelecao = BotaoPlanilha(this, "BtnSairSelecao", "Sair");
   BtnSairSelecao->OnClick = [this](TComponent*) { Close(); };
   D.Campo("", *BtnAbrir, 90);
   D.Campo("", *BtnSairSelecao, 90);
@@ -343,17 +343,17 @@ void TImportaProdutosXLS::CriaDados() {
   LbErro->SetName("LbErro");
   D.Campo("", *LbErro, 600);
   D.Linha();
-  BtnMarca = Botao(this, "BtnMarca", "[Espaço] Marca/Desmarca");
+  BtnMarca = BotaoPlanilha(this, "BtnMarca", "[Espaço] Marca/Desmarca");
   BtnMarca->OnClick = [this](TComponent*) { MarcaLinha(); };
-  BtnMarcaTodos = Botao(this, "BtnMarcaTodos", "[ + ] Marca Todos");
+  BtnMarcaTodos = BotaoPlanilha(this, "BtnMarcaTodos", "[ + ] Marca Todos");
   BtnMarcaTodos->OnClick = [this](TComponent*) { MarcaTodas(true); };
-  BtnDesmarcaTodos = Botao(this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
+  BtnDesmarcaTodos = BotaoPlanilha(this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
   BtnDesmarcaTodos->OnClick = [this](TComponent*) { MarcaTodas(false); };
-  BtnGravaPlanilha = Botao(this, "BtnGravaPlanilha", "Grava Planilha");
+  BtnGravaPlanilha = BotaoPlanilha(this, "BtnGravaPlanilha", "Grava Planilha");
   BtnGravaPlanilha->OnClick = [this](TComponent*) { GravaPlanilha(); };
-  BtnConfirma = Botao(this, "BtnConfirma", "&Confirma");
+  BtnConfirma = BotaoPlanilha(this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent*) { Importa(); };
-  BtnCancela = Botao(this, "BtnCancela", "C&ancela");
+  BtnCancela = BotaoPlanilha(this, "BtnCancela", "C&ancela");
   BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
   for (TButton* B : {BtnMarca, BtnMarcaTodos, BtnDesmarcaTodos, BtnGravaPlanilha, BtnConfirma, BtnCancela})
     D.Campo("", *B, 150);

@@ -32,7 +32,7 @@ TAbreSelQtdesGradeProdutos& SelQtdesGrade() {
   return Abre;
 }
 
-TField& F(TClientDataSet& D, const char* Nome) { return D.FieldByName(Nome); }
+TField& CampoDe(TClientDataSet& D, const char* Nome) { return D.FieldByName(Nome); }
 
 TKvDbLookupComboBox* CaixaCatalogo(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption,
                                    const char* Lookup) {
@@ -96,17 +96,17 @@ void TSelImpEtiquetaProdutos::CriaDataSets() {
                                    {.Name = "Fk_TipoCodigoBarras", .DataType = TFieldType::ftInteger}};
   cdsSelecaoEtiquetas.CreateDataSet();
   cdsSelecaoEtiquetas.OnNewRecord = [this](TClientDataSet& D) {
-    F(D, "Quantidade").SetAsInteger(1);
-    F(D, "Obs").SetAsString(EdObservacaoPadrao->Text());
+    CampoDe(D, "Quantidade").SetAsInteger(1);
+    CampoDe(D, "Obs").SetAsString(EdObservacaoPadrao->Text());
   };
   cdsSelecaoEtiquetas.AfterScroll = [this](TClientDataSet&) { MostraDescricoes(); };
   FMudancaGrade = std::make_unique<TMudancaCampo>(cdsSelecaoEtiquetas, "PkGradeProduto", [this] {
     TClientDataSet& D = cdsSelecaoEtiquetas;
     if (D.State() != TDataSetState::dsInsert && D.State() != TDataSetState::dsEdit) return;
-    const TField& Grade = F(D, "PkGradeProduto");
+    const TField& Grade = CampoDe(D, "PkGradeProduto");
     if (!Grade.IsNull()) {
-      F(D, "CodigoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade.AsInteger()));
-      F(D, "DescricaoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade.AsInteger()));
+      CampoDe(D, "CodigoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade.AsInteger()));
+      CampoDe(D, "DescricaoProduto").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade.AsInteger()));
     }
     MostraDescricoes();
   });
@@ -151,7 +151,7 @@ void TSelImpEtiquetaProdutos::CriaLista() {
   DBLCGradeProduto->AtribuiBotaoAdicional(true);
   // The product registration on the row's product, answering a grid item.
   DBLCGradeProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
-    const TField& Grade = F(cdsSelecaoEtiquetas, "PkGradeProduto");
+    const TField& Grade = CampoDe(cdsSelecaoEtiquetas, "PkGradeProduto");
     const TValor Produto =
         Grade.IsNull() ? TValor() : ValorCampoPorPk("GRADEPRODUTO", "FK_PRODUTOS", Grade.AsInteger());
     Chave = AbreRotinaNomeada("AbreCadProdutos", this,
@@ -257,11 +257,11 @@ void TSelImpEtiquetaProdutos::AdicionaEtiquetas(const std::vector<TRecEtiquetasC
   TClientDataSet& D = cdsSelecaoEtiquetas;
   for (const TRecEtiquetasCodBarra& E : Etiquetas) {
     D.Append();
-    F(D, "PkGradeProduto").SetAsInteger(E.PkGradeProduto);
-    F(D, "Quantidade").SetAsInteger(static_cast<int>(E.Quantidade));
-    F(D, "CodigoProduto").SetAsString(E.CodigoProduto);
-    F(D, "DescricaoProduto").SetAsString(E.DescricaoProduto);
-    F(D, "Obs").SetAsString(E.Obs);
+    CampoDe(D, "PkGradeProduto").SetAsInteger(E.PkGradeProduto);
+    CampoDe(D, "Quantidade").SetAsInteger(static_cast<int>(E.Quantidade));
+    CampoDe(D, "CodigoProduto").SetAsString(E.CodigoProduto);
+    CampoDe(D, "DescricaoProduto").SetAsString(E.DescricaoProduto);
+    CampoDe(D, "Obs").SetAsString(E.Obs);
     D.Post();
   }
   D.First();
@@ -316,7 +316,7 @@ void TSelImpEtiquetaProdutos::Imprime() {
     const int Posicao = D.RecNo();
     for (D.First(); !D.Eof(); D.Next()) {
       Gerador.ParametrosSql = Parametros;
-      Gerador.AdicionaEtiqueta(F(D, "PkGradeProduto").AsInteger(), F(D, "Quantidade").AsInteger());
+      Gerador.AdicionaEtiqueta(CampoDe(D, "PkGradeProduto").AsInteger(), CampoDe(D, "Quantidade").AsInteger());
     }
     D.SetRecNo(Posicao);
   });
@@ -333,25 +333,25 @@ bool TSelImpEtiquetaProdutos::LancaEstoque() {
   L.Close();
   L.Abre();
   // The database gives each entry its key.
-  F(L, "PK").Required = false;
+  CampoDe(L, "PK").Required = false;
   const int Operacao = CampoConfiguracaoLoja("FK_OpFisicaEstoqueEntrada").AsInteger();
   TClientDataSet& D = cdsSelecaoEtiquetas;
   const int Posicao = D.RecNo();
   for (D.First(); !D.Eof(); D.Next()) {
-    const int Quantidade = F(D, "Quantidade").AsInteger();
+    const int Quantidade = CampoDe(D, "Quantidade").AsInteger();
     if (Quantidade == 0) continue;
-    const int Grade = F(D, "PkGradeProduto").AsInteger();
+    const int Grade = CampoDe(D, "PkGradeProduto").AsInteger();
     AbreDadosEtiqueta(Grade);
-    const long double Custo = F(cdsImpressaoEtiquetas, "PrecoCusto").AsFloat();
+    const long double Custo = CampoDe(cdsImpressaoEtiquetas, "PrecoCusto").AsFloat();
     L.Append();
-    F(L, "FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
-    F(L, "FK_GradeProdutos").SetAsInteger(Grade);
-    F(L, "FK_OpFisicaEstoque").SetAsInteger(Operacao);
-    F(L, "FK_UnidadeMedida").SetValue(F(cdsImpressaoEtiquetas, "FK_UnidadeEstoque").Value());
-    F(L, "DataLancamento").SetAsDateTime(Date());
-    F(L, "Quantidade").SetAsFloat(Quantidade);
-    F(L, "ValorUnitario").SetAsFloat(Custo);
-    F(L, "ValorTotal").SetAsFloat(Custo * Quantidade);
+    CampoDe(L, "FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+    CampoDe(L, "FK_GradeProdutos").SetAsInteger(Grade);
+    CampoDe(L, "FK_OpFisicaEstoque").SetAsInteger(Operacao);
+    CampoDe(L, "FK_UnidadeMedida").SetValue(CampoDe(cdsImpressaoEtiquetas, "FK_UnidadeEstoque").Value());
+    CampoDe(L, "DataLancamento").SetAsDateTime(Date());
+    CampoDe(L, "Quantidade").SetAsFloat(Quantidade);
+    CampoDe(L, "ValorUnitario").SetAsFloat(Custo);
+    CampoDe(L, "ValorTotal").SetAsFloat(Custo * Quantidade);
     L.Post();
   }
   D.SetRecNo(Posicao);
@@ -372,29 +372,29 @@ void TSelImpEtiquetaProdutos::SelecaoGrade(int Produto) {
   TClientDataSet& D = cdsSelecaoEtiquetas;
   for (D.First(); !D.Eof(); D.Next()) {
     Selecao.Append();
-    F(Selecao, "CalcFK_GradeProduto").SetValue(F(D, "PkGradeProduto").Value());
-    F(Selecao, "CalcCodigoProduto").SetValue(F(D, "CodigoProduto").Value());
-    F(Selecao, "CalcQuantidade").SetAsFloat(F(D, "Quantidade").AsInteger());
+    CampoDe(Selecao, "CalcFK_GradeProduto").SetValue(CampoDe(D, "PkGradeProduto").Value());
+    CampoDe(Selecao, "CalcCodigoProduto").SetValue(CampoDe(D, "CodigoProduto").Value());
+    CampoDe(Selecao, "CalcQuantidade").SetAsFloat(CampoDe(D, "Quantidade").AsInteger());
     Selecao.Post();
   }
   if (!SelQtdesGrade()(this, Selecao, Produto, Date(), "E", ChaveEscolhida(*DBLCTabelaPreco1))) return;
   for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
-    const TValor Grade = F(Selecao, "CalcFK_GradeProduto").Value();
-    const int Quantidade = static_cast<int>(F(Selecao, "CalcQuantidade").AsFloat());
+    const TValor Grade = CampoDe(Selecao, "CalcFK_GradeProduto").Value();
+    const int Quantidade = static_cast<int>(CampoDe(Selecao, "CalcQuantidade").AsFloat());
     if (D.Locate("PkGradeProduto", {Grade}, 0)) {
       if (Quantidade == 0) {
         D.Delete();
-      } else if (F(D, "Quantidade").AsInteger() != Quantidade) {
+      } else if (CampoDe(D, "Quantidade").AsInteger() != Quantidade) {
         D.Edit();
-        F(D, "Quantidade").SetAsInteger(Quantidade);
+        CampoDe(D, "Quantidade").SetAsInteger(Quantidade);
         D.Post();
       }
     } else if (Quantidade != 0) {
       D.Append();
-      F(D, "PkGradeProduto").SetValue(Grade);
-      F(D, "CodigoProduto").SetValue(F(Selecao, "CalcCodigoProduto").Value());
-      F(D, "DescricaoProduto").SetValue(F(Selecao, "CalcDescricaoProduto").Value());
-      F(D, "Quantidade").SetAsInteger(Quantidade);
+      CampoDe(D, "PkGradeProduto").SetValue(Grade);
+      CampoDe(D, "CodigoProduto").SetValue(CampoDe(Selecao, "CalcCodigoProduto").Value());
+      CampoDe(D, "DescricaoProduto").SetValue(CampoDe(Selecao, "CalcDescricaoProduto").Value());
+      CampoDe(D, "Quantidade").SetAsInteger(Quantidade);
       D.Post();
     }
   }
@@ -409,7 +409,7 @@ void TSelImpEtiquetaProdutos::AlteraQuantidades() {
   D.DisableControls();
   for (D.First(); !D.Eof(); D.Next()) {
     D.Edit();
-    F(D, "Quantidade").SetAsInteger(static_cast<int>(std::trunc(Valor)));
+    CampoDe(D, "Quantidade").SetAsInteger(static_cast<int>(std::trunc(Valor)));
     D.Post();
   }
   D.SetRecNo(Posicao);

@@ -43,13 +43,13 @@ std::string SeisDigitos(const std::string& Codigo) {
   return Texto;
 }
 
-std::vector<std::string> Empresa() {
+std::vector<std::string> LinhasEmpresa() {
   const TKvAmbiente& A = KvAmbiente();
   return {"FK_Empresas=" + std::to_string(A.PkEmpresa()), "FK_GrupoEmpresas=" + std::to_string(A.PkGrupoEmpresas)};
 }
 
 std::vector<std::string> ComEmpresa(std::vector<std::string> Linhas) {
-  std::vector<std::string> Todas = Empresa();
+  std::vector<std::string> Todas = LinhasEmpresa();
   Todas.insert(Todas.end(), Linhas.begin(), Linhas.end());
   return Todas;
 }

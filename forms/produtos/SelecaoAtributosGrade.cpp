@@ -22,7 +22,7 @@ constexpr uint16_t TeclaMais = 107, TeclaMenos = 109, PageUp = 33;
 
 bool Marcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
-const char* const Colunas[] = {"CalcMarcado", "Descricao"};
+const char* const ColunasAtributos[] = {"CalcMarcado", "Descricao"};
 
 }  // namespace
 
@@ -147,7 +147,7 @@ bool TSelecaoAtributosGrade::Suprimido() {
 }
 
 void TSelecaoAtributosGrade::MudaPesquisa(std::string Texto) {
-  const std::string Coluna = Colunas[DBGAtributos->SelectedIndex() == 0 ? 0 : 1];
+  const std::string Coluna = ColunasAtributos[DBGAtributos->SelectedIndex() == 0 ? 0 : 1];
   while (!Utf8::Apara(Texto).empty() && cdsAtributos.Active() &&
          !cdsAtributos.Locate(Coluna, {TValor::Texto(Texto)}, loCaseInsensitive | loPartialKey))
     Texto.pop_back();
@@ -162,7 +162,7 @@ void TSelecaoAtributosGrade::Tecla(uint16_t& Key, TShiftState Shift) {
   FLetra = false;
   if (Shift == ssCtrl && Key == 'O') {
     DBGAtributos->SetSelectedIndex(DBGAtributos->SelectedIndex() == 0 ? 1 : 0);
-    cdsAtributos.SetIndexFieldNames(Colunas[DBGAtributos->SelectedIndex()]);
+    cdsAtributos.SetIndexFieldNames(ColunasAtributos[DBGAtributos->SelectedIndex()]);
     MudaPesquisa("");
     Key = 0;
     return;

@@ -16,9 +16,9 @@ KV_DEFINE_CLASSE(TSelecaoGruposProduto, TForm, )
 namespace {
 
 // The numeric keypad's plus and minus.
-constexpr uint16_t TeclaMais = 107, TeclaMenos = 109;
+constexpr uint16_t TeclaMaisGrupos = 107, TeclaMenosGrupos = 109;
 
-bool Marcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
+bool GrupoMarcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ TSelecaoGruposProduto::TSelecaoGruposProduto(TComponent* AOwner) : TForm(AOwner)
   DBGGrupos->AdicionaColuna("DescricaoTipoGrupo")->Title = "Tipo de Grupo";
   DBGGrupos->AdicionaColuna("Totalizador")->Title = "Totalizador";
   DBGGrupos->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
-  DBGGrupos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = Marcado(cdsGrupos); };
+  DBGGrupos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = GrupoMarcado(cdsGrupos); };
 
   BtnMarca = Botao(*this, "BtnMarca", "[ Espaço ] Marca/Desmarca");
   BtnMarca->OnClick = [this](TComponent*) { MarcaDesmarca(); };
@@ -69,8 +69,8 @@ TSelecaoGruposProduto::TSelecaoGruposProduto(TComponent* AOwner) : TForm(AOwner)
     }
     if (Shift != 0) return;
     if (Key == Teclas::VK_SPACE && ActiveControl() != BtnMarca) MarcaDesmarca();
-    else if (Key == TeclaMais) MarcaTodos(true);
-    else if (Key == TeclaMenos) MarcaTodos(false);
+    else if (Key == TeclaMaisGrupos) MarcaTodos(true);
+    else if (Key == TeclaMenosGrupos) MarcaTodos(false);
     else return;
     Key = 0;
   };
@@ -105,7 +105,7 @@ void TSelecaoGruposProduto::Carrega(TClientDataSet& GruposDoProduto) {
 }
 
 void TSelecaoGruposProduto::Marca(bool Valor) {
-  if (Marcado(cdsGrupos) == Valor) return;
+  if (GrupoMarcado(cdsGrupos) == Valor) return;
   cdsGrupos.Edit();
   cdsGrupos.FieldByName("CalcMarcado").SetAsString(Valor ? "X" : " ");
   cdsGrupos.Post();
@@ -119,7 +119,7 @@ void TSelecaoGruposProduto::MarcaDesmarca() {
   bool Repetido = false;
   for (int I = 1; I <= cdsGrupos.RecordCount() && !Repetido; ++I)
     cdsGrupos.LeRegistro(I, [&] {
-      Repetido = Marcado(cdsGrupos) && cdsGrupos.FieldByName("Pk").AsInteger() != Pk &&
+      Repetido = GrupoMarcado(cdsGrupos) && cdsGrupos.FieldByName("Pk").AsInteger() != Pk &&
                  cdsGrupos.FieldByName("FK_TiposGrupoProdutos").AsInteger() == Tipo;
     });
   cdsGrupos.SetRecNo(Linha);
@@ -127,7 +127,7 @@ void TSelecaoGruposProduto::MarcaDesmarca() {
     Mensagem("Já existe um Grupo pertencente a este tipo de Grupo.", 1);
     return;
   }
-  Marca(!Marcado(cdsGrupos));
+  Marca(!GrupoMarcado(cdsGrupos));
 }
 
 void TSelecaoGruposProduto::MarcaTodos(bool Valor) {
@@ -141,7 +141,7 @@ void TSelecaoGruposProduto::Confirma() {
   int Totalizadores = 0;
   for (int I = 1; I <= cdsGrupos.RecordCount(); ++I)
     cdsGrupos.LeRegistro(I, [&] {
-      if (Marcado(cdsGrupos) && cdsGrupos.FieldByName("Totalizador").AsString() == "S") ++Totalizadores;
+      if (GrupoMarcado(cdsGrupos) && cdsGrupos.FieldByName("Totalizador").AsString() == "S") ++Totalizadores;
     });
   if (Totalizadores >= 2) {
     Mensagem("Selecionado mais de um Totalizador.", 1);
@@ -156,7 +156,7 @@ void TSelecaoGruposProduto::Grava(TClientDataSet& GruposDoProduto) {
   // Whatever order the list was shown in, the rows go in code order.
   cdsGrupos.SetIndexFieldNames("Codigo");
   for (cdsGrupos.First(); !cdsGrupos.Eof(); cdsGrupos.Next()) {
-    if (!Marcado(cdsGrupos)) continue;
+    if (!GrupoMarcado(cdsGrupos)) continue;
     GruposDoProduto.Append();
     GruposDoProduto.FieldByName("FK_GrupoProdutos").SetValue(cdsGrupos.FieldByName("Pk").Value());
     GruposDoProduto.FieldByName("CodigoGrupoProdutos").SetValue(cdsGrupos.FieldByName("Codigo").Value());

@@ -25,7 +25,7 @@
 namespace {
 
 // The stored layouts cleared; layout 1 built-in, layout 2 the users', both of report type 1.
-void PreparaLayouts(TSessaoTelas& Sessao) {
+void PreparaLayoutsRelatorios(TSessaoTelas& Sessao) {
   Sessao.Executa({"delete from LAYOUTSCUSTOMIZADOS",
                   "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL)"
                   " values (1, 90, 'Pedidos', 'select Codigo, Descricao from Regiao')",
@@ -53,7 +53,7 @@ TEST(CadConfigRelatorios, LayoutsDoSistemaSaoDoMantenedor) {
     SCOPED_TRACE(std::string(C.Usuario) + " " + std::to_string(C.Layout) + " " + C.Botao);
     TSessaoTelas Sessao(C.Usuario);
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
-    PreparaLayouts(Sessao);
+    PreparaLayoutsRelatorios(Sessao);
     TDriverSemJanela Janelas;
     TRoteiroInteracao Roteiro;
     TCadConfigRelatorios Tela(nullptr);
@@ -129,7 +129,7 @@ TEST(CadConfigRelatorios, QuebraDaAreaConformeOTipo) {
       {4, 0, "", 0},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   Sessao.Executa({"insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
                   " values (11, 2, 1, 'VENDEDOR', 'S', 'N')",
                   "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
@@ -178,7 +178,7 @@ TEST(CadConfigRelatorios, ReposicionaItensDaArea) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TSessaoTelas Sessao;
-    PreparaLayouts(Sessao);
+    PreparaLayoutsRelatorios(Sessao);
     Sessao.Executa({"insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
                     " values (21, 2, 1, 4, 3)",
                     "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
@@ -253,7 +253,7 @@ TEST(CadConfigRelatorios, TipoDeRelatorioOfereceSeusCampos) {
       {95, {"VENDEDOR", "CLIENTE", "VALOR", "MD_COR"}},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   PreparaTipos(Sessao);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -309,7 +309,7 @@ TEST(CadConfigRelatorios, FormulasEOrdenacaoConferidas) {
       {"linha na altura", "Campos", {{"Linha", "2"}}, "", "", false, {}},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   PreparaTipos(Sessao);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -353,7 +353,7 @@ TEST(CadConfigRelatorios, NovasLinhasEOrdemDeQuebra) {
        {{"SeparadorMilhar", "N"}, {"ZerosAEsquerda", "N"}, {"Ano4Digitos", "N"}, {"Fk_TipoCampo", "2"}}},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   PreparaTipos(Sessao);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -388,7 +388,7 @@ TEST(CadConfigRelatorios, NovasLinhasEOrdemDeQuebra) {
 // deleting the layout clears the links first.
 TEST(CadConfigRelatorios, QuebrasGravadasELimpasAntesDaExclusao) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   PreparaTipos(Sessao);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -447,7 +447,7 @@ TEST(CadConfigRelatorios, DuplicaConfiguracao) {
     SCOPED_TRACE(Usuario);
     TSessaoTelas Sessao(Usuario);
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
-    PreparaLayouts(Sessao);
+    PreparaLayoutsRelatorios(Sessao);
     PreparaTipos(Sessao);
     Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set FLAGSISTEMA = 'S' where PK = 2"});
     for (const char* Tabela : {"LAYOUTSCUSTOMIZADOS", "ORDEMRELATORIO", "AREASRELATORIO", "CAMPOSRELATORIO",
@@ -518,7 +518,7 @@ TEST(CadConfigRelatorios, ExportaEImporta) {
     SCOPED_TRACE(Sistema ? "do sistema" : "do usuário");
     TSessaoTelas Sessao;
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
-    PreparaLayouts(Sessao);
+    PreparaLayoutsRelatorios(Sessao);
     PreparaTipos(Sessao);
     Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set LINHASPORPOLEGADA = 6, IMPRIMECOMPACTADO = 'S', PAISAGEM = 'N',"
                     " FLAGSISTEMA = '" + std::string(Sistema ? "S" : "N") + "' where PK = 2",
@@ -604,7 +604,7 @@ TEST(CadConfigRelatorios, ColunasDaPagina) {
       {"DBCKPaisagem", "131"},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsRelatorios(Sessao);
   Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set PAISAGEM = 'N', IMPRIMECOMPACTADO = 'N'"});
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;

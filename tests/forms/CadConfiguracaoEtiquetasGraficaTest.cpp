@@ -26,12 +26,12 @@ namespace {
 
 // Layout 301 is a graphic label 10 mm high and 50 wide with fields at tops
 // 1.5, 4 and 999; 302 is a text layout.
-struct TEditor {
+struct TEditorEtiquetasGrafica {
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   TTelaGenerica Tela{nullptr, TelaDaClasse("TCadConfiguracaoEtiquetasGrafica")};
-  TEditor() {
+  TEditorEtiquetasGrafica() {
     Sessao.Executa(
         {"insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Produtos',"
          " 'select P.PK, P.DESCRICAO from PRODUTOSTESTE P where P.PK = :iPk')",
@@ -69,7 +69,7 @@ TEST(CadConfiguracaoEtiquetasGrafica, ConferenciasFormatoEMargem) {
       {"COLUNA", 50.1, "Coluna maior que a Largura da Etiqueta"},
       {"COLUNA", 50, ""},
   };
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   ASSERT_TRUE(E.Tela.Abre(301));
   E.Tela.Show();
   E.Tela.Barra().BotaoAltera()->Click();
@@ -106,7 +106,7 @@ TEST(CadConfiguracaoEtiquetasGrafica, ConferenciasFormatoEMargem) {
 // A new layout is graphic on A4 with margins 10 and 5; a new field is black
 // Arial 9 left aligned, a new item black; the text layout is not listed.
 TEST(CadConfiguracaoEtiquetasGrafica, ValoresNovosESoLayoutsGraficos) {
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   ASSERT_TRUE(E.Tela.Abre(0));
   E.Tela.Show();
   E.Tela.Barra().BotaoUltimo()->Click();
@@ -145,7 +145,7 @@ TEST(CadConfiguracaoEtiquetasGrafica, TiposDeImagem) {
       {5, true, false, false, true, true, true},  {7, true, false, false, true, true, true},
       {6, true, true, false, true, true, true},   {8, true, true, false, true, true, true},
   };
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   ASSERT_TRUE(E.Tela.Abre(301));
   E.Tela.Show();
   E.Tela.Barra().BotaoAltera()->Click();
@@ -168,7 +168,7 @@ TEST(CadConfiguracaoEtiquetasGrafica, TiposDeImagem) {
 // "R" moves tops by +2.5 over the default ranges: each field once, the one
 // at 999 where it is.
 TEST(CadConfiguracaoEtiquetasGrafica, ReposicionaEmMilimetros) {
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   ASSERT_TRUE(E.Tela.Abre(301));
   E.Tela.Show();
   E.Tela.Barra().BotaoAltera()->Click();
@@ -187,7 +187,7 @@ TEST(CadConfiguracaoEtiquetasGrafica, ReposicionaEmMilimetros) {
 // a new layout of its own standard, without a code, its item without a
 // picture, listed only in the thermal editor.
 TEST(CadConfiguracaoEtiquetasGrafica, ImportaOExportadoPeloEditorTermico) {
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   E.Sessao.Executa(
       {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (1, 1, 'Logo')",
        "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, TEMPERATURA,"
@@ -247,7 +247,7 @@ std::string Descreve(const TFont& F) {
 // font and colour dialogs write the field as names or numbers, and leaving
 // a changed size opens the font dialog.
 TEST(CadConfiguracaoEtiquetasGrafica, FonteCoresEImagemNaJanela) {
-  TEditor E;
+  TEditorEtiquetasGrafica E;
   E.Sessao.Executa(
       {"update CAMPOSETIQUETA set NOMEFONTE = 'Courier New', CORFONTE = 'clRed', TAMANHOFONTE = 12,"
        " FONTENEGRITO = 'S', FONTEITALICO = 'N', FONTESUBLINHADO = 'N' where PK = 31",

@@ -31,7 +31,7 @@ namespace {
 // Layout 101 (code 1, 66 lines) is the invoices' (kind 3) of company 1, with a
 // header area (21) holding field 31 and an item area (22, lines 20 to 40)
 // holding field 32; layout 102 is the orders' (kind 0).
-void PreparaLayouts(TSessaoTelas& Sessao) {
+void PreparaLayoutsTexto(TSessaoTelas& Sessao) {
   Sessao.Executa(
       {"insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, GRAFICO,"
        " TAMANHOFORMULARIO, LINHASPORPOLEGADA, LOOPVARIAVEL, NUMERODEVIAS) values (101, 1, 'Nota', 1, 4, 'N', 66, 6,"
@@ -48,11 +48,11 @@ void PreparaLayouts(TSessaoTelas& Sessao) {
        " POSICAOFINAL, OCORRENCIA, QUEBRALINHA, FK_AREALOOPIMPRIMIR) values (32, 22, 1, 0, 'Item', 5, 8, 1, 'N', 2)"});
 }
 
-struct TEditor {
+struct TEditorFormularios {
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   TCadConfiguracaoFormularios Tela{nullptr};
-  TEditor(int Tipo, int Chave) {
+  TEditorFormularios(int Tipo, int Chave) {
     Tela.AtribuiTipo(Tipo);
     Tela.Abre(Chave);
     Tela.Show();
@@ -77,9 +77,9 @@ struct TEditor {
 // "N.Vias" disabled while editing for the invoice kind, enabled for others.
 TEST(CadConfiguracaoFormularios, TipoDoFormulario) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   {
-    TEditor E(3, 101);
+    TEditorFormularios E(3, 101);
     EXPECT_EQ(E.Tela.Caption(), "Configuração de Notas de Saída - Consulta");
     EXPECT_EQ(E.Tela.DataSet().FieldByName("PK").AsInteger(), 101);
     EXPECT_TRUE(E.Tela.FindComponent("GrpNotaSaida") != nullptr &&
@@ -90,7 +90,7 @@ TEST(CadConfiguracaoFormularios, TipoDoFormulario) {
     E.Tela.Barra().BotaoUltimo()->Click();
     EXPECT_EQ(E.Tela.DataSet().FieldByName("PK").AsInteger(), 101);
   }
-  TEditor E(0, 0);
+  TEditorFormularios E(0, 0);
   EXPECT_EQ(E.Tela.Caption(), "Configuração de Pedidos de Entrada - Consulta");
   EXPECT_EQ(E.Tela.DataSet().FieldByName("PK").AsInteger(), 102);
   EXPECT_FALSE(dynamic_cast<TControl&>(*E.Tela.FindComponent("GrpNotaSaida")).Visible());
@@ -129,8 +129,8 @@ TEST(CadConfiguracaoFormularios, ConferenciasDosValores) {
        "Linha 999 não podem ser utilizados para campos com quebra de linha."},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
-  TEditor E(3, 101);
+  PreparaLayoutsTexto(Sessao);
+  TEditorFormularios E(3, 101);
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Coluna) + " " + std::to_string(C.Valor) + " " + C.Antes);
     E.Tela.Barra().BotaoAltera()->Click();
@@ -141,13 +141,13 @@ TEST(CadConfiguracaoFormularios, ConferenciasDosValores) {
     TWinControl* Controle = E.Tela.ControleDoCampo(C.Coluna);
     TWinControl* Outro = E.Tela.ControleDoCampo("DESCRICAO");
     if (C.Nivel != Layout) {
-      TEditor::Clica(E.Areas(), TKvCustomToolBarDetalhe::bAltera);
+      TEditorFormularios::Clica(E.Areas(), TKvCustomToolBarDetalhe::bAltera);
       D = &Areas;
       Controle = E.Areas().Controles[C.Coluna];
       Outro = E.Areas().Controles.at("FK_TIPOLOOP");
     }
     if (C.Nivel == Campo) {
-      TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bAltera);
+      TEditorFormularios::Clica(E.Campos(), TKvCustomToolBarDetalhe::bAltera);
       D = &E.Campos().DataSet;
       Controle = E.Campos().Controles[C.Coluna];
       Outro = E.Campos().Controles.at("COLUNA");
@@ -168,8 +168,8 @@ TEST(CadConfiguracaoFormularios, ConferenciasDosValores) {
     const std::vector<std::string> Novos(Todos.begin() + static_cast<long>(Textos), Todos.end());
     EXPECT_EQ(Novos, *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
     EXPECT_EQ(E.Tela.ActiveControl() == Controle, *C.Mensagem != 0);
-    if (C.Nivel == Campo) TEditor::Desiste(E.Campos());
-    if (C.Nivel != Layout) TEditor::Desiste(E.Areas());
+    if (C.Nivel == Campo) TEditorFormularios::Desiste(E.Campos());
+    if (C.Nivel != Layout) TEditorFormularios::Desiste(E.Areas());
     E.Roteiro.Responde("Sim");
     E.Tela.Barra().BotaoCancela()->Click();
     ASSERT_EQ(E.Tela.Barra().Modo(), 0);
@@ -180,14 +180,14 @@ TEST(CadConfiguracaoFormularios, ConferenciasDosValores) {
 // count and a new field starts on its area's print area with the defaults.
 TEST(CadConfiguracaoFormularios, PadroesDeLayoutAreaECampo) {
   TSessaoTelas Sessao;
-  TEditor E(5, 0);
+  TEditorFormularios E(5, 0);
   E.Tela.Barra().BotaoInclue()->Click();
   ASSERT_EQ(E.Tela.Barra().Modo(), 1);
-  TEditor::Clica(E.Areas(), TKvCustomToolBarDetalhe::bInclue);
+  TEditorFormularios::Clica(E.Areas(), TKvCustomToolBarDetalhe::bInclue);
   E.Areas().DataSet.FieldByName("FK_TIPOLOOP").SetAsInteger(2);
   E.Areas().DataSet.FieldByName("LINHAINICIAL").SetAsInteger(20);
   E.Areas().DataSet.FieldByName("LINHAFINAL").SetAsInteger(45);
-  TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
+  TEditorFormularios::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
   E.Campos().DataSet.FieldByName("TEXTOFIXO").SetAsString("Total");
   E.Grava(E.Campos());
   E.Grava(E.Areas());
@@ -213,8 +213,8 @@ TEST(CadConfiguracaoFormularios, PadroesDeLayoutAreaECampo) {
 // "Altera" and "Exclue" are refused to a user who is not a supervisor.
 TEST(CadConfiguracaoFormularios, AlteraEExclueSoSupervisores) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
-  TEditor E(3, 101);
+  PreparaLayoutsTexto(Sessao);
+  TEditorFormularios E(3, 101);
   KvAmbiente().SupervisorGeral = false;
   E.Tela.Barra().BotaoAltera()->Click();
   EXPECT_EQ(E.Tela.Barra().Modo(), 0);
@@ -229,7 +229,7 @@ namespace {
 // Fields 41 to 43 of the item area 22 on lines 20, 21 and 999; field 41 on
 // column 10 of size 12 in normal pitch, the others already compressed.
 void PreparaCamposDeItens(TSessaoTelas& Sessao) {
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   Sessao.Executa(
       {"delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32",
        "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, COLUNA, TAMANHO, COMPACTADO,"
@@ -260,7 +260,7 @@ TEST(CadConfiguracaoFormularios, CompactaEDescompacta) {
   };
   TSessaoTelas Sessao;
   PreparaCamposDeItens(Sessao);
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Compacta ? "Compacta" : "Descompacta") + (C.Recalcula ? " recalculando" : ""));
     E.Tela.Barra().BotaoAltera()->Click();
@@ -285,7 +285,7 @@ TEST(CadConfiguracaoFormularios, CompactaEDescompacta) {
 TEST(CadConfiguracaoFormularios, ReposicionaCamposDaArea) {
   TSessaoTelas Sessao;
   PreparaCamposDeItens(Sessao);
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   E.Tela.Barra().BotaoAltera()->Click();
   E.Areas().DataSet.Last();
   E.Janelas.QuandoAbrir([](TCustomForm& Form) {
@@ -316,11 +316,11 @@ TEST(CadConfiguracaoFormularios, ReposicionaCamposDaArea) {
 // enables them again, the last one only without a variable loop.
 TEST(CadConfiguracaoFormularios, TipoLoopDeCabecalhoSemLinhas) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
-  TEditor E(3, 101);
+  PreparaLayoutsTexto(Sessao);
+  TEditorFormularios E(3, 101);
   E.Tela.Barra().BotaoAltera()->Click();
   E.Areas().DataSet.Last();
-  TEditor::Clica(E.Areas(), TKvCustomToolBarDetalhe::bAltera);
+  TEditorFormularios::Clica(E.Areas(), TKvCustomToolBarDetalhe::bAltera);
   TKvClientDataSet& A = E.Areas().DataSet;
   TWinControl* Tipo = E.Areas().Controles.at("FK_TIPOLOOP");
   TWinControl* Inicial = E.Areas().Controles.at("LINHAINICIAL");
@@ -358,10 +358,10 @@ TEST(CadConfiguracaoFormularios, TipoLoopDeCabecalhoSemLinhas) {
 // it creates there a copy with the areas and fields, the form staying.
 TEST(CadConfiguracaoFormularios, DuplicaParaAEmpresa) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS, SIMPLESNACIONAL)"
                   " values (2, 2, 'Filial', 'Filial', 1, 'N')"});
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   const auto Duplica = [&E](int Empresa) {
     E.Janelas.QuandoAbrir([Empresa](TCustomForm& Form) {
       auto& D = dynamic_cast<TLibSelecaoEmpresas&>(Form);
@@ -393,12 +393,12 @@ TEST(CadConfiguracaoFormularios, DuplicaParaAEmpresa) {
 // original stays.
 TEST(CadConfiguracaoFormularios, ExportaEImportaNoutraEmpresa) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS, SIMPLESNACIONAL)"
                   " values (2, 2, 'Filial', 'Filial', 1, 'N')"});
   const std::string Arquivo = (std::filesystem::current_path() / "formulario.txt").string();
   std::filesystem::remove(Arquivo);
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   const auto Responde = [&E, &Arquivo](const std::string& Proposto) {
     E.Janelas.QuandoAbrir([Arquivo, Proposto](TCustomForm& Form) {
       auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
@@ -444,7 +444,7 @@ TEST(CadConfiguracaoFormularios, NomeETipoDoCampo) {
       {45, "FK_CAMPOSMD, TEXTOFIXO) values (45, 22, null, 'Item'", "", ""},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   Sessao.Executa({"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
                   "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90012, 3, 'Emissão')",
                   "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90013, 7, 'Marca')",
@@ -452,7 +452,7 @@ TEST(CadConfiguracaoFormularios, NomeETipoDoCampo) {
                   "delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32"});
   for (const auto& C : Casos)
     Sessao.Executa({std::string("insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, ") + C.Fonte + ")"});
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   E.Areas().DataSet.Last();
   TClientDataSet& Campos = E.Campos().DataSet;
   ASSERT_EQ(Campos.RecordCount(), 5);
@@ -494,7 +494,7 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
       {44, T::tcTextoFixo, "", T::tcCampoMD, "Sim", "Confirma eliminacao de Texto Fixo ?", T::tcCampoMD, "TEXTOFIXO="},
   };
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   Sessao.Executa(
       {"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
        "insert into CAMPOSMD (PK, FK_TIPOCAMPO, CODIGO, DESCRICAO) values (90021, 1, 90021, 'Obs')",
@@ -507,7 +507,7 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
        " TAMANHO, INTEIROS, DECIMAIS, OCORRENCIA) values (43, 22, 3, 0, 0, 0, 0, 0, 1)",
        "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, TEXTOFIXO, OCORRENCIA)"
        " values (44, 22, 4, 'Item', 1)"});
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   E.Tela.Barra().BotaoAltera()->Click();
   ASSERT_EQ(E.Tela.Barra().Modo(), 2);
   E.Areas().DataSet.Last();
@@ -524,7 +524,7 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
     for (const char* Pagina : {"TAMANHO", "INTEIROS", "ANO4DIGITOS"})
       EXPECT_EQ(Visivel(Pagina), std::string(Pagina) == C.Pagina) << Pagina;
     EXPECT_FALSE(Seletor.Painel->Enabled());
-    TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bAltera);
+    TEditorFormularios::Clica(E.Campos(), TKvCustomToolBarDetalhe::bAltera);
     EXPECT_TRUE(Seletor.Painel->Enabled());
     const size_t Antes = E.Roteiro.Textos().size();
     if (*C.Resposta) E.Roteiro.Responde(C.Resposta);
@@ -538,11 +538,11 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
     const std::string Depois = C.Depois;
     const size_t Igual = Depois.find('=');
     EXPECT_EQ(Campos.FieldByName(Depois.substr(0, Igual)).AsString(), Depois.substr(Igual + 1));
-    TEditor::Desiste(E.Campos());
+    TEditorFormularios::Desiste(E.Campos());
   }
 
   // A new field shows the character page; the fixed text's caret column.
-  TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
+  TEditorFormularios::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
   EXPECT_EQ(E.Tela.TipoCampo(), T::tcCampo);
   EXPECT_TRUE(Visivel("TAMANHO"));
   EXPECT_FALSE(Visivel("INTEIROS"));
@@ -556,7 +556,7 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
   Texto.OnKeyUp(&Texto, Tecla, {});
   EXPECT_EQ(E.Tela.LbPosicao->Caption(), "Posição: 13");
   EXPECT_TRUE(E.Tela.LbPosicao->Visible());
-  TEditor::Desiste(E.Campos());
+  TEditorFormularios::Desiste(E.Campos());
 }
 
 // The field's sources listed for the layout's kind and the area's kind; a
@@ -564,7 +564,7 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
 // before dropping it; each kind of field shows its own sources.
 TEST(CadConfiguracaoFormularios, FontesDoCampo) {
   TSessaoTelas Sessao;
-  PreparaLayouts(Sessao);
+  PreparaLayoutsTexto(Sessao);
   // Invoices are kind 4; 911 and 914 of the header area, 912 of the items, 913 of the orders.
   Sessao.Executa(
       {"insert into BASEUSUARIO (PK, CODIGO, NOME) values (901, 91, 'Nota')",
@@ -591,11 +591,11 @@ TEST(CadConfiguracaoFormularios, FontesDoCampo) {
        "insert into CAMPOSMD (PK, CODIGO, DESCRICAO, FK_FINALIDADECAMPOSMD, FK_TIPOCAMPO)"
        " values (922, 922, 'Cor', 902, 1)"});
   using T = TCadConfiguracaoFormularios;
-  TEditor E(3, 101);
+  TEditorFormularios E(3, 101);
   E.Tela.Barra().BotaoAltera()->Click();
   ASSERT_EQ(E.Tela.Barra().Modo(), 2);
   ASSERT_EQ(E.Areas().DataSet.FieldByName("FK_TIPOLOOP").AsInteger(), 1);
-  TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
+  TEditorFormularios::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
   TClientDataSet& Campos = E.Campos().DataSet;
   const auto Lookup = [&E](const char* Campo) -> TKvDbLookupComboBox& {
     return dynamic_cast<TKvDbLookupComboBox&>(*E.Campos().Controles.at(Campo));
@@ -664,7 +664,7 @@ TEST(CadConfiguracaoFormularios, FontesDoCampo) {
             "3 Entrega");
   EXPECT_TRUE(Visivel("ANO4DIGITOS"));
   EXPECT_EQ(Campos.FieldByName("CalcNomeCampo").AsString(), "Entrega");
-  TEditor::Grava(E.Campos());
+  TEditorFormularios::Grava(E.Campos());
   E.Tela.Barra().BotaoGrava()->Click();
   EXPECT_EQ(Sessao.Valor("select FK_CAMPOSMD || ' ' || coalesce(FK_CAMPOSFORMULARIODISPONIVEIS, 0)"
                          " from CAMPOSFORMULARIOSELECIONADOS where FK_LOOPFORMULARIOS = 21 and PK <> 31"),

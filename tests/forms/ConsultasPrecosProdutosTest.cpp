@@ -10,8 +10,6 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "client/RotinasAbertura.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "platform/data/Field.h"
@@ -29,7 +27,7 @@ namespace {
 // table 1 by grid), 3 "AB02" (no grid item), 4 "XA01" (inactive, priced 7
 // in table 1); product 5 of company 3. Suppliers 100 (supplier group 1) and
 // 101 (no group). Store decimals: 3 for values.
-const std::vector<std::string> Cadastro = {
+const std::vector<std::string> CadastroPrecos = {
     "insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'FORA DO GRUPO')",
     "update EMPRESAS set FK_GRUPOEMPRESAS = 1 where PK = 1",
     "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISVALORES) values (1, 1, 3)",
@@ -84,7 +82,7 @@ const std::vector<std::string> Cadastro = {
 
 // The shown values of the columns of every row, the columns of one row
 // joined by "|" and the rows by " "; the current row is kept.
-std::string Linhas(TClientDataSet& D, const std::vector<std::string>& Campos) {
+std::string LinhasDaConsulta(TClientDataSet& D, const std::vector<std::string>& Campos) {
   if (!D.Active()) return "fechado";
   if (D.IsEmpty()) return "";
   std::string R;
@@ -98,26 +96,6 @@ std::string Linhas(TClientDataSet& D, const std::vector<std::string>& Campos) {
   return R;
 }
 
-bool Vai(TClientDataSet& D, const std::string& Campo, const std::string& Valor) {
-  for (D.First(); !D.Eof(); D.Next())
-    if (D.FieldByName(Campo).AsString() == Valor) return true;
-  return false;
-}
-
-class TRotinasGravadas {
-public:
-  TRotinasGravadas() {
-    DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
-      std::string R = Rotina;
-      for (const TValorRotina& V : Valores) R += " " + std::to_string(std::get<int>(V));
-      Abertas.push_back(R);
-      return 0;
-    });
-  }
-  ~TRotinasGravadas() { DefineAberturaRotinas(AbreRotinaPorNome); }
-  std::vector<std::string> Abertas;
-};
-
 struct TImpressao {
   int Layout = -1;
   std::string Titulo;
@@ -127,7 +105,7 @@ struct TImpressao {
 class ConsultasPrecosProdutos : public ::testing::Test {
 protected:
   void SetUp() override {
-    Sessao.Executa(Cadastro);
+    Sessao.Executa(CadastroPrecos);
     RecarregaConfiguracaoLoja();
   }
   static void Grava(TSelRelatorioNotas& F, TImpressao& I) {
@@ -270,8 +248,8 @@ TEST_F(ConsultasPrecosProdutos, PrecosPorTabela) {
     TConPrecosTabela C(nullptr);
     C.Carrega();
     EXPECT_EQ(C.Caption(), "Consulta Preços Por Tabela");
-    EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGOTABELAPRECO"}), "");
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO"}), "fechado");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGOTABELAPRECO"}), "");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO"}), "fechado");
   }
   const struct {
     const char* Familia;
@@ -292,10 +270,10 @@ TEST_F(ConsultasPrecosProdutos, PrecosPorTabela) {
     C.Filtros.Comercializado = Caso.Comercializado;
     C.Filtros.Servico = Caso.Servico;
     C.Carrega();
-    EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGOTABELAPRECO", "DESCRICAO"}), "1|VAREJO 4|ATACADO");
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO", "PRECOPRODUTO"}), Caso.Produtos);
+    EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGOTABELAPRECO", "DESCRICAO"}), "1|VAREJO 4|ATACADO");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO", "PRECOPRODUTO"}), Caso.Produtos);
     ASSERT_TRUE(Vai(C.cdsMestre, "CODIGOTABELAPRECO", "4"));
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO"}), "");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO"}), "");
   }
 }
 
@@ -307,8 +285,8 @@ TEST_F(ConsultasPrecosProdutos, PrecosDoProduto) {
   C.Filtros.Familia = "XY";
   C.Carrega();
   EXPECT_EQ(C.Caption(), "Consulta Precos do produto");
-  EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGOPRODUTO"}), "XY01G XY01P");
-  EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOTABELAPRECO", "DESCRICAO", "PRECOPRODUTO", "PERCCOMISSAO"}),
+  EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGOPRODUTO"}), "XY01G XY01P");
+  EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOTABELAPRECO", "DESCRICAO", "PRECOPRODUTO", "PERCCOMISSAO"}),
             "1|VAREJO|10,000|2,0000");
   EXPECT_EQ(C.BtnMestre, nullptr);
 }
@@ -346,9 +324,9 @@ TEST_F(ConsultasPrecosProdutos, FornecedoresDoProduto) {
   TRotinasGravadas Rotinas;
   TConFornecedoresProduto C(nullptr);
   C.Carrega();
-  EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGOPRODUTO"}), "AB01 XY01");
+  EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGOPRODUTO"}), "AB01 XY01");
   ASSERT_TRUE(Vai(C.cdsMestre, "CODIGOPRODUTO", "XY01"));
-  EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGO", "NOME", "REFERENCIA", "PRECOULTIMACOMPRA"}),
+  EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGO", "NOME", "REFERENCIA", "PRECOULTIMACOMPRA"}),
             "2|FORNECE DOIS|REF-B| 1|FORNECE UM|REF-A|4,500");
   ASSERT_TRUE(Vai(C.cdsDetalhe, "CODIGO", "1"));
   uint16_t Enter = Teclas::VK_RETURN;
@@ -364,8 +342,8 @@ TEST_F(ConsultasPrecosProdutos, FornecedoresDoProduto) {
   G.Filtros.GrupoFornecedor = 1;
   G.Filtros.Familia = "XY";
   G.Carrega();
-  EXPECT_EQ(Linhas(G.cdsMestre, {"CODIGOPRODUTO"}), "XY01");
-  EXPECT_EQ(Linhas(G.cdsDetalhe, {"NOME"}), "FORNECE UM");
+  EXPECT_EQ(LinhasDaConsulta(G.cdsMestre, {"CODIGOPRODUTO"}), "XY01");
+  EXPECT_EQ(LinhasDaConsulta(G.cdsDetalhe, {"NOME"}), "FORNECE UM");
 }
 
 // Products of the suppliers, of the brands and of the groups, each master
@@ -376,26 +354,26 @@ TEST_F(ConsultasPrecosProdutos, ProdutosPorMestre) {
     TConProdutosFornecedor C(nullptr);
     C.Carrega();
     EXPECT_EQ(C.Caption(), "Produtos do Fornecedor");
-    EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGO", "NOME"}), "2|FORNECE DOIS 1|FORNECE UM");
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO", "REFERENCIA"}), "AB01|REF-C XY01|REF-B");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGO", "NOME"}), "2|FORNECE DOIS 1|FORNECE UM");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO", "REFERENCIA"}), "AB01|REF-C XY01|REF-B");
     C.BtnMestre->Click();
     C.BtnDetalhe->Click();
   }
   {
     TConProdutosMarca C(nullptr);
     C.Carrega();
-    EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGO", "DESCRICAO"}), "1|MARCA");
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO"}), "XY01");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGO", "DESCRICAO"}), "1|MARCA");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO"}), "XY01");
     EXPECT_EQ(C.BtnMestre->Caption(), "&Marca");
     C.BtnMestre->Click();
   }
   {
     TConProdutosGrupoProdutos C(nullptr);
     C.Carrega();
-    EXPECT_EQ(Linhas(C.cdsMestre, {"CODIGO", "DESCRICAO", "NOMETIPOGRUPO"}), "1|G1|LINHA 2|G2|");
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO"}), "XY01");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsMestre, {"CODIGO", "DESCRICAO", "NOMETIPOGRUPO"}), "1|G1|LINHA 2|G2|");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO"}), "XY01");
     ASSERT_TRUE(Vai(C.cdsMestre, "CODIGO", "2"));
-    EXPECT_EQ(Linhas(C.cdsDetalhe, {"CODIGOPRODUTO"}), "AB01");
+    EXPECT_EQ(LinhasDaConsulta(C.cdsDetalhe, {"CODIGOPRODUTO"}), "AB01");
     EXPECT_EQ(C.BtnMestre->Caption(), "&Grupos");
     C.BtnMestre->Click();
   }
@@ -409,7 +387,7 @@ TEST_F(ConsultasPrecosProdutos, ConsultaPelaSelecaoAguardando) {
   std::string Produtos;
   Janelas.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
   Janelas.QuandoAbrir([&](TCustomForm& Form) {
-    Produtos = Linhas(dynamic_cast<TConProdutosMarca&>(Form).cdsDetalhe, {"CODIGOPRODUTO"});
+    Produtos = LinhasDaConsulta(dynamic_cast<TConProdutosMarca&>(Form).cdsDetalhe, {"CODIGOPRODUTO"});
   });
   F.BtnConsulta->Click();
   ASSERT_EQ(Janelas.Mostrados().size(), 2u);

@@ -11,8 +11,6 @@
 #include "Lib/controls/CLibDbMemo.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "client/RotinasAbertura.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ConMetasVendedor.h"
 #include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/ConProdutosPorCliente.h"
@@ -104,31 +102,10 @@ std::string Linhas(TClientDataSet& D, const std::vector<std::string>& Campos) {
   return R;
 }
 
-bool Vai(TClientDataSet& D, const std::string& Campo, const std::string& Valor) {
-  for (D.First(); !D.Eof(); D.Next())
-    if (D.FieldByName(Campo).AsString() == Valor) return true;
-  return false;
-}
-
 // The wait window's routine runs when the window shows.
 void DisparaAguarde(TDriverSemJanela& Janelas) {
   Janelas.QuandoAbrir([](TCustomForm& F) { TDriverSemJanela::Procura<TTimer>(F, "Timer")->Dispara(); });
 }
-
-// The routines opened by the buttons, with their values, instead of the forms.
-class TRotinasGravadas {
-public:
-  TRotinasGravadas() {
-    DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
-      std::string R = Rotina;
-      for (const TValorRotina& V : Valores) R += " " + std::to_string(std::get<int>(V));
-      Abertas.push_back(R);
-      return 0;
-    });
-  }
-  ~TRotinasGravadas() { DefineAberturaRotinas(AbreRotinaPorNome); }
-  std::vector<std::string> Abertas;
-};
 
 class ConsultasVendasTelas : public ::testing::Test {
 protected:

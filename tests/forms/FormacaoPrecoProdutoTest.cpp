@@ -28,7 +28,7 @@ using TB = TKvCustomToolBarDetalhe;
 // hour cost 20); product 3 without structure; product 4 (grid item 41,
 // cost 5) with the field set 50 of purpose 2: "Largura" and "Altura" typed,
 // "Qtde" their product into the line's quantity. Settings: IRPJ 15, CSLL 9.
-const std::vector<std::string> Cadastro = {
+const std::vector<std::string> CadastroFormacao = {
     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 'PC', 'PECA', 1)",
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
     " REDUCAOICMS, ALIQUOTAIPI, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, ALIQUOTAPIS, ALIQUOTACOFINS)"
@@ -64,7 +64,7 @@ const std::vector<std::string> Cadastro = {
 class FormacaoPrecoProduto : public ::testing::Test {
 protected:
   void SetUp() override {
-    Sessao.Executa(Cadastro);
+    Sessao.Executa(CadastroFormacao);
     RecarregaConfiguracaoLoja();
   }
   // The form searched on the product typed.

@@ -19,7 +19,7 @@ namespace {
 
 // Layout 201 is Eltron, 202 Datamax, 203 a text one; each thermal layout
 // has one text field.
-void PreparaEtiquetas(TSessaoTelas& Sessao) {
+void PreparaEtiquetasCodBarras(TSessaoTelas& Sessao) {
   Sessao.Executa(
       {"insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Produtos',"
        " 'select P.PK, P.DESCRICAO from PRODUTOSTESTE P where P.PK = :iPk')",
@@ -35,12 +35,12 @@ void PreparaEtiquetas(TSessaoTelas& Sessao) {
        " ALTURA, LARGURABARRALARGA, LARGURABARRAFINA, EXPRESSAO) values (22, 202, 1, 0, 0, 2, 0, 0, 0, 'DESCRICAO')"});
 }
 
-struct TEditor {
+struct TEditorCodBarras {
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   TTelaGenerica Tela{nullptr, TelaDaClasse("TLibCadConfigEtiquetasCodBarras")};
-  TEditor() { PreparaEtiquetas(Sessao); }
+  TEditorCodBarras() { PreparaEtiquetasCodBarras(Sessao); }
   TControl& Componente(const char* Nome) { return *dynamic_cast<TControl*>(Tela.FindComponent(Nome)); }
   // The messages shown since Antes.
   std::vector<std::string> Desde(size_t Antes) {
@@ -55,7 +55,7 @@ struct TEditor {
 // layout (the last key) is not listed; each
 // layout shows its standard's panel, the items only with Eltron.
 TEST(LibCadConfigEtiquetasCodBarras, ListaEltronEDatamaxComOPainelDoPadrao) {
-  TEditor E;
+  TEditorCodBarras E;
   ASSERT_TRUE(E.Tela.Abre(0));
   E.Tela.Show();
   std::vector<int> Chaves;
@@ -78,7 +78,7 @@ TEST(LibCadConfigEtiquetasCodBarras, ListaEltronEDatamaxComOPainelDoPadrao) {
 // Each standard's panel carries its notes under its values, inside the
 // panel; both temperatures tell their range as a hint.
 TEST(LibCadConfigEtiquetasCodBarras, NotasDosPaineisEDicaDaTemperatura) {
-  TEditor E;
+  TEditorCodBarras E;
   const struct {
     const char* Grupo;
     const char* Temperatura;
@@ -134,7 +134,7 @@ TEST(LibCadConfigEtiquetasCodBarras, TemperaturaEFormatoPorPadrao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Edit) + " " + std::to_string(C.Temperatura));
-    TEditor E;
+    TEditorCodBarras E;
     ASSERT_TRUE(E.Tela.Abre(C.Chave));
     E.Tela.Show();
     E.Tela.Barra().BotaoAltera()->Click();
@@ -185,7 +185,7 @@ TEST(LibCadConfigEtiquetasCodBarras, TiposDeImagem) {
       {5, "LARGURA", true, false, true, false},
       {6, "", true, true, true, false},
   };
-  TEditor E;
+  TEditorCodBarras E;
   ASSERT_TRUE(E.Tela.Abre(201));
   E.Tela.Show();
   E.Tela.Barra().BotaoAltera()->Click();
@@ -230,7 +230,7 @@ TEST(LibCadConfigEtiquetasCodBarras, TiposDeImagem) {
 // A new layout starts with the Eltron measures and no standard, and is
 // not saved without one.
 TEST(LibCadConfigEtiquetasCodBarras, LayoutNovoPedeOPadrao) {
-  TEditor E;
+  TEditorCodBarras E;
   ASSERT_TRUE(E.Tela.Abre(0));
   E.Tela.Show();
   E.Tela.Barra().BotaoInclue()->Click();

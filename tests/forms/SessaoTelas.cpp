@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <variant>
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
@@ -14,6 +15,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/os/Programa.h"
 #include "server/core/SenhaUsuario.h"
 
@@ -163,3 +166,20 @@ std::string BitmapHexadecimal(int W, int H) {
   for (unsigned char Byte : B) std::snprintf(C, sizeof C, "%02X", Byte), Hexa += C;
   return Hexa;
 }
+
+bool Vai(TClientDataSet& D, const std::string& Campo, const std::string& Valor) {
+  for (D.First(); !D.Eof(); D.Next())
+    if (D.FieldByName(Campo).AsString() == Valor) return true;
+  return false;
+}
+
+TRotinasGravadas::TRotinasGravadas() {
+  DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string R = Rotina;
+    for (const TValorRotina& V : Valores) R += " " + std::to_string(std::get<int>(V));
+    Abertas.push_back(R);
+    return 0;
+  });
+}
+
+TRotinasGravadas::~TRotinasGravadas() { DefineAberturaRotinas(AbreRotinaPorNome); }

@@ -13,6 +13,8 @@
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
+class TClientDataSet;
+
 enum class TTransporte { Padrao, Local, Tcp };
 
 // The users besides ADMINISTRADOR: COMUM (key 10) with every right on the
@@ -62,3 +64,16 @@ const DefinicaoTela& TelaDaClasse(const std::string& Classe);
 
 // A W x H picture of one colour as a 24-bit Windows bitmap, in hexadecimal.
 std::string BitmapHexadecimal(int W, int H);
+
+// The first row with that value in the field made current; false (at the
+// end) when none has it.
+bool Vai(TClientDataSet& D, const std::string& Campo, const std::string& Valor);
+
+// The routines opened by the buttons, with their values, instead of the
+// forms, while it lives.
+class TRotinasGravadas {
+public:
+  TRotinasGravadas();
+  ~TRotinasGravadas();
+  std::vector<std::string> Abertas;
+};
