@@ -223,7 +223,9 @@ TEST_F(InicioCliente, ProgramaMaisNovoNaPastaDeAtualizacaoIniciaOLancador) {
   fs::create_directories(Pasta);
   const fs::path Lancador = PastaDoPrograma() + "KovraStart";
   const fs::path Saida = Pasta / "lancador.txt";
-  std::ofstream(Lancador) << "#!/bin/sh\necho \"$1\" > '" << Saida.string() << "'\n";
+  // Written whole under another name and renamed, so that the file is never seen half written.
+  std::ofstream(Lancador) << "#!/bin/sh\necho \"$1\" > '" << Saida.string() << ".tmp' && mv '" << Saida.string()
+                          << ".tmp' '" << Saida.string() << "'\n";
   fs::permissions(Lancador, fs::perms::owner_all);
   const fs::path Copia = Pasta / NomeDoPrograma();
   std::ofstream(Copia) << "nova";

@@ -228,26 +228,30 @@ TEST_F(DFeWebService, FalhasDeTransmissao) {
   Autoridade_.Responde("POST", "/lento", "", {200, RespostaStatus(), "text/xml", 5000});
   TServicoFalso Estranho({T.EstranhoCertificado().string(), T.EstranhoChave().string(), ""});
   Estranho.Responde("POST", Caminho, "", {200, RespostaStatus()});
+  // The time of the answers that come at once, which a loaded machine may
+  // take well over a second to give (its handshake included).
+  constexpr int Folga = 60000;
   const struct {
     const char* Nome;
     std::string Url;
     bool PorThread;
+    int TimeOut;  // short only where the time is to run out
     std::string Inicio;
   } Casos[] = {
-      {"HTTP 500", Autoridade_.Url("/erro"), false,
+      {"HTTP 500", Autoridade_.Url("/erro"), false, Folga,
        "WebService Consulta Status serviço:\r\nErro Interno: 0\r\nErro HTTP: 500\r\nURL: " +
            Autoridade_.Url("/erro") + "\r\n<Fault>indisponível</Fault>"},
-      {"tempo esgotado", Autoridade_.Url("/lento"), false,
+      {"tempo esgotado", Autoridade_.Url("/lento"), false, 300,
        "WebService Consulta Status serviço:\r\nErro Interno: 28\r\nErro HTTP: 0\r\nURL: "},
-      {"tempo esgotado na thread", Autoridade_.Url("/lento"), true,
+      {"tempo esgotado na thread", Autoridade_.Url("/lento"), true, 300,
        "WebService Consulta Status serviço:\r\nTimeout - Não foi possível obter a resposta do "
        "servidor"},
-      {"servidor fora da cadeia", Estranho.Url(Caminho), false,
+      {"servidor fora da cadeia", Estranho.Url(Caminho), false, Folga,
        "WebService Consulta Status serviço:\r\nErro Interno: 60\r\nErro HTTP: 0\r\nURL: "},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    Componente->Configuracoes().WebServices().AtribuiTimeOut(300);
+    Componente->Configuracoes().WebServices().AtribuiTimeOut(C.TimeOut);
     Componente->Configuracoes().WebServices().AtribuiTimeOutPorThread(C.PorThread);
     TStatusTeste Servico(*Componente, C.Url);
     const std::string Mensagem = Falha(Servico);
@@ -258,6 +262,7 @@ TEST_F(DFeWebService, FalhasDeTransmissao) {
 
   // Handled by the log handler, the request answers false.
   Tratar = true;
+  Componente->Configuracoes().WebServices().AtribuiTimeOut(Folga);
   TStatusTeste Servico(*Componente, Autoridade_.Url("/erro"));
   EXPECT_FALSE(Servico.Executa());
 }

@@ -323,12 +323,14 @@ TEST_F(Seguranca, AlteracaoDeOutroUsuarioNuncaEhSobrescrita) {
   Executa(Banco.Banco, {"update IMAGENS set CODIGO = 0 where PK = 5"});
 
   // Twenty clients, ten read-add-one-save cycles each: every save either
-  // counts or is reported to its client.
+  // counts or is reported to its client. They log in one after another, as
+  // twenty logins of one name at once take turns and some are refused.
+  std::vector<std::unique_ptr<TCliente>> Logados;
+  for (int I = 0; I < 20; ++I) Logados.push_back(std::make_unique<TCliente>(Servidor));
   std::atomic<int> Conflitos = 0;
   std::vector<std::thread> Clientes;
-  for (int I = 0; I < 20; ++I)
-    Clientes.emplace_back([&] {
-      TCliente C(Servidor);
+  for (const auto& Logado : Logados)
+    Clientes.emplace_back([&Conflitos, &C = *Logado] {
       for (int Ciclo = 0; Ciclo < 10; ++Ciclo) {
         TClientDataSet D;
         C.AbreImagem(D);

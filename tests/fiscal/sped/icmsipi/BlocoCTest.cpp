@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -694,10 +696,16 @@ std::set<size_t> PosicoesDeTextos(const TRegistro& R) {
 }  // namespace
 
 // The items given back with no destruction list every string they have.
+// The item is made over bytes that no pointer has (0xA5 in every byte is no
+// address of a process), so that what the constructor leaves as it was, as
+// the unused bytes of a string's small buffer, never looks like a string.
 TEST(BlocoC, ItensListamTodosOsSeusTextos) {
-  const TRegistroC170 Item;
+  alignas(TRegistroC170) unsigned char Espaco[sizeof(TRegistroC170)];
+  std::memset(Espaco, 0xA5, sizeof Espaco);
+  const TRegistroC170* const Item = ::new (static_cast<void*>(Espaco)) TRegistroC170;
   const std::set<size_t> Listadas =
-      PosicoesListadas(Item, TTextosDoRegistro<TRegistroC170>::Membros());
+      PosicoesListadas(*Item, TTextosDoRegistro<TRegistroC170>::Membros());
   EXPECT_EQ(Listadas.size(), TTextosDoRegistro<TRegistroC170>::Membros::Quantidade);
-  EXPECT_EQ(Listadas, PosicoesDeTextos(Item));
+  EXPECT_EQ(Listadas, PosicoesDeTextos(*Item));
+  std::destroy_at(Item);
 }
