@@ -8,8 +8,6 @@
 #include <sys/socket.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/net/Protocolo.h"
@@ -17,6 +15,7 @@
 #include "platform/net/Tls.h"
 #include "platform/os/Programa.h"
 #include "server/core/RDMKovraEmpresarial.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -51,13 +50,6 @@ bool Atende(TSoquete& S, const TServidorTeste& Servidor) {
   return Responde(S, Ola()).Tipo == TTipoMensagem::Resposta;
 }
 
-std::string Le(const std::string& Arquivo) {
-  std::ifstream A(Arquivo);
-  std::stringstream S;
-  S << A.rdbuf();
-  return S.str();
-}
-
 TEST(ConexoesServidor, AcimaDoLimiteDoEnderecoOuDoTotalSaoRecusadasERegistradas) {
   const std::string Log = PastaDoPrograma() + "servidor.log";
   DefineArquivoLog(Log);
@@ -78,7 +70,7 @@ TEST(ConexoesServidor, AcimaDoLimiteDoEnderecoOuDoTotalSaoRecusadasERegistradas)
             std::vector<TValor>{TValor::Booleano(true)});
   Servidor.Para();
   DefineArquivoLog("");
-  const std::string Registro = Le(Log);
+  const std::string Registro = LeArquivo(Log);
   EXPECT_NE(Registro.find("Conexão de 127.0.0.1 recusada: limite de 2 conexões por endereço"), std::string::npos)
       << Registro;
   EXPECT_NE(Registro.find("Conexão de 127.0.0.3 recusada: limite de 4 conexões"), std::string::npos) << Registro;

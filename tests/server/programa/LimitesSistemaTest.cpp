@@ -14,7 +14,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/net/Tls.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/RDMKovraEmpresarial.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -45,13 +45,6 @@ int PortaLivre() {
   socklen_t Tamanho = sizeof End;
   ::getsockname(S.Descritor(), reinterpret_cast<sockaddr*>(&End), &Tamanho);
   return ntohs(End.sin_port);
-}
-
-std::string Le(const fs::path& Arquivo) {
-  std::ifstream A(Arquivo);
-  std::stringstream S;
-  S << A.rdbuf();
-  return S.str();
 }
 
 // A connection logged in as the administrator, over TLS to the server whose
@@ -163,7 +156,7 @@ TEST(LimitesSistema, ServidorRecusaOExcessoESegueServindo) {
     EXPECT_TRUE(AbreModulo(Cliente)) << "the logged-in client after the flood";
     TSoquete Novo = Programa.EntraQuandoPuder();
     EXPECT_TRUE(AbreModulo(Novo));
-    const std::string Registro = Le(Programa.Log());
+    const std::string Registro = LeArquivo(Programa.Log());
     EXPECT_NE(Registro.find(C.Registro), std::string::npos) << Registro;
   }
 }
