@@ -22,11 +22,15 @@ namespace {
 
 constexpr size_t TamanhoChavePublica = 32;
 constexpr size_t TamanhoAssinatura = 64;
+constexpr size_t MaximoDigitosVersao = 18;
+const std::string PrefixoVersao = "Versao=";
 
 using TContexto = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 using TChave = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
-std::string LinhaAssinada(const std::string& Nome, const std::string& Resumo) { return Resumo + "  " + Nome + "\n"; }
+std::string TextoAssinado(const std::string& Nome, const std::string& Resumo, int64_t Versao) {
+  return Resumo + "  " + Nome + "\n" + LinhaVersao(Versao);
+}
 
 const unsigned char* Bytes(const std::string& Texto) { return reinterpret_cast<const unsigned char*>(Texto.data()); }
 
@@ -57,6 +61,20 @@ bool MesmaPasta(const fs::path& A, const fs::path& B) {
 
 }  // namespace
 
+std::optional<int64_t> LeNumeroVersao(const std::string& Texto) {
+  if (Texto.empty() || Texto.size() > MaximoDigitosVersao || Texto[0] == '0') return std::nullopt;
+  for (const char C : Texto)
+    if (C < '0' || C > '9') return std::nullopt;
+  return std::stoll(Texto);
+}
+
+std::string LinhaVersao(int64_t Versao) { return PrefixoVersao + std::to_string(Versao) + "\n"; }
+
+std::optional<int64_t> LeLinhaVersao(const std::string& Texto) {
+  if (!Texto.starts_with(PrefixoVersao) || !Texto.ends_with('\n')) return std::nullopt;
+  return LeNumeroVersao(Texto.substr(PrefixoVersao.size(), Texto.size() - PrefixoVersao.size() - 1));
+}
+
 TChaveVersao::TChaveVersao(const std::string& Base64) {
   if (Base64.empty())
     throw EVersaoRecusada("A chave pública das atualizações (ChavePublica) não está configurada.");
@@ -68,14 +86,22 @@ TChaveVersao::TChaveVersao(const std::string& Base64) {
 
 TChaveVersao::~TChaveVersao() { EVP_PKEY_free(FChave); }
 
-void TChaveVersao::Confere(const std::string& Nome, const std::string& Resumo, const std::string& Assinatura) const {
-  const std::string Linha = LinhaAssinada(Nome, Resumo);
+int64_t TChaveVersao::Confere(const std::string& Nome, const std::string& Resumo,
+                              const std::string& ArquivoAssinatura) const {
+  const size_t FimLinha = ArquivoAssinatura.find('\n');
+  const std::optional<int64_t> Versao =
+      FimLinha == std::string::npos ? std::nullopt : LeLinhaVersao(ArquivoAssinatura.substr(0, FimLinha + 1));
+  if (!Versao) throw EVersaoRecusada("A assinatura de " + Nome + " não informa a versão.");
+  const std::optional<std::string> Assinatura =
+      DecodificaBase64(std::string_view(ArquivoAssinatura).substr(FimLinha + 1));
+  const std::string Texto = TextoAssinado(Nome, Resumo, *Versao);
   const TContexto Contexto(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   if (!Contexto || EVP_DigestVerifyInit(Contexto.get(), nullptr, nullptr, nullptr, FChave) != 1)
     throw EAtualizacao("Falha ao iniciar a conferência da assinatura.");
-  if (Assinatura.size() != TamanhoAssinatura ||
-      EVP_DigestVerify(Contexto.get(), Bytes(Assinatura), Assinatura.size(), Bytes(Linha), Linha.size()) != 1)
+  if (!Assinatura || Assinatura->size() != TamanhoAssinatura ||
+      EVP_DigestVerify(Contexto.get(), Bytes(*Assinatura), Assinatura->size(), Bytes(Texto), Texto.size()) != 1)
     throw EVersaoRecusada("A assinatura de " + Nome + " não confere.");
+  return *Versao;
 }
 
 std::string GeraChaveVersao(const std::string& ArquivoChave) {
@@ -93,21 +119,21 @@ std::string GeraChaveVersao(const std::string& ArquivoChave) {
   return ChavePublica(Chave.get());
 }
 
-void AssinaVersao(const std::string& ArquivoChave, const std::string& Programa) {
+void AssinaVersao(const std::string& ArquivoChave, const std::string& Programa, int64_t Versao) {
   if (MesmaPasta(fs::path(ArquivoChave).parent_path(), fs::path(Programa).parent_path()))
     throw EAtualizacao("A chave privada não pode ficar na pasta do programa publicado.");
   const TChave Chave = LeChavePrivada(ArquivoChave);
-  const std::string Linha = LinhaAssinada(fs::path(Programa).filename().string(), ResumoSha256(Programa));
+  const std::string Texto = TextoAssinado(fs::path(Programa).filename().string(), ResumoSha256(Programa), Versao);
   const TContexto Contexto(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   std::string Assinatura(TamanhoAssinatura, '\0');
   size_t Tamanho = Assinatura.size();
   if (!Contexto || EVP_DigestSignInit(Contexto.get(), nullptr, nullptr, nullptr, Chave.get()) != 1 ||
-      EVP_DigestSign(Contexto.get(), reinterpret_cast<unsigned char*>(Assinatura.data()), &Tamanho, Bytes(Linha),
-                     Linha.size()) != 1 ||
+      EVP_DigestSign(Contexto.get(), reinterpret_cast<unsigned char*>(Assinatura.data()), &Tamanho, Bytes(Texto),
+                     Texto.size()) != 1 ||
       Tamanho != TamanhoAssinatura)
     throw EAtualizacao("Falha ao assinar " + Programa + ".");
   const std::string Arquivo = Programa + ".sig";
   std::ofstream Saida(Arquivo, std::ios::binary | std::ios::trunc);
-  if (!(Saida << Assinatura) || !Saida.flush())
+  if (!(Saida << LinhaVersao(Versao) << CodificaBase64(Assinatura) << "\n") || !Saida.flush())
     throw EAtualizacao("Não foi possível gravar o arquivo " + Arquivo + ".");
 }

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ int Publica(const std::vector<std::string>& Argumentos) {
       std::cout << "ChavePublica=" << ChavePublica << "\n";
       return 0;
     }
-    if (Argumentos[0] == "--assina" && Argumentos.size() == 3) {
-      AssinaVersao(Argumentos[1], Argumentos[2]);
+    if (Argumentos[0] == "--assina" && Argumentos.size() == 4) {
+      const std::optional<int64_t> Versao = LeNumeroVersao(Argumentos[3]);
+      if (!Versao) throw EAtualizacao("A versão deve ser um número inteiro de 1 a 18 dígitos, sem zero à esquerda.");
+      AssinaVersao(Argumentos[1], Argumentos[2], *Versao);
       std::cout << Argumentos[2] << ".sig\n";
       return 0;
     }
@@ -27,7 +30,7 @@ int Publica(const std::vector<std::string>& Argumentos) {
   }
   std::cerr << "Uso: KovraStart PROGRAMA\n"
                "     KovraStart --gera-chave ARQUIVO_DA_CHAVE_PRIVADA\n"
-               "     KovraStart --assina ARQUIVO_DA_CHAVE_PRIVADA PROGRAMA\n";
+               "     KovraStart --assina ARQUIVO_DA_CHAVE_PRIVADA PROGRAMA VERSAO\n";
   return 2;
 }
 

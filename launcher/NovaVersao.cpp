@@ -34,8 +34,8 @@ void SincronizaPasta(const std::string& Arquivo) {
 
 }  // namespace
 
-TNovaVersao::TNovaVersao(std::string Programa)
-    : FPrograma(std::move(Programa)), FTemporario(FPrograma + ".novo-XXXXXX") {
+TNovaVersao::TNovaVersao(std::string Programa, mode_t ModoNovo)
+    : FPrograma(std::move(Programa)), FTemporario(FPrograma + ".novo-XXXXXX"), FModoNovo(ModoNovo) {
   FFd = mkostemp(FTemporario.data(), O_CLOEXEC);
   if (FFd < 0)
     throw EAtualizacao("Não foi possível criar o arquivo " + FTemporario + ": " + std::strerror(errno));
@@ -110,7 +110,7 @@ void TNovaVersao::Confere(int64_t TamanhoEsperado, const std::string& ResumoEspe
 
 void TNovaVersao::Instala(const timespec& Modificacao) {
   struct stat Atual {};
-  const mode_t Modo = stat(FPrograma.c_str(), &Atual) == 0 ? (Atual.st_mode & 07777) : 0755;
+  const mode_t Modo = stat(FPrograma.c_str(), &Atual) == 0 ? (Atual.st_mode & 07777) : FModoNovo;
   const timespec Tempos[2] = {Modificacao, Modificacao};
   int Erro = 0;
   if (fchmod(FFd, Modo) != 0 || futimens(FFd, Tempos) != 0 || fsync(FFd) != 0) Erro = errno;

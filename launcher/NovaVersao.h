@@ -1,7 +1,7 @@
 #pragma once
-// The new copy of a program, written beside it under a name of its own and
-// put in its place by one rename once it is complete and checked: until then
-// the installed program stays as it was.
+// The new copy of a program (or of a file kept beside it), written beside it
+// under a name of its own and put in its place by one rename once it is
+// complete and checked: until then the installed file stays as it was.
 #include <openssl/types.h>
 #include <sys/types.h>
 #include <time.h>
@@ -23,8 +23,9 @@ struct EVersaoRecusada : EAtualizacao {
 
 class TNovaVersao {
 public:
-  // Creates the temporary file (exclusively, readable by its owner only).
-  explicit TNovaVersao(std::string Programa);
+  // Creates the temporary file (exclusively, readable by its owner only);
+  // ModoNovo is the mode it takes when no file is installed.
+  explicit TNovaVersao(std::string Programa, mode_t ModoNovo = 0755);
   ~TNovaVersao();
   TNovaVersao(const TNovaVersao&) = delete;
   TNovaVersao& operator=(const TNovaVersao&) = delete;
@@ -40,12 +41,13 @@ public:
   void Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado) const;
 
   // Puts the copy in the program's place with the installed program's mode
-  // (0755 when there is none) and the given last-write time.
+  // (ModoNovo when there is none) and the given last-write time.
   void Instala(const timespec& Modificacao);
 
 private:
   std::string FPrograma;
   std::string FTemporario;
+  mode_t FModoNovo;
   int FFd = -1;
   int64_t FTamanho = 0;
   EVP_MD_CTX* FResumo = nullptr;

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const SecaoAtualizacao = "Atualização";
-// Larger files beside the program are neither digests nor signatures.
+// Larger files beside the program are neither digests, signatures nor
+// releases.
 constexpr size_t TamanhoMaximoPublicado = 4096;
 
 // What the run derives from its argument and keeps to its end.
@@ -43,6 +44,7 @@ struct TDadosCarga {
   std::string ArquivoIni;      // the client's settings file
   std::string ProgramaLocal;   // the installed program
   std::string CopiaSeguranca;  // the backup's dated name
+  std::string VersaoLocal;     // the installed release's file
   TDateTime Agora = 0;
 };
 
@@ -64,6 +66,7 @@ TDadosCarga DerivaDadosCarga(const std::string& Argumento, const std::string& Pa
   D.ArquivoIni = Pasta + (ComExe ? Argumento.substr(0, Argumento.size() - 4) : Argumento) + ".ini";
   D.ProgramaLocal = Pasta + Argumento;
   D.CopiaSeguranca = Pasta + fs::path(Argumento).stem().string() + FormatDateTime("_yymmdd_hhnnss", Agora) + ".bak";
+  D.VersaoLocal = D.ProgramaLocal + ".versao";
   D.Agora = Agora;
   return D;
 }
@@ -117,7 +120,8 @@ void CriaCopiaSeguranca(const TDadosCarga& D) {
 
 std::string GrandeDemais(const std::string& Arquivo) { return "O arquivo " + Arquivo + " é grande demais."; }
 
-// A digest or signature file beside the update's copy; none when missing.
+// A digest or signature file beside the update's copy, or the installed
+// release's file; none when missing.
 std::optional<std::string> LePublicado(const std::string& Arquivo) {
   if (!fs::exists(Arquivo)) return std::nullopt;
   std::ifstream F(Arquivo, std::ios::binary);
@@ -139,6 +143,24 @@ std::optional<std::string> BaixaPublicado(TClienteFtp& Ftp, const std::string& A
   return Existe ? std::optional(Texto) : std::nullopt;
 }
 
+// The release last installed, as its signature named it: 0 before the first.
+// Its file lies beside the program, so that only who may replace the program
+// can lower it; one that cannot be read refuses every update.
+int64_t VersaoInstalada(const TDadosCarga& D) {
+  const std::optional<std::string> Texto = LePublicado(D.VersaoLocal);
+  if (!Texto) return 0;
+  const std::optional<int64_t> Versao = LeLinhaVersao(*Texto);
+  if (!Versao) throw EVersaoRecusada("O arquivo " + D.VersaoLocal + " não contém uma versão.");
+  return *Versao;
+}
+
+void GravaVersaoInstalada(const TDadosCarga& D, int64_t Versao) {
+  TNovaVersao Arquivo(D.VersaoLocal, 0644);
+  const std::string Linha = LinhaVersao(Versao);
+  Arquivo.Escreve(Linha.data(), Linha.size());
+  Arquivo.Instala(Instante(D.Agora));
+}
+
 // The publisher's public key, as the installation holds it.
 TChaveVersao ChaveDoPublicador(const TIniFile& Ini) {
   return TChaveVersao(Ini.ReadString(SecaoAtualizacao, "ChavePublica", ""));
@@ -152,20 +174,32 @@ struct TPublicacao {
 };
 
 // Refuses the new copy unless it is complete, matches the digest when one is
-// published, and is signed by the publisher's key.
-void ConfereVersao(const TDadosCarga& D, const TNovaVersao& Nova, const TPublicacao& Publicacao,
-                   const TChaveVersao& Chave) {
+// published, is signed by the publisher's key and is not older than the
+// installed release. Answers the release to install: none when it is the
+// installed one and the program is there.
+std::optional<int64_t> ConfereVersao(const TDadosCarga& D, const TNovaVersao& Nova, const TPublicacao& Publicacao,
+                                     const TChaveVersao& Chave) {
   Nova.Confere(Publicacao.Tamanho,
                Publicacao.Resumo ? LeResumoSha256(*Publicacao.Resumo, D.NomePrograma + ".sha256") : std::string());
   if (!Publicacao.Assinatura) throw EVersaoRecusada("A assinatura de " + D.NomePrograma + " não foi publicada.");
-  Chave.Confere(D.NomePrograma, Nova.Resumo(), *Publicacao.Assinatura);
+  const int64_t Versao = Chave.Confere(D.NomePrograma, Nova.Resumo(), *Publicacao.Assinatura);
+  const int64_t Instalada = VersaoInstalada(D);
+  if (Versao < Instalada)
+    throw EVersaoRecusada("A versão " + std::to_string(Versao) + " de " + D.NomePrograma +
+                          " é anterior à instalada (" + std::to_string(Instalada) + ").");
+  if (Versao == Instalada && fs::exists(D.ProgramaLocal)) {
+    RegistraLog("A versão " + std::to_string(Versao) + " de " + D.NomePrograma + " já está instalada.");
+    return std::nullopt;
+  }
+  return Versao;
 }
 
 // The checked copy takes the program's place, the installed one kept as the
-// dated backup.
-void InstalaVersao(const TDadosCarga& D, TNovaVersao& Nova, const timespec& Modificacao) {
+// dated backup, and its release becomes the installed one.
+void InstalaVersao(const TDadosCarga& D, TNovaVersao& Nova, const timespec& Modificacao, int64_t Versao) {
   if (fs::exists(D.ProgramaLocal)) CriaCopiaSeguranca(D);
   Nova.Instala(Modificacao);
+  GravaVersaoInstalada(D, Versao);
 }
 
 // The source is copied and checked before the running copies of the program
@@ -179,11 +213,13 @@ void CopiaVersaoRede(const TDadosCarga& D, const std::string& Origem, const TCha
       if (stat(Origem.c_str(), &Fonte) != 0) throw EAtualizacao("Não foi possível ler o arquivo " + Origem + ".");
       TNovaVersao Nova(D.ProgramaLocal);
       Nova.CopiaDe(Origem);
-      ConfereVersao(D, Nova, {Fonte.st_size, LePublicado(Origem + ".sha256"), LePublicado(Origem + ".sig")}, Chave);
+      const std::optional<int64_t> Versao = ConfereVersao(
+          D, Nova, {Fonte.st_size, LePublicado(Origem + ".sha256"), LePublicado(Origem + ".sig")}, Chave);
+      if (!Versao) return;
       Conferida = true;
       FinalizaProcessoPorNome(D.ProgramaLocal);
       // The copy keeps the source's time, by which the next check finds it up to date.
-      InstalaVersao(D, Nova, Fonte.st_mtim);
+      InstalaVersao(D, Nova, Fonte.st_mtim, *Versao);
       return;
     } catch (const EVersaoRecusada&) {
       throw;
@@ -210,13 +246,13 @@ void BaixaVersaoFtp(const TDadosCarga& D, TClienteFtp& Ftp, const TItemListagemF
   TNovaVersao Nova(D.ProgramaLocal);
   if (!Ftp.Baixa(D.NomePrograma, [&](const char* Dados, size_t Tamanho) { Nova.Escreve(Dados, Tamanho); }))
     throw EAtualizacao("O arquivo " + D.NomePrograma + " não foi encontrado no servidor FTP.");
-  ConfereVersao(D, Nova,
-                {Item.Tamanho, BaixaPublicado(Ftp, D.NomePrograma + ".sha256"),
-                 BaixaPublicado(Ftp, D.NomePrograma + ".sig")},
-                Chave);
+  const std::optional<int64_t> Versao = ConfereVersao(D, Nova,
+                                                     {Item.Tamanho, BaixaPublicado(Ftp, D.NomePrograma + ".sha256"),
+                                                      BaixaPublicado(Ftp, D.NomePrograma + ".sig")},
+                                                     Chave);
   // Dated as the listing dates it, the program matches the listing next time
   // whatever the server's time zone.
-  InstalaVersao(D, Nova, Instante(Item.Modificacao));
+  if (Versao) InstalaVersao(D, Nova, Instante(Item.Modificacao), *Versao);
 }
 
 // Encrypted by the secrets rule, or as it stands in older installations.

@@ -25,6 +25,7 @@
 
 #include "launcher/AssinaturaVersao.h"
 #include "platform/base/DataHora.h"
+#include "platform/interacao/Interacao.h"
 
 extern char** environ;
 
@@ -87,7 +88,16 @@ inline bool AguardaArquivo(const fs::path& Arquivo) {
 
 // How a new client program is published, each with the message that refuses
 // it (empty: installed).
-enum class TFormaPublicacao { Truncado, Alterado, AlteradoComResumo, SemAssinatura, OutraChave, Assinado };
+enum class TFormaPublicacao {
+  Truncado,
+  Alterado,
+  AlteradoComResumo,
+  SemAssinatura,
+  OutraChave,
+  VersaoAlterada,
+  SemVersao,
+  Assinado
+};
 struct TCasoPublicacao {
   const char* Caso;
   TFormaPublicacao Forma;
@@ -101,7 +111,26 @@ inline const TCasoPublicacao CasosPublicacao[] = {
      "A assinatura de KovraEmpresarial não confere."},
     {"programa sem assinatura", TFormaPublicacao::SemAssinatura, "A assinatura de KovraEmpresarial não foi publicada."},
     {"assinado com outra chave", TFormaPublicacao::OutraChave, "A assinatura de KovraEmpresarial não confere."},
+    {"versão alterada na assinatura", TFormaPublicacao::VersaoAlterada,
+     "A assinatura de KovraEmpresarial não confere."},
+    {"assinatura sem versão", TFormaPublicacao::SemVersao, "A assinatura de KovraEmpresarial não informa a versão."},
     {"programa assinado", TFormaPublicacao::Assinado, ""},
+};
+
+// Releases published one after another over one installation, each dated
+// after the one before, with the message that refuses one (empty: none).
+struct TPassoVersao {
+  const char* Caso;
+  int64_t Versao;
+  const char* Cliente;  // the version the test's client says it is
+  const char* Mensagem;
+  bool Instala;
+};
+inline const TPassoVersao PassosVersao[] = {
+    {"primeira versão assinada", 5, "v5", "", true},
+    {"versão anterior assinada", 3, "v3", "A versão 3 de KovraEmpresarial é anterior à instalada (5).", false},
+    {"a mesma versão outra vez", 5, "v5-outra", "", false},
+    {"versão seguinte", 6, "v6", "", true},
 };
 
 class AmbienteCarga : public ::testing::Test {
@@ -150,7 +179,11 @@ protected:
 
   // The publisher's key pair, kept away from the programs it signs.
   std::string ChavePrivada() const { return (FRaiz / "publicador" / "chave.pem").string(); }
-  void Assina(const fs::path& Programa) const { AssinaVersao(ChavePrivada(), Programa.string()); }
+  void Assina(const fs::path& Programa, int64_t Versao = 1) const {
+    AssinaVersao(ChavePrivada(), Programa.string(), Versao);
+  }
+  // The installed release's file.
+  std::string VersaoLocal() const { return Local() + ".versao"; }
 
   // The test's client program (a real one) of a version.
   static std::string ClienteFalso(const std::string& Versao) {
@@ -188,30 +221,31 @@ protected:
     return R;
   }
 
-  // Publishes the test's client "nova-versao" in the folder as the case says,
-  // with its signature "KovraEmpresarial.sig" and its digest
-  // "KovraEmpresarial.sha256" (as sha256sum writes it). An altered program
-  // says it is "alterada" when it runs.
-  void PublicaClienteFalso(const fs::path& Pasta, TFormaPublicacao Forma) const {
+  // Publishes the test's client (by default "nova-versao") as the release in
+  // the folder as the case says, with its signature "KovraEmpresarial.sig"
+  // and its digest "KovraEmpresarial.sha256" (as sha256sum writes it). An
+  // altered program says it is "alterada" when it runs.
+  void PublicaClienteFalso(const fs::path& Pasta, TFormaPublicacao Forma, int64_t Versao = 1,
+                           const std::string& Cliente = "nova-versao") const {
     const fs::path Programa = Pasta / "KovraEmpresarial";
     const auto PublicaResumo = [&] {
       EXPECT_EQ(Executa({"/bin/sh", "-c",
                          "cd '" + Pasta.string() + "' && sha256sum KovraEmpresarial > KovraEmpresarial.sha256"}),
                 0);
     };
-    CriaClienteFalso(Programa, "nova-versao");
+    CriaClienteFalso(Programa, Cliente);
     switch (Forma) {
       case TFormaPublicacao::Truncado:
-        Assina(Programa);
+        Assina(Programa, Versao);
         fs::resize_file(Programa, fs::file_size(Programa) / 2);
         break;
       case TFormaPublicacao::Alterado:
-        Assina(Programa);
+        Assina(Programa, Versao);
         PublicaResumo();
         CriaClienteFalso(Programa, "alterada");
         break;
       case TFormaPublicacao::AlteradoComResumo:
-        Assina(Programa);
+        Assina(Programa, Versao);
         CriaClienteFalso(Programa, "alterada");
         PublicaResumo();
         break;
@@ -221,12 +255,31 @@ protected:
       case TFormaPublicacao::OutraChave: {
         const std::string Outra = (FRaiz / "outra-chave.pem").string();
         GeraChaveVersao(Outra);
-        AssinaVersao(Outra, Programa.string());
+        AssinaVersao(Outra, Programa.string(), Versao);
+        PublicaResumo();
+        break;
+      }
+      case TFormaPublicacao::VersaoAlterada: {
+        Assina(Programa, Versao);
+        const std::string Assinatura = Conteudo(Programa.string() + ".sig");
+        Grava(Programa.string() + ".sig", LinhaVersao(Versao + 1) + Assinatura.substr(LinhaVersao(Versao).size()));
+        PublicaResumo();
+        break;
+      }
+      case TFormaPublicacao::SemVersao: {
+        // The publisher's signature of the digest line alone, as releases
+        // were signed before they carried a version.
+        const std::string Linha = (FRaiz / "publicador" / "linha").string();
+        EXPECT_EQ(Executa({"/bin/sh", "-c",
+                           "cd '" + Pasta.string() + "' && sha256sum KovraEmpresarial > '" + Linha +
+                               "' && /usr/bin/openssl pkeyutl -sign -rawin -inkey '" + ChavePrivada() + "' -in '" +
+                               Linha + "' -out KovraEmpresarial.sig"}),
+                  0);
         PublicaResumo();
         break;
       }
       case TFormaPublicacao::Assinado:
-        Assina(Programa);
+        Assina(Programa, Versao);
         PublicaResumo();
         break;
     }
@@ -238,6 +291,36 @@ protected:
     for (const auto& E : fs::directory_iterator(Sis())) R.push_back(E.path().filename().string());
     std::sort(R.begin(), R.end());
     return R;
+  }
+
+  // Over the installed client "antiga", of no release yet, publishes each of
+  // PassosVersao in turn (Publica dates the n-th after the one before) and
+  // runs the launcher: only a later release is installed and becomes the
+  // installed one, the others leave the installed program.
+  void ConfereVersoesEmSequencia(const std::function<void(const TPassoVersao&, int)>& Publica,
+                                 const std::function<bool()>& Carrega) {
+    std::string Instalado = "antiga";
+    int64_t Versao = 0;
+    int N = 0;
+    for (const TPassoVersao& P : PassosVersao) {
+      SCOPED_TRACE(P.Caso);
+      Publica(P, ++N);
+      TRoteiroInteracao Roteiro;
+
+      EXPECT_TRUE(Carrega());
+      EXPECT_EQ(Roteiro.Textos(), *P.Mensagem ? std::vector<std::string>{P.Mensagem} : std::vector<std::string>{});
+      if (P.Instala) {
+        Instalado = P.Cliente;
+        Versao = P.Versao;
+      }
+      EXPECT_EQ(ClienteIniciado().Versao, Instalado);
+      EXPECT_EQ(VersaoDoClienteFalso(Local()), Instalado);
+      EXPECT_EQ(Conteudo(VersaoLocal()), LinhaVersao(Versao));
+      fs::remove(Sis() / "iniciado");
+    }
+    struct stat St {};
+    stat(VersaoLocal().c_str(), &St);
+    EXPECT_EQ(St.st_mode & 07777, 0644u);
   }
 
   pid_t Filho(const std::vector<std::string>& Argumentos) {

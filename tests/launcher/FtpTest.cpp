@@ -166,7 +166,8 @@ TEST_F(FtpTest, VersaoNovaBaixadaGuardadaSubstituidaEIniciada) {
   EXPECT_TRUE(Carrega());
   EXPECT_EQ(Iniciado(), "nova-versao\n");
   EXPECT_EQ(ArquivosSis(), (std::vector<std::string>{"Kovra.chave", "KovraEmpresarial", "KovraEmpresarial.ini",
-                                                     "KovraEmpresarial_240115_093012.bak", "iniciado"}));
+                                                     "KovraEmpresarial.versao", "KovraEmpresarial_240115_093012.bak",
+                                                     "iniciado"}));
 }
 
 TEST_F(FtpTest, NadaBaixadoIniciaOInstalado) {
@@ -290,8 +291,22 @@ TEST_F(FtpTest, SoInstalaProgramaAssinado) {
     EXPECT_TRUE(Cliente.Rodando);
     EXPECT_EQ(VersaoDoClienteFalso(Local()), Instala ? "nova-versao" : "antiga");
     std::vector<std::string> Arquivos = {"KovraEmpresarial", "KovraEmpresarial.ini", "iniciado"};
-    if (Instala) Arquivos.insert(Arquivos.begin() + 2, "KovraEmpresarial_240115_093012.bak");
+    if (Instala)
+      Arquivos.insert(Arquivos.begin() + 2, {"KovraEmpresarial.versao", "KovraEmpresarial_240115_093012.bak"});
     EXPECT_EQ(ArquivosSis(), Arquivos);
     TearDown();
   }
+}
+
+TEST_F(FtpTest, SoInstalaVersaoPosteriorAInstalada) {
+  EscreveIni(Configuracao());
+  CriaClienteFalso(Local(), "antiga");
+  MudaHorario(Local(), 2020, 1, 1, 12, 0, 0);
+  ConfereVersoesEmSequencia(
+      [&](const TPassoVersao& P, int N) {
+        PublicaClienteFalso(Remota(), TFormaPublicacao::Assinado, P.Versao, P.Cliente);
+        // Listed by day only, as an older year is.
+        MudaHorario(Remota() / "KovraEmpresarial", 2023, 6, N, 12, 0, 0);
+      },
+      [&] { return Carrega(); });
 }

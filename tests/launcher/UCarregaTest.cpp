@@ -113,7 +113,7 @@ TEST_F(CarregaSistemaTest, BackupsDoMesmoSegundoNaoSeSobrepoem) {
   MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
   for (const char* Versao : {"v2", "v3"}) {
     CriaPrograma(Fonte(), Versao);
-    Assina(Fonte());
+    Assina(Fonte(), Versao[1] - '0');
     MudaHorario(Fonte(), 2024, 1, 11, 10, 0, Versao[1] - '0');
     ASSERT_TRUE(Carrega());
     EXPECT_EQ(Iniciado(), std::string(Versao) + "\n");
@@ -247,11 +247,19 @@ TEST_F(CarregaSistemaTest, FerramentasDoPublicador) {
   CriaClienteFalso(Fonte(), "nova-versao");
   // The private key never lies beside the program it signs.
   fs::copy_file(Chave, Atualizacao() / "chave.pem");
-  EXPECT_NE(KovraStart("--assina '" + (Atualizacao() / "chave.pem").string() + "' '" + Fonte() + "'"), 0);
+  EXPECT_NE(KovraStart("--assina '" + (Atualizacao() / "chave.pem").string() + "' '" + Fonte() + "' 7"), 0);
   EXPECT_EQ(Conteudo(Saida), "A chave privada não pode ficar na pasta do programa publicado.\n");
   fs::remove(Atualizacao() / "chave.pem");
+  // A release is a plain number, and it is always given.
+  for (const char* Versao : {"0", "07", "7a", "-7", "1234567890123456789", "''"}) {
+    SCOPED_TRACE(Versao);
+    EXPECT_EQ(WEXITSTATUS(KovraStart("--assina '" + Chave + "' '" + Fonte() + "' " + Versao)), 1);
+    EXPECT_EQ(Conteudo(Saida), "A versão deve ser um número inteiro de 1 a 18 dígitos, sem zero à esquerda.\n");
+  }
+  EXPECT_EQ(WEXITSTATUS(KovraStart("--assina '" + Chave + "' '" + Fonte() + "'")), 2);
   EXPECT_FALSE(fs::exists(Fonte() + ".sig"));
-  ASSERT_EQ(KovraStart("--assina '" + Chave + "' '" + Fonte() + "'"), 0);
+  ASSERT_EQ(KovraStart("--assina '" + Chave + "' '" + Fonte() + "' 7"), 0);
+  EXPECT_TRUE(Conteudo(Fonte() + ".sig").starts_with("Versao=7\n"));
 
   EscreveIni({{"Path", Atualizacao().string()}, {"ChavePublica", Linha.substr(13, Linha.size() - 14)}});
   CriaClienteFalso(Local(), "antiga");
@@ -260,6 +268,56 @@ TEST_F(CarregaSistemaTest, FerramentasDoPublicador) {
   EXPECT_TRUE(Carrega());
   EXPECT_TRUE(Roteiro.Mostradas().empty());
   EXPECT_EQ(ClienteIniciado().Versao, "nova-versao");
+  EXPECT_EQ(Conteudo(VersaoLocal()), "Versao=7\n");
+}
+
+TEST_F(CarregaSistemaTest, SoInstalaVersaoPosteriorAInstalada) {
+  CriaClienteFalso(Local(), "antiga");
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  ConfereVersoesEmSequencia(
+      [&](const TPassoVersao& P, int N) {
+        PublicaClienteFalso(Atualizacao(), TFormaPublicacao::Assinado, P.Versao, P.Cliente);
+        MudaHorario(Fonte(), 2024, 1, 10 + N, 10, 0, 0);
+      },
+      [&] { return Carrega(); });
+}
+
+TEST_F(CarregaSistemaTest, VersaoInstaladaIlegivelOuSemPrograma) {
+  const struct {
+    const char* Caso;
+    const char* Guardada;  // the installed release's file
+    bool ComPrograma;
+    int64_t Publicada;
+    std::vector<std::string> Mostradas;
+    const char* Iniciado;  // empty: none
+  } Casos[] = {
+      {"versão instalada ilegível", "Versao=05\n", true, 9,
+       {"O arquivo " + VersaoLocal() + " não contém uma versão."}, "antiga"},
+      {"mesma versão sem o programa", "Versao=5\n", false, 5, {}, "nova-versao"},
+      {"versão anterior sem o programa", "Versao=5\n", false, 4,
+       {"A versão 4 de KovraEmpresarial é anterior à instalada (5).", "Executável não localizado: \n" + Local()}, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    SetUp();
+    Grava(VersaoLocal(), C.Guardada);
+    if (C.ComPrograma) {
+      CriaClienteFalso(Local(), "antiga");
+      MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+    }
+    PublicaClienteFalso(Atualizacao(), TFormaPublicacao::Assinado, C.Publicada);
+    MudaHorario(Fonte(), 2024, 1, 11, 10, 0, 0);
+    TRoteiroInteracao Roteiro;
+
+    EXPECT_EQ(Carrega(), *C.Iniciado != '\0');
+    EXPECT_EQ(Roteiro.Textos(), C.Mostradas);
+    if (*C.Iniciado) {
+      EXPECT_EQ(ClienteIniciado().Versao, C.Iniciado);
+    }
+    // Left as it was, or the same release installed again.
+    EXPECT_EQ(Conteudo(VersaoLocal()), C.Guardada);
+    TearDown();
+  }
 }
 
 TEST_F(CarregaSistemaTest, ResumoQueConfereInstala) {
