@@ -62,6 +62,8 @@ TContaEmail LeConta(TKvClientDataSet& Dados) {
   return C;
 }
 
+// The common account; its password, which the settings answer masked, in
+// clear from the server's secrets' provider.
 TContaEmail ContaComum() {
   TKvSharedConnection Conexao;
   Conexao.ParentConnection = &DMClient()->SCGeralLoja;
@@ -70,7 +72,14 @@ TContaEmail ContaComum() {
   Dados.RemoteServer = &Conexao;
   Dados.ProviderName = "dspConfiguracaoCiomum";
   Dados.Open();
-  return LeConta(Dados);
+  TContaEmail Conta = LeConta(Dados);
+  if (Dados.IsEmpty()) return Conta;
+  TKvClientDataSet Senha;
+  Senha.RemoteServer = &Conexao;
+  Senha.ProviderName = "dspSegredoEmailComum";
+  Senha.Open();
+  Conta.Senha = Senha.IsEmpty() ? std::string() : Utf8::Apara(Senha.FieldByName("ENVIOEMAILSENHA").AsString());
+  return Conta;
 }
 
 // The logged-in user's own account when it is complete, else the common one.

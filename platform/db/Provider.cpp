@@ -1,7 +1,9 @@
 #include "platform/db/Provider.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "platform/base/Texto.h"
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/PacoteDados.h"
@@ -33,6 +35,19 @@ bool TabelaDoSistema(const std::string& Tabela) {
   return false;
 }
 
+// Whether the text names a monitoring table (MON$...) anywhere, in any case,
+// quoted or not, in a comment or a quoted text alike: a name starts where no
+// other name's character comes before it.
+bool CitaMonitoramento(std::string_view Sql) {
+  constexpr std::string_view Prefixo = "MON$";
+  for (size_t I = 0; I + Prefixo.size() <= Sql.size(); ++I) {
+    if (I > 0 && (std::isalnum(static_cast<unsigned char>(Sql[I - 1])) || Sql[I - 1] == '_' || Sql[I - 1] == '$'))
+      continue;
+    if (Utf8::IguaisSemCaixa(Sql.substr(I, Prefixo.size()), Prefixo)) return true;
+  }
+  return false;
+}
+
 // The client's text runs only as the kinds of statement the client's own
 // routines send, as the engine reports the kind at prepare, and never writes
 // to the system tables.
@@ -59,6 +74,7 @@ void ValidaComandoCliente(TKvDataSet& D) {
     throw EKvErroBanco(MensagemComandoNaoPermitido);
   }
   if (TabelaDoSistema(Alvo)) throw EKvErroBanco(MensagemTabelaDoSistema);
+  if (CitaMonitoramento(Q->SQLText())) throw EKvErroBanco(MensagemMonitoramento);
   const TKvTipoComando Tipo = D.TipoComando();
   // "update or insert" is an insert to the engine.
   const bool Confere = Tipo == Esperado || (Esperado == TKvTipoComando::Update && Nome(1) == "OR" &&

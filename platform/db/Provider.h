@@ -21,13 +21,17 @@ class TParams;
 // poAllowCommandText: the client may replace the query's SQL text (only the
 // generic providers allow it). The text is then refused before it runs when
 // it is not a select, insert, update, delete or execute procedure, or when
-// it writes to a system table (RDB$, MON$, SEC$).
+// it writes to a system table (RDB$, MON$, SEC$), or names a monitoring
+// table (MON$): the engine shows every attachment of one database user
+// there, and the generic providers of every session share theirs.
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
 
 inline constexpr const char* MensagemComandoNaoPermitido =
     "Comando não permitido: o servidor só executa select, insert, update, delete e execute procedure.";
 inline constexpr const char* MensagemTabelaDoSistema =
     "Comando não permitido: as tabelas do sistema não podem ser alteradas.";
+inline constexpr const char* MensagemMonitoramento =
+    "Comando não permitido: as tabelas de monitoramento não podem ser lidas.";
 
 class TKvDataSetProvider {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
+#include "server/core/UsuariosBanco.h"
 
 class TIniFile;
 class TKvDataBase;
@@ -56,11 +57,6 @@ struct TLoginBanco {
 };
 TLoginBanco LoginPadraoBanco();
 
-// The database users of the server, never the owner: the modules' and the
-// generic providers', whose rights the database tool grants (the embedded
-// engine enforces the rights of the user name it is given).
-inline constexpr const char* UsuarioBancoModulos = "KOVRA_MODULOS";
-inline constexpr const char* UsuarioBancoGenerico = "KOVRA_GENERICO";
 
 // The statement time limit in seconds when the section names none.
 inline constexpr int TempoLimiteComandoPadrao = 120;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Transaction.h"
+#include "server/core/UsuariosBanco.h"
 
 struct TDelta;
 class TKvDataBase;
@@ -44,8 +45,11 @@ struct DefinicaoQuery {
   std::string Mestre;       // the master query of a nested detail
   std::string FieldLink;    // the detail column that holds the master's key
   // Secret columns ("TABELA.COLUNA"), kept encrypted with the installation's
-  // key: the query's provider hands them in clear to the logged-in session
-  // and encrypts what it writes; the generic providers answer them blank.
+  // key: the query's provider answers MascaraSegredo where one is stored
+  // (blank where none) and encrypts what it writes, but for a new value
+  // equal to the mask, which keeps the stored one; a provider of role
+  // SegredosEmClaro or UsuarioDaSessao answers them in clear; the generic
+  // providers, blank.
   std::vector<std::string> Segredos;
   // The secrets' earlier stored form is the clear text: a value without the
   // encrypted form's prefix is answered as stored.
@@ -67,10 +71,18 @@ enum class TPapelProvedor {
   Login,
   // Another user's consent: the same check, the session unchanged.
   Autorizante,
-  // The rights of the session's own user: iPkUsuario (and iPkSistema of a
-  // session that logged in through the provider) are the session's.
+  // The rights (and the secrets, in clear) of the session's own user:
+  // iPkUsuario (and iPkSistema of a session that logged in through the
+  // provider) are the session's.
   UsuarioDaSessao,
+  // The secrets in clear, for the client that signs or sends with them:
+  // read only by a session whose user has the right to one of the
+  // provider's forms and to the company its parameter names.
+  SegredosEmClaro,
 };
+
+// What the secrets' providers answer in place of a stored secret.
+inline constexpr const char* MascaraSegredo = "********";
 
 // Raises, with the message the client gets, to refuse a whole delta.
 using TConfereDelta = void (*)(const TDelta& Delta, TKvDataBase& Banco);
@@ -93,6 +105,11 @@ struct DefinicaoProvedor {
   bool ExigeSenhaFixa = false;
   // Answers reads only: a delta is refused whole.
   bool SomenteLeitura = false;
+  // SegredosEmClaro: the forms (internal names) whose right, any of them,
+  // gives the secrets, and the parameter that holds the company's key
+  // (none: the secrets are every company's).
+  std::vector<std::string> FormsDosSegredos;
+  std::string ParamEmpresa;
 };
 
 // A database of a data module's own, configured from a section of the
@@ -105,6 +122,8 @@ struct DefinicaoBanco {
 
 struct DefinicaoModulo {
   std::string Classe;  // TRDMCadEmpresas
+  // The database user it attaches as on the client's database.
+  TUsuarioBanco UsuarioBanco = TUsuarioBanco::Modulos;
   // Its own database: its transactions and datasets use it and keep it when
   // the module is pointed at the client's database. None: the client's.
   std::optional<DefinicaoBanco> Banco;

@@ -51,15 +51,32 @@ TValor Cifra(const TValor& Claro) {
   return TValor::Texto(GravaSegredo(Claro.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos())));
 }
 
-// The new values of the secret fields of the rows inserted or changed, at
-// any depth of the delta.
+// The user's own secrets are its own; other secrets, only after the rights' checks.
+bool SegredosEmClaro(TPapelProvedor Papel) {
+  return Papel == TPapelProvedor::SegredosEmClaro || Papel == TPapelProvedor::UsuarioDaSessao;
+}
+
+bool EhMascara(const TValor& Valor) { return !Valor.EhNulo() && Valor.ComoTexto() == MascaraSegredo; }
+
+TValor Mascara(const TValor& Guardado) {
+  if (Guardado.EhNulo() || Guardado.ComoTexto().empty()) return Guardado;
+  return TValor::Texto(MascaraSegredo);
+}
+
+// The new values of the secret fields of the rows inserted or changed: the
+// mask keeps the stored secret (a changed row leaves the column as it is, an
+// inserted one stores none), another value is enciphered.
 void CifraLinhas(std::vector<TLinhaDelta>& Linhas, const std::vector<size_t>& Indices) {
   for (TLinhaDelta& L : Linhas) {
     if (L.Status != TUpdateStatus::usInserted && L.Status != TUpdateStatus::usModified) continue;
+    const bool Inserida = L.Status == TUpdateStatus::usInserted;
     for (size_t I : Indices) {
       if (I >= L.Novos.size()) continue;
-      const bool Mudou = L.Status == TUpdateStatus::usInserted || I >= L.Originais.size() ||
-                         !(L.Novos[I] == L.Originais[I]);
+      if (EhMascara(L.Novos[I])) {
+        L.Novos[I] = Inserida || I >= L.Originais.size() ? TValor() : L.Originais[I];
+        continue;
+      }
+      const bool Mudou = Inserida || I >= L.Originais.size() || !(L.Novos[I] == L.Originais[I]);
       if (Mudou) L.Novos[I] = Cifra(L.Novos[I]);
     }
   }
@@ -164,7 +181,8 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
     for (const DefinicaoQuery& Q : Definicao.Queries)
-      if (Utf8::IguaisSemCaixa(Q.Nome, D.DataSet) && !Q.Segredos.empty()) GuardaSegredos(P, Q);
+      if (Utf8::IguaisSemCaixa(Q.Nome, D.DataSet) && !Q.Segredos.empty())
+        GuardaSegredos(P, Q, SegredosEmClaro(D.Papel));
     if (D.SomenteLeitura)
       P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
     if (!D.PermiteComando) continue;
@@ -194,17 +212,19 @@ void NomesProvedores(const DefinicaoModulo& Definicao, std::vector<std::string>&
 
 }  // namespace
 
-void TModuloGenerico::GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query) {
+void TModuloGenerico::GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query, bool EmClaro) {
   std::set<std::string> Segredos;
   for (const std::string& S : Query.Segredos) Segredos.insert(Utf8::Maiusculas(S));
   TKvDataSet& D = *Provedor.DataSet();
   const bool AntesEmClaro = Query.SegredosAntesEmClaro;
-  Provedor.AoLerLinha = [&D, Segredos, AntesEmClaro](std::vector<TValor>& Valores) {
+  Provedor.AoLerLinha = [&D, Segredos, AntesEmClaro, EmClaro](std::vector<TValor>& Valores) {
     const std::vector<TKvCampo>& Campos = D.Fields();
     for (size_t I = 0; I < Campos.size() && I < Valores.size(); ++I) {
       if (!EhSegredo(Campos[I], Segredos)) continue;
-      if (AntesEmClaro && !Valores[I].EhNulo() && !EhSegredoCifrado(Valores[I].ComoTexto())) continue;
-      Valores[I] = Decifra(Valores[I], NomeSegredo(Campos[I]));
+      if (!EmClaro)
+        Valores[I] = Mascara(Valores[I]);
+      else if (!AntesEmClaro || Valores[I].EhNulo() || EhSegredoCifrado(Valores[I].ComoTexto()))
+        Valores[I] = Decifra(Valores[I], NomeSegredo(Campos[I]));
     }
   };
   Provedor.AoAplicar = [&D, Segredos](TDelta& Delta) {

@@ -52,9 +52,9 @@ private:
   };
   void GeraAtualizacoes();
   void CriaComponentes(const DefinicaoModulo& Definicao);
-  // The provider of a query with secret columns deciphers them as it reads
-  // and enciphers the new values it applies.
-  static void GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query);
+  // The provider of a query with secret columns masks them (or, EmClaro,
+  // deciphers them) as it reads and enciphers the new values it applies.
+  static void GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query, bool EmClaro);
   std::set<std::string> SegredosDaQuery(const std::string& Nome) const;
 
   const DefinicaoModulo& FDefinicao;

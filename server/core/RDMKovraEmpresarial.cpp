@@ -20,8 +20,21 @@ TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : F
 
 // The connection ends every transaction by its default action (rollback).
 TRDMKovraEmpresarial::~TRDMKovraEmpresarial() {
+  for (auto& [Usuario, Conexao] : FConexoes) Conexao->Banco.Close();
   dbGenericoKovra.Close();
   dbPadraoKovra.Close();
+}
+
+TKvDataBase& TRDMKovraEmpresarial::BancoDoUsuario(TUsuarioBanco Usuario) {
+  if (Usuario == TUsuarioBanco::Modulos) return dbPadraoKovra;
+  std::unique_ptr<TConexaoModulos>& Conexao = FConexoes[Usuario];
+  if (!Conexao) {
+    Conexao = std::make_unique<TConexaoModulos>();
+    Conexao->Banco.SetDefaultTransaction(&Conexao->Transacao);
+    Conexao->Transacao.SetDefaultDatabase(&Conexao->Banco);
+    ConfiguraBancoDados("Server", Conexao->Banco, false, NomeUsuarioBanco(Usuario));
+  }
+  return Conexao->Banco;
 }
 
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::string_view Propriedade) {
@@ -31,7 +44,7 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
   const DefinicaoModulo* Definicao = FCatalogo.Procura(P->Classe);
   if (!Definicao) throw EPropriedadeModulo(std::string("Módulo não disponível neste servidor: ") + P->Classe);
   auto Modulo = std::make_unique<TModuloGenerico>(*Definicao);
-  Modulo->AtribuiBancoPadrao(&dbPadraoKovra);
+  Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao->UsuarioBanco));
   Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;

@@ -2,6 +2,7 @@
 // The server object of one client connection: its database connection
 // dbPadraoKovra with the default transaction TrPadraoKovra, and the child
 // modules it creates, one for every read of a module property.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "platform/db/DataBase.h"
 #include "platform/db/Transaction.h"
+#include "server/core/UsuariosBanco.h"
 
 class TCatalogoModulos;
 class TModuloGenerico;
@@ -39,13 +41,23 @@ public:
   TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
 
   // A new module for the property (null for one that answers an empty
-  // interface), its components pointed at dbPadraoKovra, its generic
-  // providers' at dbGenericoKovra. Raises
+  // interface), its components pointed at the connection of its database
+  // user, its generic providers' at dbGenericoKovra. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
 
+  // The connection of the modules that attach as that user: dbPadraoKovra
+  // for the common ones; another, with its own default transaction, made at
+  // the first module of another user.
+  TKvDataBase& BancoDoUsuario(TUsuarioBanco Usuario);
+
 private:
+  struct TConexaoModulos {
+    TKvDataBase Banco;
+    TKvTransaction Transacao;
+  };
   const TCatalogoModulos& FCatalogo;
+  std::map<TUsuarioBanco, std::unique_ptr<TConexaoModulos>> FConexoes;
 };
 
 struct EPropriedadeModulo : std::runtime_error {

@@ -1,5 +1,6 @@
 #include "server/core/SessaoServidor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/DireitosUsuario.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
@@ -395,6 +397,21 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     }
   } else {
     FixaUsuarioDaSessao(Definicao, Params);
+    if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   }
   return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
+}
+
+void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, const TParams& Params) const {
+  TDireitosUsuario Direitos(FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema);
+  bool Tem = std::any_of(Provedor.FormsDosSegredos.begin(), Provedor.FormsDosSegredos.end(),
+                         [&](const std::string& Form) { return Direitos.Form(Form); });
+  if (Tem && !Provedor.ParamEmpresa.empty()) {
+    const TParam* Empresa = Params.FindParam(Provedor.ParamEmpresa);
+    Tem = Empresa && !Empresa->Value.EhNulo() && Direitos.Empresa(static_cast<int>(Empresa->Value.ComoInteiro()));
+  }
+  if (!Tem) {
+    RegistraLog("Credenciais recusadas ao usuário " + FUsuario + " em " + Provedor.Nome);
+    throw std::runtime_error(MensagemSegredosSemDireito);
+  }
 }

@@ -35,6 +35,11 @@ inline constexpr const char* MensagemSenhaFixaNaoConferida = "Senha de limpeza d
 inline constexpr const char* MensagemSenhaFixaAusente =
     "Senha de limpeza do movimento não configurada no servidor (kovra-dbadmin senha-limpeza).";
 
+// The refusal of the secrets in clear to a session without the right to
+// one of the provider's forms or to the company it names.
+inline constexpr const char* MensagemSegredosSemDireito =
+    "Acesso negado: o usuário não tem direito às credenciais desta empresa.";
+
 // The database's message without the lines that place an error in a
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
 std::string MensagemSemLocal(const std::string& Mensagem);
@@ -77,6 +82,9 @@ private:
   // session's system.
   // The maintainer's parameter of the provider takes the session's answer.
   void FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TParams& Params) const;
+  // Raises unless the session's user has the right to one of the forms of
+  // the secrets' provider and to the company its parameter names.
+  void ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, const TParams& Params) const;
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;

@@ -75,14 +75,6 @@ bool TemTabela(TKvDataBase& Banco, TKvTransaction& Transacao, const char* Tabela
   return Q.FieldByName("COUNT").ComoInteiro() > 0;
 }
 
-// The tables of users, rights and settings, which the generic providers only read.
-constexpr const char* TabelasSomenteLeitura[] = {
-    "USUARIOS", "USUARIOSPOREMPRESA", "USUARIOSPORGRUPO", "USUARIOSPORSISTEMA", "GRUPOS", "GRUPOSSISTEMA",
-    "SISTEMAS", "FORMS", "FORMSGRUPO", "FORMSUSUARIO", "COMPONENTES", "COMPONENTESGRUPO", "COMPONENTESUSUARIOS",
-    "ROTINAS", "ROTINASGRUPO", "ROTINASUSUARIO", "VERSAOBANCO", "CONFIGURACAOCOMPRAS", "CONFIGURACAOCOMUM",
-    "CONFIGURACAOCONTRATOS", "CONFIGURACAOECF", "CONFIGURACAOESTOQUE", "CONFIGURACAOFATURAMENTO",
-    "CONFIGURACAOFINANCEIRO", "CONFIGURACAOGERAL", "CONFIGURACAOLOJA", "CONFIGURACAOPCP", "CONFIGURACAOSPED",
-    "CONFIGURACAOVENDAS"};
 // Read by the login's procedure and written by the users' triggers alone.
 constexpr const char* TabelaSenhas = "SENHASUSUARIOS";
 constexpr const char* ProcedimentoSenha = "PROC_SENHAUSUARIO";
@@ -143,41 +135,83 @@ std::string Nome(const std::string& Identificador) {
   return R + "\"";
 }
 
+// Whether the database user may insert, change and delete in the table: the
+// generic providers' only where every modules' user may, a modules' user
+// where the table is not another's alone.
+bool Escreve(const std::string& Usuario, const std::string& Tabela) {
+  const TDonoTabela Dono = DonoDaTabela(Tabela);
+  if (Dono.Escrita == TEscritaTabela::Todos) return true;
+  return Dono.Escrita == TEscritaTabela::SoUm && Usuario == NomeUsuarioBanco(Dono.Usuario);
+}
+
+const char* const TipoPrivilegio[][2] = {{"I", "insert"}, {"U", "update"}, {"D", "delete"}};
+
+// The writes an earlier grant gave a server's user where it may not write.
+std::vector<std::string> EscritasARevogar(TKvDataBase& Banco, TKvTransaction& Transacao,
+                                          const std::vector<std::string>& Usuarios) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select distinct rdb$user, rdb$relation_name, rdb$privilege from rdb$user_privileges"
+               " where rdb$object_type = 0 and rdb$privilege in ('I', 'U', 'D')");
+  std::vector<std::string> R;
+  for (Q.Open(); !Q.Eof(); Q.Next()) {
+    const std::string Usuario = Utf8::Apara(Q.Valores()[0].ComoTexto());
+    const std::string Tabela = Utf8::Apara(Q.Valores()[1].ComoTexto());
+    const std::string Privilegio = Utf8::Apara(Q.Valores()[2].ComoTexto());
+    if (std::find(Usuarios.begin(), Usuarios.end(), Usuario) == Usuarios.end() || Escreve(Usuario, Tabela)) continue;
+    for (const auto& [Letra, Comando] : TipoPrivilegio)
+      if (Privilegio == Letra) R.push_back(std::string("revoke ") + Comando + " on " + Nome(Tabela) + " from " + Usuario);
+  }
+  return R;
+}
+
 // The statements that give the server's database users their rights, from
-// what the database holds: every table, procedure, function, generator and exception.
-// A right given again is no error, so an upgrade gives the new objects theirs.
+// what the database holds: every table, procedure, function, generator and
+// exception; and take back the writes an earlier version gave where they no
+// longer belong. A right given again is no error, so an upgrade gives the new
+// objects theirs.
 std::vector<std::string> ComandosDeDireitos(TKvDataBase& Banco) {
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
-  const std::string Modulos = UsuarioBancoModulos, Generico = UsuarioBancoGenerico;
-  std::vector<std::string> R;
+  std::vector<std::string> Modulos;
+  for (TUsuarioBanco U : UsuariosBancoModulos) Modulos.push_back(NomeUsuarioBanco(U));
+  const std::string Generico = UsuarioBancoGenerico;
+  std::vector<std::string> Todos = Modulos;
+  Todos.push_back(Generico);
+  std::vector<std::string> R = EscritasARevogar(Banco, Transacao, Todos);
   for (const std::string& Tabela :
        Nomes(Banco, Transacao, "select rdb$relation_name from rdb$relations where rdb$system_flag = 0")) {
     if (Tabela == TabelaSenhas) continue;
-    R.push_back("grant select, insert, update, delete on " + Nome(Tabela) + " to " + Modulos);
-    const bool SoLe = std::any_of(std::begin(TabelasSomenteLeitura), std::end(TabelasSomenteLeitura),
-                                  [&](const char* T) { return Tabela == T; });
+    for (const std::string& Usuario : Modulos)
+      R.push_back((Escreve(Usuario, Tabela) ? "grant select, insert, update, delete on " : "grant select on ") +
+                  Nome(Tabela) + " to " + Usuario);
+    const bool SoLe = DonoDaTabela(Tabela).Escrita != TEscritaTabela::Todos;
     R.push_back((SoLe ? "grant select on " : "grant select, insert, update, delete on ") + Nome(Tabela) + " to " +
                 Generico);
   }
   for (const std::string& Procedimento : Nomes(
            Banco, Transacao, "select rdb$procedure_name from rdb$procedures where coalesce(rdb$system_flag, 0) = 0")) {
-    R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Modulos);
-    if (Procedimento != ProcedimentoSenha)
-      R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Generico);
+    // The login's procedure runs on the common modules' connection alone.
+    if (Procedimento == ProcedimentoSenha) {
+      R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + UsuarioBancoModulos);
+      continue;
+    }
+    for (const std::string& Usuario : Todos)
+      R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Usuario);
   }
   for (const std::string& Funcao : Nomes(Banco, Transacao,
                                          "select rdb$function_name from rdb$functions"
                                          " where coalesce(rdb$system_flag, 0) = 0 and rdb$package_name is null"))
-    for (const std::string& Usuario : {Modulos, Generico})
+    for (const std::string& Usuario : Todos)
       R.push_back("grant execute on function " + Nome(Funcao) + " to " + Usuario);
   for (const std::string& Gerador :
        Nomes(Banco, Transacao, "select rdb$generator_name from rdb$generators where rdb$system_flag = 0"))
-    for (const std::string& Usuario : {Modulos, Generico})
+    for (const std::string& Usuario : Todos)
       R.push_back("grant usage on generator " + Nome(Gerador) + " to " + Usuario);
   for (const std::string& Excecao :
        Nomes(Banco, Transacao, "select rdb$exception_name from rdb$exceptions where rdb$system_flag = 0"))
-    for (const std::string& Usuario : {Modulos, Generico})
+    for (const std::string& Usuario : Todos)
       R.push_back("grant usage on exception " + Nome(Excecao) + " to " + Usuario);
   return R;
 }

@@ -20,6 +20,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "server/core/DefinicaoModulo.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -316,9 +317,10 @@ TEST_F(CadConfigKovraLoja, ContaPreDefinidaSoOServidorEOsModos) {
       {"MiEmailYahooCFe", "smtp.mail.yahoo.com", "S", "S"},
       {"MiEmailYandexEmpresarial", "smtp.yandex.com", "S", "S"},
   };
+  const std::string Guardada = Sessao.Valor("select ENVIOEMAILSENHA from CONFIGURACAOCOMUM");
   auto Form = Mostra();
   TKvClientDataSet& Comum = Form->cdsConfiguracaoComum;
-  EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), "Segredo-1");
+  EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), MascaraSegredo);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Item);
     ASSERT_TRUE(Driver::EscolheMenu(*Form, C.Item));
@@ -327,13 +329,14 @@ TEST_F(CadConfigKovraLoja, ContaPreDefinidaSoOServidorEOsModos) {
     EXPECT_EQ(Comum.FieldByName("ENVIOEMAILUSASSL").AsString(), C.SSL);
     EXPECT_EQ(Comum.FieldByName("ENVIOEMAILUSATLS").AsString(), C.TLS);
     EXPECT_EQ(Comum.FieldByName("ENVIOEMAILCONTA").AsString(), "loja@exemplo.com.br");
-    EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), "Segredo-1");
+    EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), MascaraSegredo);
   }
   Roteiro.Responde("Sim");
   Form->Close();
   EXPECT_EQ(Sessao.Valor("select ENVIOEMAILHOST || ':' || ENVIOEMAILPORTA || ENVIOEMAILUSASSL || ENVIOEMAILUSATLS"
                          " from CONFIGURACAOCOMUM"),
             "smtp.exemplo.com.br:465SN");
+  EXPECT_EQ(Sessao.Valor("select ENVIOEMAILSENHA from CONFIGURACAOCOMUM"), Guardada);
 }
 
 TEST_F(CadConfigKovraLoja, LogoEscolhidoNoDialogo) {
@@ -408,9 +411,9 @@ TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
   EXPECT_EQ(Sessao.Valor(Contagem), "1/1/1/1/1/1/1/1/1/1/1");
   EXPECT_EQ(Sessao.Valor("select PRAZOENTREGASAIDA || CASASDECIMAISVALORES from CONFIGURACAOLOJA where FK_EMPRESAS = 2"),
             "S3");
-  // Kept encrypted by the server, edited in clear.
+  // Kept encrypted by the server, shown again as its mask.
   EXPECT_NE(Sessao.Valor("select ENVIOEMAILSENHA from CONFIGURACAOCOMUM"), "Nova-Senha");
-  EXPECT_EQ(Mostra()->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), "Nova-Senha");
+  EXPECT_EQ(Mostra()->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), MascaraSegredo);
 }
 
 TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {

@@ -4,6 +4,7 @@
 // current date.
 extern const DefinicaoModulo DMDataFaturamento{
     .Classe = "TRDMDataFaturamento",
+    .UsuarioBanco = TUsuarioBanco::Configuracoes,
     .Transacoes = {{"trDataFaturamento"}},
     .Atualizacoes = {{.Nome = "updDataFaturamento", .Tabela = "CONFIGURACAOLOJA"}},
     .Queries = {{.Nome = "QDataFaturamento",

@@ -500,3 +500,35 @@ TEST(BancoTeste, CopiaDoModeloParaTestesQueMudamDados) {
   TBancoTeste Modelo(BancoModelo());
   EXPECT_EQ(Numero(Modelo.Banco, "select count(*) from ESTADOS"), 27);
 }
+
+// A write an earlier version granted where it no longer belongs is taken
+// back by the upgrade; the rights that belong stay.
+TEST(AdministraBanco, AtualizacaoTiraAsEscritasQueNaoPertencem) {
+  const std::string Arquivo = CopiaBancoModelo();
+  {
+    TBancoTeste T(Arquivo);
+    Executa(T.Banco, {"grant insert, update, delete on CONFIGURACAOLOJA to KOVRA_MODULOS",
+                      "grant update on USUARIOS to KOVRA_CONFIGURACOES"});
+  }
+  AtualizaBancoDados(Arquivo, NaoPergunta());
+  const struct {
+    const char* Usuario;
+    const char* Comando;
+    bool Pode;
+  } Casos[] = {
+      {UsuarioBancoModulos, "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (900, 1)", false},
+      {UsuarioBancoModulos, "delete from CONFIGURACAOLOJA", false},
+      {UsuarioBancoConfiguracoes, "update USUARIOS set SUPERVISORGERAL = 'S'", false},
+      {UsuarioBancoConfiguracoes, "update CONFIGURACAOLOJA set USACAIXA = 'S'", true},
+      {UsuarioBancoModulos, "update IMAGENS set DESCRICAO = 'x'", true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Usuario) + ": " + C.Comando);
+    TBancoTeste T(Arquivo);
+    T.Banco.SetParams({std::string("User_Name=") + C.Usuario});
+    if (C.Pode)
+      EXPECT_NO_THROW(Executa(T.Banco, {C.Comando}));
+    else
+      EXPECT_THROW(Executa(T.Banco, {C.Comando}), EKvErroBanco);
+  }
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/base/Texto.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
@@ -42,6 +43,22 @@ TEST(Modulos, CadaDefinicaoTemSuaPropriedade) {
     EXPECT_TRUE(Achou) << D->Classe;
   }
   EXPECT_EQ(PropriedadesModulos().size(), 222u);
+}
+
+// The tables a module's update statements write that one database user
+// alone writes are that module's user's: the grants and the definitions agree.
+void ConfereUsuarioDasTabelas(const DefinicaoModulo& Modulo, TUsuarioBanco Usuario) {
+  for (const DefinicaoAtualizacao& A : Modulo.Atualizacoes) {
+    const TDonoTabela Dono = DonoDaTabela(Utf8::Maiusculas(A.Tabela));
+    EXPECT_NE(Dono.Escrita, TEscritaTabela::Nenhum) << Modulo.Classe << " " << A.Tabela;
+    if (Dono.Escrita == TEscritaTabela::SoUm)
+      EXPECT_EQ(NomeUsuarioBanco(Dono.Usuario), std::string(NomeUsuarioBanco(Usuario))) << Modulo.Classe << " " << A.Tabela;
+  }
+  for (const DefinicaoModulo& D : Modulo.DataModules) ConfereUsuarioDasTabelas(D, Usuario);
+}
+
+TEST(Modulos, TabelasDeUmSoUsuarioSoNosSeusModulos) {
+  for (const DefinicaoModulo* D : CatalogoModulos().Definicoes()) ConfereUsuarioDasTabelas(*D, D->UsuarioBanco);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/os/Programa.h"
+#include "server/core/DefinicaoModulo.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
@@ -155,7 +156,12 @@ const struct {
      "01234567890123456789012345678901234567890"},
 };
 
-TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaro) {
+// The settings answer the mask; the secrets' providers, the clear value.
+const char* ProvedorEmClaro(const std::string& Provedor) {
+  return Provedor == "dspConfiguracaoCiomum" ? "dspSegredoEmailComum" : "dspSegredosFaturamento";
+}
+
+TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProvedor) {
   const std::string Log = PastaDoPrograma() + "credenciais.log";
   std::remove(Log.c_str());
   DefineArquivoLog(Log);
@@ -170,7 +176,8 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaro) {
     D->Post();
     EXPECT_EQ(Grava(*D), "");
 
-    EXPECT_EQ(Le(C.Provedor, Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), C.Senha);
+    EXPECT_EQ(Le(C.Provedor, Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), MascaraSegredo);
+    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), C.Senha);
     const std::string Guardado = Valor(std::string("select ") + C.Coluna + " from " + C.Tabela + Empresa);
     EXPECT_EQ(Guardado.find(C.Senha), std::string::npos);
     EXPECT_EQ(Guardado.rfind("AES1:", 0), 0u) << Guardado;
@@ -179,7 +186,7 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaro) {
     // The stored-value cipher's form of older databases reads in clear too.
     Executa(Banco.Banco, {std::string("update ") + C.Tabela + " set " + C.Coluna + " = '" +
                           CriptografaTexto("Antiga-1", ConjuntoChavesSenhas) + "'" + Empresa});
-    EXPECT_EQ(Le(C.Provedor, Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), "Antiga-1");
+    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), "Antiga-1");
 
     // The generic providers answer the column blank, whatever the text.
     TKvSharedConnection Lib;
