@@ -12,16 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Delta.h"
 #include "platform/data/Valor.h"
 
 class TKvDataSet;
+class TKvTransaction;
 class TParams;
 
 // poAllowCommandText: the client may replace the query's SQL text (only the
 // generic providers allow it). The text is then refused before it runs when
 // it is not a select, insert, update, delete or execute procedure, or when
-// it writes to a system table (RDB$, MON$, SEC$).
+// it writes to a system table (RDB$, MON$, SEC$); a delta is refused when
+// the table the text reads, where its rows would be written, is one.
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
 
 inline constexpr const char* MensagemComandoNaoPermitido =
@@ -51,8 +54,11 @@ public:
   // An encoded data packet of at most Count rows (-1 all). A first read
   // (Continuacao false) gives the client's parameters (when there are any)
   // and command text to the dataset and opens it; the next reads go on where
-  // the last one stopped. The dataset closes when its last row was read.
-  std::string GetRecords(int Count, bool Continuacao, const std::string& CommandText, const TParams& Params);
+  // the last one stopped. The dataset closes when its last row was read. A
+  // row that would take the packet past Limite bytes stops the read
+  // (EDatabaseError MensagemPacoteGrande).
+  std::string GetRecords(int Count, bool Continuacao, const std::string& CommandText, const TParams& Params,
+                         size_t Limite = TamanhoMaximoPacote);
   // Applies an encoded delta in the dataset's transaction, starting it when
   // it is not active (and then committing it, or rolling it back when more
   // than MaxErrors rows failed); answers the rows refused.
@@ -62,6 +68,9 @@ public:
   // The data-request protocol: integers 0, 5, 1, 4, 2, 3 and the text
   // "orPegaSqlDetail;" followed by a query's name; anything else answers null.
   TValor DataRequest(const TValor& Dado);
+
+  // The transaction the data requests 1 to 4 act on; nullptr when there is none.
+  TKvTransaction* Transacao() const;
 
   std::string PegaSqlDataSet() const;
   std::string PegaPlano() const;
