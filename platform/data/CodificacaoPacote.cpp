@@ -153,6 +153,26 @@ private:
   std::string_view& FOrigem;
 };
 
+// What a delta may still take of memory as it is read; each allocation is
+// charged before it is made. A packet is read without one (Ilimitado).
+class TOrcamento {
+public:
+  explicit TOrcamento(size_t Bytes) : FRestante(Bytes) {}
+  static TOrcamento Ilimitado() { return TOrcamento(std::numeric_limits<size_t>::max()); }
+  void Gasta(size_t Quantidade, size_t Tamanho) {
+    if (Tamanho != 0 && Quantidade > FRestante / Tamanho) Invalido();
+    FRestante -= Quantidade * Tamanho;
+  }
+
+private:
+  size_t FRestante;
+};
+
+// A delta takes at most this many times its bytes once read, past a floor
+// that small deltas never reach (a value of one byte takes 48 once read).
+constexpr size_t FatorMemoriaDelta = 16;
+constexpr size_t MemoriaMinimaDelta = size_t{16} << 20;
+
 void EscreveDefs(TEscrita& E, const TFieldDefs& Defs) {
   E.Natural(Defs.size());
   for (const TFieldDef& D : Defs) {
@@ -174,9 +194,11 @@ void EscreveDefs(TEscrita& E, const TFieldDefs& Defs) {
 // size, the precision and the attributes.
 constexpr size_t MinimoDef = 5;
 
-TFieldDefs LeDefs(TLeitura& L, int Nivel) {
+TFieldDefs LeDefs(TLeitura& L, int Nivel, TOrcamento& Orcamento) {
   if (Nivel > ProfundidadeMaximaPacote) Invalido();
-  TFieldDefs Defs(L.Quantidade(MinimoDef));
+  const size_t N = L.Quantidade(MinimoDef);
+  Orcamento.Gasta(N, sizeof(TFieldDef));
+  TFieldDefs Defs(N);
   for (TFieldDef& D : Defs) {
     D.Name = L.Texto();
     const uint8_t Tipo = L.Byte();
@@ -188,9 +210,11 @@ TFieldDefs LeDefs(TLeitura& L, int Nivel) {
     D.Required = Atributos & BitRequired;
     D.ReadOnly = Atributos & BitReadOnly;
     if (D.DataType != TFieldType::ftDataSet) continue;
-    D.ChildDefs = LeDefs(L, Nivel + 1);
+    D.ChildDefs = LeDefs(L, Nivel + 1, Orcamento);
     for (auto* Nomes : {&D.CamposMestre, &D.CamposDetalhe}) {
-      Nomes->resize(L.Quantidade());
+      const size_t Ligacoes = L.Quantidade();
+      Orcamento.Gasta(Ligacoes, sizeof(std::string));
+      Nomes->resize(Ligacoes);
       for (std::string& N : *Nomes) N = L.Texto();
     }
   }
@@ -210,7 +234,9 @@ void EscreveValores(std::string& Destino, const TFieldDefs& Defs, const std::vec
     if (!Aninhado(Defs[I])) EscreveValor(Destino, Valores[I]);
 }
 
-std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs) {
+// A text's own bytes are not charged: they are never more than the bytes read.
+std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs, TOrcamento& Orcamento) {
+  Orcamento.Gasta(Defs.size(), sizeof(TValor));
   std::vector<TValor> Valores(Defs.size());
   for (size_t I = 0; I < Defs.size(); ++I)
     if (!Aninhado(Defs[I])) Valores[I] = LeValor(Origem);
@@ -230,10 +256,11 @@ void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs,
 
 template <typename TLinha, typename TLeLinhas>
 std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFieldDefs& Defs,
-                                             TLeLinhas LeLinhas) {
+                                             TOrcamento& Orcamento, TLeLinhas LeLinhas) {
+  Orcamento.Gasta(QuantosAninhados(Defs), sizeof(std::vector<TLinha>));
   std::vector<std::vector<TLinha>> Aninhados;
   for (const TFieldDef& D : Defs)
-    if (Aninhado(D)) Aninhados.push_back(LeLinhas(Origem, D.ChildDefs));
+    if (Aninhado(D)) Aninhados.push_back(LeLinhas(Origem, D.ChildDefs, Orcamento));
   return Aninhados;
 }
 
@@ -250,11 +277,13 @@ void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vect
 }
 
 // Each column of a row takes a byte at least: its value, or the count of its nested rows.
-std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs) {
-  std::vector<TLinhaPacote> Linhas(TLeitura(Origem).Quantidade(Defs.size()));
+std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs, TOrcamento& Orcamento) {
+  const size_t N = TLeitura(Origem).Quantidade(Defs.size());
+  Orcamento.Gasta(N, sizeof(TLinhaPacote));
+  std::vector<TLinhaPacote> Linhas(N);
   for (TLinhaPacote& Linha : Linhas) {
-    Linha.Valores = LeValores(Origem, Defs);
-    Linha.Aninhados = LeAninhados<TLinhaPacote>(Origem, Defs, LeLinhas);
+    Linha.Valores = LeValores(Origem, Defs, Orcamento);
+    Linha.Aninhados = LeAninhados<TLinhaPacote>(Origem, Defs, Orcamento, LeLinhas);
   }
   return Linhas;
 }
@@ -277,17 +306,20 @@ void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs,
 }
 
 // A delta row takes its id, its status and a value per non-nested column at least.
-std::vector<TLinhaDelta> LeLinhasDelta(std::string_view& Origem, const TFieldDefs& Defs) {
+std::vector<TLinhaDelta> LeLinhasDelta(std::string_view& Origem, const TFieldDefs& Defs, TOrcamento& Orcamento) {
   TLeitura L(Origem);
-  std::vector<TLinhaDelta> Linhas(L.Quantidade(2 + Defs.size() - QuantosAninhados(Defs)));
+  const size_t N = L.Quantidade(2 + Defs.size() - QuantosAninhados(Defs));
+  Orcamento.Gasta(N, sizeof(TLinhaDelta));
+  std::vector<TLinhaDelta> Linhas(N);
   for (TLinhaDelta& Linha : Linhas) {
     Linha.Id = static_cast<int>(L.Natural(INT32_MAX));
     const uint8_t Status = L.Byte();
     if (Status > static_cast<uint8_t>(TUpdateStatus::usDeleted)) Invalido();
     Linha.Status = static_cast<TUpdateStatus>(Status);
-    if (TemOriginais(Linha.Status)) Linha.Originais = LeValores(Origem, Defs);
-    if (TemNovos(Linha.Status)) Linha.Novos = LeValores(Origem, Defs);
-    if (TemDetalhes(Linha.Status)) Linha.Aninhados = LeAninhados<TLinhaDelta>(Origem, Defs, LeLinhasDelta);
+    if (TemOriginais(Linha.Status)) Linha.Originais = LeValores(Origem, Defs, Orcamento);
+    if (TemNovos(Linha.Status)) Linha.Novos = LeValores(Origem, Defs, Orcamento);
+    if (TemDetalhes(Linha.Status))
+      Linha.Aninhados = LeAninhados<TLinhaDelta>(Origem, Defs, Orcamento, LeLinhasDelta);
   }
   return Linhas;
 }
@@ -304,14 +336,14 @@ std::string Cabecalho(uint8_t Tipo, uint8_t Bits, const TFieldDefs& Campos) {
 }
 
 // Answers the header's flags.
-uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo, TFieldDefs& Campos) {
+uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo, TFieldDefs& Campos, TOrcamento& Orcamento) {
   if (Origem.substr(0, sizeof Assinatura) != std::string_view(Assinatura, sizeof Assinatura)) Invalido();
   Origem.remove_prefix(sizeof Assinatura);
   TLeitura L(Origem);
   if (L.Byte() != Versao) throw EDatabaseError("Versão de pacote de dados desconhecida.");
   if (L.Byte() != Tipo) Invalido();
   const uint8_t Bits = L.Byte();
-  Campos = LeDefs(L, 1);
+  Campos = LeDefs(L, 1, Orcamento);
   return Bits;
 }
 
@@ -485,6 +517,12 @@ void EscreveValor(std::string& Destino, const TValor& Valor) {
   }
 }
 
+void EscreveInicioBytes(std::string& Destino, size_t Tamanho) {
+  TEscrita E(Destino);
+  E.Byte(eBytes);
+  E.Natural(Tamanho);
+}
+
 TValor LeValor(std::string_view& Origem) {
   TLeitura L(Origem);
   switch (L.Byte()) {
@@ -518,35 +556,58 @@ std::string CodificaPacote(const TPacoteDados& Pacote) {
   return Bytes;
 }
 
-void TEscritaPacote::Adiciona(const TLinhaPacote& Linha) {
-  EscreveLinha(FLinhas, FCampos, Linha);
+// The count of rows goes in a room of fixed size, its groups past the value
+// zero, so that the rows need not move once counted.
+constexpr size_t BytesNatural(uint64_t V) {
+  size_t N = 1;
+  for (; V >= 0x80; V >>= 7) ++N;
+  return N;
+}
+
+constexpr size_t PosicaoBits = sizeof Assinatura + 2;
+
+TEscritaPacote::TEscritaPacote(const TFieldDefs& Campos, size_t Limite)
+    : FCampos(Campos), FLimite(Limite), FBytes(Cabecalho(TipoPacote, 0, Campos)), FPosicaoQuantidade(FBytes.size()) {
+  if (FPosicaoQuantidade + BytesNatural(FLimite) > FLimite) throw EDatabaseError(MensagemPacoteGrande);
+  // Memory reserved and not written is not taken: the packet grows up to its limit without moving.
+  FBytes.reserve(FLimite);
+  FBytes.append(BytesNatural(FLimite), '\0');
+}
+
+// Each row is written apart first, so that one past the limit never makes the packet grow.
+void TEscritaPacote::Acrescenta() {
+  if (FLinha.size() > FLimite - FBytes.size() || FQuantidade == FLimite) throw EDatabaseError(MensagemPacoteGrande);
+  FBytes.append(FLinha);
   ++FQuantidade;
+}
+
+void TEscritaPacote::Adiciona(const TLinhaPacote& Linha) {
+  FLinha.clear();
+  EscreveLinha(FLinha, FCampos, Linha);
+  Acrescenta();
 }
 
 void TEscritaPacote::Adiciona(const std::vector<TValor>& Valores) {
-  EscreveValores(FLinhas, FCampos, Valores);
-  ++FQuantidade;
+  FLinha.clear();
+  EscreveValores(FLinha, FCampos, Valores);
+  Acrescenta();
 }
 
 std::string TEscritaPacote::Termina(bool Fim) {
-  std::string Bytes = Cabecalho(TipoPacote, Fim ? BitFim : 0, FCampos);
-  TEscrita(Bytes).Natural(FQuantidade);
-  Bytes.reserve(Bytes.size() + FLinhas.size());
-  Bytes.append(FLinhas);
-  return Bytes;
-}
-
-std::string TEscritaPacote::TerminaNoLugar(bool Fim) {
-  std::string Inicio = Cabecalho(TipoPacote, Fim ? BitFim : 0, FCampos);
-  TEscrita(Inicio).Natural(FQuantidade);
-  FLinhas.insert(0, Inicio);
-  return std::move(FLinhas);
+  FBytes[PosicaoBits] = static_cast<char>(Fim ? BitFim : 0);
+  // The count is below the limit, so it fits the room of the limit.
+  const size_t Largura = BytesNatural(FLimite);
+  uint64_t V = FQuantidade;
+  for (size_t I = 0; I < Largura; ++I, V >>= 7)
+    FBytes[FPosicaoQuantidade + I] = static_cast<char>((V & 0x7F) | (I + 1 < Largura ? 0x80 : 0));
+  return std::move(FBytes);
 }
 
 TPacoteDados DecodificaPacote(std::string_view Bytes) {
   TPacoteDados Pacote;
-  Pacote.Fim = LeCabecalho(Bytes, TipoPacote, Pacote.Campos) & BitFim;
-  Pacote.Linhas = LeLinhas(Bytes, Pacote.Campos);
+  TOrcamento Orcamento = TOrcamento::Ilimitado();
+  Pacote.Fim = LeCabecalho(Bytes, TipoPacote, Pacote.Campos, Orcamento) & BitFim;
+  Pacote.Linhas = LeLinhas(Bytes, Pacote.Campos, Orcamento);
   VerificaFim(Bytes);
   return Pacote;
 }
@@ -557,10 +618,13 @@ std::string CodificaDelta(const TDelta& Delta) {
   return Bytes;
 }
 
+size_t MemoriaDelta(size_t Bytes) { return MemoriaMinimaDelta + FatorMemoriaDelta * Bytes; }
+
 TDelta DecodificaDelta(std::string_view Bytes) {
   TDelta Delta;
-  LeCabecalho(Bytes, TipoDelta, Delta.Campos);
-  Delta.Linhas = LeLinhasDelta(Bytes, Delta.Campos);
+  TOrcamento Orcamento(MemoriaDelta(Bytes.size()));
+  LeCabecalho(Bytes, TipoDelta, Delta.Campos, Orcamento);
+  Delta.Linhas = LeLinhasDelta(Bytes, Delta.Campos, Orcamento);
   VerificaFim(Bytes);
   return Delta;
 }
@@ -571,7 +635,8 @@ TPacoteLote DecodificaLote(std::string Bytes) {
   TLote& Lote = *Pacote.Lote;
   Lote.Bytes = std::move(Bytes);
   std::string_view Origem = Lote.Bytes;
-  Pacote.Fim = LeCabecalho(Origem, TipoPacote, Pacote.Campos) & BitFim;
+  TOrcamento Orcamento = TOrcamento::Ilimitado();
+  Pacote.Fim = LeCabecalho(Origem, TipoPacote, Pacote.Campos, Orcamento) & BitFim;
   std::vector<uint32_t> Linhas;
   std::vector<TLigacao> Ligacoes;
   LeLinhasLote(Origem, Pacote.Campos, Lote, Linhas, Ligacoes);

@@ -48,6 +48,10 @@ bool CitaMonitoramento(std::string_view Sql) {
   return false;
 }
 
+void ValidaTabelaCliente(const std::string& Tabela) {
+  if (TabelaDoSistema(Tabela)) throw EKvErroBanco(MensagemTabelaDoSistema);
+}
+
 // The client's text runs only as the kinds of statement the client's own
 // routines send, as the engine reports the kind at prepare, and never writes
 // to the system tables.
@@ -73,7 +77,7 @@ void ValidaComandoCliente(TKvDataSet& D) {
   } else if (Primeiro != "SELECT" && Primeiro != "WITH") {
     throw EKvErroBanco(MensagemComandoNaoPermitido);
   }
-  if (TabelaDoSistema(Alvo)) throw EKvErroBanco(MensagemTabelaDoSistema);
+  ValidaTabelaCliente(Alvo);
   if (CitaMonitoramento(Q->SQLText())) throw EKvErroBanco(MensagemMonitoramento);
   const TKvTipoComando Tipo = D.TipoComando();
   // "update or insert" is an insert to the engine.
@@ -133,16 +137,6 @@ void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQ
   }
 }
 
-// Room for a packet's rows, kept by each thread for its next packet (up to
-// a limit): big reads then ask the system for their memory once, not on
-// every read. Past the limit the room becomes the packet itself.
-constexpr size_t LimiteLinhasGuardadas = 64u << 20;
-
-std::string& LinhasDaThread() {
-  thread_local std::string Linhas;
-  return Linhas;
-}
-
 void FechaDetalhes(TKvDataSet& D) {
   for (TKvCustomQuery* Detalhe : D.Detalhes()) {
     FechaDetalhes(*Detalhe);
@@ -177,7 +171,7 @@ void TKvDataSetProvider::FechaLeitura() {
 }
 
 std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,
-                                           const TParams& Params) {
+                                           const TParams& Params, size_t Limite) {
   TKvDataSet& D = DataSetObrigatorio();
   try {
     if (!Continuacao) {
@@ -187,8 +181,7 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
       FLendo = true;
     }
     const TFieldDefs Campos = Definicoes(D);
-    std::string& Linhas = LinhasDaThread();
-    TEscritaPacote Escrita(Campos, Linhas);
+    TEscritaPacote Escrita(Campos, Limite);
     if (FLendo) {
       const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
       // Without details or a hook to see them, the dataset's values are written as they are.
@@ -206,7 +199,6 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
     }
     const bool Fim = !FLendo || D.Eof();
     if (Fim) FechaLeitura();
-    if (Linhas.capacity() > LimiteLinhasGuardadas) return Escrita.TerminaNoLugar(Fim);
     return Escrita.Termina(Fim);
   } catch (...) {
     FechaLeitura();
@@ -216,6 +208,9 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
 
 std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
   TKvDataSet& D = DataSetObrigatorio();
+  // The platform writes the client's rows into the table its text reads.
+  if (Options & poAllowCommandText)
+    if (const auto* Q = dynamic_cast<const TKvCustomQuery*>(&D)) ValidaTabelaCliente(TabelaDoSql(Q->TextoAnalisado()));
   TDelta Alteracoes = DecodificaDelta(Delta);
   if (AoAplicar) AoAplicar(Alteracoes);
   return AplicaDelta(D, Alteracoes, MaxErrors);
@@ -253,9 +248,14 @@ TValor TKvDataSetProvider::DataRequest(const TValor& Dado) {
   return TValor();
 }
 
+TKvTransaction* TKvDataSetProvider::Transacao() const {
+  auto* Q = dynamic_cast<TKvQuery*>(FDataSet);
+  return Q ? Q->TransacaoEmUso() : nullptr;
+}
+
 void TKvDataSetProvider::ExecutaComandoTransacao(int Pedido) {
   auto* Q = dynamic_cast<TKvQuery*>(FDataSet);
-  TKvTransaction* T = Q ? Q->TransacaoEmUso() : nullptr;
+  TKvTransaction* T = Transacao();
   if (!T) return;
   switch (Pedido) {
     case 1:

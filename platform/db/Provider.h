@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Delta.h"
 #include "platform/data/Valor.h"
 
 class TKvDataSet;
+class TKvTransaction;
 class TParams;
 
 // poAllowCommandText: the client may replace the query's SQL text (only the
@@ -23,7 +25,9 @@ class TParams;
 // it is not a select, insert, update, delete or execute procedure, or when
 // it writes to a system table (RDB$, MON$, SEC$), or names a monitoring
 // table (MON$): the engine shows every attachment of one database user
-// there, and the generic providers of every session share theirs.
+// there, and the generic providers of every session share theirs. A delta
+// is refused when the table the text reads, where its rows would be
+// written, is a system table.
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
 
 inline constexpr const char* MensagemComandoNaoPermitido =
@@ -55,8 +59,11 @@ public:
   // An encoded data packet of at most Count rows (-1 all). A first read
   // (Continuacao false) gives the client's parameters (when there are any)
   // and command text to the dataset and opens it; the next reads go on where
-  // the last one stopped. The dataset closes when its last row was read.
-  std::string GetRecords(int Count, bool Continuacao, const std::string& CommandText, const TParams& Params);
+  // the last one stopped. The dataset closes when its last row was read. A
+  // row that would take the packet past Limite bytes stops the read
+  // (EDatabaseError MensagemPacoteGrande).
+  std::string GetRecords(int Count, bool Continuacao, const std::string& CommandText, const TParams& Params,
+                         size_t Limite = TamanhoMaximoPacote);
   // Applies an encoded delta in the dataset's transaction, starting it when
   // it is not active (and then committing it, or rolling it back when more
   // than MaxErrors rows failed); answers the rows refused.
@@ -66,6 +73,9 @@ public:
   // The data-request protocol: integers 0, 5, 1, 4, 2, 3 and the text
   // "orPegaSqlDetail;" followed by a query's name; anything else answers null.
   TValor DataRequest(const TValor& Dado);
+
+  // The transaction the data requests 1 to 4 act on; nullptr when there is none.
+  TKvTransaction* Transacao() const;
 
   std::string PegaSqlDataSet() const;
   std::string PegaPlano() const;

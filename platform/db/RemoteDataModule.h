@@ -14,6 +14,11 @@
 #include "platform/db/Provider.h"
 
 class TKvQuery;
+class TKvTransaction;
+
+// The answer to what would go on in a transaction rolled back because its session idled.
+inline constexpr const char* MensagemTransacaoDesfeita =
+    "A transação foi desfeita por ficar sem uso; as alterações não foram gravadas. Repita a operação.";
 
 class TRemoteDataModule : public IAppServer {
 public:
@@ -39,6 +44,16 @@ public:
   // EKvErroBanco "Provider not exported: <name>" when there is none.
   TKvDataSetProvider& ProviderByName(std::string_view Nome) const;
 
+  // The most bytes of a data packet its providers answer.
+  size_t LimitePacote = TamanhoMaximoPacote;
+  // Whether a transaction that a data request 1 began is still open.
+  bool TemTransacaoPedida() const;
+  // Rolls back the transactions that data requests 1 began and left open.
+  // Until the client begins (1) or rolls back (3) again, what would go on
+  // in one of them (an apply, an execute, a commit) raises
+  // MensagemTransacaoDesfeita, so that no part of a save is kept alone.
+  void DesfazTransacoesPedidas();
+
   std::string AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
                             const std::string& CommandText, const TParams& Params) override;
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
@@ -48,7 +63,10 @@ public:
 
 private:
   void Registra(TKvDataSet& DataSet);
+  void ConfereNaoDesfeita(const TKvDataSetProvider& Provedor) const;
 
+  std::vector<TKvTransaction*> FPedidas;    // begun by a data request 1
+  std::vector<TKvTransaction*> FDesfeitas;  // rolled back while the session idled
   std::vector<std::unique_ptr<void, void (*)(void*)>> FComponentes;
   std::vector<TKvQuery*> FQueries;
   std::vector<TKvDataSetProvider*> FProvedores;

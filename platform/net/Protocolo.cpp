@@ -24,15 +24,31 @@ bool TipoConhecido(uint8_t Tipo) {
   return false;
 }
 
+uint64_t TamanhoCorpo(const TQuadroSaida& Q) { return Q.Inicio.size() - 4 + Q.Fim.size(); }
+
+TQuadroSaida QuadroEmPartes(const TMensagem& Mensagem) {
+  TQuadroSaida Q;
+  Q.Inicio.assign(4, '\0');
+  Q.Inicio += static_cast<char>(Mensagem.Tipo);
+  const std::vector<TValor>& Valores = Mensagem.Valores;
+  const bool BytesNoFim = !Valores.empty() && Valores.back().Tipo() == TTipoValor::Bytes;
+  for (size_t I = 0; I + BytesNoFim < Valores.size(); ++I) EscreveValor(Q.Inicio, Valores[I]);
+  if (BytesNoFim) {
+    Q.Fim = Valores.back().ComoTexto();
+    EscreveInicioBytes(Q.Inicio, Q.Fim.size());
+  }
+  const uint64_t Tamanho = TamanhoCorpo(Q);
+  if (Tamanho > UINT32_MAX) throw EProtocolo("mensagem grande demais para um quadro");
+  for (int I = 0; I < 4; ++I) Q.Inicio[I] = static_cast<char>((Tamanho >> (8 * I)) & 0xFF);
+  return Q;
+}
+
 }  // namespace
 
 std::string CodificaMensagem(const TMensagem& Mensagem) {
-  std::string Quadro(4, '\0');
-  Quadro += static_cast<char>(Mensagem.Tipo);
-  for (const TValor& V : Mensagem.Valores) EscreveValor(Quadro, V);
-  const uint32_t Tamanho = static_cast<uint32_t>(Quadro.size() - 4);
-  for (int I = 0; I < 4; ++I) Quadro[I] = static_cast<char>((Tamanho >> (8 * I)) & 0xFF);
-  return Quadro;
+  TQuadroSaida Q = QuadroEmPartes(Mensagem);
+  Q.Inicio.append(Q.Fim);
+  return std::move(Q.Inicio);
 }
 
 TMensagem DecodificaMensagem(std::string_view Corpo) {
@@ -53,15 +69,15 @@ TMensagem DecodificaMensagem(std::string_view Corpo) {
   return M;
 }
 
-std::string CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro) {
+TQuadroSaida CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro) {
   if (Resposta.Valores.size() <= MaximoValoresMensagem) {
-    std::string Quadro = CodificaMensagem(Resposta);
-    if (Quadro.size() - 4 <= LimiteQuadro) return Quadro;
-    RegistraLog("Resposta de " + std::to_string(Quadro.size() - 4) + " bytes acima do limite do cliente");
+    TQuadroSaida Q = QuadroEmPartes(Resposta);
+    if (TamanhoCorpo(Q) <= LimiteQuadro) return Q;
+    RegistraLog("Resposta de " + std::to_string(TamanhoCorpo(Q)) + " bytes acima do limite do cliente");
   } else {
     RegistraLog("Resposta de " + std::to_string(Resposta.Valores.size()) + " valores acima do limite do cliente");
   }
-  return CodificaMensagem({TTipoMensagem::Erro, {TValor::Texto(MensagemRespostaGrande), TValor::Inteiro32(0)}});
+  return QuadroEmPartes({TTipoMensagem::Erro, {TValor::Texto(MensagemRespostaGrande), TValor::Inteiro32(0)}});
 }
 
 void AdicionaParams(std::vector<TValor>& Valores, const TParams& Params) {

@@ -59,11 +59,22 @@ private:
 
 // The frame of a message: 4 bytes of length (little-endian), then the body.
 std::string CodificaMensagem(const TMensagem& Mensagem);
+
+// A frame as it goes to the socket: its first bytes, then the bytes of the
+// byte value that ends the message (a data packet), sent from where the
+// message keeps them instead of copied after the others.
+struct TQuadroSaida {
+  std::string Inicio;
+  std::string_view Fim;
+};
 // The message of a frame's body; raises EProtocolo on bytes that are not one.
 TMensagem DecodificaMensagem(std::string_view Corpo);
 // The frame of an answer; an error answer in its place when the answer would
 // pass the client's limits (LimiteQuadro bytes, MaximoValoresMensagem values).
-std::string CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro);
+TQuadroSaida CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro);
+// The bytes of an answer's frame body besides its data packet: the kind, the
+// value's tag and its length; a packet within the limit less these fits.
+inline constexpr uint32_t FolgaRespostaPacote = 16;
 
 // The error answered for an answer too large for the client.
 inline constexpr const char* MensagemRespostaGrande =

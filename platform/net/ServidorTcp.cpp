@@ -141,16 +141,26 @@ void TServidorTcp::Admite(TSoquete Soquete, const std::string& Endereco) {
   }
 }
 
-bool TServidorTcp::AguardaPedido(TConexao& Conexao, const ISessaoProtocolo& Sessao) const {
+bool TServidorTcp::AguardaPedido(TConexao& Conexao, ISessaoProtocolo& Sessao) const {
   const std::chrono::seconds Ocioso = Sessao.Autenticada() ? FLimites.OciosoAposLogin : FLimites.OciosoAntesLogin;
   // Bytes already deciphered wait in the TLS session, not in the socket.
   if (Conexao.Soquete.TemPendentes()) return true;
+  const auto Fim = std::chrono::steady_clock::now() + Ocioso;
   pollfd Espera{Conexao.Soquete.Descritor(), POLLIN, 0};
   for (;;) {
-    const int N = ::poll(&Espera, 1, static_cast<int>(std::chrono::milliseconds(Ocioso).count()));
+    const auto Falta = std::chrono::ceil<std::chrono::milliseconds>(Fim - std::chrono::steady_clock::now());
+    const std::optional<std::chrono::seconds> AteOciosa = Sessao.TempoAteOciosa();
+    const bool Curta = AteOciosa && *AteOciosa < Falta;
+    const auto Tempo = Curta ? std::chrono::milliseconds(*AteOciosa) : std::max(Falta, std::chrono::milliseconds(0));
+    const int N = ::poll(&Espera, 1, static_cast<int>(Tempo.count()));
     if (N > 0) return true;
     if (N < 0 && errno == EINTR) continue;
-    if (N == 0) RegistraLog("Conexão de " + Conexao.Endereco + " encerrada por inatividade");
+    if (N < 0) return false;
+    if (Curta) {
+      Sessao.Ociosa();
+      continue;
+    }
+    RegistraLog("Conexão de " + Conexao.Endereco + " encerrada por inatividade");
     return false;
   }
 }
@@ -160,11 +170,14 @@ void TServidorTcp::Serve(TConexao& Conexao) {
     AceitaTls(Conexao.Soquete, *FTls);
     const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica(Conexao.Endereco);
     while (AguardaPedido(Conexao, *Sessao)) {
+      const TTempoQuadro Tempo{FLimites.TempoQuadro, std::chrono::steady_clock::now() + FLimites.TempoQuadroTotal};
       const std::optional<std::string> Corpo =
-          Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin);
+          Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin, Tempo);
       if (!Corpo) break;
-      const TMensagem Pedido = DecodificaMensagem(*Corpo);
-      Conexao.Soquete.Escreve(CodificaResposta(Sessao->Atende(Pedido), FQuadros.Resposta));
+      const TMensagem Resposta = Sessao->Atende(DecodificaMensagem(*Corpo));
+      const TQuadroSaida Quadro = CodificaResposta(Resposta, FQuadros.Resposta);
+      Conexao.Soquete.Escreve(Quadro.Inicio);
+      Conexao.Soquete.Escreve(Quadro.Fim);
     }
   } catch (const EProtocolo& E) {
     RegistraLog(std::string("Conexão encerrada: ") + E.what());

@@ -4,7 +4,8 @@
 // answered in order. A frame that breaks the protocol or its limits closes
 // that connection alone, with its reason in the log.
 // Connections are capped, in all and per client address; an idle
-// connection and a frame that stops arriving are closed after their time.
+// connection, a frame that stops arriving and one that does not arrive whole
+// in its time are closed.
 // A connection that cannot be served (no thread, no descriptor) is refused
 // and logged; the server goes on accepting.
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,6 +32,11 @@ public:
   // Whether the session has logged in: its requests are held to the small
   // limit of a login before, and its idle time is the longer one after.
   virtual bool Autenticada() const { return false; }
+  // How long the session may wait for its next request before it lets go of
+  // what it holds (Ociosa); none when it holds nothing.
+  virtual std::optional<std::chrono::seconds> TempoAteOciosa() const { return std::nullopt; }
+  // Called once the wait for the next request has passed TempoAteOciosa.
+  virtual void Ociosa() {}
 };
 
 // The longest frame bodies a server reads and writes.
@@ -47,6 +54,8 @@ struct TLimitesConexoes {
   int MaximoPorEndereco = 50;
   // The longest wait for each part of a frame already begun.
   std::chrono::seconds TempoQuadro{30};
+  // The longest time a whole frame takes to arrive, from its first byte.
+  std::chrono::seconds TempoQuadroTotal{120};
   // The longest wait for a request, before and after the login.
   std::chrono::seconds OciosoAntesLogin{30};
   std::chrono::seconds OciosoAposLogin{7200};
@@ -86,8 +95,9 @@ private:
   std::string MotivoRecusa(const std::string& Endereco) const;
   void Admite(TSoquete Soquete, const std::string& Endereco);
   void Serve(TConexao& Conexao);
-  // Waits for the next request; false when the connection was idle too long or closed.
-  bool AguardaPedido(TConexao& Conexao, const ISessaoProtocolo& Sessao) const;
+  // Waits for the next request, telling the session when it is idle; false
+  // when the connection was idle too long or closed.
+  bool AguardaPedido(TConexao& Conexao, ISessaoProtocolo& Sessao) const;
   // Joins the threads of the connections ended; answers how many.
   int RecolheTerminadas();
 

@@ -1,9 +1,11 @@
 #include "platform/net/Soquete.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,22 +51,72 @@ void TSoquete::Interrompe() {
 
 namespace {
 
-// Reads exactly Tamanho bytes; answers the count read before the other side closed.
-size_t LeTudo(TSoquete& Soquete, char* Destino, size_t Tamanho) {
+// The socket does not block while it lives, so that a wait is bounded by poll alone.
+class TSemBloqueio {
+public:
+  explicit TSemBloqueio(int Descritor) : FDescritor(Descritor), FModo(::fcntl(Descritor, F_GETFL)) {
+    ::fcntl(FDescritor, F_SETFL, FModo | O_NONBLOCK);
+  }
+  ~TSemBloqueio() { ::fcntl(FDescritor, F_SETFL, FModo); }
+  TSemBloqueio(const TSemBloqueio&) = delete;
+  TSemBloqueio& operator=(const TSemBloqueio&) = delete;
+
+private:
+  int FDescritor;
+  int FModo;
+};
+
+// Waits until the socket is ready for the event; raises EProtocolo when the
+// part or the whole frame is late.
+void AguardaNoTempo(int Descritor, short Evento, const TTempoQuadro& Tempo) {
+  const auto Falta =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Tempo.Prazo - std::chrono::steady_clock::now());
+  if (Falta <= std::chrono::milliseconds::zero()) throw EProtocolo("quadro não chegou inteiro no seu prazo");
+  const std::chrono::milliseconds Espera = std::min(Falta, Tempo.Parte);
+  pollfd Pronto{Descritor, Evento, 0};
+  int N;
+  do N = ::poll(&Pronto, 1, static_cast<int>(Espera.count()));
+  while (N < 0 && errno == EINTR);
+  if (N == 0) throw EProtocolo(Espera < Falta ? "quadro interrompido" : "quadro não chegou inteiro no seu prazo");
+}
+
+}  // namespace
+
+size_t TSoquete::LeTudo(char* Destino, size_t Tamanho, const std::optional<TTempoQuadro>& Tempo) {
   size_t Lidos = 0;
   while (Lidos < Tamanho) {
-    const size_t N = Soquete.Recebe(Destino + Lidos, Tamanho - Lidos);
+    const size_t N = Tempo ? RecebeNoTempo(Destino + Lidos, Tamanho - Lidos, *Tempo)
+                           : Recebe(Destino + Lidos, Tamanho - Lidos);
     if (N == 0) break;
     Lidos += N;
   }
   return Lidos;
 }
 
-}  // namespace
+size_t TSoquete::RecebeNoTempo(char* Destino, size_t Tamanho, const TTempoQuadro& Tempo) {
+  for (;;) {
+    short Evento = POLLIN;
+    if (FTls) {
+      size_t N = 0;
+      if (SSL_read_ex(FTls, Destino, Tamanho, &N) == 1) return N;
+      const int Erro = SSL_get_error(FTls, 0);
+      if (Erro == SSL_ERROR_WANT_WRITE) Evento = POLLOUT;
+      else if (Erro != SSL_ERROR_WANT_READ) return 0;
+    } else {
+      const ssize_t N = ::recv(FDescritor, Destino, Tamanho, 0);
+      if (N >= 0) return static_cast<size_t>(N);
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
+    }
+    AguardaNoTempo(FDescritor, Evento, Tempo);
+  }
+}
 
-std::optional<std::string> TSoquete::LeQuadro(uint32_t Limite) {
+std::optional<std::string> TSoquete::LeQuadro(uint32_t Limite, const std::optional<TTempoQuadro>& Tempo) {
+  std::optional<TSemBloqueio> SemBloqueio;
+  if (Tempo) SemBloqueio.emplace(FDescritor);
   unsigned char Cabecalho[4];
-  const size_t Lidos = LeTudo(*this, reinterpret_cast<char*>(Cabecalho), 4);
+  const size_t Lidos = LeTudo(reinterpret_cast<char*>(Cabecalho), 4, Tempo);
   if (Lidos == 0) return std::nullopt;
   if (Lidos < 4) throw EProtocolo("quadro interrompido no tamanho");
   const uint32_t Tamanho = Cabecalho[0] | (Cabecalho[1] << 8) | (Cabecalho[2] << 16) |
@@ -78,7 +130,7 @@ std::optional<std::string> TSoquete::LeQuadro(uint32_t Limite) {
     const size_t Antes = Corpo.size();
     const size_t Parte = std::min<size_t>(Tamanho - Antes, std::max(Antes, PrimeiraParte));
     Corpo.resize(Antes + Parte);
-    if (LeTudo(*this, Corpo.data() + Antes, Parte) < Parte) throw EProtocolo("quadro interrompido");
+    if (LeTudo(Corpo.data() + Antes, Parte, Tempo) < Parte) throw EProtocolo("quadro interrompido");
   }
   return Corpo;
 }
@@ -95,7 +147,7 @@ size_t TSoquete::Recebe(char* Destino, size_t Tamanho) {
   }
 }
 
-void TSoquete::Escreve(const std::string& Bytes) {
+void TSoquete::Escreve(std::string_view Bytes) {
   if (FTls) {
     size_t N = 0;
     if (Bytes.empty() || SSL_write_ex(FTls, Bytes.data(), Bytes.size(), &N) == 1) return;

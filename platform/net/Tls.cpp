@@ -29,12 +29,17 @@ void IgnoraSigpipe() {
   std::call_once(Feito, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
+// TLS 1.2 with ECDHE and an AEAD cipher only; TLS 1.3 has nothing else.
+constexpr const char* CifrasTls12 = "ECDHE+AESGCM:ECDHE+CHACHA20";
+
 std::unique_ptr<TContextoTls> NovoContexto(const SSL_METHOD* Metodo) {
   IgnoraSigpipe();
   SSL_CTX* Contexto = SSL_CTX_new(Metodo);
   if (!Contexto) throw ESocketError("Falha ao iniciar o TLS: " + ErroOpenSsl());
   auto R = std::make_unique<TContextoTls>(Contexto);
   SSL_CTX_set_min_proto_version(Contexto, TLS1_2_VERSION);
+  if (SSL_CTX_set_cipher_list(Contexto, CifrasTls12) != 1)
+    throw ESocketError("Falha ao configurar as cifras do TLS: " + ErroOpenSsl());
   SSL_CTX_set_options(Contexto, SSL_OP_IGNORE_UNEXPECTED_EOF | SSL_OP_NO_RENEGOTIATION);
   return R;
 }

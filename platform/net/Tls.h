@@ -1,5 +1,5 @@
 #pragma once
-// TLS (1.2 or later) beneath the frames of the client-server channel: the
+// TLS (1.2 or later, AEAD ciphers only) beneath the frames of the client-server channel: the
 // server's context of its certificate and key, the handshakes, and how a
 // client trusts the server (a CA file, else the pinned SHA-256 fingerprint
 // of its certificate, asked for on the first connection).

@@ -75,6 +75,7 @@ TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni) {
   L.MaximoConexoes = LePositivo(Ini, "MaximoConexoes", L.MaximoConexoes);
   L.MaximoPorEndereco = LePositivo(Ini, "MaximoConexoesPorEndereco", L.MaximoPorEndereco);
   L.TempoQuadro = LeSegundos(Ini, "TempoQuadro", L.TempoQuadro);
+  L.TempoQuadroTotal = LeSegundos(Ini, "TempoQuadroTotal", L.TempoQuadroTotal);
   L.OciosoAntesLogin = LeSegundos(Ini, "TempoOciosoAntesLogin", L.OciosoAntesLogin);
   L.OciosoAposLogin = LeSegundos(Ini, "TempoOciosoAposLogin", L.OciosoAposLogin);
   return L;
@@ -112,12 +113,26 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
   Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
 }
 
-uint32_t LimiteQuadroServidor(const TIniFile& Ini) {
-  constexpr int Padrao = 64, Maximo = 4095;
-  const std::string Texto = Ini.ReadString("Server", "LimiteQuadroMB", std::to_string(Padrao));
+namespace {
+
+// A size in MiB of section "Server", from 1 to Maximo; raises on another value.
+uint32_t LeMegabytes(const TIniFile& Ini, const char* Chave, int Padrao, int Maximo) {
+  const std::string Texto = Ini.ReadString("Server", Chave, std::to_string(Padrao));
   int MB = 0;
   const auto [Fim, Erro] = std::from_chars(Texto.data(), Texto.data() + Texto.size(), MB);
   if (Erro != std::errc() || Fim != Texto.data() + Texto.size() || MB < 1 || MB > Maximo)
-    throw std::runtime_error("LimiteQuadroMB deve ser um número de 1 a " + std::to_string(Maximo) + ": " + Texto);
+    throw std::runtime_error(std::string(Chave) + " deve ser um número de 1 a " + std::to_string(Maximo) + ": " + Texto);
   return static_cast<uint32_t>(MB) << 20;
+}
+
+}  // namespace
+
+uint32_t LimiteQuadroServidor(const TIniFile& Ini) { return LeMegabytes(Ini, "LimiteQuadroMB", 64, 4095); }
+
+TLimitesSessao LimitesSessao(const TIniFile& Ini) {
+  TLimitesSessao L;
+  L.Resposta = LeMegabytes(Ini, "LimiteRespostaMB", static_cast<int>(TamanhoMaximoQuadro >> 20),
+                           static_cast<int>(TamanhoMaximoQuadro >> 20));
+  L.TransacaoOciosa = LeSegundos(Ini, "TempoTransacaoOciosa", L.TransacaoOciosa);
+  return L;
 }

@@ -33,7 +33,8 @@ bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
 
 // The caps and times of the server's connections, from section "Server" of
 // the settings file: "MaximoConexoes", "MaximoConexoesPorEndereco" and, in
-// seconds, "TempoQuadro", "TempoOciosoAntesLogin", "TempoOciosoAposLogin";
+// seconds, "TempoQuadro", "TempoQuadroTotal", "TempoOciosoAntesLogin",
+// "TempoOciosoAposLogin";
 // the defaults of TLimitesConexoes where a key is missing or not positive.
 TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 
@@ -76,3 +77,17 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
 // "LimiteQuadroMB" of section "Server" (MiB, 1 to 4095), 64 MiB when
 // absent; raises std::runtime_error on another value.
 uint32_t LimiteQuadroServidor(const TIniFile& Ini);
+
+// What one session may hold.
+struct TLimitesSessao {
+  // The longest answer, in bytes: what the clients accept at most.
+  uint32_t Resposta = TamanhoMaximoQuadro;
+  // A transaction that a data request began is rolled back once its session
+  // has waited this long for the next request.
+  std::chrono::seconds TransacaoOciosa{60};
+};
+
+// From section "Server": "LimiteRespostaMB" (MiB, 1 to 64, 64 when absent;
+// std::runtime_error on another value) and, in seconds,
+// "TempoTransacaoOciosa" (the default where missing or not positive).
+TLimitesSessao LimitesSessao(const TIniFile& Ini);

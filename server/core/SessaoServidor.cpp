@@ -135,10 +135,25 @@ int ChaveComAlgumSistema(TKvDataBase& Banco, const std::string& Usuario) {
 }  // namespace
 
 TSessaoServidor::TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin,
-                                 std::string EnderecoCliente)
-    : FCatalogo(Catalogo), FVerificaLogin(std::move(VerificaLogin)), FEnderecoCliente(std::move(EnderecoCliente)) {}
+                                 std::string EnderecoCliente, TLimitesSessao Limites)
+    : FCatalogo(Catalogo),
+      FVerificaLogin(std::move(VerificaLogin)),
+      FEnderecoCliente(std::move(EnderecoCliente)),
+      FLimites(Limites) {}
 
 TSessaoServidor::~TSessaoServidor() { FModulos.clear(); }
+
+std::optional<std::chrono::seconds> TSessaoServidor::TempoAteOciosa() const {
+  for (const auto& [Numero, Modulo] : FModulos)
+    if (Modulo->TemTransacaoPedida()) return FLimites.TransacaoOciosa;
+  return std::nullopt;
+}
+
+void TSessaoServidor::Ociosa() {
+  RegistraLog("Transação desfeita após " + std::to_string(FLimites.TransacaoOciosa.count()) +
+              " s sem pedidos de " + FEnderecoCliente);
+  for (const auto& [Numero, Modulo] : FModulos) Modulo->DesfazTransacoesPedidas();
+}
 
 TMensagem TSessaoServidor::Atende(const TMensagem& Pedido) {
   try {
@@ -399,7 +414,11 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
     FixaUsuarioDaSessao(Definicao, Params);
     if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
   }
-  return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
+  Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
+  // The packet moves into the answer, never copied.
+  std::vector<TValor> Pacote;
+  Pacote.push_back(TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params)));
+  return Resposta(std::move(Pacote));
 }
 
 void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, const TParams& Params) const {

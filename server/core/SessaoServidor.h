@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/DefinicaoModulo.h"
 
 class TCatalogoModulos;
@@ -51,11 +52,16 @@ std::string MensagemSemCaminhos(const std::string& Mensagem);
 class TSessaoServidor : public ISessaoProtocolo {
 public:
   // EnderecoCliente: the client's address, whose failed logins are counted.
-  TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin, std::string EnderecoCliente);
+  TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin, std::string EnderecoCliente,
+                  TLimitesSessao Limites = {});
   ~TSessaoServidor() override;
 
   TMensagem Atende(const TMensagem& Pedido) override;
   bool Autenticada() const override { return FEstado == TEstado::Autenticado; }
+  // While a transaction that a data request began is open: the idle time
+  // after which Ociosa rolls it back.
+  std::optional<std::chrono::seconds> TempoAteOciosa() const override;
+  void Ociosa() override;
 
 private:
   enum class TEstado { Inicial, Saudado, Autenticado };
@@ -89,6 +95,7 @@ private:
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;
   std::string FEnderecoCliente;
+  TLimitesSessao FLimites;
   TEstado FEstado = TEstado::Inicial;
   std::unique_ptr<TRDMKovraEmpresarial> FPrincipal;
   // Freed before the main object: they use its connection.

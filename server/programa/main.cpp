@@ -1,7 +1,8 @@
 // ServerKovraEmpresarial [--porta N] [--endereco A]: the application server.
 // The port defaults to "Porta" of section "Server" of its settings file, else
 // 211; the address to "Endereco", else loopback only; the longest request of
-// a logged-in session is its "LimiteQuadroMB". Its TLS certificate and key
+// a logged-in session is its "LimiteQuadroMB", the longest answer its
+// "LimiteRespostaMB". Its TLS certificate and key
 // lie beside the settings file (kovra-dbadmin certificado makes them).
 #include <csignal>
 #include <filesystem>
@@ -43,16 +44,19 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<TServidorTcp> Servidor;
   TLimitesQuadro Quadros;
+  TLimitesSessao Sessao;
   try {
     Quadros.Pedido = LimiteQuadroServidor(Ini);
+    Sessao = LimitesSessao(Ini);
+    Quadros.Resposta = Sessao.Resposta;
   } catch (const std::exception& E) {
     std::cerr << E.what() << '\n';
     return 1;
   }
   try {
     Servidor = std::make_unique<TServidorTcp>(
-        [](const std::string& Cliente) {
-          return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+        [Sessao](const std::string& Cliente) {
+          return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente, Sessao);
         },
         ContextoTlsServidor(Tls.Certificado, Tls.Chave), Quadros, LimitesConexoes(ArquivoIni));
     Servidor->Inicia(Endereco, Porta);

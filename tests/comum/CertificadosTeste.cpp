@@ -175,6 +175,7 @@ int ExecutaPrograma(const std::vector<std::string>& Argumentos, std::string* Sai
   if (Fd < 0) return -1;
   posix_spawn_file_actions_t Acoes;
   posix_spawn_file_actions_init(&Acoes);
+  posix_spawn_file_actions_addopen(&Acoes, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&Acoes, Fd, 1);
   posix_spawn_file_actions_adddup2(&Acoes, Fd, 2);
   pid_t Pid = -1;

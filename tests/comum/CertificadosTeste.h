@@ -37,8 +37,9 @@ private:
 // Made on first use.
 const TCertificadosTeste& CertificadosTeste();
 
-// Runs a program (argument vector, no shell) and answers its exit status;
-// its standard output and error go to Saida when given.
+// Runs a program (argument vector, no shell, nothing on its standard input)
+// and answers its exit status; its standard output and error go to Saida
+// when given.
 int ExecutaPrograma(const std::vector<std::string>& Argumentos, std::string* Saida = nullptr);
 
 std::string LeArquivo(const fs::path& Arquivo);

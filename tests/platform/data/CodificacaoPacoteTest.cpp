@@ -46,24 +46,50 @@ TPacoteDados PacoteDeTodosOsTipos() {
 
 }  // namespace
 
-TEST(CodificacaoPacote, EscritaLinhaALinhaDaOsMesmosBytes) {
+// The same packet as written whole, its count of rows in the room of the
+// limit (groups past its value zero).
+TEST(CodificacaoPacote, EscritaLinhaALinhaDaOMesmoPacote) {
   const TPacoteDados Pacote = PacoteDeTodosOsTipos();
-  std::string Linhas = "restos de outro pacote";
   for (const bool Fim : {false, true}) {
     SCOPED_TRACE(Fim);
-    TEscritaPacote Escrita(Pacote.Campos, Linhas);
+    TEscritaPacote Escrita(Pacote.Campos, TamanhoMaximoPacote);
     for (const TLinhaPacote& L : Pacote.Linhas) Escrita.Adiciona(L);
     TPacoteDados Esperado = Pacote;
     Esperado.Fim = Fim;
-    EXPECT_EQ(Escrita.Termina(Fim), CodificaPacote(Esperado));
-    // From the values alone, finished in the rows' own buffer.
-    std::string Proprias = "restos de outro pacote";
-    TEscritaPacote NoLugar(Pacote.Campos, Proprias);
-    for (const TLinhaPacote& L : Pacote.Linhas) NoLugar.Adiciona(L.Valores);
-    EXPECT_EQ(NoLugar.TerminaNoLugar(Fim), CodificaPacote(Esperado));
+    const std::string Escrito = Escrita.Termina(Fim);
+    EXPECT_EQ(Escrito.size(), CodificaPacote(Esperado).size() + 3);
+    EXPECT_EQ(CodificaPacote(DecodificaPacote(Escrito)), CodificaPacote(Esperado));
+    // From the values alone.
+    TEscritaPacote Valores(Pacote.Campos, TamanhoMaximoPacote);
+    for (const TLinhaPacote& L : Pacote.Linhas) Valores.Adiciona(L.Valores);
+    EXPECT_EQ(Valores.Termina(Fim), Escrito);
   }
-  TEscritaPacote Vazio(Pacote.Campos, Linhas);
+  TEscritaPacote Vazio(Pacote.Campos, TamanhoMaximoPacote);
   EXPECT_TRUE(DecodificaPacote(Vazio.Termina(true)).Linhas.empty());
+}
+
+// A packet of exactly its limit is written; one more byte is refused at the row that passes it.
+TEST(CodificacaoPacote, EscritaParaNoLimite) {
+  const TPacoteDados Pacote = PacoteDeTodosOsTipos();
+  TEscritaPacote Medida(Pacote.Campos, 1000);
+  for (const TLinhaPacote& L : Pacote.Linhas) Medida.Adiciona(L);
+  const size_t Tamanho = Medida.Termina(true).size();
+  for (const size_t Limite : {Tamanho, Tamanho - 1}) {
+    SCOPED_TRACE(Limite);
+    TEscritaPacote Escrita(Pacote.Campos, Limite);
+    Escrita.Adiciona(Pacote.Linhas[0]);
+    if (Limite == Tamanho) {
+      Escrita.Adiciona(Pacote.Linhas[1]);
+      EXPECT_EQ(Escrita.Termina(true).size(), Tamanho);
+      continue;
+    }
+    try {
+      Escrita.Adiciona(Pacote.Linhas[1]);
+      ADD_FAILURE() << "passou do limite";
+    } catch (const EDatabaseError& E) {
+      EXPECT_STREQ(E.what(), MensagemPacoteGrande);
+    }
+  }
 }
 
 TEST(CodificacaoPacote, IdaEVoltaGuardaCadaTipoExatamente) {
@@ -236,6 +262,32 @@ TEST(CodificacaoPacote, RecusaContagensEValoresForaDosLimites) {
   // The same bytes within the bounds are read.
   EXPECT_EQ(DecodificaPacote(Cabecalho('\x01') + Int + "\x02\x00\x00"s).Linhas.size(), 2u);
   EXPECT_EQ(DecodificaDelta(Cabecalho('\x02') + Int + "\x01\xff\xff\xff\xff\x07\x03\x00"s).Linhas[0].Id, INT32_MAX);
+}
+
+// A delta whose columns, rows and values would take more memory than its
+// bytes allow is refused before it takes it; a packet is not held to it.
+TEST(CodificacaoPacote, DeltaNaoTomaMaisMemoriaQueSeusBytesPermitem) {
+  const auto Colunas = [](size_t N, char Tipo) {
+    std::string Bytes = Cabecalho(Tipo);
+    for (size_t V = N;; V >>= 7) {
+      Bytes += static_cast<char>((V & 0x7F) | (V >= 0x80 ? 0x80 : 0));
+      if (V < 0x80) break;
+    }
+    for (size_t I = 0; I < N; ++I) Bytes += Def('\x03');
+    return Bytes + '\0';
+  };
+  const struct {
+    size_t Colunas;
+    bool Cabe;
+  } Casos[] = {{100'000, true}, {1'000'000, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Colunas);
+    const std::string Delta = Colunas(C.Colunas, '\x02');
+    EXPECT_EQ(C.Colunas * sizeof(TFieldDef) <= MemoriaDelta(Delta.size()), C.Cabe);
+    if (C.Cabe) EXPECT_EQ(DecodificaDelta(Delta).Campos.size(), C.Colunas);
+    else EXPECT_THROW(DecodificaDelta(Delta), EDatabaseError);
+  }
+  EXPECT_EQ(DecodificaPacote(Colunas(1'000'000, '\x01')).Campos.size(), 1'000'000u);
 }
 
 // Column definitions nested deeper than the limit are refused before the

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/crypto/CertificadoServidor.h"
+#include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/FalhasLogin.h"
@@ -27,13 +28,17 @@ std::chrono::steady_clock::time_point RelogioAdiantado() {
   return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(Adiantamento.load());
 }
 
+// The limits of the settings, as the server program reads them.
 std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta, const TCatalogoModulos& Catalogo) {
   const TArquivosTls Tls = ArquivosTlsServidor(Ini);
+  const TIniFile Configuracao(Ini);
+  const TLimitesSessao Sessao = LimitesSessao(Configuracao);
+  const TLimitesQuadro Quadros{.Pedido = LimiteQuadroServidor(Configuracao), .Resposta = Sessao.Resposta};
   auto Servidor = std::make_unique<TServidorTcp>(
-      [&Catalogo](const std::string& Cliente) {
-        return std::make_unique<TSessaoServidor>(Catalogo, ConfereLoginUsuario, Cliente);
+      [&Catalogo, Sessao](const std::string& Cliente) {
+        return std::make_unique<TSessaoServidor>(Catalogo, ConfereLoginUsuario, Cliente, Sessao);
       },
-      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TLimitesQuadro{}, LimitesConexoes(Ini));
+      ContextoTlsServidor(Tls.Certificado, Tls.Chave), Quadros, LimitesConexoes(Ini));
   Servidor->Inicia("127.0.0.1", Porta);
   return Servidor;
 }

@@ -12,6 +12,7 @@
 #include "platform/net/Protocolo.h"
 #include "platform/net/SocketConnection.h"
 #include "server/core/RDMKovraEmpresarial.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -128,6 +129,29 @@ TEST(CanalSeguro, CapturaDoLoginNaoTemASenha) {
   for (const auto& F : Formas) {
     SCOPED_TRACE(F.Forma);
     EXPECT_EQ(Capturado.find(F.Bytes), std::string::npos);
+  }
+}
+
+// TLS 1.2 only with ECDHE and an AEAD cipher: a client that offers nothing
+// but a CBC suite (SHA-1 or SHA-2) gets no handshake.
+TEST(CanalSeguro, Tls12SoComCifrasAead) {
+  TServidorTeste Servidor;
+  const struct {
+    const char* Cifra;
+    bool Aceita;
+  } Casos[] = {
+      {"ECDHE-ECDSA-AES128-SHA", false},
+      {"ECDHE-ECDSA-AES256-SHA384", false},
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", true},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Cifra);
+    std::string Saida;
+    const int Estado = ExecutaPrograma({"/usr/bin/openssl", "s_client", "-connect",
+                                        "127.0.0.1:" + std::to_string(Servidor.Porta()), "-tls1_2", "-cipher", C.Cifra},
+                                       &Saida);
+    EXPECT_EQ(Estado == 0, C.Aceita) << Saida;
   }
 }
 

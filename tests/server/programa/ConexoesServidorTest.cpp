@@ -104,6 +104,34 @@ TEST(ConexoesServidor, OciosaOuComQuadroParadoEhFechada) {
   }
 }
 
+// A frame whose bytes come one at a time, each well within the time of a
+// part, is closed when the whole frame's time is up.
+TEST(ConexoesServidor, QuadroEmGotasEhFechadoNoTempoDoQuadro) {
+  TServidorTeste Servidor("TempoQuadro=3\nTempoQuadroTotal=2\n");
+  TSoquete S = Servidor.ConectaSoquete();
+  ASSERT_TRUE(Responde(S, Ola()).Tipo == TTipoMensagem::Resposta);
+  ASSERT_EQ(Responde(S, {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}})
+                .Valores,
+            std::vector<TValor>{TValor::Booleano(true)});
+  // A body of 64 bytes, a byte every half second: 32 s when it is not cut.
+  const std::string Quadro = std::string("\x40\x00\x00\x00", 4) + std::string(64, '\x02');
+  bool Fechada = false;
+  for (size_t I = 0; I < Quadro.size() && !Fechada; ++I) {
+    try {
+      S.Escreve(std::string_view(Quadro).substr(I, 1));
+    } catch (const ESocketError&) {
+      Fechada = true;
+      break;
+    }
+    pollfd Espera{S.Descritor(), POLLIN, 0};
+    if (::poll(&Espera, 1, 500) > 0) {
+      char Byte;
+      Fechada = S.Recebe(&Byte, 1) == 0;
+    }
+  }
+  EXPECT_TRUE(Fechada);
+}
+
 // The database's error names its file in the server's log only.
 TEST(ConexoesServidor, ErroAntesDoLoginNaoMostraCaminhos) {
   TServidorTeste Servidor;

@@ -80,6 +80,35 @@ protected:
   TServidorTeste Servidor{"TempoLimiteComando=2\n"};
 };
 
+// What the client read of a system table is not written back through the
+// generic provider, whatever the letter case of the text.
+TEST_F(Seguranca, GenericoNaoGravaAsAlteracoesNumaTabelaDoSistema) {
+  TCliente C(Servidor);
+  const std::string Gerador = "select RDB$GENERATOR_INCREMENT from RDB$GENERATORS where RDB$GENERATOR_NAME = 'G_AREAS'";
+  const TLinhas Antes = Le(Gerador);
+  for (const char* Sql : {"select RDB$GENERATOR_NAME, RDB$GENERATOR_INCREMENT from RDB$GENERATORS"
+                          " where RDB$GENERATOR_NAME = 'G_AREAS'",
+                          "select rdb$generator_name, rdb$generator_increment from rdb$generators"
+                          " where rdb$generator_name = 'G_AREAS'"}) {
+    SCOPED_TRACE(Sql);
+    TClientDataSet D;
+    D.RemoteServer = &C.Lib;
+    D.ProviderName = "DSPGenericoKovra";
+    D.CommandText = Sql;
+    D.Open();
+    D.Edit();
+    D.FieldByName("RDB$GENERATOR_INCREMENT").SetAsInteger(7);
+    D.Post();
+    try {
+      D.ApplyUpdates(0);
+      ADD_FAILURE() << "gravou";
+    } catch (const EErroServidor& E) {
+      EXPECT_STREQ(E.what(), MensagemTabelaDoSistema);
+    }
+  }
+  EXPECT_EQ(Le(Gerador), Antes);
+}
+
 TEST_F(Seguranca, GenericoRecusaAntesDeRodarOQueNaoEhDosSeusTipos) {
   TCliente C(Servidor);
   const struct {

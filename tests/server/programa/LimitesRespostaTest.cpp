@@ -1,0 +1,148 @@
+// What one logged-in client can make the server hold: an answer stops at
+// its limit while it is built, a delta is refused before it takes more
+// memory than its bytes allow, and a transaction left open by a data
+// request is rolled back once its session idles.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/FieldDef.h"
+#include "platform/data/Params.h"
+#include "platform/db/RemoteDataModule.h"
+#include "platform/net/SocketConnection.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+// The most the process has held resident since the last Zera, in bytes: the
+// test server runs in it.
+class TPicoMemoria {
+public:
+  TPicoMemoria() { Zera(); }
+  void Zera() { std::ofstream("/proc/self/clear_refs") << "5"; }
+  size_t Bytes() const {
+    std::ifstream Estado("/proc/self/status");
+    std::string Chave;
+    size_t KiB = 0;
+    while (Estado >> Chave)
+      if (Chave == "VmHWM:" && Estado >> KiB) break;
+    return KiB << 10;
+  }
+};
+
+// A client logged in as the administrator with the library module open.
+struct TClienteLib {
+  explicit TClienteLib(const TServidorTeste& Servidor) : Conexao(Servidor.Conecta()) {
+    EntraComoAdministrador(*Conexao);
+    Lib.ParentConnection = Conexao.get();
+    Lib.ChildName = "DMLib";
+  }
+  std::unique_ptr<TKvSocketConnection> Conexao;
+  TKvSharedConnection Lib;
+};
+
+// The server's error for the call, or "" when it answered.
+template <typename TChamada>
+std::string ErroDe(TChamada Chamada) {
+  try {
+    Chamada();
+  } catch (const EErroServidor& E) {
+    return E.what();
+  }
+  return "";
+}
+
+// Rows of 16 KB of text: Milhares (at most 1,000) times 1,000.
+std::string LinhasLargas(int Milhares) {
+  return "with recursive A (N) as (select 1 from RDB$DATABASE union all select N + 1 from A where N < 1000)\n"
+         "select X.N, Y.N as M, cast(lpad('', 16000, 'x') as varchar(16000) character set octets) as TEXTO\n"
+         "from A X cross join A Y where Y.N <= " +
+         std::to_string(Milhares);
+}
+
+constexpr size_t LimiteRespostaTeste = size_t{8} << 20;
+
+TEST(LimitesResposta, RespostaParaNoLimiteEnquantoEhMontada) {
+  TServidorTeste Servidor("LimiteRespostaMB=8\n");
+  TClienteLib C(Servidor);
+  // Within the limit the rows come whole: 100 rows of 16 KB.
+  const TPacoteDados Pequeno = DecodificaPacote(
+      C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, LinhasLargas(1) + " and X.N <= 100", TParams()));
+  ASSERT_EQ(Pequeno.Linhas.size(), 100u);
+  EXPECT_EQ(Pequeno.Linhas[99].Valores[2].ComoTexto(), std::string(16000, 'x'));
+  TPicoMemoria Pico;
+  const size_t Antes = Pico.Bytes();
+  // 100,000 rows of 16 KB: 1.6 GB were it built whole.
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, LinhasLargas(100), TParams()); }),
+            MensagemPacoteGrande);
+  const size_t Crescimento = Pico.Bytes() - Antes;
+  EXPECT_LT(Crescimento, 2 * LimiteRespostaTeste) << Crescimento;
+  // The connection goes on serving.
+  EXPECT_EQ(DecodificaPacote(C.Lib.AS_GetRecords("DSPGenericoKovra", -1, false, "select 1 from RDB$DATABASE", TParams()))
+                .Linhas.size(),
+            1u);
+}
+
+// The delta's bytes: its header and that many column definitions of no name.
+std::string DeltaDeColunas(size_t Colunas) {
+  std::string Bytes = "KVDP";
+  Bytes += {'\x01', '\x02', '\x00'};
+  for (size_t N = Colunas;; N >>= 7) {
+    Bytes += static_cast<char>((N & 0x7F) | (N >= 0x80 ? 0x80 : 0));
+    if (N < 0x80) break;
+  }
+  for (size_t I = 0; I < Colunas; ++I) Bytes += std::string("\x00\x03\x00\x00\x00", 5);
+  Bytes += '\x00';  // no rows
+  return Bytes;
+}
+
+TEST(LimitesResposta, DeltaDeMilhoesDeColunasEhRecusadoSemAMemoria) {
+  TServidorTeste Servidor;
+  TClienteLib C(Servidor);
+  constexpr size_t Colunas = 3'000'000;
+  const std::string Delta = DeltaDeColunas(Colunas);
+  TPicoMemoria Pico;
+  const size_t Antes = Pico.Bytes();
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_ApplyUpdates("dspCadImagens", Delta, -1); }), "Pacote de dados inválido.");
+  const size_t Crescimento = Pico.Bytes() - Antes;
+  // The frame's copies on both sides, not the definitions read.
+  EXPECT_LT(Crescimento, Colunas * sizeof(TFieldDef) / 3) << Crescimento;
+}
+
+TEST(LimitesResposta, TransacaoOciosaDeUmPedidoEhDesfeita) {
+  TServidorTeste Servidor("TempoTransacaoOciosa=1\n");
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Antes')"});
+  }
+  TClienteLib C(Servidor);
+  TParams Params;
+  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
+  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'Cliente' where PK = 5", Params);
+  TBancoTeste Outra(Servidor.Arquivo());
+  EXPECT_ANY_THROW(Executa(Outra.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"}))
+      << "the client's row is locked";
+  // A connection that waits for the lock (its statement for at most 30 s).
+  TBancoTeste Espera(Servidor.Arquivo());
+  Espera.Transacao.SetParams({"read_committed", "rec_version", "wait"});
+  Espera.Banco.SetLimiteComando(std::chrono::seconds(30));
+  Executa(Espera.Banco, {"update IMAGENS set DESCRICAO = 'Outra' where PK = 5"});
+  EXPECT_EQ(Linhas(Espera.Banco, "select DESCRICAO from IMAGENS where PK = 5"), (TLinhas{{"Outra"}}));
+  // The client learns that its save was lost, whatever it asks next.
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set CODIGO = 1 where PK = 5", Params); }),
+            MensagemTransacaoDesfeita);
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2)); }), MensagemTransacaoDesfeita);
+  EXPECT_EQ(ErroDe([&] { C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(3)); }), "");
+  // A save begun again is kept.
+  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(1));
+  C.Lib.AS_Execute("DSPGenericoKovra", "update IMAGENS set DESCRICAO = 'De novo' where PK = 5", Params);
+  C.Lib.AS_DataRequest("DSPGenericoKovra", TValor::Inteiro32(2));
+  EXPECT_EQ(Linhas(Espera.Banco, "select DESCRICAO from IMAGENS where PK = 5"), (TLinhas{{"De novo"}}));
+}
+
+}  // namespace
