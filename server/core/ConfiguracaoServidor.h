@@ -31,7 +31,8 @@ TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni);
 bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
 
 // The caps and times of the server's connections, from section "Server" of
-// the settings file: "MaximoConexoes", "MaximoConexoesPorEndereco" and, in
+// the settings file: "MaximoConexoes", "MaximoConexoesSemLogin",
+// "MaximoConexoesSemLoginPorEndereco" and, in
 // seconds, "TempoQuadro", "TempoOciosoAntesLogin", "TempoOciosoAposLogin";
 // the defaults of TLimitesConexoes where a key is missing or not positive.
 TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
