@@ -121,7 +121,6 @@ void LoginsAoMesmoTempo(benchmark::State& Estado, const std::string& Endereco, i
     Estado.counters["maximo_s"] = Tempos.back();
     Estado.counters["aceitos"] = Aceitos.load();
     Estado.counters["recusados"] = Conexoes - Aceitos.load();
-    Estado.PauseTiming();
   }
 }
 
