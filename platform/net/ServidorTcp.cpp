@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <string_view>
 #include <system_error>
 
 #include "platform/base/Log.h"
@@ -114,16 +116,41 @@ bool TServidorTcp::RecusaSemDescritor() {
   return true;
 }
 
-std::string TServidorTcp::MotivoRecusa(const std::string& Endereco) const {
-  int Total = 0, DoEndereco = 0;
+std::string TServidorTcp::MotivoRecusa(const std::string& Endereco) {
+  int Total = 0, SemLogin = 0, DoEndereco = 0;
   for (const TConexao& C : FConexoes) {
+    if (C.Cedida) continue;
     ++Total;
+    if (C.Autenticada) continue;
+    ++SemLogin;
     if (C.Endereco == Endereco) ++DoEndereco;
   }
-  if (Total >= FLimites.MaximoConexoes) return "limite de " + std::to_string(FLimites.MaximoConexoes) + " conexões";
-  if (DoEndereco >= FLimites.MaximoPorEndereco)
-    return "limite de " + std::to_string(FLimites.MaximoPorEndereco) + " conexões por endereço";
+  if (DoEndereco >= FLimites.MaximoSemLoginPorEndereco)
+    return "limite de " + std::to_string(FLimites.MaximoSemLoginPorEndereco) + " conexões sem login por endereço";
+  std::string Motivo;
+  if (Total >= FLimites.MaximoConexoes) Motivo = "limite de " + std::to_string(FLimites.MaximoConexoes) + " conexões";
+  else if (SemLogin >= FLimites.MaximoSemLogin)
+    Motivo = "limite de " + std::to_string(FLimites.MaximoSemLogin) + " conexões sem login";
+  if (Motivo.empty()) return {};
+  TConexao* Cedente = CedeLugar(Endereco);
+  if (!Cedente) return Motivo;
+  RegistraLog("Conexão sem login de " + Cedente->Endereco + " encerrada para dar lugar a " + Endereco + " (" + Motivo +
+              ")");
+  Cedente->Cedida = true;
+  Cedente->Soquete.Interrompe();
   return {};
+}
+
+TServidorTcp::TConexao* TServidorTcp::CedeLugar(const std::string& Endereco) {
+  std::map<std::string_view, int> PorEndereco;
+  int Maior = 0;
+  for (const TConexao& C : FConexoes)
+    if (!C.Cedida && !C.Autenticada) Maior = std::max(Maior, ++PorEndereco[C.Endereco]);
+  const auto Proprio = PorEndereco.find(Endereco);
+  if (Maior <= (Proprio == PorEndereco.end() ? 0 : Proprio->second)) return nullptr;
+  for (TConexao& C : FConexoes)
+    if (!C.Cedida && !C.Autenticada && PorEndereco[C.Endereco] == Maior) return &C;
+  return nullptr;
 }
 
 // Called with the lock held.
@@ -175,6 +202,7 @@ void TServidorTcp::Serve(TConexao& Conexao) {
           Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin, Tempo);
       if (!Corpo) break;
       const TMensagem Resposta = Sessao->Atende(DecodificaMensagem(*Corpo));
+      if (!Conexao.Autenticada && Sessao->Autenticada()) MarcaAutenticada(Conexao);
       const TQuadroSaida Quadro = CodificaResposta(Resposta, FQuadros.Resposta);
       Conexao.Soquete.Escreve(Quadro.Inicio);
       Conexao.Soquete.Escreve(Quadro.Fim);
@@ -188,6 +216,11 @@ void TServidorTcp::Serve(TConexao& Conexao) {
   std::lock_guard Trava(FTrava);
   Conexao.Soquete.Fecha();
   Conexao.Terminada = true;
+}
+
+void TServidorTcp::MarcaAutenticada(TConexao& Conexao) {
+  std::lock_guard Trava(FTrava);
+  Conexao.Autenticada = true;
 }
 
 // Called with the lock held.

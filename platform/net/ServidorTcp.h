@@ -3,9 +3,14 @@
 // on a thread of its own (which does the handshake first), its requests
 // answered in order. A frame that breaks the protocol or its limits closes
 // that connection alone, with its reason in the log.
-// Connections are capped, in all and per client address; an idle
-// connection, a frame that stops arriving and one that does not arrive whole
-// in its time are closed.
+// Connections are capped in all; those not yet logged in have a share of
+// the cap, in all and per client address, so that the rest is kept for
+// the logged-in ones. When the server or that share is full, a newcomer
+// takes the place of the oldest connection not logged in of the addresses
+// that hold most of them, if those hold more than its own; so an
+// address that floods only takes turns with itself. An idle connection, a
+// frame that stops arriving and one that does not arrive whole in its time
+// are closed.
 // A connection that cannot be served (no thread, no descriptor) is refused
 // and logged; the server goes on accepting.
 #include <chrono>
@@ -51,7 +56,10 @@ using TFabricaSessao = std::function<std::unique_ptr<ISessaoProtocolo>(const std
 
 struct TLimitesConexoes {
   int MaximoConexoes = 500;
-  int MaximoPorEndereco = 50;
+  // Connections not logged in, in all and from one address: an office
+  // behind one address may log its users in at once after a restart.
+  int MaximoSemLogin = 250;
+  int MaximoSemLoginPorEndereco = 200;
   // The longest wait for each part of a frame already begun.
   std::chrono::seconds TempoQuadro{30};
   // The longest time a whole frame takes to arrive, from its first byte.
@@ -83,6 +91,8 @@ private:
     TSoquete Soquete;
     std::string Endereco;
     std::thread Thread;
+    bool Autenticada = false;
+    bool Cedida = false;  // closed to make room; no longer counted
     bool Terminada = false;
   };
   void Aceita();
@@ -90,11 +100,18 @@ private:
   bool RecuperaAceitacao(int Erro);
   // Out of descriptors: takes one waiting connection and closes it; false when none was taken.
   bool RecusaSemDescritor();
-  // Why the connection from the address is refused; empty when it is not.
-  // Called with the lock held.
-  std::string MotivoRecusa(const std::string& Endereco) const;
+  // Why the connection from the address is refused; empty when it is
+  // admitted, the place of another one made free if need be. Called with
+  // the lock held.
+  std::string MotivoRecusa(const std::string& Endereco);
+  // The connection that gives its place to one from the address: the oldest
+  // not logged in of the addresses that hold most, if more than this one;
+  // none otherwise. Called with the lock held.
+  TConexao* CedeLugar(const std::string& Endereco);
   void Admite(TSoquete Soquete, const std::string& Endereco);
   void Serve(TConexao& Conexao);
+  // The connection's session logged in: it leaves the share of those not logged in.
+  void MarcaAutenticada(TConexao& Conexao);
   // Waits for the next request, telling the session when it is idle; false
   // when the connection was idle too long or closed.
   bool AguardaPedido(TConexao& Conexao, ISessaoProtocolo& Sessao) const;

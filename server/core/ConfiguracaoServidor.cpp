@@ -73,7 +73,8 @@ TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni) {
   const TIniFile Ini(ArquivoIni);
   TLimitesConexoes L;
   L.MaximoConexoes = LePositivo(Ini, "MaximoConexoes", L.MaximoConexoes);
-  L.MaximoPorEndereco = LePositivo(Ini, "MaximoConexoesPorEndereco", L.MaximoPorEndereco);
+  L.MaximoSemLogin = LePositivo(Ini, "MaximoConexoesSemLogin", L.MaximoSemLogin);
+  L.MaximoSemLoginPorEndereco = LePositivo(Ini, "MaximoConexoesSemLoginPorEndereco", L.MaximoSemLoginPorEndereco);
   L.TempoQuadro = LeSegundos(Ini, "TempoQuadro", L.TempoQuadro);
   L.TempoQuadroTotal = LeSegundos(Ini, "TempoQuadroTotal", L.TempoQuadroTotal);
   L.OciosoAntesLogin = LeSegundos(Ini, "TempoOciosoAntesLogin", L.OciosoAntesLogin);

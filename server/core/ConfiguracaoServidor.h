@@ -32,9 +32,9 @@ TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni);
 bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
 
 // The caps and times of the server's connections, from section "Server" of
-// the settings file: "MaximoConexoes", "MaximoConexoesPorEndereco" and, in
-// seconds, "TempoQuadro", "TempoQuadroTotal", "TempoOciosoAntesLogin",
-// "TempoOciosoAposLogin";
+// the settings file: "MaximoConexoes", "MaximoConexoesSemLogin",
+// "MaximoConexoesSemLoginPorEndereco" and, in seconds, "TempoQuadro",
+// "TempoQuadroTotal", "TempoOciosoAntesLogin", "TempoOciosoAposLogin";
 // the defaults of TLimitesConexoes where a key is missing or not positive.
 TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 

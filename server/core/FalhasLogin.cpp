@@ -12,6 +12,9 @@ constexpr std::size_t MaximoContas = 10000;
 
 std::string ChaveUsuario(std::string_view Usuario) { return Utf8::Maiusculas(Utf8::Apara(Usuario)); }
 
+// An address holds no line break, so the pair's key is never another pair's.
+std::string ChavePar(const std::string& Nome, const std::string& Endereco) { return Nome + '\n' + Endereco; }
+
 }  // namespace
 
 std::chrono::milliseconds AtrasoFalhasLogin(int Falhas) {
@@ -19,6 +22,33 @@ std::chrono::milliseconds AtrasoFalhasLogin(int Falhas) {
   const int Dobras = std::min(Falhas - 1, 5);
   return std::chrono::milliseconds(250 << Dobras);
 }
+
+// One of the server's places for checks, taken while the object lives
+// unless let go meanwhile.
+class TFalhasLogin::TLugar {
+public:
+  explicit TLugar(TFalhasLogin& F) : FF(F) { Toma(); }
+  ~TLugar() { Libera(); }
+  void Toma() {
+    std::unique_lock Trava(FF.FTrava);
+    FF.FVagas.wait(Trava, [this] { return FF.FConferindo < ConferenciasSimultaneas; });
+    ++FF.FConferindo;
+    FTomado = true;
+  }
+  void Libera() {
+    if (!FTomado) return;
+    {
+      std::lock_guard Trava(FF.FTrava);
+      --FF.FConferindo;
+    }
+    FTomado = false;
+    FF.FVagas.notify_one();
+  }
+
+private:
+  TFalhasLogin& FF;
+  bool FTomado = false;
+};
 
 TFalhasLogin::TConta* TFalhasLogin::Procura(TContas& Contas, const std::string& Chave, TInstante Agora) {
   const auto It = Contas.find(Chave);
@@ -50,67 +80,117 @@ TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Ch
   return Contas[Chave];
 }
 
-std::optional<std::chrono::milliseconds> TFalhasLogin::Reserva(std::string_view Usuario, std::string_view Endereco) {
-  std::lock_guard Trava(FTrava);
-  const TInstante Agora = FRelogio();
-  TConta& Nome = Conta(FPorUsuario, ChaveUsuario(Usuario), Agora);
-  TConta& End = Conta(FPorEndereco, std::string(Endereco), Agora);
-  const bool NomeEspera = Nome.Falhas > 0 || Nome.EmConferencia > 0;
-  const bool EndEspera = End.Falhas + End.EmConferencia >= FalhasLivresEndereco;
-  TInstante Vez = Agora;
-  if (NomeEspera) Vez = std::max(Vez, Nome.Vez);
-  if (EndEspera) Vez = std::max(Vez, End.Vez);
-  if (Vez - Agora > EsperaMaxima) return std::nullopt;
-  // The next turn counts the checks under way as failures to come.
-  Nome.Vez = Vez + AtrasoFalhasLogin(Nome.Falhas + Nome.EmConferencia + 1);
-  End.Vez = Vez + AtrasoFalhasLogin(std::max(End.Falhas + End.EmConferencia + 1 - FalhasLivresEndereco, 1));
-  for (TConta* C : {&Nome, &End}) {
-    ++C->EmConferencia;
-    C->Ultima = std::max(C->Ultima, Agora);
+std::optional<TFalhasLogin::TVez> TFalhasLogin::Reserva(const std::string& Nome, const std::string& Endereco,
+                                                        TInstante Agora) {
+  TConta* N = Procura(FPorUsuario, Nome, Agora);
+  TConta* E = Procura(FPorEndereco, Endereco, Agora);
+  TVez Vez{.DoNome = N && N->Falhas > 0, .DoEndereco = E && E->Falhas >= FalhasLivresEndereco};
+  if (!Vez.DoNome && !Vez.DoEndereco) return Vez;
+  TInstante Inicio = Agora;
+  if (Vez.DoNome) Inicio = std::max(Inicio, N->Vez);
+  if (Vez.DoEndereco) {
+    Inicio = std::max({Inicio, E->Vez, FVezEnderecosFalhando});
+    if (Vez.DoNome) Inicio = std::max(Inicio, N->VezFalhando);
   }
-  return std::chrono::ceil<std::chrono::milliseconds>(Vez - Agora);
+  if (Inicio - Agora > EsperaMaxima) return std::nullopt;
+  // The next turn counts the checks under way as failures to come.
+  if (Vez.DoNome) {
+    TInstante& Proxima = Vez.DoEndereco ? N->VezFalhando : N->Vez;
+    Proxima = Inicio + AtrasoFalhasLogin(N->Falhas + N->EmConferencia + 1);
+    ++N->EmConferencia;
+    N->Ultima = std::max(N->Ultima, Agora);
+  }
+  if (Vez.DoEndereco) {
+    E->Vez = Inicio + AtrasoFalhasLogin(E->Falhas + E->EmConferencia + 1 - FalhasLivresEndereco);
+    FVezEnderecosFalhando = Inicio + IntervaloEnderecosFalhando;
+    ++E->EmConferencia;
+    E->Ultima = std::max(E->Ultima, Agora);
+  }
+  Vez.Espera = std::chrono::ceil<std::chrono::milliseconds>(Inicio - Agora);
+  return Vez;
 }
 
-void TFalhasLogin::Conclui(std::string_view Usuario, std::string_view Endereco) {
-  std::lock_guard Trava(FTrava);
-  for (auto [Contas, Chave] : {std::pair{&FPorUsuario, ChaveUsuario(Usuario)}, std::pair{&FPorEndereco, std::string(Endereco)}}) {
-    const auto It = Contas->find(Chave);
+void TFalhasLogin::Conclui(const std::string& Nome, const std::string& Endereco, const TVez& Vez) {
+  for (auto [Contas, Chave, Tomada] : {std::tuple{&FPorUsuario, &Nome, Vez.DoNome},
+                                       std::tuple{&FPorEndereco, &Endereco, Vez.DoEndereco}}) {
+    if (!Tomada) continue;
+    const auto It = Contas->find(*Chave);
     if (It != Contas->end() && It->second.EmConferencia > 0) --It->second.EmConferencia;
   }
 }
 
-std::chrono::milliseconds TFalhasLogin::RegistraFalha(std::string_view Usuario, std::string_view Endereco,
-                                                      int FalhasConexao) {
-  {
-    std::lock_guard Trava(FTrava);
-    const TInstante Agora = FRelogio();
-    TConta& Nome = Conta(FPorUsuario, ChaveUsuario(Usuario), Agora);
-    ++Nome.Falhas;
-    Nome.Ultima = Agora;
-    Nome.Vez = std::max(Nome.Vez, Agora + AtrasoFalhasLogin(Nome.Falhas));
-    TConta& End = Conta(FPorEndereco, std::string(Endereco), Agora);
-    ++End.Falhas;
-    End.Ultima = Agora;
-    End.Vez = std::max(End.Vez, Agora + AtrasoFalhasLogin(End.Falhas - FalhasLivresEndereco));
-  }
-  return AtrasoSemConferencia(Usuario, Endereco, FalhasConexao);
+void TFalhasLogin::RegistraFalha(const std::string& Nome, const std::string& Endereco, TInstante Agora) {
+  TConta& N = Conta(FPorUsuario, Nome, Agora);
+  ++N.Falhas;
+  N.Ultima = Agora;
+  N.Vez = std::max(N.Vez, Agora + AtrasoFalhasLogin(N.Falhas));
+  TConta& E = Conta(FPorEndereco, Endereco, Agora);
+  ++E.Falhas;
+  E.Ultima = Agora;
+  E.Vez = std::max(E.Vez, Agora + AtrasoFalhasLogin(E.Falhas - FalhasLivresEndereco));
+  TConta& Par = Conta(FPorUsuarioEndereco, ChavePar(Nome, Endereco), Agora);
+  ++Par.Falhas;
+  Par.Ultima = Agora;
 }
 
-std::chrono::milliseconds TFalhasLogin::AtrasoSemConferencia(std::string_view Usuario, std::string_view Endereco,
-                                                             int FalhasConexao) const {
-  std::lock_guard Trava(FTrava);
-  const TInstante Agora = FRelogio();
-  const int DoNome = FalhasEm(FPorUsuario, ChaveUsuario(Usuario), Agora);
-  const int DoEndereco = FalhasEm(FPorEndereco, std::string(Endereco), Agora) - FalhasLivresEndereco;
+// A login accepted clears the name's failures (never another name's) and
+// takes back from the address the failures of that name there.
+void TFalhasLogin::RegistraSucesso(const std::string& Nome, const std::string& Endereco) {
+  if (const auto N = FPorUsuario.find(Nome); N != FPorUsuario.end()) {
+    N->second.Falhas = 0;
+    N->second.Vez = N->second.VezFalhando = {};
+  }
+  const auto Par = FPorUsuarioEndereco.find(ChavePar(Nome, Endereco));
+  if (Par == FPorUsuarioEndereco.end()) return;
+  if (const auto E = FPorEndereco.find(Endereco); E != FPorEndereco.end())
+    E->second.Falhas = std::max(E->second.Falhas - Par->second.Falhas, 0);
+  FPorUsuarioEndereco.erase(Par);
+}
+
+std::chrono::milliseconds TFalhasLogin::AtrasoRecusa(const std::string& Nome, const std::string& Endereco,
+                                                     int FalhasConexao, TInstante Agora) const {
+  const int DoNome = FalhasEm(FPorUsuario, Nome, Agora);
+  const int DoEndereco = FalhasEm(FPorEndereco, Endereco, Agora) - FalhasLivresEndereco;
   return AtrasoFalhasLogin(std::max({DoNome, DoEndereco, FalhasConexao, 1}));
 }
 
-void TFalhasLogin::RegistraSucesso(std::string_view Usuario) {
+TResultadoLogin TFalhasLogin::Confere(std::string_view Usuario, std::string_view Endereco, int FalhasConexao,
+                                      const std::function<bool()>& Conferencia) {
+  const std::string Nome = ChaveUsuario(Usuario);
+  const std::string End(Endereco);
+  // The turn is taken in a place, so that no more than the places are
+  // checked before the failures of those under way are counted.
+  TLugar Lugar(*this);
+  std::optional<TVez> Vez;
+  {
+    std::lock_guard Trava(FTrava);
+    const TInstante Agora = FRelogio();
+    Vez = Reserva(Nome, End, Agora);
+    if (!Vez) return {.Atraso = AtrasoRecusa(Nome, End, FalhasConexao, Agora)};
+  }
+  struct TFimDaVez {
+    TFalhasLogin& F;
+    const std::string &Nome, &End;
+    const TVez& Vez;
+    ~TFimDaVez() {
+      std::lock_guard Trava(F.FTrava);
+      F.Conclui(Nome, End, Vez);
+    }
+  } FimDaVez{*this, Nome, End, *Vez};
+  if (Vez->Espera > std::chrono::milliseconds(0)) {
+    Lugar.Libera();
+    Aguarda(Vez->Espera);
+    Lugar.Toma();
+  }
+  const bool Aceito = Conferencia();
   std::lock_guard Trava(FTrava);
-  const auto It = FPorUsuario.find(ChaveUsuario(Usuario));
-  if (It == FPorUsuario.end()) return;
-  It->second.Falhas = 0;
-  It->second.Vez = {};
+  const TInstante Agora = FRelogio();
+  if (Aceito) {
+    RegistraSucesso(Nome, End);
+    return {.Aceito = true, .Conferido = true};
+  }
+  RegistraFalha(Nome, End, Agora);
+  return {.Conferido = true, .Atraso = AtrasoRecusa(Nome, End, FalhasConexao, Agora)};
 }
 
 int TFalhasLogin::Falhas(std::string_view Usuario) const {
@@ -121,25 +201,6 @@ int TFalhasLogin::Falhas(std::string_view Usuario) const {
 int TFalhasLogin::FalhasEndereco(std::string_view Endereco) const {
   std::lock_guard Trava(FTrava);
   return FalhasEm(FPorEndereco, std::string(Endereco), FRelogio());
-}
-
-bool TFalhasLogin::Confere(const std::function<bool()>& Conferencia) {
-  {
-    std::unique_lock Trava(FTrava);
-    FVagas.wait(Trava, [this] { return FConferindo < ConferenciasSimultaneas; });
-    ++FConferindo;
-  }
-  struct TLibera {
-    TFalhasLogin& F;
-    ~TLibera() {
-      {
-        std::lock_guard Trava(F.FTrava);
-        --F.FConferindo;
-      }
-      F.FVagas.notify_one();
-    }
-  } Libera{*this};
-  return Conferencia();
 }
 
 void TFalhasLogin::Aguarda(std::chrono::milliseconds Atraso) const {

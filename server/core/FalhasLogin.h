@@ -1,12 +1,17 @@
 #pragma once
-// The throttle of logins, across every connection of the server. Failures
-// are counted per user name and per client address (the session counts its
-// own); once a name or an address has failed, its next check waits for its
-// turn, each failure pushing the turn later, so that parallel connections
-// do not add up. A check that would wait too long is refused unchecked.
-// Checks run a few at a time across the server. A refusal is answered only
-// after a delay that doubles with the failures. Counts are forgotten a
-// while after their last failure.
+// The throttle of logins, across every connection of the server. Only
+// failures count, per user name and per client address (the session counts
+// its own): a check of a name or an address that has not failed runs at
+// once, beside any other. Once a name has failed, or an address has failed
+// more than its free failures, its next check waits for its turn, each
+// failure and each such check under way pushing the turn later, so that
+// parallel connections do not add up; the checks of failing addresses also
+// share one budget of the whole server. A check that would wait too long is
+// refused unchecked. A check from an address that is not failing never waits
+// for the turns taken from failing ones, so a name that others guess stays
+// open to its user. Checks run a few at a time across the server. A refusal
+// is answered only after a delay that doubles with the failures. Counts are
+// forgotten a while after their last failure.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -23,6 +28,13 @@ std::chrono::milliseconds AtrasoFalhasLogin(int Falhas);
 
 using TRelogio = std::function<std::chrono::steady_clock::time_point()>;
 
+// What became of one login.
+struct TResultadoLogin {
+  bool Aceito = false;
+  bool Conferido = false;  // its password was checked (false: refused unchecked)
+  std::chrono::milliseconds Atraso{0};  // of the refusal's answer
+};
+
 class TFalhasLogin {
 public:
   using TInstante = std::chrono::steady_clock::time_point;
@@ -30,31 +42,23 @@ public:
   static constexpr std::chrono::seconds EsperaMaxima{10};
   // Failures of an address that do not yet delay its checks (users behind one address mistype).
   static constexpr int FalhasLivresEndereco = 5;
-  // Checks of passwords running at once across the server.
+  // The budget of the failing addresses: one check every so long across the
+  // server (the first within EsperaMaxima come at once).
+  static constexpr std::chrono::milliseconds IntervaloEnderecosFalhando{2000};
+  // Checks of passwords running at once across the server: each takes a
+  // core for the hash's work; on two cores more would not check faster.
   static constexpr int ConferenciasSimultaneas = 4;
   // A count is forgotten this long after its last failure.
   static constexpr std::chrono::minutes Esquecimento{15};
 
-  // Takes the next turn of the name and the address: answers the wait
-  // before the check, or none when the check is refused unchecked. A name
-  // with a check under way, and an address with more checks under way and
-  // failures than its free ones, take turns too. Every turn taken is ended
-  // by Conclui, after the failure or success is registered.
-  std::optional<std::chrono::milliseconds> Reserva(std::string_view Usuario, std::string_view Endereco);
-  void Conclui(std::string_view Usuario, std::string_view Endereco);
-  // Counts a failure of the name and the address and answers the delay of
-  // its refusal, after the larger of their failures and the connection's.
-  std::chrono::milliseconds RegistraFalha(std::string_view Usuario, std::string_view Endereco, int FalhasConexao);
-  // The delay of a refusal unchecked, which counts no failure.
-  std::chrono::milliseconds AtrasoSemConferencia(std::string_view Usuario, std::string_view Endereco,
-                                                 int FalhasConexao) const;
-  // A login accepted clears the name's failures (never another name's).
-  void RegistraSucesso(std::string_view Usuario);
+  // Checks the password of the name from the address (Conferencia) at its
+  // turn, in one of the server's places for checks, and counts the outcome.
+  // FalhasConexao: the failures of the connection, this one included should
+  // it fail, which the refusal's delay counts too.
+  TResultadoLogin Confere(std::string_view Usuario, std::string_view Endereco, int FalhasConexao,
+                          const std::function<bool()>& Conferencia);
   int Falhas(std::string_view Usuario) const;
   int FalhasEndereco(std::string_view Endereco) const;
-
-  // Runs the check while holding one of the server's places for checks.
-  bool Confere(const std::function<bool()>& Conferencia);
 
   // The pauses through the count's wait, a real pause unless replaced; the
   // time through its clock, the steady clock unless replaced. Each answers
@@ -66,20 +70,40 @@ public:
 private:
   struct TConta {
     int Falhas = 0;
-    int EmConferencia = 0;  // turns taken and not concluded
-    TInstante Vez{};        // no check of the key before this
-    TInstante Ultima{};     // of the last failure or turn
+    int EmConferencia = 0;     // turns taken and not concluded
+    TInstante Vez{};           // no check of the key before this
+    TInstante VezFalhando{};   // nor, of a name, from a failing address before this
+    TInstante Ultima{};        // of the last failure or turn
   };
   using TContas = std::map<std::string, TConta, std::less<>>;
+  // The turn taken by one check.
+  struct TVez {
+    std::chrono::milliseconds Espera{0};
+    bool DoNome = false;
+    bool DoEndereco = false;
+  };
+  class TLugar;
+
   TConta* Procura(TContas& Contas, const std::string& Chave, TInstante Agora);
   int FalhasEm(const TContas& Contas, const std::string& Chave, TInstante Agora) const;
   TConta& Conta(TContas& Contas, const std::string& Chave, TInstante Agora);
+  // Called with the lock held: the turn of the check, none when it is refused unchecked.
+  std::optional<TVez> Reserva(const std::string& Nome, const std::string& Endereco, TInstante Agora);
+  void Conclui(const std::string& Nome, const std::string& Endereco, const TVez& Vez);
+  void RegistraFalha(const std::string& Nome, const std::string& Endereco, TInstante Agora);
+  void RegistraSucesso(const std::string& Nome, const std::string& Endereco);
+  std::chrono::milliseconds AtrasoRecusa(const std::string& Nome, const std::string& Endereco,
+                                         int FalhasConexao, TInstante Agora) const;
 
   mutable std::mutex FTrava;
   std::condition_variable FVagas;
   int FConferindo = 0;
   TContas FPorUsuario;   // by the name in upper case, without surrounding blanks
   TContas FPorEndereco;
+  // Failures of a name from an address since its last login there: a user
+  // who mistyped and then logged in is no longer held against the address.
+  TContas FPorUsuarioEndereco;
+  TInstante FVezEnderecosFalhando{};
   TEspera FEspera = EsperaReal;
   TRelogio FRelogio = [] { return std::chrono::steady_clock::now(); };
 };

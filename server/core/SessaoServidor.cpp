@@ -216,29 +216,14 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
 
 bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::string& Senha) {
   TFalhasLogin& Falhas = FalhasLogin();
-  const std::optional<std::chrono::milliseconds> Vez = Falhas.Reserva(Usuario, FEnderecoCliente);
-  if (!Vez) {
-    RegistraLog("Login recusado sem conferência para o usuário " + Usuario + " de " + FEnderecoCliente);
-    Falhas.Aguarda(Falhas.AtrasoSemConferencia(Usuario, FEnderecoCliente, ++FFalhas));
-    return false;
-  }
-  std::chrono::milliseconds Atraso{0};
-  {
-    struct TFimDaVez {
-      TFalhasLogin& F;
-      const std::string& Usuario;
-      const std::string& Endereco;
-      ~TFimDaVez() { F.Conclui(Usuario, Endereco); }
-    } FimDaVez{Falhas, Usuario, FEnderecoCliente};
-    Falhas.Aguarda(*Vez);
-    if (Falhas.Confere([&] { return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha); })) {
-      Falhas.RegistraSucesso(Usuario);
-      return true;
-    }
-    Atraso = Falhas.RegistraFalha(Usuario, FEnderecoCliente, ++FFalhas);
-  }
-  RegistraLog("Login recusado para o usuário " + Usuario + " de " + FEnderecoCliente);
-  Falhas.Aguarda(Atraso);
+  const TResultadoLogin R = Falhas.Confere(Usuario, FEnderecoCliente, FFalhas + 1, [&] {
+    return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha);
+  });
+  if (R.Aceito) return true;
+  ++FFalhas;
+  RegistraLog(std::string(R.Conferido ? "Login recusado" : "Login recusado sem conferência") + " para o usuário " +
+              Usuario + " de " + FEnderecoCliente);
+  Falhas.Aguarda(R.Atraso);
   return false;
 }
 

@@ -10,15 +10,29 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-// A count whose clock moves only when told, or by the waits it takes.
+// A count whose clock moves only when told, or by the waits it takes
+// (unless the waits are of parallel connections, which leave the clock).
 class ContaComRelogio {
 public:
-  ContaComRelogio() {
+  explicit ContaComRelogio(bool EsperaMoveORelogio = true) {
     F.TrocaRelogio([this] { return Agora; });
-    F.TrocaEspera([this](milliseconds Tempo) { Agora += Tempo; });
+    F.TrocaEspera([this, EsperaMoveORelogio](milliseconds Tempo) {
+      Esperado += Tempo;
+      if (EsperaMoveORelogio) Agora += Tempo;
+    });
+  }
+  // A login with the right password (Certa) or a wrong one.
+  TResultadoLogin Entra(const std::string& Nome, const std::string& Endereco, bool Certa, int FalhasConexao = 1) {
+    return F.Confere(Nome, Endereco, FalhasConexao, [Certa] { return Certa; });
+  }
+  // Whether the login was checked without waiting for a turn.
+  bool EntraSemEsperar(const std::string& Nome, const std::string& Endereco, bool Certa) {
+    const milliseconds Antes = Esperado;
+    return Entra(Nome, Endereco, Certa).Conferido && Esperado == Antes;
   }
   TFalhasLogin F;
   std::chrono::steady_clock::time_point Agora{};
+  milliseconds Esperado{0};
 };
 
 TEST(FalhasLogin, AtrasoDobraAteOLimite) {
@@ -36,62 +50,113 @@ TEST(FalhasLogin, AtrasoDobraAteOLimite) {
 TEST(FalhasLogin, ContaPorNomePorEnderecoEPorConexao) {
   ContaComRelogio C;
   TFalhasLogin& F = C.F;
-  EXPECT_EQ(F.RegistraFalha("joao", "10.0.0.1", 1), milliseconds(250));
-  // The same name in other letters and blanks, from another connection and address.
-  EXPECT_EQ(F.RegistraFalha(" JOAO ", "10.0.0.2", 1), milliseconds(500));
+  EXPECT_EQ(C.Entra("joao", "10.0.0.1", false).Atraso, milliseconds(250));
+  // The same name in other letters and blanks, from another address.
+  EXPECT_EQ(C.Entra(" JOAO ", "10.0.0.2", false).Atraso, milliseconds(500));
   EXPECT_EQ(F.Falhas("Joao"), 2);
   EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 1);
   // A connection that failed more than the name counts its own.
-  EXPECT_EQ(F.RegistraFalha("MARIA", "10.0.0.1", 3), milliseconds(1000));
+  EXPECT_EQ(C.Entra("MARIA", "10.0.0.1", false, 3).Atraso, milliseconds(1000));
   // An address past its free failures counts too.
-  for (int I = 0; I < TFalhasLogin::FalhasLivresEndereco + 1; ++I) F.RegistraFalha("N" + std::to_string(I), "10.0.0.9", 1);
-  EXPECT_EQ(F.RegistraFalha("OUTRO", "10.0.0.9", 1), milliseconds(500));
-  F.RegistraSucesso("joao");
+  for (int I = 0; I < TFalhasLogin::FalhasLivresEndereco + 1; ++I) C.Entra("N" + std::to_string(I), "10.0.0.9", false);
+  EXPECT_EQ(C.Entra("OUTRO", "10.0.0.9", false).Atraso, milliseconds(500));
+  // A login accepted clears its name only, and its failures from its address.
+  EXPECT_TRUE(C.Entra("joao", "10.0.0.1", true).Aceito);
   EXPECT_EQ(F.Falhas("JOAO"), 0);
   EXPECT_EQ(F.Falhas("MARIA"), 1);
-  EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 2) << "a login clears its name only";
+  EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 1);
+  EXPECT_EQ(F.FalhasEndereco("10.0.0.2"), 1);
   // Forgotten a while after the last failure.
   C.Agora += TFalhasLogin::Esquecimento + seconds(1);
   EXPECT_EQ(F.Falhas("MARIA"), 0);
-  EXPECT_EQ(F.FalhasEndereco("10.0.0.1"), 0);
+  EXPECT_EQ(F.FalhasEndereco("10.0.0.2"), 0);
 }
 
-// Many connections guessing at once from one address get their checks one
-// turn at a time; the rest are refused unchecked. Another address with
-// another name is checked at once.
-TEST(FalhasLogin, TentativasParalelasEsperamAVezDoNomeEDoEndereco) {
+// Who waits for a turn: only names that failed and addresses past their free
+// failures; a correct login of a name that has not failed never does.
+TEST(FalhasLogin, SoQuemFalhouEsperaAVez) {
   const struct {
     const char* Caso;
-    bool UmNome;  // every guess at one name, or each at a name of its own
-  } Casos[] = {{"um nome", true}, {"nomes diferentes", false}};
+    int FalhasDoNome;      // before, from another address
+    int FalhasDoEndereco;  // before, of other names
+    bool Espera;
+  } Casos[] = {
+      {"nada falhou", 0, 0, false},
+      {"o endereço dentro das falhas livres", 0, TFalhasLogin::FalhasLivresEndereco - 1, false},
+      {"o nome falhou", 1, 0, true},
+      {"o endereço passou das falhas livres", 0, TFalhasLogin::FalhasLivresEndereco + 1, true},
+  };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Caso);
     ContaComRelogio C;
-    TFalhasLogin& F = C.F;
+    for (int I = 0; I < Caso.FalhasDoNome; ++I) C.Entra("ANA", "10.0.0.2", false);
+    for (int I = 0; I < Caso.FalhasDoEndereco; ++I) C.Entra("N" + std::to_string(I), "10.0.0.1", false);
+    EXPECT_EQ(!C.EntraSemEsperar("ANA", "10.0.0.1", true), Caso.Espera);
+  }
+}
+
+// Correct logins of one name count nothing and take no turns, however many.
+TEST(FalhasLogin, LoginsCertosNaoContamNemEsperam) {
+  ContaComRelogio C;
+  for (int I = 0; I < 200; ++I) {
+    ASSERT_TRUE(C.EntraSemEsperar("ANA", "10.0.0.1", true)) << I;
+    ASSERT_TRUE(C.EntraSemEsperar("U" + std::to_string(I), "10.0.0.1", true)) << I;
+  }
+  EXPECT_EQ(C.F.Falhas("ANA"), 0);
+  EXPECT_EQ(C.F.FalhasEndereco("10.0.0.1"), 0);
+}
+
+// Users behind one address who mistype and then log in leave the address
+// free for the others.
+TEST(FalhasLogin, QuemErraEDepoisEntraNaoPesaNoEndereco) {
+  ContaComRelogio C;
+  for (int I = 0; I < 3 * TFalhasLogin::FalhasLivresEndereco; ++I) {
+    const std::string Nome = "U" + std::to_string(I);
+    C.Entra(Nome, "10.0.0.1", false);
+    C.Agora += seconds(1);
+    ASSERT_TRUE(C.Entra(Nome, "10.0.0.1", true).Aceito) << I;
+  }
+  EXPECT_EQ(C.F.FalhasEndereco("10.0.0.1"), 0);
+  EXPECT_TRUE(C.EntraSemEsperar("OUTRO", "10.0.0.1", true));
+}
+
+// Guesses from one address, at one name or sprayed over many, each round a
+// second: few are checked, the checks of failing addresses share the
+// server's budget, and meanwhile the users of other addresses are checked at
+// once and let in; so is the guessed name's own user, unless fresh addresses
+// spent their free failures on the name at once (its turns are then the
+// ones it would give to them).
+TEST(FalhasLogin, AdivinhacoesSaoContidasEOsOutrosEntram) {
+  const struct {
+    const char* Caso;
+    int Nomes;       // guessed names
+    int Enderecos;   // addresses guessing
+    int Rodadas;     // of a second each
+    int MaximoConferidas;
+    bool AlvoEntra;  // the guessed name's user, from another address, in every round
+  } Casos[] = {
+      {"um nome", 1, 1, 60, 20, true},
+      {"40 nomes", 40, 1, 60, 20, true},
+      {"40 nomes de 11 endereços", 40, 11, 60,
+       11 * TFalhasLogin::FalhasLivresEndereco + 60 * 1000 / TFalhasLogin::IntervaloEnderecosFalhando.count() + 5,
+       false},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    ContaComRelogio C(false);
     const auto Inicio = C.Agora;
-    constexpr int Conexoes = 500;
     int Conferidas = 0;
-    // Each round every connection tries once; the clock moves a second a round.
-    for (int Rodada = 0; Rodada < 60; ++Rodada) {
-      // Every connection takes its turn before any check ends, as when they run at once.
-      std::vector<std::string> Vez;
-      for (int I = 0; I < Conexoes; ++I) {
-        const std::string Nome = Caso.UmNome ? "ALVO" : "N" + std::to_string(Rodada * Conexoes + I);
-        if (F.Reserva(Nome, "10.0.0.66")) Vez.push_back(Nome);
+    for (int Rodada = 0; Rodada < Caso.Rodadas; ++Rodada) {
+      for (int E = 0; E < Caso.Enderecos; ++E)
+        for (int N = 0; N < Caso.Nomes; ++N)
+          if (C.Entra("ALVO" + std::to_string(N), "10.0.1." + std::to_string(E), false).Conferido) ++Conferidas;
+      EXPECT_TRUE(C.EntraSemEsperar("OUTRA PESSOA", "10.0.0.7", true)) << "round " << Rodada;
+      if (Caso.AlvoEntra) {
+        EXPECT_TRUE(C.Entra("ALVO0", "10.0.0.8", true).Aceito) << "round " << Rodada;
       }
-      const auto Real = F.Reserva("OUTRA PESSOA", "10.0.0.7");
-      ASSERT_TRUE(Real.has_value());
-      EXPECT_EQ(*Real, milliseconds(0)) << "round " << Rodada;
-      F.Conclui("OUTRA PESSOA", "10.0.0.7");
-      for (const std::string& Nome : Vez) {
-        F.RegistraFalha(Nome, "10.0.0.66", 1);
-        F.Conclui(Nome, "10.0.0.66");
-      }
-      Conferidas += static_cast<int>(Vez.size());
       C.Agora = Inicio + seconds(Rodada + 1);
     }
-    // Doubling delays up to 8 s: a few in the first seconds, then one each 8 s.
-    EXPECT_LE(Conferidas, 20) << Conferidas << " guesses checked in 60 s";
+    EXPECT_LE(Conferidas, Caso.MaximoConferidas) << Conferidas << " guesses checked in " << Caso.Rodadas << " s";
     EXPECT_GE(Conferidas, 5);
   }
 }
@@ -99,11 +164,10 @@ TEST(FalhasLogin, TentativasParalelasEsperamAVezDoNomeEDoEndereco) {
 // Trying many other names never clears a name's count.
 TEST(FalhasLogin, OutrosNomesNaoApagamAContaDeUmNome) {
   ContaComRelogio C;
-  TFalhasLogin& F = C.F;
-  F.RegistraFalha("ALVO", "10.0.0.1", 1);
-  F.RegistraFalha("ALVO", "10.0.0.2", 1);
-  for (int I = 0; I < 20001; ++I) F.RegistraFalha("OUTRO" + std::to_string(I), "10.1." + std::to_string(I), 1);
-  EXPECT_EQ(F.Falhas("ALVO"), 2);
+  C.Entra("ALVO", "10.0.0.1", false);
+  C.Entra("ALVO", "10.0.0.2", false);
+  for (int I = 0; I < 20001; ++I) C.Entra("OUTRO" + std::to_string(I), "10.1." + std::to_string(I), false);
+  EXPECT_EQ(C.F.Falhas("ALVO"), 2);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void BM_AdivinhaSenha(benchmark::State& Estado) {
   constexpr int Conexoes = 500;
   constexpr auto Duracao = std::chrono::seconds(20);
   for (auto _ : Estado) {
-    TServidorTeste Servidor("MaximoConexoes=1000\nMaximoConexoesPorEndereco=1000\n");
+    TServidorTeste Servidor("MaximoConexoes=1000\nMaximoConexoesSemLogin=1000\nMaximoConexoesSemLoginPorEndereco=1000\n");
     FalhasLogin().TrocaEspera(EsperaReal);
     FalhasLogin().TrocaRelogio([] { return Relogio::now(); });
     const int Antes = FalhasLogin().FalhasEndereco("127.0.0.1");

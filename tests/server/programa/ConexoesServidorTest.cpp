@@ -7,7 +7,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <list>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/net/Protocolo.h"
@@ -50,30 +54,90 @@ bool Atende(TSoquete& S, const TServidorTeste& Servidor) {
   return Responde(S, Ola()).Tipo == TTipoMensagem::Resposta;
 }
 
-TEST(ConexoesServidor, AcimaDoLimiteDoEnderecoOuDoTotalSaoRecusadasERegistradas) {
+TMensagem LoginAdministrador() {
+  return {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}};
+}
+
+// Four connections, three of them not logged in, two per address: each step
+// from its address, with what the server does.
+TEST(ConexoesServidor, ConexoesSemLoginTemSuaParteDoLimite) {
   const std::string Log = PastaDoPrograma() + "servidor.log";
   DefineArquivoLog(Log);
-  TServidorTeste Servidor("MaximoConexoes=4\nMaximoConexoesPorEndereco=2\n");
-  TSoquete A1 = ConectaDe("127.0.0.1", Servidor.Porta()), A2 = ConectaDe("127.0.0.1", Servidor.Porta());
-  ASSERT_TRUE(Atende(A1, Servidor));
-  ASSERT_TRUE(Atende(A2, Servidor));
-  TSoquete A3 = ConectaDe("127.0.0.1", Servidor.Porta());
-  EXPECT_TRUE(FechadaPeloServidor(A3)) << "third connection of one address";
-  TSoquete B1 = ConectaDe("127.0.0.2", Servidor.Porta()), B2 = ConectaDe("127.0.0.2", Servidor.Porta());
-  EXPECT_TRUE(Atende(B1, Servidor));
-  EXPECT_TRUE(Atende(B2, Servidor));
-  TSoquete C1 = ConectaDe("127.0.0.3", Servidor.Porta());
-  EXPECT_TRUE(FechadaPeloServidor(C1)) << "fifth connection of the server";
-  // The connections admitted are served on.
-  EXPECT_EQ(Responde(A1, {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}})
-                .Valores,
-            std::vector<TValor>{TValor::Booleano(true)});
+  TServidorTeste Servidor("MaximoConexoes=4\nMaximoConexoesSemLogin=3\nMaximoConexoesSemLoginPorEndereco=2\n");
+  enum class TFim { Admitida, Recusada, AdmitidaFechandoAPrimeira, Entra };
+  const struct {
+    const char* Caso;
+    const char* Origem;
+    TFim Fim;
+  } Passos[] = {
+      {"a primeira", "127.0.0.1", TFim::Admitida},
+      {"a segunda do endereço", "127.0.0.1", TFim::Admitida},
+      {"a terceira do endereço", "127.0.0.1", TFim::Recusada},
+      {"outro endereço", "127.0.0.2", TFim::Admitida},
+      // The share is full: the address that holds most gives its oldest.
+      {"um terceiro endereço", "127.0.0.3", TFim::AdmitidaFechandoAPrimeira},
+      // Every address holds one: none gives its place.
+      {"o terceiro de novo", "127.0.0.3", TFim::Recusada},
+      // A login leaves the share, and makes room in it.
+      {"o login da segunda", "127.0.0.1", TFim::Entra},
+      {"um quarto endereço", "127.0.0.4", TFim::Admitida},
+      {"o login da quarta", "127.0.0.4", TFim::Entra},
+      // The server is full: the oldest without login gives its place.
+      {"um quinto endereço", "127.0.0.5", TFim::AdmitidaFechandoAPrimeira},
+      {"o login da quinta", "127.0.0.5", TFim::Entra},
+      {"o login da do terceiro", "127.0.0.3", TFim::Entra},
+      // Every one logged in: a newcomer finds no place.
+      {"um sexto endereço", "127.0.0.6", TFim::Recusada},
+  };
+  std::list<std::pair<std::string, TSoquete>> Abertas;  // admitted, not logged in, the oldest first
+  std::vector<TSoquete> Entradas;
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Caso);
+    if (P.Fim == TFim::Entra) {
+      const auto It = std::find_if(Abertas.begin(), Abertas.end(), [&](const auto& A) { return A.first == P.Origem; });
+      ASSERT_NE(It, Abertas.end());
+      EXPECT_EQ(Responde(It->second, LoginAdministrador()).Valores, std::vector<TValor>{TValor::Booleano(true)});
+      Entradas.push_back(std::move(It->second));
+      Abertas.erase(It);
+      continue;
+    }
+    TSoquete S = ConectaDe(P.Origem, Servidor.Porta());
+    if (P.Fim == TFim::Recusada) {
+      EXPECT_TRUE(FechadaPeloServidor(S));
+      continue;
+    }
+    ASSERT_TRUE(Atende(S, Servidor));
+    if (P.Fim == TFim::AdmitidaFechandoAPrimeira) {
+      EXPECT_TRUE(FechadaPeloServidor(Abertas.front().second));
+      Abertas.pop_front();
+    }
+    Abertas.emplace_back(P.Origem, std::move(S));
+  }
+  // The connections logged in are served on.
+  for (TSoquete& S : Entradas)
+    EXPECT_EQ(Responde(S, {TTipoMensagem::AbreModulo, {TValor::Texto("DMCadEmpresas")}}).Tipo,
+              TTipoMensagem::Resposta);
   Servidor.Para();
   DefineArquivoLog("");
   const std::string Registro = LeArquivo(Log);
-  EXPECT_NE(Registro.find("Conexão de 127.0.0.1 recusada: limite de 2 conexões por endereço"), std::string::npos)
-      << Registro;
-  EXPECT_NE(Registro.find("Conexão de 127.0.0.3 recusada: limite de 4 conexões"), std::string::npos) << Registro;
+  for (const char* Linha : {"Conexão de 127.0.0.1 recusada: limite de 2 conexões sem login por endereço",
+                            "Conexão sem login de 127.0.0.1 encerrada para dar lugar a 127.0.0.3 (limite de 3 "
+                            "conexões sem login)",
+                            "Conexão de 127.0.0.3 recusada: limite de 3 conexões sem login",
+                            "Conexão de 127.0.0.6 recusada: limite de 4 conexões"})
+    EXPECT_NE(Registro.find(Linha), std::string::npos) << Linha << "\n" << Registro;
+}
+
+// 500 connections that never log in, from eleven addresses, leave room for
+// the administrator's login from another one.
+TEST(ConexoesServidor, ConexoesOciosasDeixamLugarParaOLogin) {
+  TServidorTeste Servidor;
+  std::vector<TSoquete> Ociosas;
+  for (int I = 0; I < 500; ++I)
+    Ociosas.push_back(ConectaDe(("127.0.0." + std::to_string(2 + I % 11)).c_str(), Servidor.Porta()));
+  auto Conexao = Servidor.Conecta();
+  EXPECT_TRUE(Conexao->Login("ADMINISTRADOR", SenhaAdministradorTeste));
+  EXPECT_NE(Conexao->AbreModulo("DMCadEmpresas"), 0);
 }
 
 TEST(ConexoesServidor, OciosaOuComQuadroParadoEhFechada) {

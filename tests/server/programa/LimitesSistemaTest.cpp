@@ -77,7 +77,7 @@ public:
     fs::copy_file(CopiaBancoModelo(), FPasta / "kovra.fdb");
     std::ofstream(FPasta / "ServerKovraEmpresarial.ini")
         << "[Server]\nServerName=" << (FPasta / "kovra.fdb").string() << "\nPorta=" << FPorta
-        << "\nMaximoConexoes=5000\nMaximoConexoesPorEndereco=5000\n";
+        << "\nMaximoConexoes=5000\nMaximoConexoesSemLogin=5000\nMaximoConexoesSemLoginPorEndereco=5000\n";
     GaranteCertificadoServidor(FPasta / "ServerKovraEmpresarial.ini");
     FImpressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(FPasta / "ServerKovraEmpresarial.ini").Certificado);
     std::vector<std::string> Argumentos;
