@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 
 class TCatalogoModulos;
+struct DefinicaoModulo;
 class TModuloGenerico;
 
 inline constexpr const char* NomeServidorKovra = "ServerKovraEmpresarial.RDMKovraEmpresarial";
@@ -43,6 +44,11 @@ public:
   // providers' at dbGenericoKovra. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
+  // The definition of the property's module, null for one that answers an
+  // empty interface; raises as CriaModuloFilho.
+  const DefinicaoModulo* DefinicaoDoModulo(std::string_view Propriedade) const;
+  // A new module of the definition, as CriaModuloFilho makes it.
+  std::unique_ptr<TModuloGenerico> CriaModulo(const DefinicaoModulo& Definicao);
 
 private:
   const TCatalogoModulos& FCatalogo;
