@@ -125,6 +125,14 @@ bool ConfereEmpresas(const DefinicaoProvedor* P) {
   return !P || (!P->PermiteComando && P->Papel == TPapelProvedor::Comum);
 }
 
+// Whether the authorising user's answer grants the operation (cDireito "S").
+bool Autorizou(const TPacoteDados& Resposta) {
+  const TFieldDef* Campo = ProcuraFieldDef(Resposta.Campos, "cDireito");
+  if (!Campo || Resposta.Linhas.empty()) return false;
+  const TValor& Direito = Resposta.Linhas[0].Valores.at(static_cast<size_t>(Campo - Resposta.Campos.data()));
+  return Direito.Tipo() == TTipoValor::Texto && Direito.ComoTexto() == "S";
+}
+
 std::string TextoParam(const TParams& Params, std::string_view Nome) {
   const TParam* P = Params.FindParam(Nome);
   return P && !P->Value.EhNulo() ? P->Value.ComoTexto() : std::string();
@@ -313,7 +321,7 @@ bool TSessaoServidor::ModuloPermitido(const std::string& Propriedade) {
   if ((Acesso && Acesso->TodosUsuarios) || FDireitos->Supervisor()) return true;
   if (Acesso)
     for (const char* Form : Acesso->Forms)
-      if (FDireitos->Form(Form)) return true;
+      if (FFormsAutorizados.count(Utf8::Maiusculas(Form)) || FDireitos->Form(Form)) return true;
   return false;
 }
 
@@ -491,8 +499,12 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       const int PkSistema = Sistema && !Sistema->Value.EhNulo() ? static_cast<int>(Sistema->Value.ComoInteiro()) : 0;
       if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
         Entra(PkUsuario, PkSistema, Usuario);
+      return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
     }
-    return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
+    std::string Consentimento = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+    if (Autorizou(DecodificaPacote(Consentimento)))
+      FFormsAutorizados.insert(Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm"))));
+    return Resposta({TValor::Bytes(std::move(Consentimento))});
   }
   FixaUsuarioDaSessao(Definicao, Params);
   if (!ConfereEmpresas(Definicao))

@@ -4,7 +4,8 @@
 // the login a session serves nothing but the hello and the login: a module
 // with the login's provider is only kept as asked (one at most), its login
 // read served alone, and built once the login succeeds. After it a module
-// opens for a user with the right to one of its forms (AcessoModulos.h),
+// opens for a user with the right to one of its forms (AcessoModulos.h), or
+// to whom an authorising user granted an operation on one,
 // up to MaximoModulosSessao at a time, and every company a provider is
 // given or answers is one of the user's (EmpresasDosDados.h).
 #include <functional>
@@ -123,6 +124,8 @@ private:
   struct TModuloLogin;
   std::unique_ptr<TModuloLogin> FModuloLogin;
   std::unique_ptr<TDireitosUsuario> FDireitos;  // from the login on
+  // The forms (upper case) whose operation an authorising user granted: their modules open.
+  std::set<std::string> FFormsAutorizados;
   std::set<int> FSenhaFixaConferida;  // the modules whose purge password was verified
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user
