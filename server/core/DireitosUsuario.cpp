@@ -12,11 +12,10 @@ const std::vector<int>& TDireitosUsuario::Sistemas() {
   }
   TKvQuery Q;
   Q.SetDatabase(&FBanco);
-  Q.SetSQLText("select FK_SISTEMA from USUARIOSPORSISTEMA where FK_USUARIOS = :USUARIO and ACESSO = 'S'\n"
-               "union select S.PK from SISTEMAS S\n"
-               "  where exists (select 1 from USUARIOS U where U.PK = :SUPERVISOR and U.SUPERVISORGERAL = 'S')");
+  Q.SetSQLText("select S.PK from SISTEMAS S\n"
+               "  cross join PROC_DIREITOSISTEMA(S.PK, (select NOME from USUARIOS where PK = :USUARIO), '') D\n"
+               "where D.CDIREITOSISTEMA = 'S'");
   Q.Params()[0].AsInteger(FPkUsuario);
-  Q.Params()[1].AsInteger(FPkUsuario);
   for (Q.Open(); !Q.Eof(); Q.Next()) FSistemas.push_back(static_cast<int>(Q.Valores()[0].ComoInteiro()));
   Q.Close();
   return FSistemas;
@@ -58,6 +57,23 @@ bool TDireitosUsuario::FormNoSistema(int PkSistema, const std::string& NomeInter
   return Tem;
 }
 
+bool TDireitosUsuario::Supervisor() {
+  if (FSupervisor) return *FSupervisor;
+  FSupervisor = false;
+  for (int Sistema : Sistemas()) {
+    TKvQuery Q;
+    Q.SetDatabase(&FBanco);
+    Q.SetSQLText("select 1 from RDB$DATABASE where KV_EHSUPERVISOR(:SISTEMA, :USUARIO)");
+    Q.Params()[0].AsInteger(Sistema);
+    Q.Params()[1].AsInteger(FPkUsuario);
+    Q.Open();
+    FSupervisor = !Q.Eof();
+    Q.Close();
+    if (*FSupervisor) break;
+  }
+  return *FSupervisor;
+}
+
 bool TDireitosUsuario::Empresa(int PkEmpresa) {
   if (const auto It = FEmpresas.find(PkEmpresa); It != FEmpresas.end()) return It->second;
   bool Tem = false;
@@ -70,9 +86,9 @@ bool TDireitosUsuario::Empresa(int PkEmpresa) {
 bool TDireitosUsuario::Form(std::string_view NomeInterno) {
   const std::string Chave = Utf8::Maiusculas(Utf8::Apara(NomeInterno));
   if (const auto It = FForms.find(Chave); It != FForms.end()) return It->second;
-  bool Tem = false;
+  bool Tem = Supervisor();
   for (int Sistema : Sistemas())
-    if ((Tem = FormNoSistema(Sistema, Chave))) break;
+    if (Tem || (Tem = FormNoSistema(Sistema, Chave))) break;
   FForms[Chave] = Tem;
   return Tem;
 }

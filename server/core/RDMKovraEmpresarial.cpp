@@ -37,14 +37,23 @@ TKvDataBase& TRDMKovraEmpresarial::BancoDoUsuario(TUsuarioBanco Usuario) {
   return Conexao->Banco;
 }
 
-std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::string_view Propriedade) {
+const DefinicaoModulo* TRDMKovraEmpresarial::DefinicaoDoModulo(std::string_view Propriedade) const {
   const TPropriedadeModulo* P = ProcuraPropriedade(Propriedade);
   if (!P) throw EPropriedadeModulo("Propriedade não encontrada no servidor: " + std::string(Propriedade));
   if (*P->Classe == '\0') return nullptr;
   const DefinicaoModulo* Definicao = FCatalogo.Procura(P->Classe);
   if (!Definicao) throw EPropriedadeModulo(std::string("Módulo não disponível neste servidor: ") + P->Classe);
-  auto Modulo = std::make_unique<TModuloGenerico>(*Definicao);
-  Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao->UsuarioBanco));
+  return Definicao;
+}
+
+std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::string_view Propriedade) {
+  const DefinicaoModulo* Definicao = DefinicaoDoModulo(Propriedade);
+  return Definicao ? CriaModulo(*Definicao) : nullptr;
+}
+
+std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModulo(const DefinicaoModulo& Definicao) {
+  auto Modulo = std::make_unique<TModuloGenerico>(Definicao);
+  Modulo->AtribuiBancoPadrao(&BancoDoUsuario(Definicao.UsuarioBanco));
   Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
   Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;

@@ -13,6 +13,7 @@
 #include "server/core/UsuariosBanco.h"
 
 class TCatalogoModulos;
+struct DefinicaoModulo;
 class TModuloGenerico;
 
 inline constexpr const char* NomeServidorKovra = "ServerKovraEmpresarial.RDMKovraEmpresarial";
@@ -45,6 +46,11 @@ public:
   // user, its generic providers' at dbGenericoKovra. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
+  // The definition of the property's module, null for one that answers an
+  // empty interface; raises as CriaModuloFilho.
+  const DefinicaoModulo* DefinicaoDoModulo(std::string_view Propriedade) const;
+  // A new module of the definition, as CriaModuloFilho makes it.
+  std::unique_ptr<TModuloGenerico> CriaModulo(const DefinicaoModulo& Definicao);
 
   // The connection of the modules that attach as that user: dbPadraoKovra
   // for the common ones; another, with its own default transaction, made at

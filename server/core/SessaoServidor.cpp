@@ -11,8 +11,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/os/Programa.h"
+#include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/DireitosUsuario.h"
+#include "server/core/EmpresasDosDados.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
@@ -72,6 +74,16 @@ std::string MensagemSemCaminhos(const std::string& Mensagem) {
   return R;
 }
 
+std::string MensagemLimiteModulos() {
+  return "Limite de " + std::to_string(MaximoModulosSessao) + " módulos abertos na conexão atingido.";
+}
+
+std::string MensagemAcessoNegadoModulo(const std::string& Propriedade) {
+  return "Acesso negado ao módulo " + Propriedade + ".";
+}
+
+std::string MensagemAcessoNegadoEmpresa(const std::string& Empresa) { return "Acesso negado à empresa " + Empresa + "."; }
+
 namespace {
 
 TMensagem Erro(const std::string& Texto, int SQLCode) {
@@ -79,6 +91,13 @@ TMensagem Erro(const std::string& Texto, int SQLCode) {
 }
 
 TMensagem Resposta(std::vector<TValor> Valores = {}) { return {TTipoMensagem::Resposta, std::move(Valores)}; }
+
+// A packet's answer: the packet moves into it, never copied.
+TMensagem RespostaPacote(std::string Pacote) {
+  std::vector<TValor> Valores;
+  Valores.push_back(TValor::Bytes(std::move(Pacote)));
+  return Resposta(std::move(Valores));
+}
 
 TPapelProvedor Papel(const DefinicaoProvedor* P) { return P ? P->Papel : TPapelProvedor::Comum; }
 
@@ -92,6 +111,34 @@ bool TemLogin(const DefinicaoModulo& Definicao) {
   for (const DefinicaoModulo& D : Definicao.DataModules)
     if (TemLogin(D)) return true;
   return false;
+}
+
+// The module's login providers alone, with their datasets and transactions.
+DefinicaoModulo DefinicaoDoLogin(const DefinicaoModulo& Modulo) {
+  DefinicaoModulo R{.Classe = Modulo.Classe, .Banco = Modulo.Banco, .Transacoes = Modulo.Transacoes};
+  for (const DefinicaoProvedor& P : Modulo.Provedores) {
+    if (P.Papel != TPapelProvedor::Login) continue;
+    R.Provedores.push_back(P);
+    for (const DefinicaoQuery& Q : Modulo.Queries)
+      if (Q.Nome == P.DataSet) R.Queries.push_back(Q);
+  }
+  for (const DefinicaoModulo& D : Modulo.DataModules)
+    if (TemLogin(D)) R.DataModules.push_back(DefinicaoDoLogin(D));
+  return R;
+}
+
+// The providers whose company keys the session checks: all but the
+// generic ones and those of the login and the user's own rights.
+bool ConfereEmpresas(const DefinicaoProvedor* P) {
+  return !P || (!P->PermiteComando && P->Papel == TPapelProvedor::Comum);
+}
+
+// Whether the authorising user's answer grants the operation (cDireito "S").
+bool Autorizou(const TPacoteDados& Resposta) {
+  const TFieldDef* Campo = ProcuraFieldDef(Resposta.Campos, "cDireito");
+  if (!Campo || Resposta.Linhas.empty()) return false;
+  const TValor& Direito = Resposta.Linhas[0].Valores.at(static_cast<size_t>(Campo - Resposta.Campos.data()));
+  return Direito.Tipo() == TTipoValor::Texto && Direito.ComoTexto() == "S";
 }
 
 std::string TextoParam(const TParams& Params, std::string_view Nome) {
@@ -141,7 +188,15 @@ TSessaoServidor::TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogi
       FEnderecoCliente(std::move(EnderecoCliente)),
       FLimites(Limites) {}
 
-TSessaoServidor::~TSessaoServidor() { FModulos.clear(); }
+struct TSessaoServidor::TModuloLogin {
+  DefinicaoModulo Definicao;
+  std::unique_ptr<TModuloGenerico> Modulo;
+};
+
+TSessaoServidor::~TSessaoServidor() {
+  FModuloLogin.reset();
+  FModulos.clear();
+}
 
 std::optional<std::chrono::seconds> TSessaoServidor::TempoAteOciosa() const {
   for (const auto& [Numero, Modulo] : FModulos)
@@ -232,6 +287,10 @@ void TSessaoServidor::Entra(int PkUsuario, int PkSistema, const std::string& Usu
   FPkSistema = PkSistema;
   FUsuario = Utf8::Apara(Usuario);
   FEstado = TEstado::Autenticado;
+  FDireitos = std::make_unique<TDireitosUsuario>(FPrincipal->dbPadraoKovra, PkUsuario, PkSistema);
+  const int Numero = std::exchange(FNumeroPendente, 0);
+  if (Numero != 0 && ModuloPermitido(FPropriedadePendente))
+    FModulos[Numero] = FPrincipal->CriaModuloFilho(FPropriedadePendente);
 }
 
 bool TSessaoServidor::ConfereSenhaFixa(const std::string& Senha) const {
@@ -260,27 +319,76 @@ bool TSessaoServidor::Supervisor() const {
   return Sim;
 }
 
+TMensagem TSessaoServidor::AcessoNegado(const std::string& Mensagem) const {
+  RegistraLog(Mensagem + " Usuário " + FUsuario + " de " + FEnderecoCliente);
+  return Erro(Mensagem, 0);
+}
+
+bool TSessaoServidor::ModuloPermitido(const std::string& Propriedade) {
+  const TAcessoModulo* Acesso = ProcuraAcessoModulo(Propriedade);
+  if ((Acesso && Acesso->TodosUsuarios) || FDireitos->Supervisor()) return true;
+  if (Acesso)
+    for (const char* Form : Acesso->Forms)
+      if (FFormsAutorizados.count(Utf8::Maiusculas(Form)) || FDireitos->Form(Form)) return true;
+  return false;
+}
+
+TMensagem TSessaoServidor::GuardaModuloPendente(const std::string& Propriedade) {
+  const DefinicaoModulo* Definicao = FPrincipal->DefinicaoDoModulo(Propriedade);
+  if (FNumeroPendente != 0 || !Definicao || !TemLogin(*Definicao)) return Erro(MensagemSemLogin, 0);
+  FNumeroPendente = ++FUltimoModulo;
+  FPropriedadePendente = Propriedade;
+  return Resposta({TValor::Inteiro32(FNumeroPendente)});
+}
+
+TMensagem TSessaoServidor::AbreModulo(const std::string& Propriedade) {
+  if (FModulos.size() >= MaximoModulosSessao) return AcessoNegado(MensagemLimiteModulos());
+  FPrincipal->DefinicaoDoModulo(Propriedade);  // an unknown name raises its own message
+  if (!ModuloPermitido(Propriedade)) return AcessoNegado(MensagemAcessoNegadoModulo(Propriedade));
+  std::unique_ptr<TModuloGenerico> Modulo = FPrincipal->CriaModuloFilho(Propriedade);
+  if (!Modulo) return Resposta({TValor::Inteiro32(0)});
+  FModulos[++FUltimoModulo] = std::move(Modulo);
+  return Resposta({TValor::Inteiro32(FUltimoModulo)});
+}
+
+TModuloGenerico& TSessaoServidor::ModuloDoNumero(int Numero) {
+  if (const auto It = FModulos.find(Numero); It != FModulos.end()) return *It->second;
+  if (Numero == 0 || Numero != FNumeroPendente) throw EProtocolo("módulo desconhecido: " + std::to_string(Numero));
+  if (!FModuloLogin) {
+    FModuloLogin = std::make_unique<TModuloLogin>();
+    FModuloLogin->Definicao = DefinicaoDoLogin(*FPrincipal->DefinicaoDoModulo(FPropriedadePendente));
+    FModuloLogin->Modulo = FPrincipal->CriaModulo(FModuloLogin->Definicao);
+  }
+  return *FModuloLogin->Modulo;
+}
+
+void TSessaoServidor::FechaModulo(int Numero) {
+  if (Numero != 0 && Numero == FNumeroPendente) {
+    FNumeroPendente = 0;
+    FModuloLogin.reset();
+    return;
+  }
+  const auto It = FModulos.find(Numero);
+  if (It == FModulos.end()) throw EProtocolo("módulo desconhecido: " + std::to_string(Numero));
+  FSenhaFixaConferida.erase(Numero);
+  FModulos.erase(It);
+}
+
 TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   TLeitorMensagem L(Pedido);
+  if (FEstado == TEstado::Autenticado) FModuloLogin.reset();
   if (Pedido.Tipo == TTipoMensagem::AbreModulo) {
     const std::string Propriedade = L.Texto();
     L.Fim();
-    std::unique_ptr<TModuloGenerico> Modulo = FPrincipal->CriaModuloFilho(Propriedade);
-    if (FEstado != TEstado::Autenticado && !(Modulo && TemLogin(Modulo->Definicao()))) return Erro(MensagemSemLogin, 0);
-    if (!Modulo) return Resposta({TValor::Inteiro32(0)});
-    FModulos[++FUltimoModulo] = std::move(Modulo);
-    return Resposta({TValor::Inteiro32(FUltimoModulo)});
+    return FEstado == TEstado::Autenticado ? AbreModulo(Propriedade) : GuardaModuloPendente(Propriedade);
   }
   const int Numero = L.Inteiro();
-  const auto It = FModulos.find(Numero);
-  if (It == FModulos.end()) throw EProtocolo("módulo desconhecido: " + std::to_string(Numero));
-  TModuloGenerico& Modulo = *It->second;
   if (Pedido.Tipo == TTipoMensagem::FechaModulo) {
     L.Fim();
-    FSenhaFixaConferida.erase(Numero);
-    FModulos.erase(It);
+    FechaModulo(Numero);
     return Resposta();
   }
+  TModuloGenerico& Modulo = ModuloDoNumero(Numero);
   if (FEstado != TEstado::Autenticado && Pedido.Tipo != TTipoMensagem::GetRecords &&
       Pedido.Tipo != TTipoMensagem::GetParams)
     return Erro(MensagemSemLogin, 0);
@@ -337,6 +445,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
         P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
         P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+      if (ConfereEmpresas(P))
+        if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
       std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemSemLocal(E.Mensagem);
       std::vector<TValor> V;
@@ -352,7 +462,10 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const std::string Comando = L.Texto();
       TParams Params = L.Params();
       L.Fim();
-      FixaUsuarioDaSessao(ProcuraProvedor(Modulo.Definicao(), Provedor), Params);
+      const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      FixaUsuarioDaSessao(P, Params);
+      if (ConfereEmpresas(P))
+        if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
       Modulo.AS_Execute(Provedor, Comando, Params);
       std::vector<TValor> V;
       AdicionaParams(V, Params);
@@ -382,6 +495,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   const std::string Comando = L.Texto();
   TParams Params = L.Params();
   L.Fim();
+  Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
   const DefinicaoProvedor* Definicao = ProcuraProvedor(Modulo.Definicao(), Provedor);
   const TPapelProvedor Tipo = Papel(Definicao);
   if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
@@ -394,28 +508,59 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       const int PkSistema = Sistema && !Sistema->Value.EhNulo() ? static_cast<int>(Sistema->Value.ComoInteiro()) : 0;
       if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
         Entra(PkUsuario, PkSistema, Usuario);
+      return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
     }
-  } else {
-    FixaUsuarioDaSessao(Definicao, Params);
-    if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
+    std::string Consentimento = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+    if (Autorizou(DecodificaPacote(Consentimento)))
+      FFormsAutorizados.insert(Utf8::Maiusculas(Utf8::Apara(TextoParam(Params, "sNomeInternoForm"))));
+    return RespostaPacote(std::move(Consentimento));
   }
-  Modulo.LimitePacote = FLimites.Resposta - FolgaRespostaPacote;
-  // The packet moves into the answer, never copied.
-  std::vector<TValor> Pacote;
-  Pacote.push_back(TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params)));
-  return Resposta(std::move(Pacote));
+  FixaUsuarioDaSessao(Definicao, Params);
+  if (Tipo == TPapelProvedor::SegredosEmClaro) ConfereDireitoSegredos(*Definicao, Params);
+  if (!ConfereEmpresas(Definicao))
+    return RespostaPacote(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params));
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;
+  std::string Pacote = Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params);
+  if (std::optional<TMensagem> Recusa = RecusaEmpresaDoPacote(Pacote)) return *Recusa;
+  return RespostaPacote(std::move(Pacote));
 }
 
 void TSessaoServidor::ConfereDireitoSegredos(const DefinicaoProvedor& Provedor, const TParams& Params) const {
-  TDireitosUsuario Direitos(FPrincipal->dbPadraoKovra, FPkUsuario, FPkSistema);
   bool Tem = std::any_of(Provedor.FormsDosSegredos.begin(), Provedor.FormsDosSegredos.end(),
-                         [&](const std::string& Form) { return Direitos.Form(Form); });
+                         [&](const std::string& Form) { return FDireitos->Form(Form); });
   if (Tem && !Provedor.ParamEmpresa.empty()) {
     const TParam* Empresa = Params.FindParam(Provedor.ParamEmpresa);
-    Tem = Empresa && !Empresa->Value.EhNulo() && Direitos.Empresa(static_cast<int>(Empresa->Value.ComoInteiro()));
+    Tem = Empresa && !Empresa->Value.EhNulo() && FDireitos->Empresa(static_cast<int>(Empresa->Value.ComoInteiro()));
   }
   if (!Tem) {
     RegistraLog("Credenciais recusadas ao usuário " + FUsuario + " em " + Provedor.Nome);
     throw std::runtime_error(MensagemSegredosSemDireito);
   }
+}
+
+std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const TParams& Params) {
+  const std::optional<std::string> Empresa =
+      EmpresaRecusadaNosParams(Params, [this](int Pk) { return FDireitos->Empresa(Pk); });
+  if (!Empresa) return std::nullopt;
+  return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+}
+
+std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::string& Pacote) {
+  const std::optional<std::string> Empresa =
+      EmpresaRecusadaNoPacote(DecodificaPacote(Pacote), [this](int Pk) { return FDireitos->Empresa(Pk); });
+  if (!Empresa) return std::nullopt;
+  return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
+}
+
+std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGenerico& Modulo,
+                                                              const DefinicaoProvedor* Provedor,
+                                                              const std::string& Delta) {
+  const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
+  const TDelta Alteracoes = DecodificaDelta(Delta);
+  std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito);
+  if (!Empresa && Provedor)
+    Empresa = EmpresaRecusadaNasLinhasGravadas(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
+                                               FPrincipal->dbPadraoKovra, Direito);
+  if (!Empresa) return std::nullopt;
+  return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
 }

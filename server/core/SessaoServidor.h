@@ -1,10 +1,17 @@
 #pragma once
 // The session of one client connection: the hello naming the server
 // object, the login, and then the calls on its modules, in order. Before
-// the login a session serves nothing but the hello and the login.
+// the login a session serves nothing but the hello and the login: a module
+// with the login's provider is only kept as asked (one at most), its login
+// read served alone, and built once the login succeeds. After it a module
+// opens for a user with the right to one of its forms (AcessoModulos.h), or
+// to whom an authorising user granted an operation on one,
+// up to MaximoModulosSessao at a time, and every company a provider is
+// given or answers is one of the user's (EmpresasDosDados.h).
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,6 +20,7 @@
 #include "server/core/DefinicaoModulo.h"
 
 class TCatalogoModulos;
+class TDireitosUsuario;
 class TKvDataBase;
 class TModuloGenerico;
 class TRDMKovraEmpresarial;
@@ -29,6 +37,13 @@ bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const s
 inline constexpr const char* MensagemLoginRecusado = "Usuário/Senha não cadastrado";
 // The refusal of any other request before a login.
 inline constexpr const char* MensagemSemLogin = "Acesso negado: faça o login no sistema.";
+
+// The modules a session holds at most: far more than the busiest client opens.
+inline constexpr size_t MaximoModulosSessao = 100;
+std::string MensagemLimiteModulos();
+// The refusals of a right, naming the module (its property) or the company.
+std::string MensagemAcessoNegadoModulo(const std::string& Propriedade);
+std::string MensagemAcessoNegadoEmpresa(const std::string& Empresa);
 
 // The purge providers refused before the purge password was verified, and
 // the verification refused on a server where none is set.
@@ -71,6 +86,22 @@ private:
   TMensagem Ola(const TMensagem& Pedido);
   TMensagem Login(const TMensagem& Pedido);
   TMensagem ChamaModulo(const TMensagem& Pedido);
+  TMensagem AbreModulo(const std::string& Propriedade);
+  // Before the login: the module kept as asked, when it has the login's provider.
+  TMensagem GuardaModuloPendente(const std::string& Propriedade);
+  // The open module of the number; before the login, the pending one's login providers alone.
+  TModuloGenerico& ModuloDoNumero(int Numero);
+  void FechaModulo(int Numero);
+  // Whether the session's user may open the property's module.
+  bool ModuloPermitido(const std::string& Propriedade);
+  // The company checks of a provider's read, run or save; an error answer
+  // (logged) when one is refused.
+  std::optional<TMensagem> RecusaEmpresaDosParams(const TParams& Params);
+  std::optional<TMensagem> RecusaEmpresaDoPacote(const std::string& Pacote);
+  std::optional<TMensagem> RecusaEmpresaDoDelta(const TModuloGenerico& Modulo, const DefinicaoProvedor* Provedor,
+                                               const std::string& Delta);
+  // The refusal of a right, logged with the user and the client's address.
+  TMensagem AcessoNegado(const std::string& Mensagem) const;
   TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);
   // Whether the name and password are a user's; a failure is counted and
   // waited for before the caller answers.
@@ -101,6 +132,15 @@ private:
   // Freed before the main object: they use its connection.
   std::map<int, std::unique_ptr<TModuloGenerico>> FModulos;
   int FUltimoModulo = 0;
+  // The module asked before the login (0: none), and its login providers
+  // alone, built for the login read and freed at the first call after it.
+  int FNumeroPendente = 0;
+  std::string FPropriedadePendente;
+  struct TModuloLogin;
+  std::unique_ptr<TModuloLogin> FModuloLogin;
+  std::unique_ptr<TDireitosUsuario> FDireitos;  // from the login on
+  // The forms (upper case) whose operation an authorising user granted: their modules open.
+  std::set<std::string> FFormsAutorizados;
   std::set<int> FSenhaFixaConferida;  // the modules whose purge password was verified
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user

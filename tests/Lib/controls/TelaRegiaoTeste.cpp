@@ -124,7 +124,9 @@ TTelaRegiao::TTelaRegiao(TServidorRegiao& Servidor) {
   Form.SetClientHeight(300);
   cdsRegiao.RemoteServer = &Servidor.Cadastro;
   cdsRegiao.ProviderName = "dspCadRegiao";
-  cdsRegiao.FetchParams();
+  // The provider's parameters, as a screen has them before it checks the
+  // access right and reaches the server.
+  for (const char* Nome : {"TipoSelect", "Pk"}) cdsRegiao.Params.CreateParam(TFieldType::ftInteger, Nome);
   Barra = Cria<TKvToolBar>(&Form, &Form, "KvToolBar");
   Barra->SetAlign(alTop);
   Barra->SetBounds(0, 0, 640, 35);

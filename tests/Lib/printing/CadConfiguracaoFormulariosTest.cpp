@@ -12,6 +12,8 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "SessaoGerador.h"
 #include "platform/data/Field.h"
+#include "platform/net/Protocolo.h"
+#include "server/core/SessaoServidor.h"
 
 namespace {
 
@@ -106,7 +108,11 @@ class ConexaoFormularios {
     D.FetchParams();
     D.Params.ParamByName("IPKCONFIGFORMULARIO").Value = TValor::Inteiro32(Layout);
     D.Params.ParamByName("IPKEMPRESADESTINO").Value = TValor::Inteiro32(Empresa);
-    D.Open();
+    try {
+      D.Open();
+    } catch (const EErroServidor& E) {
+      return E.what();
+    }
     return D.IsEmpty() || D.FieldByName("IRESULT").IsNull() ? "" : D.FieldByName("IRESULT").AsString();
   }
 
@@ -315,12 +321,12 @@ TEST(CadConfiguracaoFormularios, CopiaParaEmpresa) {
                             "CONFIGURACAOFORMULARIOS where PK = 5002"),
               (TLinhas{{"3", "null"}}));
     EXPECT_EQ(C.Copia(999, 2), "");
-    EXPECT_EQ(C.Copia(100, 9), "");
+    EXPECT_EQ(C.Copia(100, 9), MensagemAcessoNegadoEmpresa("9"));
   }
   TSessaoGerador Sessao("COMUM");
   PreparaLayouts(Sessao);
   ConexaoFormularios C;
-  EXPECT_EQ(C.Copia(100, 2), "");
+  EXPECT_EQ(C.Copia(100, 2), MensagemAcessoNegadoEmpresa("2"));
   EXPECT_EQ(Sessao
                 .Linhas("select count(*) from CONFIGURACAOFORMULARIOS where "
                         "FK_EMPRESAS = 2")

@@ -48,6 +48,9 @@ TSessaoGerador::TSessaoGerador(const std::string& Usuario) {
                HashSenhaUsuario(SenhaComum, 1000) + "', 'N')",
            "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
            "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
+           // The form layouts' screen, whose module the layouts are read through.
+           "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+           " select 110, PK, 110, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadConfiguracaoFormularios'",
            "create table VENDASTESTE (PK integer not null primary key, VENDEDOR varchar(20), CLIENTE varchar(20),"
            " VALOR numeric(15,2), DATA date, MOMENTO timestamp, OBS varchar(20))",
            "create table VENDASTESTEMD (PK integer not null primary key, FK_CAMPOSMD integer,"

@@ -296,7 +296,13 @@ TEST_F(Biblioteca, ConfiguracaoLojaJuntaAsConfiguracoesDaEmpresa) {
   ASSERT_FALSE(Sem->IsEmpty());
   EXPECT_TRUE(Sem->FieldByName("CaptionReferencia").IsNull());
   EXPECT_EQ(Sem->FieldByName("DiretorioTabelas").AsString(), "/tabelas");
-  EXPECT_TRUE(Loja(999)->IsEmpty());
+  // A company not registered is no company of the user's.
+  try {
+    Loja(999);
+    ADD_FAILURE() << "leu";
+  } catch (const EErroServidor& E) {
+    EXPECT_EQ(E.what(), MensagemAcessoNegadoEmpresa("999"));
+  }
   EXPECT_TRUE(Le(Sh, "dspTipoFrete", {})->FindField("Descricao"));
 }
 

@@ -24,8 +24,8 @@
 
 namespace {
 
-// NORMAL (20) may use system 2 and company 2; BLOQUEADO (21) may not use
-// the system. Company 2 exists beside company 1; image 5 is the counter.
+// NORMAL (20) may use system 2, company 2 and the company form; BLOQUEADO
+// (21) may not use the system. Company 2 exists beside company 1; image 5 is the counter.
 void CriaUsuarios(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   Executa(B.Banco, {
@@ -37,6 +37,8 @@ void CriaUsuarios(const TServidorTeste& Servidor) {
       "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (121, 2, 21, 'N')",
       "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'Filial', 1)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (120, 2, 20)",
+      "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+      " select 120, PK, 120, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadEmpresa'",
       "insert into IMAGENS (PK, CODIGO, DESCRICAO) values (5, 0, 'Contador')",
   });
 }
