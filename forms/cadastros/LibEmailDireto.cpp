@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Lib/core/ArquivoIniCliente.h"
-#include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvMail.h"
 #include "Lib/core/LibFuncoes.h"
@@ -62,24 +61,14 @@ TContaEmail LeConta(TKvClientDataSet& Dados) {
   return C;
 }
 
-// The common account; its password, which the settings answer masked, in
-// clear from the server's secrets' provider.
+// The common account, its password in clear, from the library's credentials:
+// the server answers it only to a user with the right to a screen that mails.
 TContaEmail ContaComum() {
-  TKvSharedConnection Conexao;
-  Conexao.ParentConnection = &DMClient()->SCGeralLoja;
-  Conexao.ChildName = "DMConfiguracaoLoja";
   TKvClientDataSet Dados;
-  Dados.RemoteServer = &Conexao;
-  Dados.ProviderName = "dspConfiguracaoCiomum";
+  Dados.RemoteServer = KvAmbiente().RemoteServer;
+  Dados.ProviderName = "dspContaEmailComum";
   Dados.Open();
-  TContaEmail Conta = LeConta(Dados);
-  if (Dados.IsEmpty()) return Conta;
-  TKvClientDataSet Senha;
-  Senha.RemoteServer = &Conexao;
-  Senha.ProviderName = "dspSegredoEmailComum";
-  Senha.Open();
-  Conta.Senha = Senha.IsEmpty() ? std::string() : Utf8::Apara(Senha.FieldByName("ENVIOEMAILSENHA").AsString());
-  return Conta;
+  return LeConta(Dados);
 }
 
 // The logged-in user's own account when it is complete, else the common one.

@@ -7,16 +7,13 @@
 // contingency, the receipt settings) are written when a row is inserted,
 // never on a save that changes it. The credentials are stored encrypted and
 // answered masked; the screens that sign, transmit or mail read them in
-// clear through the secrets' providers, for a company of the user.
+// clear through the library's credentials (RDMLib.cpp), for a company of the user.
 namespace {
 
 const std::vector<std::string> SegredosConfiguracaoFaturamento = {
     "CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL", "CONFIGURACAOFATURAMENTO.NFEPROXYPASS",
     "CONFIGURACAOFATURAMENTO.NFSEWSSENHA", "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
     "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEACESSO", "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEAUTORIZ"};
-
-// The outgoing invoices' screen transmits, cancels and mails the documents.
-const std::vector<std::string> FormsSegredosConfiguracao = {"ConNotasSaida"};
 
 }  // namespace
 
@@ -201,18 +198,6 @@ extern const DefinicaoModulo DMConfiguracaoLoja{
                         "from ConfiguracaoComum",
                  .Transacao = "trConfiguracao",
                  .Atualizacao = "updConfiguracaoComum",
-                 .Segredos = {"CONFIGURACAOCOMUM.ENVIOEMAILSENHA"}},
-                // The secrets in clear for the routines that sign, transmit and mail.
-                {.Nome = "QSegredosFaturamento",
-                 .Sql = "select FK_EMPRESAS, NFEPROXYPASS, NFSEWSCHAVEACESSO, NFSEWSCHAVEAUTORIZ, NFSEWSFRASESECR,\n"
-                        "  NFSEWSSENHA, SENHACERTIFICADODIGITAL\n"
-                        "from ConfiguracaoFaturamento\n"
-                        "where FK_EMPRESAS = :FK_EMPRESAS",
-                 .Transacao = "trConfiguracao",
-                 .Segredos = SegredosConfiguracaoFaturamento},
-                {.Nome = "QSegredoEmailComum",
-                 .Sql = "select ENVIOEMAILSENHA from ConfiguracaoComum",
-                 .Transacao = "trConfiguracao",
                  .Segredos = {"CONFIGURACAOCOMUM.ENVIOEMAILSENHA"}}},
     .Provedores = {{.Nome = "dspConfiguracaoLoja", .DataSet = "QConfiguracaoLoja"},
                    {.Nome = "dspConfiguracaoGeral", .DataSet = "QConfiguracaoGeral"},
@@ -224,16 +209,5 @@ extern const DefinicaoModulo DMConfiguracaoLoja{
                    {.Nome = "dspConfiguracaoEstoque", .DataSet = "QConfiguracaoEstoque"},
                    {.Nome = "dspConfiguracaoSPED", .DataSet = "QConfiguracaoSPED"},
                    {.Nome = "dspConfiguracaoCompras", .DataSet = "QConfiguracaoCompras"},
-                   {.Nome = "dspConfiguracaoCiomum", .DataSet = "QConfiguracaoComum"},
-                   {.Nome = "dspSegredosFaturamento",
-                    .DataSet = "QSegredosFaturamento",
-                    .Papel = TPapelProvedor::SegredosEmClaro,
-                    .SomenteLeitura = true,
-                    .FormsDosSegredos = FormsSegredosConfiguracao,
-                    .ParamEmpresa = "FK_EMPRESAS"},
-                   {.Nome = "dspSegredoEmailComum",
-                    .DataSet = "QSegredoEmailComum",
-                    .Papel = TPapelProvedor::SegredosEmClaro,
-                    .SomenteLeitura = true,
-                    .FormsDosSegredos = FormsSegredosConfiguracao}},
+                   {.Nome = "dspConfiguracaoCiomum", .DataSet = "QConfiguracaoComum"}},
 };

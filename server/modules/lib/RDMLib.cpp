@@ -6,8 +6,10 @@
 // (its parameters bound) on the main database, and the data modules of the
 // shared services: the postal-code and reference tables databases (with
 // generic providers of their own), images, the login and the rights of the session's user,
-// holidays, printer types, report, label and document layouts, lookups and
-// per-form defaults.
+// holidays, printer types, report, label and document layouts, lookups,
+// per-form defaults, and the credentials of the routines that sign, transmit
+// and mail, in clear only for a user with the right to one of their screens
+// and, for a company's, to that company.
 namespace {
 
 const char* const SqlOrdemRelatorio =
@@ -38,6 +40,9 @@ const char* const ColunasCamposMD =
     "select M.Pk, M.NomeCampo, M.Fk_TipoCampo, M.TamanhoCaracter, F.NomeTabelaMD, F.NomeTabelaPai, F.NomeFKPai\n"
     "from CamposMD M\n"
     "  join FinalidadeCamposMD F on F.Pk = M.Fk_FinalidadeCamposMD\n";
+
+// The outgoing invoices' screen transmits, cancels and mails the documents.
+const std::vector<std::string> FormsDasCredenciais = {"ConNotasSaida"};
 
 }  // namespace
 
@@ -82,6 +87,36 @@ extern const DefinicaoModulo RDMLib{
                        .Atualizacao = "updLeImagemBanco"}},
           .Provedores = {{.Nome = "dspCadImagens", .DataSet = "QImagens"},
                          {.Nome = "dspLeImagemBanco", .DataSet = "QLeImagemBanco"}}},
+         {.Classe = "TDMCredenciais",
+          .Transacoes = {{"TrCredenciais"}},
+          .Queries = {{.Nome = "QContaEmailComum",
+                       .Sql = "select ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILNOME, ENVIOEMAILPORTA, ENVIOEMAILSENHA,\n"
+                              "  ENVIOEMAILUSASSL, ENVIOEMAILUSATLS, ENVIOEMAILUSUARIO\n"
+                              "from ConfiguracaoComum",
+                       .Transacao = "TrCredenciais",
+                       .Segredos = {"CONFIGURACAOCOMUM.ENVIOEMAILSENHA"}},
+                      {.Nome = "QSegredosFaturamento",
+                       .Sql = "select FK_EMPRESAS, NFEPROXYPASS, NFSEWSCHAVEACESSO, NFSEWSCHAVEAUTORIZ, NFSEWSFRASESECR,\n"
+                              "  NFSEWSSENHA, SENHACERTIFICADODIGITAL\n"
+                              "from ConfiguracaoFaturamento\n"
+                              "where FK_EMPRESAS = :FK_EMPRESAS",
+                       .Transacao = "TrCredenciais",
+                       .Segredos = {"CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL",
+                                    "CONFIGURACAOFATURAMENTO.NFEPROXYPASS", "CONFIGURACAOFATURAMENTO.NFSEWSSENHA",
+                                    "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
+                                    "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEACESSO",
+                                    "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEAUTORIZ"}}},
+          .Provedores = {{.Nome = "dspContaEmailComum",
+                          .DataSet = "QContaEmailComum",
+                          .Papel = TPapelProvedor::SegredosEmClaro,
+                          .SomenteLeitura = true,
+                          .FormsDosSegredos = FormsDasCredenciais},
+                         {.Nome = "dspSegredosFaturamento",
+                          .DataSet = "QSegredosFaturamento",
+                          .Papel = TPapelProvedor::SegredosEmClaro,
+                          .SomenteLeitura = true,
+                          .FormsDosSegredos = FormsDasCredenciais,
+                          .ParamEmpresa = "FK_EMPRESAS"}}},
          {.Classe = "TDMDireitosUsuarios",
           .Transacoes = {{"TrDireitosUsusarios"}},
           .Queries =

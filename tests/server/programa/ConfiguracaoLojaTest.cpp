@@ -156,9 +156,9 @@ const struct {
      "01234567890123456789012345678901234567890"},
 };
 
-// The settings answer the mask; the secrets' providers, the clear value.
+// The settings answer the mask; the library's credentials, the clear value.
 const char* ProvedorEmClaro(const std::string& Provedor) {
-  return Provedor == "dspConfiguracaoCiomum" ? "dspSegredoEmailComum" : "dspSegredosFaturamento";
+  return Provedor == "dspConfiguracaoCiomum" ? "dspContaEmailComum" : "dspSegredosFaturamento";
 }
 
 TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProvedor) {
@@ -167,6 +167,9 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProve
   DefineArquivoLog(Log);
   Executa(Banco.Banco, {"insert into CONFIGURACAOCOMUM (PK) values (1)",
                         "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (60, 1)"});
+  TKvSharedConnection Lib;
+  Lib.ParentConnection = Conexao.get();
+  Lib.ChildName = "DMLib";
   for (const auto& C : Credenciais) {
     SCOPED_TRACE(C.Coluna);
     const std::string Empresa = C.Tabela == std::string("CONFIGURACAOCOMUM") ? "" : " where FK_EMPRESAS = 1";
@@ -177,7 +180,8 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProve
     EXPECT_EQ(Grava(*D), "");
 
     EXPECT_EQ(Le(C.Provedor, Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), MascaraSegredo);
-    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), C.Senha);
+    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1, &Lib)->FieldByName(C.Coluna).AsString(),
+              C.Senha);
     const std::string Guardado = Valor(std::string("select ") + C.Coluna + " from " + C.Tabela + Empresa);
     EXPECT_EQ(Guardado.find(C.Senha), std::string::npos);
     EXPECT_EQ(Guardado.rfind("AES1:", 0), 0u) << Guardado;
@@ -186,12 +190,10 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaroSoPeloSeuProve
     // The stored-value cipher's form of older databases reads in clear too.
     Executa(Banco.Banco, {std::string("update ") + C.Tabela + " set " + C.Coluna + " = '" +
                           CriptografaTexto("Antiga-1", ConjuntoChavesSenhas) + "'" + Empresa});
-    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1)->FieldByName(C.Coluna).AsString(), "Antiga-1");
+    EXPECT_EQ(Le(ProvedorEmClaro(C.Provedor), Empresa.empty() ? 0 : 1, &Lib)->FieldByName(C.Coluna).AsString(),
+              "Antiga-1");
 
     // The generic providers answer the column blank, whatever the text.
-    TKvSharedConnection Lib;
-    Lib.ParentConnection = Conexao.get();
-    Lib.ChildName = "DMLib";
     const std::pair<std::string, std::string> Textos[] = {
         {std::string("select ") + C.Coluna + " from " + C.Tabela, C.Coluna},
         {std::string("select T.") + C.Coluna + " as X, T.PK from " + C.Tabela + " T", "X"}};

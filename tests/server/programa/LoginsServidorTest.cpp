@@ -28,7 +28,7 @@ constexpr int UsuariosDoEscritorio = 200;
 std::string NomeUsuarioEscritorio(int I) { return "ESCRITORIO" + std::to_string(I); }
 std::string SenhaUsuarioEscritorio(int I) { return "Senha" + std::to_string(I); }
 
-// The office's users, each with the right to system 2.
+// The office's users, each with the right to system 2 and to the companies' screen.
 void CriaUsuariosEscritorio(const TServidorTeste& Servidor) {
   TBancoTeste B(Servidor.Arquivo());
   std::vector<std::string> Comandos;
@@ -39,6 +39,9 @@ void CriaUsuariosEscritorio(const TServidorTeste& Servidor) {
                        HashSenhaUsuario(SenhaUsuarioEscritorio(I), 1000) + "', 'N')");
     Comandos.push_back("insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (" + Pk + ", 2, " +
                        Pk + ", 'S')");
+    Comandos.push_back("insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                       " IMPRIME) select " + Pk + ", PK, " + Pk + ", 'S', 'S', 'S', 'S', 'S' from FORMS"
+                       " where FK_SISTEMAS = 2 and NOMEINTERNO = 'CadEmpresa'");
   }
   Executa(B.Banco, Comandos);
 }

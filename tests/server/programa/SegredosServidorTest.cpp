@@ -115,7 +115,8 @@ protected:
 
   // Every answer of every provider the session reads, scanned for the clear
   // secrets that are not its user's own.
-  void NenhumEmClaro(TKvSocketConnection& Conexao, int PkUsuario) {
+  // MinimoLidos: how many reads its rights give at least.
+  void NenhumEmClaro(TKvSocketConnection& Conexao, int PkUsuario, int MinimoLidos) {
     const TCatalogoModulos& Catalogo = CatalogoModulos();
     std::vector<std::string> TextosGenericos;
     for (const TSegredoTeste& S : Segredos) TextosGenericos.push_back("select " + S.Coluna + " from " + S.Tabela);
@@ -126,7 +127,15 @@ protected:
       TKvSharedConnection Modulo;
       Modulo.ParentConnection = &Conexao;
       Modulo.ChildName = P.Propriedade;
-      for (const std::string& Provedor : Modulo.GetProviderNames()) {
+      std::vector<std::string> Provedores;
+      try {
+        Provedores = Modulo.GetProviderNames();
+      } catch (const EErroServidor& E) {
+        // A module outside the user's rights answers nothing else.
+        EXPECT_EQ(E.what(), MensagemAcessoNegadoModulo(P.Propriedade));
+        continue;
+      }
+      for (const std::string& Provedor : Provedores) {
         const DefinicaoProvedor* D = ProcuraProvedor(*Definicao, Provedor);
         ASSERT_NE(D, nullptr) << Provedor;
         if (D->Papel == TPapelProvedor::SegredosEmClaro) continue;
@@ -149,7 +158,7 @@ protected:
         }
       }
     }
-    EXPECT_GT(Lidos, 200);
+    EXPECT_GT(Lidos, MinimoLidos);
   }
 
   TServidorTeste Servidor;
@@ -162,10 +171,11 @@ TEST_F(SegredosServidor, NenhumProvedorEntregaUmSegredoEmClaro) {
     const char* Usuario;
     const char* Senha;
     int Pk;
-  } Sessoes[] = {{"ADMINISTRADOR", SenhaAdministradorTeste, 1}, {"NORMAL", "Normal1", 20}};
+    int MinimoLidos;  // the administrator reads every module; the ordinary user, those of its rights
+  } Sessoes[] = {{"ADMINISTRADOR", SenhaAdministradorTeste, 1, 200}, {"NORMAL", "Normal1", 20, 50}};
   for (const auto& S : Sessoes) {
     SCOPED_TRACE(S.Usuario);
-    NenhumEmClaro(*EntraNoServidor(Servidor, S.Usuario, S.Senha), S.Pk);
+    NenhumEmClaro(*EntraNoServidor(Servidor, S.Usuario, S.Senha), S.Pk, S.MinimoLidos);
   }
 }
 
@@ -174,12 +184,14 @@ TEST_F(SegredosServidor, NenhumProvedorEntregaUmSegredoEmClaro) {
 // enciphered and read in clear by the secrets' provider.
 TEST_F(SegredosServidor, MascaraMantemOSegredoEOutroValorGravaCifrado) {
   auto Conexao = EntraNoServidor(Servidor, "ADMINISTRADOR", SenhaAdministradorTeste);
-  TKvSharedConnection Modulo;
-  Modulo.ParentConnection = Conexao.get();
+  TKvSharedConnection Modulo, Lib;
+  Modulo.ParentConnection = Lib.ParentConnection = Conexao.get();
   Modulo.ChildName = "DMConfiguracaoLoja";
+  Lib.ChildName = "DMLib";
+  // The settings' providers on their module, the credentials on the library.
   const auto Le = [&](const std::string& Provedor, int Empresa) {
     auto D = std::make_unique<TKvClientDataSet>();
-    D->RemoteServer = &Modulo;
+    D->RemoteServer = Provedor.rfind("dspConfiguracao", 0) == 0 ? &Modulo : &Lib;
     D->ProviderName = Provedor;
     D->FetchParams();
     if (Empresa) D->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(Empresa);
@@ -201,7 +213,7 @@ TEST_F(SegredosServidor, MascaraMantemOSegredoEOutroValorGravaCifrado) {
   } Casos[] = {
       {"dspConfiguracaoFaturamento", "dspSegredosFaturamento", "SENHACERTIFICADODIGITAL", "NFEPROXYHOST", 1},
       {"dspConfiguracaoFaturamento", "dspSegredosFaturamento", "NFSEWSFRASESECR", "NFSEWSUSER", 2},
-      {"dspConfiguracaoCiomum", "dspSegredoEmailComum", "ENVIOEMAILSENHA", "ENVIOEMAILHOST", 0},
+      {"dspConfiguracaoCiomum", "dspContaEmailComum", "ENVIOEMAILSENHA", "ENVIOEMAILHOST", 0},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Coluna);
@@ -264,15 +276,15 @@ TEST_F(SegredosServidor, CaminhoEmClaroConfereEmpresaEForm) {
       {"NORMAL", "Normal1", "dspSegredosFaturamento", 1, false},
       {"NORMAL", "Normal1", "dspSegredosFaturamento", 0, false},
       {"SEMTELA", "Semtela1", "dspSegredosFaturamento", 2, false},
-      {"NORMAL", "Normal1", "dspSegredoEmailComum", 0, true},
-      {"SEMTELA", "Semtela1", "dspSegredoEmailComum", 0, false},
+      {"NORMAL", "Normal1", "dspContaEmailComum", 0, true},
+      {"SEMTELA", "Semtela1", "dspContaEmailComum", 0, false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Usuario) + " " + C.Provedor + " " + std::to_string(C.Empresa));
     auto Conexao = EntraNoServidor(Servidor, C.Usuario, C.Senha);
     TKvSharedConnection Modulo;
     Modulo.ParentConnection = Conexao.get();
-    Modulo.ChildName = "DMConfiguracaoLoja";
+    Modulo.ChildName = "DMLib";
     TParams Params = Modulo.GetParams(C.Provedor);
     if (TParam* Empresa = Params.FindParam("FK_EMPRESAS"))
       Empresa->Value = C.Empresa ? TValor::Inteiro32(C.Empresa) : TValor();
