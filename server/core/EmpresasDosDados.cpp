@@ -1,6 +1,8 @@
 #include "server/core/EmpresasDosDados.h"
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/base/Texto.h"
@@ -117,12 +119,27 @@ private:
     return -1;
   }
 
+  // Known for the server's life: the schema changes only by the database tool.
   bool TabelaTemEmpresa(const std::string& Tabela) {
+    static std::mutex Trava;
+    static std::map<std::string, bool> Conhecidas;
+    const std::string Nome = Utf8::Maiusculas(Tabela);
+    {
+      std::lock_guard Guarda(Trava);
+      if (const auto It = Conhecidas.find(Nome); It != Conhecidas.end()) return It->second;
+    }
+    const bool Tem = LeTabelaTemEmpresa(Nome);
+    std::lock_guard Guarda(Trava);
+    Conhecidas[Nome] = Tem;
+    return Tem;
+  }
+
+  bool LeTabelaTemEmpresa(const std::string& Tabela) {
     TKvQuery Q;
     Q.SetDatabase(&FBanco);
     Q.SetSQLText("select 1 from RDB$RELATION_FIELDS\n"
                  "where RDB$RELATION_NAME = :TABELA and RDB$FIELD_NAME = 'FK_EMPRESAS'");
-    Q.Params()[0].AsString(Utf8::Maiusculas(Tabela));
+    Q.Params()[0].AsString(Tabela);
     Q.Open();
     const bool Tem = !Q.Eof();
     Q.Close();

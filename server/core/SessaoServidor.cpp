@@ -545,7 +545,10 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDosParams(const TParams& 
   return AcessoNegado(MensagemAcessoNegadoEmpresa(*Empresa));
 }
 
+// A supervisor may use every company, and what its rows hold names companies
+// that exist (the key constraints): the answer and the stored rows need no check.
 std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoPacote(const std::string& Pacote) {
+  if (FDireitos->Supervisor()) return std::nullopt;
   const std::optional<std::string> Empresa =
       EmpresaRecusadaNoPacote(DecodificaPacote(Pacote), [this](int Pk) { return FDireitos->Empresa(Pk); });
   if (!Empresa) return std::nullopt;
@@ -558,7 +561,7 @@ std::optional<TMensagem> TSessaoServidor::RecusaEmpresaDoDelta(const TModuloGene
   const TDireitoEmpresa Direito = [this](int Pk) { return FDireitos->Empresa(Pk); };
   const TDelta Alteracoes = DecodificaDelta(Delta);
   std::optional<std::string> Empresa = EmpresaRecusadaNoDelta(Alteracoes, Direito);
-  if (!Empresa && Provedor)
+  if (!Empresa && Provedor && !FDireitos->Supervisor())
     Empresa = EmpresaRecusadaNasLinhasGravadas(Alteracoes, Modulo.Definicao(), Provedor->DataSet,
                                                FPrincipal->dbPadraoKovra, Direito);
   if (!Empresa) return std::nullopt;
