@@ -108,8 +108,9 @@ void ConfereLigacoes(const fs::path& Pagina) {
     const fs::path Arquivo =
         Cerquilha == 0 ? Pagina : Pagina.parent_path() / Alvo.substr(0, Cerquilha);
     EXPECT_TRUE(fs::is_regular_file(Arquivo)) << Alvo;
-    if (Cerquilha != std::string::npos && fs::is_regular_file(Arquivo))
+    if (Cerquilha != std::string::npos && fs::is_regular_file(Arquivo)) {
       EXPECT_TRUE(AncorasPagina(Arquivo).count(Alvo.substr(Cerquilha + 1))) << Alvo;
+    }
   }
 }
 
@@ -119,8 +120,10 @@ std::map<std::string, std::set<std::string>> SetasDeclaradas() {
   for (const std::string& Linha : LinhasMapa(LeMapa(Fontes / "DependenciasPastas.txt"))) {
     if (Linha.empty() || Linha[0] == '#') continue;
     const size_t DoisPontos = Linha.find(':');
-    EXPECT_NE(DoisPontos, std::string::npos) << Linha;
-    if (DoisPontos == std::string::npos) continue;
+    if (DoisPontos == std::string::npos) {
+      ADD_FAILURE() << "no colon: " << Linha;
+      continue;
+    }
     std::istringstream Usadas(Linha.substr(DoisPontos + 1));
     auto& Destinos = Setas[Linha.substr(0, DoisPontos)];
     for (std::string Usada; Usadas >> Usada;) Destinos.insert(Usada);
@@ -194,7 +197,9 @@ TEST(Mapa, CadaPastaTemSuaLinhaESuaPagina) {
 TEST(Mapa, LigacoesLevamAArquivos) {
   ConfereLigacoes(Fontes / "README.md");
   for (const TLinhaTabela& L : LinhasTabela())
-    if (fs::is_regular_file(Fontes / L.Pasta / "README.md")) ConfereLigacoes(Fontes / L.Pasta / "README.md");
+    if (fs::is_regular_file(Fontes / L.Pasta / "README.md")) {
+      ConfereLigacoes(Fontes / L.Pasta / "README.md");
+    }
 }
 
 TEST(Mapa, IncludesEntrePastasSaoOsDeclarados) {

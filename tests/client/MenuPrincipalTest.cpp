@@ -183,8 +183,11 @@ TEST(CatalogoAbertura, TelasPorFazerSaoAsQueFaltam) {
   std::ifstream Arquivo(fs::path(PASTA_FONTES) / "forms" / "TelasPorFazer.txt");
   ASSERT_TRUE(Arquivo);
   std::set<std::string> Listadas, Faltam;
-  for (std::string Linha; std::getline(Arquivo, Linha);)
-    if (!Linha.empty()) EXPECT_TRUE(Listadas.insert(Linha).second) << Linha;
+  for (std::string Linha; std::getline(Arquivo, Linha);) {
+    if (!Linha.empty()) {
+      EXPECT_TRUE(Listadas.insert(Linha).second) << Linha;
+    }
+  }
   for (const TRotinaAbertura& R : RotinasAbertura())
     if (!R.Abre) Faltam.insert(R.Nome);
   EXPECT_EQ(Listadas, Faltam);
