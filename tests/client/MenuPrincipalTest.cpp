@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -180,20 +178,19 @@ TEST(CatalogoAbertura, CadaItemChamaUmaRotinaConhecidaComValoresQueElaAceita) {
   EXPECT_THROW(AbreRotina("AbreNada", nullptr, {}), std::logic_error);
 }
 
-TEST(CatalogoAbertura, ListaDoReadmeSaoAsTelasQueFaltam) {
-  std::ifstream Arquivo(fs::path(KV_PASTA_FIXTURES) / ".." / ".." / "README.md");
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  const std::string Readme = Texto.str();
-  const size_t Secao = Readme.find("## Screens not built yet");
-  ASSERT_NE(Secao, std::string::npos);
-  const std::string Lista = Readme.substr(Secao, Readme.find("\n## ", Secao + 1) - Secao);
-  std::set<std::string> NoReadme, Faltam;
-  const std::regex Rotina("`((?:Abre|Cadastra)\\w+)`");
-  for (std::sregex_iterator I(Lista.begin(), Lista.end(), Rotina), Fim; I != Fim; ++I) NoReadme.insert((*I)[1]);
+// forms/TelasPorFazer.txt holds, one a line, the open routines whose forms are not built yet.
+TEST(CatalogoAbertura, TelasPorFazerSaoAsQueFaltam) {
+  std::ifstream Arquivo(fs::path(PASTA_FONTES) / "forms" / "TelasPorFazer.txt");
+  ASSERT_TRUE(Arquivo);
+  std::set<std::string> Listadas, Faltam;
+  for (std::string Linha; std::getline(Arquivo, Linha);) {
+    if (!Linha.empty()) {
+      EXPECT_TRUE(Listadas.insert(Linha).second) << Linha;
+    }
+  }
   for (const TRotinaAbertura& R : RotinasAbertura())
     if (!R.Abre) Faltam.insert(R.Nome);
-  EXPECT_EQ(NoReadme, Faltam);
+  EXPECT_EQ(Listadas, Faltam);
 }
 
 TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
