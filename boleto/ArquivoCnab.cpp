@@ -11,10 +11,10 @@
 #include <system_error>
 
 #include "boleto/Boleto.h"
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "boleto/FuncoesBoleto.h"
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

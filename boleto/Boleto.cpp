@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "boleto/BRCode.h"
 #include "boleto/BoletoFC.h"
 #include "boleto/FuncoesBoleto.h"
+#include "platform/base/Erros.h"
 
 namespace {
 
@@ -129,4 +131,21 @@ void TVEZuBoleto::AdicionarMensagensPadroes(const TVEZuTitulo& Titulo,
     else
       Lista.push_back("Não Receber após o Vencimento");
   }
+}
+
+// The boleto builds its titles' PIX codes, from its beneficiary.
+void TVEZuBoletoPIXQRCode::MontaQrCodeDinamico(const std::string& Url, const std::string& TxId,
+                                               const TVEZuTitulo& Titulo) {
+  if (Url.empty() || TxId.empty()) throw EVEZuException("URL e TXID é obrigatório!");
+  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
+  TVEZuPIXQRCodeDinamico Codigo;
+  Codigo.IgnorarErros = true;
+  Codigo.AtribuiMerchantName(Cedente.Nome);
+  Codigo.AtribuiMerchantCity(Cedente.Cidade);
+  // The digits first, then the zeros: "01310-100" is 01310100.
+  Codigo.AtribuiPostalCode(PreencheEsquerda(SoDigitos(Cedente.CEP), 8));
+  Codigo.AtribuiURL(Url);
+  FUrl = Url;
+  FTxId = TxId;
+  FEmv = Codigo.MontaTexto();
 }

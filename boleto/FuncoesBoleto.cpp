@@ -9,11 +9,12 @@
 #include "boleto/Boleto.h"
 #include "boleto/RegistroCnab.h"
 #include "boleto/Titulo.h"
-#include "fiscal/core/Auxiliar.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "boleto/Titulo.h"
 
-#include "boleto/BRCode.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "platform/base/Erros.h"
@@ -111,22 +110,6 @@ TVEZuBoletoPIXQRCode& TVEZuTitulo::PegaQrCodePix() {
     FQrCode.AtribuiTxId(Retornado.TxIdPix);
   }
   return FQrCode;
-}
-
-void TVEZuBoletoPIXQRCode::MontaQrCodeDinamico(const std::string& Url, const std::string& TxId,
-                                               const TVEZuTitulo& Titulo) {
-  if (Url.empty() || TxId.empty()) throw EVEZuException("URL e TXID é obrigatório!");
-  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
-  TVEZuPIXQRCodeDinamico Codigo;
-  Codigo.IgnorarErros = true;
-  Codigo.AtribuiMerchantName(Cedente.Nome);
-  Codigo.AtribuiMerchantCity(Cedente.Cidade);
-  // The digits first, then the zeros: "01310-100" is 01310100.
-  Codigo.AtribuiPostalCode(PreencheEsquerda(SoDigitos(Cedente.CEP), 8));
-  Codigo.AtribuiURL(Url);
-  FUrl = Url;
-  FTxId = TxId;
-  FEmv = Codigo.MontaTexto();
 }
 
 TVEZuTitulo& TListadeBoletos::Adiciona(std::unique_ptr<TVEZuTitulo> Titulo) {

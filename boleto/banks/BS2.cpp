@@ -8,9 +8,10 @@
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/ItauMotivos.h"
 #include "boleto/banks/TabelaOcorrencias.h"
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/LeitorRetorno240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
-#include "fiscal/core/Auxiliar.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

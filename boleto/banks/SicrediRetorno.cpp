@@ -4,6 +4,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Sicredi.h"
 #include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/base/DataHora.h"
+// The digit and free-text routines, which the fiscal documents take from here.
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 // States by IBGE code. 90 and 91 (national bodies) are codes of "DF"; "EX"
 // (abroad) is an abbreviation without a code. Letter case counts.
@@ -51,43 +54,7 @@ bool VerificaModeloNfReferenciada(int Modelo, double Versao);
 bool VerificaCnpjValido(const std::string& Cnpj);
 bool VerificaCpfValido(const std::string& Cpf);
 bool VerificaIeValida(const std::string& Inscricao, const std::string& UF);
-bool VerificaSomenteDigitos(std::string_view Texto);  // false when empty
-// The digits 0 to 9 of the text, in order.
-std::string SomenteDigitos(std::string_view Texto);
 
-// Accented Latin-1 letters made plain and any other character outside
-// printable ASCII (but BS, LF and CR) made a blank.
-std::string RetiraAcentos(std::string_view Texto);
-
-// A free text made ready for an XML element, in this order: with
-// RetirarAcentos, the text passed through RetiraAcentos; the text reduced
-// to Windows-1252; & < > " ' escaped; with RetirarEspacos, runs of blanks made
-// one; with SubstituirQuebras, CR LF and CR made LF and LF made QuebraLinha;
-// the ends trimmed.
-std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
-                            bool SubstituirQuebras, std::string_view QuebraLinha);
-// The same written from Destino on, which has room for
-// TamanhoMaximoTextoXml bytes; the end of what was written is returned.
-char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
-                      bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha);
-// The room the text needs, prepared or escaped: the most bytes it can
-// become and sixteen more, which the writers may overwrite as they copy.
-inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view QuebraLinha) {
-  return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6) + 16;
-}
-// Any text, written as EscreveTextoXml writes it, without first trying the
-// short text that is only copied (BlocosXml.h).
-char* EscreveTextoXmlGeral(char* Destino, bool RetirarEspacos, std::string_view Texto,
-                           bool RetirarAcentos, bool SubstituirQuebras,
-                           std::string_view QuebraLinha);
-// Every De in Texto from Inicio on replaced by Para (left to right, the
-// replacements not searched again).
-void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);
-// & < > " ' as the entities &amp; &lt; &gt; &quot; &#39;.
-std::string EscapaTextoXml(std::string_view Texto);
-// The same written from Destino on (room for TamanhoMaximoTextoXml bytes);
-// the end of what was written is returned.
-char* EscreveEscapado(char* Destino, std::string_view Texto);
 // A CDATA section unwrapped, or, in one pass, the predefined entities, the
 // decimal character references and the "&#x..;" entities (bytes of
 // Windows-1252) turned back; trimmed.
@@ -106,8 +73,6 @@ std::vector<std::string> DivideLinhas(std::string_view Texto);
 bool VerificaTagNaLista(std::string_view Tag, std::string_view Lista);
 // Character positions from 1; 0 when Trecho is not found from Inicio on.
 size_t LocalizaAPartirDe(std::string_view Trecho, std::string_view Texto, size_t Inicio);
-// The last N characters of N zeros followed by the value.
-std::string PreencheComZerosAEsquerda(int64_t Valor, int N);
 
 template <typename T>
 T EscolheValorVariante(bool Condicao, T SeVerdade, T SeFalso) {

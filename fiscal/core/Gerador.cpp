@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "fiscal/core/Auxiliar.h"
-#include "fiscal/core/BlocosXml.h"
+#include "platform/base/BlocosXml.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/CopiaTexto.h"
 #include "fiscal/core/FormaCanonica.h"

@@ -1,7 +1,7 @@
 #include "fiscal/sped/ConfereCodigos.h"
 
 #include "fiscal/core/Validador.h"
-#include "nfse/tables/Municipios.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
 
 bool ConfereUF(const std::string& UF) { return ObtemErroDocumento(docUF, UF).empty(); }

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <utility>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -2,26 +2,20 @@
 
 #include <algorithm>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
 #include "nfse/core/NFSeException.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Resumo.h"
 
 namespace NFSe {
 
 namespace {
-
-std::string SoDigitos(std::string_view Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
-}
 
 std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais& O) {
   switch (E.Fonte) {

@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
 #include "nfse/core/UrisProvedor.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Resumo.h"
 

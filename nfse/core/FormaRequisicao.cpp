@@ -1,10 +1,10 @@
 #include "nfse/core/FormaRequisicao.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

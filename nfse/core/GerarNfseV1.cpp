@@ -4,7 +4,6 @@
 #include <exception>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
@@ -12,6 +11,7 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -1,28 +1,22 @@
 #include "nfse/core/IdentificadoresProvedor.h"
 
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 
 namespace {
 
-std::string Digitos(const std::string& Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
-}
-
 std::string Valor(TParteId Parte, const TValoresId& V) {
   switch (Parte) {
-    case TParteId::piDigitosRps: return Digitos(V.NumeroRps);
+    case TParteId::piDigitosRps: return SoDigitos(V.NumeroRps);
     case TParteId::piNumeroRps: return V.NumeroRps;
     case TParteId::piSerieRps: return V.SerieRps;
     case TParteId::piTipoRps: return V.TipoRps;
-    case TParteId::piDocEmitente: return Digitos(V.DocEmitente);
-    case TParteId::piDocPrestador: return Digitos(V.DocPrestador);
-    case TParteId::piDigitosNumero: return Digitos(V.Numero);
+    case TParteId::piDocEmitente: return SoDigitos(V.DocEmitente);
+    case TParteId::piDocPrestador: return SoDigitos(V.DocPrestador);
+    case TParteId::piDigitosNumero: return SoDigitos(V.Numero);
     case TParteId::piAno: return std::to_string(V.Ano);
   }
   return {};

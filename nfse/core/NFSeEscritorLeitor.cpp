@@ -6,13 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RecursosNFSe.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

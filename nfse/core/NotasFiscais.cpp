@@ -9,10 +9,10 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -1,10 +1,11 @@
 #include "nfse/core/VEZuNFSeProviderProprio.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

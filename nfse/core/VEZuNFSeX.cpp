@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/crypto/Resumo.h"
 
 namespace NFSe {

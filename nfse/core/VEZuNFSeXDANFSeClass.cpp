@@ -1,8 +1,8 @@
 #include "nfse/core/VEZuNFSeXDANFSeClass.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

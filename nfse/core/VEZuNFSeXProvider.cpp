@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "fiscal/core/Auxiliar.h"
+#include "platform/base/TextoLivre.h"
+#include "platform/base/Documentos.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
@@ -14,7 +16,7 @@
 #include "nfse/core/Relogio.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"

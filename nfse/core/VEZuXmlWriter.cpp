@@ -7,11 +7,12 @@
 #include <optional>
 #include <type_traits>
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Validador.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

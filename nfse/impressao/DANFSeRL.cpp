@@ -1,11 +1,10 @@
 #include "nfse/impressao/DANFSeRL.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/impressao/DesenhoDFe.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 #include "platform/report/Trabalho.h"
 #include "platform/report/Unidades.h"

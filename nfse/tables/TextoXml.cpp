@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/tables/Enumerados.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 

@@ -1,12 +1,35 @@
 #include "platform/base/Documentos.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/base/Algarismos.h"
 
 std::string SoDigitos(std::string_view Texto) {
   std::string R;
   for (char C : Texto)
     if (C >= '0' && C <= '9') R += C;
   return R;
+}
+
+std::string SomenteDigitos(std::string_view Texto) { return SoDigitos(Texto); }
+
+bool VerificaSomenteDigitos(std::string_view Texto) {
+  // Eight bytes at a time.
+  const auto Digitos = [](uint64_t Oito) { return PalavraDeDigitos(Oito); };
+  const auto Digito = [](char C) { return C >= '0' && C <= '9'; };
+  const size_t N = Texto.size();
+  if (N < 8) return N > 0 && std::all_of(Texto.begin(), Texto.end(), Digito);
+  uint64_t Oito;
+  for (size_t Pos = 0; Pos + 8 <= N; Pos += 8) {
+    std::memcpy(&Oito, Texto.data() + Pos, 8);
+    if (!Digitos(Oito)) return false;
+  }
+  // The last eight bytes, which may overlap those already read.
+  std::memcpy(&Oito, Texto.data() + N - 8, 8);
+  return Digitos(Oito);
 }
 
 int DigitoPis(std::string_view Digitos) {

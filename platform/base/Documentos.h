@@ -6,6 +6,10 @@
 
 // The characters 0 to 9 of the text, in their order.
 std::string SoDigitos(std::string_view Texto);
+// The same by the name the fiscal documents use.
+std::string SomenteDigitos(std::string_view Texto);
+// Whether the text is digits only; false when empty.
+bool VerificaSomenteDigitos(std::string_view Texto);
 
 // PIS (also NIS and PASEP): the check digit of the first ten digits of
 // Digitos, weighted 3, 2, 9, 8, 7, 6, 5, 4, 3, 2; 11 minus the remainder by

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Documentos.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
 
@@ -37,13 +38,6 @@ void CarregaAlgoritmosAntigos() {
     OSSL_PROVIDER_load(nullptr, "legacy");
     OSSL_PROVIDER_load(nullptr, "default");
   });
-}
-
-std::string SoDigitos(std::string_view Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
 }
 
 std::string CnpjDoNomeAlternativo(X509* Certificado) {

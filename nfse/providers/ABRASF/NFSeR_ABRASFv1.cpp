@@ -1,11 +1,11 @@
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -1,9 +1,10 @@
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

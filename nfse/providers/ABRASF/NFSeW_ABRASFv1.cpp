@@ -1,8 +1,9 @@
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/AjusteEscritor.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

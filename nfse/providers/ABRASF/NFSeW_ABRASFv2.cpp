@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "fiscal/core/Auxiliar.h"
+#include "platform/base/TextoLivre.h"
+#include "platform/base/Documentos.h"
 #include "nfse/providers/ABRASF/AjusteEscritor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"

@@ -1,6 +1,5 @@
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeException.h"
@@ -9,9 +8,11 @@
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"

@@ -1,7 +1,6 @@
 #include <string>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"

@@ -3,14 +3,15 @@
 #include <exception>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/JsonNFSe.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/net/ClienteHttp.h"
 
 namespace NFSe {

@@ -1,11 +1,12 @@
 #include "nfse/providers/Bauhaus/Bauhaus.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/JsonNFSe.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -5,7 +5,6 @@
 #include <exception>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -16,7 +15,9 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Resumo.h"
 

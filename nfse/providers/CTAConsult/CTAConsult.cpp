@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -11,9 +10,11 @@
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/Municipios.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NotasFiscais.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -11,7 +10,9 @@
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/EL/EL.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -2,11 +2,11 @@
 #include <utility>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/Equiplano/Equiplano.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -14,7 +13,8 @@
 #include "nfse/core/JsonNFSe.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/Municipios.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

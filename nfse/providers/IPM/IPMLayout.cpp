@@ -2,16 +2,16 @@
 #include <exception>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/IPM/IPM.h"
-#include "nfse/tables/InteiroEstrito.h"
-#include "nfse/tables/Municipios.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

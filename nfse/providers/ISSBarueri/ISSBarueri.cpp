@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProprio.h"
@@ -16,6 +15,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/net/ClienteHttp.h"
 

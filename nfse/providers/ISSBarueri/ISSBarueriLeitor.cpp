@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/Relogio.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

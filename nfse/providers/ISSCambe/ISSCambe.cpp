@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
@@ -10,7 +9,9 @@
 #include "nfse/providers/ISSCambe/ISSCambeLayout.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

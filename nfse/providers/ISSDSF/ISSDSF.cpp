@@ -4,17 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/providers/ISSDSF/ISSDSFLayout.h"
-#include "nfse/tables/Municipios.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Resumo.h"
 
 namespace NFSe {

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
-#include "nfse/tables/InteiroEstrito.h"
-#include "nfse/tables/Municipios.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
+#include "platform/base/Municipios.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Resumo.h"
 
 namespace NFSe {

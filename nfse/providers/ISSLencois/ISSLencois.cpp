@@ -3,14 +3,15 @@
 #include <cctype>
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -4,7 +4,6 @@
 #include <exception>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
@@ -12,7 +11,9 @@
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPauloLayout.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

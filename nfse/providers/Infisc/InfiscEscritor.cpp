@@ -6,6 +6,7 @@
 #include "nfse/providers/Infisc/Infisc.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -2,13 +2,13 @@
 #include <string>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/providers/Infisc/Infisc.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -14,10 +14,12 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 #include "platform/net/ClienteHttp.h"
 

@@ -1,8 +1,9 @@
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 
 #include "fiscal/core/Auxiliar.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/Paises.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 
 namespace NFSe {
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/tables/Paises.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/Prescon/PresconLayout.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/net/ClienteHttp.h"
 
 namespace NFSe {

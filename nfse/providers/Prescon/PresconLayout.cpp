@@ -7,12 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

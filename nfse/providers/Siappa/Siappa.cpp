@@ -4,7 +4,6 @@
 #include <exception>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -13,7 +12,9 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

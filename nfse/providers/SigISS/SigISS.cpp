@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProprio.h"
@@ -10,6 +9,7 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

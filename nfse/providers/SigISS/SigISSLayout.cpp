@@ -4,12 +4,12 @@
 #include <exception>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/providers/SigISS/SigISS.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -6,13 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/net/ClienteHttp.h"
 
 namespace NFSe {

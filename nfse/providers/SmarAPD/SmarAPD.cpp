@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NotasFiscais.h"
@@ -12,6 +11,7 @@
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -3,11 +3,11 @@
 #include <string>
 #include <variant>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/SmarAPD/SmarAPD.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

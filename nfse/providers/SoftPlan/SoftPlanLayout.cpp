@@ -1,10 +1,10 @@
 #include <cstdint>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/eGoverneISS/eGoverneISS.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
@@ -10,6 +9,7 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/crypto/Base64.h"
 
 namespace NFSe {

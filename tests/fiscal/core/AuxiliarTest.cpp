@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fiscal/core/BlocosXml.h"
+#include "platform/base/BlocosXml.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "nfse/tables/Municipios.h"
+#include "platform/base/Municipios.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // message built here; the escaped header and message travel in "parameters".
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

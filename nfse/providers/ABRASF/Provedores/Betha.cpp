@@ -4,11 +4,11 @@
 // identifiers.
 #include "nfse/providers/ABRASF/Provedores/Betha.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

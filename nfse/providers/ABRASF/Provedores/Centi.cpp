@@ -2,7 +2,6 @@
 // user and password, three services (GerarNfse, the query by RPS and the
 // cancellation) whose action names the Centi contract, its own
 // cancellation message, replies and ISS retention codes, and its reader.
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
@@ -12,6 +11,7 @@
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/Provedores/Centi.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

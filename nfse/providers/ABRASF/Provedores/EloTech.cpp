@@ -4,7 +4,6 @@
 // answer of its own root.
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/NotasFiscais.h"
@@ -17,7 +16,9 @@
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/xml/ArvoreXml.h"
 
 namespace NFSe {

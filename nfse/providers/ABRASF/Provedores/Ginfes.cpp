@@ -4,11 +4,12 @@
 
 #include <cstdio>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -2,12 +2,13 @@
 // the Ginfes base, sent to the "V3" operations of the environment's address.
 #include "nfse/providers/ABRASF/Provedores/ISSFortaleza.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

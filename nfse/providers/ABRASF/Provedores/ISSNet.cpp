@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -1,12 +1,12 @@
 // ISSRio: ABRASF 1.00 that also issues notes by GerarNfse, sent in the
 // municipal layout's namespace with each "InfRps" back in the ABRASF one;
 // the message escaped in "inputXML" of "{Op}Request".
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -5,10 +5,10 @@
 
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 #include "platform/xml/ArvoreXml.h"
 
 namespace NFSe {

@@ -1,9 +1,10 @@
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/NFSeBrasil.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

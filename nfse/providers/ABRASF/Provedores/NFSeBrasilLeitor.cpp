@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/Provedores/NFSeBrasil.h"
-#include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {

@@ -4,7 +4,6 @@
 // CDATA section of "XML" under "ns2:{Op}".
 #include <cstdio>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
@@ -15,8 +14,10 @@
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/InteiroEstrito.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -4,7 +4,6 @@
 // SOAP header.
 #include <exception>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
@@ -17,7 +16,9 @@
 #include "nfse/providers/ABRASF/Provedores/RLZLayout.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

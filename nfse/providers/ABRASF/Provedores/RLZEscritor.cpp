@@ -1,6 +1,6 @@
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/Provedores/RLZLayout.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

@@ -3,11 +3,11 @@
 // "CabecalhoEnvio" (environment, CNPJ and municipality of the settings in
 // force at each request) and the escaped message; RPS identifiers "rps" +
 // digits + series.
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

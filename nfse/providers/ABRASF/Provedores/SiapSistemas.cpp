@@ -1,7 +1,7 @@
 // SiapSistemas: ABRASF 2.03 with lower-case "nfse:" message roots, a fixed
 // header sent raw before the data in "nfse:{Op}.Execute", the namespace and
 // actions taken from the parameter "AliasCidade", and a batch of its own.
-#include "fiscal/core/Auxiliar.h"
+#include "platform/base/TextoLivre.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"

@@ -4,10 +4,10 @@
 // sent asynchronously under "nfse:{Op}Request".
 #include "nfse/providers/ABRASF/Provedores/SimplISS.h"
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/Tecnos.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

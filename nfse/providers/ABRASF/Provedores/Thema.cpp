@@ -2,7 +2,6 @@
 // and test) under "EnviarLoteRpsEnvio", answered with the notes; the
 // message escaped in "xml" of {Op} in the service's namespace; the
 // civil-construction group spelled "ContrucaoCivil".
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"

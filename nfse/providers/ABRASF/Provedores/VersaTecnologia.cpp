@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
@@ -14,6 +13,7 @@
 #include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/TextoLivre.h"
 
 namespace NFSe {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/fintelISS.h"
+#include "platform/base/Documentos.h"
 
 namespace NFSe {
 

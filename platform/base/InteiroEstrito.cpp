@@ -1,4 +1,4 @@
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 
 #include <limits>
 #include <string>

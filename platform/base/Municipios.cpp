@@ -1,10 +1,10 @@
-#include "nfse/tables/Municipios.h"
+#include "platform/base/Municipios.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
-#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/InteiroEstrito.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct TMunicipioIbgeTom {
 };
 
 constexpr TMunicipioIbgeTom Municipios[] = {
-#include "nfse/tables/TabelaMunicipios.inc"
+#include "platform/base/TabelaMunicipios.inc"
 };
 
 constexpr int MaiorTom = 9997;

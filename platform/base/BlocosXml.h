@@ -1,6 +1,6 @@
 #pragma once
 // Free text for XML read and written sixteen bytes at a time, as the text
-// writers of Auxiliar.cpp and the field writer of Gerador.cpp share it: the
+// writers of TextoLivre.cpp and the field writer of Gerador.cpp share it: the
 // blocks and what each of their bytes needs, the letters from U+00C0 to
 // U+00FF made plain, and the short text that is only copied, written where
 // it is called.
@@ -31,7 +31,7 @@ inline constexpr auto SemAcentoDoSegundo = [] {
 // A byte up to the blank, which the texts lose at their ends.
 constexpr bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
-// EscreveTextoXml in its two parts (Auxiliar.h): a text of one to
+// EscreveTextoXml in its two parts (TextoLivre.h): a text of one to
 // TextoXmlSimples bytes that is only copied, but for its letters from U+00C0
 // to U+00FF made plain with RetirarAcentos (no blank at either end nor, with
 // RetirarEspacos, one after another, no entity, nothing else outside
