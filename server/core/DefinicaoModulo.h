@@ -95,6 +95,8 @@ struct DefinicaoProvedor {
   // The parameter that holds "S" in the system maintainer's session and "N"
   // in any other, whatever the client sent.
   std::string ParamMantenedor;
+  // Checks each delta of every session.
+  TConfereDelta ConfereDelta = nullptr;
   // Checks each delta of a session that is not the system maintainer's.
   TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
   // Checks each delta of a session whose user is not a general supervisor.

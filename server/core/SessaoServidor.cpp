@@ -441,6 +441,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const int MaxErros = L.Inteiro();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (P && P->ConfereDelta) P->ConfereDelta(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
         P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
