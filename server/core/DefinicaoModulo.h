@@ -79,6 +79,10 @@ enum class TPapelProvedor {
   // read only by a session whose user has the right to one of the
   // provider's forms and to the company its parameter names.
   SegredosEmClaro,
+  // The password change, which the session serves alone (no dataset): an
+  // execute with cSenhaAtual and cNovaSenha for the session's own user, or,
+  // from a general supervisor, iPkUsuarioSenha and cNovaSenha for another.
+  AlteraSenha,
 };
 
 // What the secrets' providers answer in place of a stored secret.
