@@ -83,8 +83,9 @@ TEST_F(AlteraSenha, PropriaComASenhaAtual) {
   auto C = Entra("ALTERASENHAA", SenhaInicial);
   ASSERT_NE(C, nullptr);
   EXPECT_EQ(Altera(*C, 0, " inicial1 ", "Nova2"), "");
-  EXPECT_TRUE(EntraCom("ALTERASENHAA", "nova2"));
   EXPECT_FALSE(EntraCom("ALTERASENHAA", SenhaInicial));
+  // The login that follows takes the failure back from the address.
+  EXPECT_TRUE(EntraCom("ALTERASENHAA", "nova2"));
   EXPECT_TRUE(EntraCom("ALTERASENHAB", SenhaInicial));
 }
 
@@ -125,8 +126,8 @@ TEST_F(AlteraSenha, SupervisorTrocaADeOutroSemASenhaAtual) {
   auto A = Entra("ALTERASENHAA", SenhaInicial);
   ASSERT_NE(A, nullptr);
   EXPECT_EQ(Altera(*A, 0, SenhaInicial, "Igual3"), "");
-  EXPECT_TRUE(EntraCom("ALTERASENHAB", "Igual3"));
   EXPECT_FALSE(EntraCom("ALTERASENHAB", SenhaInicial));
+  EXPECT_TRUE(EntraCom("ALTERASENHAB", "Igual3"));
   // The stored form, salted: two users of one password keep two texts.
   const std::string HashA = Hash(80), HashB = Hash(81);
   const std::string Forma = "pbkdf2-sha256$" + std::to_string(IteracoesHashSenha) + "$";
