@@ -79,6 +79,10 @@ enum class TPapelProvedor {
   // read only by a session whose user has the right to one of the
   // provider's forms and to the company its parameter names.
   SegredosEmClaro,
+  // The password change, which the session serves alone (no dataset): an
+  // execute with cSenhaAtual and cNovaSenha for the session's own user, or,
+  // from a general supervisor, iPkUsuarioSenha and cNovaSenha for another.
+  AlteraSenha,
 };
 
 // What the secrets' providers answer in place of a stored secret.
@@ -95,6 +99,8 @@ struct DefinicaoProvedor {
   // The parameter that holds "S" in the system maintainer's session and "N"
   // in any other, whatever the client sent.
   std::string ParamMantenedor;
+  // Checks each delta of every session.
+  TConfereDelta ConfereDelta = nullptr;
   // Checks each delta of a session that is not the system maintainer's.
   TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
   // Checks each delta of a session whose user is not a general supervisor.

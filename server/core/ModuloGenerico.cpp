@@ -178,6 +178,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   }
   std::vector<TKvDataSet*> Genericos;
   for (const DefinicaoProvedor& D : Definicao.Provedores) {
+    if (D.Papel == TPapelProvedor::AlteraSenha) continue;  // served by the session
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
     for (const DefinicaoQuery& Q : Definicao.Queries)

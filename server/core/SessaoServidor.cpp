@@ -293,6 +293,34 @@ void TSessaoServidor::Entra(int PkUsuario, int PkSistema, const std::string& Usu
     FModulos[Numero] = FPrincipal->CriaModuloFilho(FPropriedadePendente);
 }
 
+TMensagem TSessaoServidor::AlteraSenha(const TParams& Params) {
+  const TParam* Outro = Params.FindParam("iPkUsuarioSenha");
+  const int PkOutro = Outro && !Outro->Value.EhNulo() ? static_cast<int>(Outro->Value.ComoInteiro()) : 0;
+  const bool Propria = PkOutro == 0 || PkOutro == FPkUsuario;
+  if (!Propria && !Supervisor()) return AcessoNegado(MensagemSenhaDeOutroUsuario);
+  const std::string Nova = TextoParam(Params, "cNovaSenha");
+  if (Utf8::Apara(Nova).empty()) return Erro(MensagemNovaSenhaVazia, 0);
+  if (Propria && !ConfereUsuario(FUsuario, TextoParam(Params, "cSenhaAtual"))) return Erro(MensagemSenhaAtualNaoConfere, 0);
+  TKvDataBase& Banco = FPrincipal->BancoDoUsuario(TUsuarioBanco::Usuarios);
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  Transacao.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  // The users' trigger moves the hash to its own table.
+  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where PK = :PK");
+  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Nova));
+  Q.Params().ParamByName("PK").AsInteger(Propria ? FPkUsuario : PkOutro);
+  if (Q.ExecutaSQL() == 0) return Erro(MensagemUsuarioSenhaInexistente, 0);
+  Transacao.Commit();
+  RegistraLog("Senha alterada do usuário de chave " + std::to_string(Propria ? FPkUsuario : PkOutro) + " por " +
+              FUsuario + " de " + FEnderecoCliente);
+  std::vector<TValor> V;
+  AdicionaParams(V, TParams{});
+  return Resposta(std::move(V));
+}
+
 bool TSessaoServidor::ConfereSenhaFixa(const std::string& Senha) const {
   const std::string Hash = HashSenhaFixa(PastaDoPrograma() + PegaArquivoIniServidor());
   if (Hash.empty()) throw std::runtime_error(MensagemSenhaFixaAusente);
@@ -441,6 +469,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const int MaxErros = L.Inteiro();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (P && P->ConfereDelta) P->ConfereDelta(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
         P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
@@ -463,6 +492,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       TParams Params = L.Params();
       L.Fim();
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (Papel(P) == TPapelProvedor::AlteraSenha) return AlteraSenha(Params);
       FixaUsuarioDaSessao(P, Params);
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDosParams(Params)) return *Recusa;

@@ -51,6 +51,13 @@ inline constexpr const char* MensagemSenhaFixaNaoConferida = "Senha de limpeza d
 inline constexpr const char* MensagemSenhaFixaAusente =
     "Senha de limpeza do movimento não configurada no servidor (kovra-dbadmin senha-limpeza).";
 
+// The password change's refusals.
+inline constexpr const char* MensagemSenhaAtualNaoConfere = "Senha atual não confere.";
+inline constexpr const char* MensagemNovaSenhaVazia = "A nova senha não pode ser vazia.";
+inline constexpr const char* MensagemSenhaDeOutroUsuario =
+    "Somente o supervisor geral pode alterar a senha de outro usuário.";
+inline constexpr const char* MensagemUsuarioSenhaInexistente = "Usuário não encontrado.";
+
 // The refusal of the secrets in clear to a session without the right to
 // one of the provider's forms or to the company it names.
 inline constexpr const char* MensagemSegredosSemDireito =
@@ -107,6 +114,10 @@ private:
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
   void Entra(int PkUsuario, int PkSistema, const std::string& Usuario);
+  // The password change (TPapelProvedor::AlteraSenha): the current password
+  // checked as a login is, the hash computed here and written through the
+  // users' database user; the answer holds neither.
+  TMensagem AlteraSenha(const TParams& Params);
   // Whether the text is the installation's purge password; raises when none is set.
   bool ConfereSenhaFixa(const std::string& Senha) const;
   // Whether the session's user is the system maintainer of the server's settings.

@@ -238,7 +238,7 @@ void CompletaAdministrador(TKvDataBase& Banco, const TFonteSenha& SenhaAdministr
 
 void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEsquema& Script) {
   Transacao.StartTransaction();
-  bool EstruturaPendente = false;
+  std::optional<bool> EstruturaAnterior;
   for (const std::string& Comando : DivideScript(Script.Texto)) {
     TKvQuery Q;
     Q.SetDatabase(&Banco);
@@ -247,13 +247,14 @@ void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEs
     Q.SetSQLText(Comando);
     try {
       const bool Estrutura = EhEstrutura(Comando);
-      // New objects are committed before a statement that may use them.
-      if (EstruturaPendente && !Estrutura) {
+      // New objects are committed before a statement that may use them, and
+      // written rows before a change of structure, which checks them.
+      if (EstruturaAnterior && *EstruturaAnterior != Estrutura) {
         Transacao.Commit();
         Transacao.StartTransaction();
       }
       Q.ExecutaSQL();
-      EstruturaPendente = Estrutura;
+      EstruturaAnterior = Estrutura;
     } catch (const EKvErroBanco& Erro) {
       throw EAdministraBanco(Script.Nome + ": " + Erro.what() + "\r\n" + Comando);
     }

@@ -24,6 +24,8 @@ extern const DefinicaoModulo DMCadConfiguracaoFormularios;
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
 extern const DefinicaoModulo DMCadFuncionarios;
+extern const DefinicaoModulo DmCadGrupoUsuarios;
+extern const DefinicaoModulo DmCadUsuarios;
 extern const DefinicaoModulo DMCadFormaConhecimento;
 extern const DefinicaoModulo DMCadAssuntoAtendimento;
 extern const DefinicaoModulo DMCadAtendimentoCliente;
@@ -89,7 +91,7 @@ extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
-      {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEmpresas,
+      {&DMCadCamposMD, &DMCadEmpresas, &DmCadUsuarios, &DmCadGrupoUsuarios, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEmpresas,
        &DMCadGrupoEntidade,
        &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadProdutos, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,

@@ -197,7 +197,8 @@ extern const DefinicaoModulo RDMLib{
                           .SomenteLeitura = true},
                          {.Nome = "dspDireitoAutorizante",
                           .DataSet = "qDireitoAutorizante",
-                          .Papel = TPapelProvedor::Autorizante}}},
+                          .Papel = TPapelProvedor::Autorizante},
+                         {.Nome = "dspAlteraSenha", .Papel = TPapelProvedor::AlteraSenha}}},
          // DiaMes is "DD/MM", MesDia "MMDD".
          {.Classe = "TDMCadFeriados",
           .Transacoes = {{.Nome = "trFeriados", .SemAutoStop = true}},

@@ -463,6 +463,38 @@ TEST(AdministraBanco, FatorDaConversaoDeUnidadeGanhaDecimais) {
             (TLinhas{{"36.000000"}}));
 }
 
+// The customers' start of charging outside the keys the rules read (0, 7,
+// none) becomes 1, which starts on the same day; the keys then refer to
+// the table, which refuses any other.
+TEST(AdministraBanco, InicioCobrancaDosClientesNasChavesDaTabela) {
+  const Pasta P;
+  const std::string Arquivo = P / "antigo.fdb";
+  const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
+  const auto Inicio = std::find_if(Todos.begin(), Todos.end(), [](const TScriptEsquema& S) {
+    return S.Nome == "363-inicio-cobranca.sql";
+  });
+  ASSERT_NE(Inicio, Todos.end());
+  CriaBancoDados(Arquivo, [] { return std::string("Antes1"); }, std::vector<TScriptEsquema>(Todos.begin(), Inicio));
+  {
+    TBancoTeste T(Arquivo);
+    std::vector<std::string> Clientes;
+    const char* Chaves[] = {"0", "1", "3", "7", "null"};
+    for (int I = 0; I < 5; ++I)
+      Clientes.push_back("insert into CLIENTES (PK, FK_INICIOCOBRANCA) values (" + std::to_string(I + 1) + ", " +
+                         Chaves[I] + ")");
+    Executa(T.Banco, Clientes);
+  }
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta(), std::vector<TScriptEsquema>(Todos.begin(), Inicio + 1)),
+            Inicio->Versao);
+  TBancoTeste T(Arquivo);
+  EXPECT_EQ(Linhas(T.Banco, "select list(FK_INICIOCOBRANCA, ' ') from (select FK_INICIOCOBRANCA from CLIENTES order by PK)"),
+            (TLinhas{{"1 1 3 1 1"}}));
+  EXPECT_EQ(Linhas(T.Banco, "select list(PK, ' ') from (select PK from INICIOCOBRANCA order by PK)"),
+            (TLinhas{{"1 2 3 4 5"}}));
+  EXPECT_THROW(Executa(T.Banco, {"update CLIENTES set FK_INICIOCOBRANCA = 9 where PK = 1"}), EKvErroBanco);
+  EXPECT_EQ(Linhas(T.Banco, "select FK_INICIOCOBRANCA from CLIENTES where PK = 1"), (TLinhas{{"1"}}));
+}
+
 TEST(AdministraBanco, FalhasDizemOScriptEOComando) {
   const Pasta P;
   EXPECT_THROW(AtualizaBancoDados(P / "nao-existe.fdb", NaoPergunta()), EAdministraBanco);
