@@ -125,12 +125,7 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
   static const char* const DiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
   const TDataDecomposta D = DecodeDate(Data);
   const THoraDecomposta H = DecodeTime(Data);
-  // Appended, not inserted: GCC 12 at -O3 takes the insert for an overlapping copy (-Wrestrict).
-  const auto DoisDigitos = [](int N) {
-    std::string Texto(N < 10 ? 1 : 0, '0');
-    Texto += std::to_string(N);
-    return Texto;
-  };
+  const auto DoisDigitos = [](int N) { return (N < 10 ? "0" : "") + std::to_string(N); };
   const auto Inicia = [&](size_t I, std::string_view Token) {
     if (I + Token.size() > Formato.size()) return false;
     for (size_t K = 0; K < Token.size(); ++K)
@@ -163,7 +158,7 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
     std::string_view Token;
     std::string Valor;
     // The marker keeps the letter case the format gives it; built as a string and moved, since GCC 12
-    // at -O3 sees an uninitialised read and an overlapping copy in the assignment of a string_view.
+    // at -O3 sees an uninitialised read in the assignment of a string_view.
     if (Inicia(I, "am/pm")) Token = "am/pm", Valor = std::string(Formato.substr(H.Hora < 12 ? I : I + 3, 2));
     else if (Inicia(I, "a/p")) Token = "a/p", Valor = std::string(Formato.substr(H.Hora < 12 ? I : I + 2, 1));
     else if (Inicia(I, "yyyy")) Token = "yyyy", Valor = std::to_string(D.Ano);
