@@ -130,8 +130,13 @@ bool SomaDoBloco(const int16_t* Pesos, std::string_view Esquerda, std::string_vi
   if (Esquerda.size() > TamanhoDoBloco || Direita.size() > TamanhoDoBloco - Esquerda.size())
     return false;
   alignas(16) char Bloco[TamanhoDoBloco] = {};
+  // GCC 12 at -O0 sees CopiaTexto's branch for texts of over 16 bytes write past the block, which the
+  // sizes above rule out (-Wstringop-overflow).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
   CopiaTexto(Bloco + TamanhoDoBloco - Direita.size() - Esquerda.size(), Esquerda);
   CopiaTexto(Bloco + TamanhoDoBloco - Direita.size(), Direita);
+#pragma GCC diagnostic pop
   const __m128i Bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(Bloco));
   if (_mm_movemask_epi8(Bytes) != 0) return false;
   __m128i Digitos;

@@ -68,6 +68,9 @@ public:
 
 }  // namespace
 
+// GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 extern const DefinicaoTela CadTipoImpressoras{
     .Classe = "TCadTipoImpressoras",
     .Caption = "Tipo Impressora",
@@ -99,6 +102,7 @@ extern const DefinicaoTela CadTipoImpressoras{
       return new TCadTipoImpressoras(Dono, CadTipoImpressoras);
     },
 };
+#pragma GCC diagnostic pop
 
 void AbreCadTipoImpressoras(TComponent* Dono, const std::string& NomeDriver) {
   std::unique_ptr<TTelaGenerica> Tela(CadTipoImpressoras.Fabrica(Dono));

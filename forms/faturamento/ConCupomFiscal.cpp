@@ -37,6 +37,9 @@ private:
 
 }  // namespace
 
+// GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 extern const DefinicaoTela ConCupomFiscal{
     .Classe = "TConCupomFiscal",
     .Caption = "Cupons Fiscais",
@@ -101,3 +104,4 @@ extern const DefinicaoTela ConCupomFiscal{
       return new TConCupomFiscal(Dono, ConCupomFiscal);
     },
 };
+#pragma GCC diagnostic pop

@@ -95,6 +95,9 @@ private:
 
 }  // namespace
 
+// GCC 12 at -O3 takes a string of the table's static initialisation for uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 extern const DefinicaoTela ICMSPorEstado{
     .Classe = "TICMSPorEstado",
     .Caption = "ICMS por Estado",
@@ -122,6 +125,7 @@ extern const DefinicaoTela ICMSPorEstado{
       return 0;
     },
 };
+#pragma GCC diagnostic pop
 
 void AbreICMSPorEstado(TComponent* Dono, const std::string& Estado) {
   auto Tela = std::make_unique<TICMSPorEstado>(Dono, ICMSPorEstado);

@@ -372,7 +372,7 @@ std::string CodificaEntidadesHtml(std::string_view Texto) {
     const size_t Inicio = Pos;
     const char32_t C = Utf8::Proximo(Texto, Pos);
     const auto Xml = std::find_if(std::begin(EntidadesXml), std::end(EntidadesXml),
-                                  [&](const auto& E) { return E.second[0] == C; });
+                                  [&](const auto& E) { return static_cast<unsigned char>(E.second[0]) == C; });
     const auto Letra = std::find_if(std::begin(EntidadesLetras), std::end(EntidadesLetras),
                                     [&](const TEntidadeLetra& E) { return E.Caractere == C; });
     if (Xml != std::end(EntidadesXml))

@@ -157,9 +157,10 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
     }
     std::string_view Token;
     std::string Valor;
-    // The marker keeps the letter case the format gives it.
-    if (Inicia(I, "am/pm")) Token = "am/pm", Valor = Formato.substr(H.Hora < 12 ? I : I + 3, 2);
-    else if (Inicia(I, "a/p")) Token = "a/p", Valor = Formato.substr(H.Hora < 12 ? I : I + 2, 1);
+    // The marker keeps the letter case the format gives it; built as a string and moved, since GCC 12
+    // at -O3 sees an uninitialised read in the assignment of a string_view.
+    if (Inicia(I, "am/pm")) Token = "am/pm", Valor = std::string(Formato.substr(H.Hora < 12 ? I : I + 3, 2));
+    else if (Inicia(I, "a/p")) Token = "a/p", Valor = std::string(Formato.substr(H.Hora < 12 ? I : I + 2, 1));
     else if (Inicia(I, "yyyy")) Token = "yyyy", Valor = std::to_string(D.Ano);
     else if (Inicia(I, "yy")) Token = "yy", Valor = DoisDigitos(D.Ano % 100);
     else if (Inicia(I, "mmmm")) Token = "mmmm", Valor = Meses[D.Mes - 1];

@@ -303,7 +303,9 @@ TEST_F(CadClientes, CodigoDeOutraEntidadeDoEscopo) {
     Clica(*Tela, "BtnGrava");
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (C.Existe ? 1 : 0));
-    if (C.Existe) EXPECT_EQ(Textos.back(), "Código já existe");
+    if (C.Existe) {
+      EXPECT_EQ(Textos.back(), "Código já existe");
+    }
     EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES where CODIGO = " + std::to_string(C.Codigo) +
                            " and FK_GRUPOEMPRESAS = 1 and CLIENTE = 'S'"),
               C.Existe ? "0" : "1");
@@ -335,7 +337,9 @@ TEST_F(CadClientes, CnpjDeOutroClientePerguntaUmaVez) {
     Digita(*Tela, "CNPJ", C.Cnpj);
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
-    if (*C.Resposta) EXPECT_EQ(Textos.back(), Pergunta);
+    if (*C.Resposta) {
+      EXPECT_EQ(Textos.back(), Pergunta);
+    }
   }
 }
 
@@ -378,11 +382,12 @@ TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
     Digita(*Tela, "PessoaJuridica", *C.Pessoa == 'S' ? "N" : "S");
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
-    if (*C.Resposta)
+    if (*C.Resposta) {
       EXPECT_EQ(Textos.back(), *C.Pessoa == 'S' ? "Caso seja alterado o tipo de Empresa para Pessoa Física, os dados da "
                                                   "Palheta Adicional Pessoa Jurídica serão perdidos. Confirma a troca"
                                                 : "Caso seja alterado o tipo de Empresa para Pessoa Jurídica, os dados "
                                                   "da Palheta Adicional Pessoa Física serão perdidos. Confirma a troca");
+    }
     {
       TKvClientDataSet& Complemento = *Tela->DataSetPorNome("cdsComplementoCliente");
       EXPECT_EQ(Complemento.FieldByName("NomeMae").AsString() + "|" +
@@ -468,7 +473,9 @@ TEST_F(CadClientes, CepDoEndereco) {
     Cep->OnExit(Cep);
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Mensagem ? 1 : 0));
-    if (*C.Mensagem) EXPECT_EQ(Textos.back(), C.Mensagem);
+    if (*C.Mensagem) {
+      EXPECT_EQ(Textos.back(), C.Mensagem);
+    }
     std::string Endereco;
     for (const char* Nome : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
       Endereco += (Endereco.empty() && std::string(Nome) == "Endereco" ? "" : "|") + E.FieldByName(Nome).AsString();
@@ -619,7 +626,9 @@ TEST_F(CadClientes, InclusaoPelaPesquisaDoDocumento) {
     Clica(*Tela, "BtnInclue");
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
-    if (*C.Resposta) EXPECT_EQ(Textos.back(), C.Resposta);
+    if (*C.Resposta) {
+      EXPECT_EQ(Textos.back(), C.Resposta);
+    }
     std::string Depois = std::to_string(Tela->Barra().Modo());
     if (Tela->Barra().Modo() != 0)
       for (const char* Nome : {"PessoaJuridica", "CPF", "CNPJ", "Cliente"}) Depois += "|" + Campo(*Tela, Nome).AsString();

@@ -211,8 +211,9 @@ TEST(CadConfigFormulariosGrafica, ConferenciasDoCampo) {
     EXPECT_EQ(std::vector<std::string>(Todos.begin() + static_cast<long>(Textos), Todos.end()),
               *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
     EXPECT_EQ(E.Tela.ActiveControl() == Campos.Controles.at(C.Coluna), *C.Mensagem != 0);
-    if (C.Coluna == std::string("QUEBRALINHA"))
+    if (C.Coluna == std::string("QUEBRALINHA")) {
       EXPECT_EQ(Campos.DataSet.FieldByName("FK_AREALOOPIMPRIMIR").AsInteger(), 2);
+    }
     Campos.DataSet.Cancel();
     Campos.Barra->ModoConsulta();
     E.Roteiro.Responde("Sim");

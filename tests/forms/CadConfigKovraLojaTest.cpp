@@ -486,7 +486,9 @@ TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
     EXPECT_FALSE(Sai(*Form, "Fk_ContaCorrente", "FK_CarteiraContaCorrente"));
     EXPECT_EQ(TextosDesde(Antes), C.Avisa ? std::vector<std::string>{"Informe o Código da Carteira novamente."}
                                           : std::vector<std::string>{});
-    if (C.Avisa) EXPECT_EQ(Roteiro.Mostradas().back().Titulo, "Atenção");
+    if (C.Avisa) {
+      EXPECT_EQ(Roteiro.Mostradas().back().Titulo, "Atenção");
+    }
   }
   // The wallets listed are the chosen account's; only the wallet is stored,
   // and the account follows it when read again.

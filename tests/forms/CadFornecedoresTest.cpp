@@ -160,7 +160,9 @@ TEST_F(CadFornecedores, DocumentosDeOutrasEntidadesDoGrupo) {
     if (*C.Resposta) Roteiro.Responde(C.Resposta);
     Digita(*Tela, C.Campo, C.Valor);
     ASSERT_EQ(Mensagens(), Antes + (*C.Mensagem ? 1 : 0)) << Ultima();
-    if (*C.Mensagem) EXPECT_EQ(Ultima(), C.Mensagem);
+    if (*C.Mensagem) {
+      EXPECT_EQ(Ultima(), C.Mensagem);
+    }
     const bool Aceito = !*C.Mensagem || *C.Resposta;
     Clica(*Tela, "BtnGrava");
     EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ENTIDADES where CODIGO = 7 and ") + C.Campo + " = '" +

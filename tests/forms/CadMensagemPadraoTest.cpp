@@ -144,7 +144,9 @@ TEST_F(CadMensagemPadrao, CodigoEReferenciaUnicosNoGrupo) {
       ASSERT_EQ(Mensagens, 1u);
       EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
     }
-    if (C.Grava) EXPECT_EQ(Mensagens, 0u);
+    if (C.Grava) {
+      EXPECT_EQ(Mensagens, 0u);
+    }
     Tela->DataSet().Cancel();
   }
 }

@@ -124,7 +124,9 @@ TEST_F(BarrasProduto, TipoDoCodigoDeBarrasDaEmbalagemObrigatorio) {
     Roteiro.Responde("Não");
     TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnGrava")->Click();
     EXPECT_EQ(Tela->ActiveControl() == Tela->ControleDoCampo("Fk_TipoCodigoBarrasEmbalagem"), C.Exigido);
-    if (C.Exigido) EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+    if (C.Exigido) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+    }
   }
 }
 

@@ -95,7 +95,9 @@ TEST_F(CadProdutos, TipoDeTelaDaLojaAbreAOutraTelaComOsMesmosValores) {
     }
   }
   EXPECT_TRUE(Janelas.Mostrados().empty());
-  if (!Sessao.PorTcp()) EXPECT_FALSE(ModuloAberto());
+  if (!Sessao.PorTcp()) {
+    EXPECT_FALSE(ModuloAberto());
+  }
   DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
@@ -118,7 +120,9 @@ TEST_F(CadProdutos, RespondeOProdutoOuOItemDaGrade) {
     EXPECT_EQ(AbreCadProdutos(nullptr, C.Chave, C.RetornaGrade), C.Resposta);
     EXPECT_EQ(Mostrado, C.Chave == 1 ? "0001" : "0002");
   }
-  if (!Sessao.PorTcp()) EXPECT_TRUE(ModuloAberto());
+  if (!Sessao.PorTcp()) {
+    EXPECT_TRUE(ModuloAberto());
+  }
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
@@ -510,7 +514,9 @@ TEST_F(EdicaoProduto, GravacaoExigeGrupoTotalizadorEFornecedor) {
     Grava();
     const bool Gravou = std::string(C.Mensagem).empty();
     EXPECT_EQ(Roteiro.Textos().size(), Antes + (Gravou ? 0 : 1));
-    if (!Gravou) EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+    if (!Gravou) {
+      EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+    }
     EXPECT_EQ(Sessao.Valor("select coalesce(DIMENSAO, '') from PRODUTOS where PK = 2"),
               Gravou ? std::string("D") + std::to_string(C.Tipo) : "");
   }

@@ -172,7 +172,9 @@ TEST_F(TributacaoProduto, EnquadramentoIpi) {
       Escolhe("FK_EnquadramentoIpi", Enquadramento);
       const bool Recusado = Roteiro.Textos().size() > Antes;
       EXPECT_EQ(Recusado, Enquadramento != C.Aceito) << C.SituacaoIpi << " " << Enquadramento;
-      if (Recusado) EXPECT_EQ(Roteiro.Textos().back(), Recusa);
+      if (Recusado) {
+        EXPECT_EQ(Roteiro.Textos().back(), Recusa);
+      }
     }
 }
 

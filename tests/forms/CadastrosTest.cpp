@@ -324,7 +324,9 @@ TEST(CadastrosSemDireito, AutorizacaoCanceladaNaoAbreNemLe) {
     EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
     for (const std::string& Pedido : Sessao.Pedidos()) {
       // The library module also answers the rights themselves.
-      if (T->Modulo != "DMLib") EXPECT_NE(Pedido, "AbreModulo " + T->Modulo);
+      if (T->Modulo != "DMLib") {
+        EXPECT_NE(Pedido, "AbreModulo " + T->Modulo);
+      }
       EXPECT_NE(Pedido, "GetRecords " + T->Provedor);
     }
   }

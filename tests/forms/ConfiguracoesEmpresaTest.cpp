@@ -89,11 +89,17 @@ TEST(ConfiguracoesEmpresa, ValoresCodificadosEChavesCompletos) {
   int Credenciais = 0;
   for (const TConfiguracaoEmpresa& C : ConfiguracoesEmpresa()) {
     SCOPED_TRACE(C.Coluna);
-    if (C.Tipo == TTipoConfiguracao::Chave) EXPECT_STRNE(C.TabelaChave, "");
-    if (C.SimNao) EXPECT_EQ(C.Tamanho, 1);
+    if (C.Tipo == TTipoConfiguracao::Chave) {
+      EXPECT_STRNE(C.TabelaChave, "");
+    }
+    if (C.SimNao) {
+      EXPECT_EQ(C.Tamanho, 1);
+    }
     for (const TOpcaoConfiguracao& O : C.Opcoes) {
       EXPECT_STRNE(O.Legenda, "");
-      if (C.Tipo == TTipoConfiguracao::Texto) EXPECT_LE(Utf8::Tamanho(O.Codigo), C.Tamanho);
+      if (C.Tipo == TTipoConfiguracao::Texto) {
+        EXPECT_LE(Utf8::Tamanho(O.Codigo), C.Tamanho);
+      }
     }
     Credenciais += C.Credencial;
   }
@@ -143,7 +149,9 @@ TEST_F(LinhaLoja, TemCadaColunaDoCatalogoNulaSemConfiguracao) {
     SCOPED_TRACE(C.Coluna);
     ASSERT_EQ(ErroDoCampo(NomeNaLinha(C)), "sem erro");
     EXPECT_TRUE(CampoConfiguracaoLoja(NomeNaLinha(C)).IsNull());
-    if (C.SimNao) EXPECT_NE(CampoConfiguracaoLoja(C.Coluna).AsString(), "S");
+    if (C.SimNao) {
+      EXPECT_NE(CampoConfiguracaoLoja(C.Coluna).AsString(), "S");
+    }
   }
   for (const char* Coluna : Derivadas) EXPECT_EQ(ErroDoCampo(Coluna), "sem erro") << Coluna;
   EXPECT_NE(ErroDoCampo("ColunaQueNaoHa").find("ColunaQueNaoHa"), std::string::npos);

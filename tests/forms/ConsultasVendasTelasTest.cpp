@@ -214,7 +214,9 @@ TEST_F(ConsultasVendasTelas, ProdutosDoVendedorSemNotaNoPeriodo) {
     C.Carrega();
     EXPECT_EQ(Linhas(C.cdsVendedores, {"CODIGO"}), "1");
     EXPECT_EQ(Linhas(C.cdsNotas, {"CODIGONOTA"}), Caso.Notas);
-    if (std::string(Caso.Notas).empty()) EXPECT_EQ(Linhas(C.cdsItens, {"CODIGOPRODUTO"}), "fechado");
+    if (std::string(Caso.Notas).empty()) {
+      EXPECT_EQ(Linhas(C.cdsItens, {"CODIGOPRODUTO"}), "fechado");
+    }
   }
 }
 

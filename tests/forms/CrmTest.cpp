@@ -610,7 +610,9 @@ TEST_F(OperacoesCrm, CoresDaLista) {
     ASSERT_TRUE(Form->cdsOperacoes.Locate("PK", {TValor::Inteiro32(C.Pk)}, 0));
     const TFormatoCelula F = G.FormataCelula(Coluna(G, C.Campo), C.Selecionada);
     EXPECT_EQ(F.CorFonte, C.Fonte);
-    if (C.Fundo != -1) EXPECT_EQ(F.Fundo, C.Fundo);
+    if (C.Fundo != -1) {
+      EXPECT_EQ(F.Fundo, C.Fundo);
+    }
   }
 }
 

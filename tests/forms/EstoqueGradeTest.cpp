@@ -96,8 +96,9 @@ TEST_F(TiposGrade, TamanhoDoCodigoDoAtributo) {
     Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
     EXPECT_EQ(Tela->ActiveControl() != Tamanho, C.Passa);
     EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Passa ? 0 : 1));
-    if (!C.Passa)
+    if (!C.Passa) {
       EXPECT_EQ(Roteiro.Textos().back(), "A quantidade para compor o código da Grade do Produto não pode ser maior que 2.");
+    }
     EXPECT_EQ(PictureCodigo(), C.Picture);
   }
 }
@@ -506,7 +507,9 @@ TEST_F(EstoqueGrade, SelecaoDeAtributosDaGrade) {
     for (auto [Tecla, Shift] : C.Teclas) F.Tecla(Tecla, Shift);
     EXPECT_EQ(F.Pesquisa(), C.Texto);
     EXPECT_EQ(F.LbPesquisa->Visible(), *C.Texto != 0);
-    if (*C.Linha) EXPECT_EQ(Atual(), C.Linha);
+    if (*C.Linha) {
+      EXPECT_EQ(Atual(), C.Linha);
+    }
     uint16_t Esc = Teclas::VK_ESCAPE;
     F.Tecla(Esc, 0);
   }

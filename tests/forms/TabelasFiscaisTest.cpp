@@ -325,7 +325,9 @@ TEST_F(NaturezaFiscal, CodigoComProximoSubcodigo) {
     const bool Passa = C.Mensagem.empty();
     EXPECT_EQ(Sai(*Tela, "CodigoNatureza", C.Codigo, "Descricao"), Passa);
     EXPECT_EQ(Desde(Antes), Passa ? std::vector<std::string>{} : std::vector<std::string>{C.Mensagem});
-    if (Passa) EXPECT_EQ(Tela->DataSet().FieldByName("CodigoNatureza").AsString(), C.Fica);
+    if (Passa) {
+      EXPECT_EQ(Tela->DataSet().FieldByName("CodigoNatureza").AsString(), C.Fica);
+    }
   }
   Sai(*Tela, "CodigoNatureza", "5.102.  ", "Descricao");
   Tela->DataSet().FieldByName("Descricao").SetAsString("VENDA NOVA");

@@ -132,7 +132,9 @@ TEST_F(CalculaDigito, AberturaConfirmaECancela) {
       Driver::Clica(*Dialogo.BtnConfirma);
     });
     EXPECT_EQ(AbreCalculaDigitoCodBarras(nullptr, C.Tipo, C.Codigo), C.Resultado);
-    if (*C.NaTela) EXPECT_EQ(NaTela, C.NaTela);
+    if (*C.NaTela) {
+      EXPECT_EQ(NaTela, C.NaTela);
+    }
   }
   std::string Digito;
   Janelas.QuandoAbrir([&](TCustomForm& Form) {

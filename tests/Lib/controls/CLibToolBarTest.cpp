@@ -429,7 +429,9 @@ TEST_F(BarraRegistro, InclusaoEmLoteVoltaAIncluir) {
     Tela.BtnGrava->Click();
     EXPECT_EQ(Tela.Barra->Modo(), EmLote ? 1 : 0);
     EXPECT_EQ(Tela.cdsRegiao.State(), EmLote ? TDataSetState::dsInsert : TDataSetState::dsBrowse);
-    if (!EmLote) EXPECT_EQ(Tela.Codigo(), 60);
+    if (!EmLote) {
+      EXPECT_EQ(Tela.Codigo(), 60);
+    }
     EXPECT_EQ(Servidor.Linhas("select CODREGIAO from REGIAO where PK = " + std::to_string(Pk)),
               TLinhas{{EmLote ? "50" : "60"}});
     Tela.BtnCancela->ConfirmaCancelamento = false;

@@ -233,13 +233,14 @@ TEST(CadConfiguracaoFormularios, AlteracaoSoDeSupervisores) {
                     .at(0),
                 std::string(K.Nome) == "exclusao" ? "0" : "1");
     }
-    if (!Recusa.empty())
+    if (!Recusa.empty()) {
       EXPECT_EQ(Sessao
                     .Linhas("select DESCRICAO from CONFIGURACAOFORMULARIOS "
                             "where PK = 100")
                     .at(0)
                     .at(0),
                 "Nota texto");
+    }
 
     // A new layout with an area and a field; and, from a user who is not a
     // supervisor, one whose area claims another layout.

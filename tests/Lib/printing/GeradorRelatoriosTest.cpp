@@ -488,8 +488,9 @@ TEST(GeradorRelatorios, CabecalhoERodapeDePagina) {
     EXPECT_EQ(std::count(Corpo.begin(), Corpo.end(), "Cabecalho"), 1);
     EXPECT_EQ(Corpo.back(), "Rodape");
     for (const std::string& Linha : Corpo)
-      if (!Linha.empty() && Linha.find_first_not_of(" 0123456789") == std::string::npos)
+      if (!Linha.empty() && Linha.find_first_not_of(" 0123456789") == std::string::npos) {
         EXPECT_EQ(std::stoi(Linha), Proxima++);
+      }
   }
   EXPECT_EQ(Proxima, 131);
 }

@@ -132,7 +132,9 @@ TEST(EscritorXml, GeraCnpjCpfPeloNumeroDeDigitos) {
     EXPECT_EQ(Escrito(W.GeraCnpjCpf("#1", "#2", C.Documento, C.Obrigatorio, C.PreencheZeros)),
               C.Xml);
     EXPECT_EQ(Alertas(W).find("CNPJ-CPF") != std::string::npos, C.AlertaCnpjCpf) << Alertas(W);
-    if (std::string(C.Documento).empty() && !C.Obrigatorio) EXPECT_EQ(Alertas(W), "");
+    if (std::string(C.Documento).empty() && !C.Obrigatorio) {
+      EXPECT_EQ(Alertas(W), "");
+    }
   }
 }
 

@@ -362,7 +362,9 @@ TEST_F(LayoutISSBarueri, ConversoesDoProvedor) {
     bool Ok = !Caso.Ok;
     EXPECT_EQ(P.DecodificaTipoTributacaoRPS(Ok, Caso.Codigo), Caso.Valor);
     EXPECT_EQ(Ok, Caso.Ok);
-    if (Caso.Ok) EXPECT_EQ(P.CodificaTipoTributacaoRPS(Caso.Valor), Caso.Codigo);
+    if (Caso.Ok) {
+      EXPECT_EQ(P.CodificaTipoTributacaoRPS(Caso.Valor), Caso.Codigo);
+    }
   }
   EXPECT_EQ(P.CodificaTipoTributacaoRPS(TTipoTributacaoRPS::ttExpServicos), "");
   bool Ok = true;

@@ -310,7 +310,7 @@ TEST_F(ProvedorInfisc, CasosDoLeitor) {
   EXPECT_EQ(N.Servico.MunicipioIncidencia, 4314902);
   EXPECT_EQ(N.Servico.Valores.IssRetido, TnfseSituacaoTributaria::stRetencao);
 
-  for (const std::string& Cancelada : {"<cancelada>N</cancelada>", "", "<cancelada>s</cancelada>"})
+  for (const char* Cancelada : {"<cancelada>N</cancelada>", "", "<cancelada>s</cancelada>"})
     EXPECT_EQ(Le(Nota(Cancelada)).SituacaoNfse, TStatusNFSe::snNormal) << Cancelada;
 
   // A root with neither child leaves the note as it was.

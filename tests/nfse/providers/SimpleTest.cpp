@@ -252,7 +252,9 @@ TEST_F(ProvedorSimple, MensagensDaEmissao) {
     const TNFSeEmiteResponse& R = Emite();
     EXPECT_EQ(R.Sucesso, Caso.Sucesso);
     EXPECT_EQ(R.Erros.Count(), Caso.Sucesso ? 0u : 1u);
-    if (!Caso.Sucesso) EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Retorno);
+    if (!Caso.Sucesso) {
+      EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Retorno);
+    }
     EXPECT_TRUE(C->NotasFiscais().PegaItem(0).NFSe.Numero.empty());
   }
 }

@@ -199,7 +199,7 @@ TEST(FormacaoPreco, CadaCampoRodaSeusPassos) {
     SCOPED_TRACE(C.Campo);
     TFormacaoTeste R;
     R.Formacao.FieldByName("VendaParaConsumo").SetAsString(C.Consumo ? "S" : "N");
-    for (const std::string& Campo : {"AliquotaIcmsSubstTrib", "IvaIcmsSubstTrib", "OutrasDespesas", "AliquotaPis"})
+    for (const char* Campo : {"AliquotaIcmsSubstTrib", "IvaIcmsSubstTrib", "OutrasDespesas", "AliquotaPis"})
       R.Formacao.FieldByName(Campo).SetAsFloat(10);
     Marca(R);
     TField& F = R.Formacao.FieldByName(C.Campo);

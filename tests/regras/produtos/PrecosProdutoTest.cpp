@@ -36,7 +36,9 @@ TEST(PrecosProduto, PrecosDaTelaDeDuasTabelas) {
     SCOPED_TRACE(std::to_string(C.Custo) + " " + std::to_string(C.Margem));
     const std::optional<double> Preco = PrecoVendaPeloCusto(C.Custo, C.Margem, C.Casas);
     ASSERT_EQ(Preco.has_value(), C.Esperado.has_value());
-    if (Preco) EXPECT_NEAR(*Preco, *C.Esperado, 1e-9);
+    if (Preco) {
+      EXPECT_NEAR(*Preco, *C.Esperado, 1e-9);
+    }
   }
   EXPECT_NEAR(PrecoSeguindoTabela(10, 10, 2), 11, 1e-9);
   EXPECT_NEAR(PrecoSeguindoTabela(10.004, 10, 2), 11, 1e-9);  // 11.0044 rounded as a whole

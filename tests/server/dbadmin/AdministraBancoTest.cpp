@@ -258,7 +258,9 @@ TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
     EXPECT_TRUE(EhSegredoCifrado(Guardado)) << Guardado;
     EXPECT_EQ(LeSegredo(Guardado, TChaveSegredos::Abre(ArquivoChaveSegredos(P / ""))), C.Claro);
     EXPECT_EQ(Le(Ini).find(C.Claro), std::string::npos);
-    if (C.Antes) EXPECT_EQ(Arquivo.ReadString("Server", "ServerName", ""), "/dados/kovra.fdb");
+    if (C.Antes) {
+      EXPECT_EQ(Arquivo.ReadString("Server", "ServerName", ""), "/dados/kovra.fdb");
+    }
   }
   const Pasta P;
   EXPECT_EQ(Roda({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);

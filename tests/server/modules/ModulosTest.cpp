@@ -51,8 +51,9 @@ void ConfereUsuarioDasTabelas(const DefinicaoModulo& Modulo, TUsuarioBanco Usuar
   for (const DefinicaoAtualizacao& A : Modulo.Atualizacoes) {
     const TDonoTabela Dono = DonoDaTabela(Utf8::Maiusculas(A.Tabela));
     EXPECT_NE(Dono.Escrita, TEscritaTabela::Nenhum) << Modulo.Classe << " " << A.Tabela;
-    if (Dono.Escrita == TEscritaTabela::SoUm)
+    if (Dono.Escrita == TEscritaTabela::SoUm) {
       EXPECT_EQ(NomeUsuarioBanco(Dono.Usuario), std::string(NomeUsuarioBanco(Usuario))) << Modulo.Classe << " " << A.Tabela;
+    }
   }
   for (const DefinicaoModulo& D : Modulo.DataModules) ConfereUsuarioDasTabelas(D, Usuario);
 }

@@ -152,8 +152,9 @@ protected:
           }
           for (const TSegredoTeste& S : Segredos) {
             const bool Proprio = D->Papel == TPapelProvedor::UsuarioDaSessao && S.Dono == PkUsuario;
-            if (!Proprio)
+            if (!Proprio) {
               EXPECT_EQ(Resposta.find(S.Claro), std::string::npos) << P.Propriedade << "." << Provedor << " " << Texto;
+            }
           }
         }
       }

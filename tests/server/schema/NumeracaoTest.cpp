@@ -130,7 +130,9 @@ TEST_F(Numeracao, MapaTemUmGatilhoPorTabelaEUmTipoPorNome) {
     SCOPED_TRACE(L[0]);
     EXPECT_EQ(L[4], L[2].empty() ? "N" : "S");
     // Sales orders share their numbering with the group only when set so.
-    if (L[5] == "S") EXPECT_FALSE(L[3].empty());
+    if (L[5] == "S") {
+      EXPECT_FALSE(L[3].empty());
+    }
     EXPECT_EQ(L[6], "1");
     EXPECT_EQ(L[7], "1");
   }

@@ -516,7 +516,9 @@ TEST_F(ConsultasABRASFv2, RespostasDasConsultasDeNFSe) {
     EXPECT_EQ(Codigos(R.Erros), Caso.Erros);
     EXPECT_EQ(R.Sucesso, Caso.Erros.empty());
     ASSERT_EQ(C->NotasFiscais().Count(), Caso.Notas);
-    if (Caso.Notas) EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "100");
+    if (Caso.Notas) {
+      EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "100");
+    }
   }
 }
 
@@ -540,8 +542,9 @@ TEST_F(ConsultasABRASFv2, RespostasDoCancelamentoEDaSubstituicao) {
   for (const auto& Caso : Cancelamentos) {
     SCOPED_TRACE(Caso.Nome);
     C->NotasFiscais().Clear();
-    if (std::string(Caso.Nome) == "com confirmação")
+    if (std::string(Caso.Nome) == "com confirmação") {
       EXPECT_EQ(ErrosDeEsquema(Caso.Corpo, TVersaoNFSe::ve202), "");
+    }
     const TNFSeCancelaNFSeResponse& R = Cancela(Caso.Corpo);
     EXPECT_EQ(Codigos(R.Erros), Caso.Erros);
     EXPECT_EQ(C->NotasFiscais().Count(), 0u);
@@ -587,7 +590,9 @@ TEST_F(ConsultasABRASFv2, RespostasDoCancelamentoEDaSubstituicao) {
     TNFSeSubstituiNFSeResponse& Limpa = C->WebService().SubstituiNFSe;
     Limpa.NumeroNFSeSubstituida.clear();
     Limpa.NumeroNFSeSubstituidora.clear();
-    if (Caso.Erros.empty()) EXPECT_EQ(ErrosDeEsquema(Caso.Corpo, TVersaoNFSe::ve202), "");
+    if (Caso.Erros.empty()) {
+      EXPECT_EQ(ErrosDeEsquema(Caso.Corpo, TVersaoNFSe::ve202), "");
+    }
     const TNFSeSubstituiNFSeResponse& R = Substitui(Caso.Corpo);
     EXPECT_EQ(Codigos(R.Erros), Caso.Erros);
     EXPECT_EQ(R.NumeroNFSeSubstituida, Caso.Substituida);

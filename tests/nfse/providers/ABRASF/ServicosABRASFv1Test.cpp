@@ -335,7 +335,9 @@ TEST_F(ServicosABRASFv1, MensagensDaResposta) {
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
-    if (Caso.Valida) EXPECT_EQ(ErrosDeEsquema(Caso.Corpo, TVersaoNFSe::ve100), "");
+    if (Caso.Valida) {
+      EXPECT_EQ(ErrosDeEsquema(Caso.Corpo, TVersaoNFSe::ve100), "");
+    }
     C->NotasFiscais().Clear();
     NotaC("123");
     const TNFSeEmiteResponse& R = Emite(Caso.Corpo);
@@ -408,7 +410,9 @@ TEST_F(ServicosABRASFv1, RespostasSemNotas) {
     SCOPED_TRACE(Caso.Nome);
     const TNFSeConsultaLoteRpsResponse& R = Lote(Caso.Corpo);
     EXPECT_EQ(Codigos(R.Erros), Caso.Codigos);
-    if (Caso.Codigos[0] == "X999") EXPECT_FALSE(R.Sucesso);
+    if (Caso.Codigos[0] == "X999") {
+      EXPECT_FALSE(R.Sucesso);
+    }
   }
 }
 

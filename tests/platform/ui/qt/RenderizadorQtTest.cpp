@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -498,7 +499,7 @@ TEST_F(RenderizadorQt, MenuDeContextoDoControle) {
       Aberto->actions().back()->trigger();
       Aberto->close();
     });
-    QContextMenuEvent Clique(QContextMenuEvent::Mouse, QPoint(5, 6));
+    QContextMenuEvent Clique(QContextMenuEvent::Mouse, QPoint(5, 6), QCursor::pos());
     QApplication::sendEvent(E, &Clique);
     const QPoint Tela = E->mapToGlobal(QPoint(5, 6));
     EXPECT_EQ(Menu->PopupX(), Tela.x());

@@ -104,7 +104,9 @@ TEST_F(Centi, MotivoDoCancelamento) {
     const std::string Xml = Cancelamento(Caso.Motivo);
     EXPECT_EQ(Xml.find("<DescricaoCancelamento") != std::string::npos, *Caso.Esperado != 0)
         << Xml;
-    if (*Caso.Esperado) EXPECT_NE(Xml.find(Caso.Esperado), std::string::npos) << Xml;
+    if (*Caso.Esperado) {
+      EXPECT_NE(Xml.find(Caso.Esperado), std::string::npos) << Xml;
+    }
     EXPECT_NE(Xml.find("<IdentificacaoNfse><Numero>77</Numero><CpfCnpj><Cnpj>11222333000181"
                        "</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"
                        "<CodigoMunicipio>"),

@@ -272,8 +272,9 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
               !DaRaiz && R.XmlEnvio.substr(P, Fim - P).find("URI=\"\"") != std::string::npos);
         }
       if (std::find(Caso.SemAssinatura.begin(), Caso.SemAssinatura.end(), Modo) ==
-          Caso.SemAssinatura.end())
+          Caso.SemAssinatura.end()) {
         EXPECT_GT(Assinaturas, 0);
+      }
       // SilTecnologia signs without an identifier, so the signature of a
       // GerarNfse RPS covers the RPS as a document of its own and no longer
       // verifies once the RPS is inside the message; the settings are the

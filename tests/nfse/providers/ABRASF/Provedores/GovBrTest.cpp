@@ -60,10 +60,11 @@ TEST_F(GovBr, IssRetidoDepoisDoValorLiquido) {
     const std::string Xml = Rps(Nota.NFSe);
     EXPECT_EQ(Xml.find("</ValorIss><ValorIssRetido>"), std::string::npos) << Xml;
     EXPECT_EQ(Xml.find("<ValorIssRetido>") != std::string::npos, Caso.Valor != 0) << Xml;
-    if (Caso.Valor != 0)
+    if (Caso.Valor != 0) {
       EXPECT_NE(Xml.find("</ValorLiquidoNfse><ValorIssRetido>5.00</ValorIssRetido>"),
                 std::string::npos)
           << Xml;
+    }
     EXPECT_NE(Xml.find("<Aliquota>"), std::string::npos) << Xml;
   }
 }

@@ -118,7 +118,7 @@ TEST_F(ISSDigital, RpsComCredenciaisEItemSoDigitos) {
 TEST_F(ISSDigital, RespostaComAcentos) {
   const std::string Esperada =
       "<ConsultarLoteRpsResposta><Mensagem>Ação inválida</Mensagem></ConsultarLoteRpsResposta>";
-  for (const std::string Conteudo :
+  for (const std::string& Conteudo :
        {std::string("&lt;?xml version=\"1.0\"?&gt;&lt;ConsultarLoteRpsResposta&gt; "
                     "&lt;Mensagem&gt;Ação inválida&lt;/Mensagem&gt;"
                     "&lt;/ConsultarLoteRpsResposta&gt;"),

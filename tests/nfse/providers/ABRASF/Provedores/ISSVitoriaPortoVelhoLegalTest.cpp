@@ -121,8 +121,9 @@ TEST_F(ISSLegal, AutorizacaoEmTodaRequisicao) {
     // An empty value leaves as an empty header, which the test server drops.
     EXPECT_EQ(Tem, !Chave.empty());
     EXPECT_EQ(Recebida.Corpo.find("nfse:ConsultarLoteRpsRequest") != std::string::npos, true);
-    if (!Chave.empty())
+    if (!Chave.empty()) {
       for (const std::string& Linha : Log) EXPECT_EQ(Linha.find(Chave), std::string::npos) << Linha;
+    }
   }
 }
 

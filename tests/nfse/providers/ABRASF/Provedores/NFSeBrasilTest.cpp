@@ -143,8 +143,9 @@ TEST_F(NFSeBrasil, EComercialDoTomador) {
     EXPECT_EQ(Interno, R.XmlEnvio);
     const TArvoreXml Doc = TArvoreXml::Le(Interno);
     EXPECT_NE(Doc.Raiz().XmlExterno().find(Caso.NoDocumento), std::string::npos);
-    if (std::string(Caso.Nome) == "A & B")
+    if (std::string(Caso.Nome) == "A & B") {
       EXPECT_NE(Interno.find("A &amp; B"), std::string::npos);
+    }
     EXPECT_EQ(Nota.NFSe.Tomador.RazaoSocial, Caso.Nome);
   }
 }
@@ -226,7 +227,9 @@ TEST_F(NFSeBrasil, NotasDaConsultaDoLote) {
       EXPECT_EQ(R.Situacao, "4");
     }
     ASSERT_EQ(C->NotasFiscais().Count(), Caso.Carregadas);
-    if (Caso.Carregadas) EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "321");
+    if (Caso.Carregadas) {
+      EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "321");
+    }
   }
 }
 

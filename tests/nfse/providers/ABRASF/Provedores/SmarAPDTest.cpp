@@ -154,7 +154,9 @@ TEST_F(SmarAPDAbrasf, Rps) {
     const TElementoXml Tomador =
         Doc.Raiz().LocalizaLocal(V204 ? "TomadorServico" : "Tomador");
     ASSERT_TRUE(Tomador) << Xml;
-    if (V204) EXPECT_FALSE(Tomador.LocalizaLocal("CodigoPais")) << Xml;
+    if (V204) {
+      EXPECT_FALSE(Tomador.LocalizaLocal("CodigoPais")) << Xml;
+    }
   }
 }
 
