@@ -7,6 +7,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# kv_apoio_teste(<name> <files...>): a static library of helpers that several
+# test programs share, compiled once, as the tests' own code is.
+function(kv_apoio_teste nome)
+  add_library(${nome} STATIC ${ARGN})
+  target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  target_compile_definitions(${nome} PRIVATE
+    KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+endfunction()
+
 function(kv_teste nome)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABEL)

@@ -7,7 +7,7 @@
 // so are the groups (TGrupoXml); EscreveComGeradorPorArgumentos gives every
 // call all its arguments and every group its text. Run by
 // `make bench`, or by hand pinned to one core:
-// taskset -c 2 build/tests/fiscal/core/desempenho_gerador
+// taskset -c 2 build/tests/fiscal/core/bench_fiscal_core_gerador
 #include <benchmark/benchmark.h>
 
 #include <optional>

@@ -1,5 +1,5 @@
 // Reading a text-layout note of 990 items. Run by hand in a Release build:
-// build/tests/fiscal/nfe/desempenho_leitor_txt
+// build/tests/fiscal/nfe/bench_fiscal_nfe_leitor_txt
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Run by hand: build/tests/Lib/printing/benchmark_Lib_printing
+// Run by hand: build/tests/Lib/printing/bench_Lib_printing_texto
 // Text pages of 64 full lines of 80 columns through the dispatcher and the
 // text host to a PDF; items are pages.
 #include <benchmark/benchmark.h>
