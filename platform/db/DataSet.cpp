@@ -662,7 +662,7 @@ TKvTipoComando TKvDataSet::TipoComando() {
   }
 }
 
-std::string TKvDataSet::PlanoComando() {
+std::string TKvDataSet::PlanoComando(bool Detalhado) {
   if (!Prepared()) return {};
   switch (FComando->Tipo) {
     case isc_info_sql_stmt_select:
@@ -672,7 +672,7 @@ std::string TKvDataSet::PlanoComando() {
     default: return {};
   }
   KvFb::TStatus St;
-  const char* Plano = KvFb::Chama([&] { return FComando->Comando->getPlan(St.P(), false); });
+  const char* Plano = KvFb::Chama([&] { return FComando->Comando->getPlan(St.P(), Detalhado); });
   return Plano ? Utf8::Apara(Plano) : std::string();
 }
 

@@ -113,7 +113,9 @@ protected:
   // output values (a procedure's) become the current row. Answers the rows
   // the statement changed.
   int64_t Executa();
-  std::string PlanoComando();  // empty when not prepared or not a plan's kind
+  // Empty when not prepared or not a plan's kind; Detalhado: each stream's
+  // access as the engine details it.
+  std::string PlanoComando(bool Detalhado = false);
   void ValidaFechado() const;
 
 private:

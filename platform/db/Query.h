@@ -77,6 +77,8 @@ public:
   using TKvCustomQuery::TKvCustomQuery;
   ~TKvQuery() override;
   const std::string& UltimoPlano() const { return FUltimoPlano; }
+  // The detailed plan of the prepared statement.
+  std::string PlanoDetalhado() { return PlanoComando(true); }
 
 protected:
   void AposAbrir() override { FUltimoPlano = PlanoComando(); }

@@ -7,9 +7,20 @@
 // row of Pk when the select kind Tipo is 3, every key for the other kinds.
 // The kinds' OR alone makes the database scan the whole table to read one
 // record by its key.
+inline constexpr const char* MenorChave = "-9223372036854775807";
+inline constexpr const char* MaiorChave = "9223372036854775807";
+
 inline std::string FaixaDaChave(const std::string& A, const std::string& Tipo, const std::string& Pk) {
   const std::string Limite = "(case when " + Tipo + " = 3 then " + Pk + " else ";
-  return A + ".Pk between " + Limite + "-9223372036854775807 end) and " + Limite + "9223372036854775807 end)";
+  return A + ".Pk between " + Limite + MenorChave + " end) and " + Limite + MaiorChave + " end)";
+}
+
+// The row of :Pk, or every row when :Pk is 0 or null, as a bound on the key
+// of alias A that the primary key's index serves; an OR of the two, beside
+// the company scope or a join, makes the database read the table otherwise.
+inline std::string ChaveOuTodas(const std::string& A) {
+  const std::string Chave = "coalesce(nullif(cast(:Pk as integer), 0), ";
+  return A + ".Pk between " + Chave + MenorChave + ") and " + Chave + MaiorChave + ")";
 }
 
 // Select kind over a table with a code column: 1 the smallest code, 2 the

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The customer service records of the company with the customer's name, and
 // the chain of records linked to each (read only).
@@ -13,7 +14,7 @@ extern const DefinicaoModulo DMCadAtendimentoCliente{
                         "  A.HoraRetorno, E.Nome as NomeCliente\n"
                         "from AtendimentoCliente A\n"
                         "  left outer join Entidades E on E.Pk = A.FK_Entidades\n"
-                        "where A.FK_Empresas = :FK_EMPRESAS and (:Pk = 0 or A.Pk = :Pk)",
+                        "where A.FK_Empresas = :FK_EMPRESAS and " + ChaveOuTodas("A"),
                  .Transacao = "TrAtendimentoCliente",
                  .Atualizacao = "updAtendimentoCliente"},
                 {.Nome = "QAtendimentosVinculados",

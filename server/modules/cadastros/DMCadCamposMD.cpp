@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The definitions of user-defined fields: one key or all with the fields
 // whose parent each is, the fields of a purpose, and the copy of a parent
@@ -19,7 +20,7 @@ extern const DefinicaoModulo DMCadCamposMD{
     .Queries = {{.Nome = "QCampos",
                  .Sql = std::string("select ") + ColunasCampos + "\n"
                         "from CamposMD C\n"
-                        "where C.Pk = coalesce(nullif(:Pk, 0), C.Pk)",
+                        "where " + ChaveOuTodas("C"),
                  .Transacao = "TrCamposMD",
                  .Atualizacao = "updCampos"},
                 // Written with the statements generated from its table.

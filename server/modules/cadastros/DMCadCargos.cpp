@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The positions, one key or all, with their qualifications and the four
 // lists of attributes, each list the rows of one attribute type.
@@ -28,7 +29,7 @@ extern const DefinicaoModulo DMCadCargos{
     .Queries = {{.Nome = "QCargos",
                  .Sql = "select C.Pk, C.Codigo, C.Descricao, C.CBO, C.SalarioBase, C.Observacao, C.Fk_GrauInstrucao\n"
                         "from Cargos C\n"
-                        "where C.Pk = coalesce(nullif(:Pk, 0), C.Pk)",
+                        "where " + ChaveOuTodas("C"),
                  .Transacao = "TrCargos",
                  .Atualizacao = "updCargos"},
                 Atributos("QCompetencias", "updCompetencias", 1),

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The companies the user may reach, one key or all, with their internet addresses.
 extern const DefinicaoModulo DMCadEmpresas{
@@ -13,7 +14,7 @@ extern const DefinicaoModulo DMCadEmpresas{
                         "  E.FK_GrupoEmpresas, E.FK_Imagens, G.Descricao as DescricaoGrupoEmpresa\n"
                         "from Empresas E\n"
                         "  left outer join GrupoEmpresas G on G.Pk = E.FK_GrupoEmpresas\n"
-                        "where E.Pk = coalesce(nullif(:Pk, 0), E.Pk)\n"
+                        "where " + ChaveOuTodas("E") + "\n"
                         "  and (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario, E.Pk)) = 'S'",
                  .Transacao = "trEmpresas",
                  .Atualizacao = "updEmpresas"},

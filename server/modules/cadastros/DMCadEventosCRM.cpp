@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 #include "server/modules/consultas/FiltrosConsulta.h"
 
 namespace {
@@ -31,7 +32,7 @@ extern const DefinicaoModulo DMCadEventosCRM{
                  .Sql = "select " + ColunasEvento + ",\n  C.Descricao as DescricaoCanalContato\n"
                         "from EventosCRM E\n" + JuncoesEvento +
                         "  left outer join CanalContato C on C.Pk = E.FK_CanalContato\n"
-                        "where E.FK_Empresas = :Fk_Empresas and (:Pk = 0 or E.Pk = :Pk)",
+                        "where E.FK_Empresas = :Fk_Empresas and " + ChaveOuTodas("E"),
                  .Transacao = "trCadEventosCRM",
                  .Atualizacao = "updCadEventosCRM"},
                 {.Nome = "qCadEventosCRMRelacionadas",

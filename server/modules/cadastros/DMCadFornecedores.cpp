@@ -39,7 +39,7 @@ extern const DefinicaoModulo DMCadFornecedores{
                         "  E.InscricaoCCM, E.CPF, E.RG, E.DataCadastro, E.PessoaJuridica, E.Observacao, E.FK_Paises,\n"
                         "  E.SimplesNacional, E.DocumentoEstrangeiro, E.FK_CondicaoPagamento, E.AbateIcmsBasePisCofins\n"
                         "from Entidades E\n"
-                        "where ((:Pk = 0 and E.Fornecedor = 'S') or E.Pk = :Pk)\n"
+                        "where " + ChaveOuTodas("E") + " and (cast(:Pk as integer) <> 0 or E.Fornecedor = 'S')\n"
                         "  and " + EscopoEmpresa("E"),
                  .Transacao = "TrFornecedores",
                  .Atualizacao = "updFornecedores"},

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The employees of one company, one key or all, with their dependants,
 // previous jobs, qualifications, trainings, occurrences, leaves and
@@ -40,7 +41,7 @@ extern const DefinicaoModulo DMCadFuncionarios{
                         "  F.TELEFONE1, F.TELEFONE2, F.TITULOELEITOR, F.UF, F.UFCTPS, F.UFNATAL, F.UFRG,\n"
                         "  F.VALIDADEPASSAPORTE, F.VALORCUSTOHORA, F.VALORVTDIARIO, F.ZONATITULOELEITOR\n"
                         "from Funcionarios F\n"
-                        "where F.Pk = coalesce(nullif(:Pk, 0), F.Pk)\n"
+                        "where " + ChaveOuTodas("F") + "\n"
                         "  and F.Fk_Empresas = :FK_Empresas",
                  .Transacao = "TrFuncionarios",
                  .Atualizacao = "updFuncionarios"},

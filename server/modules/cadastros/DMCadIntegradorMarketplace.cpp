@@ -10,7 +10,7 @@ extern const DefinicaoModulo DMCadIntegradorMarketplace{
     .Queries = {{.Nome = "QIntegradorMarketPlace",
                  .Sql = "select I.Pk, I.FK_Empresas, I.Codigo, I.Descricao, I.CNPJ, I.Identificador, I.PlataformaPropria\n"
                         "from IntegradorMarketplace I\n"
-                        "where I.FK_Empresas = :FK_EMPRESAS and (:Pk = 0 or I.Pk = :Pk)",
+                        "where I.FK_Empresas = :FK_EMPRESAS and " + ChaveOuTodas("I"),
                  .Transacao = "TrIntegradorMarketPlace",
                  .Atualizacao = "updIntegradorMarketPlace"},
                 {.Nome = "QExisteCodigo", .Sql = SqlExisteCodigo("IntegradorMarketplace", "Codigo", false),

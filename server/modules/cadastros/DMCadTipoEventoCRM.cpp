@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The CRM event types of the company scope with the number of their standard
 // tasks, and the standard tasks (the types to generate) nested.
@@ -15,7 +16,7 @@ extern const DefinicaoModulo DMCadTipoEventoCRM{
                         "from TipoEventoCRM T\n"
                         "  left outer join PrioridadeExecucao P on P.Pk = T.Fk_PrioridadeExecucao\n"
                         "where (T.Fk_Empresas = :Fk_Empresas or T.Fk_GrupoEmpresas = :Fk_GrupoEmpresas)\n"
-                        "  and (:Pk = 0 or T.Pk = :Pk)",
+                        "  and " + ChaveOuTodas("T"),
                  .Transacao = "trTipoEventoCRM",
                  .Atualizacao = "updTipoEventoCRM"},
                 {.Nome = "qTipoEventoPadraoCRM",

@@ -31,7 +31,7 @@ extern const DefinicaoModulo DMCadTransportadoras{
                         "  E.CNPJ, E.InscricaoEstadual, E.CPF, E.RG, E.DataCadastro, E.PessoaJuridica, E.Observacao,\n"
                         "  E.FK_Paises, E.SimplesNacional, E.Fk_Regiao\n"
                         "from Entidades E\n"
-                        "where ((:Pk = 0 and E.Transportadora = 'S') or E.Pk = :Pk)\n"
+                        "where " + ChaveOuTodas("E") + " and (cast(:Pk as integer) <> 0 or E.Transportadora = 'S')\n"
                         "  and " + EscopoEmpresa("E"),
                  .Transacao = "TrTransportadoras",
                  .Atualizacao = "updTransportadoras"},

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The trainings, one key or all, with their participants.
 extern const DefinicaoModulo DMCadTreinamentos{
@@ -10,7 +11,7 @@ extern const DefinicaoModulo DMCadTreinamentos{
                  .Sql = "select T.Pk, T.Codigo, T.Descricao, T.DataInicio, T.Datatermino, T.Escopo, T.GestaoQualidade,\n"
                         "  T.Instrutor, T.Interno, T.Realizado, T.TotalHoras\n"
                         "from Treinamentos T\n"
-                        "where T.Pk = coalesce(nullif(:Pk, 0), T.Pk)",
+                        "where " + ChaveOuTodas("T"),
                  .Transacao = "TrTreinamentos",
                  .Atualizacao = "updTreinamentos"},
                 {.Nome = "QFuncionarios",

@@ -33,7 +33,7 @@ extern const DefinicaoModulo DMCadVendedores{
                         "from Vendedor V\n"
                         "  left outer join Estados ES on ES.Pk = V.FK_ESTADOS\n"
                         "  left outer join TipoComissao TC on TC.Pk = V.FK_TIPOCOMISSAO\n"
-                        "where (:Pk = 0 or V.Pk = :Pk)\n"
+                        "where " + ChaveOuTodas("V") + "\n"
                         "  and " + EscopoEmpresa("V"),
                  .Transacao = "trVendedores",
                  .Atualizacao = "updVendedores"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/core/DefinicaoModulo.h"
+#include "server/modules/TipoSelect.h"
 
 struct TabelaRH {
   std::string Classe, Transacao, Provedor, Query, Atualizacao, Tabela, Colunas;
@@ -15,7 +16,7 @@ inline DefinicaoModulo ModuloTabelaRH(const TabelaRH& T) {
           .Atualizacoes = {{.Nome = T.Atualizacao, .Tabela = T.Tabela}},
           .Queries = {{.Nome = T.Query,
                        .Sql = "select " + T.Colunas + " from " + T.Tabela +
-                              " T\nwhere T.Pk = coalesce(nullif(:Pk, 0), T.Pk)",
+                              " T\nwhere " + ChaveOuTodas("T"),
                        .Transacao = T.Transacao,
                        .Atualizacao = T.Atualizacao}},
           .Provedores = {{.Nome = T.Provedor, .DataSet = T.Query}}};

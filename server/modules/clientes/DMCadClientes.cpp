@@ -98,7 +98,7 @@ extern const DefinicaoModulo DMCadClientes{
                  "  left outer join SituacaoEntidades S on S.Pk = E.Fk_Situacao\n"
                  "  left outer join GrupoEntidades G on G.Pk = E.Fk_GrupoEntidadesCliente\n"
                  "  left outer join TipoBloqueioEntidades TB on TB.Pk = E.Fk_TipoBloqueio\n"
-                 "where ((:Pk = 0 and E.Cliente = 'S') or E.Pk = :Pk)\n"
+                 "where " + ChaveOuTodas("E") + " and (cast(:Pk as integer) <> 0 or E.Cliente = 'S')\n"
                  "  and " + EscopoEmpresa("E"),
           .Transacao = "TrClientes",
           .Atualizacao = "updEntidades"},

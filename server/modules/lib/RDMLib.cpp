@@ -209,7 +209,7 @@ extern const DefinicaoModulo RDMLib{
                               "  E.SiglaEstados\n"
                               "from Feriados F\n"
                               "  left outer join Estados E on E.Pk = F.FK_Estados\n"
-                              "where F.Pk = coalesce(nullif(:Pk, 0), F.Pk)",
+                              "where " + ChaveOuTodas("F"),
                        .Transacao = "trFeriados",
                        .Atualizacao = "updFeriados"}},
           .Provedores = {{.Nome = "dspCadFeriados", .DataSet = "QFeriados"}}},

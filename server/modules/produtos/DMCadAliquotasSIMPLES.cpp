@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The Simples Nacional rates of one company by date.
 extern const DefinicaoModulo DMCadAliquotasSIMPLES{
@@ -9,7 +10,7 @@ extern const DefinicaoModulo DMCadAliquotasSIMPLES{
                  .Sql = "select A.Pk, A.Fk_Empresas, A.Data, A.AliquotaICMS, A.AliqTotalServicos,\n"
                         "  A.AliqTotalFabricacao, A.AliqTotalRevenda\n"
                         "from AliquotasSIMPLES A\n"
-                        "where (cast(:Pk as integer) = 0 or A.Pk = :Pk) and A.Fk_Empresas = :Fk_Empresas",
+                        "where " + ChaveOuTodas("A") + " and A.Fk_Empresas = :Fk_Empresas",
                  .Transacao = "TrAliquotasSIMPLES",
                  .Atualizacao = "updAliquotasSIMPLES"}},
     .Provedores = {{.Nome = "dspAliquotasSIMPLES", .DataSet = "qAliquotasSIMPLES"}},

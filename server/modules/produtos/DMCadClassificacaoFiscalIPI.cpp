@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The NCM classes (shared by every company) with their ICMS rules per pair
 // of states, the official NCM list, its tax totals per state, and the states
@@ -21,7 +22,7 @@ extern const DefinicaoModulo DMCadClassificacaoFiscalIPI{
                  "  (select first 1 N.Descricao from NCM N\n"
                  "   where N.Codigo = C.Codigo and coalesce(trim(N.Ex), '') = '' order by N.Pk) as DescricaoOficialNCM\n"
                  "from ClassificacaoFiscalIpi C\n"
-                 "where (cast(:Pk as integer) = 0 or C.Pk = :Pk)\n"
+                 "where " + ChaveOuTodas("C") + "\n"
                  "  and C.Codigo starting with trim(coalesce(cast(:sCodigo as varchar(10)), ''))",
           .Transacao = "TrCadClassificacaoFiscalIPI",
           .Atualizacao = "updCadClassificacaoFiscalIPI"},

@@ -9,7 +9,7 @@ extern const DefinicaoModulo DMCadFasesProducao{
     .Queries = {{.Nome = "QFasesProducao",
                  .Sql = "select F.Pk, F.FK_Empresas, F.FK_GrupoEmpresas, F.Codigo, F.Descricao, F.CustoHora\n"
                         "from FasesProducao F\n"
-                        "where F.Pk = coalesce(nullif(:Pk, 0), F.Pk)\n"
+                        "where " + ChaveOuTodas("F") + "\n"
                         "  and " + EscopoEmpresa("F"),
                  .Transacao = "TrFaseProducao",
                  .Atualizacao = "updFasesProducao"}},

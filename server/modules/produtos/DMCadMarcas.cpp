@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // Brands, one key or all: every company shares them.
 extern const DefinicaoModulo DMCadMarcas{
@@ -8,7 +9,7 @@ extern const DefinicaoModulo DMCadMarcas{
     .Queries = {{.Nome = "QMarcas",
                  .Sql = "select M.Pk, M.Codigo, M.Descricao, M.Sigla\n"
                         "from Marcas M\n"
-                        "where M.Pk = coalesce(nullif(:Pk, 0), M.Pk)",
+                        "where " + ChaveOuTodas("M"),
                  .Transacao = "TrMarcas",
                  .Atualizacao = "updMarcas"}},
     .Provedores = {{.Nome = "dspMarcas", .DataSet = "QMarcas"}},

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // Quality measures, one key or all.
 extern const DefinicaoModulo DMCadMedidas{
@@ -8,7 +9,7 @@ extern const DefinicaoModulo DMCadMedidas{
     .Queries = {{.Nome = "QMedidas",
                  .Sql = "select M.Pk, M.Codigo, M.Descricao, M.MedidoEm, M.InstrumentoMedicao\n"
                         "from Medidas M\n"
-                        "where M.Pk = coalesce(nullif(:Pk, 0), M.Pk)",
+                        "where " + ChaveOuTodas("M"),
                  .Transacao = "TrMedidas",
                  .Atualizacao = "updMedidas"}},
     .Provedores = {{.Nome = "dspMedidas", .DataSet = "QMedidas"}},

@@ -10,7 +10,7 @@ extern const DefinicaoModulo DMCadMensagemPadrao{
                  .Sql = "select M.Pk, M.FK_Empresas, M.FK_GrupoEmpresas, M.FK_TipoMensagem, M.CodigoMensagem,\n"
                         "  M.DescricaoReduzida, M.Descricao, M.Referencia, M.PermiteEditar\n"
                         "from MensagemPadrao M\n"
-                        "where (cast(:Pk as integer) = 0 or M.Pk = :Pk)\n"
+                        "where " + ChaveOuTodas("M") + "\n"
                         "  and " + EscopoEmpresa("M"),
                  .Transacao = "trMensagemPadrao",
                  .Atualizacao = "updMensagemPadrao"}},

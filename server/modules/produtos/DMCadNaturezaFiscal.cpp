@@ -18,7 +18,7 @@ extern const DefinicaoModulo DMCadNaturezaFiscal{
                  "  O.CodigoOpFisicaEstoque, O.Descricao as DescricaoOpFisicaEstoque\n"
                  "from NaturezaFiscal N\n"
                  "  left outer join OpFisicaEstoque O on O.Pk = N.FK_OpFisicaEstoque\n"
-                 "where (cast(:Pk as integer) = 0 or N.Pk = :Pk)\n"
+                 "where " + ChaveOuTodas("N") + "\n"
                  "  and " + EscopoEmpresa("N"),
           .Transacao = "trNaturezaFiscal",
           .Atualizacao = "updNaturezaFiscal"},

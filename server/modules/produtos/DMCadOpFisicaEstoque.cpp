@@ -16,7 +16,7 @@ extern const DefinicaoModulo DMCadOpFisicaEstoque{
                         "from OpFisicaEstoque O\n"
                         "  left outer join Estoque E1 on E1.Pk = O.FK_EstoqueLcto1\n"
                         "  left outer join Estoque E2 on E2.Pk = O.FK_EstoqueLcto2\n"
-                        "where O.Pk = coalesce(nullif(:Pk, 0), O.Pk)\n"
+                        "where " + ChaveOuTodas("O") + "\n"
                         "  and " + EscopoEmpresa("O"),
                  .Transacao = "trOpFisicaEstoque",
                  .Atualizacao = "updOpFisicaEstoque"}},

@@ -23,7 +23,7 @@ extern const DefinicaoModulo DMCadOpNotaFiscal{
                         "  O.PrecoMedioValorUnitario, O.ControlaEstoqueTerceiros, O.CodigoTributacaoMunicipio,\n"
                         "  O.FK_OpNotaFiscalServConjugada, O.CalculaPartilhaIcms\n"
                         "from OpNotaFiscal O\n"
-                        "where (cast(:Pk as integer) = 0 or O.Pk = :Pk)\n"
+                        "where " + ChaveOuTodas("O") + "\n"
                         "  and " + EscopoEmpresa("O"),
                  .Transacao = "TrOpNotaFiscal",
                  .Atualizacao = "updOpNotaFiscal"}},

@@ -132,7 +132,7 @@ extern const DefinicaoModulo DMCadProdutos{
                  "  left outer join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIPI\n"
                  "  left outer join PrecoVenda V on V.FK_Produtos = P.Pk\n"
                  "    and V.Fk_TabelaPrecoVenda = :iFK_TabelaPrecoVenda1\n"
-                 "where P.Pk = coalesce(nullif(:Pk, 0), P.Pk)\n"
+                 "where " + ChaveOuTodas("P") + "\n"
                  "  and (P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS or P.FK_EMPRESAS = :FK_EMPRESAS)",
           .Transacao = "trProdutos",
           .Atualizacao = "updProdutos"},

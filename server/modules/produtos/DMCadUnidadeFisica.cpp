@@ -14,7 +14,7 @@ extern const DefinicaoModulo DMCadUnidadeFisica{
                  .Sql = "select U.Pk, U.FK_Empresas, U.FK_GrupoEmpresas, U.FK_UnidadeMedidaFCI, U.CodigoUnidade,\n"
                         "  U.Descricao, U.Embalagem\n"
                         "from UnidadeMedida U\n"
-                        "where U.Pk = coalesce(nullif(:Pk, 0), U.Pk)\n"
+                        "where " + ChaveOuTodas("U") + "\n"
                         "  and " +
                         EscopoEmpresa("U"),
                  .Transacao = "trUnidadeFisica",

@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // Stock valuations of the company, one key or all, with their value-only
 // stock postings nested; the items of an issued invoice that have a grid
@@ -14,7 +15,7 @@ extern const DefinicaoModulo DMCadValorizacaoEstoque{
                         "  N.CodigoNota, N.TotalMercadorias, N.DataEmissao\n"
                         "from ValorizacaoEstoque V\n"
                         "  left outer join NotaFiscalSaida N on N.Pk = V.FK_NotaFiscalSaida\n"
-                        "where V.Pk = coalesce(nullif(:Pk, 0), V.Pk)\n"
+                        "where " + ChaveOuTodas("V") + "\n"
                         "  and V.FK_Empresas = :FK_Empresas",
                  .Transacao = "TrValorizacaoEstoque",
                  .Atualizacao = "updValorizacaoEstoque"},

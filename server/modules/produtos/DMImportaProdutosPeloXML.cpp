@@ -31,7 +31,7 @@ extern const DefinicaoModulo DMImportaProdutosPeloXML{
                  "from Produtos P\n"
                  "  left outer join Marcas M on M.Pk = P.FK_Marcas\n"
                  "  left outer join ClassificacaoFiscalIpi C on C.Pk = P.FK_ClassificacaoFiscalIPI\n"
-                 "where P.Pk = coalesce(nullif(:Pk, 0), P.Pk)\n"
+                 "where " + ChaveOuTodas("P") + "\n"
                  "  and " + EscopoEmpresa("P"),
           .Transacao = "trProdutos",
           .Atualizacao = "updProdutos"},

@@ -269,6 +269,7 @@ TEST(TKvQuery, TipoDoComandoEPlano) {
   Q.Params()[0].AsInteger(1);
   Q.Open();
   EXPECT_EQ(Q.UltimoPlano(), "PLAN (MESTRE INDEX (PK_MESTRE))");
+  EXPECT_NE(Q.PlanoDetalhado().find("-> Index \"PK_MESTRE\" Unique Scan"), std::string::npos) << Q.PlanoDetalhado();
   Q.Close();
   EXPECT_EQ(Q.UltimoPlano(), "PLAN (MESTRE INDEX (PK_MESTRE))");
 }
