@@ -5,6 +5,7 @@
 #include "boleto/BRCode.h"
 #include "boleto/BoletoFC.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "platform/base/Erros.h"
 
 namespace {

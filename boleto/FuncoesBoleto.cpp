@@ -5,10 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "boleto/ArquivoCnab.h"
-#include "boleto/Boleto.h"
 #include "boleto/RegistroCnab.h"
-#include "boleto/Titulo.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -239,17 +236,6 @@ TDateTime SomaDiasUteis(TDateTime Data, int Dias) {
   return Data;
 }
 
-bool MoraJurosMensal(const TVEZuTitulo& Titulo) {
-  return Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjValorMensal ||
-         Titulo.CodigoMora() == "2" || Titulo.CodigoMora() == "B";
-}
-
-double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo) {
-  if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
-  const long double Valor = Titulo.ValorDocumento().ParaReal();
-  return Valor > 0 ? static_cast<double>(Titulo.PercentualMulta / Valor * 100) : 0;
-}
-
 std::string DigitoModulo11ComP(int Resto) {
   if (Resto >= 0 && Resto <= 10) return std::string(1, CaractereModulo11ComP(Resto));
   return std::to_string(11 - Resto);
@@ -316,10 +302,6 @@ std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
   return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
 }
 
-std::string Sequencia(const TVEZuRemessa& Remessa, int Soma) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
-}
-
 std::string CodigoPessoa(TVEZuPessoa Pessoa) {
   switch (Pessoa) {
     case pFisica: return "1";
@@ -328,34 +310,8 @@ std::string CodigoPessoa(TVEZuPessoa Pessoa) {
   }
 }
 
-std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
-
-std::string NossoNumero8(const TVEZuTitulo& Titulo) {
-  return PreencheEsquerda(Titulo.NossoNumero(), 8);
-}
-
-std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
-
-std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
-  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
-}
-
 std::string Instrucao(const std::string& Codigo) {
   return PreencheEsquerda(Utf8::Apara(Codigo), 2);
-}
-
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
-  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
-  size_t I = 0;
-  while (I < Lista.Quantidade() && &Lista.PegaTitulo(I) != &Titulo) ++I;
-  return static_cast<int64_t>(I);
-}
-
-bool LayoutCnab240(const TVEZuBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
-
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao) {
-  Titulo.MotivoRejeicaoComando.push_back(Codigo);
-  Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
 }
 
 TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {

@@ -13,11 +13,6 @@
 #include "boleto/Enumerados.h"
 #include "fiscal/core/CaixaAscii.h"
 
-class TVEZuBoleto;
-class TVEZuRemessa;
-class TVEZuTitulo;
-struct TVEZuSacado;
-
 // Filled up to the width; a longer text keeps its first characters on either
 // side, and a width of 0 gives an empty text.
 std::string PreencheEsquerda(std::string_view Texto, int Largura, char32_t Caractere = U'0');
@@ -90,18 +85,12 @@ int DiasEntre(TDateTime A, TDateTime B);
 int DiasUteisEntre(TDateTime Inicio, TDateTime Fim);
 TDateTime SomaDiasUteis(TDateTime Data, int Dias);
 
-// The title's fine as a percent of its value, also when it is an amount
-// (MultaValorFixo); 0 for an amount on a value not above 0.
-double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
 // A modulo-11 check digit from the remainder: "0" for 0, "P" for 1, 11 minus it otherwise.
 std::string DigitoModulo11ComP(int Resto);
 // The same digit of a remainder from 0 to 10 as a character.
 inline char CaractereModulo11ComP(int Resto) {
   return Resto == 0 ? '0' : Resto == 1 ? 'P' : static_cast<char>('0' + 11 - Resto);
 }
-
-// The title's ValorMoraJuros is a monthly rate, not an amount per day.
-bool MoraJurosMensal(const TVEZuTitulo& Titulo);
 
 // Fields of the banks' remittances and returns.
 std::string Alfa(const std::string& Texto, int Largura);     // text filled with blanks
@@ -124,23 +113,10 @@ std::string Percentual(double Valor, int Largura);  // in hundredths
 std::string Dias(int Quantidade, int Largura);
 // Days from the due date to Data in 2 digits; "00" without a date after it.
 std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data);
-// The number of the line after the last one of the remittance, in 6 digits;
-// Soma counts from the lines already there.
-std::string Sequencia(const TVEZuRemessa& Remessa, int Soma = 1);
 // The kind of person: "1" a person, "2" a company, "9" any other.
 std::string CodigoPessoa(TVEZuPessoa Pessoa);
-std::string Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
-std::string NossoNumero8(const TVEZuTitulo& Titulo);
-std::string Cep(const TVEZuSacado& Sacado);
-// The message line Indice of the title, blank when it has fewer lines.
-std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura);
 // An instruction code of 2 characters.
 std::string Instrucao(const std::string& Codigo);
-// The title's position in the boleto's list; the list's size when not in it.
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo);
-bool LayoutCnab240(const TVEZuBoleto& Boleto);
-// A rejection reason of the command, with its text.
-void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao);
 // Dates of return lines: "ddmmyy" at Posicao; DataComDia gives 0 for day "00".
 TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao);
 TDateTime DataComDia(const std::string& Linha, size_t Posicao);

@@ -1,5 +1,6 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/ABCBrasil.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/C6.h"
 #include "platform/base/Documentos.h"

@@ -3,6 +3,7 @@
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"

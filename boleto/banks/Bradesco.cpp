@@ -8,6 +8,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 

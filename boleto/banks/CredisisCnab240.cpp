@@ -1,6 +1,7 @@
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Credisis.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"

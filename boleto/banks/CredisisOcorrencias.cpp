@@ -1,5 +1,6 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Credisis.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 

@@ -4,6 +4,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/ItauMotivos.h"
 #include "boleto/banks/TabelaOcorrencias.h"

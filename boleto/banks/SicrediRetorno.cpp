@@ -2,6 +2,7 @@
 // 240 (segments T, U and Y).
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Sicredi.h"
 #include "fiscal/core/Auxiliar.h"
 #include "platform/base/Documentos.h"

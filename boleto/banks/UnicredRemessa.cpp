@@ -3,6 +3,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Unicred.h"
 #include "platform/base/Texto.h"
 

@@ -5,6 +5,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bradesco.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"

@@ -1,0 +1,30 @@
+#pragma once
+// Fields of the banks' remittances and returns read from a title, its boleto
+// or the remittance being written.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TVEZuBoleto;
+class TVEZuRemessa;
+class TVEZuTitulo;
+struct TVEZuSacado;
+
+// The title's fine as a percent of its value, also when it is an amount
+// (MultaValorFixo); 0 for an amount on a value not above 0.
+double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
+// The title's ValorMoraJuros is a monthly rate, not an amount per day.
+bool MoraJurosMensal(const TVEZuTitulo& Titulo);
+// The number of the line after the last one of the remittance, in 6 digits;
+// Soma counts from the lines already there.
+std::string Sequencia(const TVEZuRemessa& Remessa, int Soma = 1);
+std::string Aceite(const TVEZuTitulo& Titulo);  // "A" or "N"
+std::string NossoNumero8(const TVEZuTitulo& Titulo);
+std::string Cep(const TVEZuSacado& Sacado);
+// The message line Indice of the title, blank when it has fewer lines.
+std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura);
+// The title's position in the boleto's list; the list's size when not in it.
+int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo);
+bool LayoutCnab240(const TVEZuBoleto& Boleto);
+// A rejection reason of the command, with its text.
+void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao);
