@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/cadastros/SegredosConfiguracao.h"
 
 // The company's configuration rows, one provider per table, each by
 // :FK_EMPRESAS (one row per company, held by the tables' unique keys), and
@@ -8,14 +9,6 @@
 // never on a save that changes it. The credentials are stored encrypted and
 // answered masked; the screens that sign, transmit or mail read them in
 // clear through the library's credentials (RDMLib.cpp), for a company of the user.
-namespace {
-
-const std::vector<std::string> SegredosConfiguracaoFaturamento = {
-    "CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL", "CONFIGURACAOFATURAMENTO.NFEPROXYPASS",
-    "CONFIGURACAOFATURAMENTO.NFSEWSSENHA", "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
-    "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEACESSO", "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEAUTORIZ"};
-
-}  // namespace
 
 extern const DefinicaoModulo DMConfiguracaoLoja{
     .Classe = "TRDMConfiguracaoLoja",
@@ -145,7 +138,7 @@ extern const DefinicaoModulo DMConfiguracaoLoja{
                         "where F.FK_EMPRESAS = :FK_EMPRESAS",
                  .Transacao = "trConfiguracao",
                  .Atualizacao = "updConfiguracaoFaturamento",
-                 .Segredos = SegredosConfiguracaoFaturamento},
+                 .Segredos = SegredosConfiguracaoFaturamento()},
                 {.Nome = "QConfiguracaoContratos",
                  .Sql = "select PK, FK_EMPRESAS, FK_HISTORICO, FK_MOEDACOBRANCA, FK_MOEDAREAJUSTE, DIAVENCIMENTO,\n"
                         "  FORMACOBRANCA, MESREFERENCIACOBRANCA, TIPOCOMPLEMENTODESCRICAO\n"

@@ -1,5 +1,6 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/cadastros/SegredosConfiguracao.h"
 #include "server/modules/lib/LayoutsSistema.h"
 
 // The library module: the generic provider that runs the client's SQL text
@@ -101,11 +102,7 @@ extern const DefinicaoModulo RDMLib{
                               "from ConfiguracaoFaturamento\n"
                               "where FK_EMPRESAS = :FK_EMPRESAS",
                        .Transacao = "TrCredenciais",
-                       .Segredos = {"CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL",
-                                    "CONFIGURACAOFATURAMENTO.NFEPROXYPASS", "CONFIGURACAOFATURAMENTO.NFSEWSSENHA",
-                                    "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
-                                    "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEACESSO",
-                                    "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEAUTORIZ"}}},
+                       .Segredos = SegredosConfiguracaoFaturamento()}},
           .Provedores = {{.Nome = "dspContaEmailComum",
                           .DataSet = "QContaEmailComum",
                           .Papel = TPapelProvedor::SegredosEmClaro,
