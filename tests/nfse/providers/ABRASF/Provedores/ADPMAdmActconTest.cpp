@@ -176,7 +176,7 @@ TEST_F(Adm, BlocoPorServico) {
 // blanked in the saved copies and logs.
 TEST_F(Adm, ChavesOcultasESoPorHttps) {
   Municipio("Adm", "2.01");
-  Credenciais("us", "p&<ss>", "au7");
+  Credenciais("us", "p&<ss>", "a_u7");
   C->Configuracoes().Geral().Salvar = true;
   Responde([](O) {
     return Envelope("<ConsultarLoteRpsResponse><ConsultarLoteRpsResult>&lt;"
@@ -193,13 +193,13 @@ TEST_F(Adm, ChavesOcultasESoPorHttps) {
       << Corpo;
   for (const std::string& Linha : Log) {
     EXPECT_EQ(Linha.find("p&amp;amp;&amp;lt;ss"), std::string::npos) << Linha;
-    EXPECT_EQ(Linha.find("au7"), std::string::npos) << Linha;
+    EXPECT_EQ(Linha.find("a_u7"), std::string::npos) << Linha;
   }
   for (const auto& Arquivo : std::filesystem::recursive_directory_iterator(FPasta / "salvar")) {
     if (!Arquivo.is_regular_file()) continue;
     std::ifstream Entrada(Arquivo.path());
     const std::string Texto((std::istreambuf_iterator<char>(Entrada)), {});
-    EXPECT_EQ(Texto.find("au7"), std::string::npos) << Arquivo.path();
+    EXPECT_EQ(Texto.find("a_u7"), std::string::npos) << Arquivo.path();
     EXPECT_EQ(Texto.find("ss&amp;gt;"), std::string::npos) << Arquivo.path();
   }
   Provedor().PegaConfigWebServices().Producao.ConsultarLote.replace(0, 5, "http");

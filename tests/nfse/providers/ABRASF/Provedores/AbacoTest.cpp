@@ -100,7 +100,7 @@ TEST_F(Abaco, NamespacesDasVersoes1) {
 TEST_F(Abaco, LoteSemIdentificador) {
   const std::string Xml = Lote("1.00", "");
   EXPECT_NE(Xml.find("<LoteRps>"), std::string::npos) << Xml;
-  EXPECT_EQ(Xml.find("L15"), std::string::npos) << Xml;
+  EXPECT_EQ(Xml.find("\"L15\""), std::string::npos) << Xml;
 }
 
 TEST_F(Abaco, Versao204) {

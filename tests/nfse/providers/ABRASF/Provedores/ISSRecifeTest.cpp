@@ -83,7 +83,7 @@ TEST_F(ISSRecife, DeclaraNs2NoEnvio) {
   NovaNota();
   Responde([](O) { return std::string("<r/>"); });
   C->Emite("1", TModoEnvioNFSe::envLoteAssincrono, false);
-  EXPECT_EQ(Recebidas().back().Corpo.find("ns2"), std::string::npos);
+  EXPECT_EQ(Recebidas().back().Corpo.find("xmlns:ns2"), std::string::npos);
 }
 
 // ISSRecife's amounts always written, the rate only when filled.

@@ -219,7 +219,7 @@ TEST_F(Segredos, SoHttps) {
 // The token a PublicSoft service issues is blanked like the configured
 // secrets, in the token exchange and in the requests that carry it.
 TEST_F(Segredos, TokenRecebidoOculto) {
-  const std::string Token = "Bearer t0k<e>n&1";
+  const std::string Token = "Bearer t_0k<e>n&1";
   C->Configuracoes().Geral().Salvar = true;
   Municipio("PublicSoft", "2.03");
   Provedor().PegaConfigSchemas().Validar = false;
@@ -246,9 +246,9 @@ TEST_F(Segredos, TokenRecebidoOculto) {
     if (!Entrada.is_regular_file()) continue;
     std::ifstream Arquivo(Entrada.path(), std::ios::binary);
     const std::string Texto((std::istreambuf_iterator<char>(Arquivo)), {});
-    EXPECT_EQ(Texto.find("t0k"), std::string::npos) << Entrada.path();
+    EXPECT_EQ(Texto.find("t_0k"), std::string::npos) << Entrada.path();
   }
-  for (const std::string& Linha : Log) EXPECT_EQ(Linha.find("t0k"), std::string::npos) << Linha;
+  for (const std::string& Linha : Log) EXPECT_EQ(Linha.find("t_0k"), std::string::npos) << Linha;
 }
 
 }  // namespace TesteSegredosABRASF
