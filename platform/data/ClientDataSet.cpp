@@ -224,6 +224,7 @@ void TClientDataSet::CriaCampos() {
     FCampos.push_back(std::move(F));
   }
   FSlots = FieldDefs.size() + Extra;
+  PreparaAgregados();
 }
 
 bool TClientDataSet::TemCamposCalculados() const {
@@ -432,6 +433,7 @@ std::vector<TValor>* TClientDataSet::ValoresAtivos() const {
 TValor TClientDataSet::LeCampo(const TField& Campo) const {
   VerificaAtivo();
   if (Campo.DataType() == TFieldType::ftDataSet) return TValor();
+  if (Campo.FieldKind() == TFieldKind::fkAggregate) return ValorAgregado(Campo);
   const size_t Slot = static_cast<size_t>(Campo.FSlot);
   if (FEstado == TDataSetState::dsBrowse) {
     const TRegistro* R = Atual();
@@ -979,6 +981,7 @@ void TClientDataSet::MarcaMestreAlterado() {
   if (!FDataSetField) return;
   TClientDataSet& Mestre = FDataSetField->DataSet();
   if (EmEdicao(Mestre.FEstado)) Mestre.FModified = true;
+  Mestre.AvisaAgregados();
 }
 
 void TClientDataSet::CancelaEdicoes() {
