@@ -484,6 +484,14 @@ void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
   if (Kind != TFieldKind::fkCalculated && Kind != TFieldKind::fkLookup && TemCamposCalculados())
     Calcula(FBuffer, TDataSetState::dsCalcFields);
   Avisa(TDataEvent::deFieldChange, &Campo);
+  if (Kind != TFieldKind::fkCalculated && Kind != TFieldKind::fkLookup) AvisaCalculados();
+}
+
+// The controls of the calculated fields show them worked out again.
+void TClientDataSet::AvisaCalculados() {
+  for (const auto& F : FCampos)
+    if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
+      Avisa(TDataEvent::deFieldChange, F.get());
 }
 
 void TClientDataSet::ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,

@@ -201,6 +201,7 @@ private:
   void Calcula(std::vector<TValor>& Valores, TDataSetState Estado);
   void CalculaAtual();
   void CalculaLookups(std::vector<TValor>& Valores);
+  void AvisaCalculados();
   void PreparaAgregados();
   TValor ValorAgregado(const TField& Campo) const;
   // The aggregate fields over a nested field changed with its rows.
