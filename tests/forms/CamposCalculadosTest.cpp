@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
