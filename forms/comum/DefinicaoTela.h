@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/CamposCalculados.h"
+
 class TComponent;
 class TTelaGenerica;
 
@@ -91,6 +93,7 @@ struct DefinicaoColuna {
   std::string Titulo;
   int Largura = 0;  // characters; 0: the field's size
   bool SoLeitura = false;  // the item's edit of the field shows it and takes no typing
+  std::string Rodape;  // the field (an aggregate) shown under the column, in the grid's footer
 };
 
 // The items of the master's row, edited in memory through a detail toolbar
@@ -116,6 +119,8 @@ struct DefinicaoDetalhe {
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
   std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's
+  std::vector<DefinicaoCalculado> Calculados;
+  std::vector<DefinicaoAgregado> Agregados;
 };
 
 // A detail of at most one row per master row (a record's complement): its
@@ -214,4 +219,7 @@ struct DefinicaoTela {
   std::vector<DefinicaoEvento> Eventos;
   TFabricaTela Fabrica;
   TAberturaTela Abertura;
+  std::vector<DefinicaoCalculado> Calculados;  // the master's
+  std::vector<DefinicaoAgregado> Agregados;    // the master's
+  std::vector<DefinicaoMemoria> Memorias;
 };
