@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lib/core/DMClient.h"
+#include "Lib/core/LibServidor.h"
 #include "Lib/core/forms/AlteraSenha.h"
 #include "client/RotinasAbertura.h"
 #include "platform/interacao/Interacao.h"
@@ -103,4 +104,8 @@ TEST_F(TelaAlteraSenha, ConfirmacaoSenhaAtualEAlteracao) {
   EXPECT_NE(Hash(), HashAntes);
   EXPECT_TRUE(EntraComo("nova-2"));
   EXPECT_FALSE(EntraComo(SenhaUsuarioTeste));
+  // The client's own connection, made anew, logs in with the new password.
+  DMClient()->SCGeralLoja.Close();
+  ASSERT_NO_THROW(DMClient()->SCGeralLoja.Open());
+  EXPECT_TRUE(ExisteSelect("select 1 from KVDUAL"));
 }
