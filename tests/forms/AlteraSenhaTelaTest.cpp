@@ -71,7 +71,8 @@ TEST_F(TelaAlteraSenha, ConfirmacaoSenhaAtualEAlteracao) {
                         Form.EDConfirmacao->Text()});
     };
     // A wrong current password too: the server, had it been asked, would refuse it.
-    DigitaEConfirma(Form, {{Form.EDSenhaAtual, "Errada-9"}, {Form.EDNovaSenha, "Nova-2"}, {Form.EDConfirmacao, "Nova-3"}});
+    DigitaEConfirma(Form,
+                    {{Form.EDSenhaAtual, "Errada-9"}, {Form.EDNovaSenha, "Nova-2"}, {Form.EDConfirmacao, "Nova-3"}});
     Anota("confirmação diferente");
     DigitaEConfirma(Form, {{Form.EDConfirmacao, "Nova-2"}});
     Anota("senha atual errada");

@@ -136,7 +136,8 @@ TEST_F(CarregaSistemaTest, FormasDaEspera) {
     });
     EXPECT_EQ(Execucoes, 1);
     EXPECT_EQ(TextosDeEspera(FJanelas, Janelas), std::vector<std::string>{"Procedimento."});
-    EXPECT_EQ(Roteiro.Textos(), Falha ? std::vector<std::string>{"Falha no procedimento."} : std::vector<std::string>{});
+    EXPECT_EQ(Roteiro.Textos(),
+              Falha ? std::vector<std::string>{"Falha no procedimento."} : std::vector<std::string>{});
     EXPECT_EQ(Roteiro.ComJanela, std::vector<bool>(Falha ? 1 : 0, false));
   }
 }
