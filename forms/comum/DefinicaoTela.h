@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/DefinicaoConsulta.h"
+
 class TComponent;
 class TTelaGenerica;
 
@@ -180,8 +182,12 @@ struct DefinicaoEvento {
 // in one server transaction, a failure keeping the row as typed; "Cancela"
 // discards the row's changes; Esc closes, or asks about the row being
 // edited. A new row takes the generator's key (Barra.Generator); Barra.Inclui
-// and Barra.Exclui keep their meaning.
-enum class TTipoTela { Cadastro, Dialogo, Lista };
+// and Barra.Exclui keep their meaning. A query shows, read only, the rows
+// its open routine's filters select in a grid, under it each detail's grid
+// (Colunas only) and the totals (DefinicaoConsulta), then its buttons,
+// "&Atualiza" (BtnAtualiza: read again, on the same row) and "&Sair"
+// (BtnSair, also Esc).
+enum class TTipoTela { Cadastro, Dialogo, Lista, Consulta };
 
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
@@ -214,4 +220,5 @@ struct DefinicaoTela {
   std::vector<DefinicaoEvento> Eventos;
   TFabricaTela Fabrica;
   TAberturaTela Abertura;
+  DefinicaoConsulta Consulta;  // a query's
 };

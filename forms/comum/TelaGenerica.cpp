@@ -29,6 +29,7 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaConsulta.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -112,14 +113,18 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
-  // Only a registration's toolbar has items to follow and room for buttons.
-  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
+  // Only a registration's toolbar has items to follow and room for buttons; a query shows them.
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Consulta() || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(*this, *this, "PanelDados");
+    if (Consulta()) {
+      CriaConsulta();
+      return;
+    }
     int Direita = 0;
     int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
@@ -674,6 +679,7 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
+  if (Consulta()) return AbreConsulta(), true;
   if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
     if (Dialogo()) AbreDialogo();
