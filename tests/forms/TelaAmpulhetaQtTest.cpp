@@ -22,7 +22,7 @@
 
 namespace {
 
-using Driver = TDriverSemJanela;
+using DriverAmpulheta = TDriverSemJanela;
 
 // The shape the screen's cursor gives every window; the arrow when none.
 Qt::CursorShape CursorDaTela() {
@@ -63,14 +63,14 @@ TEST(TelaAmpulhetaQt, GravacaoSeguradaNoServidorMostraAAmpulheta) {
   // The second save finds its row deleted meanwhile: the server refuses it.
   for (const bool Apagado : {false, true}) {
     SCOPED_TRACE(Apagado);
-    Driver::Clica(*Tela.Barra().BotaoAltera());
-    Driver::Clica(*Tela.ControleDoCampo("Descricao"));
-    Driver::Pressiona(Teclas::VK_END);
-    Driver::Digita("X");
+    DriverAmpulheta::Clica(*Tela.Barra().BotaoAltera());
+    DriverAmpulheta::Clica(*Tela.ControleDoCampo("Descricao"));
+    DriverAmpulheta::Pressiona(Teclas::VK_END);
+    DriverAmpulheta::Digita("X");
     if (Apagado) Sessao.Executa({"delete from REGIAO where PK = 1"});
     NoServidor.clear();
     Mensagens.Cursores.clear();
-    Driver::Clica(*Tela.Barra().BotaoGrava());
+    DriverAmpulheta::Clica(*Tela.Barra().BotaoGrava());
     EXPECT_EQ(NoServidor, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Screen().Cursor(), crDefault);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Driver = TDriverSemJanela;
+using DriverConsulta = TDriverSemJanela;
 
 // The orders of the company by customer, issue period and a part of an
 // item's description, each with its items and each item with its deliveries
@@ -134,12 +134,12 @@ const std::vector<std::string> PedidosTeste = {
     " values (121, 12, 1, '2026-03-06', 1)",
 };
 
-std::vector<TValor> Filtros(int Cliente, TDateTime Inicial, TDateTime Final, const std::string& Descricao) {
+std::vector<TValor> FiltrosPedidos(int Cliente, TDateTime Inicial, TDateTime Final, const std::string& Descricao) {
   return {TValor::Inteiro32(Cliente), TValor::Data(Inicial), TValor::Data(Final), TValor::Texto(Descricao)};
 }
 
 // The field of every row, in order, without moving.
-std::vector<std::string> Coluna(TClientDataSet& D, const std::string& Campo) {
+std::vector<std::string> ColunaDosRegistros(TClientDataSet& D, const std::string& Campo) {
   std::vector<std::string> R;
   if (!D.Active()) return R;
   for (int I = 1; I <= D.RecordCount(); ++I) D.LeRegistro(I, [&] { R.push_back(D.FieldByName(Campo).AsString()); });
@@ -175,11 +175,11 @@ TEST_F(TelaConsulta, FiltrosDaAberturaChegamAoProvedorComoParametros) {
     std::vector<std::string> Lidos;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
       auto& Tela = dynamic_cast<TTelaGenerica&>(Form);
-      Lidos = Coluna(Tela.DataSet(), "NumeroPedidoVenda");
+      Lidos = ColunaDosRegistros(Tela.DataSet(), "NumeroPedidoVenda");
       EXPECT_EQ(Form.ActiveControl(), &Tela.Grid());
-      Driver::Pressiona(Teclas::VK_ESCAPE);
+      DriverConsulta::Pressiona(Teclas::VK_ESCAPE);
     });
-    AbreTelaConsulta(ConPedidos, nullptr, Filtros(C.Cliente, C.Inicial, C.Final, C.Descricao));
+    AbreTelaConsulta(ConPedidos, nullptr, FiltrosPedidos(C.Cliente, C.Inicial, C.Final, C.Descricao));
     EXPECT_EQ(Lidos, C.Pedidos);
   }
   ASSERT_FALSE(Janelas.Mostrados().empty());
@@ -190,37 +190,37 @@ TEST_F(TelaConsulta, FiltrosDaAberturaChegamAoProvedorComoParametros) {
 // Each grid shows the rows of its master's current row; nothing is editable.
 TEST_F(TelaConsulta, GradesDoMestreDoDetalheEDoDetalheDoDetalhe) {
   TTelaGenerica Tela(nullptr, ConPedidos);
-  Tela.AtribuiFiltros(Filtros(0, 0, 0, ""));
+  Tela.AtribuiFiltros(FiltrosPedidos(0, 0, 0, ""));
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
   TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Itens");
   TTelaGenerica::TDetalhe& Entregas = *Tela.Detalhe("Entregas");
-  EXPECT_EQ(Coluna(Itens.DataSet, "DescricaoProduto"), (std::vector<std::string>{"PARAFUSO", "PORCA"}));
-  EXPECT_EQ(Coluna(Entregas.DataSet, "CodigoEntrega"), (std::vector<std::string>{"1", "2"}));
-  Driver::Clica(*Itens.Grid);
-  Driver::Pressiona(Teclas::VK_DOWN);
+  EXPECT_EQ(ColunaDosRegistros(Itens.DataSet, "DescricaoProduto"), (std::vector<std::string>{"PARAFUSO", "PORCA"}));
+  EXPECT_EQ(ColunaDosRegistros(Entregas.DataSet, "CodigoEntrega"), (std::vector<std::string>{"1", "2"}));
+  DriverConsulta::Clica(*Itens.Grid);
+  DriverConsulta::Pressiona(Teclas::VK_DOWN);
   EXPECT_EQ(Itens.DataSet.FieldByName("DescricaoProduto").AsString(), "PORCA");
-  EXPECT_EQ(Coluna(Entregas.DataSet, "CodigoEntrega"), (std::vector<std::string>{"1"}));
-  Driver::Clica(Tela.Grid());
-  Driver::Pressiona(Teclas::VK_DOWN);
+  EXPECT_EQ(ColunaDosRegistros(Entregas.DataSet, "CodigoEntrega"), (std::vector<std::string>{"1"}));
+  DriverConsulta::Clica(Tela.Grid());
+  DriverConsulta::Pressiona(Teclas::VK_DOWN);
   EXPECT_EQ(Tela.DataSet().FieldByName("NumeroPedidoVenda").AsString(), "20");
-  EXPECT_EQ(Coluna(Itens.DataSet, "DescricaoProduto"), (std::vector<std::string>{"ARRUELA"}));
-  EXPECT_TRUE(Coluna(Entregas.DataSet, "CodigoEntrega").empty());
+  EXPECT_EQ(ColunaDosRegistros(Itens.DataSet, "DescricaoProduto"), (std::vector<std::string>{"ARRUELA"}));
+  EXPECT_TRUE(ColunaDosRegistros(Entregas.DataSet, "CodigoEntrega").empty());
   EXPECT_FALSE(Tela.FonteDados().AutoEdit);
   EXPECT_FALSE(Itens.Fonte.AutoEdit);
   EXPECT_EQ(Tela.DataSet().State(), TDataSetState::dsBrowse);
-  Driver::Clica(*Driver::Procura<TButton>(Tela, "BtnSair"));
+  DriverConsulta::Clica(*DriverConsulta::Procura<TButton>(Tela, "BtnSair"));
   EXPECT_FALSE(Tela.Visible());
 }
 
 TEST_F(TelaConsulta, MarcasPorEspacoMaisMenosEDuploClique) {
   TTelaGenerica Tela(nullptr, ConPedidos);
-  Tela.AtribuiFiltros(Filtros(0, 0, 0, ""));
+  Tela.AtribuiFiltros(FiltrosPedidos(0, 0, 0, ""));
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
   TKvClientDataSet& Pedidos = Tela.DataSet();
   using Marcas = std::vector<std::string>;
-  Driver::Clica(Tela.Grid());
+  DriverConsulta::Clica(Tela.Grid());
   const struct {
     uint16_t Tecla;
     Marcas Esperadas;
@@ -230,39 +230,39 @@ TEST_F(TelaConsulta, MarcasPorEspacoMaisMenosEDuploClique) {
   };
   for (const auto& P : Passos) {
     SCOPED_TRACE(P.Tecla);
-    Driver::Pressiona(P.Tecla);
-    EXPECT_EQ(Coluna(Pedidos, "CalcMarcado"), P.Esperadas);
+    DriverConsulta::Pressiona(P.Tecla);
+    EXPECT_EQ(ColunaDosRegistros(Pedidos, "CalcMarcado"), P.Esperadas);
   }
   // The row kept by the keypad's keys; a double click marks the row clicked.
   EXPECT_EQ(Pedidos.FieldByName("NumeroPedidoVenda").AsString(), "20");
   Tela.Grid().ClicaLinha(2, true);
-  EXPECT_EQ(Coluna(Pedidos, "CalcMarcado"), (Marcas{" ", " ", "X"}));
+  EXPECT_EQ(ColunaDosRegistros(Pedidos, "CalcMarcado"), (Marcas{" ", " ", "X"}));
   EXPECT_EQ(Tela.Grid().TextoCelula(2, 0), "X");
 
   Tela.Grid().ClicaLinha(0, false);
   TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Itens");
-  Driver::Clica(*Itens.Grid);
-  Driver::Pressiona(107);
-  EXPECT_EQ(Coluna(Itens.DataSet, "CalcMarcado"), (Marcas{"X", "X"}));
+  DriverConsulta::Clica(*Itens.Grid);
+  DriverConsulta::Pressiona(107);
+  EXPECT_EQ(ColunaDosRegistros(Itens.DataSet, "CalcMarcado"), (Marcas{"X", "X"}));
   // A grid without marks takes the keys as any grid does.
   TTelaGenerica::TDetalhe& Entregas = *Tela.Detalhe("Entregas");
-  Driver::Clica(*Entregas.Grid);
-  Driver::Pressiona(Teclas::VK_SPACE);
-  Driver::Pressiona(109);
-  EXPECT_EQ(Coluna(Itens.DataSet, "CalcMarcado"), (Marcas{"X", "X"}));
+  DriverConsulta::Clica(*Entregas.Grid);
+  DriverConsulta::Pressiona(Teclas::VK_SPACE);
+  DriverConsulta::Pressiona(109);
+  EXPECT_EQ(ColunaDosRegistros(Itens.DataSet, "CalcMarcado"), (Marcas{"X", "X"}));
   EXPECT_EQ(Entregas.DataSet.FindField("CalcMarcado"), nullptr);
 }
 
 TEST_F(TelaConsulta, AtualizaFicaNaChaveETotalSomaAColuna) {
   TTelaGenerica Tela(nullptr, ConPedidos);
-  Tela.AtribuiFiltros(Filtros(0, 0, 0, ""));
+  Tela.AtribuiFiltros(FiltrosPedidos(0, 0, 0, ""));
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
-  auto* Total = Driver::Procura<TEdit>(Tela, "EdSomaLiquido");
+  auto* Total = DriverConsulta::Procura<TEdit>(Tela, "EdSomaLiquido");
   ASSERT_NE(Total, nullptr);
   EXPECT_EQ(Total->Text(), "175,75");
-  Driver::Clica(Tela.Grid());
-  Driver::Pressiona(Teclas::VK_DOWN);
+  DriverConsulta::Clica(Tela.Grid());
+  DriverConsulta::Pressiona(Teclas::VK_DOWN);
   ASSERT_EQ(Tela.DataSet().FieldByName("NumeroPedidoVenda").AsString(), "20");
 
   // A new order ahead of the current one, then the current one gone.
@@ -270,15 +270,17 @@ TEST_F(TelaConsulta, AtualizaFicaNaChaveETotalSomaAColuna) {
                   " TOTALLIQUIDO) values (5, 1, 101, 15, '2026-03-12', 10)",
                   "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
                   " values (51, 5, 1, 'PREGO', 1)"});
-  auto* Atualiza = Driver::Procura<TButton>(Tela, "BtnAtualiza");
-  Driver::Clica(*Atualiza);
-  EXPECT_EQ(Coluna(Tela.DataSet(), "NumeroPedidoVenda"), (std::vector<std::string>{"10", "15", "20", "30"}));
+  auto* Atualiza = DriverConsulta::Procura<TButton>(Tela, "BtnAtualiza");
+  DriverConsulta::Clica(*Atualiza);
+  EXPECT_EQ(ColunaDosRegistros(Tela.DataSet(), "NumeroPedidoVenda"),
+            (std::vector<std::string>{"10", "15", "20", "30"}));
   EXPECT_EQ(Tela.DataSet().FieldByName("NumeroPedidoVenda").AsString(), "20");
-  EXPECT_EQ(Coluna(Tela.Detalhe("Itens")->DataSet, "DescricaoProduto"), (std::vector<std::string>{"ARRUELA"}));
+  EXPECT_EQ(ColunaDosRegistros(Tela.Detalhe("Itens")->DataSet, "DescricaoProduto"),
+            (std::vector<std::string>{"ARRUELA"}));
   EXPECT_EQ(Total->Text(), "185,75");
 
   Sessao.Executa({"delete from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 2", "delete from PEDIDOVENDA where PK = 2"});
-  Driver::Clica(*Atualiza);
+  DriverConsulta::Clica(*Atualiza);
   EXPECT_EQ(Tela.DataSet().FieldByName("NumeroPedidoVenda").AsString(), "10");
   EXPECT_EQ(Total->Text(), "135,25");
 }

@@ -26,7 +26,8 @@ TEST(ClausulaWith, AteOSelectPrincipal) {
        "  Q as (select 1 as Um from rdb$database)\n"},
       {"  /* lista */ WITH recursive N as (select 1 as I from rdb$database union all select I + 1 from N where I < 3)"
        " Select I from N where I > 0",
-       "  /* lista */ WITH recursive N as (select 1 as I from rdb$database union all select I + 1 from N where I < 3) "},
+       "  /* lista */ WITH recursive N as (select 1 as I from rdb$database union all select I + 1 from N where I < 3)"
+       " "},
       {"select M.Pk from Marcas M where M.Pk = :Pk", ""},
       {"select Withdraw from Saques where 1 = 1", ""},
       {"/* with */ select Pk from Marcas where 1 = 1", ""},
