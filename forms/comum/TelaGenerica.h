@@ -84,7 +84,8 @@ public:
   bool Abre(int Chave);
 
   // A query's (TelaConsulta.cpp). The values of the master's filters, in
-  // the definition's order, for Abre.
+  // the definition's order, for Abre, which reads a query's rows with them
+  // and checks no right of its own.
   void AtribuiFiltros(std::vector<TValor> Valores) { FFiltros = std::move(Valores); }
   // The rows read again with the same filters, on the master's row of the
   // same key (the first when it is gone).
