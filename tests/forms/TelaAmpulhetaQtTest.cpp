@@ -50,7 +50,7 @@ private:
 TEST(TelaAmpulhetaQt, GravacaoSeguradaNoServidorMostraAAmpulheta) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TRenderizadorQtTeste Renderizador;
-  TSessaoTelas Sessao;
+  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Local};  // the server in this process, where it is held
   Sessao.Executa({"insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (1, 1, 10, 'NORTE')"});
   TMensagensComCursor Mensagens;
   TTelaGenerica Tela(nullptr, TelaDaClasse("TCadRegiao"));
