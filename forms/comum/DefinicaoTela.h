@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/comum/CamposCalculados.h"
+#include "forms/comum/DefinicaoConsulta.h"
 
 class TComponent;
 class TTelaGenerica;
@@ -185,8 +186,12 @@ struct DefinicaoEvento {
 // in one server transaction, a failure keeping the row as typed; "Cancela"
 // discards the row's changes; Esc closes, or asks about the row being
 // edited. A new row takes the generator's key (Barra.Generator); Barra.Inclui
-// and Barra.Exclui keep their meaning.
-enum class TTipoTela { Cadastro, Dialogo, Lista };
+// and Barra.Exclui keep their meaning. A query shows, read only, the rows
+// its open routine's filters select in a grid, under it each detail's grid
+// (Colunas only) and the totals (DefinicaoConsulta), then its buttons,
+// "&Atualiza" (BtnAtualiza: read again, on the same row) and "&Sair"
+// (BtnSair, also Esc).
+enum class TTipoTela { Cadastro, Dialogo, Lista, Consulta };
 
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
@@ -222,4 +227,5 @@ struct DefinicaoTela {
   std::vector<DefinicaoCalculado> Calculados;  // the master's
   std::vector<DefinicaoAgregado> Agregados;    // the master's
   std::vector<DefinicaoMemoria> Memorias;
+  DefinicaoConsulta Consulta;  // a query's
 };

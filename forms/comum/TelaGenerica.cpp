@@ -29,6 +29,7 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaConsulta.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -44,8 +45,6 @@ constexpr int LarguraCaractere = 7;
 constexpr int AlturaBarra = 35;
 constexpr int AlturaGridItens = 120;
 constexpr int AlturaGridLista = 240;
-
-int Largura(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
 
 const char* Prefixo(TTipoCampo Tipo) {
   switch (Tipo) {
@@ -72,7 +71,7 @@ int LarguraRotulos(const std::vector<DefinicaoCampo>& Campos) {
   size_t Maior = 0;
   for (const DefinicaoCampo& C : Campos)
     if (C.Tipo != TTipoCampo::SimNao) Maior = std::max(Maior, Utf8::Tamanho(C.Caption));
-  return Maior == 0 ? 0 : Largura(static_cast<int>(Maior));
+  return Maior == 0 ? 0 : TTelaGenerica::LarguraDe(static_cast<int>(Maior));
 }
 
 // "number - name" items from a file of "number;name" lines; a line
@@ -100,6 +99,8 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 
 }  // namespace
 
+int TTelaGenerica::LarguraDe(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
+
 
 TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {
@@ -112,8 +113,8 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
-  // Only a registration's toolbar has items to follow and room for buttons.
-  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
+  // Only a registration's toolbar has items to follow and room for buttons; a query shows them.
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Consulta() || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
@@ -122,6 +123,10 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(*this, *this, "PanelDados");
+    if (Consulta()) {
+      CriaConsulta();
+      return;
+    }
     int Direita = 0;
     int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
@@ -255,7 +260,7 @@ void TTelaGenerica::CriaBotoesDialogo() {
     auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(*this, *FPanelBotoes, B.Nome));
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
+    Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
   }
   Criados[0]->OnClick = [this](TComponent*) { Confirma(); };
   Criados[1]->OnClick = [this](TComponent*) { Cancela(); };
@@ -361,7 +366,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     Largo = 0;
     for (const auto& O : C.Opcoes) Largo += static_cast<int>(Utf8::Tamanho(O.first)) + 5;
   }
-  Controle->SetWidth(Largura(Largo));
+  Controle->SetWidth(LarguraDe(Largo));
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
@@ -387,7 +392,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
       // The description beside the code.
       auto* Descricao = Cria<TEdit>(*this, "Ed" + Lookup->Name().substr(4));
-      Descricao->SetWidth(Largura(40));
+      Descricao->SetWidth(LarguraDe(40));
       Disposicao.Campo("", *Descricao);
       Lookup->AtribuiEditAssociado(Descricao);
       Ultimo = Descricao;
@@ -441,7 +446,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
         auto* Botao = CriaEm<TButton>(*this, *Folha, B.Nome);
         Botao->SetCaption(B.Caption);
         Botao->SetHeight(25);
-        Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
+        Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
       }
       TopoFolha += 6 + 25 + 6;
       Direita = std::max(Direita, Linha.Esquerda());
@@ -493,7 +498,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     for (const DefinicaoColuna& C : D.Colunas) {
       TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
       Coluna->Title = C.Titulo;
-      Coluna->Width = Largura(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+      Coluna->Width = LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
       LarguraGrid += Coluna->Width;
       if (!C.SoLeitura) continue;
       TWinControl* Controle = Item.Controles[Utf8::Maiusculas(C.Campo)];
@@ -553,7 +558,7 @@ void TTelaGenerica::CriaGrid() {
   auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
     C->Title = Titulo;
-    C->Width = Largura(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
+    C->Width = LarguraDe(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
   };
   for (const DefinicaoColuna& C : FDefinicao.Colunas) Coluna(C.Campo, C.Titulo, C.Largura);
   if (FDefinicao.Colunas.empty())
@@ -572,7 +577,7 @@ void TTelaGenerica::CriaBotoes() {
     auto* Botao = CriaEm<TBitBtn>(*this, *FBarra, B.Nome);
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, Largura(static_cast<int>(Utf8::Tamanho(B.Caption))));
+    Linha.Campo("", *Botao, LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))));
   }
 }
 
@@ -682,6 +687,7 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
   for (TMemoria& M : FMemorias) M.DataSet.RecriaVazio();
+  if (Consulta()) return AbreConsulta(), true;
   if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
     if (Dialogo()) AbreDialogo();

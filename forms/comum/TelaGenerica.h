@@ -21,6 +21,7 @@ class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
+class TTotalConsulta;
 
 class TTelaGenerica : public TForm {
 public:
@@ -33,6 +34,7 @@ public:
 
   bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
   bool Lista() const { return FDefinicao.Tipo == TTipoTela::Lista; }
+  bool Consulta() const { return FDefinicao.Tipo == TTipoTela::Consulta; }
   // A registration's.
   TKvToolBar& Barra() const;
   // A list's.
@@ -87,6 +89,20 @@ public:
   // there is no right: nothing was read.
   bool Abre(int Chave);
 
+  // The pixels of an edit or a column that shows that many characters.
+  static int LarguraDe(int Caracteres);
+
+  // A query's (TelaConsulta.cpp). The values of the master's filters, in
+  // the definition's order, for Abre, which reads a query's rows with them
+  // and checks no right of its own.
+  void AtribuiFiltros(std::vector<TValor> Valores) { FFiltros = std::move(Valores); }
+  // The rows read again with the same filters, on the master's row of the
+  // same key (the first when it is gone).
+  void AtualizaConsulta();
+  // The mark of the dataset's current row toggled; every row's set.
+  void MarcaDesmarca(TKvClientDataSet& DataSet);
+  void MarcaTodas(TKvClientDataSet& DataSet, bool Marca);
+
 private:
   void CriaBarra();
   void CriaBotoesDialogo();
@@ -129,6 +145,14 @@ private:
   // The fields read only on a change, while the toolbar (of mode Modo) changes a row.
   void TravaNaAlteracao(int Modo);
   void AbreRotinaImpressao();
+  // A query's grids, totals and buttons, built instead of the record's fields.
+  void CriaConsulta();
+  int CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo);
+  void CriaBotoesConsulta(int Topo, int& Direita);
+  void AbreConsulta();
+  void TeclaConsulta(uint16_t& Key, TShiftState Shift);
+  // The marks of the dataset shown by the grid; null when it has none.
+  const DefinicaoMarcas* MarcasDaGrade(const TKvDbGrid* Grade);
 
   const DefinicaoTela& FDefinicao;
   TClasse FClasse;
@@ -146,9 +170,14 @@ private:
   std::deque<TLinha> FLinhas;
   std::deque<TMemoria> FMemorias;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
+  std::vector<TValor> FFiltros;
+  std::vector<std::unique_ptr<TTotalConsulta>> FTotais;  // before the datasets go
 };
 
 // The open routine's work: the screen built, opened with the key and shown
 // modally; the key picked with the return button (0 none, and always for a
 // dialog or a list). A user without the access right gets no screen and 0.
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);
+// A query's open routine: the screen built, its master read with the filter
+// values (as DefinicaoConsulta::Filtros names them) and shown modally.
+void AbreTelaConsulta(const DefinicaoTela& Definicao, TComponent* Dono, std::vector<TValor> Filtros);
