@@ -29,6 +29,8 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaArvore.h"
+#include "forms/comum/TelaCores.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -144,6 +146,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       FPanelDados->SetAlign(alClient);
     }
     if (FGrid) FGrid->SetAlign(alClient);
+    if (!Definicao.Arvore.Nome.empty()) FArvore = std::make_unique<TArvoreTela>(*this, Definicao.Arvore);
     AlinhaControles();
     LigaEventos();
     FinalizaCarga();
@@ -347,6 +350,8 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
   }
+  if (C.Cores) FCores.push_back(std::make_unique<TCoresControle>(*Fonte.DataSet(), *Controle, C.Cores));
+  if (C.CorFoco != clDefault) AtribuiCorFoco(*Controle, C.CorFoco);
   if (!C.Dica.empty()) {
     Controle->SetHint(C.Dica);
     Controle->SetShowHint(true);
@@ -485,6 +490,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     const int Altura = PoeCampos(*Campos, D.Campos, Direita, &Item);
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
+    if (D.CoresGrid) PintaCelulasPorLinha(*Item.Grid, D.CoresGrid);
     int LarguraGrid = 24;
     for (const DefinicaoColuna& C : D.Colunas) {
       TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
@@ -545,6 +551,7 @@ void TTelaGenerica::CriaGrid() {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   FGrid = CriaEm<TKvDbGrid>(*this, *this, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
+  if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
   auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
     C->Title = Titulo;
@@ -685,6 +692,7 @@ bool TTelaGenerica::Abre(int Chave) {
   FDataSet.FetchParams();
   FBarra->AbreDataSet(4, Chave, true);
   FBarra->CarregaLayoutGrid();
+  if (FArvore) FArvore->Monta();
   return true;
 }
 

@@ -1,0 +1,117 @@
+// Colours by data on a screen built from a definition, over the positions'
+// module on a real database: a field's font colour read from its row when the
+// record moves and when a value is typed, a field's focus colour.
+#include <gtest/gtest.h>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// The available credit in red below zero, black otherwise.
+const DefinicaoTela LimiteCores{
+    .Classe = "TCadLimiteCores",
+    .Caption = "Limite",
+    .Rotina = "AbreCadLimiteCores",
+    .Modulo = "DMCadCargos",
+    .Provedor = "dspCargos",
+    .DataSet = "cdsCargos",
+    .Barra = {.Tabela = "CARGOS", .CampoChave = "Codigo"},
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 4},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .CorFoco = clInfoBk},
+               {.Campo = "SalarioBase",
+                .Caption = "Valor de Limite Disponivel",
+                .Tipo = TTipoCampo::Numero,
+                .Nome = "ENLimiteDisponivel",
+                .Picture = "9.999.999.999.999,99",
+                .Cores = [](const TClientDataSet& Linha) {
+                  return TCoresLinha{.CorFonte = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 255 : 0};
+                }}},
+};
+
+class CoresTela : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (398, 2, 'CadLimiteCores')",
+                    "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (1, 1, 'NEGATIVO', -0.01)",
+                    "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (2, 2, 'ZERADO', 0)"});
+  }
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CoresTela, FonteDoCampoPelaLinhaAoMoverEAoDigitar) {
+  TTelaGenerica Tela(nullptr, LimiteCores);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  auto* Limite = Driver::Procura<TKvDbEditNum>(Tela, "ENLimiteDisponivel");
+  ASSERT_NE(Limite, nullptr);
+  // The first move loads the key list under the wait window.
+  Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  const struct {
+    const char* Botao;
+    const char* Texto;
+    TColor Cor;
+  } Movimentos[] = {{"BtnPrimeiro", "-0,01", 255}, {"BtnPosterior", "0,00", 0}, {"BtnAnterior", "-0,01", 255}};
+  for (const auto& M : Movimentos) {
+    SCOPED_TRACE(M.Botao);
+    Driver::Clica(*Driver::Procura<TControl>(Tela, M.Botao));
+    EXPECT_EQ(Utf8::Apara(Limite->Text()), M.Texto);
+    EXPECT_EQ(Limite->Font()->Color(), M.Cor);
+  }
+
+  Driver::Clica(*Tela.Barra().BotaoAltera());
+  const struct {
+    const char* Digitado;
+    TColor Cor;
+  } Digitados[] = {{"0", 0}, {"-0,01", 255}, {"0,01", 0}, {"-1234,56", 255}, {"0", 0}};
+  for (const auto& D : Digitados) {
+    SCOPED_TRACE(D.Digitado);
+    Tela.FocusControl(Limite);
+    Limite->SelectAll();
+    Driver::Digita(D.Digitado);
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_NE(Tela.ActiveControl(), Limite);
+    EXPECT_EQ(Limite->Font()->Color(), D.Cor);
+  }
+  Roteiro.Responde("Sim");
+  Driver::Clica(*Tela.Barra().BotaoCancela());
+  EXPECT_EQ(Utf8::Apara(Limite->Text()), "-0,01");
+  EXPECT_EQ(Limite->Font()->Color(), 255);
+}
+
+TEST_F(CoresTela, CorDoFocoPorCampo) {
+  TTelaGenerica Tela(nullptr, LimiteCores);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  Driver::Clica(*Tela.Barra().BotaoAltera());
+  TWinControl* Descricao = Tela.ControleDoCampo("Descricao");
+  TWinControl* Limite = Tela.ControleDoCampo("SalarioBase");
+  // Only the description has a focus colour; the other keeps its own.
+  const struct {
+    TWinControl* Focado;
+    TColor Descricao;
+  } Casos[] = {{Limite, clWindow}, {Descricao, clInfoBk}, {Limite, clWindow}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Focado->Name());
+    Driver::Clica(*C.Focado);
+    ASSERT_EQ(Tela.ActiveControl(), C.Focado);
+    EXPECT_EQ(Descricao->Color(), C.Descricao);
+    EXPECT_EQ(Limite->Color(), clWindow);
+  }
+  Roteiro.Responde("Sim");
+  Driver::Clica(*Tela.Barra().BotaoCancela());
+}
+
+}  // namespace
