@@ -1,11 +1,14 @@
-// Colours by data on a screen built from a definition, over the positions'
-// module on a real database: a field's font colour read from its row when the
-// record moves and when a value is typed, a field's focus colour.
+// Colours by data on a screen built from a definition, on a real database:
+// a field's font colour read from its row when the record moves and when a
+// value is typed, a field's focus colour (over the positions' module), an
+// item grid's rows coloured by row, the selected one in a colour of its own
+// (over the report layouts' areas).
 #include <gtest/gtest.h>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -13,12 +16,14 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelaItensTeste.h"
 
 namespace {
 
 using Driver = TDriverSemJanela;
 
-// The available credit in red below zero, black otherwise.
+// The available credit in red below zero, black otherwise; the code's
+// background a banner's light red then, else the button face.
 const DefinicaoTela LimiteCores{
     .Classe = "TCadLimiteCores",
     .Caption = "Limite",
@@ -27,7 +32,13 @@ const DefinicaoTela LimiteCores{
     .Provedor = "dspCargos",
     .DataSet = "cdsCargos",
     .Barra = {.Tabela = "CARGOS", .CampoChave = "Codigo"},
-    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 4},
+    .Campos = {{.Campo = "Codigo",
+                .Caption = "Código",
+                .Tipo = TTipoCampo::Numero,
+                .Digitos = 4,
+                .Cores = [](const TClientDataSet& Linha) {
+                  return TCoresLinha{.Cor = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 8421631 : clBtnFace};
+                }},
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .CorFoco = clInfoBk},
                {.Campo = "SalarioBase",
                 .Caption = "Valor de Limite Disponivel",
@@ -42,7 +53,7 @@ const DefinicaoTela LimiteCores{
 class CoresTela : public ::testing::Test {
 protected:
   void SetUp() override {
-    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (398, 2, 'CadLimiteCores')",
+    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (395, 2, 'CadLimiteCores')",
                     "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (1, 1, 'NEGATIVO', -0.01)",
                     "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (2, 2, 'ZERADO', 0)"});
   }
@@ -59,16 +70,22 @@ TEST_F(CoresTela, FonteDoCampoPelaLinhaAoMoverEAoDigitar) {
   ASSERT_NE(Limite, nullptr);
   // The first move loads the key list under the wait window.
   Janelas.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  TWinControl* Codigo = Tela.ControleDoCampo("Codigo");
+  const TColor FonteCodigo = Codigo->Font()->Color();
   const struct {
     const char* Botao;
     const char* Texto;
-    TColor Cor;
-  } Movimentos[] = {{"BtnPrimeiro", "-0,01", 255}, {"BtnPosterior", "0,00", 0}, {"BtnAnterior", "-0,01", 255}};
+    TColor Cor, FundoCodigo;
+  } Movimentos[] = {{"BtnPrimeiro", "-0,01", 255, 8421631},
+                    {"BtnPosterior", "0,00", 0, clBtnFace},
+                    {"BtnAnterior", "-0,01", 255, 8421631}};
   for (const auto& M : Movimentos) {
     SCOPED_TRACE(M.Botao);
     Driver::Clica(*Driver::Procura<TControl>(Tela, M.Botao));
     EXPECT_EQ(Utf8::Apara(Limite->Text()), M.Texto);
     EXPECT_EQ(Limite->Font()->Color(), M.Cor);
+    EXPECT_EQ(Codigo->Color(), M.FundoCodigo);
+    EXPECT_EQ(Codigo->Font()->Color(), FonteCodigo);  // clDefault: its own
   }
 
   Driver::Clica(*Tela.Barra().BotaoAltera());
@@ -112,6 +129,39 @@ TEST_F(CoresTela, CorDoFocoPorCampo) {
   }
   Roteiro.Responde("Sim");
   Driver::Clica(*Tela.Barra().BotaoCancela());
+}
+
+TEST(CoresTelaItens, GridDoDetalhePelaLinhaESelecionada) {
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  PreparaItens(Sessao, 3);
+  DefinicaoTela Definicao = TelaItensTeste();
+  Definicao.Detalhes[0].CoresGrid = [](const TClientDataSet& Linha, const std::string& Campo, bool Selecionada) {
+    if (Linha.FieldByName("ALTURALINHA").AsInteger() < 20) return TCoresLinha{};
+    return Campo == "AlturaLinha" ? TCoresLinha{.Cor = clYellow, .CorFonte = Selecionada ? clAqua : clRed}
+                                  : TCoresLinha{.CorFonte = Selecionada ? clAqua : clRed};
+  };
+  TTelaGenerica Tela(nullptr, Definicao);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  TKvDbGrid& Grid = *Tela.Detalhe("Areas")->Grid;
+  const TColor Fonte = Grid.Font()->Color();
+  // Heights 10, 20 and 30: the first row keeps the grid's colours.
+  for (const int Atual : {1, 2}) {
+    SCOPED_TRACE(Atual);
+    Driver::Clica(*Driver::Procura<TControl>(Tela, "BtnPosteriorAreas"));
+    Grid.Paint();
+    ASSERT_EQ(Grid.LinhaAtual(), Atual);
+    for (int Linha = 0; Linha < 3; ++Linha) {
+      SCOPED_TRACE(Linha);
+      const TColor Esperada = Linha == 0 ? Fonte : Linha == Atual ? clAqua : clRed;
+      for (int Coluna = 0; Coluna < 3; ++Coluna) EXPECT_EQ(Grid.FormatoCelula(Linha, Coluna).CorFonte, Esperada);
+      if (Linha == 0) continue;
+      EXPECT_EQ(Grid.FormatoCelula(Linha, 2).Fundo, clYellow);
+      // The selected row's background stays the grid's own.
+      EXPECT_EQ(Grid.FormatoCelula(Linha, 0).Fundo == clHighlight, Linha == Atual);
+    }
+  }
 }
 
 }  // namespace
