@@ -118,6 +118,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Arvore.Nome.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
