@@ -185,7 +185,7 @@ struct DefinicaoArvore {
   std::string CampoPai;    // FK_AreasEmpresa
   std::string CampoTexto;  // Descricao
   std::function<TColor(const TClientDataSet& Linha)> Cor;  // a node's text; none: the view's
-  int Largura = 220;
+  int Largura = 220;  // pixels
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
