@@ -17,7 +17,7 @@
 
 namespace {
 
-struct TNoLido {
+struct TLinhaDaArvore {
   int Chave;
   int Pai;
   std::string Texto;
@@ -25,7 +25,7 @@ struct TNoLido {
 };
 
 // Acao after what the event already does.
-void DepoisDe(TNotifyEvent& Evento, std::function<void()> Acao) {
+void DepoisDoEvento(TNotifyEvent& Evento, std::function<void()> Acao) {
   Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
     if (Anterior) Anterior(Sender);
     Acao();
@@ -42,12 +42,12 @@ TArvoreTela::TArvoreTela(TTelaGenerica& Tela, const DefinicaoArvore& Definicao)
   Tela.SetClientWidth(Tela.ClientWidth() + Definicao.Largura);
   FArvore->OnChange = [this](TComponent*, TTreeNode* No) { Seleciona(No); };
   TKvToolBar& Barra = Tela.Barra();
-  DepoisDe(Barra.OnAfterModoEdicao, [this] { FArvore->SetEnabled(false); });
-  DepoisDe(Barra.OnAfterModoConsulta, [this] { FArvore->SetEnabled(true); });
+  DepoisDoEvento(Barra.OnAfterModoEdicao, [this] { FArvore->SetEnabled(false); });
+  DepoisDoEvento(Barra.OnAfterModoConsulta, [this] { FArvore->SetEnabled(true); });
   for (TCustomButton* Botao : {Barra.BotaoGrava(), Barra.BotaoExclue()})
-    if (Botao) DepoisDe(Botao->OnAfterClick, [this] { Monta(); });
-  if (TCustomButton* Grid = Barra.BotaoGrid()) DepoisDe(Grid->OnAfterClick, [this] { Mostra(false); });
-  if (TCustomButton* Edit = Barra.BotaoEdit()) DepoisDe(Edit->OnAfterClick, [this] { Mostra(true); });
+    if (Botao) DepoisDoEvento(Botao->OnAfterClick, [this] { Monta(); });
+  if (TCustomButton* Grid = Barra.BotaoGrid()) DepoisDoEvento(Grid->OnAfterClick, [this] { Mostra(false); });
+  if (TCustomButton* Edit = Barra.BotaoEdit()) DepoisDoEvento(Edit->OnAfterClick, [this] { Mostra(true); });
 }
 
 void TArvoreTela::Monta() {
@@ -58,7 +58,7 @@ void TArvoreTela::Monta() {
   Nos.FetchParams();
   AtribuiParamsEscopo(Nos.Params, Tela.Escopo);
   Nos.AbrePorTipoSelect(3, 0, false);
-  std::vector<TNoLido> Lidos;
+  std::vector<TLinhaDaArvore> Lidos;
   std::set<int> Chaves;
   for (Nos.First(); !Nos.Eof(); Nos.Next()) {
     Lidos.push_back({Nos.FieldByName("PK").AsInteger(), Nos.FieldByName(FDefinicao.CampoPai).AsInteger(),
@@ -67,15 +67,15 @@ void TArvoreTela::Monta() {
     Chaves.insert(Lidos.back().Chave);
   }
   // A parent not read puts its children at the top.
-  std::multimap<int, const TNoLido*> PorPai;
-  for (const TNoLido& L : Lidos) PorPai.emplace(Chaves.count(L.Pai) ? L.Pai : 0, &L);
+  std::multimap<int, const TLinhaDaArvore*> PorPai;
+  for (const TLinhaDaArvore& L : Lidos) PorPai.emplace(Chaves.count(L.Pai) ? L.Pai : 0, &L);
 
   FMontando = true;
   FArvore->Items().Clear();
   std::function<void(TTreeNode*, int)> PoeFilhos = [&](TTreeNode* No, int Pai) {
     const auto [Inicio, Fim] = PorPai.equal_range(Pai);
     for (auto It = Inicio; It != Fim; ++It) {
-      const TNoLido& L = *It->second;
+      const TLinhaDaArvore& L = *It->second;
       if (L.Chave == 0) continue;
       TTreeNode* Filho = FArvore->Items().AddChildObject(No, L.Texto, L.Chave);
       if (L.Cor != clDefault) Filho->SetColor(L.Cor);

@@ -40,7 +40,7 @@ const DefinicaoTela CamposArvore{
 };
 
 // Each node as its level, its text and, in a colour of its own, that colour's name.
-std::vector<std::string> Nos(const TTreeView& Arvore) {
+std::vector<std::string> NosDaArvore(const TTreeView& Arvore) {
   std::vector<std::string> Linhas;
   for (TTreeNode* N = Arvore.Items().GetFirstNode(); N; N = N->GetNext())
     Linhas.push_back(std::to_string(N->Level()) + " " + N->Text() +
@@ -48,7 +48,7 @@ std::vector<std::string> Nos(const TTreeView& Arvore) {
   return Linhas;
 }
 
-TTreeNode* NoDe(const TTreeView& Arvore, const std::string& Texto) {
+TTreeNode* NoDoTexto(const TTreeView& Arvore, const std::string& Texto) {
   for (TTreeNode* N = Arvore.Items().GetFirstNode(); N; N = N->GetNext())
     if (N->Text() == Texto) return N;
   return nullptr;
@@ -85,7 +85,7 @@ TEST_F(ArvoreTela, NosPelaChaveDoPaiComSuasCores) {
   ASSERT_EQ(&Tela.Arvore()->Arvore(), Arvore);
   ASSERT_TRUE(Tela.Abre(12));
   Tela.Show();
-  EXPECT_EQ(Nos(*Arvore), (std::vector<std::string>{"0 Avulso", "0 Contato", "0 Endereço clBlue", "1 Bairro",
+  EXPECT_EQ(NosDaArvore(*Arvore), (std::vector<std::string>{"0 Avulso", "0 Contato", "0 Endereço clBlue", "1 Bairro",
                                                     "1 Número", "2 Complemento clBlue", "0 Zona clBlue"}));
   for (TTreeNode* N = Arvore->Items().GetFirstNode(); N; N = N->GetNext()) EXPECT_TRUE(N->Expanded() || !N->Count());
   ASSERT_NE(Arvore->Selected(), nullptr);
@@ -109,7 +109,7 @@ TEST_F(ArvoreTela, SelecionarNoMoveORegistro) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.No);
     Driver::Clica(Arvore);
-    Arvore.ClicaNo(NoDe(Arvore, C.No), false);
+    Arvore.ClicaNo(NoDoTexto(Arvore, C.No), false);
     EXPECT_EQ(Tela.DataSet().Pk(), C.Pk);
     EXPECT_EQ(Descricao->Text(), C.No);
   }
@@ -134,15 +134,15 @@ TEST_F(ArvoreTela, DesabilitadaNaEdicaoELidaDeNovoAoGravarEExcluir) {
   Driver::Clica(*Tela.Barra().BotaoGrava());
   EXPECT_EQ(Sessao.Valor("select DESCRICAO from CAMPOSMD where PK = 13"), "Telefone");
   EXPECT_TRUE(Arvore.Enabled());
-  EXPECT_EQ(Nos(Arvore), (std::vector<std::string>{"0 Avulso", "0 Endereço clBlue", "1 Bairro", "1 Número",
+  EXPECT_EQ(NosDaArvore(Arvore), (std::vector<std::string>{"0 Avulso", "0 Endereço clBlue", "1 Bairro", "1 Número",
                                                    "2 Complemento clBlue", "0 Telefone", "0 Zona clBlue"}));
   EXPECT_EQ(Arvore.Selected()->Text(), "Telefone");
 
-  Arvore.ClicaNo(NoDe(Arvore, "Avulso"), false);
+  Arvore.ClicaNo(NoDoTexto(Arvore, "Avulso"), false);
   Roteiro.Responde("Sim");
   Driver::Clica(*Tela.Barra().BotaoExclue());
   EXPECT_EQ(Sessao.Valor("select count(*) from CAMPOSMD where PK = 15"), "0");
-  EXPECT_EQ(NoDe(Arvore, "Avulso"), nullptr);
+  EXPECT_EQ(NoDoTexto(Arvore, "Avulso"), nullptr);
   EXPECT_EQ(Arvore.Items().Count(), 6);
 }
 
