@@ -15,29 +15,11 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "platform/ui/TreeView.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasCoresTeste.h"
 
 namespace {
 
 using Driver = TDriverSemJanela;
-
-const DefinicaoTela CamposArvore{
-    .Classe = "TCadCamposArvore",
-    .Caption = "Campos",
-    .Rotina = "AbreCadCamposArvore",
-    .Modulo = "DMCadCamposMD",
-    .Provedor = "dspCampos",
-    .DataSet = "cdsCampos",
-    .Barra = {.Tabela = "CAMPOSMD"},
-    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6},
-               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 60}},
-    .Arvore = {.Nome = "TVCampos",
-               .CampoPai = "FK_CamposMD",
-               .CampoTexto = "Descricao",
-               .Cor = [](const TClientDataSet& Linha) {
-                 return Linha.FieldByName("CRIA").AsString() == "S" ? clBlue : clDefault;
-               }},
-};
 
 // Each node as its level, its text and, in a colour of its own, that colour's name.
 std::vector<std::string> NosDaArvore(const TTreeView& Arvore) {
@@ -56,30 +38,14 @@ TTreeNode* NoDoTexto(const TTreeView& Arvore, const std::string& Texto) {
 
 class ArvoreTela : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (397, 2, 'CadCamposArvore')"});
-    const struct {
-      int Pk;
-      const char* Pai;
-      const char* Descricao;
-      const char* Cria;
-    } Linhas[] = {{10, "null", "Endereço", "S"}, {11, "10", "Número", "N"},  {12, "11", "Complemento", "S"},
-                  {13, "null", "Contato", "N"},  {14, "10", "Bairro", "N"},  {15, "null", "Avulso", "N"},
-                  {16, "null", "Zona", "S"}};
-    std::vector<std::string> Comandos;
-    for (const auto& L : Linhas)
-      Comandos.push_back("insert into CAMPOSMD (PK, FK_CAMPOSMD, CODIGO, DESCRICAO, CRIA) values (" +
-                         std::to_string(L.Pk) + ", " + L.Pai + ", " + std::to_string(L.Pk) + ", '" + L.Descricao +
-                         "', '" + L.Cria + "')");
-    Sessao.Executa(Comandos);
-  }
+  void SetUp() override { PreparaCamposTeste(Sessao); }
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
 
 TEST_F(ArvoreTela, NosPelaChaveDoPaiComSuasCores) {
-  TTelaGenerica Tela(nullptr, CamposArvore);
+  TTelaGenerica Tela(nullptr, CamposArvoreTeste);
   auto* Arvore = Driver::Procura<TTreeView>(Tela, "TVCampos");
   ASSERT_NE(Arvore, nullptr);
   ASSERT_EQ(&Tela.Arvore()->Arvore(), Arvore);
@@ -97,7 +63,7 @@ TEST_F(ArvoreTela, NosPelaChaveDoPaiComSuasCores) {
 }
 
 TEST_F(ArvoreTela, SelecionarNoMoveORegistro) {
-  TTelaGenerica Tela(nullptr, CamposArvore);
+  TTelaGenerica Tela(nullptr, CamposArvoreTeste);
   ASSERT_TRUE(Tela.Abre(12));
   Tela.Show();
   auto& Arvore = Tela.Arvore()->Arvore();
@@ -120,7 +86,7 @@ TEST_F(ArvoreTela, SelecionarNoMoveORegistro) {
 }
 
 TEST_F(ArvoreTela, DesabilitadaNaEdicaoELidaDeNovoAoGravarEExcluir) {
-  TTelaGenerica Tela(nullptr, CamposArvore);
+  TTelaGenerica Tela(nullptr, CamposArvoreTeste);
   ASSERT_TRUE(Tela.Abre(13));
   Tela.Show();
   auto& Arvore = Tela.Arvore()->Arvore();
@@ -147,7 +113,7 @@ TEST_F(ArvoreTela, DesabilitadaNaEdicaoELidaDeNovoAoGravarEExcluir) {
 }
 
 TEST_F(ArvoreTela, EscondidaNaVisaoGrid) {
-  TTelaGenerica Tela(nullptr, CamposArvore);
+  TTelaGenerica Tela(nullptr, CamposArvoreTeste);
   ASSERT_TRUE(Tela.Abre(10));
   Tela.Show();
   auto& Arvore = Tela.Arvore()->Arvore();

@@ -15,55 +15,23 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/SessaoTelas.h"
 #include "tests/forms/TelaItensTeste.h"
+#include "tests/forms/TelasCoresTeste.h"
 
 namespace {
 
 using Driver = TDriverSemJanela;
 
-// The available credit in red below zero, black otherwise; the code's
-// background a banner's light red then, else the button face.
-const DefinicaoTela LimiteCores{
-    .Classe = "TCadLimiteCores",
-    .Caption = "Limite",
-    .Rotina = "AbreCadLimiteCores",
-    .Modulo = "DMCadCargos",
-    .Provedor = "dspCargos",
-    .DataSet = "cdsCargos",
-    .Barra = {.Tabela = "CARGOS", .CampoChave = "Codigo"},
-    .Campos = {{.Campo = "Codigo",
-                .Caption = "Código",
-                .Tipo = TTipoCampo::Numero,
-                .Digitos = 4,
-                .Cores = [](const TClientDataSet& Linha) {
-                  return TCoresLinha{.Cor = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 8421631 : clBtnFace};
-                }},
-               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .CorFoco = clInfoBk},
-               {.Campo = "SalarioBase",
-                .Caption = "Valor de Limite Disponivel",
-                .Tipo = TTipoCampo::Numero,
-                .Nome = "ENLimiteDisponivel",
-                .Picture = "9.999.999.999.999,99",
-                .Cores = [](const TClientDataSet& Linha) {
-                  return TCoresLinha{.CorFonte = Linha.FieldByName("SALARIOBASE").AsCurrency() < 0 ? 255 : 0};
-                }}},
-};
-
 class CoresTela : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (395, 2, 'CadLimiteCores')",
-                    "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (1, 1, 'NEGATIVO', -0.01)",
-                    "insert into CARGOS (PK, CODIGO, DESCRICAO, SALARIOBASE) values (2, 2, 'ZERADO', 0)"});
-  }
+  void SetUp() override { PreparaLimitesTeste(Sessao); }
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
 };
 
 TEST_F(CoresTela, FonteDoCampoPelaLinhaAoMoverEAoDigitar) {
-  TTelaGenerica Tela(nullptr, LimiteCores);
+  TTelaGenerica Tela(nullptr, LimiteCoresTeste);
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
   auto* Limite = Driver::Procura<TKvDbEditNum>(Tela, "ENLimiteDisponivel");
@@ -109,7 +77,7 @@ TEST_F(CoresTela, FonteDoCampoPelaLinhaAoMoverEAoDigitar) {
 }
 
 TEST_F(CoresTela, CorDoFocoPorCampo) {
-  TTelaGenerica Tela(nullptr, LimiteCores);
+  TTelaGenerica Tela(nullptr, LimiteCoresTeste);
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
   Driver::Clica(*Tela.Barra().BotaoAltera());

@@ -1,16 +1,19 @@
 // Colours by data drawn offscreen by the Qt renderer and checked by pixel on
 // its PNG pictures, kept beside the test program: a grid whose rows take their
 // text colour from the row, one colour for a plain row and another for the
-// selected one; a tree of the records whose nodes take theirs.
+// selected one; the available credit red below zero and black at zero, with a
+// banner's background; a tree of the records whose nodes take their colours.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -19,7 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/comum/RenderizadorQtTeste.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasCoresTeste.h"
 
 namespace {
 
@@ -144,30 +147,52 @@ TEST(TelaCoresQt, LinhasDoGridNasCoresDoTipoDeEvento) {
   Tela.Close();
 }
 
+TEST(TelaCoresQt, LimiteDisponivelVermelhoAbaixoDeZero) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TRenderizadorQtTeste Renderizador;
+  TSessaoTelas Sessao;
+  PreparaLimitesTeste(Sessao);
+  TTelaGenerica Tela(nullptr, LimiteCoresTeste);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  Tela.Barra().CarregaListaPesquisa();  // what the reload button does under its wait window
+  const TControl& Limite = *Tela.ControleDoCampo("SalarioBase");
+  const TControl& Codigo = *Tela.ControleDoCampo("Codigo");
+  const struct {
+    const char* Botao;
+    TColor Texto, Outra, FundoCodigo;
+  } Casos[] = {{"BtnPrimeiro", 255, 0, 8421631}, {"BtnPosterior", 0, 255, clBtnFace}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Botao);
+    dynamic_cast<TControl*>(Tela.FindComponent(C.Botao))->Click();
+    const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaCoresLimite" + std::string(C.Botao + 3) + ".png";
+    std::filesystem::remove(Arquivo);
+    ASSERT_TRUE(Renderizador.GravaImagem(Tela, Arquivo));
+    const QImage Imagem(QString::fromStdString(Arquivo));
+    ASSERT_FALSE(Imagem.isNull());
+    QWidget* W = JanelaVisivel("Limite - Consulta");
+    ASSERT_NE(W, nullptr);
+    // The edits by the texts they show.
+    std::map<QString, QRect> Edits;
+    for (QLineEdit* E : W->findChildren<QLineEdit*>()) Edits[E->text()] = QRect(E->mapTo(W, QPoint(0, 0)), E->size());
+    const QString TextoLimite = QString::fromStdString(dynamic_cast<const TCustomEdit&>(Limite).Text());
+    const QString TextoCodigo = QString::fromStdString(dynamic_cast<const TCustomEdit&>(Codigo).Text());
+    ASSERT_TRUE(Edits.count(TextoLimite) && Edits.count(TextoCodigo));
+    const QRect AreaLimite = Edits[TextoLimite], AreaCodigo = Edits[TextoCodigo];
+    EXPECT_GT(PixelsDoTexto(Imagem, AreaLimite, C.Texto, Limite.Color()), 0) << ColorToString(C.Texto);
+    EXPECT_EQ(PixelsDoTexto(Imagem, AreaLimite, C.Outra, Limite.Color()), 0) << ColorToString(C.Outra);
+    // The banner's background fills most of the code's edit.
+    EXPECT_GT(PixelsDaCor(Imagem, AreaCodigo, C.FundoCodigo), AreaCodigo.width() * AreaCodigo.height() / 2);
+  }
+  Tela.Close();
+}
+
 TEST(TelaCoresQt, NosDaArvoreNasSuasCores) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
-  Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (396, 2, 'CadCamposCores')",
-                  "insert into CAMPOSMD (PK, CODIGO, DESCRICAO, CRIA) values (10, 10, 'Endereço', 'S')",
-                  "insert into CAMPOSMD (PK, FK_CAMPOSMD, CODIGO, DESCRICAO, CRIA) values (11, 10, 11, 'Número', 'N')",
-                  "insert into CAMPOSMD (PK, FK_CAMPOSMD, CODIGO, DESCRICAO, CRIA) values (12, 11, 12, 'Complemento', 'S')",
-                  "insert into CAMPOSMD (PK, CODIGO, DESCRICAO, CRIA) values (13, 13, 'Contato', 'N')"});
-  const DefinicaoTela Campos{
-      .Classe = "TCadCamposCores",
-      .Caption = "Campos",
-      .Rotina = "AbreCadCamposCores",
-      .Modulo = "DMCadCamposMD",
-      .Provedor = "dspCampos",
-      .DataSet = "cdsCampos",
-      .Barra = {.Tabela = "CAMPOSMD"},
-      .Campos = {{.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 60}},
-      .Arvore = {.Nome = "TVCampos",
-                 .CampoPai = "FK_CamposMD",
-                 .CampoTexto = "Descricao",
-                 .Cor = [](const TClientDataSet& L) { return L.FieldByName("CRIA").AsString() == "S" ? clBlue : clDefault; }},
-  };
-  TTelaGenerica Tela(nullptr, Campos);
+  PreparaCamposTeste(Sessao);
+  TTelaGenerica Tela(nullptr, CamposArvoreTeste);
   ASSERT_TRUE(Tela.Abre(13));
   Tela.Show();
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaCoresArvore.png";
@@ -183,7 +208,8 @@ TEST(TelaCoresQt, NosDaArvoreNasSuasCores) {
   const struct {
     const char* Texto;
     bool Azul;
-  } Nos[] = {{"Contato", false}, {"Endereço", true}, {"Número", false}, {"Complemento", true}};
+  } Nos[] = {{"Avulso", false}, {"Contato", false}, {"Endereço", true}, {"Bairro", false},
+             {"Número", false}, {"Complemento", true}, {"Zona", true}};
   for (const auto& N : Nos) {
     SCOPED_TRACE(N.Texto);
     const auto Itens = Arvore->findItems(QString::fromUtf8(N.Texto), Qt::MatchExactly | Qt::MatchRecursive);
