@@ -1,8 +1,7 @@
 // Colours by data on a screen built from a definition, on a real database:
-// a field's font colour read from its row when the record moves and when a
-// value is typed, a field's focus colour (over the positions' module), an
-// item grid's rows coloured by row, the selected one in a colour of its own
-// (over the report layouts' areas).
+// a field's font and background colours read from its row when the record
+// moves and when a value is typed, a field's focus colour, an item grid's
+// rows coloured by row, the selected one in a colour of its own.
 #include <gtest/gtest.h>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
