@@ -159,6 +159,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
 }
 
 TTelaGenerica::~TTelaGenerica() {
+  FCores.clear();  // they paint the controls
   // The controls go before the dataset and its data source.
   while (!Components().empty()) delete Components().back();
 }
