@@ -9,7 +9,9 @@
 
 #include "forms/comum/CamposCalculados.h"
 #include "forms/comum/DefinicaoConsulta.h"
+#include "platform/ui/Cores.h"
 
+class TClientDataSet;
 class TComponent;
 class TTelaGenerica;
 
@@ -32,6 +34,18 @@ enum class TTipoCampo {
 
 // A condition read when the screen is built (a company setting, a right).
 using TCondicaoTela = std::function<bool()>;
+
+// Colours read from a row; clDefault keeps the control's own.
+struct TCoresLinha {
+  TColor Cor = clDefault;       // the background
+  TColor CorFonte = clDefault;  // the text
+};
+// A control's colours by its dataset's current row.
+using TCoresDoRegistro = std::function<TCoresLinha(const TClientDataSet& Linha)>;
+// A grid cell's colours by its row (the dataset on it), its column's field
+// and whether the row is the selected one.
+using TCoresDaCelula =
+    std::function<TCoresLinha(const TClientDataSet& Linha, const std::string& Campo, bool Selecionada)>;
 
 struct DefinicaoCampo {
   std::string Campo;    // the data field
@@ -64,6 +78,9 @@ struct DefinicaoCampo {
   std::string Linha;
   // None: always. A field left out has no control and takes no place in the rows.
   TCondicaoTela Visivel;
+  // Read again whenever its row is read or changes; none: the control's own colours.
+  TCoresDoRegistro Cores;
+  TColor CorFoco = clDefault;  // the background while it has the focus; clDefault: none
 };
 
 struct DefinicaoGrupo {
@@ -122,6 +139,7 @@ struct DefinicaoDetalhe {
   std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's
   std::vector<DefinicaoCalculado> Calculados;
   std::vector<DefinicaoAgregado> Agregados;
+  TCoresDaCelula CoresGrid;  // none: the grid's own colours
 };
 
 // A detail of at most one row per master row (a record's complement): its
@@ -158,6 +176,21 @@ struct DefinicaoBarra {
   // "FIELD|Caption;..." offered by the search form of the search button
   // (BtnPesquisa, made when there are any).
   std::string CamposPesquisa;
+};
+
+// A tree of the records beside the record panel, read from every row of a
+// provider of the screen's module: a node per row under the node of the row
+// its parent key names (none, 0 or a key not read: at the top), children in
+// the order of their texts, fully expanded. Selecting a node moves the
+// record to its key; the tree is disabled while a record is edited, hidden
+// in the grid view and read again after each save and deletion.
+struct DefinicaoArvore {
+  std::string Nome;        // TVAreasEmpresa; empty: no tree
+  std::string Provedor;    // empty: the master's
+  std::string CampoPai;    // FK_AreasEmpresa
+  std::string CampoTexto;  // Descricao
+  std::function<TColor(const TClientDataSet& Linha)> Cor;  // a node's text; none: the view's
+  int Largura = 220;  // pixels
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
@@ -228,4 +261,6 @@ struct DefinicaoTela {
   std::vector<DefinicaoAgregado> Agregados;    // the master's
   std::vector<DefinicaoMemoria> Memorias;
   DefinicaoConsulta Consulta;  // a query's
+  TCoresDaCelula CoresGrid;  // the grid view's; none: the grid's own colours
+  DefinicaoArvore Arvore;    // a registration's
 };

@@ -30,6 +30,8 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaConsulta.h"
+#include "forms/comum/TelaArvore.h"
+#include "forms/comum/TelaCores.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -117,6 +119,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   assert(Definicao.Tipo == TTipoTela::Cadastro || Consulta() || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Arvore.Nome.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   CriaCamposCalculados(FDataSet, Definicao.Calculados, Definicao.Agregados);
   for (const DefinicaoMemoria& M : Definicao.Memorias) PreparaMemoria(FMemorias.emplace_back(M).DataSet, M);
@@ -152,6 +155,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     }
     if (FGrid) FGrid->SetAlign(alClient);
     if (FGrid) CriaRodapeGrid(*this, *FGrid, Definicao.Colunas, "Rod" + FGrid->Name().substr(3));
+    if (!Definicao.Arvore.Nome.empty()) FArvore = std::make_unique<TArvoreTela>(*this, Definicao.Arvore);
     AlinhaControles();
     LigaEventos();
     FinalizaCarga();
@@ -163,6 +167,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
 }
 
 TTelaGenerica::~TTelaGenerica() {
+  FCores.clear();  // they paint the controls
   // The controls go before the dataset and its data source.
   while (!Components().empty()) delete Components().back();
 }
@@ -355,6 +360,8 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
   }
+  if (C.Cores) FCores.push_back(std::make_unique<TCoresControle>(*Fonte.DataSet(), *Controle, C.Cores));
+  if (C.CorFoco != clDefault) AtribuiCorFoco(*Controle, C.CorFoco);
   if (!C.Dica.empty()) {
     Controle->SetHint(C.Dica);
     Controle->SetShowHint(true);
@@ -494,6 +501,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     const int Altura = PoeCampos(*Campos, D.Campos, Direita, &Item);
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
+    if (D.CoresGrid) PintaCelulasPorLinha(*Item.Grid, D.CoresGrid);
     int LarguraGrid = 24;
     for (const DefinicaoColuna& C : D.Colunas) {
       TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
@@ -555,6 +563,7 @@ void TTelaGenerica::CriaGrid() {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   FGrid = CriaEm<TKvDbGrid>(*this, *this, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
+  if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
   auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
     C->Title = Titulo;
@@ -699,6 +708,7 @@ bool TTelaGenerica::Abre(int Chave) {
   FDataSet.FetchParams();
   FBarra->AbreDataSet(4, Chave, true);
   FBarra->CarregaLayoutGrid();
+  if (FArvore) FArvore->Monta();
   return true;
 }
 

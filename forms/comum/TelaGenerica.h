@@ -16,6 +16,8 @@
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
+class TArvoreTela;
+class TCoresControle;
 class TKvDbGrid;
 class TKvGroupBoxDetalhe;
 class TKvToolBar;
@@ -51,6 +53,8 @@ public:
   TDataSource& FonteDados() { return FFonte; }
   // The control bound to the data field; null when none.
   TWinControl* ControleDoCampo(const std::string& Campo) const;
+  // The tree of the records (Definicao().Arvore); null when none.
+  TArvoreTela* Arvore() const { return FArvore.get(); }
 
   // The items of a detail as built: its dataset (linked to the master's
   // dataset field whenever the master opens), toolbar, grid and fields.
@@ -172,6 +176,8 @@ private:
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
   std::vector<TValor> FFiltros;
   std::vector<std::unique_ptr<TTotalConsulta>> FTotais;  // before the datasets go
+  std::vector<std::unique_ptr<TCoresControle>> FCores;    // the fields' colours by row, likewise
+  std::unique_ptr<TArvoreTela> FArvore;
 };
 
 // The open routine's work: the screen built, opened with the key and shown
