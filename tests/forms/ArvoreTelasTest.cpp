@@ -51,7 +51,8 @@ void EscreveComponente(std::ostream& Saida, TComponent& C, int Nivel) {
     Saida << " em " << Controle->Parent()->Name();
   for (const char* Nome : PropriedadesArvore) {
     const TCaminhoPropriedade P = ProcuraCaminhoPropriedade(C, Nome);
-    if (P.Propriedade && P.Propriedade->Le) Saida << " " << Nome << "=" << TextoValorArvore(P.Propriedade->Le(*P.Objeto));
+    if (P.Propriedade && P.Propriedade->Le)
+      Saida << " " << Nome << "=" << TextoValorArvore(P.Propriedade->Le(*P.Objeto));
   }
   if (auto* Grupo = dynamic_cast<TKvCustomRadioGroup1*>(&C)) Saida << " Items=" << ListaArvore(Grupo->Items());
   if (auto* Grupo = dynamic_cast<TKvCustomDbRadioGroup*>(&C)) Saida << " Values=" << ListaArvore(Grupo->Values());
