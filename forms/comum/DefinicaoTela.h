@@ -3,9 +3,15 @@
 // dataset, the record toolbar's settings, the company scope, the fields laid
 // out in rows, pages and group boxes, the items' datasets, extra buttons and the
 // hooks of its behaviour. One generic screen (TelaGenerica.h) builds it.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "platform/data/Valor.h"
 
 class TComponent;
 class TTelaGenerica;
@@ -29,6 +35,20 @@ enum class TTipoCampo {
 
 // A condition read when the screen is built (a company setting, a right).
 using TCondicaoTela = std::function<bool()>;
+
+// A condition read each time it is asked (a setting that may change while
+// the screen is open), or a constant.
+class TCondicaoLida {
+public:
+  TCondicaoLida(bool Valor = false) : FLe([Valor] { return Valor; }) {}
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  TCondicaoLida(F Le) : FLe(std::move(Le)) {}
+  bool operator()() const { return FLe(); }
+
+private:
+  std::function<bool()> FLe;
+};
 
 struct DefinicaoCampo {
   std::string Campo;    // the data field
@@ -71,6 +91,15 @@ struct DefinicaoGrupo {
   TCondicaoTela Visivel;  // none: always
 };
 
+// A column's sum shown under a grid: the label Lb<Nome> with the caption,
+// the value in the read-only edit ED<Nome> beside it.
+struct DefinicaoTotal {
+  std::string Nome;  // TotalLancado
+  std::string Caption;
+  std::string Campo;
+  int Decimais = 2;
+};
+
 // A button of the form beside the toolbar, or in a row on a page.
 struct DefinicaoBotao {
   std::string Nome;
@@ -111,7 +140,15 @@ struct DefinicaoDetalhe {
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
   std::string CampoChave;     // the field whose repetition is refused
-  bool AceitaRepetidos = false;
+  // Whether an item whose CampoChave another item has is accepted, read as
+  // its editing starts and as it is saved; refused: "Código repetido !!!".
+  TCondicaoLida AceitaRepetidos = false;
+  // When this also holds as an accepted repeated item is saved, it is merged
+  // into the item it repeats: the entry is cancelled (a changed item also
+  // deleted), that item edited, and AgrupaRepetido handed the entry's values
+  // by field (upper case) to add to it.
+  TCondicaoLida AgrupaRepetidos = false;
+  std::function<void(TTelaGenerica& Tela, const std::map<std::string, TValor>& Entrada)> AgrupaRepetido;
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
@@ -162,11 +199,14 @@ struct DefinicaoBarra {
 // keyed); an item's save, cancel and delete buttons also OnAfterClick (the
 // save's: the item saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
 // AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
-// form (by its class name): OnShow.
+// form (by its class name): OnShow; the form (anywhere on it) and controls:
+// OnKeyDown of the key Tecla with exactly the Shift state (TelaTeclas.h).
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;
   std::function<void(TTelaGenerica& Tela)> Executa;
+  uint16_t Tecla = 0;
+  uint8_t Shift = 0;  // ssShift, ssAlt, ssCtrl
 };
 
 // What the screen is. A registration runs on its record toolbar and opens in
@@ -214,4 +254,7 @@ struct DefinicaoTela {
   std::vector<DefinicaoEvento> Eventos;
   TFabricaTela Fabrica;
   TAberturaTela Abertura;
+  // A dialog over its caller's rows (TelaDadosChamador.h): the column
+  // summed under its grid.
+  DefinicaoTotal Total;
 };

@@ -29,6 +29,8 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaRepetidos.h"
+#include "forms/comum/TelaTeclas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -507,7 +509,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Barra->SetDataSet(&Item.DataSet);
     Item.Barra->SetGenerator(D.Generator);
     Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
-    Item.Barra->SetAceitaRepetidos(D.AceitaRepetidos);
+    LigaRepetidos(*this, Item);
     TDetalhe* Mestre = D.Mestre.empty() ? nullptr : Detalhe(D.Mestre);
     if (!D.Mestre.empty() && !Mestre)
       throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
@@ -587,6 +589,7 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       Fn(*this);
     };
   };
+  if (E.Evento == "OnKeyDown") return LigaTecla(*this, E);
   // The form's own: after the toolbar has shown its data in browse mode.
   if (E.Componente == FDefinicao.Classe && E.Evento == "OnShow") return Encadeia(OnShow);
   if (TKvClientDataSet* D = DataSetPorNome(E.Componente)) {
