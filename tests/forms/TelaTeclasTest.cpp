@@ -97,13 +97,19 @@ protected:
   static TKvDbEditNum& Altura(TTelaGenerica& Tela) {
     return *Driver::Procura<TKvDbEditNum>(Tela, "DBEDAlturaLinhaAreas");
   }
-  // A new area of that kind and height typed in the layout being changed:
-  // the kind in its lookup, F11, the height.
-  static void DigitaArea(TTelaGenerica& Tela, const std::string& Tipo_, const std::string& Altura_) {
-    Clica(Tela, "BtnInclueAreas");
+  // An area of that kind and height typed in the layout being changed, a
+  // new one or the last one changed: the kind in its lookup, F11, the height.
+  static void DigitaArea(TTelaGenerica& Tela, bool Altera, const std::string& Tipo_, const std::string& Altura_) {
+    if (Altera) {
+      Driver::Clica(*Tela.Detalhe("Areas")->Grid);
+      Driver::Pressiona(Teclas::VK_END);
+    }
+    Clica(Tela, Altera ? "BtnAlteraAreas" : "BtnInclueAreas");
     Driver::Clica(*Tipo(Tela).Edit());
+    Tipo(Tela).Edit()->SelectAll();
     Driver::Digita(Tipo_);
     Driver::Pressiona(TeclaF11);
+    Altura(Tela).SelectAll();
     Driver::Digita(Altura_);
   }
   // The areas as (CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA) in order.
@@ -193,31 +199,37 @@ TEST_F(TelaTeclas, DicaDoF11ConformeAConfiguracao) {
 }
 
 TEST_F(TelaTeclas, TipoRepetidoRecusadoAceitoOuAgrupado) {
+  const TLinhas Antes{{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "30"}};
   const struct {
     const char *Lancar, *Agrupa;
+    bool Altera;  // the area 3 changed to kind 2 rather than a new area of kind 2
     std::vector<std::string> Mensagens;
-    int Modo;  // the areas' toolbar after the save: 1 the entry refused or the next one, 2 the merged area
+    int Modo;      // the areas' toolbar after the save
+    bool Agrupou;  // the area 2 edited with the height added
     TLinhas Depois;
   } Casos[] = {
-      {"N", "N", {"Código repetido !!!"}, 1, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "30"}}},
-      {"N", "S", {"Código repetido !!!"}, 1, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "30"}}},
-      {"S", "N", {}, 1, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "30"}, {"4", "2", "5"}}},
-      {"S", "S", {}, 2, {{"1", "1", "10"}, {"2", "2", "25"}, {"3", "3", "30"}}},
+      {"N", "N", false, {"Código repetido !!!"}, 1, false, Antes},
+      {"N", "S", false, {"Código repetido !!!"}, 1, false, Antes},
+      {"S", "N", false, {}, 1, false, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "30"}, {"4", "2", "5"}}},
+      {"S", "S", false, {}, 2, true, {{"1", "1", "10"}, {"2", "2", "25"}, {"3", "3", "30"}}},
+      {"N", "S", true, {"Código repetido !!!"}, 2, false, Antes},
+      {"S", "N", true, {}, 0, false, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "2", "5"}}},
+      {"S", "S", true, {}, 2, true, {{"1", "1", "10"}, {"2", "2", "25"}}},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(std::string(C.Lancar) + C.Agrupa);
+    SCOPED_TRACE(std::string(C.Lancar) + C.Agrupa + (C.Altera ? " alterando" : " incluindo"));
     Configura(C.Lancar, C.Agrupa);
     auto Tela = Mostra();
     Clica(*Tela, "BtnAltera");
-    DigitaArea(*Tela, "2", "5");
-    const size_t Antes = Roteiro.Textos().size();
+    DigitaArea(*Tela, C.Altera, "2", "5");
+    const size_t Vistas = Roteiro.Textos().size();
     Clica(*Tela, "BtnGravaAreas");
     const std::vector<std::string> Textos = Roteiro.Textos();
-    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()), C.Mensagens);
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Vistas), Textos.end()), C.Mensagens);
     TKvToolBarDetalhe& Barra = *Tela->Detalhe("Areas")->Barra;
     EXPECT_EQ(Barra.Modo(), C.Modo);
     // The merged area is the one edited, and saved with its own button.
-    if (C.Modo == 2) {
+    if (C.Agrupou) {
       EXPECT_EQ(Tela->DataSetPorNome("cdsAreas")->FieldByName("CODIGO").AsInteger(), 2);
       Clica(*Tela, "BtnGravaAreas");
     }
@@ -227,7 +239,7 @@ TEST_F(TelaTeclas, TipoRepetidoRecusadoAceitoOuAgrupado) {
     EXPECT_EQ(Sessao.Linhas("select CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA from AREASRELATORIO"
                             " where FK_LAYOUTSCUSTOMIZADOS = 1 order by CODIGO"),
               C.Depois);
-    Sessao.Executa({"delete from AREASRELATORIO where CODIGO > 3", "update AREASRELATORIO set ALTURALINHA = 20 where CODIGO = 2"});
+    PreparaItens(Sessao, 3);
   }
 }
 
