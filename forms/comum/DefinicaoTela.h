@@ -210,7 +210,8 @@ struct DefinicaoEvento {
 };
 
 // What the screen is. A registration runs on its record toolbar and opens in
-// "Consulta". A dialog has no toolbar and no grid: it opens in edit over the
+// "Consulta". A dialog has no toolbar, and a grid only of its
+// caller's rows (TelaDadosChamador.h): it opens in edit over the
 // single row of its company scope, appended with the generator's key
 // (Barra.Generator) when missing; "&Confirma" (BtnConfirma) saves the row in
 // one server transaction and closes, "C&ancela" (BtnCancela, also Esc)

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int AlturaGridDados = 160;
 constexpr int LarguraCaractereDados = 7;
+constexpr int AlturaTotalDados = 21;
 
 // The column's sum over the rows, written each time a posted row, the rows
 // or their state change.
@@ -49,44 +50,18 @@ private:
 
 int LarguraDados(int Caracteres) { return Caracteres * LarguraCaractereDados + 8; }
 
-// The bottom of the lowest control inside.
-int FundoDosControles(const TWinControl& Container) {
-  int Fundo = 0;
-  for (const TControl* C : Container.Controls()) Fundo = std::max(Fundo, C->Top() + C->Height());
-  return Fundo;
-}
-
-TKvDbGrid& CriaGridDados(TTelaGenerica& Tela, int Topo) {
-  const DefinicaoTela& D = Tela.Definicao();
-  std::string Nome = D.DataSet;
-  if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
-  auto* Grid = CriaEm<TKvDbGrid>(Tela, Tela.PanelDados(), "Grd" + Nome);
-  Grid->SetDataSource(&Tela.FonteDados());
-  int Largura = 24;
-  for (const DefinicaoColuna& C : D.Colunas) {
-    TColumn* Coluna = Grid->AdicionaColuna(C.Campo);
-    Coluna->Title = C.Titulo;
-    Coluna->Width = LarguraDados(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
-    Largura += Coluna->Width;
-  }
-  Grid->SetBounds(8, Topo, Largura, AlturaGridDados);
-  return *Grid;
-}
-
 // Lb<Nome> and ED<Nome> under the grid, at its right edge.
-TEdit* CriaTotal(TTelaGenerica& Tela, const TKvDbGrid& Grid) {
+void CriaTotal(TTelaGenerica& Tela, const TKvDbGrid& Grid) {
   const DefinicaoTotal& T = Tela.Definicao().Total;
-  if (T.Campo.empty()) return nullptr;
   const int Topo = Grid.Top() + Grid.Height() + 4;
   auto* Valor = CriaEm<TEdit>(Tela, Tela.PanelDados(), "ED" + T.Nome);
   Valor->SetReadOnly(true);
   Valor->SetTabStop(false);
-  Valor->SetBounds(Grid.Left() + Grid.Width() - LarguraDados(12), Topo, LarguraDados(12), 21);
+  Valor->SetBounds(Grid.Left() + Grid.Width() - LarguraDados(12), Topo, LarguraDados(12), AlturaTotalDados);
   auto* Rotulo = CriaEm<TLabel>(Tela, Tela.PanelDados(), "Lb" + T.Nome);
   Rotulo->SetCaption(T.Caption);
   const int LarguraRotulo = LarguraDados(static_cast<int>(Utf8::Tamanho(T.Caption)));
   Rotulo->SetBounds(Valor->Left() - LarguraRotulo - 4, Topo + 3, LarguraRotulo, 13);
-  return Valor;
 }
 
 void SoConsulta(TTelaGenerica& Tela) {
@@ -103,18 +78,36 @@ void SoConsulta(TTelaGenerica& Tela) {
 
 }  // namespace
 
+int CriaGridDialogo(TTelaGenerica& Tela, int Topo, int& Direita) {
+  const DefinicaoTela& D = Tela.Definicao();
+  if (D.Colunas.empty()) return Topo;
+  std::string Nome = D.DataSet;
+  if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
+  auto* Grid = CriaEm<TKvDbGrid>(Tela, Tela.PanelDados(), "Grd" + Nome);
+  Grid->SetDataSource(&Tela.FonteDados());
+  int Largura = 24;
+  for (const DefinicaoColuna& C : D.Colunas) {
+    TColumn* Coluna = Grid->AdicionaColuna(C.Campo);
+    Coluna->Title = C.Titulo;
+    Coluna->Width = LarguraDados(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+    Largura += Coluna->Width;
+  }
+  Grid->SetBounds(8, Topo + 4, Largura, AlturaGridDados);
+  Direita = std::max(Direita, Grid->Left() + Grid->Width());
+  if (D.Total.Campo.empty()) return Grid->Top() + Grid->Height() + 4;
+  CriaTotal(Tela, *Grid);
+  return Grid->Top() + Grid->Height() + 4 + AlturaTotalDados + 4;
+}
+
 bool AbreDialogoDados(const DefinicaoTela& Definicao, TComponent* Dono, TKvClientDataSet& Dados,
                       bool SomenteConsulta) {
   std::unique_ptr<TTelaGenerica> Tela(Definicao.Fabrica ? Definicao.Fabrica(Dono)
                                                         : new TTelaGenerica(Dono, Definicao));
   Tela->FonteDados().SetDataSet(&Dados);
-  const TKvDbGrid& Grid = CriaGridDados(*Tela, FundoDosControles(Tela->PanelDados()) + 4);
-  TEdit* Valor = CriaTotal(*Tela, Grid);
-  Tela->SetClientWidth(std::max(Tela->ClientWidth(), Grid.Left() + Grid.Width() + 16));
-  Tela->SetClientHeight(Tela->ClientHeight() + Grid.Height() + (Valor ? 25 : 0) + 8);
-  Tela->AlinhaControles();
   std::unique_ptr<TTotalDados> Total;
-  if (Valor) Total = std::make_unique<TTotalDados>(Dados, Definicao.Total, *Valor);
+  if (auto* Valor = dynamic_cast<TEdit*>(Tela->FindComponent("ED" + Definicao.Total.Nome));
+      Valor && !Definicao.Total.Campo.empty())
+    Total = std::make_unique<TTotalDados>(Dados, Definicao.Total, *Valor);
 
   auto* Confirma = dynamic_cast<TControl*>(Tela->FindComponent("BtnConfirma"));
   auto* Cancela = dynamic_cast<TControl*>(Tela->FindComponent("BtnCancela"));

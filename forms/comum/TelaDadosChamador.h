@@ -9,7 +9,13 @@
 // "C&ancela" reads "&Sair". The two buttons take no hooks of the definition.
 class TComponent;
 class TKvClientDataSet;
+class TTelaGenerica;
 struct DefinicaoTela;
+
+// A dialog's grid of its rows (Grd<DataSet without "cds">, the definition's
+// Colunas; none: no grid) in its data panel from Topo, with the total under
+// it; answers their bottom and widens Direita to their right edge.
+int CriaGridDialogo(TTelaGenerica& Tela, int Topo, int& Direita);
 
 // True when the user confirmed.
 bool AbreDialogoDados(const DefinicaoTela& Definicao, TComponent* Dono, TKvClientDataSet& Dados,

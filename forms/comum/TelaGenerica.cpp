@@ -29,6 +29,7 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaDadosChamador.h"
 #include "forms/comum/TelaRepetidos.h"
 #include "forms/comum/TelaTeclas.h"
 #include "platform/base/Texto.h"
@@ -131,6 +132,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       throw std::logic_error(Definicao.Classe + ": detalhe numa página desconhecida");
     if (Dialogo()) {
       CriaBotoesDialogo();
+      Topo = CriaGridDialogo(*this, Topo, Direita);
     } else {
       CriaGrid();
       if (FBarra) CriaBotoes();

@@ -1,6 +1,6 @@
 // A dialog over its caller's rows, built from a definition: the heights of
 // a layout's areas read from a real database by the caller, typed in the
-// dialog's field, summed under its grid as they are posted, kept by "&Confirma", returned to
+// dialog's field (by its button or Enter in the grid), summed under its grid as they are posted, kept by "&Confirma", returned to
 // the rows' save point by "C&ancela" and Esc, and only shown when read-only.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,9 @@ const DefinicaoTela& DialogoAlturas() {
                   {.Campo = "AlturaLinha", .Titulo = "Altura", .Largura = 8}},
       .Botoes = {{"BtnQuantidade", "[ ENTER ] Quantidade"}},
       .Eventos = {{"BtnQuantidade", "OnClick",
-                   [](TTelaGenerica& T) { T.FocusControl(T.ControleDoCampo("AlturaLinha")); }}},
+                   [](TTelaGenerica& T) { T.FocusControl(T.ControleDoCampo("AlturaLinha")); }},
+                  {"GrdAlturas", "OnKeyDown",
+                   [](TTelaGenerica& T) { T.FocusControl(T.ControleDoCampo("AlturaLinha")); }, Teclas::VK_RETURN}},
       .Total = {.Nome = "TotalLancado", .Caption = "Total Lançado", .Campo = "AlturaLinha", .Decimais = 0},
   };
   return Tela;
@@ -61,9 +63,14 @@ protected:
       D.LeRegistro(I, [&] { R += (R.empty() ? "" : " ") + D.FieldByName("ALTURALINHA").AsString(); });
     return R;
   }
-  // "[ ENTER ] Quantidade" and the height typed, on the current area.
-  static void DigitaAltura(TCustomForm& F, const std::string& Altura) {
-    Driver::Clica(*Driver::Procura<TControl>(F, "BtnQuantidade"));
+  // "[ ENTER ] Quantidade", or Enter in the grid, and the height typed, on the current area.
+  static void DigitaAltura(TCustomForm& F, bool PeloBotao, const std::string& Altura) {
+    if (PeloBotao) {
+      Driver::Clica(*Driver::Procura<TControl>(F, "BtnQuantidade"));
+    } else {
+      Driver::Clica(*Driver::Procura<TControl>(F, "GrdAlturas"));
+      Driver::Pressiona(Teclas::VK_RETURN);
+    }
     Driver::Procura<TKvDbEditNum>(F, "DBEDAlturaLinha")->SelectAll();
     Driver::Digita(Altura);
     Driver::Pressiona(Teclas::VK_RETURN);
@@ -94,11 +101,11 @@ TEST_F(TelaDadosChamador, ConfirmaGuardaCancelaVoltaAoPontoSalvo) {
     std::string TotalInicial, TotalDigitado;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       TotalInicial = Total(F);
-      DigitaAltura(F, "45");
+      DigitaAltura(F, true, "45");
       auto& Grid = *Driver::Procura<TKvDbGrid>(F, "GrdAlturas");
       Driver::Clica(Grid);
       Driver::Pressiona(Teclas::VK_DOWN);
-      DigitaAltura(F, "7");
+      DigitaAltura(F, false, "7");
       Driver::Clica(Grid);
       Driver::Pressiona(Teclas::VK_DOWN);
       TotalDigitado = Total(F);
