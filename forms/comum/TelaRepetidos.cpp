@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "platform/base/Texto.h"
@@ -19,17 +18,6 @@ bool RepeteOutroItem(TKvCustomToolBarDetalhe& Barra) {
   return Repete;
 }
 
-std::vector<std::string> CamposChave(const std::string& Lista) {
-  std::vector<std::string> Nomes;
-  for (size_t Inicio = 0; Inicio <= Lista.size();) {
-    size_t Fim = Lista.find(';', Inicio);
-    if (Fim == std::string::npos) Fim = Lista.size();
-    if (std::string Nome = Utf8::Apara(Lista.substr(Inicio, Fim - Inicio)); !Nome.empty()) Nomes.push_back(Nome);
-    Inicio = Fim + 1;
-  }
-  return Nomes;
-}
-
 // The entry dropped (a changed item deleted) and the item it repeats edited
 // with the entry's values added by the definition's hook.
 void AgrupaNoRepetido(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& Item) {
@@ -39,12 +27,8 @@ void AgrupaNoRepetido(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& Item) {
   for (int I = 0; I < Itens.FieldCount(); ++I)
     if (const TField& F = Itens.Fields(I); F.DataType() != TFieldType::ftDataSet)
       Entrada[Utf8::Maiusculas(F.FieldName())] = F.Value();
-  std::string Nomes;
-  std::vector<TValor> Chave;
-  for (const std::string& Nome : CamposChave(Barra.CamposValidacao())) {
-    Nomes += (Nomes.empty() ? "" : ";") + Nome;
-    Chave.push_back(Itens.FieldByName(Nome).Value());
-  }
+  const std::string& CampoChave = Item.Definicao.CampoChave;
+  const TValor Chave = Itens.FieldByName(CampoChave).Value();
   const bool Alterado = Barra.Modo() == 2;
   const TBookmark Entrou = Itens.GetBookmark();
   Barra.BotaoCancela()->Click();
@@ -53,7 +37,7 @@ void AgrupaNoRepetido(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& Item) {
     Itens.Delete();
     if (!Barra.FieldCodigoItem().empty()) Barra.RenumeraItens(0, 0);
   }
-  if (!Itens.Locate(Nomes, Chave, 0)) return;
+  if (!Itens.Locate(CampoChave, {Chave}, 0)) return;
   Barra.BotaoAltera()->Click();
   Item.Definicao.AgrupaRepetido(Tela, Entrada);
 }
