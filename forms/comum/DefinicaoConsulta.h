@@ -1,7 +1,7 @@
 #pragma once
 // What a query screen (TTipoTela::Consulta) adds to its definition: the
-// filters its open routine hands to the master's provider, the marks of its
-// grids and the totals under them.
+// filters its open routine hands to the master's provider and the marks of
+// its grids.
 #include <string>
 #include <vector>
 
@@ -14,20 +14,8 @@ struct DefinicaoMarcas {
   std::string Campo = "CalcMarcado";
 };
 
-// A total under the grid of the dataset: the aggregate field Nome, the sum of
-// the field over its rows, in the edit Ed<Nome> beside its caption, kept
-// current as the rows change.
-struct DefinicaoTotal {
-  std::string Nome;     // SomaLiquido
-  std::string DataSet;  // cdsConPedidoVenda
-  std::string Campo;    // TotalLiquido
-  std::string Titulo;   // "Total Liquido"
-  std::string Formato = "#,##0.00";
-};
-
 struct DefinicaoConsulta {
   // The master provider's parameters, in the order the open routine gives their values.
   std::vector<std::string> Filtros;
   std::vector<DefinicaoMarcas> Marcas;
-  std::vector<DefinicaoTotal> Totais;
 };

@@ -3,12 +3,17 @@
 // dataset, the record toolbar's settings, the company scope, the fields laid
 // out in rows, pages and group boxes, the items' datasets, extra buttons and the
 // hooks of its behaviour. One generic screen (TelaGenerica.h) builds it.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "forms/comum/CamposCalculados.h"
 #include "forms/comum/DefinicaoConsulta.h"
+#include "platform/data/Valor.h"
 #include "platform/ui/Cores.h"
 
 class TClientDataSet;
@@ -46,6 +51,19 @@ using TCoresDoRegistro = std::function<TCoresLinha(const TClientDataSet& Linha)>
 // and whether the row is the selected one.
 using TCoresDaCelula =
     std::function<TCoresLinha(const TClientDataSet& Linha, const std::string& Campo, bool Selecionada)>;
+// A condition read each time it is asked (a setting that may change while
+// the screen is open), or a constant.
+class TCondicaoLida {
+public:
+  TCondicaoLida(bool Valor = false) : FLe([Valor] { return Valor; }) {}
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  TCondicaoLida(F Le) : FLe(std::move(Le)) {}
+  bool operator()() const { return FLe(); }
+
+private:
+  std::function<bool()> FLe;
+};
 
 struct DefinicaoCampo {
   std::string Campo;    // the data field
@@ -132,7 +150,15 @@ struct DefinicaoDetalhe {
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
   std::string CampoChave;     // the field whose repetition is refused
-  bool AceitaRepetidos = false;
+  // Whether an item whose CampoChave another item has is accepted, read as
+  // its editing starts and as it is saved; refused: "Código repetido !!!".
+  TCondicaoLida AceitaRepetidos = false;
+  // When this also holds as an accepted repeated item is saved, it is merged
+  // into the item it repeats: the entry is cancelled (a changed item also
+  // deleted), that item edited, and AgrupaRepetido handed the entry's values
+  // by field (upper case) to add to it.
+  TCondicaoLida AgrupaRepetidos = false;
+  std::function<void(TTelaGenerica& Tela, const std::map<std::string, TValor>& Entrada)> AgrupaRepetido;
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
@@ -201,15 +227,19 @@ struct DefinicaoArvore {
 // keyed); an item's save, cancel and delete buttons also OnAfterClick (the
 // save's: the item saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
 // AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
-// form (by its class name): OnShow.
+// form (by its class name): OnShow; the form (anywhere on it) and controls:
+// OnKeyDown of the key Tecla with exactly the Shift state (TelaTeclas.h).
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;
   std::function<void(TTelaGenerica& Tela)> Executa;
+  uint16_t Tecla = 0;
+  uint8_t Shift = 0;  // ssShift, ssAlt, ssCtrl
 };
 
 // What the screen is. A registration runs on its record toolbar and opens in
-// "Consulta". A dialog has no toolbar and no grid: it opens in edit over the
+// "Consulta". A dialog has no toolbar, and a grid only of its
+// caller's rows (TelaDadosChamador.h): it opens in edit over the
 // single row of its company scope, appended with the generator's key
 // (Barra.Generator) when missing; "&Confirma" (BtnConfirma) saves the row in
 // one server transaction and closes, "C&ancela" (BtnCancela, also Esc)
@@ -263,4 +293,6 @@ struct DefinicaoTela {
   DefinicaoConsulta Consulta;  // a query's
   TCoresDaCelula CoresGrid;  // the grid view's; none: the grid's own colours
   DefinicaoArvore Arvore;    // a registration's
+  // Under the grids of a query and of a dialog over its caller's rows.
+  std::vector<DefinicaoTotal> Totais;
 };

@@ -1,7 +1,7 @@
 // The query screens of the generic screen: read-only grids of the master's
 // rows and of its details, the filters as the master provider's parameters,
 // the marks and the totals.
-#include "forms/comum/TelaConsulta.h"
+#include "forms/comum/CamposCalculados.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,24 +40,6 @@ const DefinicaoMarcas* MarcasDoDataSet(TTelaGenerica& Tela, const TClientDataSet
 }
 
 }  // namespace
-
-TTotalConsulta::TTotalConsulta(const DefinicaoTotal& Definicao, TClientDataSet& DataSet, TCustomEdit& Edit)
-    : FDefinicao(Definicao), FDataSet(DataSet), FEdit(Edit) {
-  FDataSet.AdicionaDataLink(*this);
-}
-
-TTotalConsulta::~TTotalConsulta() { FDataSet.RemoveDataLink(*this); }
-
-void TTotalConsulta::DataEvent(TDataEvent Evento, TField*) {
-  if (Evento != TDataEvent::deFieldChange && Evento != TDataEvent::deDataSetScroll) Mostra();
-}
-
-// A row being edited is summed once posted.
-void TTotalConsulta::Mostra() {
-  if (!FDataSet.Active()) return FEdit.SetText("");
-  if (FDataSet.State() != TDataSetState::dsBrowse) return;
-  FEdit.SetText(FormataNumero(FDefinicao.Formato, TValor::Decimal(FDataSet.FieldByName(FDefinicao.Nome).AsBCD())));
-}
 
 void TTelaGenerica::CriaConsulta() {
   const DefinicaoConsulta& C = FDefinicao.Consulta;
@@ -118,7 +100,7 @@ int TTelaGenerica::CriaTotais(TWinControl& Container, const std::string& DataSet
   TDisposicao Linha(Container, 0, 8, 8);
   Linha.Em(8, Topo);
   bool Algum = false;
-  for (const DefinicaoTotal& T : FDefinicao.Consulta.Totais) {
+  for (const DefinicaoTotal& T : FDefinicao.Totais) {
     if (T.DataSet != DataSet) continue;
     auto* Edit = Cria<TEdit>(*this, "Ed" + T.Nome);
     Edit->SetReadOnly(true);
@@ -126,7 +108,7 @@ int TTelaGenerica::CriaTotais(TWinControl& Container, const std::string& DataSet
     Linha.Campo(T.Titulo, *Edit, TTelaGenerica::LarguraDe(20));
     TKvClientDataSet& Linhas = *DataSetPorNome(DataSet);
     Linhas.CriaAgregado(T.Nome, {TFuncaoAgregado::Soma, T.Campo, ""});
-    FTotais.push_back(std::make_unique<TTotalConsulta>(T, Linhas, *Edit));
+    FTotais.push_back(std::make_unique<TTotalGrade>(T, Linhas, *Edit));
     Algum = true;
   }
   return Algum ? Topo + 21 + 8 : Topo;

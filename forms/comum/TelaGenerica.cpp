@@ -29,9 +29,11 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
-#include "forms/comum/TelaConsulta.h"
 #include "forms/comum/TelaArvore.h"
 #include "forms/comum/TelaCores.h"
+#include "forms/comum/TelaDadosChamador.h"
+#include "forms/comum/TelaRepetidos.h"
+#include "forms/comum/TelaTeclas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -139,6 +141,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       throw std::logic_error(Definicao.Classe + ": detalhe numa página desconhecida");
     if (Dialogo()) {
       CriaBotoesDialogo();
+      Topo = CriaGridDialogo(*this, Topo, Direita);
     } else {
       CriaGrid();
       if (FBarra) CriaBotoes();
@@ -525,7 +528,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Barra->SetDataSet(&Item.DataSet);
     Item.Barra->SetGenerator(D.Generator);
     Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
-    Item.Barra->SetAceitaRepetidos(D.AceitaRepetidos);
+    LigaRepetidos(*this, Item);
     TDetalhe* Mestre = D.Mestre.empty() ? nullptr : Detalhe(D.Mestre);
     if (!D.Mestre.empty() && !Mestre)
       throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
@@ -606,6 +609,7 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       Fn(*this);
     };
   };
+  if (E.Evento == "OnKeyDown") return LigaTecla(*this, E);
   // The form's own: after the toolbar has shown its data in browse mode.
   if (E.Componente == FDefinicao.Classe && E.Evento == "OnShow") return Encadeia(OnShow);
   if (TKvClientDataSet* D = DataSetPorNome(E.Componente)) {

@@ -23,7 +23,7 @@ class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
-class TTotalConsulta;
+class TTotalGrade;
 
 class TTelaGenerica : public TForm {
 public:
@@ -175,7 +175,7 @@ private:
   std::deque<TMemoria> FMemorias;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
   std::vector<TValor> FFiltros;
-  std::vector<std::unique_ptr<TTotalConsulta>> FTotais;  // before the datasets go
+  std::vector<std::unique_ptr<TTotalGrade>> FTotais;  // before the datasets go
   std::vector<std::unique_ptr<TCoresControle>> FCores;    // the fields' colours by row, likewise
   std::unique_ptr<TArvoreTela> FArvore;
 };

@@ -91,11 +91,8 @@ const DefinicaoTela ConPedidos{
                               {"QuantidadePrevista", "Quantidade", 8}}}},
     .Botoes = {{.Nome = "BtnPedido", .Caption = "&Pedido"}},
     .Consulta = {.Filtros = {"iFK_Entidades", "dEmissaoInicial", "dEmissaoFinal", "sDescricaoProduto"},
-                 .Marcas = {{.DataSet = "cdsConPedidos"}, {.DataSet = "cdsConItens"}},
-                 .Totais = {{.Nome = "SomaLiquido",
-                             .DataSet = "cdsConPedidos",
-                             .Campo = "TotalLiquido",
-                             .Titulo = "Total Liquido"}}},
+                 .Marcas = {{.DataSet = "cdsConPedidos"}, {.DataSet = "cdsConItens"}}},
+    .Totais = {{.Nome = "SomaLiquido", .DataSet = "cdsConPedidos", .Campo = "TotalLiquido", .Titulo = "Total Liquido"}},
 };
 
 // Customers ALFA (100) and BETA (101); orders (number, customer, issue,
