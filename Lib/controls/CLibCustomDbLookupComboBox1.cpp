@@ -303,6 +303,12 @@ void TKvCustomDbLookupComboBox1::ReabreSeAbreTabela() {
   AtualizaExibicao();
 }
 
+void TKvCustomDbLookupComboBox1::EsqueceBusca() {
+  FTipoBusca = tbNenhuma;
+  FUltimoTexto.clear();
+  FUltimaChave.clear();
+}
+
 // ---- Buttons and keys ----
 
 void TKvCustomDbLookupComboBox1::ClickBtnAdicional() {

@@ -21,6 +21,7 @@ class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
+class TParametrosLookup;
 
 class TTelaGenerica : public TForm {
 public:
@@ -139,6 +140,7 @@ private:
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
+  std::vector<std::unique_ptr<TParametrosLookup>> FParametrosLookup;  // the lookups' fields, before the datasets go
 };
 
 // The open routine's work: the screen built, opened with the key and shown

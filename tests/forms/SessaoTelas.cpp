@@ -75,7 +75,7 @@ private:
   ISessaoProtocolo& FReal;
 };
 
-TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
+TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte, const TCatalogoModulos* Catalogo) {
   TKvAmbiente& Ambiente = KvAmbiente();
   Ambiente.ArquivoIni = "SessaoTelasTeste.ini";
   Ambiente.NumeroSistema = 2;
@@ -83,12 +83,12 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
                              std::filesystem::copy_options::overwrite_existing);
   const bool Tcp = Transporte == TTransporte::Tcp || (Transporte == TTransporte::Padrao && std::getenv("KV_TELAS_TCP"));
   if (Tcp) {
-    FTcp = std::make_unique<TServidorTeste>();
+    FTcp = Catalogo ? std::make_unique<TServidorTeste>("", *Catalogo) : std::make_unique<TServidorTeste>();
     FBanco = std::make_unique<TBancoTeste>(FTcp->Arquivo());
     GravaIniCliente("Server", "ImpressaoServidor", FTcp->Impressao());
     if (!ConectaServidor("127.0.0.1", "", FTcp->Porta())) throw std::runtime_error("servidor de teste recusado");
   } else {
-    FLocal = std::make_unique<TServidorLocal>();
+    FLocal = Catalogo ? std::make_unique<TServidorLocal>(*Catalogo) : std::make_unique<TServidorLocal>();
     FBanco = std::make_unique<TBancoTeste>(FLocal->Arquivo());
     FGravada = std::make_unique<TSessaoGravada>(FLocal->Sessao());
     ConectaSessaoLocal(*FGravada);

@@ -13,6 +13,7 @@
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
+class TCatalogoModulos;
 class TClientDataSet;
 
 enum class TTransporte { Padrao, Local, Tcp };
@@ -28,9 +29,15 @@ inline constexpr const char* CamposExigidosDoProduto =
     " FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1,"
     " FATORCUSTOINDIRETOPRODUCAO = 100";
 
+// The postal-code base's table of places (municipalities of TIPO_LOCAL 'M'), for ConfiguraCorreio.
+inline constexpr const char* TabelaLocaisCorreio =
+    "create table CEP_LOC (CODIGOIBGE integer, NOME_LOCAL varchar(72), UF_LOCAL varchar(2), TIPO_LOCAL varchar(1))";
+
 class TSessaoTelas {
 public:
-  explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao);
+  // Catalogo: the modules the server serves; null: the server's own.
+  explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao,
+                        const TCatalogoModulos* Catalogo = nullptr);
   ~TSessaoTelas();
   TSessaoTelas(const TSessaoTelas&) = delete;
   TSessaoTelas& operator=(const TSessaoTelas&) = delete;
