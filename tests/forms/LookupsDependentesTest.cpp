@@ -239,15 +239,18 @@ TEST_F(LookupsDependentes, ProdutosPeloTipoDePedidoEPelaMarca) {
                                                "QTDEEMBALAGEM Qtd.Emb. 50"}));
 }
 
+// Four municipalities and a district of the postal-code base.
+const std::vector<std::string> LocaisCorreio{TabelaLocaisCorreio,
+                                             "insert into CEP_LOC values (3505708, 'BARUERI', 'SP', 'M')",
+                                             "insert into CEP_LOC values (3505500, 'BARRETOS', 'SP', 'M')",
+                                             "insert into CEP_LOC values (3534401, 'OSASCO', 'SP', 'M')",
+                                             "insert into CEP_LOC values (3300407, 'BARRA MANSA', 'RJ', 'M')",
+                                             "insert into CEP_LOC values (3505709, 'BARUERI CENTRO', 'SP', 'D')"};
+
 class MunicipiosCorreio : public LookupsDependentes {
 protected:
   MunicipiosCorreio() {
-    Sessao.ConfiguraCorreio({TabelaLocaisCorreio,
-                             "insert into CEP_LOC values (3505708, 'BARUERI', 'SP', 'M')",
-                             "insert into CEP_LOC values (3505500, 'BARRETOS', 'SP', 'M')",
-                             "insert into CEP_LOC values (3534401, 'OSASCO', 'SP', 'M')",
-                             "insert into CEP_LOC values (3300407, 'BARRA MANSA', 'RJ', 'M')",
-                             "insert into CEP_LOC values (3505709, 'BARUERI CENTRO', 'SP', 'D')"});
+    Sessao.ConfiguraCorreio(LocaisCorreio);
     Sessao.Executa({"insert into MDF (PK, FK_EMPRESAS) values (1, 1)"});
   }
 };
