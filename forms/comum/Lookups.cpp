@@ -527,7 +527,7 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
 
 int ChaveEscolhida(TKvDbLookupComboBox& Combo) {
   if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
-  return Combo.Dados().FieldByName(Combo.KeyField()).AsInteger();
+  return Combo.Dados().FieldByName("PK").AsInteger();
 }
 int PadraoConfiguracaoEtiqueta(int PkConfiguracao) {
   if (PkConfiguracao == 0) return 0;

@@ -52,7 +52,7 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
 // over the field of the data source.
 TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
                                 TDataSource& Fonte, const std::string& Campo);
-// The key (DefinicaoLookup::Chave) of the combo's row; 0 when its text is blank or matches no row.
+// The key of the combo's row; 0 when its text is blank or matches no row.
 int ChaveEscolhida(TKvDbLookupComboBox& Combo);
 
 // The label layout's printer standard (FK_PADRAOETIQUETA): 1 text, 2
