@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Conversao.h"
@@ -294,6 +295,41 @@ TEST_F(MunicipiosCorreio, PelaUFSoComoValor) {
     EXPECT_EQ(Combo.ProviderName(), "DSPGenericoCorreio");
   }
   EXPECT_NE(Sql.find("CEP_LOC.UF_LOCAL = cast(:sUF as varchar(60))"), std::string::npos) << Sql;
+}
+
+// The accountant's municipality of the configuration form: three letters of
+// its name in the list's filter, the municipality chosen with Enter.
+TEST(MunicipioDoContador, EscolhidoPorTresLetrasNaBaseDosCorreios) {
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  Sessao.ConfiguraCorreio(LocaisCorreio);
+  TCadConfigKovraLoja Form(nullptr);
+  Form.Abre(1);
+  Form.Show();
+  Form.PageControl->SetActivePage(Form.Folha("SPED"));
+  auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Form.ControleDaColuna("CodigoMunicipioContador"));
+  EXPECT_EQ(Combo.ProviderName(), "DSPGenericoCorreio");
+  Driver::Clica(*Combo.Edit());
+  Driver::Pressiona(Teclas::VK_DOWN, ssCtrl);
+  ASSERT_EQ(Screen().ActiveForm(), Combo.Lista());
+  Driver::Digita("ba");
+  Driver::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{
+                                  "Deve ser informado no mínimo 3 caracteres para que a Lista possa ser exibida"});
+  Driver::Digita("r");
+  Driver::Pressiona(Teclas::VK_RETURN);
+  std::vector<std::string> Nomes;
+  for (Combo.Dados().First(); !Combo.Dados().Eof(); Combo.Dados().Next())
+    Nomes.push_back(Combo.Dados().FieldByName("NOME_LOCAL").AsString());
+  EXPECT_EQ(Nomes, (std::vector<std::string>{"BARRA MANSA", "BARRETOS", "BARUERI"}));
+  Combo.Dados().First();
+  ASSERT_EQ(Combo.Lista()->ActiveControl(), Combo.Grade());
+  Driver::Pressiona(Teclas::VK_DOWN);
+  Driver::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Screen().ActiveForm(), &Form);
+  EXPECT_EQ(Combo.LeText(), "3505500");
+  EXPECT_EQ(Form.cdsConfiguracaoSPED.FieldByName("CodigoMunicipioContador").AsInteger(), 3505500);
 }
 
 }  // namespace

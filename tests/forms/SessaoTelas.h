@@ -29,10 +29,6 @@ inline constexpr const char* CamposExigidosDoProduto =
     " FK_TIPOCALCULOPISCOFINS = 1, FK_SITUACAOTRIBUTARIAPIS = 1, FK_SITUACAOTRIBUTARIACOFINS = 1,"
     " FATORCUSTOINDIRETOPRODUCAO = 100";
 
-// The postal-code base's table of places (municipalities of TIPO_LOCAL 'M'), for ConfiguraCorreio.
-inline constexpr const char* TabelaLocaisCorreio =
-    "create table CEP_LOC (CODIGOIBGE integer, NOME_LOCAL varchar(72), UF_LOCAL varchar(2), TIPO_LOCAL varchar(1))";
-
 class TSessaoTelas {
 public:
   // Catalogo: the modules the server serves; null: the server's own.
