@@ -307,6 +307,7 @@ void TKvCustomDbLookupComboBox1::EsqueceBusca() {
   FTipoBusca = tbNenhuma;
   FUltimoTexto.clear();
   FUltimaChave.clear();
+  FValidado = false;
 }
 
 // ---- Buttons and keys ----

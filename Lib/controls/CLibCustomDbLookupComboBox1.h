@@ -76,7 +76,7 @@ public:
   void AtribuiTextoELocaliza(const std::string& Texto);
   void ReabreSeAbreTabela();
   // The records of the last search forgotten (its parameters changed): the
-  // next list or search reads them again.
+  // next list or search reads them again, and the value shown is checked again.
   void EsqueceBusca();
   void AtualizaRegistro() { FDataLink.UpdateRecord(); }
   void SelecionaTexto() { Edit()->SelectAll(); }

@@ -1,9 +1,11 @@
-// Named lookups whose parameters are fields of the master's row, on screens
-// over a small module of orders and of MDF-e loads served with the server's
-// own: the order item's products by the order type and brand, with five
-// columns, and the load's municipalities of the postal-code base by the
-// state above them, read through that base's generic provider from three
-// typed letters; the values only ever travel as parameters.
+// Named lookups whose parameters are fields of the row or of its master, on
+// screens over small modules of orders and of MDF-e loads served with the
+// server's own: the order item's products by the order type and brand, with
+// five columns; the customer's contact checked again when the customer
+// changes; the load's municipalities of the postal-code base by a state,
+// read through that base's generic provider from three typed letters, the
+// values only ever travelling as parameters; and the configuration form's
+// accountant municipality chosen from that base.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +41,8 @@ extern const DefinicaoModulo DMCadPedidoVendaTeste{
     .Transacoes = {{"TrPedido"}},
     .Atualizacoes = {{.Nome = "updPedido", .Tabela = "PEDIDOVENDA"}, {.Nome = "updItens", .Tabela = "ITENSPEDIDOVENDA"}},
     .Queries = {{.Nome = "QPedido",
-                 .Sql = "select P.Pk, P.FK_OpNotaFiscal, P.FK_Marcas from PedidoVenda P where " + ChaveOuTodas("P"),
+                 .Sql = "select P.Pk, P.FK_OpNotaFiscal, P.FK_Marcas, P.FK_Entidades, P.FK_EntidadesContato\n"
+                        "from PedidoVenda P where " + ChaveOuTodas("P"),
                  .Transacao = "TrPedido",
                  .Atualizacao = "updPedido"},
                 {.Nome = "QItens",
@@ -239,6 +242,42 @@ TEST_F(LookupsDependentes, ProdutosPeloTipoDePedidoEPelaMarca) {
   EXPECT_EQ(Colunas, (std::vector<std::string>{"CODIGOPRODUTO Código Produto 150", "CODIGOBARRA Código Barra 80",
                                                "REFERENCIA Referência 80", "DESCRICAOALTERNATIVA Descrição 400",
                                                "QTDEEMBALAGEM Qtd.Emb. 50"}));
+}
+
+// The customer's contact: once the customer, a field of the same row,
+// changes, the contact chosen before is looked up again among the new
+// customer's, where it is not.
+TEST_F(LookupsDependentes, ContatoDeOutroClienteRecusado) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME) values (1, 1, 'PRIMEIRO')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME) values (2, 2, 'SEGUNDO')",
+                  "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 1, 11, 'ANA')",
+                  "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (21, 2, 21, 'BETO')",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS) values (1, 1)"});
+  DefinicaoTela Definicao = PedidoTeste;
+  Definicao.Campos = {{.Campo = "FK_Entidades", .Caption = "Cliente", .Tipo = TTipoCampo::Numero, .Digitos = 4},
+                      {.Campo = "FK_EntidadesContato",
+                       .Caption = "Contato",
+                       .Tipo = TTipoCampo::Lookup,
+                       .Lookup = "ContatosEntidade",
+                       .ParametrosLookup = {{.Parametro = "FK_ENTIDADES"}}}};
+  auto Tela = Altera(Definicao, 1);
+  auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*Tela->ControleDoCampo("FK_EntidadesContato"));
+  Digita(*Tela->ControleDoCampo("FK_Entidades"), "1");
+  Driver::Clica(*Combo.BotaoConsulta());
+  ASSERT_EQ(Screen().ActiveForm(), Combo.Lista());
+  ASSERT_EQ(Combo.Dados().RecordCount(), 1);
+  Driver::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_EntidadesContato").AsInteger(), 11);
+  Driver::Pressiona(Teclas::VK_TAB);
+  EXPECT_NE(Tela->ActiveControl(), Combo.Edit());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+
+  Digita(*Tela->ControleDoCampo("FK_Entidades"), "2");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_Entidades").AsInteger(), 2);
+  Driver::Clica(*Combo.Edit());
+  Driver::Pressiona(Teclas::VK_TAB);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
+  EXPECT_EQ(Tela->ActiveControl(), Combo.Edit());
 }
 
 // Four municipalities and a district of the postal-code base.
