@@ -65,6 +65,17 @@ private:
   std::function<bool()> FLe;
 };
 
+// A parameter of a Lookup field's named lookup given by a field of the row
+// the control edits, or of that row's master (the master's row for an item
+// or a one-row detail, the item of an item's master detail). It is read
+// before each search, as a value: a field without one gives 0 (a number) or
+// an empty text. The lookup's records are read again when it changes.
+struct DefinicaoParametroLookup {
+  std::string Parametro;  // FK_OPNOTAFISCAL
+  std::string Campo;      // empty: the parameter's name
+  bool DoMestre = false;
+};
+
 struct DefinicaoCampo {
   std::string Campo;    // the data field
   std::string Caption;  // the label beside it; empty: none
@@ -85,6 +96,7 @@ struct DefinicaoCampo {
   bool CodigoNaEmpresa = false;  // the check within the current company's rows only
   bool CodigoAlfanumerico = false;  // the check also for a code without digits
   std::string Lookup;       // the named lookup of a Lookup field
+  std::vector<DefinicaoParametroLookup> ParametrosLookup;
   std::string Itens;        // the data file of a Lista field, beside the program
   std::vector<std::string> ItensFixos;  // else its "number - name" items; neither: items given later
   // The buttons of an Opcoes field: caption and the value stored.

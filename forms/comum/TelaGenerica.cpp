@@ -28,6 +28,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaArvore.h"
 #include "forms/comum/TelaCores.h"
@@ -338,6 +339,13 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       auto* E = Cria<TKvDbLookupComboBox>(*this, Nome);
       ConfiguraLookup(*E, ProcuraLookup(C.Lookup));
       Vincula(E, Fonte, C);
+      if (!C.ParametrosLookup.empty()) {
+        // The row's master: the master's row, or the item of an item's master detail.
+        TClientDataSet* Mestre = DaLinha ? &FDataSet : nullptr;
+        if (Detalhe) Mestre = Detalhe->Definicao.Mestre.empty() ? &FDataSet : &this->Detalhe(Detalhe->Definicao.Mestre)->DataSet;
+        FParametrosLookup.push_back(
+            std::make_unique<TParametrosLookup>(*E, C.ParametrosLookup, *Fonte.DataSet(), Mestre));
+      }
       Controle = E;
       break;
     }

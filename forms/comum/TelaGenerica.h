@@ -24,6 +24,7 @@ class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
 class TTotalGrade;
+class TParametrosLookup;
 
 class TTelaGenerica : public TForm {
 public:
@@ -178,6 +179,7 @@ private:
   std::vector<std::unique_ptr<TTotalGrade>> FTotais;  // before the datasets go
   std::vector<std::unique_ptr<TCoresControle>> FCores;    // the fields' colours by row, likewise
   std::unique_ptr<TArvoreTela> FArvore;
+  std::vector<std::unique_ptr<TParametrosLookup>> FParametrosLookup;  // the lookups' fields, before the datasets go
 };
 
 // The open routine's work: the screen built, opened with the key and shown
