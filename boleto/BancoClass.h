@@ -131,7 +131,7 @@ public:
   virtual std::string ExtraiSeuNumeroRetorno240(const std::string& Linha);
   virtual std::string ExtraiCnpjRetorno240(const std::string& Linha);
   virtual std::string ExtraiNumeroDocumentoRetorno240(const std::string& Linha);
-  // The motive codes of a segment T, described by TVEZuBanco::DescreveMotivoRejeicao.
+  // The motive codes of a segment T, described by DescreveMotivoRejeicao.
   virtual void LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo& Titulo);
   // More of a segment U than the base reads.
   virtual void LeSegmentoURetornoExtra(const std::string& Linha, TVEZuTitulo& Titulo);
