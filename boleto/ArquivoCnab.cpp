@@ -10,7 +10,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "boleto/Boleto.h"
+#include "boleto/ComponenteBoleto.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
@@ -59,7 +59,7 @@ TVEZuArquivoRemessa::TVEZuArquivoRemessa(const std::string& Caminho, bool SemAce
   std::setvbuf(FArquivo.get(), nullptr, _IONBF, 0);
 }
 
-TVEZuArquivoRemessa::TVEZuArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho)
+TVEZuArquivoRemessa::TVEZuArquivoRemessa(const TComponenteBoleto& Boleto, const std::string& Caminho)
     : TVEZuArquivoRemessa(Caminho, Boleto.RemoveAcentosArqRemessa) {}
 
 TVEZuArquivoRemessa::~TVEZuArquivoRemessa() {
@@ -220,7 +220,7 @@ void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::stri
   Grava(Caminho, Remessa, false);
 }
 
-void GravaArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho,
+void GravaArquivoRemessa(const TComponenteBoleto& Boleto, const std::string& Caminho,
                          const std::vector<std::string>& Remessa) {
   Grava(Caminho, Remessa, Boleto.RemoveAcentosArqRemessa);
 }

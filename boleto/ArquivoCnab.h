@@ -12,7 +12,7 @@
 
 #include "boleto/RegistroCnab.h"
 
-class TVEZuBoleto;
+class TComponenteBoleto;
 
 // A remittance file being written: each entry (a CNAB 240 entry may hold
 // several lines) is converted and appended as it is given, through one
@@ -26,7 +26,7 @@ class TVEZuArquivoRemessa {
 public:
   TVEZuArquivoRemessa(const std::string& Caminho, bool SemAcentos);
   // SemAcentos from the component's RemoveAcentosArqRemessa.
-  TVEZuArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho);
+  TVEZuArquivoRemessa(const TComponenteBoleto& Boleto, const std::string& Caminho);
   ~TVEZuArquivoRemessa();
   TVEZuArquivoRemessa(const TVEZuArquivoRemessa&) = delete;
   TVEZuArquivoRemessa& operator=(const TVEZuArquivoRemessa&) = delete;
@@ -163,7 +163,7 @@ void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta)
 // file is created. Raises EInOutError.
 void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa);
 // The same for a remittance of the component (see RemoveAcentosArqRemessa).
-void GravaArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho,
+void GravaArquivoRemessa(const TComponenteBoleto& Boleto, const std::string& Caminho,
                          const std::vector<std::string>& Remessa);
 // The lines of a return file without their ends (CR LF or LF). Raises EInOutError.
 std::vector<std::string> LeArquivoRetorno(const std::string& Caminho);

@@ -5,8 +5,13 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
-TVEZuBanco::TVEZuBanco(TVEZuBoleto& Boleto)
-    : VEZuBoleto(Boleto), FBancoClass(CriaLayoutBanco(*this, LayoutDaCobranca(cobNenhum))) {}
+std::unique_ptr<TVEZuBancoClass> CriaLayoutBanco(TVEZuBanco& Banco, const LayoutBanco& Layout) {
+  if (Layout.Cria) return Layout.Cria(Banco, Layout);
+  return std::make_unique<TVEZuBancoClass>(Banco, Layout);
+}
+
+TVEZuBanco::TVEZuBanco(TComponenteBoleto& Boleto)
+    : TSeletorBanco(Boleto), FBancoClass(CriaLayoutBanco(*this, LayoutDaCobranca(cobNenhum))) {}
 
 TVEZuBanco::~TVEZuBanco() = default;
 

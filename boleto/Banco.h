@@ -9,15 +9,13 @@
 
 #include "boleto/BancoClass.h"
 #include "boleto/Enumerados.h"
+#include "boleto/SeletorBanco.h"
 
-class TVEZuBanco {
+class TVEZuBanco final : public TSeletorBanco {
 public:
-  explicit TVEZuBanco(TVEZuBoleto& Boleto);  // the base layout, cobNenhum
+  explicit TVEZuBanco(TComponenteBoleto& Boleto);  // the base layout, cobNenhum
   ~TVEZuBanco();
-  TVEZuBanco(const TVEZuBanco&) = delete;
-  TVEZuBanco& operator=(const TVEZuBanco&) = delete;
 
-  TVEZuBoleto& VEZuBoleto;
   TVEZuBancoClass& BancoClass() const { return *FBancoClass; }
 
   // The layout's identity.
@@ -26,7 +24,6 @@ public:
   const std::string& Nome() const { return FBancoClass->Nome; }
   int NumeroCorrespondente() const { return FBancoClass->NumeroCorrespondente; }
 
-  TVEZuTipoCobranca TipoCobranca() const { return FTipoCobranca; }
   // A new kind replaces the layout object: whatever was written into the old
   // one (below) gives way to the new layout's values. A payment place still
   // holding the old layout's default text is cleared for the new default.
@@ -51,21 +48,21 @@ public:
   }
 
   // The layout's default text until one is set.
-  const std::string& PegaLocalPagamento();
+  const std::string& PegaLocalPagamento() override;
   void AtribuiLocalPagamento(const std::string& Valor);  // trailing blanks cut
 
   std::string CIP;  // printed in the CIP box of some layouts
 
-  int PegaTamanhoAgencia() const { return FBancoClass->TamanhoAgencia; }
-  int PegaTamanhoCarteira() const { return FBancoClass->TamanhoCarteira; }
-  int PegaTamanhoConta() const { return FBancoClass->TamanhoConta; }
-  const std::string& PegaCodigosMoraAceitos() const { return FBancoClass->CodigosMoraAceitos; }
+  int PegaTamanhoAgencia() const override { return FBancoClass->TamanhoAgencia; }
+  int PegaTamanhoCarteira() const override { return FBancoClass->TamanhoCarteira; }
+  int PegaTamanhoConta() const override { return FBancoClass->TamanhoConta; }
+  const std::string& PegaCodigosMoraAceitos() const override { return FBancoClass->CodigosMoraAceitos; }
 
   // The current layout's operations. A bank's barcode that is not 44 digits
   // raises EVEZuException.
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo);
   int CalculaTamanhoMaximoNossoNumero(const std::string& Carteira, const std::string& NossoNumero,
-                                      const std::string& Convenio);
+                                      const std::string& Convenio) override;
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo);
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo);
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo);
@@ -76,7 +73,9 @@ public:
   std::string PegaCodigoInstrucaoComplementar(uint8_t Tipo);
 
 private:
-  TVEZuTipoCobranca FTipoCobranca = cobNenhum;
   std::unique_ptr<TVEZuBancoClass> FBancoClass;
   std::string FLocalPagamento;
 };
+
+// The layout object of a row: its own class, or the base class.
+std::unique_ptr<TVEZuBancoClass> CriaLayoutBanco(TVEZuBanco& Banco, const LayoutBanco& Layout);

@@ -6,11 +6,13 @@
 #include <optional>
 #include <span>
 
-#include "boleto/Banco.h"
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/RegistroCnab.h"
+#include "boleto/SeletorBanco.h"
+#include "boleto/Titulo.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -132,12 +134,7 @@ constexpr TCodigoEspecie EspeciesCnab400BancoClass[] = {
 
 }  // namespace
 
-std::unique_ptr<TVEZuBancoClass> CriaLayoutBanco(TVEZuBanco& Banco, const LayoutBanco& Layout) {
-  if (Layout.Cria) return Layout.Cria(Banco, Layout);
-  return std::make_unique<TVEZuBancoClass>(Banco, Layout);
-}
-
-TVEZuBancoClass::TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout)
+TVEZuBancoClass::TVEZuBancoClass(TSeletorBanco& Banco, const LayoutBanco& Layout)
     : VEZuBanco(Banco),
       Digito(Layout.Digito),
       Nome(Layout.Nome),

@@ -17,9 +17,10 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 
+class TComponenteBoleto;
+class TSeletorBanco;
 class TVEZuBanco;
 class TVEZuBancoClass;
-class TVEZuBoleto;
 class TVEZuCedente;
 class TVEZuTitulo;
 
@@ -54,21 +55,19 @@ std::unique_ptr<TVEZuBancoClass> CriaLayout(TVEZuBanco& Banco, const LayoutBanco
   return std::make_unique<TLayout>(Banco, Layout);
 }
 
-// The layout object of a row: its own class, or the base class.
-std::unique_ptr<TVEZuBancoClass> CriaLayoutBanco(TVEZuBanco& Banco, const LayoutBanco& Layout);
-
 struct TNossoNumeroRemessa {
   std::string NossoNumero, Digito;
 };
 
 class TVEZuBancoClass {
 public:
-  TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout);
+  // Banco is the selector that creates the layout (TVEZuBanco).
+  TVEZuBancoClass(TSeletorBanco& Banco, const LayoutBanco& Layout);
   virtual ~TVEZuBancoClass() = default;
   TVEZuBancoClass(const TVEZuBancoClass&) = delete;
   TVEZuBancoClass& operator=(const TVEZuBancoClass&) = delete;
 
-  TVEZuBanco& VEZuBanco;
+  TSeletorBanco& VEZuBanco;
 
   int Digito;
   std::string Nome;
@@ -132,7 +131,7 @@ public:
   virtual std::string ExtraiSeuNumeroRetorno240(const std::string& Linha);
   virtual std::string ExtraiCnpjRetorno240(const std::string& Linha);
   virtual std::string ExtraiNumeroDocumentoRetorno240(const std::string& Linha);
-  // The motive codes of a segment T, described by TVEZuBanco::DescreveMotivoRejeicao.
+  // The motive codes of a segment T, described by DescreveMotivoRejeicao.
   virtual void LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo& Titulo);
   // More of a segment U than the base reads.
   virtual void LeSegmentoURetornoExtra(const std::string& Linha, TVEZuTitulo& Titulo);
@@ -217,7 +216,7 @@ public:
                                   bool ContaECodigoCedente, const std::string& Cnpj);
 
 protected:
-  TVEZuBoleto& Boleto() const { return FBoleto; }
+  TComponenteBoleto& Boleto() const { return FBoleto; }
   TVEZuCedente& Cedente() const { return FCedente; }
   // The CNAB 400 header of the base, in capitals, with the bank's code and
   // name and the file's date given.
@@ -252,6 +251,6 @@ protected:
 private:
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
   // The component of VEZuBanco and its beneficiary.
-  TVEZuBoleto& FBoleto;
+  TComponenteBoleto& FBoleto;
   TVEZuCedente& FCedente;
 };

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/Titulo.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -50,7 +52,7 @@ std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
 
 void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                TVEZuRemessa Remessa) {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const TDateTime Data = B.DataArquivo > 0 ? B.DataArquivo : B.Relogio();
   Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
 }
@@ -121,7 +123,7 @@ std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
 }
 
 std::string TVEZuBancoClass::MontaNomeArquivoRemessa() {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const std::filesystem::path Pasta(B.DirArqRemessa);
   if (!B.NomeArqRemessa.empty()) {
     const std::filesystem::path Caminho = Pasta / B.NomeArqRemessa;

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
-#include "boleto/Banco.h"
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
+#include "boleto/Titulo.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -185,8 +186,7 @@ void TVEZuBancoClass::LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo
     const std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
     if (Utf8::Apara(Codigo).empty() || Codigo == "00") continue;
     AdicionaMotivo(Titulo, Codigo,
-                   VEZuBanco.DescreveMotivoRejeicao(Titulo.Ocorrencia.Tipo,
-                                                    static_cast<int>(NumeroOuZero(Codigo))));
+                   DescreveMotivoRejeicao(Titulo.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Codigo))));
   }
 }
 
@@ -226,7 +226,7 @@ void TVEZuBancoClass::ConfereBancoRetorno(const std::string& CodigoBanco) const 
 }
 
 void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -280,7 +280,7 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));

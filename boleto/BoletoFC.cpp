@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
-#include "boleto/Boleto.h"
+#include "boleto/Banco.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/Titulo.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/os/Programa.h"
@@ -37,9 +40,9 @@ std::string TrocaExtensao(const std::string& Nome, const std::string& Extensao) 
 
 TVEZuBoletoFCClass::~TVEZuBoletoFCClass() { AtribuiVEZuBoleto(nullptr); }
 
-void TVEZuBoletoFCClass::AtribuiVEZuBoleto(TVEZuBoleto* Valor) {
+void TVEZuBoletoFCClass::AtribuiVEZuBoleto(TComponenteBoleto* Valor) {
   if (Valor == FVEZuBoleto) return;
-  TVEZuBoleto* Antigo = FVEZuBoleto;
+  TComponenteBoleto* Antigo = FVEZuBoleto;
   FVEZuBoleto = Valor;
   if (Antigo && Antigo->VEZuBoletoFC()) Antigo->AtribuiVEZuBoletoFC(nullptr);
   if (Valor) Valor->AtribuiVEZuBoletoFC(this);

@@ -1,12 +1,13 @@
 #pragma once
 // The boleto printout base: the print settings and the print and export
-// operations over the titles of a boleto component. The rendering step is
-// left to a descendant (boleto/impressao).
+// operations over the titles of a boleto component, which it reads through
+// TComponenteBoleto. The rendering step is left to a descendant
+// (boleto/impressao).
 #include <functional>
 #include <iosfwd>
 #include <string>
 
-class TVEZuBoleto;
+class TComponenteBoleto;
 class TVEZuTitulo;
 namespace Rel {
 class TImagem;
@@ -40,9 +41,9 @@ public:
   bool AlterarEscalaPadrao = false;
   int NovaEscala = 96;
 
-  TVEZuBoleto* VEZuBoleto() const { return FVEZuBoleto; }
+  TComponenteBoleto* VEZuBoleto() const { return FVEZuBoleto; }
   // Links both sides; the old component's link is cleared.
-  void AtribuiVEZuBoleto(TVEZuBoleto* Valor);
+  void AtribuiVEZuBoleto(TComponenteBoleto* Valor);
 
   int NumCopias() const { return FNumCopias; }
   void AtribuiNumCopias(int Valor) { FNumCopias = Valor < 0 ? 0 : Valor; }
@@ -90,17 +91,16 @@ public:
   bool EstaEmDesign() const { return false; }
 
 protected:
-  TVEZuBoleto& Boleto() const { return *FVEZuBoleto; }
+  TComponenteBoleto& Boleto() const { return *FVEZuBoleto; }
 
 private:
-  friend class TVEZuBoleto;
   void ExigeBoleto() const;
   void ExigeTitulos() const;
   void ExigeNomeArquivo();
   void MudaExtensao(const std::string& Extensao);
   void GeraArquivo(TVEZuBoletoFCFiltro Filtro, const std::string& Extensao);
 
-  TVEZuBoleto* FVEZuBoleto = nullptr;
+  TComponenteBoleto* FVEZuBoleto = nullptr;
   int FNumCopias = 1;
   std::string FPdfSenha, FTituloPreview;
   double FMargemInferior = 0, FMargemSuperior = 0, FMargemEsquerda = 0, FMargemDireita = 0;

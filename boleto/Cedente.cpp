@@ -1,7 +1,8 @@
 #include "boleto/Cedente.h"
 
-#include "boleto/Boleto.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/SeletorBanco.h"
 #include "fiscal/core/Validador.h"
 
 namespace {
@@ -16,13 +17,13 @@ std::string NumeroNoTamanho(const std::string& Valor, int Largura) {
 
 void TVEZuCedente::AtribuiAgencia(const std::string& Valor) {
   if (Valor == FAgencia) return;
-  FAgencia = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoAgencia());
+  FAgencia = NumeroNoTamanho(Valor, VEZuBoleto.SeletorBanco().PegaTamanhoAgencia());
   ++FVersaoAgenciaConta;
 }
 
 void TVEZuCedente::AtribuiConta(const std::string& Valor) {
   if (Valor == FConta) return;
-  FConta = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoConta());
+  FConta = NumeroNoTamanho(Valor, VEZuBoleto.SeletorBanco().PegaTamanhoConta());
   ++FVersaoAgenciaConta;
 }
 

@@ -5,7 +5,7 @@
 
 #include "boleto/Enumerados.h"
 
-class TVEZuBoleto;
+class TComponenteBoleto;
 
 // Credentials and options of a bank's web service, stored as given.
 struct TVEZuCedenteWS {
@@ -23,11 +23,11 @@ struct TVEZuBoletoChavePIX {
 
 class TVEZuCedente {
 public:
-  explicit TVEZuCedente(TVEZuBoleto& Boleto) : VEZuBoleto(Boleto) {}
+  explicit TVEZuCedente(TComponenteBoleto& Boleto) : VEZuBoleto(Boleto) {}
   TVEZuCedente(const TVEZuCedente&) = delete;
   TVEZuCedente& operator=(const TVEZuCedente&) = delete;
 
-  TVEZuBoleto& VEZuBoleto;
+  TComponenteBoleto& VEZuBoleto;
 
   std::string Nome, FantasiaCedente, CodigoCedente, CodigoTransmissao;
   std::string AgenciaDigito, ContaDigito, Modalidade, Convenio;

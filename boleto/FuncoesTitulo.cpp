@@ -1,7 +1,7 @@
 #include "boleto/FuncoesTitulo.h"
 
 #include "boleto/ArquivoCnab.h"
-#include "boleto/Boleto.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/Titulo.h"
 #include "platform/base/Documentos.h"
@@ -33,14 +33,14 @@ std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
   return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
 }
 
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+int64_t IndiceNaLista(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo) {
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
   size_t I = 0;
   while (I < Lista.Quantidade() && &Lista.PegaTitulo(I) != &Titulo) ++I;
   return static_cast<int64_t>(I);
 }
 
-bool LayoutCnab240(const TVEZuBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
+bool LayoutCnab240(const TComponenteBoleto& Boleto) { return Boleto.LayoutRemessa == c240; }
 
 void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao) {
   Titulo.MotivoRejeicaoComando.push_back(Codigo);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class TVEZuBoleto;
+class TComponenteBoleto;
 class TVEZuRemessa;
 class TVEZuTitulo;
 struct TVEZuSacado;
@@ -24,7 +24,7 @@ std::string Cep(const TVEZuSacado& Sacado);
 // The message line Indice of the title, blank when it has fewer lines.
 std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura);
 // The title's position in the boleto's list; the list's size when not in it.
-int64_t IndiceNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo);
-bool LayoutCnab240(const TVEZuBoleto& Boleto);
+int64_t IndiceNaLista(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo);
+bool LayoutCnab240(const TComponenteBoleto& Boleto);
 // A rejection reason of the command, with its text.
 void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao);

@@ -1,7 +1,9 @@
 #include "boleto/Titulo.h"
 
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/SeletorBanco.h"
 #include "platform/base/Erros.h"
 
 namespace {
@@ -61,11 +63,11 @@ void TVEZuTitulo::AntecipaLeituraDaRemessa() const {
   if (!Mensagem.empty()) Antecipa(Mensagem.front().data());
 }
 
-TVEZuTitulo::TVEZuTitulo(TVEZuBoleto& Boleto)
+TVEZuTitulo::TVEZuTitulo(TComponenteBoleto& Boleto)
     : VEZuBoleto(Boleto),
       EmissaoPeloBanco(Boleto.Cedente.ResponEmissao != tbCliEmite),
       CaracTitulo(Boleto.Cedente.CaracTitulo),
-      LocalPagamento(Boleto.Banco.PegaLocalPagamento()),
+      LocalPagamento(Boleto.SeletorBanco().PegaLocalPagamento()),
       DataProcessamento(Now()) {}
 
 void TVEZuTitulo::AtribuiVencimento(TDateTime Data) {
@@ -78,8 +80,8 @@ void TVEZuTitulo::AtribuiVencimento(TDateTime Data) {
 
 void TVEZuTitulo::AtribuiNossoNumero(const std::string& Valor) {
   const std::string Digitos = SoDigitos(Valor);
-  const int Maximo = VEZuBoleto.Banco.CalculaTamanhoMaximoNossoNumero(FCarteira, Digitos,
-                                                                     VEZuBoleto.Cedente.Convenio);
+  const int Maximo =
+      VEZuBoleto.SeletorBanco().CalculaTamanhoMaximoNossoNumero(FCarteira, Digitos, VEZuBoleto.Cedente.Convenio);
   if (Maximo < static_cast<int>(Digitos.size()))
     throw EVEZuException("Tamanho Máximo do Nosso Número é: " + std::to_string(Maximo));
   FNossoNumero = PreencheEsquerda(Digitos, Maximo);
@@ -89,15 +91,14 @@ void TVEZuTitulo::AtribuiCarteira(const std::string& Valor) {
   if (Valor == FCarteira) return;
   FCarteira = Valor;
   const auto Numero = InteiroDoTexto(Valor);
-  if (Numero && *Numero > 0)
-    FCarteira = ZerosEsquerda(*Numero, VEZuBoleto.Banco.PegaTamanhoCarteira());
+  if (Numero && *Numero > 0) FCarteira = ZerosEsquerda(*Numero, VEZuBoleto.SeletorBanco().PegaTamanhoCarteira());
 }
 
 void TVEZuTitulo::AtribuiValorDocumento(Currency Valor) { FValorDocumento = ArredondaABNT(Valor); }
 
 void TVEZuTitulo::AtribuiCodigoMora(const std::string& Valor) {
   if (Valor == FCodigoMora) return;
-  if (Valor.empty() || VEZuBoleto.Banco.PegaCodigosMoraAceitos().find(Valor) == std::string::npos)
+  if (Valor.empty() || VEZuBoleto.SeletorBanco().PegaCodigosMoraAceitos().find(Valor) == std::string::npos)
     throw EVEZuException("Código de Mora/Juros informado não é permitido para este banco!");
   FCodigoMora = Valor;
 }

@@ -12,7 +12,7 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 
-class TVEZuBoleto;
+class TComponenteBoleto;
 class TVEZuTitulo;
 
 struct TVEZuOcorrencia {
@@ -76,11 +76,11 @@ class TVEZuTitulo {
 public:
   // Takes the payment place of the selected bank and the beneficiary's
   // issuer and characteristic; DataProcessamento is now.
-  explicit TVEZuTitulo(TVEZuBoleto& Boleto);
+  explicit TVEZuTitulo(TComponenteBoleto& Boleto);
   TVEZuTitulo(const TVEZuTitulo&) = delete;
   TVEZuTitulo& operator=(const TVEZuTitulo&) = delete;
 
-  TVEZuBoleto& VEZuBoleto;
+  TComponenteBoleto& VEZuBoleto;
 
   // Asks memory for what a remittance reads of the titles that follow this
   // one in its component's list, so that a list written in its order need

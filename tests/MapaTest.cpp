@@ -179,10 +179,10 @@ std::map<std::string, std::map<std::string, std::string>> SetasDasFontes(const s
 
 // Folders whose units still include one another in a circle.
 const std::set<std::string> PastasComCiclos = {
-    "Lib/controls",    "Lib/core",      "Lib/printing",  "boleto",          "boleto/impressao",
-    "client",          "fiscal/core",   "fiscal/gnre",   "fiscal/mdfe",     "fiscal/sped/icmsipi",
-    "forms/cadastros", "forms/comum",   "forms/produtos", "nfse/core",      "platform/base",
-    "platform/data",   "platform/db",   "platform/report", "platform/ui"};
+    "Lib/controls",    "Lib/core",    "Lib/printing",        "client",          "fiscal/core",
+    "fiscal/gnre",     "fiscal/mdfe", "fiscal/sped/icmsipi", "forms/cadastros", "forms/comum",
+    "forms/produtos",  "nfse/core",   "platform/base",       "platform/data",   "platform/db",
+    "platform/report", "platform/ui"};
 
 // The units of the folder (its files by path without the extension) and
 // the other units of it that each one's files include.

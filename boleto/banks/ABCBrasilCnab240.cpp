@@ -238,7 +238,7 @@ void TVEZuBancoABCBrasil::LeMotivosSegmentoT(const std::string& Linha, TVEZuTitu
 }
 
 void TVEZuBancoABCBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (CampoDaLinha(Cabecalho, 1, 3) != "246")

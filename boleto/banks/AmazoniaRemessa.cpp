@@ -67,7 +67,7 @@ std::string SemAcentosAmazonia(const std::string& Texto) { return RetiraAcentos(
 }  // namespace
 
 std::string TVEZuBancoAmazonia::MontaNomeArquivoRemessa() {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   if (!B.NomeArqRemessa.empty()) return TVEZuBancoClass::MontaNomeArquivoRemessa();
   const std::string Inicio = "VAN_AMZ" + FormatDateTime("yyyymmdd", B.Relogio()) +
                              PreencheEsquerda(Cedente().CodigoCedente, 10) +
@@ -83,7 +83,7 @@ std::string TVEZuBancoAmazonia::MontaNomeArquivoRemessa() {
 }
 
 std::string TVEZuBancoAmazonia::MontaCabecalhoRemessa240(int NumeroRemessa) {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = B.Relogio();
   const std::string Tipo = C.TipoInscricao == pFisica ? "1" : "2";
@@ -107,7 +107,7 @@ std::string TVEZuBancoAmazonia::MontaCabecalhoRemessa240(int NumeroRemessa) {
 }
 
 std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Emissor = CodigoEmissor(C.ResponEmissao);

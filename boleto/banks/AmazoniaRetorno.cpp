@@ -62,7 +62,7 @@ void TVEZuBancoAmazonia::LeRetorno400ConvenioLongo(const std::vector<std::string
 
 void TVEZuBancoAmazonia::LeRetorno400Variante(const std::vector<std::string>& Linhas, bool Longo) {
   TamanhoDaLeitura Tamanho(TamanhoMaximoNossoNum, Longo ? 20 : 11);
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   const std::optional<int64_t> Banco = InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3));
@@ -135,7 +135,7 @@ std::optional<TDateTime> Data240(const std::string& Linha, size_t Posicao) {
 }  // namespace
 
 void TVEZuBancoAmazonia::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   const std::optional<int64_t> Banco = InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3));

@@ -203,7 +203,7 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoBRB::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (Utf8::Maiusculas(CampoDaLinha(Cabecalho, 3, 7)) != "RETORNO")
     throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);

@@ -85,7 +85,7 @@ void TVEZuBancoBS2::LeRetorno240(const std::vector<std::string>&) {
 }
 
 std::string TVEZuBancoBS2::MontaNomeArquivoRemessa() {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   if (!B.NomeArqRemessa.empty()) return TVEZuBancoClass::MontaNomeArquivoRemessa();
   const std::filesystem::path Pasta(B.DirArqRemessa);
   const std::string Inicio = "BS2_REM_" + Data8(B.Relogio()) + "_";
@@ -169,7 +169,7 @@ std::string TVEZuBancoBS2::ConverteEspecieRetorno(const std::string& Digito) {
 }
 
 void TVEZuBancoBS2::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
   B.DataArquivo = DataBS2(Cabecalho, 95);

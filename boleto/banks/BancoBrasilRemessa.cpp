@@ -258,7 +258,7 @@ std::string TVEZuBancoBrasil::MontaCabecalhoRemessa240(int NumeroRemessa) {
       VersaoLote = V[1];
     }
   const TVEZuCedente& C = Cedente();
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = C.TipoInscricao == pJuridica ? "2" : "1";
   const std::string Carteira = PreencheEsquerda(

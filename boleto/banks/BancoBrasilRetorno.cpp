@@ -61,7 +61,7 @@ std::string TVEZuBancoBrasil::PegaNossoNumeroRetorno240(const std::string& Conve
 
 void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
   TTamanhoDaLeituraBancoBrasil Tamanho(*this, TamanhoMaximoNossoNum);
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
@@ -156,7 +156,7 @@ void TVEZuBancoBrasil::LeRetorno400Convenio7(const std::vector<std::string>& Lin
 
 void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linhas, bool Convenio7) {
   TTamanhoDaLeituraBancoBrasil Tamanho(*this, Convenio7 ? 20 : 11);
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

@@ -281,10 +281,10 @@ std::string TVEZuBancoBrasilSICOOB::PegaAgenciaContaImpressa(const TVEZuTitulo&)
 }
 
 std::string TVEZuBancoBrasilSICOOB::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
-  const std::string Codigo =
-      ZerosEsquerda(VEZuBanco.Numero(), 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + "000000" + MontaNossoNumeroCompleto(Titulo) +
-      PreencheDireita(Titulo.Carteira(), TamanhoCarteira, U'0');
+  const std::string Codigo = ZerosEsquerda(Numero, 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
+                             ValorEmCentavos(Titulo.ValorDocumento(), 10) + "000000" +
+                             MontaNossoNumeroCompleto(Titulo) +
+                             PreencheDireita(Titulo.Carteira(), TamanhoCarteira, U'0');
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 

@@ -17,7 +17,7 @@ std::string Linha(const std::vector<std::string>& Linhas, size_t Indice) {
 }  // namespace
 
 void TVEZuBancoob::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linha(Linhas, 0);
   if (CampoDaLinha(Cabecalho, 1, 9) != "02RETORNO")
@@ -77,7 +77,7 @@ std::optional<TDateTime> DataSeTiver(const std::string& Linha, size_t Posicao) {
 }  // namespace
 
 void TVEZuBancoob::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linha(Linhas, 0);
   if (CampoDaLinha(Cabecalho, 1, 3) != "756")

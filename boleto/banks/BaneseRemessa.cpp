@@ -30,7 +30,7 @@ std::string TVEZuBancoBanese::MontaCabecalhoRemessa240(int NumeroRemessa) {
   QtdTitulos = 0;
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Banco = ZerosEsquerda(VEZuBanco.Numero(), 3);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = C.TipoInscricao == pFisica ? "1" : "2";
   const std::string Documento = SoDigitos(C.CNPJCPF());
   const std::string Convenio = PreencheEsquerda(C.Convenio, 20);
@@ -58,7 +58,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const TDateTime Vencimento = Titulo.Vencimento();
-  const std::string Banco = ZerosEsquerda(VEZuBanco.Numero(), 3);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
 
   ValorTotalTitulos += Titulo.ValorDocumento();
   ++QtdTitulos;
@@ -120,7 +120,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
 }
 
 std::string TVEZuBancoBanese::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
-  const std::string Banco = ZerosEsquerda(VEZuBanco.Numero(), 3);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Lote =
       Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) - 1, 6) +

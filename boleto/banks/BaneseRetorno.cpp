@@ -23,7 +23,7 @@ std::string EspecieDoRetornoBanese(const std::string& Codigo) {
 }  // namespace
 
 void TVEZuBancoBanese::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -91,7 +91,7 @@ void TVEZuBancoBanese::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBancoBanese::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));

@@ -27,7 +27,7 @@ std::string EspecieDoRetornoBanestes(const std::string& Codigo) {
 }  // namespace
 
 void TVEZuBancoBanestes::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -114,7 +114,7 @@ TDateTime DataOuPadrao(const std::string& Texto, TDateTime Padrao) {
 }  // namespace
 
 void TVEZuBancoBanestes::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   if (Linhas.empty()) throw EVEZuException(B.NomeArqRetorno + " está vazio.");
   TVEZuTitulo* Atual = nullptr;

@@ -12,15 +12,13 @@ namespace {
 // the reading ends.
 class TamanhoNossoNumeroDoRetorno {
 public:
-  explicit TamanhoNossoNumeroDoRetorno(TVEZuBanco& Banco) : FBanco(Banco) {
-    FBanco.AtribuiTamanhoMaximoNossoNum(10);
-  }
-  ~TamanhoNossoNumeroDoRetorno() { FBanco.AtribuiTamanhoMaximoNossoNum(8); }
+  explicit TamanhoNossoNumeroDoRetorno(TVEZuBancoClass& Banco) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = 10; }
+  ~TamanhoNossoNumeroDoRetorno() { FBanco.TamanhoMaximoNossoNum = 8; }
   TamanhoNossoNumeroDoRetorno(const TamanhoNossoNumeroDoRetorno&) = delete;
   TamanhoNossoNumeroDoRetorno& operator=(const TamanhoNossoNumeroDoRetorno&) = delete;
 
 private:
-  TVEZuBanco& FBanco;
+  TVEZuBancoClass& FBanco;
 };
 
 TDateTime DataNaoNula(const std::string& Texto) {
@@ -37,8 +35,8 @@ void TVEZuBanrisul::ConfereBancoRetornoBanrisul(const std::string& CodigoBanco) 
 
 // The file's titles hold the ten-digit nosso número: eight digits and the controls.
 void TVEZuBanrisul::LeRetorno400(const std::vector<std::string>& Linhas) {
-  const TamanhoNossoNumeroDoRetorno Tamanho(VEZuBanco);
-  TVEZuBoleto& B = Boleto();
+  const TamanhoNossoNumeroDoRetorno Tamanho(*this);
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetornoBanrisul(CampoDaLinha(Cabecalho, 77, 3));
@@ -96,7 +94,7 @@ void TVEZuBanrisul::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBanrisul::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Arquivo = Linhas.empty() ? std::string() : Linhas[0];
   const std::string Lote = Linhas.size() > 1 ? Linhas[1] : std::string();

@@ -564,8 +564,7 @@ void TVEZuBancoC6::LeRetorno400(const std::vector<std::string>& Linhas) {
                                            toRetornoRegistroRecusado}});
 }
 
-void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
-                         const std::vector<std::string>& Linhas,
+void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const std::vector<std::string>& Linhas,
                          const TPosicoesRetornoC6& Posicoes) {
   TVEZuCedente& C = Boleto.Cedente;
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];

@@ -24,8 +24,7 @@ struct TPosicoesRetornoC6 {
 // beneficiary's code is compared by value; a title line whose position 108
 // is not a digit stops the reading with EConvertError, the titles read
 // before it kept.
-void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
-                         const std::vector<std::string>& Linhas,
+void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const std::vector<std::string>& Linhas,
                          const TPosicoesRetornoC6& Posicoes);
 
 class TVEZuBancoC6 : public TVEZuBancoClass {

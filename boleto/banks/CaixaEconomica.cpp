@@ -123,7 +123,7 @@ std::string TVEZuCaixaEconomica::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   const std::string SemDigito = Beneficiario + N.substr(2, 3) + N.substr(0, 1) + N.substr(5, 3) +
                                 N.substr(1, 1) + N.substr(8, 9);
   const std::string CampoLivre = SemDigito + DigitoCaixa(SemDigito);
-  const std::string Barras = PreencheEsquerda(std::to_string(VEZuBanco.Numero()), 3) + "9" + Fator +
+  const std::string Barras = PreencheEsquerda(std::to_string(Numero), 3) + "9" + Fator +
                              ValorEmCentavos(Titulo.ValorDocumento(), 10) + CampoLivre;
   return Barras.substr(0, 4) + CalculaDigitoCodigoBarras(Barras) + Barras.substr(4);
 }

@@ -21,7 +21,7 @@ void LeData6(TDateTime& Data, const std::string& Linha, size_t Posicao) {
 }  // namespace
 
 void TVEZuCaixaEconomica::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   TamanhoMaximoNossoNum = 15;
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
@@ -77,7 +77,7 @@ void TVEZuCaixaEconomica::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuCaixaEconomica::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Arquivo = Linhas.empty() ? std::string() : Linhas[0];
   if (CampoDaLinha(Arquivo, 1, 3) != "104")

@@ -197,7 +197,7 @@ constexpr TMotivosDoTipo MotivosCaixaSicob[] = {
     {toRetornoDebitoTarifas, MotivosTarifaCaixaSicob},
 };
 
-TTabelaOcorrencias TabelaDoLayoutCaixaSicob(const TVEZuBoleto& Boleto) {
+TTabelaOcorrencias TabelaDoLayoutCaixaSicob(const TComponenteBoleto& Boleto) {
   if (Boleto.LayoutRemessa == c240) return Ocorrencias240CaixaSicob;
   return Ocorrencias400CaixaSicob;
 }

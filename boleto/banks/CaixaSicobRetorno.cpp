@@ -21,7 +21,7 @@ std::string CarteiraDoCodigo(const std::string& Codigo) {
 }  // namespace
 
 void TVEZuCaixaEconomicaSICOB::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
@@ -87,7 +87,7 @@ void TVEZuCaixaEconomicaSICOB::LeRetorno400(const std::vector<std::string>& Linh
 }
 
 void TVEZuCaixaEconomicaSICOB::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Arquivo = Linhas.empty() ? std::string() : Linhas[0];
   if (CampoDaLinha(Arquivo, 143, 1) != "2" || CampoDaLinha(Arquivo, 1, 3) != "104")

@@ -79,13 +79,11 @@ int TVEZuBancoCecred::CalculaTamanhoMaximoNossoNumero(const std::string&, const 
 
 std::string TVEZuBancoCecred::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
-  const std::string Codigo = ZerosEsquerda(VEZuBanco.Numero(), 3) + "9" +
-                             CalculaFatorVencimento(Titulo.Vencimento()) +
-                             ValorEmCentavos(Titulo.ValorDocumento(), 10) +
-                             ZerosEsquerda(NumeroDosDigitos(C.Convenio), 6) +
-                             ZerosEsquerda(Numero32(C.Conta() + C.ContaDigito), 8) +
-                             ZerosEsquerda(Numero32(Titulo.NossoNumero()), 9) +
-                             PreencheDireita(Titulo.Carteira(), TamanhoCarteira, U'0');
+  const std::string Codigo =
+      ZerosEsquerda(Numero, 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 10) + ZerosEsquerda(NumeroDosDigitos(C.Convenio), 6) +
+      ZerosEsquerda(Numero32(C.Conta() + C.ContaDigito), 8) + ZerosEsquerda(Numero32(Titulo.NossoNumero()), 9) +
+      PreencheDireita(Titulo.Carteira(), TamanhoCarteira, U'0');
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 

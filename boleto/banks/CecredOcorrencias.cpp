@@ -319,7 +319,7 @@ constexpr struct {
     {32, toRemessaCancelarDesconto},
 };
 
-TTabelaOcorrencias TabelaDoLayoutCecred(const TVEZuBoleto& Boleto) {
+TTabelaOcorrencias TabelaDoLayoutCecred(const TComponenteBoleto& Boleto) {
   if (Boleto.LayoutRemessa == c240) return Ocorrencias240Cecred;
   return Ocorrencias400Cecred;
 }

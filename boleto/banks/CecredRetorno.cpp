@@ -42,7 +42,7 @@ bool EntreCecred(int Valor, std::initializer_list<int> Lista) {
 
 void TVEZuBancoCecred::LeRetorno400(const std::vector<std::string>& Linhas) {
   TamanhoMaximoNossoNum = 17;
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 

@@ -8,7 +8,7 @@
 namespace {
 
 // The title's place in the list, from 0.
-size_t IndiceDoTitulo(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+size_t IndiceDoTitulo(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo) {
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
   for (size_t I = 0; I < Lista.Quantidade(); ++I)
     if (&Lista.PegaTitulo(I) == &Titulo) return I;

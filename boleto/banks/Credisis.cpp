@@ -40,15 +40,13 @@ std::string TVEZuBancoCredisis::CalculaDigitoNossoNumero(const TVEZuTitulo& Titu
 std::string TVEZuBancoCredisis::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const int64_t Valor = ValorNossoNumero(Titulo);
-  return ZerosEsquerda(VEZuBanco.Numero(), 3) + CalculaDigitoNossoNumero(Titulo) +
-         PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheEsquerda(SoDigitos(C.Convenio), 6) +
-         ZerosEsquerda(Valor, 6);
+  return ZerosEsquerda(Numero, 3) + CalculaDigitoNossoNumero(Titulo) + PreencheEsquerda(SoDigitos(C.Agencia()), 4) +
+         PreencheEsquerda(SoDigitos(C.Convenio), 6) + ZerosEsquerda(Valor, 6);
 }
 
 std::string TVEZuBancoCredisis::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
-  const std::string Codigo =
-      ZerosEsquerda(VEZuBanco.Numero(), 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + "00000" + PegaNossoNumeroImpresso(Titulo);
+  const std::string Codigo = ZerosEsquerda(Numero, 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
+                             ValorEmCentavos(Titulo.ValorDocumento(), 10) + "00000" + PegaNossoNumeroImpresso(Titulo);
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 

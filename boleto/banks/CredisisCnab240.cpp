@@ -159,7 +159,7 @@ std::string TVEZuBancoCredisis::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
 }
 
 void TVEZuBancoCredisis::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != 97)

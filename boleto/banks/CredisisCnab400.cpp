@@ -179,7 +179,7 @@ void TVEZuBancoCredisis::LeRetorno400Convenio7(const std::vector<std::string>& L
 
 void TVEZuBancoCredisis::LeRetorno400DoConvenio(const std::vector<std::string>& Linhas,
                                                 bool Longo) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const TRestauraTamanho Restaura{*this, TamanhoMaximoNossoNum};
   TamanhoMaximoNossoNum = Longo ? 20 : 11;

@@ -338,7 +338,7 @@ void TVEZuBancoDaycoval::MontaRegistrosNotasFiscais400(const TVEZuTitulo& Titulo
 }
 
 std::string TVEZuBancoDaycoval::MontaNomeArquivoRemessa() {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   if (!B.NomeArqRemessa.empty()) return TVEZuBancoClass::MontaNomeArquivoRemessa();
   const std::filesystem::path Pasta(B.DirArqRemessa);
   const std::string Inicio = (B.PrefixArqRemessa.empty() ? "2HQ" : B.PrefixArqRemessa) +
@@ -374,7 +374,7 @@ void TVEZuBancoDaycoval::LeMotivosRejeicao240(const std::string& Linha, TVEZuTit
 }
 
 void TVEZuBancoDaycoval::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   Numero = 707;
   Nome = "Banco Daycoval";

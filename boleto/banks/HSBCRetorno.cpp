@@ -36,8 +36,8 @@ bool PrimeiroMotivoSempreHSBC(int Ocorrencia) {
          Ocorrencia == 15 || Ocorrencia == 17;
 }
 
-void LeMotivos400HSBC(TVEZuBanco& Banco, const std::string& Linha, size_t NumeroLinha,
-                      int Ocorrencia, TVEZuTitulo& Titulo) {
+void LeMotivos400HSBC(TVEZuBancoClass& Banco, const std::string& Linha, size_t NumeroLinha, int Ocorrencia,
+                      TVEZuTitulo& Titulo) {
   if (Ocorrencia == 19) {
     const std::string Resposta = CampoDaLinha(Linha, 295, 1);
     AdicionaMotivo(Titulo, Resposta, Resposta == "A" ? "A - Aceito" : "D - Desprezado");
@@ -62,7 +62,7 @@ std::string Recusa(const std::string& Campo, const std::string& Informado,
 }  // namespace
 
 void TVEZuBancoHSBC::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -130,12 +130,12 @@ void TVEZuBancoHSBC::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.ValorOutrasDespesas = Currency();
     if (const std::string Data = CampoDaLinha(Linha, 83, 6); CNR && NumeroOuZero(Data) != 0)
       T.DataCredito = DataDoTexto(Data);
-    LeMotivos400HSBC(VEZuBanco, Linha, Indice + 1, Ocorrencia, T);
+    LeMotivos400HSBC(*this, Linha, Indice + 1, Ocorrencia, T);
   }
 }
 
 void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (CampoDaLinha(Cabecalho, 1, 3) != "399")
@@ -193,10 +193,8 @@ void TVEZuBancoHSBC::LeRetorno240(const std::vector<std::string>& Linhas) {
       for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
         const std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
         if (Utf8::Apara(Codigo).empty()) continue;
-        AdicionaMotivo(
-            T, Codigo,
-            VEZuBanco.DescreveMotivoRejeicao(T.Ocorrencia.Tipo,
-                                             static_cast<int>(InteiroDoTexto(Codigo).value_or(0))));
+        AdicionaMotivo(T, Codigo,
+                       DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(InteiroDoTexto(Codigo).value_or(0))));
       }
     } else if (Segmento == "U" && Atual) {
       TVEZuTitulo& T = *Atual;

@@ -386,7 +386,7 @@ void TVEZuBancoIndustrialBrasil::LeTituloRetorno(const TLeituraTitulo& Leitura,
 }
 
 void TVEZuBancoIndustrialBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -411,7 +411,7 @@ void TVEZuBancoIndustrialBrasil::LeRetorno400(const std::vector<std::string>& Li
 }
 
 void TVEZuBancoOriginal::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

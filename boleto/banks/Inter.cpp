@@ -94,7 +94,7 @@ std::string TVEZuBancoInter::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 }
 
 std::string TVEZuBancoInter::MontaNomeArquivoRemessa() {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   B.NomeArqRemessa = "CI400_001_" + ZerosEsquerda(B.NumeroArquivo, 7) + ".rem";
   return (std::filesystem::path(B.DirArqRemessa) / B.NomeArqRemessa).string();
 }
@@ -165,7 +165,7 @@ void TVEZuBancoInter::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 }
 
 void TVEZuBancoInter::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

@@ -318,7 +318,7 @@ void TVEZuBancoItau::LeDetalheItau(const std::string& Linha, TVEZuTitulo& Titulo
 }
 
 void TVEZuBancoItau::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

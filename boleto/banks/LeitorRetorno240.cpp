@@ -24,7 +24,7 @@ class TTamanhoDaLeituraLeitorRetorno240 {
   int FAnterior;
 };
 
-void LeCabecalhos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
+void LeCabecalhos(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
                   const std::vector<std::string>& Linhas) {
   const auto Linha = [&](size_t Indice) {
     return Indice < Linhas.size() ? Linhas[Indice] : std::string();
@@ -87,8 +87,7 @@ void LeSegmentoULeitorRetorno240(const TLeiauteRetorno240& Leiaute, const std::s
 
 }  // namespace
 
-void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
-                           const TLeiauteRetorno240& Leiaute,
+void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
                            const std::vector<std::string>& Linhas) {
   const TTamanhoDaLeituraLeitorRetorno240 Tamanho(Banco);
   LeCabecalhos(Banco, Boleto, Leiaute, Linhas);

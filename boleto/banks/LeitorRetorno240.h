@@ -9,7 +9,7 @@
 #include "boleto/Titulo.h"
 
 class TVEZuBancoClass;
-class TVEZuBoleto;
+class TComponenteBoleto;
 
 // An amount of segment U, 15 digits in cents from Posicao.
 struct TValorSegmentoU {
@@ -43,6 +43,5 @@ struct TLeiauteRetorno240 {
 // while titles are read and gets back its value afterwards, also when the
 // reading fails. A file of another bank raises EVEZuException with the
 // component's NomeArqRetorno and the layout's Nome.
-void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
-                           const TLeiauteRetorno240& Leiaute,
+void LeRetorno240Segmentos(TVEZuBancoClass& Banco, TComponenteBoleto& Boleto, const TLeiauteRetorno240& Leiaute,
                            const std::vector<std::string>& Linhas);

@@ -292,7 +292,7 @@ void TVEZuBancoNordeste::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 }
 
 void TVEZuBancoNordeste::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

@@ -271,7 +271,7 @@ std::string TVEZuBancoPefisa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorr
 }
 
 void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

@@ -226,24 +226,20 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                    ? Data6(Titulo.DataDesconto)
                                    : Zeros(6);
   Remessa.push_back(Utf8::Maiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheDireita(C.CodigoCedente, 20) +
-      PreencheDireita(Titulo.NumeroDocumento, 25) + MontaNossoNumeroRemessa400(Titulo) + Multa +
-      DiasMulta + Brancos(2) + PegaCodigoEmissaoRemessa(Titulo) +
+      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
+      PreencheDireita(C.CodigoCedente, 20) + PreencheDireita(Titulo.NumeroDocumento, 25) +
+      MontaNossoNumeroRemessa400(Titulo) + Multa + DiasMulta + Brancos(2) + PegaCodigoEmissaoRemessa(Titulo) +
       PegaCodigoOcorrenciaRemessa(Titulo.Ocorrencia.Tipo) +
       PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) +
-      ZerosEsquerda(VEZuBanco.Numero(), 3) + "00000" + PegaCodigoEspecieRemessa(Titulo.EspecieDoc) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Desconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 30) + Brancos(10) +
-      PreencheDireita(EnderecoPine(S.Logradouro, S.Numero, S.Complemento), 40) +
-      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
-      PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
+      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "00000" +
+      PegaCodigoEspecieRemessa(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
+      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Desconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
+      PreencheDireita(S.NomeSacado, 30) + Brancos(10) +
+      PreencheDireita(EnderecoPine(S.Logradouro, S.Numero, S.Complemento), 40) + PreencheDireita(S.Bairro, 12) +
+      PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') + PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
       MontaMensagemOuAvalista(Titulo, UsaMensagem) + DiasProtesto + "0" + Sequencia(Remessa)));
   if (!Titulo.Mensagem.empty()) {
     if (const std::string Registro = MontaRegistroMensagem(Titulo, UsaMensagem); !Registro.empty())

@@ -174,7 +174,7 @@ void TVEZuBancoPineBradesco::LeNossoNumeroRetorno(const std::string& Linha, TVEZ
 }
 
 void TVEZuBancoPine::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != 643)

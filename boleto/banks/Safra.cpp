@@ -135,7 +135,7 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Comando == "01" && Multa > 0 && Multa16
           ? Data6(Titulo.DataMulta) + ZerosEsquerda(std::llround(Multa * 100), 4) + "000"
           : ValorEmCentavos(Titulo.ValorAbatimento, 13);
-  const std::string Banco = ZerosEsquerda(VEZuBanco.Numero(), 3);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
 
   Remessa.push_back(
       "1" + std::string(C.TipoInscricao != pFisica ? "02" : "01") +

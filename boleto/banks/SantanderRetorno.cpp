@@ -31,7 +31,7 @@ const char* ConverteCodigoEspecieRetorno(const std::string& Codigo) {
 }  // namespace
 
 void TVEZuBancoSantander::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   const int64_t BancoArquivo = NumeroOuZero(CampoDaLinha(Cabecalho, 77, 3));
@@ -121,7 +121,7 @@ void TVEZuBancoSantander::LeOcorrenciaSegmentoT(const std::string& Codigo, TVEZu
 }
 
 void TVEZuBancoSantander::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   const auto BancoArquivo = InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3));

@@ -173,7 +173,7 @@ void TVEZuBancoSicredi::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 }
 
 std::string TVEZuBancoSicredi::MontaNomeArquivoRemessa() {
-  const TVEZuBoleto& B = Boleto();
+  const TComponenteBoleto& B = Boleto();
   const std::filesystem::path Pasta(B.DirArqRemessa);
   if (!B.NomeArqRemessa.empty()) return (Pasta / B.NomeArqRemessa).string();
   const TDateTime Hoje = B.Relogio();
@@ -229,7 +229,7 @@ std::string ProtestoNegativacao240(const TVEZuTitulo& Titulo, const std::string&
   return Codigo + Dias;
 }
 
-size_t PosicaoNaLista(const TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
+size_t PosicaoNaLista(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo) {
   const TListadeBoletos& Lista = Boleto.ListadeBoletos;
   for (size_t I = 0; I < Lista.Quantidade(); ++I)
     if (&Lista.PegaTitulo(I) == &Titulo) return I;

@@ -50,7 +50,7 @@ std::string EspecieDaLetra(const std::string& Letra, const std::string& Atual) {
 }  // namespace
 
 void TVEZuBancoSicredi::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string& Cabecalho = Linhas.at(0);
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
@@ -135,7 +135,7 @@ void TVEZuBancoSicredi::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBancoSicredi::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string& Cabecalho = Linhas.at(0);
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)

@@ -415,7 +415,7 @@ std::string TVEZuBancoSofisaSantander::DescreveMotivoOcorrencia(TVEZuTipoOcorren
 }
 
 void TVEZuBancoSofisaSantander::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   const int Banco = static_cast<int>(InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1));

@@ -71,7 +71,7 @@ void TVEZuBancoUnicredES::LeRetorno240(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)

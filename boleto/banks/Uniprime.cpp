@@ -237,7 +237,7 @@ void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
 }
 
 void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
@@ -365,7 +365,7 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)

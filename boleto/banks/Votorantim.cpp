@@ -338,7 +338,7 @@ std::string TVEZuBancoVotorantim::MontaRodapeRemessa240(TVEZuRemessa) {
 void TVEZuBancoVotorantim::LeRetorno240(const std::vector<std::string>&) { RecusaCnab240(); }
 
 void TVEZuBancoVotorantim::LeRetorno400(const std::vector<std::string>& Linhas) {
-  TVEZuBoleto& B = Boleto();
+  TComponenteBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));

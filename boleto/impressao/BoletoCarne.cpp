@@ -1,7 +1,9 @@
 // BoletoCarne: the booklet of lCarne, one band per title with the payer stub
 // beside the compensation part.
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

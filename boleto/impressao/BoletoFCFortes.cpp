@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "boleto/Boleto.h"
+#include "boleto/Banco.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "platform/base/Erros.h"

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "boleto/Boleto.h"
+#include "boleto/Banco.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
-#include "boleto/impressao/BoletoFCFortes.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/Layouts.h"
 #include "fiscal/core/Formatacao.h"
 #include "platform/base/Texto.h"
@@ -20,7 +22,7 @@ std::string Linhas(const std::vector<std::string>& Lista) {
   return Texto;
 }
 
-TVEZuBoletoFCFortesFr::TVEZuBoletoFCFortesFr(TVEZuBoletoFCFortes& Dono) : BoletoFC(Dono) {
+TVEZuBoletoFCFortesFr::TVEZuBoletoFCFortesFr(TVEZuBoletoFCClass& Dono) : BoletoFC(Dono) {
   Boletos::MontaLayoutBoleto(*this);
   Boletos::MontaBoletoCarne(*this);
   Boletos::MontaBoletoReciboTopo(*this);
@@ -72,7 +74,7 @@ Rel::TBanda& TVEZuBoletoFCFortesFr::Banda(std::string_view Nome) const {
   throw std::logic_error("banda inexistente");
 }
 
-TVEZuBoleto& TVEZuBoletoFCFortesFr::Boleto() const { return *BoletoFC.VEZuBoleto(); }
+TComponenteBoleto& TVEZuBoletoFCFortesFr::Boleto() const { return *BoletoFC.VEZuBoleto(); }
 
 TVEZuTitulo& TVEZuBoletoFCFortesFr::PegaTituloAtual() const {
   const int Unico = BoletoFC.PegaIndiceTituloUnico();

@@ -11,14 +11,14 @@
 #include "platform/base/DataHora.h"
 #include "platform/report/Relatorio.h"
 
-class TVEZuBoletoFCFortes;
-class TVEZuBoleto;
+class TComponenteBoleto;
 class TVEZuTitulo;
 
 
 class TVEZuBoletoFCFortesFr {
 public:
-  explicit TVEZuBoletoFCFortesFr(TVEZuBoletoFCFortes& Dono);  // FormCreate
+  // Dono is the printout that creates the form (TVEZuBoletoFCFortes).
+  explicit TVEZuBoletoFCFortesFr(TVEZuBoletoFCClass& Dono);  // FormCreate
   TVEZuBoletoFCFortesFr(const TVEZuBoletoFCFortesFr&) = delete;
   TVEZuBoletoFCFortesFr& operator=(const TVEZuBoletoFCFortesFr&) = delete;
 
@@ -46,7 +46,7 @@ public:
   // A band of any report by its name, which must exist.
   Rel::TBanda& Banda(std::string_view Nome) const;
 
-  TVEZuBoletoFCFortes& BoletoFC;
+  TVEZuBoletoFCClass& BoletoFC;
   int IndiceAtual = 0;
   std::vector<std::string> ListaInstrucoes;
 
@@ -57,7 +57,7 @@ public:
   void Verso(const TVEZuTitulo& Titulo);
 
   // Field rules shared by the bands.
-  TVEZuBoleto& Boleto() const;
+  TComponenteBoleto& Boleto() const;
   std::string TextoCodigoBanco() const;
   std::string RotuloDocumentoCedente() const;
   std::string LinhaCedente() const;

@@ -1,7 +1,10 @@
 // BoletoReciboTopo: lReciboTopo, the payer receipt with the delivery reasons
 // on top of the compensation part; printed with its designed margins.
-#include "boleto/Boleto.h"
+#include "boleto/Banco.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "boleto/Boleto.h"
-#include "boleto/impressao/BoletoFCFortes.h"
+#include "boleto/Banco.h"
+#include "boleto/ComponenteBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 

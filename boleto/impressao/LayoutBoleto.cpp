@@ -1,8 +1,10 @@
 // LayoutBoleto: the standard boleto of lPadrao, lFatura, lPadraoEntrega,
 // lPadraoEntrega2 and lPadraoPIX (payer receipt above, compensation part
 // below, after the delivery receipt or the PIX band of the layout).
-#include "boleto/Boleto.h"
-#include "boleto/impressao/BoletoFCFortes.h"
+#include "boleto/Banco.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

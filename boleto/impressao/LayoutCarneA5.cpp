@@ -1,6 +1,6 @@
 // LayoutCarneA5: lCarneA5, one title per A5 landscape page (receipt above,
 // compensation part below).
-#include "boleto/Boleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

@@ -1,7 +1,9 @@
 // LayoutFaturaDetal: the detailed invoice of lFaturaDetal (heading, details,
 // detailed payer receipt, compensation part and, for titles with Verso, the
 // back page that serves as a mailing face).
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

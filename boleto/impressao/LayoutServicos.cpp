@@ -1,6 +1,8 @@
 // LayoutServicos: the service-provider layout of lPrestaServicos (a receipt
 // with the title's details, then the compensation part).
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"

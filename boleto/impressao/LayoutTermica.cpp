@@ -1,7 +1,9 @@
 // LayoutTermica: lTermica80mm, the whole boleto along 80 mm roll paper
 // (stub on the left, compensation part on the right).
-#include "boleto/Boleto.h"
+#include "boleto/Cedente.h"
+#include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/Titulo.h"
 #include "boleto/impressao/BoletoFCFortesFr.h"
 #include "boleto/impressao/Desenho.h"
 #include "boleto/impressao/Layouts.h"
