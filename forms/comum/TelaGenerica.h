@@ -21,6 +21,8 @@ class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
+class TPaginasDetalhe;
+class TRepeticao;
 
 class TTelaGenerica : public TForm {
 public:
@@ -33,6 +35,7 @@ public:
 
   bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
   bool Lista() const { return FDefinicao.Tipo == TTipoTela::Lista; }
+  bool Parametros() const { return FDefinicao.Tipo == TTipoTela::Parametros; }
   // A registration's.
   TKvToolBar& Barra() const;
   // A list's.
@@ -60,6 +63,7 @@ public:
     TKvToolBarDetalhe* Barra = nullptr;
     TKvDbGrid* Grid = nullptr;
     std::map<std::string, TWinControl*> Controles;  // by data field, upper case
+    std::unique_ptr<TPaginasDetalhe> Paginas;  // when it has pages
   };
   const std::deque<TDetalhe>& Detalhes() const { return FDetalhes; }
   TDetalhe* Detalhe(const std::string& Nome);
@@ -74,6 +78,9 @@ public:
   TLinha* Linha(const std::string& Nome);
   // The control bound to the one-row detail's field; null when none.
   TWinControl* ControleDaLinha(const std::string& Linha, const std::string& Campo);
+
+  // The rows of edits of that name (DefinicaoRepeticao::Nome); null when none.
+  TRepeticao* Repeticao(const std::string& Nome);
 
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
@@ -109,6 +116,9 @@ private:
   // The details of that page (empty: those under the pages) in the container.
   void CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo, int& Largura);
   void CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D);
+  // The item's pages in the container from Topo; answers their bottom.
+  int CriaPaginasDetalhe(TWinControl& Container, TDetalhe& Item, int Topo, int& Direita);
+  void CriaRepeticoes(int& Topo, int& Direita);
   void LigaDetalhes();
   // The one-row details' rows, each created when missing.
   void EditaLinhas();
@@ -138,6 +148,7 @@ private:
   std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
+  std::deque<TRepeticao> FRepeticoes;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
 };
 
