@@ -75,8 +75,12 @@ int TRepeticao::Adiciona() {
     TWinControl* Edit = CriaEditRepeticao(FDono, C, C.Nome + std::to_string(Indice + 1));
     Edit->SetParent(FCaixa);
     Edit->SetBounds(Esquerda, Topo, C.Largura, Edit->Height());
-    // The box shows the row whose edit takes the focus.
-    Edit->OnEnter = [this, Edit](TComponent*) { FCaixa->ScrollInView(*Edit); };
+    // The box shows the row whose edit takes the focus, a row above the
+    // box coming down to the first row's place.
+    Edit->OnEnter = [this, Edit](TComponent*) {
+      if (Edit->Top() < TopoPrimeiraRepeticao) FCaixa->ScrollBy(TopoPrimeiraRepeticao - Edit->Top());
+      else FCaixa->ScrollInView(*Edit);
+    };
     Linha.push_back(Edit);
     Esquerda += C.Largura + MargemRepeticao;
   }

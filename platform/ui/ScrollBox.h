@@ -15,6 +15,9 @@ public:
   void ScrollBy(int Dy);
   // Scrolls the least that shows the child whole, its top first.
   void ScrollInView(const TControl& Controle);
+  // As the user's wheel: as ScrollBy, but never before the start of the
+  // contents nor past the bottom of the lowest child.
+  void Rola(int Dy);
 
 private:
   int FPosicao = 0;

@@ -94,7 +94,8 @@ TEST_F(Repeticao, EnterVaiDosDiasAoValorEAProximaLinha) {
   TWinControl* Dias = Parcelas.Controle(0, "EnDias");
   ASSERT_LT(Dias->Top(), 0);
   Driver::Clica(*Dias);
-  EXPECT_GE(Dias->Top(), 0);
+  EXPECT_EQ(Dias->Top(), 8);
+  EXPECT_EQ(Parcelas.Caixa().Posicao(), 0);
   Driver::Digita("30");
   std::vector<std::string> Caminho{Tela->ActiveControl()->Name()};
   for (int I = 0; I < 19; ++I) {
