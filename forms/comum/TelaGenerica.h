@@ -84,8 +84,9 @@ public:
 
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
-  // the key, or, a dialog, its row in edit, or, a list, its rows; false when
-  // there is no right: nothing was read.
+  // the key, or, a dialog, its row in edit, or, a list, its rows (a
+  // parameters dialog makes its row in memory); false when there is no
+  // right: nothing was read.
   bool Abre(int Chave);
 
 private:

@@ -1,6 +1,7 @@
 #include "forms/comum/TelaParametros.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -53,6 +54,7 @@ void ExecutaParametros(TTelaGenerica& Tela) {
   TKvClientDataSet& Linha = Tela.DataSet();
   if (Linha.State() != TDataSetState::dsBrowse) Linha.Post();
   const DefinicaoExecucao& Execucao = Tela.Definicao().Execucao;
+  assert(Execucao.Executa);
   ExecutaAguardandoMetodo(&Tela, Execucao.Texto, [&] { Execucao.Executa(Tela); });
   Linha.Edit();
 }
