@@ -84,6 +84,10 @@ struct DefinicaoPagina {
   std::vector<DefinicaoGrupo> Grupos;
   TCondicaoTela Visivel;
   std::vector<DefinicaoBotao> Botoes;  // a row under the page's fields, groups and details
+  // The tab shown while this holds for the current record, read again as the
+  // records move, their values change and the toolbar changes mode; hidden,
+  // its controls stay disabled.
+  std::function<bool(TTelaGenerica& Tela)> VisivelNoRegistro;
 };
 
 struct DefinicaoColuna {

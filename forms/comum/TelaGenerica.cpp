@@ -28,7 +28,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
-#include "forms/comum/PaginasDetalhe.h"
+#include "forms/comum/PaginasCondicionais.h"
 #include "forms/comum/Repeticao.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaParametros.h"
@@ -452,6 +452,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   }
   // The tabs take the sheet's top.
   Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + 30);
+  CondicionaPaginas(*Paginas);
   Topo += Altura + 34;
 }
 

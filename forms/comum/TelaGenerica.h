@@ -21,7 +21,8 @@ class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
-class TPaginasDetalhe;
+class TPageControl;
+class TPaginasCondicionais;
 class TRepeticao;
 
 class TTelaGenerica : public TForm {
@@ -63,7 +64,7 @@ public:
     TKvToolBarDetalhe* Barra = nullptr;
     TKvDbGrid* Grid = nullptr;
     std::map<std::string, TWinControl*> Controles;  // by data field, upper case
-    std::unique_ptr<TPaginasDetalhe> Paginas;  // when it has pages
+    std::unique_ptr<TPaginasCondicionais> Paginas;  // when it has pages
   };
   const std::deque<TDetalhe>& Detalhes() const { return FDetalhes; }
   TDetalhe* Detalhe(const std::string& Nome);
@@ -120,6 +121,8 @@ private:
   // The item's pages in the container from Topo; answers their bottom.
   int CriaPaginasDetalhe(TWinControl& Container, TDetalhe& Item, int Topo, int& Direita);
   void CriaRepeticoes(int& Topo, int& Direita);
+  // The master's pages shown by a condition on the record.
+  void CondicionaPaginas(TPageControl& Controle);
   void LigaDetalhes();
   // The one-row details' rows, each created when missing.
   void EditaLinhas();
@@ -150,6 +153,7 @@ private:
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
   std::deque<TRepeticao> FRepeticoes;
+  std::unique_ptr<TPaginasCondicionais> FPaginasCondicionais;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
 };
 

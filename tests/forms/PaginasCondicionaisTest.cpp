@@ -1,11 +1,14 @@
-// Pages among an item's fields, each shown by a condition on the current
-// item (as the fuel tab of an item shows only for a product of detailing
-// type 2), their controls disabled while hidden; and an options group among
-// the item's fields writing its value to the item. Over the report layouts
-// and their areas of a real database, driven by keys and clicks.
+// Pages shown by a condition on the current row, their controls disabled
+// while hidden: among an item's fields (as the fuel tab of an item shows
+// only for a product of detailing type 2) and among the record's (as the
+// import tab of an invoice shows only for an import); and an options group
+// among the item's fields writing its value to the item. Over the report
+// layouts and their areas of a real database, driven by keys and clicks.
 #include <gtest/gtest.h>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -145,6 +148,79 @@ TEST_F(PaginasDetalhe, OpcoesNoItemGravamOValor) {
   Driver::Clica(*Tela->Barra().BotaoGrava());
   EXPECT_EQ(Sessao.Linhas("select CODIGO, INIBESECAMPOSVAZIOS from AREASRELATORIO order by CODIGO"),
             (TLinhas{{"1", "S"}, {"2", "N"}, {"3", "S"}}));
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// The layouts with a general page and, for a layout of 2 lines an inch only, a page of its own.
+const DefinicaoTela& TelaPaginasRegistro() {
+  static const DefinicaoTela Tela = [] {
+    DefinicaoTela T = TelaItensTeste();
+    T.Detalhes.clear();
+    T.Eventos.clear();
+    T.Campos.push_back(
+        {.Campo = "LinhasPorPolegada", .Caption = "Linhas por polegada", .Tipo = TTipoCampo::Numero, .Digitos = 2});
+    T.Paginas = {
+        {.Nome = "TabGeral",
+         .Caption = "Geral",
+         .Campos = {{.Campo = "Emitir132Colunas", .Caption = "132 colunas", .Tipo = TTipoCampo::SimNao}}},
+        {.Nome = "TSDI",
+         .Caption = "D.I.",
+         .Campos = {{.Campo = "Paisagem", .Caption = "Paisagem", .Tipo = TTipoCampo::SimNao}},
+         .VisivelNoRegistro =
+             [](TTelaGenerica& Tela) { return Tela.DataSet().FieldByName("LinhasPorPolegada").AsInteger() == 2; }},
+    };
+    return T;
+  }();
+  return Tela;
+}
+
+TEST(PaginasRegistro, AbaSoParaORegistroDe2LinhasEDesabilitadaQuandoEscondida) {
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  PreparaItens(Sessao, 0);
+  Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set LINHASPORPOLEGADA = 1"});
+  TTelaGenerica Tela(nullptr, TelaPaginasRegistro());
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  auto* Importacao = Driver::Procura<TTabSheet>(Tela, "TSDI");
+  auto* Paisagem = Driver::Procura<TKvDbCheckBox>(Tela, "DBCKPaisagem");
+  auto* Linhas = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("LinhasPorPolegada"));
+  ASSERT_TRUE(Importacao && Paisagem && Linhas);
+  const struct {
+    const char* Acao;
+    const char* Botao;  // clicked; empty: the lines an inch typed
+    const char* Digitado;
+    bool Visivel, Habilitada;
+  } Passos[] = {
+      {"uma linha", "", "", false, false},
+      {"alterado", "BtnAltera", "", false, false},
+      {"duas linhas", "", "2", true, true},
+      {"três", "", "3", false, false},
+      {"duas de novo", "", "2", true, true},
+      {"gravado", "BtnGrava", "", true, false},
+      {"alterado outra vez", "BtnAltera", "", true, true},
+      {"uma linha", "", "1", false, false},
+  };
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Acao);
+    if (*P.Botao) {
+      auto* B = Driver::Procura<TControl>(Tela, P.Botao);
+      ASSERT_NE(B, nullptr);
+      Driver::Clica(*B);
+    } else {
+      Driver::Clica(*Linhas);
+      Linhas->SelectAll();
+      Driver::Digita(P.Digitado);
+      Driver::Pressiona(Teclas::VK_TAB);
+    }
+    EXPECT_EQ(Importacao->TabVisible(), P.Visivel);
+    EXPECT_EQ(Paisagem->Enabled(), P.Habilitada);
+    if (!P.Visivel) {
+      EXPECT_EQ(Importacao->PageControl()->ActivePage(), Driver::Procura<TTabSheet>(Tela, "TabGeral"));
+    }
+  }
+  EXPECT_EQ(Sessao.Valor("select LINHASPORPOLEGADA from LAYOUTSCUSTOMIZADOS where PK = 1"), "2");
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
