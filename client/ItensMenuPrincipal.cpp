@@ -490,6 +490,8 @@ const std::vector<TItemMenuPrincipal>& ItensMenuPrincipal() {
       {2, "Transfere Movimento Produto", "imTransfereMovimentoProduto", amAbre, "AbreTransferenciaMovimentoProdutos", {}},
       {2, "Transfere Movimento Entidade", "imTransfereMovimentoEntidade", amAbre, "AbreTransferenciaMovimentoEntidades", {}},
       {2, "Exclui Movimento &Antigo", "imLimpaMovimentoAntigoBanco", amAbre, "AbreLimpaMovimentoAntigoBase", {}},
+      {2, "-", "", amSeparador},
+      {2, "Alterar Senha", "imAlterarSenha", amAbre, "AbreAlteraSenha", {}},
       {1, "-", "", amSeparador},
       {1, "Configurador de Relatórios", "imConfiguradorRelatorios", amAbre, "AbreCadConfigRelatorios", {0}},
       {1, "Configurador de Formulários", "imConfiguradorFormularios", amSubmenu},

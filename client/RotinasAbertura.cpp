@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Lib/core/LibSobre.h"
+#include "Lib/core/forms/AlteraSenha.h"
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
@@ -118,6 +119,7 @@ int AbreTelaListada(const DefinicaoTela& Tela, TComponent* Dono, const std::vect
 
 std::vector<TRotinaAbertura> CriaRotinas() {
   std::vector<TRotinaAbertura> Rotinas{
+      {"AbreAlteraSenha", "TAlteraSenha", "Alteração de Senha", "", {0}, {}},
       {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
@@ -472,6 +474,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     Entrada(Nome).DevolveValores = std::move(Devolve);
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
+  Liga("AbreAlteraSenha", [](TComponent* Dono, const TValoresAbertura&) { AbreAlteraSenha(Dono); });
   Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreCadConfigKovraLoja(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
   });

@@ -6,6 +6,8 @@
 #include "launcher/AssinaturaVersao.h"
 #include "launcher/NovaVersao.h"
 #include "launcher/UCarrega.h"
+#include "platform/ui/JanelasMensagem.h"
+#include "platform/ui/qt/RenderizadorQt.h"
 
 namespace {
 
@@ -39,5 +41,8 @@ int Publica(const std::vector<std::string>& Argumentos) {
 int main(int argc, char** argv) {
   const std::vector<std::string> Argumentos(argv + 1, argv + argc);
   if (!Argumentos.empty() && Argumentos[0].starts_with("--")) return Publica(Argumentos);
+  // Its only windows: the wait window and the message boxes.
+  TRenderizadorQt Renderizador(argc, argv);
+  TInteracaoJanelas Janelas;
   CarregaSistema(Argumentos.empty() ? "" : Argumentos[0]);
 }

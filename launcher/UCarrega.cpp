@@ -17,6 +17,7 @@ extern "C" {
 #include <sstream>
 #include <vector>
 
+#include "Lib/core/LibAguardeProcessando.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "launcher/AssinaturaVersao.h"
 #include "launcher/ClienteFtp.h"
@@ -91,17 +92,6 @@ timespec Instante(TDateTime Momento) {
   Local.tm_year = D.Ano - 1900, Local.tm_mon = D.Mes - 1, Local.tm_mday = D.Dia;
   Local.tm_hour = H.Hora, Local.tm_min = H.Minuto, Local.tm_sec = H.Segundo, Local.tm_isdst = -1;
   return {std::mktime(&Local), 0};
-}
-
-// Runs the work under the wait window's text; an error it raises is shown
-// and the run goes on.
-void ExecutaAguardandoProcedimento(const std::string& Texto, const std::function<void()>& Procedimento) {
-  RegistraLog(Texto);
-  try {
-    Procedimento();
-  } catch (const std::exception& E) {
-    Mensagem(E.what(), 1, bmOk);
-  }
 }
 
 // The dated backup, or "_1", "_2"... before ".bak" when one of the same
@@ -320,6 +310,17 @@ void AguardaFim(std::vector<int>& Processos, std::chrono::milliseconds Espera) {
 }
 
 }  // namespace
+
+bool ExecutaAguardandoFuncao(const std::string& Texto, const std::function<bool()>& Funcao) {
+  return ExecutaAguardando(nullptr, Texto, nullptr, nullptr, Funcao);
+}
+
+void ExecutaAguardandoProcedimento(const std::string& Texto, const std::function<void()>& Procedimento) {
+  ExecutaAguardandoFuncao(Texto, [&] {
+    Procedimento();
+    return true;
+  });
+}
 
 bool FinalizaProcessoPorNome(const std::string& Programa, std::chrono::milliseconds Espera) {
   struct stat Alvo {};

@@ -3,6 +3,7 @@
 // folder or the FTP server named in the client's settings file, keeping a
 // dated backup, and starts it.
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/base/DataHora.h"
@@ -13,6 +14,13 @@
 // the client's start was asked for.
 bool CarregaSistema(const std::string& Argumento, const std::string& Pasta = PastaDoPrograma(),
                     TDateTime Agora = Now());
+
+// The routine runs under the client core's wait window, with the text and no
+// owner form; an error it raises is shown once the window has closed, and
+// the run goes on. The function's form answers its result (true when it
+// raised); the procedure's discards the window's answer.
+bool ExecutaAguardandoFuncao(const std::string& Texto, const std::function<bool()>& Funcao);
+void ExecutaAguardandoProcedimento(const std::string& Texto, const std::function<void()>& Procedimento);
 
 // Ends the running processes of this user whose program is the given file
 // (the same file, not merely the same name): asks them to terminate, waits

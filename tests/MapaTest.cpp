@@ -1,13 +1,16 @@
 // The map of the source tree: README.md fits in 8 KB, its layout table has a
 // row and a page for every folder, the links of README.md and of the pages
-// lead to files and headings, and DependenciasPastas.txt names
-// exactly the folders of other rows whose files each row's sources include.
+// lead to files and headings, DependenciasPastas.txt names exactly the
+// folders of other rows whose files each row's sources include, and the
+// units of a folder (a source with its header) include one another in no
+// circle, but in the folders that still hold one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -174,6 +177,62 @@ std::map<std::string, std::map<std::string, std::string>> SetasDasFontes(const s
   return Setas;
 }
 
+// Folders whose units still include one another in a circle.
+const std::set<std::string> PastasComCiclos = {
+    "Lib/controls",    "Lib/core",      "Lib/printing",  "boleto",          "boleto/impressao",
+    "client",          "fiscal/core",   "fiscal/gnre",   "fiscal/mdfe",     "fiscal/sped/icmsipi",
+    "forms/cadastros", "forms/comum",   "forms/produtos", "nfse/core",      "platform/base",
+    "platform/data",   "platform/db",   "platform/report", "platform/ui"};
+
+// The units of the folder (its files by path without the extension) and
+// the other units of it that each one's files include.
+std::map<std::string, std::set<std::string>> InclusoesDaPasta(const std::string& Pasta) {
+  std::map<std::string, std::set<std::string>> Unidades;
+  const std::regex Inclusao(R"(^\s*#\s*include\s*"([^"]+)\".*)");
+  const auto Unidade = [](const std::string& Arquivo) { return fs::path(Arquivo).replace_extension().generic_string(); };
+  for (const auto& Item : fs::directory_iterator(Fontes / Pasta)) {
+    const std::string Extensao = Item.path().extension().string();
+    if (!Item.is_regular_file() || (Extensao != ".cpp" && Extensao != ".h")) continue;
+    const std::string Origem = Unidade(Relativo(Item.path()));
+    Unidades[Origem];
+    for (const std::string& Linha : LinhasMapa(LeMapa(Item.path()))) {
+      std::smatch M;
+      if (!std::regex_match(Linha, M, Inclusao)) continue;
+      const std::string Incluido = ArquivoIncluido(Item.path(), M[1]);
+      if (fs::path(Incluido).extension() == ".h" && fs::path(Incluido).parent_path() == Pasta &&
+          Unidade(Incluido) != Origem)
+        Unidades[Origem].insert(Unidade(Incluido));
+    }
+  }
+  return Unidades;
+}
+
+// A circle of the graph as "A -> B -> A"; empty when there is none.
+std::string CirculoDe(const std::map<std::string, std::set<std::string>>& Grafo) {
+  std::map<std::string, int> Estado;  // 1 on the path, 2 done
+  std::vector<std::string> Caminho;
+  std::function<std::string(const std::string&)> Visita = [&](const std::string& No) -> std::string {
+    Estado[No] = 1;
+    Caminho.push_back(No);
+    for (const std::string& Proximo : Grafo.at(No)) {
+      if (Estado[Proximo] == 1) {
+        std::string Texto;
+        for (auto I = std::find(Caminho.begin(), Caminho.end(), Proximo); I != Caminho.end(); ++I) Texto += *I + " -> ";
+        return Texto + Proximo;
+      }
+      if (Estado[Proximo] == 0)
+        if (std::string Achado = Visita(Proximo); !Achado.empty()) return Achado;
+    }
+    Estado[No] = 2;
+    Caminho.pop_back();
+    return {};
+  };
+  for (const auto& [No, Destinos] : Grafo)
+    if (Estado[No] == 0)
+      if (std::string Achado = Visita(No); !Achado.empty()) return Achado;
+  return {};
+}
+
 std::set<std::string> PastasDaTabela() {
   std::set<std::string> Pastas;
   for (const TLinhaTabela& L : LinhasTabela()) Pastas.insert(L.Pasta);
@@ -218,6 +277,17 @@ TEST(Mapa, IncludesEntrePastasSaoOsDeclarados) {
     for (const auto& [Destino, Arquivo] : Destinos)
       EXPECT_TRUE(Declaradas.count(Origem) && Declaradas.at(Origem).count(Destino))
           << Arquivo << " includes " << Destino << ", which DependenciasPastas.txt does not declare for " << Origem;
+}
+
+TEST(Mapa, UnidadesDeUmaPastaSemCirculos) {
+  for (const std::string& Pasta : PastasDaTabela()) {
+    SCOPED_TRACE(Pasta);
+    const std::string Circulo = CirculoDe(InclusoesDaPasta(Pasta));
+    if (PastasComCiclos.count(Pasta))
+      EXPECT_FALSE(Circulo.empty()) << "no circle left: take it out of PastasComCiclos";
+    else
+      EXPECT_TRUE(Circulo.empty()) << Circulo;
+  }
 }
 
 }  // namespace

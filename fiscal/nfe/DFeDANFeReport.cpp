@@ -1,9 +1,9 @@
 #include "fiscal/nfe/DFeDANFeReport.h"
 
 #include "fiscal/core/Formatacao.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
-#include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 
@@ -25,9 +25,9 @@ TVEZuDFeDANFeReport::~TVEZuDFeDANFeReport() {
 
 void TVEZuDFeDANFeReport::AtribuiVEZuNFe(TVEZuDFe* Valor) {
   if (Valor == FVEZuNFe) return;
-  auto* Novo = dynamic_cast<TVEZuNFe*>(Valor);
+  auto* Novo = dynamic_cast<TComponenteNFe*>(Valor);
   if (Valor && !Novo) throw EVEZuNFeException("VEZuDANFE.NFE deve ser do tipo TVEZuNFe");
-  TVEZuNFe* Antigo = FVEZuNFe;
+  TComponenteNFe* Antigo = FVEZuNFe;
   FVEZuNFe = Novo;
   if (Antigo && Antigo->DANFE() == this) Antigo->AtribuiDANFE(nullptr);
   if (Novo && Novo->DANFE() != this) Novo->AtribuiDANFE(this);

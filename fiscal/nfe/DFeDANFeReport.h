@@ -10,7 +10,7 @@
 
 class TNFe;
 class TVEZuDFe;
-class TVEZuNFe;
+class TComponenteNFe;
 
 enum TdfTributos : uint8_t { trbNenhum, trbNormal, trbSeparadamente };
 enum TinfAdcProd : uint8_t { infNenhum, infDescricao, infSeparadamente };
@@ -20,8 +20,8 @@ public:
   TVEZuDFeDANFeReport() = default;
   ~TVEZuDFeDANFeReport() override;
 
-  TVEZuNFe* VEZuNFe() const { return FVEZuNFe; }
-  // Raises EVEZuNFeException for a component that is not a TVEZuNFe,
+  TComponenteNFe* VEZuNFe() const { return FVEZuNFe; }
+  // Raises EVEZuNFeException for a component that is not an NF-e one,
   // keeping the link; otherwise links both ways.
   void AtribuiVEZuNFe(TVEZuDFe* Valor);
   // The linked component that goes away.
@@ -100,6 +100,6 @@ protected:
   static std::string TrocaPontoEVirgula(const std::string& Texto, const std::string& Por);
 
 private:
-  TVEZuNFe* FVEZuNFe = nullptr;
+  TComponenteNFe* FVEZuNFe = nullptr;
   TdfTipoImpressao FTipoDANFE = tiRetrato;
 };

@@ -141,7 +141,7 @@ constexpr TServicoWsdl ServicosWsdl[] = {
 
 }  // namespace
 
-TNFeWebService::TNFeWebService(TVEZuNFe& NFe)
+TNFeWebService::TNFeWebService(TComponenteNFe& NFe)
     : TDFeWebService(NFe), ConfiguracoesNFe(NFe.Configuracoes()), FNFe(NFe) {}
 
 void TNFeWebService::Limpa() {
@@ -255,7 +255,7 @@ void TNFeWebService::DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Ver
   URL.clear();
   Servico.clear();
   SoapAction.clear();
-  Layout = TVEZuNFe::UsaServicoAutorizacao(Versao, Modelo, CodigoUF) ? Autorizacao : Antigo;
+  Layout = TComponenteNFe::UsaServicoAutorizacao(Versao, Modelo, CodigoUF) ? Autorizacao : Antigo;
   std::string UF = ObtemSiglaDaUf(CodigoUF);
   if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
   if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
@@ -270,7 +270,7 @@ void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionI
       Protocolo.digVal != Nota.NFe.Signature.DigestValue)
     throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
   Nota.NFe.procNFe.AtribuiProtocolo(Protocolo, Leiaute.MensagemNoProtocolo);
-  if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
+  if (!TComponenteNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
   TProcNFe Processada;
   CopiaOpcoesGerador(Processada.Gerador.Opcoes);
   Processada.XmlNFe = ElementoDocumentoDFe(Leiaute, Nota.PegaXmlAssinado());
@@ -321,7 +321,7 @@ void TNFeWebService::ExtraiResposta(std::initializer_list<const char*> Elementos
   VerificaSemResposta();
 }
 
-TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TDFeStatusServico(NFe), Relogio(Now) {
+TNFeStatusServico::TNFeStatusServico(TComponenteNFe& NFe) : TDFeStatusServico(NFe), Relogio(Now) {
   Limpa();
 }
 
@@ -368,7 +368,7 @@ bool TNFeStatusServico::TrataResposta() {
   return EmOperacao;
 }
 
-TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+TNFeRecepcao::TNFeRecepcao(TComponenteNFe& NFe, TNotasFiscais& Notas)
     : TDFeRecepcao(NFe), NotasFiscais(Notas) {
   Limpa();
 }
@@ -464,7 +464,7 @@ bool TNFeRecepcao::TrataRespostaSincrona() {
   ArqResp = Recibo.empty() ? "pro-lot" : "pro-rec";
   // A service that chose to process the batch later answers its receipt.
   if (R.cStat == 103 && !Recibo.empty()) return true;
-  if (R.cStat != 104 || !TVEZuNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
+  if (R.cStat != 104 || !TComponenteNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
   Protocolo = R.protNFe.nProt;
   TProtDFeCollectionItem Dados = R.protNFe.ComoProtocolo(R.XmlProtNFe, Leiaute.MensagemNoProtocolo);
   Dados.tpAmb = R.tpAmb;
@@ -490,7 +490,7 @@ std::string TNFeRecepcao::GeraPrefixoArquivo() const {
   return SoDigitos(Lote, 1, Leiaute.DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
 }
 
-TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
+TNFeRecibo::TNFeRecibo(TComponenteNFe& NFe, TNotasFiscais& Notas)
     : TDFeRecibo(NFe), NotasFiscais(Notas) {
   Limpa();
 }
@@ -529,7 +529,7 @@ void TNFeRecibo::ExtraiRespostaRecibo() {
                   "nfeRetRecepcao2Result"});
 }
 
-TNFeRetRecepcao::TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+TNFeRetRecepcao::TNFeRetRecepcao(TComponenteNFe& NFe, TNotasFiscais& Notas)
     : TDFeRetRecepcao(NFe, Notas) {
   Limpa();
 }
@@ -553,7 +553,7 @@ void TNFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
   AplicaProtocolo(NotasFiscais.PegaItemNFe(Indice), Protocolo);
 }
 
-TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)
+TNFeConsulta::TNFeConsulta(TComponenteNFe& NFe, TNotasFiscais& Notas)
     : TDFeConsulta(NFe), NotasFiscais(Notas) {
   Limpa();
 }
@@ -651,7 +651,7 @@ bool TNFeConsulta::TrataResposta() {
     }
   }
   if (!Cancelada && !P.nProt.empty()) AdotaProtocolo(P.nProt, P.dhRecbto, P.xMotivo, DhRecbto);
-  if (!TVEZuNFe::VerificaStatusProcessado(cStat) && !TVEZuNFe::VerificaStatusCancelado(cStat))
+  if (!TComponenteNFe::VerificaStatusProcessado(cStat) && !TComponenteNFe::VerificaStatusCancelado(cStat))
     return false;
   const std::string Eventos = TextoEventosDFe(Leiaute, RetWS);
   for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
@@ -678,9 +678,9 @@ bool TNFeConsulta::TrataResposta() {
 bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
                                 const std::string& Eventos) {
   const bool AtualizarCancelado = ConfiguracoesNFe.Geral().AtualizarXMLCancelado;
-  const bool Cancelada = TVEZuNFe::VerificaStatusCancelado(cStat);
+  const bool Cancelada = TComponenteNFe::VerificaStatusCancelado(cStat);
   const bool Atualiza = (!Ret.XmlProtNFe.empty() && !(Cancelada && !AtualizarCancelado)) ||
-                        TVEZuNFe::VerificaStatusProcessado(protNFe->cStat);
+                        TComponenteNFe::VerificaStatusProcessado(protNFe->cStat);
   if (ConfiguracoesNFe.Geral().ValidarDigest && !protNFe->digVal.empty() &&
       !Nota.NFe.Signature.DigestValue.empty() &&
       !Utf8::IguaisSemCaixa(protNFe->digVal, Nota.NFe.Signature.DigestValue))
@@ -747,7 +747,7 @@ std::string TNFeConsulta::GeraMensagemLog() const {
          " \r\nDigest Value: " + protNFe->digVal + " \r\n";
 }
 
-TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TDFeResposta(NFe) { Limpa(); }
+TNFeInutilizacao::TNFeInutilizacao(TComponenteNFe& NFe) : TDFeResposta(NFe) { Limpa(); }
 
 void TNFeInutilizacao::AtribuiJustificativa(const std::string& Texto) {
   const std::string Aparado = Utf8::Apara(Texto);
@@ -856,7 +856,7 @@ std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
   return Utf8::Apara(SomenteDigitos(ID));
 }
 
-TNFeEnvEvento::TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos)
+TNFeEnvEvento::TNFeEnvEvento(TComponenteNFe& NFe, TEventoNFe& Eventos)
     : TDFeEnvEvento(NFe), EventoNFe(Eventos) {
   Limpa();
 }
@@ -1034,7 +1034,7 @@ std::string TNFeEnvEvento::GeraMensagemLog() const {
                         : nullptr);
 }
 
-TNFeConsultaCadastro::TNFeConsultaCadastro(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TNFeConsultaCadastro::TNFeConsultaCadastro(TComponenteNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
 
 void TNFeConsultaCadastro::Limpa() {
   TNFeWebService::Limpa();
@@ -1177,7 +1177,7 @@ std::string ConteudoQualificado(const std::string& Xml, const std::string& Nome)
 
 }  // namespace
 
-TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TComponenteNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
 
 void TAdministrarCSCNFCe::Limpa() {
   TNFeWebService::Limpa();
@@ -1230,7 +1230,7 @@ std::string TAdministrarCSCNFCe::OcultaSegredos(const std::string& Texto) const 
   return SemCodigoCsc(Texto);
 }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TDFeDistribuicao(NFe) { Limpa(); }
+TDistribuicaoDFe::TDistribuicaoDFe(TComponenteNFe& NFe) : TDFeDistribuicao(NFe) { Limpa(); }
 
 void TDistribuicaoDFe::Limpa() {
   TDFeDistribuicao::Limpa();
@@ -1347,7 +1347,7 @@ bool TDistribuicaoDFe::TrataResposta() {
   });
 }
 
-TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TDFeEnvioWebService(NFe) { Limpa(); }
+TNFeEnvioWebService::TNFeEnvioWebService(TComponenteNFe& NFe) : TDFeEnvioWebService(NFe) { Limpa(); }
 
 void TNFeEnvioWebService::Limpa() {
   TNFeWebService::Limpa();
@@ -1376,7 +1376,7 @@ bool TNFeEnvioWebService::TrataResposta() {
   return true;
 }
 
-TWebServices::TWebServices(TVEZuNFe& NFe)
+TWebServices::TWebServices(TComponenteNFe& NFe)
     : Componente(NFe),
       StatusServico(NFe),
       Enviar(NFe, NFe.Notas()),

@@ -21,18 +21,18 @@
 #include "fiscal/core/LeiautesDFe.h"
 #include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/nfe/AdmCSCNFCe.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "fiscal/nfe/ConsCad.h"
 #include "fiscal/nfe/ConsSitNFe.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RetEnvNFe.h"
-#include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Texto.h"
 
 class TNFeWebService : public TDFeWebService {
 public:
-  explicit TNFeWebService(TVEZuNFe& NFe);
+  explicit TNFeWebService(TComponenteNFe& NFe);
 
   // The names of the NF-e in the shared services.
   static constexpr const TLeiauteServicosDFe& Leiaute = LeiauteServicosNFe;
@@ -78,7 +78,7 @@ protected:
   // The TLS choice and the header element as they were before the request.
   void RestauraTransporte();
 
-  TVEZuNFe& FNFe;
+  TComponenteNFe& FNFe;
   TStatusNFe CodigoStatus = stIdle;
   std::string ElementoCabecalhoSalvo;
 
@@ -88,7 +88,7 @@ private:
 
 class TNFeStatusServico : public TDFeStatusServico<TNFeWebService> {
 public:
-  explicit TNFeStatusServico(TVEZuNFe& NFe);
+  explicit TNFeStatusServico(TComponenteNFe& NFe);
 
   // Host by which an address is known as the SVRS authoriser.
   static constexpr const char* HostSVRS = "svrs.rs.gov.br";
@@ -109,7 +109,7 @@ protected:
 // the protocol of a synchronous answer.
 class TNFeRecepcao : public TDFeRecepcao<TNFeWebService> {
 public:
-  TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+  TNFeRecepcao(TComponenteNFe& NFe, TNotasFiscais& Notas);
 
   TNotasFiscais& NotasFiscais;
   bool Zipado = false;
@@ -138,7 +138,7 @@ private:
 // The receipt of a batch asked once; the notes are not touched.
 class TNFeRecibo : public TDFeRecibo<TNFeWebService> {
 public:
-  TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas);
+  TNFeRecibo(TComponenteNFe& NFe, TNotasFiscais& Notas);
 
   TNotasFiscais& NotasFiscais;
   TdfVersaoDF VersaoDF = ve400;
@@ -160,7 +160,7 @@ protected:
 // protocols are applied to the notes.
 class TNFeRetRecepcao : public TDFeRetRecepcao<TNFeRecibo> {
 public:
-  TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+  TNFeRetRecepcao(TComponenteNFe& NFe, TNotasFiscais& Notas);
 
   std::string ChaveNFe;
 
@@ -178,7 +178,7 @@ protected:
 // takes the answer's protocol.
 class TNFeConsulta : public TDFeConsulta<TNFeWebService> {
 public:
-  TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas);
+  TNFeConsulta(TComponenteNFe& NFe, TNotasFiscais& Notas);
 
   const std::string& NFeChave() const { return FNFeChave; }
   // Keeps the digits; raises EVEZuNFeException for no valid access key.
@@ -217,7 +217,7 @@ private:
 // answer in a "ProcInutNFe" document.
 class TNFeInutilizacao : public TDFeResposta<TNFeWebService> {
 public:
-  explicit TNFeInutilizacao(TVEZuNFe& NFe);
+  explicit TNFeInutilizacao(TComponenteNFe& NFe);
 
   std::string ID;
   std::string Protocolo;
@@ -256,7 +256,7 @@ private:
 // processed document.
 class TNFeEnvEvento : public TDFeEnvEvento<TNFeWebService> {
 public:
-  TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos);
+  TNFeEnvEvento(TComponenteNFe& NFe, TEventoNFe& Eventos);
 
   TEventoNFe& EventoNFe;
   std::string IE;
@@ -277,7 +277,7 @@ protected:
 // The registry of a taxpayer in the state UF (the configured one when empty).
 class TNFeConsultaCadastro : public TNFeWebService {
 public:
-  explicit TNFeConsultaCadastro(TVEZuNFe& NFe);
+  explicit TNFeConsultaCadastro(TComponenteNFe& NFe);
 
   std::string versao;
   std::string verAplic;
@@ -315,7 +315,7 @@ private:
 // secrets: blanked in the saved copies, never logged.
 class TAdministrarCSCNFCe : public TNFeWebService {
 public:
-  explicit TAdministrarCSCNFCe(TVEZuNFe& NFe);
+  explicit TAdministrarCSCNFCe(TComponenteNFe& NFe);
 
   std::string RaizCNPJ;
   TdfIndOpCSC indOp = ocConsultaCsc;
@@ -339,7 +339,7 @@ protected:
 // with a sound name is listed and, when asked, saved.
 class TDistribuicaoDFe : public TDFeDistribuicao<TNFeWebService> {
 public:
-  explicit TDistribuicaoDFe(TVEZuNFe& NFe);
+  explicit TDistribuicaoDFe(TComponenteNFe& NFe);
 
   int32_t cUFAutor = 0;
   std::string chNFe;
@@ -366,7 +366,7 @@ private:
 // SoapAction and hands back the SOAP body of the answer.
 class TNFeEnvioWebService : public TDFeEnvioWebService<TNFeWebService> {
 public:
-  explicit TNFeEnvioWebService(TVEZuNFe& NFe);
+  explicit TNFeEnvioWebService(TComponenteNFe& NFe);
 
   std::string XMLEnvio;
   std::string URLEnvio;
@@ -385,9 +385,9 @@ protected:
 // The component's web services, living as long as it.
 class TWebServices {
 public:
-  explicit TWebServices(TVEZuNFe& NFe);
+  explicit TWebServices(TComponenteNFe& NFe);
 
-  TVEZuNFe& Componente;
+  TComponenteNFe& Componente;
   TNFeStatusServico StatusServico;
   TNFeRecepcao Enviar;
   TNFeRetRecepcao Retorno;

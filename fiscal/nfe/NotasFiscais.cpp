@@ -10,8 +10,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/FormaCanonica.h"
 #include "fiscal/core/Validador.h"
-#include "fiscal/nfe/DFeDANFeReport.h"
-#include "fiscal/nfe/VEZuNFe.h"
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
@@ -48,7 +47,7 @@ std::string Remove(std::string Texto, std::string_view Trecho) {
 
 }  // namespace
 
-NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
+NotaFiscal::NotaFiscal(TComponenteNFe& Componente) : FComponente(Componente) {
   TConfiguracoesNFe& C = Componente.Configuracoes();
   NFe.ide.mod = C.Geral().ModeloDFCodigo();
   NFe.infNFe.versao = ConverteVersaoDFEmNumero(C.Geral().VersaoDF());
@@ -57,7 +56,7 @@ NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
   NFe.ide.verProc = "VEZuNFe";
   NFe.ide.tpAmb = C.WebServices().Ambiente;
   NFe.ide.tpEmis = C.Geral().FormaEmissao;
-  if (Componente.DANFE()) NFe.ide.tpImp = Componente.DANFE()->TipoDANFE();
+  if (const auto Tipo = Componente.TipoDANFE()) NFe.ide.tpImp = *Tipo;
   NFe.emit.enderEmit.xPais = "BRASIL";
   NFe.emit.enderEmit.cPais = 1058;
   NFe.emit.enderEmit.nro = "SEM NUMERO";
@@ -202,7 +201,7 @@ void NotaFiscal::Valida() {
   bool Ok;
   const TdfVersaoDF VersaoDF = ConverteNumeroEmVersaoDF(Ok, Versao);
   const TdfModeloDF Modelo = ConverteTextoEmModeloDF(Ok, std::to_string(NFe.ide.mod));
-  const TServicoNFe Layout = TVEZuNFe::UsaServicoAutorizacao(VersaoDF, Modelo, NFe.ide.cUF)
+  const TServicoNFe Layout = TComponenteNFe::UsaServicoAutorizacao(VersaoDF, Modelo, NFe.ide.cUF)
                                  ? snAutorizacao
                                  : snRecepcao;
   const std::string Elemento = ExtraiElementoComNamespace(Xml, "NFe", NamespaceNFe);
@@ -271,15 +270,15 @@ void NotaFiscal::AtribuiXmlOriginal(const std::string& Xml) {
 std::string NotaFiscal::PegaNumId() const { return SomenteDigitos(NFe.infNFe.Id); }
 
 bool NotaFiscal::VerificaAutorizacaoNFe() const {
-  return TVEZuNFe::VerificaStatusConfirmado(NFe.procNFe.cStat);
+  return TComponenteNFe::VerificaStatusConfirmado(NFe.procNFe.cStat);
 }
 
 bool NotaFiscal::VerificaProcessada() const {
-  return TVEZuNFe::VerificaStatusProcessado(NFe.procNFe.cStat);
+  return TComponenteNFe::VerificaStatusProcessado(NFe.procNFe.cStat);
 }
 
-TNotasFiscais::TNotasFiscais(TVEZuDFe& Dono) : FDono([&]() -> TVEZuNFe& {
-  auto* NFe = dynamic_cast<TVEZuNFe*>(&Dono);
+TNotasFiscais::TNotasFiscais(TVEZuDFe& Dono) : FDono([&]() -> TComponenteNFe& {
+  auto* NFe = dynamic_cast<TComponenteNFe*>(&Dono);
   if (!NFe) throw EVEZuNFeException("AOwner deve ser do tipo TVEZuNFe");
   return *NFe;
 }()) {}

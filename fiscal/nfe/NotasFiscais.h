@@ -16,11 +16,11 @@
 
 class TFormaCanonica;
 class TVEZuDFe;
-class TVEZuNFe;
+class TComponenteNFe;
 
 class NotaFiscal {
 public:
-  explicit NotaFiscal(TVEZuNFe& Componente);
+  explicit NotaFiscal(TComponenteNFe& Componente);
 
   TNFe NFe;
   TNFeW NFeW{NFe};
@@ -66,7 +66,7 @@ private:
   void ConfereEmitente();
   void LeAssinatura();
 
-  TVEZuNFe& FComponente;
+  TComponenteNFe& FComponente;
   // The signature this note made last, as AssinaturaFeita marks it, and its
   // digest.
   std::string FAssinaturaFeita;
@@ -75,7 +75,7 @@ private:
 
 class TNotasFiscais : public TDocumentosDFe {
 public:
-  // Dono must be a TVEZuNFe.
+  // Dono must be an NF-e component.
   explicit TNotasFiscais(TVEZuDFe& Dono);
 
   NotaFiscal& AdicionaNotaNFe();
@@ -103,6 +103,6 @@ public:
   bool GravaXmlTodasNFe(const std::string& Caminho = "");
 
 private:
-  TVEZuNFe& FDono;
+  TComponenteNFe& FDono;
   std::vector<std::unique_ptr<NotaFiscal>> FItens;
 };

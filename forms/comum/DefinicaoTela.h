@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/CamposCalculados.h"
+
 class TComponent;
 class TTelaGenerica;
 
@@ -95,6 +97,7 @@ struct DefinicaoColuna {
   std::string Titulo;
   int Largura = 0;  // characters; 0: the field's size
   bool SoLeitura = false;  // the item's edit of the field shows it and takes no typing
+  std::string Rodape;  // the field (an aggregate) shown under the column, in the grid's footer
 };
 
 // A page of an item's fields, on the item's tabs under its other fields: its
@@ -131,6 +134,8 @@ struct DefinicaoDetalhe {
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
   std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's
+  std::vector<DefinicaoCalculado> Calculados;
+  std::vector<DefinicaoAgregado> Agregados;
   std::vector<DefinicaoPaginaDetalhe> Paginas;  // PageControl<Nome>
 };
 
@@ -262,6 +267,9 @@ struct DefinicaoTela {
   std::vector<DefinicaoEvento> Eventos;
   TFabricaTela Fabrica;
   TAberturaTela Abertura;
+  std::vector<DefinicaoCalculado> Calculados;  // the master's
+  std::vector<DefinicaoAgregado> Agregados;    // the master's
+  std::vector<DefinicaoMemoria> Memorias;
   std::vector<DefinicaoRepeticao> Repeticoes;
   DefinicaoExecucao Execucao;  // a parameters dialog's
 };

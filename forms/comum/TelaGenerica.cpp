@@ -120,6 +120,8 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
+  CriaCamposCalculados(FDataSet, Definicao.Calculados, Definicao.Agregados);
+  for (const DefinicaoMemoria& M : Definicao.Memorias) PreparaMemoria(FMemorias.emplace_back(M).DataSet, M);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(*this, *this, "PanelDados");
@@ -148,6 +150,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       FPanelDados->SetAlign(alClient);
     }
     if (FGrid) FGrid->SetAlign(alClient);
+    if (FGrid) CriaRodapeGrid(*this, *FGrid, Definicao.Colunas, "Rod" + FGrid->Name().substr(3));
     AlinhaControles();
     LigaEventos();
     FinalizaCarga();
@@ -465,6 +468,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
   for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
     if (D.Pagina != Pagina) continue;
     TDetalhe& Item = FDetalhes.emplace_back(D);
+    CriaCamposCalculados(Item.DataSet, D.Calculados, D.Agregados);
     Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Container, "Gb" + D.Nome);
     Item.Grupo->SetCaption(D.Caption);
     Item.Barra = CriaEm<TKvToolBarDetalhe>(*this, *Item.Grupo, "Tb" + D.Nome);
@@ -504,6 +508,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     const int LarguraItens = std::max({Direita + 8, LarguraGrid, D.Vertical ? 0 : Item.Barra->Width()});
     Campos->SetBounds(Esquerda, TopoCampos, LarguraItens, Altura);
     Item.Grid->SetBounds(Esquerda, TopoCampos + Altura + 4, LarguraItens, AlturaGridItens);
+    CriaRodapeGrid(*this, *Item.Grid, D.Colunas, "Rod" + D.Nome);
     const int AlturaGrupo = std::max(TopoCampos + Altura + AlturaGridItens + 12, 18 + Item.Barra->Height() + 8);
     Item.Grupo->SetBounds(8, Topo, Esquerda + LarguraItens + 8, AlturaGrupo);
     Topo += AlturaGrupo + 6;
@@ -635,6 +640,8 @@ TKvClientDataSet* TTelaGenerica::DataSetPorNome(const std::string& Nome) {
     if (D.Definicao.DataSet == Nome) return &D.DataSet;
   for (TLinha& L : FLinhas)
     if (L.Definicao.DataSet == Nome) return &L.DataSet;
+  for (TMemoria& M : FMemorias)
+    if (M.Definicao.DataSet == Nome) return &M.DataSet;
   return nullptr;
 }
 
@@ -679,6 +686,7 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
+  for (TMemoria& M : FMemorias) M.DataSet.RecriaVazio();
   if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
     if (Dialogo()) AbreDialogo();

@@ -48,7 +48,7 @@ public:
   TKvSharedConnection& Modulo() { return FModulo; }
   // The master dataset, also by its name.
   TKvClientDataSet& DataSet() { return FDataSet; }
-  // The master's or an item's dataset; null when none has the name.
+  // The master's, an item's, a one-row detail's or an in-memory dataset; null when none has the name.
   TKvClientDataSet* DataSetPorNome(const std::string& Nome);
   TDataSource& FonteDados() { return FFonte; }
   // The control bound to the data field; null when none.
@@ -77,6 +77,12 @@ public:
     std::map<std::string, TWinControl*> Controles;  // by data field, upper case
   };
   TLinha* Linha(const std::string& Nome);
+
+  // An in-memory dataset as built, created empty by Abre.
+  struct TMemoria {
+    const DefinicaoMemoria& Definicao;
+    TKvClientDataSet DataSet;
+  };
   // The control bound to the one-row detail's field; null when none.
   TWinControl* ControleDaLinha(const std::string& Linha, const std::string& Campo);
 
@@ -152,6 +158,7 @@ private:
   std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
+  std::deque<TMemoria> FMemorias;
   std::deque<TRepeticao> FRepeticoes;
   std::unique_ptr<TPaginasCondicionais> FPaginasCondicionais;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go

@@ -224,6 +224,7 @@ void TClientDataSet::CriaCampos() {
     FCampos.push_back(std::move(F));
   }
   FSlots = FieldDefs.size() + Extra;
+  PreparaAgregados();
 }
 
 bool TClientDataSet::TemCamposCalculados() const {
@@ -432,6 +433,7 @@ std::vector<TValor>* TClientDataSet::ValoresAtivos() const {
 TValor TClientDataSet::LeCampo(const TField& Campo) const {
   VerificaAtivo();
   if (Campo.DataType() == TFieldType::ftDataSet) return TValor();
+  if (Campo.FieldKind() == TFieldKind::fkAggregate) return ValorAgregado(Campo);
   const size_t Slot = static_cast<size_t>(Campo.FSlot);
   if (FEstado == TDataSetState::dsBrowse) {
     const TRegistro* R = Atual();
@@ -482,6 +484,14 @@ void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
   if (Kind != TFieldKind::fkCalculated && Kind != TFieldKind::fkLookup && TemCamposCalculados())
     Calcula(FBuffer, TDataSetState::dsCalcFields);
   Avisa(TDataEvent::deFieldChange, &Campo);
+  if (Kind != TFieldKind::fkCalculated && Kind != TFieldKind::fkLookup) AvisaCalculados();
+}
+
+// The controls of the calculated fields show them worked out again.
+void TClientDataSet::AvisaCalculados() {
+  for (const auto& F : FCampos)
+    if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
+      Avisa(TDataEvent::deFieldChange, F.get());
 }
 
 void TClientDataSet::ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,
@@ -979,6 +989,7 @@ void TClientDataSet::MarcaMestreAlterado() {
   if (!FDataSetField) return;
   TClientDataSet& Mestre = FDataSetField->DataSet();
   if (EmEdicao(Mestre.FEstado)) Mestre.FModified = true;
+  Mestre.AvisaAgregados();
 }
 
 void TClientDataSet::CancelaEdicoes() {

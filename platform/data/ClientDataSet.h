@@ -21,6 +21,7 @@ class TExpressaoFiltro;
 class TField;
 class TIndiceOrdem;
 class TNinho;
+struct TAgregado;
 enum class TFieldKind : uint8_t;
 struct TPacoteDados;
 struct TRegistro;
@@ -75,6 +76,8 @@ public:
   // dataset opens, every column without such a field gets one of its own,
   // which lasts until it closes.
   TField& CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size = 0);
+  // An aggregate field (read only), its type taken from its column when the dataset opens.
+  TField& CriaAgregado(std::string Nome, TAgregado Agregado);
   int FieldCount() const { return static_cast<int>(FCampos.size()); }
   TField& Fields(int Indice) const { return *FCampos[static_cast<size_t>(Indice)]; }
   TField* FindField(std::string_view Nome) const;  // compared without regard to case
@@ -198,6 +201,11 @@ private:
   void Calcula(std::vector<TValor>& Valores, TDataSetState Estado);
   void CalculaAtual();
   void CalculaLookups(std::vector<TValor>& Valores);
+  void AvisaCalculados();
+  void PreparaAgregados();
+  TValor ValorAgregado(const TField& Campo) const;
+  // The aggregate fields over a nested field changed with its rows.
+  void AvisaAgregados();
   int Procura(const std::vector<TField*>& Campos, const std::vector<TValor>& Valores,
               TLocateOptions Opcoes) const;
 

@@ -3,8 +3,10 @@
 // Data fields come from the data packet (or the field definitions of an
 // in-memory dataset); calculated and lookup fields are worked out for each
 // record; internal calculated fields are kept with the record but never
-// travel to the provider; a nested dataset field holds each record's detail rows.
+// travel to the provider; a nested dataset field holds each record's detail rows;
+// an aggregate field sums up rows (Agregados.h).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,9 @@
 
 class TClientDataSet;
 
-enum class TFieldKind : uint8_t { fkData, fkCalculated, fkLookup, fkInternalCalc };
+enum class TFieldKind : uint8_t { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
+
+struct TAgregado;
 
 class TField {
 public:
@@ -81,4 +85,5 @@ private:
   bool FPersistente = false;
   int FSlot = -1;      // position of its value in the record
   int FAninhado = -1;  // order among the nested dataset fields
+  std::shared_ptr<const TAgregado> FAgregado;  // an aggregate field's
 };

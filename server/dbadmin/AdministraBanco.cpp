@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
 
 namespace fs = std::filesystem;
 
@@ -374,4 +375,23 @@ int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdmin
   CompletaAdministrador(Banco, SenhaAdministrador);
   ConcedeDireitos(Banco);
   return Versao;
+}
+
+void GravaSenhaUsuario(const std::string& Caminho, const std::string& Usuario, const std::string& Senha) {
+  if (Utf8::Apara(Senha).empty()) throw EAdministraBanco(MensagemNovaSenhaVazia);
+  if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+  TKvDataBase Banco;
+  Configura(Banco, Caminho, nullptr);
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  Transacao.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  // The users' trigger moves the hash to its own table.
+  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where upper(trim(NOME)) = :NOME");
+  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Senha));
+  Q.Params().ParamByName("NOME").AsString(Utf8::Maiusculas(Utf8::Apara(Usuario)));
+  if (Q.ExecutaSQL() == 0) throw EAdministraBanco("O usuário " + Usuario + " não foi encontrado.");
+  Transacao.Commit();
 }

@@ -46,3 +46,8 @@ void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdminist
 // administrator. Answers its version.
 int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
                        const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+
+// Stores the hash of the user's new password, the user found by name without
+// regard to case or surrounding blanks. Raises EAdministraBanco for a blank
+// password, a missing file or a name no user has.
+void GravaSenhaUsuario(const std::string& Caminho, const std::string& Usuario, const std::string& Senha);

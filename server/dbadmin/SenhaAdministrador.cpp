@@ -48,9 +48,20 @@ std::string SemFimDeLinha(std::string Linha) {
   return Linha;
 }
 
-}  // namespace
+// A line of standard input, its line end cut; on a terminal asked for
+// without echo.
+std::string LinhaSecreta(const char* Texto) {
+  if (isatty(STDIN_FILENO)) return Pergunta(Texto);
+  std::string Linha;
+  std::getline(std::cin, Linha);
+  return SemFimDeLinha(Linha);
+}
 
-namespace {
+std::string Confirmada(const char* Texto) {
+  const std::string Senha = LinhaSecreta(Texto);
+  if (LinhaSecreta("Repita a senha: ") != Senha) throw EAdministraBanco("As senhas digitadas não conferem.");
+  return Senha;
+}
 
 std::string Lida(const std::string& Arquivo) {
   if (!Arquivo.empty()) {
@@ -65,9 +76,7 @@ std::string Lida(const std::string& Arquivo) {
     throw EAdministraBanco(
         "Informe a senha inicial do administrador: --senha-admin-arquivo ARQUIVO, a variável "
         "KOVRA_SENHA_ADMIN ou o terminal.");
-  const std::string Senha = Pergunta("Senha inicial do administrador: ");
-  if (Pergunta("Repita a senha: ") != Senha) throw EAdministraBanco("As senhas digitadas não conferem.");
-  return Senha;
+  return Confirmada("Senha inicial do administrador: ");
 }
 
 }  // namespace
@@ -78,9 +87,6 @@ std::string LeSenhaAdministrador(const std::string& Arquivo) {
   return Senha;
 }
 
-std::string LeSegredoDaEntrada() {
-  if (isatty(STDIN_FILENO)) return Pergunta("Valor: ");
-  std::string Linha;
-  std::getline(std::cin, Linha);
-  return SemFimDeLinha(Linha);
-}
+std::string LeSegredoDaEntrada() { return LinhaSecreta("Valor: "); }
+
+std::string LeNovaSenhaUsuario() { return Confirmada("Nova senha: "); }

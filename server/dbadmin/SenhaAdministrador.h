@@ -13,3 +13,7 @@ std::string LeSenhaAdministrador(const std::string& Arquivo);
 // The first line of standard input, its line end cut (typed without echo on
 // a terminal): the value of a secret of the settings.
 std::string LeSegredoDaEntrada();
+
+// A user's new password typed twice: on a terminal without echo, else the
+// first two lines of standard input. Raises EAdministraBanco when they differ.
+std::string LeNovaSenhaUsuario();

@@ -6,6 +6,8 @@
 // kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
 // standard input, written encrypted into the settings file
 // (ServerKovraEmpresarial.ini of the current folder unless named).
+// kovra-dbadmin senha USUARIO CAMINHO: the user's new password, typed twice
+// (without echo on a terminal), kept as its salted hash.
 // kovra-dbadmin senha-limpeza [--ini ARQUIVO]: the purge password, read from
 // standard input, kept in the settings file as its salted hash.
 #include <iostream>
@@ -89,6 +91,20 @@ int SenhaLimpeza(int argc, char** argv) {
   return 0;
 }
 
+int SenhaUsuario(const std::string& Usuario, const std::string& Caminho) {
+  try {
+    GravaSenhaUsuario(Caminho, Usuario, LeNovaSenhaUsuario());
+  } catch (const EAdministraBanco& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const EKvErroBanco& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  std::cout << "Senha do usuário " << Usuario << " gravada em " << Caminho << ".\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +113,7 @@ int main(int argc, char** argv) {
   const std::string Acao = argc >= 3 ? argv[1] : "";
   if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
   if (Acao == "demonstracao" && argc == 3) return Demonstracao(argv[2]);
+  if (Acao == "senha" && argc == 4) return SenhaUsuario(argv[2], argv[3]);
   std::string ArquivoSenha;
   if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
   if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
@@ -104,6 +121,7 @@ int main(int argc, char** argv) {
                  "     kovra-dbadmin demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
                  "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n"
+                 "     kovra-dbadmin senha USUARIO CAMINHO\n"
                  "     kovra-dbadmin senha-limpeza [--ini ARQUIVO]\n";
     return 2;
   }

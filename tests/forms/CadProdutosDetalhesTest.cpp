@@ -1,6 +1,7 @@
 // The product form's lists: groups, unit conversions, import content,
 // suppliers, production, operations, documents and the stock adjustment.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -68,6 +69,15 @@ protected:
     });
     RecarregaConfiguracaoLoja();
   }
+  void TearDown() override {
+    if (!FManual.empty()) std::filesystem::remove(FManual);
+  }
+  // A PDF file of this test's own, removed at its end.
+  std::string CriaManual() {
+    FManual = std::filesystem::temp_directory_path() / ("manual-" + std::to_string(getpid()) + ".pdf");
+    std::ofstream(FManual) << "%PDF-1.4\n";
+    return FManual.string();
+  }
   void Abre(bool Altera = true) {
     Tela = std::make_unique<TCadProdutos>(nullptr);
     ASSERT_TRUE(Tela->Abre(1));
@@ -95,6 +105,7 @@ protected:
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   std::unique_ptr<TCadProdutos> Tela;
+  std::filesystem::path FManual;
 };
 
 // A second totalizer and a second group of a type are refused; "Seleção
@@ -308,8 +319,7 @@ TEST_F(DetalhesProduto, Documentos) {
   EXPECT_FALSE(Controle("Documentos", "NUMEROIMAGEM")->Enabled());
   // The file's icon beside the fields, for a file that exists.
   EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
-  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
-  std::ofstream(Manual) << "%PDF-1.4\n";
+  const std::string Manual = CriaManual();
   Digita("Documentos", "ARQUIVO", TValor::Texto(Manual));
   EXPECT_EQ(Tela->ImIconeDocumento->Picture()->NomeIcone(), "application-pdf");
   EXPECT_EQ(Tela->ImIconeDocumento->Picture()->Width(), 32);
@@ -340,8 +350,7 @@ TEST_F(DetalhesProduto, Documentos) {
 // The list draws each existing file's small icon in the file's column; the
 // box shows the current one's.
 TEST_F(DetalhesProduto, IconesDosDocumentos) {
-  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
-  std::ofstream(Manual) << "%PDF-1.4\n";
+  const std::string Manual = CriaManual();
   Sessao.Executa({"insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (101, 1, '/f/a.bmp', 1)",
                   "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (102, 1, '" + Manual +
                       "', 0)"});

@@ -61,8 +61,10 @@ public:
   TMensagem Atende(const TMensagem& Pedido) override {
     if (Pedido.Tipo == TTipoMensagem::AbreModulo) Pedidos.push_back("AbreModulo " + Pedido.Valores.at(0).ComoTexto());
     if (Pedido.Tipo == TTipoMensagem::GetRecords) Pedidos.push_back("GetRecords " + Pedido.Valores.at(1).ComoTexto());
-    if (Pedido.Tipo == TTipoMensagem::ApplyUpdates)
+    if (Pedido.Tipo == TTipoMensagem::ApplyUpdates) {
       Pedidos.push_back("ApplyUpdates " + Pedido.Valores.at(1).ComoTexto());
+      Deltas.push_back(Pedido.Valores.at(2).ComoTexto());
+    }
     if (Pedido.Tipo == TTipoMensagem::DataRequest && Pedido.Valores.at(2).Tipo() == TTipoValor::Inteiro32)
       Pedidos.push_back("DataRequest " + Pedido.Valores.at(1).ComoTexto() + " " +
                         std::to_string(Pedido.Valores.at(2).ComoInteiro()));
@@ -70,6 +72,7 @@ public:
   }
   bool Autenticada() const override { return FReal.Autenticada(); }
   std::vector<std::string> Pedidos;
+  std::vector<std::string> Deltas;
 
 private:
   ISessaoProtocolo& FReal;
@@ -138,6 +141,11 @@ void TSessaoTelas::ConfiguraTabelas(const std::vector<std::string>& Comandos) {
 const std::vector<std::string>& TSessaoTelas::Pedidos() const {
   static const std::vector<std::string> Nenhum;
   return FGravada ? FGravada->Pedidos : Nenhum;
+}
+
+const std::vector<std::string>& TSessaoTelas::Deltas() const {
+  static const std::vector<std::string> Nenhum;
+  return FGravada ? FGravada->Deltas : Nenhum;
 }
 
 TLinhas TSessaoTelas::Linhas(const std::string& Sql) { return ::Linhas(FBanco->Banco, Sql); }

@@ -50,6 +50,8 @@ public:
   // ("ApplyUpdates dspCadRegiao") and the transactions' requests
   // ("DataRequest dspCadRegiao 1": a transaction's start), in order.
   const std::vector<std::string>& Pedidos() const;
+  // In this process: the encoded deltas of the changes applied, in order.
+  const std::vector<std::string>& Deltas() const;
 
 private:
   class TSessaoGravada;

@@ -1,8 +1,8 @@
 #pragma once
 // Folders of a launcher run: "sis" (the launcher's and the client's folder)
 // beside whatever a test adds, a fixed clock, the publisher's key, client
-// programs that leave a mark when they start, and child processes started
-// and stopped by id.
+// programs that leave a mark when they start, child processes started and
+// stopped by id, and the headless windows of the run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,9 +23,11 @@
 #include <thread>
 #include <vector>
 
+#include "Lib/core/LibAguardeProcessando.h"
 #include "launcher/AssinaturaVersao.h"
 #include "platform/base/DataHora.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
 
 extern char** environ;
 
@@ -85,6 +87,41 @@ inline bool AguardaArquivo(const fs::path& Arquivo) {
   }
   return false;
 }
+
+// The headless back end of a launcher run: a wait window's timer fires as
+// soon as the window shows, so that its routine runs with the window in
+// front; AoFimDaRotina sees the window then, before it closes.
+class TJanelasCarga : public TDriverSemJanela {
+public:
+  void ExecutaModal(TCustomForm& Form) override {
+    if (auto* Espera = dynamic_cast<TLibAguardeProcessando*>(&Form)) {
+      Espera->Timer->Dispara();
+      if (AoFimDaRotina) AoFimDaRotina(*Espera);
+    }
+    TDriverSemJanela::ExecutaModal(Form);
+  }
+  std::function<void(TLibAguardeProcessando&)> AoFimDaRotina;
+};
+
+// The texts of the wait windows shown from the Desde-th form on, in order.
+inline std::vector<std::string> TextosDeEspera(const TDriverSemJanela& Janelas, size_t Desde = 0) {
+  std::vector<std::string> Textos;
+  for (size_t I = Desde; I < Janelas.Mostrados().size(); ++I) {
+    const auto& M = Janelas.Mostrados()[I];
+    if (M.Classe == "TLibAguardeProcessando" && !M.Textos.empty()) Textos.push_back(M.Textos.front());
+  }
+  return Textos;
+}
+
+// The boxes' texts, each with whether a window was in front when it showed.
+class TRoteiroCarga : public TRoteiroInteracao {
+public:
+  int Mostra(const TPedidoMensagem& Pedido) override {
+    ComJanela.push_back(Screen().ActiveForm() != nullptr);
+    return TRoteiroInteracao::Mostra(Pedido);
+  }
+  std::vector<bool> ComJanela;
+};
 
 // How a new client program is published, each with the message that refuses
 // it (empty: installed).
@@ -338,6 +375,7 @@ protected:
 
   fs::path FRaiz;
   std::string FChavePublica;  // as the settings hold it
+  TJanelasCarga FJanelas;
 
 private:
   // The mark is written by a shell: a line once complete.

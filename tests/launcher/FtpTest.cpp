@@ -219,9 +219,13 @@ TEST_F(FtpTest, DownloadQueFalhaMantemOProgramaAntigo) {
     CriaProgramas(2023);
     if (C.Resumo) Grava(Remota() / "KovraEmpresarial.sha256", C.Resumo);
     EscreveIni(Configuracao(C.Porta));
-    TRoteiroInteracao Roteiro;
+    TRoteiroCarga Roteiro;
+    const size_t Janelas = FJanelas.Mostrados().size();
 
     EXPECT_TRUE(Carrega());
+    // The error of the download shows once its wait window has closed.
+    EXPECT_EQ(TextosDeEspera(FJanelas, Janelas), std::vector<std::string>{"Download da versão KovraEmpresarial."});
+    EXPECT_EQ(Roteiro.ComJanela, std::vector<bool>{false});
     ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
     EXPECT_EQ(Roteiro.Mostradas()[0].Titulo, "Erro");
     if (C.Mensagem) {

@@ -1,5 +1,8 @@
 #include "launcher/UCarrega.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include "platform/interacao/Interacao.h"
 #include "tests/launcher/AmbienteCarga.h"
 
@@ -50,9 +53,14 @@ TEST_F(CarregaSistemaTest, PastaDeAtualizacao) {
       MudaHorario(Fonte(), 2024, 1, 10, 10, 0, C.SegundoFonte);
     }
     TRoteiroInteracao Roteiro;
+    const size_t Janelas = FJanelas.Mostrados().size();
 
     EXPECT_TRUE(Carrega());
     EXPECT_TRUE(Roteiro.Mostradas().empty());
+    // The copy runs under the wait window; no window when nothing is copied.
+    EXPECT_EQ(TextosDeEspera(FJanelas, Janelas), C.Resultado == Copia
+                                                     ? std::vector<std::string>{"Atualizando versão KovraEmpresarial."}
+                                                     : std::vector<std::string>{});
     if (C.Resultado == Copia) {
       EXPECT_EQ(Iniciado(), "nova-versao\n");
       EXPECT_EQ(Conteudo(Local()), Programa("nova-versao"));
@@ -71,6 +79,66 @@ TEST_F(CarregaSistemaTest, PastaDeAtualizacao) {
       EXPECT_EQ(Conteudo(Sis() / Backup), Programa("antiga"));
     }
     TearDown();
+  }
+}
+
+TEST_F(CarregaSistemaTest, CopiaComAJanelaDeEsperaNaFrente) {
+  CriaPrograma(Local(), "antiga");
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  CriaPrograma(Fonte(), "nova-versao");
+  Assina(Fonte());
+  MudaHorario(Fonte(), 2024, 1, 10, 10, 0, 1);
+  std::vector<std::string> NoFimDaCopia;
+  FJanelas.AoFimDaRotina = [&](TLibAguardeProcessando& Janela) {
+    NoFimDaCopia = {Janela.Caption(), Janela.LblMsg->Caption(), Janela.LbAguarde->Caption(),
+                    Screen().ActiveForm() == &Janela ? "em frente" : "atrás", Conteudo(Local())};
+  };
+  TRoteiroInteracao Roteiro;
+
+  EXPECT_TRUE(Carrega());
+  EXPECT_EQ(NoFimDaCopia, (std::vector<std::string>{"Processando", "Atualizando versão KovraEmpresarial.",
+                                                    "Aguarde ...", "em frente", Programa("nova-versao")}));
+  EXPECT_EQ(Screen().ActiveForm(), nullptr);
+  EXPECT_TRUE(Roteiro.Mostradas().empty());
+  EXPECT_EQ(Iniciado(), "nova-versao\n");
+}
+
+// Each form runs its routine under the wait window: the function's answers
+// its result, true when it raised; an error is shown once the window closed.
+TEST_F(CarregaSistemaTest, FormasDaEspera) {
+  const struct {
+    const char* Caso;
+    std::function<bool()> Funcao;
+    bool Resposta;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"verdadeiro", [] { return true; }, true, {}},
+      {"falso", [] { return false; }, false, {}},
+      {"erro", []() -> bool { throw std::runtime_error("Falha no teste."); }, true, {"Falha no teste."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const size_t Janelas = FJanelas.Mostrados().size();
+    TRoteiroCarga Roteiro;
+    EXPECT_EQ(ExecutaAguardandoFuncao(std::string("Função ") + C.Caso + ".", C.Funcao), C.Resposta);
+    EXPECT_EQ(TextosDeEspera(FJanelas, Janelas), std::vector<std::string>{std::string("Função ") + C.Caso + "."});
+    EXPECT_EQ(Roteiro.Textos(), C.Mensagens);
+    EXPECT_EQ(Roteiro.ComJanela, std::vector<bool>(C.Mensagens.size(), false));
+  }
+  for (const bool Falha : {false, true}) {
+    SCOPED_TRACE(Falha ? "procedimento com erro" : "procedimento");
+    const size_t Janelas = FJanelas.Mostrados().size();
+    TRoteiroCarga Roteiro;
+    int Execucoes = 0;
+    ExecutaAguardandoProcedimento("Procedimento.", [&] {
+      ++Execucoes;
+      if (Falha) throw std::runtime_error("Falha no procedimento.");
+    });
+    EXPECT_EQ(Execucoes, 1);
+    EXPECT_EQ(TextosDeEspera(FJanelas, Janelas), std::vector<std::string>{"Procedimento."});
+    EXPECT_EQ(Roteiro.Textos(),
+              Falha ? std::vector<std::string>{"Falha no procedimento."} : std::vector<std::string>{});
+    EXPECT_EQ(Roteiro.ComJanela, std::vector<bool>(Falha ? 1 : 0, false));
   }
 }
 

@@ -4,14 +4,14 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 
-TfrlDANFeEventoRL::TfrlDANFeEventoRL(TVEZuNFeDANFeRL& Componente, const TEventoImpresso& Evento)
+TfrlDANFeEventoRL::TfrlDANFeEventoRL(TAparenciaDANFeRL& Componente, const TEventoImpresso& Evento)
     : TFormularioRL(Componente, "RLEvento"), EventoImpresso(*Evento.Evento), NFeImpressa(Evento.NFe) {}
 
 namespace {
 
-TFormulariosRL CriaFormularios(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+TFormulariosRL CriaFormularios(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                                const std::vector<TEventoImpresso>& Eventos, bool Pdf) {
   TFormulariosRL Formularios;
   for (const TEventoImpresso& Evento : Eventos) {
@@ -25,7 +25,7 @@ TFormulariosRL CriaFormularios(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componen
 
 }  // namespace
 
-void TfrlDANFeEventoRL::ImprimeEvento(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrlDANFeEventoRL::ImprimeEvento(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                                       const TEventoImpresso& Evento) {
   TFormulariosRL Formularios = CriaFormularios(Classe, Componente, {Evento}, false);
   Rel::TRelatorio& Relatorio = Formularios.front()->Relatorio;
@@ -33,7 +33,7 @@ void TfrlDANFeEventoRL::ImprimeEvento(TClasseEventoRL Classe, TVEZuNFeDANFeRL& C
   ImprimeFormularios(Formularios, Relatorio.Titulo);
 }
 
-std::string TfrlDANFeEventoRL::GravaPdfEmArquivo(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+std::string TfrlDANFeEventoRL::GravaPdfEmArquivo(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                                                  const std::vector<TEventoImpresso>& Eventos,
                                                  const std::string& Arquivo) {
   const std::string Nome = TDFeReportFortes::ConfiguraFiltroPdf(Arquivo);
@@ -41,7 +41,7 @@ std::string TfrlDANFeEventoRL::GravaPdfEmArquivo(TClasseEventoRL Classe, TVEZuNF
   return Nome;
 }
 
-void TfrlDANFeEventoRL::GravaPdfEmFluxo(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrlDANFeEventoRL::GravaPdfEmFluxo(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                                         const std::vector<TEventoImpresso>& Eventos, std::ostream& Saida) {
   GravaPdfFormularios(CriaFormularios(Classe, Componente, Eventos, true), Saida);
 }

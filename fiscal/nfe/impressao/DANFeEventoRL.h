@@ -19,24 +19,24 @@ struct TEventoImpresso {
 
 class TfrlDANFeEventoRL;
 
-using TClasseEventoRL = std::unique_ptr<TfrlDANFeEventoRL> (*)(TVEZuNFeDANFeRL& Componente,
+using TClasseEventoRL = std::unique_ptr<TfrlDANFeEventoRL> (*)(TAparenciaDANFeRL& Componente,
                                                                const TEventoImpresso& Evento);
 
 class TfrlDANFeEventoRL : public TFormularioRL {
 public:
-  TfrlDANFeEventoRL(TVEZuNFeDANFeRL& Componente, const TEventoImpresso& Evento);
+  TfrlDANFeEventoRL(TAparenciaDANFeRL& Componente, const TEventoImpresso& Evento);
 
   Rel::TRelatorio& RLEvento = Relatorio;
   const TInfEventoCollectionItem& EventoImpresso;
   const TNFe* NFeImpressa;
 
   // Previewed or printed, one job.
-  static void ImprimeEvento(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void ImprimeEvento(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                             const TEventoImpresso& Evento);
   // One PDF of the events, in order; answers the file's full name.
-  static std::string GravaPdfEmArquivo(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+  static std::string GravaPdfEmArquivo(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                                        const std::vector<TEventoImpresso>& Eventos,
                                        const std::string& Arquivo);
-  static void GravaPdfEmFluxo(TClasseEventoRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void GravaPdfEmFluxo(TClasseEventoRL Classe, TAparenciaDANFeRL& Componente,
                               const std::vector<TEventoImpresso>& Eventos, std::ostream& Saida);
 };

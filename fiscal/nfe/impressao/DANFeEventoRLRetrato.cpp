@@ -8,7 +8,7 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/report/Unidades.h"
 
 namespace {
@@ -26,12 +26,12 @@ std::string Trecho(const std::string& Texto, size_t Inicio, size_t Tamanho) {
 
 }  // namespace
 
-std::unique_ptr<TfrlDANFeEventoRL> TfrlDANFeEventoRLRetrato::Cria(TVEZuNFeDANFeRL& Componente,
+std::unique_ptr<TfrlDANFeEventoRL> TfrlDANFeEventoRLRetrato::Cria(TAparenciaDANFeRL& Componente,
                                                                   const TEventoImpresso& Evento) {
   return std::make_unique<TfrlDANFeEventoRLRetrato>(Componente, Evento);
 }
 
-TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato(TVEZuNFeDANFeRL& Componente,
+TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato(TAparenciaDANFeRL& Componente,
                                                    const TEventoImpresso& Evento)
     : TfrlDANFeEventoRL(Componente, Evento) {
   RLEvento.Titulo = "Danfe Retrato ";

@@ -8,9 +8,9 @@
 
 class TfrlDANFeEventoRLRetrato : public TfrlDANFeEventoRL {
 public:
-  TfrlDANFeEventoRLRetrato(TVEZuNFeDANFeRL& Componente, const TEventoImpresso& Evento);
+  TfrlDANFeEventoRLRetrato(TAparenciaDANFeRL& Componente, const TEventoImpresso& Evento);
 
-  static std::unique_ptr<TfrlDANFeEventoRL> Cria(TVEZuNFeDANFeRL& Componente,
+  static std::unique_ptr<TfrlDANFeEventoRL> Cria(TAparenciaDANFeRL& Componente,
                                                  const TEventoImpresso& Evento);
 
   // Tags of the captions, the band headings and the data labels.

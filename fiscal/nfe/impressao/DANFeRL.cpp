@@ -9,18 +9,18 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/base/Texto.h"
 #include "platform/report/Unidades.h"
 
-TfrlDANFeRL::TfrlDANFeRL(TVEZuNFeDANFeRL& Componente, const TNFe& NFe)
+TfrlDANFeRL::TfrlDANFeRL(TAparenciaDANFeRL& Componente, const TNFe& NFe)
     : TFormularioRL(Componente, "RLNFe"), NFeImpressa(NFe), CorFundoItem(Rel::Cor(0xE5, 0xE5, 0xE5)) {}
 
 void TfrlDANFeRL::PreencheInfoPdf() { TFormularioRL::PreencheInfoPdf("DANFE - ", NFeImpressa, true); }
 
 namespace {
 
-TFormulariosRL CriaFormularios(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+TFormulariosRL CriaFormularios(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                                const std::vector<const TNFe*>& Notas, int ReducaoLarguraPdf) {
   TFormulariosRL Formularios;
   for (const TNFe* NFe : Notas) {
@@ -37,12 +37,12 @@ constexpr int ReducaoPdf = 10;
 
 }  // namespace
 
-void TfrlDANFeRL::ImprimeNotas(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrlDANFeRL::ImprimeNotas(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                                const std::vector<const TNFe*>& Notas) {
   ImprimeFormularios(CriaFormularios(Classe, Componente, Notas, 0), "DANFe");
 }
 
-std::string TfrlDANFeRL::GravaPdfEmArquivo(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+std::string TfrlDANFeRL::GravaPdfEmArquivo(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                                            const std::vector<const TNFe*>& Notas,
                                            const std::string& Arquivo) {
   const std::string Nome = TDFeReportFortes::ConfiguraFiltroPdf(Arquivo);
@@ -50,7 +50,7 @@ std::string TfrlDANFeRL::GravaPdfEmArquivo(TClasseDANFeRL Classe, TVEZuNFeDANFeR
   return Nome;
 }
 
-void TfrlDANFeRL::GravaPdfEmFluxo(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrlDANFeRL::GravaPdfEmFluxo(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                                   const std::vector<const TNFe*>& Notas, std::ostream& Saida) {
   GravaPdfFormularios(CriaFormularios(Classe, Componente, Notas, ReducaoPdf), Saida);
 }
@@ -182,7 +182,7 @@ void TfrlDANFeRL::PosicionaQuadro(const TQuadro& Q, double Altura) {
 // Preparation.
 
 void TfrlDANFeRL::CarregaImagens() {
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   auto& Logo = Controle<Rel::TImagem>("rliLogo");
   if (!TDFeReportFortes::CarregaLogo(Logo, D.Logo)) {
     Rotulo("rlmEndereco").Esquerda = Rotulo("rlmEmitente").Esquerda;
@@ -194,7 +194,7 @@ void TfrlDANFeRL::CarregaImagens() {
 }
 
 double TfrlDANFeRL::MontaResumo() {
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   auto& Resumo = Rotulo("rllResumo");
   Resumo.Visivel = D.ExibeResumoCanhoto;
   if (!D.ExibeResumoCanhoto) return 15;
@@ -652,7 +652,7 @@ std::string TfrlDANFeRL::MontaInfAdicionalItem(const std::string& Texto) {
 void TfrlDANFeRL::PreencheItem() {
   const TDetCollectionItem& Det = NFeImpressa.det.PegaItem(static_cast<size_t>(ItemAtual));
   const TProd& Prod = Det.prod;
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   Rotulo("rlmDescricao").Texto = D.MontaDescricaoItem(NFeImpressa, ItemAtual);
   Rotulo("RLMemoInfAd").Texto = MontaInfAdicionalItem(Det.infAdProd);
   Rotulo("txtNCM").Texto = Prod.NCM;

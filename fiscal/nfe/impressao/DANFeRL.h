@@ -20,11 +20,11 @@ Rel::TRotulo& PoeLegenda(Rel::TContainer& Onde, const std::string& Nome, const s
 Rel::TRotulo& PoeFundo(Rel::TContainer& Onde, const std::string& Nome, double X, double Y, double L, double A);
 
 // A layout of the DANFE: creates its form for a note.
-using TClasseDANFeRL = std::unique_ptr<TfrlDANFeRL> (*)(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+using TClasseDANFeRL = std::unique_ptr<TfrlDANFeRL> (*)(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
 class TfrlDANFeRL : public TFormularioRL {
 public:
-  TfrlDANFeRL(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);  // FormCreate
+  TfrlDANFeRL(TAparenciaDANFeRL& Componente, const TNFe& NFe);  // FormCreate
 
   Rel::TRelatorio& RLNFe = Relatorio;
   const TNFe& NFeImpressa;
@@ -38,13 +38,13 @@ public:
   void PreencheInfoPdf();
 
   // Previewed or printed as one job; nothing without notes.
-  static void ImprimeNotas(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void ImprimeNotas(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                            const std::vector<const TNFe*>& Notas);
   // One PDF of the notes, in order; answers the file's full name.
-  static std::string GravaPdfEmArquivo(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+  static std::string GravaPdfEmArquivo(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                                        const std::vector<const TNFe*>& Notas,
                                        const std::string& Arquivo);
-  static void GravaPdfEmFluxo(TClasseDANFeRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void GravaPdfEmFluxo(TClasseDANFeRL Classe, TAparenciaDANFeRL& Componente,
                               const std::vector<const TNFe*>& Notas, std::ostream& Saida);
 
 protected:

@@ -7,7 +7,7 @@
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/report/Unidades.h"
 
 namespace {
@@ -59,11 +59,11 @@ constexpr const char* CamposLocal[] = {"Nome", "CNPJ", "IE", "Endereco", "Bairro
 
 }  // namespace
 
-std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLPaisagem::Cria(TVEZuNFeDANFeRL& Componente, const TNFe& NFe) {
+std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLPaisagem::Cria(TAparenciaDANFeRL& Componente, const TNFe& NFe) {
   return std::make_unique<TfrlDANFeRLPaisagem>(Componente, NFe);
 }
 
-TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem(TVEZuNFeDANFeRL& Componente, const TNFe& NFe)
+TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem(TAparenciaDANFeRL& Componente, const TNFe& NFe)
     : TfrlDANFeRL(Componente, NFe) {
   TagValor = TagValorQuadro;
   PontosValor = 7;
@@ -521,7 +521,7 @@ void TfrlDANFeRLPaisagem::CriaDadosAdicionais() {
 // Preparation.
 
 void TfrlDANFeRLPaisagem::PreparaLayout() {
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   TDFeReportFortes::ConfiguraMargens(RLNFe, D);
   Banda("rlbCanceladaDenegada").Visivel = false;
   CarregaImagens();
@@ -603,7 +603,7 @@ void TfrlDANFeRLPaisagem::PosicionaCanhoto() {
 }
 
 void TfrlDANFeRLPaisagem::AjustaLarguraColunas() {
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   const int LarguraCodigo = D.LarguraCodProd;
   Rotulo("txtCodigo").Largura = Rotulo("rlmCodProd").Largura = LarguraCodigo;
   auto& Divisor = Controle<Rel::TLinha>("rlsProd");
@@ -820,7 +820,7 @@ void TfrlDANFeRLPaisagem::AjustaCabecalhoItens() {
   TfrlDANFeRL::AjustaCabecalhoItens();
   const bool Simples = NFeImpressa.emit.CRT == rtSimplesNacional;
   Rotulo("lblCST1").Fonte.Tamanho = Rotulo("lblCST2").Fonte.Tamanho = Simples ? 4 : 5;
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   Rotulo("lblPercValorDesc").Texto = D.ImprimeDescPorPercentual ? "PERC.(%)" : "VALOR";
   // A percentage is no amount to take from the total: that printout shows
   // the totals, and the printer keeps its setting for the next ones.
@@ -836,7 +836,7 @@ void TfrlDANFeRLPaisagem::rlbItensBeforePrint() {
   const TDetCollectionItem& Det = NFeImpressa.det.PegaItem(static_cast<size_t>(ItemAtual));
   const TProd& Prod = Det.prod;
   const TICMS& Icms = Det.imposto.ICMS;
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   Rotulo("txtCodigo").Texto = Prod.cProd;
   Rotulo("txtEAN").Texto = Prod.cEAN;
   Rotulo("txtCST").Texto =

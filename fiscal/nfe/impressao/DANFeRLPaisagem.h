@@ -11,9 +11,9 @@
 
 class TfrlDANFeRLPaisagem : public TfrlDANFeRL {
 public:
-  TfrlDANFeRLPaisagem(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  TfrlDANFeRLPaisagem(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
-  static std::unique_ptr<TfrlDANFeRL> Cria(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  static std::unique_ptr<TfrlDANFeRL> Cria(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
   static constexpr int MaximoDuplicatas = 15;
   static constexpr int MaximoPagamentos = 15;

@@ -9,7 +9,7 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/base/Texto.h"
 #include "platform/report/Unidades.h"
 
@@ -40,11 +40,11 @@ Rel::TRotulo& TituloQuadro(Rel::TContainer& Onde, const std::string& Nome, const
 
 }  // namespace
 
-std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLRetrato::Cria(TVEZuNFeDANFeRL& Componente, const TNFe& NFe) {
+std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLRetrato::Cria(TAparenciaDANFeRL& Componente, const TNFe& NFe) {
   return std::make_unique<TfrlDANFeRLRetrato>(Componente, NFe);
 }
 
-TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(TVEZuNFeDANFeRL& Componente, const TNFe& NFe)
+TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(TAparenciaDANFeRL& Componente, const TNFe& NFe)
     : TfrlDANFeRL(Componente, NFe) {
   RLNFe.Titulo = "Danfe Retrato";
   RLNFe.Margens = {7, 7, 7, 7};
@@ -489,7 +489,7 @@ void TfrlDANFeRLRetrato::CriaDadosAdicionais() {
 // Preparation.
 
 void TfrlDANFeRLRetrato::PreparaLayout() {
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   TDFeReportFortes::ConfiguraMargens(RLNFe, D);
   Banda("rlbCanceladaDenegada").Visivel = false;
   Banda("rlbItens").Altura = std::max(12, D.EspacoEntreProdutos);
@@ -783,7 +783,7 @@ void TfrlDANFeRLRetrato::AjustaLarguraColunas() {
 void TfrlDANFeRLRetrato::rlbItensBeforePrint() {
   const TDetCollectionItem& Det = NFeImpressa.det.PegaItem(static_cast<size_t>(ItemAtual));
   const TProd& Prod = Det.prod;
-  const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  const TAparenciaDANFeRL& D = ComponenteDANFE;
   PreencheItem();
   Rotulo("txtCodigo").Texto = D.CodigoProdutoImpresso(Prod.cEAN, Prod.cProd);
   const TICMS& Icms = Det.imposto.ICMS;

@@ -11,9 +11,9 @@
 
 class TfrlDANFeRLRetrato : public TfrlDANFeRL {
 public:
-  TfrlDANFeRLRetrato(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  TfrlDANFeRLRetrato(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
-  static std::unique_ptr<TfrlDANFeRL> Cria(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  static std::unique_ptr<TfrlDANFeRL> Cria(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
   static constexpr int MaximoDuplicatas = 60;
   static constexpr int MaximoPagamentos = 16;

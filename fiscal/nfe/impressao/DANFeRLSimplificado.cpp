@@ -7,7 +7,7 @@
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ bool Cancelada(int cStat) { return cStat == 101 || cStat == 151 || cStat == 155;
 
 }  // namespace
 
-std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLSimplificado::Cria(TVEZuNFeDANFeRL& Componente,
+std::unique_ptr<TfrlDANFeRL> TfrlDANFeRLSimplificado::Cria(TAparenciaDANFeRL& Componente,
                                                            const TNFe& NFe) {
   return std::make_unique<TfrlDANFeRLSimplificado>(Componente, NFe);
 }
 
-TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado(TVEZuNFeDANFeRL& Componente, const TNFe& NFe)
+TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado(TAparenciaDANFeRL& Componente, const TNFe& NFe)
     : TfrlDANFeRL(Componente, NFe) {
   RLNFe.Papel = {90, 280};
   MontaChave();

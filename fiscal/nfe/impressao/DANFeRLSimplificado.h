@@ -8,9 +8,9 @@
 
 class TfrlDANFeRLSimplificado : public TfrlDANFeRL {
 public:
-  TfrlDANFeRLSimplificado(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  TfrlDANFeRLSimplificado(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
-  static std::unique_ptr<TfrlDANFeRL> Cria(TVEZuNFeDANFeRL& Componente, const TNFe& NFe);
+  static std::unique_ptr<TfrlDANFeRL> Cria(TAparenciaDANFeRL& Componente, const TNFe& NFe);
 
   static constexpr int MaximoDuplicatas = 15;
 

@@ -4,14 +4,14 @@
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/report/Documento.h"
 #include "platform/report/Paginas.h"
 #include "platform/report/Trabalho.h"
 #include "platform/report/Unidades.h"
 #include "platform/report/Visualizacao.h"
 
-TFormularioRL::TFormularioRL(TVEZuNFeDANFeRL& Componente, std::string NomeRelatorio)
+TFormularioRL::TFormularioRL(TAparenciaDANFeRL& Componente, std::string NomeRelatorio)
     : ComponenteDANFE(Componente), Relatorio(std::move(NomeRelatorio)) {}
 
 TFormularioRL::~TFormularioRL() = default;
@@ -75,7 +75,7 @@ Rel::TDocumento PreparaFormularios(const TFormulariosRL& Formularios) {
 
 void ImprimeFormularios(const TFormulariosRL& Formularios, const std::string& Titulo) {
   if (Formularios.empty()) return;
-  const TVEZuNFeDANFeRL& Componente = Formularios.front()->ComponenteDANFE;
+  const TAparenciaDANFeRL& Componente = Formularios.front()->ComponenteDANFE;
   const Rel::TDocumento Documento = PreparaFormularios(Formularios);
   if (Componente.MostraPreview) {
     Rel::Visualiza(Documento, Titulo);

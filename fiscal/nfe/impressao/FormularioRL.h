@@ -16,17 +16,17 @@
 #include "platform/report/Saida.h"
 
 class TNFe;
-class TVEZuNFeDANFeRL;
+class TAparenciaDANFeRL;
 struct TEndereco;
 
 class TFormularioRL {
 public:
-  TFormularioRL(TVEZuNFeDANFeRL& Componente, std::string NomeRelatorio);
+  TFormularioRL(TAparenciaDANFeRL& Componente, std::string NomeRelatorio);
   virtual ~TFormularioRL();
   TFormularioRL(const TFormularioRL&) = delete;
   TFormularioRL& operator=(const TFormularioRL&) = delete;
 
-  TVEZuNFeDANFeRL& ComponenteDANFE;
+  TAparenciaDANFeRL& ComponenteDANFE;
   Rel::TRelatorio Relatorio;
   Rel::TOpcoesPdf RLPDFFilter1;  // title and keywords of the PDF written
 

@@ -3,7 +3,7 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "platform/report/Banda.h"
 
-TfrmNFeDAInutRL::TfrmNFeDAInutRL(TVEZuNFeDANFeRL& Componente, const TinutNFe& Inutilizacao,
+TfrmNFeDAInutRL::TfrmNFeDAInutRL(TAparenciaDANFeRL& Componente, const TinutNFe& Inutilizacao,
                                  const TNFe* NFe)
     : TFormularioRL(Componente, "RLNFeInut"), InutilizacaoImpressa(Inutilizacao), NFeImpressa(NFe) {}
 
@@ -11,7 +11,7 @@ namespace {
 
 // For the PDF: the note's title and keywords, and the rectangles drawn with
 // a pen of 1.
-TFormulariosRL CriaFormulario(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+TFormulariosRL CriaFormulario(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                               const TinutNFe& Inutilizacao, const TNFe* NFe, bool Pdf) {
   std::unique_ptr<TfrmNFeDAInutRL> Form = Classe(Componente, Inutilizacao, NFe);
   Form->AjustaEscala();
@@ -29,12 +29,12 @@ TFormulariosRL CriaFormulario(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
 
 }  // namespace
 
-void TfrmNFeDAInutRL::ImprimeInutilizacao(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrmNFeDAInutRL::ImprimeInutilizacao(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                                           const TinutNFe& Inutilizacao, const TNFe* NFe) {
   ImprimeFormularios(CriaFormulario(Classe, Componente, Inutilizacao, NFe, false), "Inutilização");
 }
 
-std::string TfrmNFeDAInutRL::GravaPdfEmArquivo(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+std::string TfrmNFeDAInutRL::GravaPdfEmArquivo(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                                                const TinutNFe& Inutilizacao, const TNFe* NFe,
                                                const std::string& Arquivo) {
   const std::string Nome = TDFeReportFortes::ConfiguraFiltroPdf(Arquivo);
@@ -42,7 +42,7 @@ std::string TfrmNFeDAInutRL::GravaPdfEmArquivo(TClasseInutRL Classe, TVEZuNFeDAN
   return Nome;
 }
 
-void TfrmNFeDAInutRL::GravaPdfEmFluxo(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+void TfrmNFeDAInutRL::GravaPdfEmFluxo(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                                       const TinutNFe& Inutilizacao, const TNFe* NFe,
                                       std::ostream& Saida) {
   GravaPdfFormularios(CriaFormulario(Classe, Componente, Inutilizacao, NFe, true), Saida);

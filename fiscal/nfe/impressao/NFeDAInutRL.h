@@ -11,24 +11,24 @@
 class TinutNFe;
 class TfrmNFeDAInutRL;
 
-using TClasseInutRL = std::unique_ptr<TfrmNFeDAInutRL> (*)(TVEZuNFeDANFeRL& Componente,
+using TClasseInutRL = std::unique_ptr<TfrmNFeDAInutRL> (*)(TAparenciaDANFeRL& Componente,
                                                            const TinutNFe& Inutilizacao,
                                                            const TNFe* NFe);
 
 class TfrmNFeDAInutRL : public TFormularioRL {
 public:
-  TfrmNFeDAInutRL(TVEZuNFeDANFeRL& Componente, const TinutNFe& Inutilizacao, const TNFe* NFe);
+  TfrmNFeDAInutRL(TAparenciaDANFeRL& Componente, const TinutNFe& Inutilizacao, const TNFe* NFe);
 
   Rel::TRelatorio& RLNFeInut = Relatorio;
   const TinutNFe& InutilizacaoImpressa;
   const TNFe* NFeImpressa;
 
-  static void ImprimeInutilizacao(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void ImprimeInutilizacao(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                                   const TinutNFe& Inutilizacao, const TNFe* NFe);
   // Answers the file's full name.
-  static std::string GravaPdfEmArquivo(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+  static std::string GravaPdfEmArquivo(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                                        const TinutNFe& Inutilizacao, const TNFe* NFe,
                                        const std::string& Arquivo);
-  static void GravaPdfEmFluxo(TClasseInutRL Classe, TVEZuNFeDANFeRL& Componente,
+  static void GravaPdfEmFluxo(TClasseInutRL Classe, TAparenciaDANFeRL& Componente,
                               const TinutNFe& Inutilizacao, const TNFe* NFe, std::ostream& Saida);
 };

@@ -4,7 +4,7 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NFe.h"
-#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "fiscal/nfe/impressao/AparenciaDANFeRL.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -34,13 +34,13 @@ void CampoInutilizacao(Rel::TBanda& B, const std::string& Titulo, const std::str
 
 }  // namespace
 
-std::unique_ptr<TfrmNFeDAInutRL> TfrmNFeDAInutRLRetrato::Cria(TVEZuNFeDANFeRL& Componente,
+std::unique_ptr<TfrmNFeDAInutRL> TfrmNFeDAInutRLRetrato::Cria(TAparenciaDANFeRL& Componente,
                                                              const TinutNFe& Inutilizacao,
                                                              const TNFe* NFe) {
   return std::make_unique<TfrmNFeDAInutRLRetrato>(Componente, Inutilizacao, NFe);
 }
 
-TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato(TVEZuNFeDANFeRL& Componente,
+TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato(TAparenciaDANFeRL& Componente,
                                                const TinutNFe& Inutilizacao, const TNFe* NFe)
     : TfrmNFeDAInutRL(Componente, Inutilizacao, NFe) {
   MontaTitulo();

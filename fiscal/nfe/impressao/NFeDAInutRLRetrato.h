@@ -6,9 +6,9 @@
 
 class TfrmNFeDAInutRLRetrato : public TfrmNFeDAInutRL {
 public:
-  TfrmNFeDAInutRLRetrato(TVEZuNFeDANFeRL& Componente, const TinutNFe& Inutilizacao, const TNFe* NFe);
+  TfrmNFeDAInutRLRetrato(TAparenciaDANFeRL& Componente, const TinutNFe& Inutilizacao, const TNFe* NFe);
 
-  static std::unique_ptr<TfrmNFeDAInutRL> Cria(TVEZuNFeDANFeRL& Componente,
+  static std::unique_ptr<TfrmNFeDAInutRL> Cria(TAparenciaDANFeRL& Componente,
                                                const TinutNFe& Inutilizacao, const TNFe* NFe);
 
 private:

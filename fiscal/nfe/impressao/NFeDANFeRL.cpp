@@ -54,14 +54,7 @@ std::string RepeteNome(const std::string& Nome, size_t Vezes) {
 
 }  // namespace
 
-void TVEZuNFeDANFeRL::AtribuiTipoDANFE(TdfTipoImpressao Valor) {
-  TVEZuNFeDANFEClass::AtribuiTipoDANFE(Valor);
-  if (Valor == tiRetrato) FExibeEAN = false;
-}
-
-void TVEZuNFeDANFeRL::AtribuiExibeEAN(bool Valor) { FExibeEAN = TipoDANFE() != tiRetrato && Valor; }
-
-TVEZuNFe& TVEZuNFeDANFeRL::Componente() {
+TComponenteNFe& TVEZuNFeDANFeRL::Componente() {
   if (!VEZuNFe()) throw EVEZuNFeException("Componente VEZuNFe não associado");
   return *VEZuNFe();
 }

@@ -289,6 +289,48 @@ TEST(KovraDbAdmin, SenhaDeLimpezaGuardadaComoHash) {
   }
 }
 
+// A named user's password typed twice (two lines of the input, no
+// terminal): refused when they differ, when blank or for a name no user has;
+// once set, the login takes it.
+TEST(KovraDbAdmin, SenhaDeUmUsuarioPeloNome) {
+  const Pasta P;
+  const std::string Banco = P / "kovra.fdb";
+  std::ofstream(P / "senha.txt") << "Primeira Senha\n";
+  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
+      << Le(P / "create.txt");
+  {
+    TBancoTeste T(Banco);
+    Executa(T.Banco, {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA) values (30, 130, 'VENDEDOR', '" +
+                      HashSenhaUsuario("Antiga1", 1000) + "')"});
+  }
+  const auto Entra = [&](const char* Usuario, const char* Senha) {
+    TBancoTeste Modulos(Banco);
+    Modulos.Banco.SetParams({std::string("User_Name=") + UsuarioBancoModulos});
+    return ConfereLoginUsuario(Modulos.Banco, Usuario, Senha);
+  };
+  const struct {
+    const char* Usuario;
+    const char* Entrada;
+    int Codigo;
+    std::string Saida;
+  } Casos[] = {
+      {"VENDEDOR", "Uma Senha\nOutra Senha\n", 1, "As senhas digitadas não conferem.\n"},
+      {"VENDEDOR", "  \n  \n", 1, "A nova senha não pode ser vazia.\n"},
+      {"NINGUEM", "Nova Senha\nNova Senha\n", 1, "O usuário NINGUEM não foi encontrado.\n"},
+      {" vendedor", "Nova Senha\r\nNova Senha\r\n", 0, "Senha do usuário  vendedor gravada em " + Banco + ".\n"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Entrada);
+    std::ofstream(P / "entrada.txt") << C.Entrada;
+    EXPECT_EQ(Roda({KOVRA_DBADMIN, "senha", C.Usuario, Banco}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo);
+    EXPECT_EQ(Le(P / "saida.txt"), C.Saida);
+    EXPECT_EQ(Entra("VENDEDOR", "Antiga1"), C.Codigo != 0);
+  }
+  EXPECT_TRUE(Entra("vendedor", "nova senha"));
+  EXPECT_TRUE(Entra("ADMINISTRADOR", "Primeira Senha"));
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "senha", "VENDEDOR"}, P / "uso.txt"), 2);
+}
+
 // The password comes from the file, else from the environment; with neither
 // (and no terminal) nothing is created.
 TEST(KovraDbAdmin, SenhaDoAdministradorDoAmbienteOuNenhumBanco) {
