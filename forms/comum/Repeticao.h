@@ -22,7 +22,8 @@ public:
   int Direita() const;
 
   int Quantidade() const { return static_cast<int>(FLinhas.size()); }
-  // A row after the others; answers its index (from 0).
+  // A row after the others; answers its index (from 0). Its edits' OnEnter
+  // scrolls the box to show them.
   int Adiciona();
   // The edit of the row in the column of that name; null when none.
   TWinControl* Controle(int Linha, const std::string& Coluna) const;
