@@ -14,6 +14,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Ampulheta.h"
 
 KV_DEFINE_CLASSE(TCustomButton, TBitBtn,
                  SoLeitura("ProcessoInterrompido", TTipoPropriedade::Logico, &TCustomButton::ProcessoInterrompido))
@@ -137,6 +138,7 @@ void TBtnGrava::Desfaz() {
 void TBtnGrava::GravaNoServidor() {
   TKvClientDataSet* Dados = Barra()->DataSet();
   try {
+    const TAmpulheta Ampulheta;
     Dados->IniciaTransacao();
     if (Dados->ApplyUpdates(0) != 0) {
       Desfaz();
@@ -275,6 +277,7 @@ void TBtnExclue::ExcluiNoServidor() {
     InterrompeProcesso();
   };
   try {
+    const TAmpulheta Ampulheta;
     IniciaTransacaoServidor(*Dados);
     if (Dados->ApplyUpdates(0) != 0) return Desfaz();
     if (BeforeCommit) BeforeCommit(this);

@@ -303,6 +303,13 @@ void TKvCustomDbLookupComboBox1::ReabreSeAbreTabela() {
   AtualizaExibicao();
 }
 
+void TKvCustomDbLookupComboBox1::EsqueceBusca() {
+  FTipoBusca = tbNenhuma;
+  FUltimoTexto.clear();
+  FUltimaChave.clear();
+  FValidado = false;
+}
+
 // ---- Buttons and keys ----
 
 void TKvCustomDbLookupComboBox1::ClickBtnAdicional() {

@@ -75,6 +75,9 @@ public:
   void AtualizaExibicao();
   void AtribuiTextoELocaliza(const std::string& Texto);
   void ReabreSeAbreTabela();
+  // The records of the last search forgotten (its parameters changed): the
+  // next list or search reads them again, and the value shown is checked again.
+  void EsqueceBusca();
   void AtualizaRegistro() { FDataLink.UpdateRecord(); }
   void SelecionaTexto() { Edit()->SelectAll(); }
   virtual bool ValidaConteudo();

@@ -16,6 +16,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Ampulheta.h"
 
 namespace {
 TColumn* ColunaDe(TKvDbGrid* Grid, TColumn* Coluna) {
@@ -511,7 +512,10 @@ void TKvToolBar::ComControlesDesabilitados(const std::function<void()>& Acao) {
 }
 
 std::string TKvToolBar::SqlListaPesquisa() {
-  const std::string Sql = FDataSet->SqlDoProvedor();
+  // A "with" clause stays ahead of the select rebuilt from the main one.
+  const std::string Completo = FDataSet->SqlDoProvedor();
+  const std::string With = ClausulaWith(Completo);
+  const std::string Sql = Completo.substr(With.size());
   std::vector<std::string> Expressoes, Nomes;
   ListaCamposSelect(Sql, Expressoes, Nomes);
   std::string Itens;
@@ -530,11 +534,12 @@ std::string TKvToolBar::SqlListaPesquisa() {
   std::replace(Adicionais.begin(), Adicionais.end(), ';', ',');
   if (!Adicionais.empty()) Adicionais.pop_back();
   Adicionais = Adicionais.empty() ? " " : ", " + Adicionais + " ";
-  return OtimizaComandoSelect("Select " + Itens + Adicionais +
-                              Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql))));
+  return With + OtimizaComandoSelect("Select " + Itens + Adicionais +
+                                     Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql))));
 }
 
 void TKvToolBar::CarregaListaPesquisa() {
+  const TAmpulheta Ampulheta;
   FLista.Close();
   FLista.RemoteServer = KvAmbiente().RemoteServer;
   FLista.ProviderName = "DSPGenericoKovra";

@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Ampulheta.h"
 
 namespace {
 
@@ -145,7 +146,9 @@ std::string TKvClientDataSet::SqlDoProvedor() {
 
 // ---- Navigation by select kind ----
 
-std::string MontaSelectPrimeiro(const std::string& Sql, bool Primeiro, const std::string& CamposOrdem) {
+std::string MontaSelectPrimeiro(const std::string& Completo, bool Primeiro, const std::string& CamposOrdem) {
+  const std::string With = ClausulaWith(Completo);
+  const std::string Sql = Completo.substr(With.size());
   std::vector<std::string> Expressoes, Nomes;
   ListaCamposSelect(Sql, Expressoes, Nomes);
   std::string Chave;
@@ -173,7 +176,7 @@ std::string MontaSelectPrimeiro(const std::string& Sql, bool Primeiro, const std
   if (Ordem.empty()) Ordem.push_back(SemAlias(Chave));
   std::string OrderBy;
   for (const std::string& O : Ordem) OrderBy += (OrderBy.empty() ? "" : ",") + O + (Primeiro ? "" : " Desc");
-  return OtimizaComandoSelect("Select First 1 " + Chave + Resto + " Order By " + OrderBy);
+  return With + OtimizaComandoSelect("Select First 1 " + Chave + Resto + " Order By " + OrderBy);
 }
 
 int TKvClientDataSet::PkExtremo(bool Primeiro) {
@@ -196,6 +199,7 @@ int TKvClientDataSet::PkExtremo(bool Primeiro) {
 }
 
 bool TKvClientDataSet::AbrePorTipoSelect(int Tipo, int Chave, bool UltimoSeNaoAchar) {
+  const TAmpulheta Ampulheta;
   if (Tipo == 4) Tipo = Chave != 0 ? 2 : 1;
   Close();
   DisableControls();
@@ -310,6 +314,7 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
 }
 
 bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros) {
+  const TAmpulheta Ampulheta;
   int Tentativas = 0;
   for (;;) {
     FConflitoTentativa = false;
@@ -393,6 +398,7 @@ void TKvClientDataSet::MarcaLinha(bool Marca, const std::string& Campo, const st
 
 void TKvClientDataSet::MarcaTodas(bool Marca, const std::string& Campo, const std::string& Marcado,
                                   const std::string& Desmarcado) {
+  const TAmpulheta Ampulheta;
   SemControles(*this, [&] {
     for (First(); !Eof(); Next()) MarcaLinha(Marca, Campo, Marcado, Desmarcado);
   });

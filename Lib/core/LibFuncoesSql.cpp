@@ -393,6 +393,15 @@ int PosicaoLeftOuterJoin(const std::string& Sql) {
 int PosicaoUnion(const std::string& Sql) { return PalavraSql(U"UNION", U32(Sql)); }
 int PosicaoUnionAll(const std::string& Sql) { return PalavraSql(U"UNION ALL", U32(Sql)); }
 
+std::string ClausulaWith(const std::string& Sql) {
+  const Texto32 T = SemComentarios(U32(Sql));
+  const int Inicio = PrimeiraFora(T, true, EhBranco);
+  if (Inicio == 0 || PalavraEm(U"WITH", T) != Inicio) return {};
+  const int Select = PalavraSql(U"SELECT", T);
+  if (Select == 0) throw EComandoSql("Select não encontrado no comando.");
+  return U8(U32(Sql).substr(0, static_cast<size_t>(Select - 1)));
+}
+
 int InicioCamposSelect(const std::string& Sql) { return InicioCampos(U32(Sql)); }
 int FimCamposSelect(const std::string& Sql) { return FimCampos(U32(Sql)); }
 std::string AliasCampoSelect(const std::string& Expressao) {

@@ -39,6 +39,9 @@ int PosicaoLeftOuterJoin(const std::string& Sql);
 int PosicaoUnion(const std::string& Sql);
 int PosicaoUnionAll(const std::string& Sql);
 
+// The "with" clause that opens a SELECT, up to its main "select" (outside
+// parentheses); empty when the text does not begin with one.
+std::string ClausulaWith(const std::string& Sql);
 int InicioCamposSelect(const std::string& Sql);
 int FimCamposSelect(const std::string& Sql);
 std::string AliasCampoSelect(const std::string& Expressao);

@@ -1,17 +1,23 @@
 // A user-defined field definition: the purpose it belongs to, what it feeds,
 // its name in formulas, its edit on the document and its formula.
 #include "forms/cadastros/CadCampoMDRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/DefinicaoTela.h"
 
 namespace {
 
+using CamposTela::Lista;
+using CamposTela::Lookup;
+using CamposTela::Memo;
+using CamposTela::Texto;
 using T = TTipoCampo;
 
+// The edit's numbers of six digits and its flags, beside the field before them unless told.
 DefinicaoCampo NumeroCampoMD(const char* Campo, const char* Caption, bool MesmaLinha = true) {
   return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Digitos = 6, .MesmaLinha = MesmaLinha};
 }
 DefinicaoCampo SimNaoCampoMD(const char* Campo, const char* Caption, bool MesmaLinha = true) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
+  return CamposTela::SimNao(Campo, Caption, MesmaLinha);
 }
 
 }  // namespace
@@ -31,23 +37,21 @@ extern const DefinicaoTela CadCampoMD{
               .CamposPesquisa = "Codigo|Código;Descricao|Descrição;NomeCampo|Nome do Campo;"},
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = T::Numero, .Digitos = 6,
                 .MensagemCodigoExiste = "Código já existe"},
-               {.Campo = "FK_FinalidadeCamposMD", .Caption = "Finalidade", .Tipo = T::Lookup, .Obrigatorio = true,
-                .Lookup = "FinalidadeCamposMD"},
-               {.Campo = "FK_CamposMD", .Caption = "Campo Pai", .Tipo = T::Lookup, .Lookup = "CamposMDPai"},
+               Lookup("FK_FinalidadeCamposMD", "Finalidade", "FinalidadeCamposMD", true),
+               Lookup("FK_CamposMD", "Campo Pai", "CamposMDPai"),
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 200, .TamanhoDigitado = 50,
                 .Obrigatorio = true},
-               {.Campo = "Campo", .Caption = "Campo", .Tipo = T::Lista, .TamanhoDigitado = 30, .Obrigatorio = true},
+               Lista("Campo", "Campo", 30, true),
                {.Campo = "NomeCampo", .Caption = "Nome Campo", .Tamanho = 200, .TamanhoDigitado = 30,
                 .Maiusculas = true, .Obrigatorio = true},
-               {.Campo = "FK_TipoCampo", .Caption = "Tipo Campo", .Tipo = T::Lookup, .Lookup = "TipoCampo"},
-               {.Campo = "Picture", .Caption = "Máscara", .Tamanho = 200, .TamanhoDigitado = 20},
+               Lookup("FK_TipoCampo", "Tipo Campo", "TipoCampo"), Texto("Picture", "Máscara", 200, false, 20),
                NumeroCampoMD("TamanhoCaracter", "Tam.Máx."),
-               {.Campo = "Label", .Caption = "Título Campo", .Tamanho = 30},
+               Texto("Label", "Título Campo", 30),
                NumeroCampoMD("TabOrder", "Ordem"),
                NumeroCampoMD("Topo", "Topo", false), NumeroCampoMD("Esquerda", "Esquerda"),
                NumeroCampoMD("Tamanho", "Tam.Edit"), SimNaoCampoMD("Cria", "Cria", false), SimNaoCampoMD("Edita", "Edita"),
                SimNaoCampoMD("Obrigatorio", "Obrigatório"),
-               {.Campo = "Formula", .Caption = "Fórmula", .Tipo = T::Memo, .Tamanho = 2048, .TamanhoDigitado = 60}},
+               Memo("Formula", "Fórmula", 2048, 60)},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
                 {.Campo = "NomeCampo", .Titulo = "Nome Campo", .Largura = 20}},

@@ -15,6 +15,7 @@
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
@@ -26,17 +27,18 @@ namespace RH = RegrasRecursosHumanos;
 namespace {
 
 using namespace DetalhesEntidade;
+using CamposTela::Cnpj;
+using CamposTela::Data;
+using CamposTela::Lookup;
+using CamposTela::Maiusculo;
+using CamposTela::Mascara;
+using CamposTela::Memo;
+using CamposTela::NaLinha;
+using CamposTela::Numero;
+using CamposTela::Opcoes;
+using CamposTela::SimNao;
+using CamposTela::Texto;
 using T = TTipoCampo;
-
-// The field on the customer's data row or its personal complement.
-DefinicaoCampo Dados(DefinicaoCampo Campo) {
-  Campo.Linha = "Clientes";
-  return Campo;
-}
-DefinicaoCampo Complemento(DefinicaoCampo Campo) {
-  Campo.Linha = "ComplementoCliente";
-  return Campo;
-}
 
 // Rows the database keys on insert; the customer's product codes take
 // theirs from the client.
@@ -230,14 +232,13 @@ extern const DefinicaoTela CadClientes{
     .Paginas =
         {{.Nome = "TabPrincipal",
           .Caption = "Principal",
-          .Campos = {{.Campo = "PessoaJuridica", .Caption = "Pessoa", .Tipo = T::Opcoes, .Nome = "DBRGPessoa",
-                      .Obrigatorio = true, .Opcoes = {{"Física", "N"}, {"Jurídica", "S"}}}},
+          .Campos = {Pessoa()},
           .Grupos = {{.Nome = "GrpPessoaJuridica",
                       .Caption = "Pessoa Jurídica",
-                      .Campos = {{.Campo = "CNPJ", .Caption = "C.N.P.J.", .Tipo = T::Cnpj, .Tamanho = 18, .TamanhoDigitado = 20},
+                      .Campos = {Cnpj("CNPJ", "C.N.P.J."),
                                  Maiusculo("InscricaoEstadual", "Inscrição Estadual", 20, true),
                                  Maiusculo("InscricaoCCM", "CCM", 15, true),
-                                 Dados(SimNao("ContribuinteIcms", "Contribuinte do Icms", true))}},
+                                 NaLinha("Clientes", SimNao("ContribuinteIcms", "Contribuinte do Icms", true))}},
                      {.Nome = "GrpPessoaFisica",
                       .Caption = "Pessoa Física",
                       .Campos = {Mascara("CPF", "CPF", 14, "999.999.999-99"), Maiusculo("RG", "R.G.", 15, true)}},
@@ -245,29 +246,30 @@ extern const DefinicaoTela CadClientes{
                       .Caption = "País",
                       .Campos = {Lookup("Fk_Paises", "País", "Paises", true),
                                  Maiusculo("DocumentoEstrangeiro", "Documento Estrangeiro", 20, true),
-                                 Dados(SimNao("ConsumidorFinal", "Consumidor Final", true)),
+                                 NaLinha("Clientes", SimNao("ConsumidorFinal", "Consumidor Final", true)),
                                  SimNao("SimplesNacional", "Simples Nacional", true)}}}},
          {.Nome = "TabContatos", .Caption = "Contatos"},
          {.Nome = "TabAdicionalPessoaFisica",
           .Caption = "Adicional P.Física",
-          .Campos = {Complemento(Lookup("FK_EstadoCivil", "Estado Civil", "EstadoCivil")),
-                     Complemento({.Campo = "Sexo", .Caption = "Sexo", .Tipo = T::Opcoes,
-                                  .Opcoes = {{"Masculino", "M"}, {"Feminino", "F"}}, .MesmaLinha = true}),
-                     Complemento(Data("DataNascimento", "Nascimento")),
-                     Complemento(Maiusculo("Conjuge", "Cônjuge", 40, true)),
-                     Complemento(Maiusculo("NomePai", "Nome do Pai", 50)),
-                     Complemento(Maiusculo("NomeMae", "Nome da Mãe", 50, true)),
-                     Complemento(Maiusculo("OrgaoEmissorRG", "Órgão Emissor R.G.", 5)),
-                     Complemento(Lookup("FK_EstadoEmissaoRG", "UF Emissão R.G.", "Estados", false, true)),
-                     Complemento(Data("DataEmissaoRG", "Emissão R.G.", true)),
-                     Complemento(Maiusculo("Empresa", "Empresa", 60, false, 40)),
-                     Complemento(Maiusculo("Cargo", "Cargo", 30, true)),
-                     Complemento(Data("DataAdmissao", "Admissão")),
-                     Complemento(Numero("Salario", "Salário", "999.999.999,99", true)),
-                     Complemento(Maiusculo("Carteira", "Carteira", 20, true)),
-                     Complemento(SimNao("ResidenciaPropria", "Residência Própria")),
-                     Complemento(Numero("ValorAluguel", "Valor do Aluguel", "999.999.999,99", true)),
-                     Complemento(Texto("Observacoes", "Observações", 100, false, 60))},
+          .Campos = {NaLinha("ComplementoCliente", Lookup("FK_EstadoCivil", "Estado Civil", "EstadoCivil")),
+                     NaLinha("ComplementoCliente",
+                             Opcoes("Sexo", "Sexo", {{"Masculino", "M"}, {"Feminino", "F"}}, false, true)),
+                     NaLinha("ComplementoCliente", Data("DataNascimento", "Nascimento")),
+                     NaLinha("ComplementoCliente", Maiusculo("Conjuge", "Cônjuge", 40, true)),
+                     NaLinha("ComplementoCliente", Maiusculo("NomePai", "Nome do Pai", 50)),
+                     NaLinha("ComplementoCliente", Maiusculo("NomeMae", "Nome da Mãe", 50, true)),
+                     NaLinha("ComplementoCliente", Maiusculo("OrgaoEmissorRG", "Órgão Emissor R.G.", 5)),
+                     NaLinha("ComplementoCliente",
+                             Lookup("FK_EstadoEmissaoRG", "UF Emissão R.G.", "Estados", false, true)),
+                     NaLinha("ComplementoCliente", Data("DataEmissaoRG", "Emissão R.G.", true)),
+                     NaLinha("ComplementoCliente", Maiusculo("Empresa", "Empresa", 60, false, 40)),
+                     NaLinha("ComplementoCliente", Maiusculo("Cargo", "Cargo", 30, true)),
+                     NaLinha("ComplementoCliente", Data("DataAdmissao", "Admissão")),
+                     NaLinha("ComplementoCliente", Numero("Salario", "Salário", "999.999.999,99", true)),
+                     NaLinha("ComplementoCliente", Maiusculo("Carteira", "Carteira", 20, true)),
+                     NaLinha("ComplementoCliente", SimNao("ResidenciaPropria", "Residência Própria")),
+                     NaLinha("ComplementoCliente", Numero("ValorAluguel", "Valor do Aluguel", "999.999.999,99", true)),
+                     NaLinha("ComplementoCliente", Texto("Observacoes", "Observações", 100, false, 60))},
           .Visivel = [] { return Configuracao("UsaDadosPessoaFisica"); }},
          {.Nome = "TabDadosBancarios", .Caption = "Dados Bancários"},
          {.Nome = "TabComercial",
@@ -275,10 +277,10 @@ extern const DefinicaoTela CadClientes{
           .Campos = {Lookup("Fk_TabelaPrecoVenda", "Tabela de Preço", "TabelaPrecoVenda"),
                      Numero("AcrescimoVenda", "% Acrésc.", "999,99", true),
                      Numero("LimiteCredito", "Limite Crédito", "999.999.999.999,99", true),
-                     Dados(Numero("MargemLucroRevenda", "% Luc.Rev.", "999,99", true)),
-                     Dados(Texto("ObservacaoPrecoVenda", "Observação do Preço de Venda", 50)),
+                     NaLinha("Clientes", Numero("MargemLucroRevenda", "% Luc.Rev.", "999,99", true)),
+                     NaLinha("Clientes", Texto("ObservacaoPrecoVenda", "Observação do Preço de Venda", 50)),
                      Lookup("Fk_CondicaoPagamento", "Condição de Pagamento", "CondicaoPagamentoReceber"),
-                     Dados(Lookup("FK_TipoPagamentoRecebimento", "Tipo de Pagamento Default",
+                     NaLinha("Clientes", Lookup("FK_TipoPagamentoRecebimento", "Tipo de Pagamento Default",
                                   "TipoPagamentoContasReceber", false, true)),
                      Lookup("Fk_TipoBloqueio", "Bloqueado", "TipoBloqueioEntidades", true),
                      Data("DataBloqueio", "Data Bloqueio", true),
@@ -287,35 +289,37 @@ extern const DefinicaoTela CadClientes{
                      Numero("ValorUltimaCompra", "Vlr Últ.Compra", "999.999.999.999,99", true),
                      Lookup("Fk_TipoConceito", "Conceito", "TipoConceitoEntidades"),
                      Texto("ObsConceito", "Observação do Conceito", 40, true),
-                     Dados(Lookup("FK_FormaConhecimento", "Forma de Conhecimento", "FormaConhecimento")),
-                     Dados(Texto("ObsFormaConhecimento", "Observação", 100, true, 30))},
+                     NaLinha("Clientes", Lookup("FK_FormaConhecimento", "Forma de Conhecimento", "FormaConhecimento")),
+                     NaLinha("Clientes", Texto("ObsFormaConhecimento", "Observação", 100, true, 30))},
           // The month days beside the weekdays are the form's own (TCadClientes).
           .Grupos = {{.Nome = "GrpDiasPagamento",
                       .Caption = "Pagamento em dias especificos",
-                      .Campos = {Dados(SimNao("Paga2a", "Segunda")), Dados(SimNao("Paga3a", "Terça", true)),
-                                 Dados(SimNao("Paga4a", "Quarta", true)), Dados(SimNao("Paga5a", "Quinta", true)),
-                                 Dados(SimNao("Paga6a", "Sexta", true))}}}},
+                      .Campos = {NaLinha("Clientes", SimNao("Paga2a", "Segunda")),
+                                 NaLinha("Clientes", SimNao("Paga3a", "Terça", true)),
+                                 NaLinha("Clientes", SimNao("Paga4a", "Quarta", true)),
+                                 NaLinha("Clientes", SimNao("Paga5a", "Quinta", true)),
+                                 NaLinha("Clientes", SimNao("Paga6a", "Sexta", true))}}}},
          {.Nome = "TabComplemento",
           .Caption = "Complemento",
           .Campos = {Lookup("Fk_EntidadesTransportadora", "Transportadora padrão", "Transportadoras"),
-                     Dados(SimNao("IsentoIPI", "Sem cobrança de IPI")),
-                     Dados(Lookup("FK_MotivoIsencaoIcms", "Motivo de Isenção de ICMS", "MotivoIsencaoIcms")),
-                     Dados({.Campo = "InscricaoSuframa", .Caption = "Inscr.Suframa", .Tipo = T::Numero, .Digitos = 9,
-                            .MesmaLinha = true}),
-                     Dados(SimNao("AgendarEntrega", "Agendar Entrega")), Dados(SimNao("IsentoIcmsST", "Isento de Icms ST", true)),
-                     Dados(Lookup("FK_TipoFrete", "Tipo de Frete", "TipoFrete"))},
+                     NaLinha("Clientes", SimNao("IsentoIPI", "Sem cobrança de IPI")),
+                     NaLinha("Clientes",
+                             Lookup("FK_MotivoIsencaoIcms", "Motivo de Isenção de ICMS", "MotivoIsencaoIcms")),
+                     NaLinha("Clientes", {.Campo = "InscricaoSuframa", .Caption = "Inscr.Suframa", .Tipo = T::Numero,
+                                          .Digitos = 9, .MesmaLinha = true}),
+                     NaLinha("Clientes", SimNao("AgendarEntrega", "Agendar Entrega")),
+                     NaLinha("Clientes", SimNao("IsentoIcmsST", "Isento de Icms ST", true)),
+                     NaLinha("Clientes", Lookup("FK_TipoFrete", "Tipo de Frete", "TipoFrete"))},
           .Grupos = {{.Nome = "GrpMensagemFiscal",
                       .Caption = "Mensagem para Emissão da Nota Fiscal",
-                      .Campos = {Dados({.Campo = "MensagemFiscal", .Caption = "Mensagem", .Tipo = T::Memo,
-                                        .Tamanho = 600, .TamanhoDigitado = 80})}}}},
+                      .Campos = {NaLinha("Clientes", Memo("MensagemFiscal", "Mensagem", 600, 80))}}}},
          {.Nome = "TabProdutos",
           .Caption = "Produtos",
           .Visivel = [] { return Configuracao("UtilizaCodigoProdutoCliente"); }},
          {.Nome = "TabObservacoes",
           .Caption = "Observações",
-          .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
-                      .TamanhoDigitado = 80},
-                     Dados(Texto("ObsPedido", "Observação para Pedido", 300, false, 80))}},
+          .Campos = {Memo("Observacao", "Observações", 8192, 80),
+                     NaLinha("Clientes", Texto("ObsPedido", "Observação para Pedido", 300, false, 80))}},
          {.Nome = "TabDocumentos", .Caption = "Documentos"},
          {.Nome = "TabDadosContabeis",
           .Caption = "Dados Contábeis",
@@ -339,8 +343,7 @@ extern const DefinicaoTela CadClientes{
                   Maiusculo("Bairro", "Bairro", 20, true), Maiusculo("Cidade", "Município", 20, true),
                   Numero("CodigoMunicipio", "Código IBGE", "9999999", true),
                   Lookup("FK_Estados", "Estado", "Estados"),
-                  {.Campo = "CNPJ", .Caption = "CNPJ Entrega / Retirada", .Tipo = T::Cnpj, .Tamanho = 18,
-                   .TamanhoDigitado = 20, .MesmaLinha = true}},
+                  Cnpj("CNPJ", "CNPJ Entrega / Retirada", true)},
                  {{.Campo = "DescricaoTipoEndereco", .Titulo = "Tipo", .Largura = 12},
                   {.Campo = "Endereco", .Titulo = "Endereço", .Largura = 30},
                   {.Campo = "Numero", .Titulo = "Número", .Largura = 6},

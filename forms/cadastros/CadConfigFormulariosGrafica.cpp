@@ -16,6 +16,7 @@
 #include "forms/cadastros/CadConfigFormulariosGraficaRegras.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasGraficaRegras.h"
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -24,8 +25,9 @@
 namespace {
 
 DefinicaoCampo Milimetros(const char* Campo, const char* Caption, bool MesmaLinha = true, bool Obrigatorio = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Obrigatorio = Obrigatorio,
-          .Picture = "999,9", .MesmaLinha = MesmaLinha};
+  DefinicaoCampo C = CamposTela::Numero(Campo, Caption, "999,9", MesmaLinha);
+  C.Obrigatorio = Obrigatorio;
+  return C;
 }
 
 // The six font columns of a text: name, colour, size and the three styles.

@@ -175,6 +175,7 @@ constexpr TLookupChave LookupsChave[] = {
     {"Fk_TipoCalculoICMSDefault", "TipoCalculoIcms"},
     {"FK_TipoFreteVenda", "TipoFrete"},
     {"FK_TipoContribuinteIPI", "TipoContribuinteIPI"},
+    {"CodigoMunicipioContador", "MunicipiosCorreio"},
 };
 
 // The grid items whose extra button opens their product.

@@ -6,6 +6,7 @@
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
@@ -13,55 +14,39 @@ namespace RH = RegrasRecursosHumanos;
 
 namespace DetalhesEntidade {
 
+using CamposTela::Cnpj;
+using CamposTela::Data;
+using CamposTela::Lookup;
+using CamposTela::Maiusculo;
+using CamposTela::Mascara;
+using CamposTela::Memo;
+using CamposTela::Numero;
+using CamposTela::Opcoes;
+using CamposTela::SimNao;
+using CamposTela::Texto;
 using T = TTipoCampo;
-
-DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha, int TamanhoDigitado) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = TamanhoDigitado,
-          .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Maiusculo(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha, int TamanhoDigitado) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = TamanhoDigitado,
-          .Maiusculas = true, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture, bool MesmaLinha) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = Tamanho + 2, .Picture = Picture,
-          .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Data, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
-}
-DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup, bool Obrigatorio, bool MesmaLinha) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Lookup, .Obrigatorio = Obrigatorio, .Lookup = Lookup,
-          .MesmaLinha = MesmaLinha};
-}
 
 std::vector<DefinicaoCampo> Cabecalho() {
   return {{.Campo = "Codigo", .Caption = "Código", .Tipo = T::Numero, .Digitos = 6,
            .MensagemCodigoExiste = "Código já existe"},
           {.Campo = "Nome", .Caption = "Nome", .Tamanho = 60, .TamanhoDigitado = 50, .Maiusculas = true,
            .Obrigatorio = true, .MesmaLinha = true},
-          {.Campo = "DataCadastro", .Caption = "Cadastro", .Tipo = T::Data, .MesmaLinha = true},
+          Data("DataCadastro", "Cadastro", true),
           {.Campo = "NomeReduzido", .Caption = "Nome Fantasia", .Tamanho = 30, .Maiusculas = true,
            .Obrigatorio = true},
           Lookup("Fk_Situacao", "Situação", "SituacaoEntidades", true, true)};
 }
 
 DefinicaoCampo Pessoa() {
-  return {.Campo = "PessoaJuridica", .Caption = "Pessoa", .Tipo = T::Opcoes, .Nome = "DBRGPessoa",
-          .Obrigatorio = true, .Opcoes = {{"Física", "N"}, {"Jurídica", "S"}}};
+  DefinicaoCampo C = Opcoes("PessoaJuridica", "Pessoa", {{"Física", "N"}, {"Jurídica", "S"}}, true);
+  C.Nome = "DBRGPessoa";
+  return C;
 }
 
 DefinicaoGrupo GrupoPessoaFisica() {
   return {.Nome = "GrpPessoaFisica",
           .Caption = "Pessoa Física",
-          .Campos = {{.Campo = "CPF", .Caption = "CPF", .Tamanho = 14, .TamanhoDigitado = 16, .Picture = "999.999.999-99"},
-                     Maiusculo("RG", "R.G.", 15, true)}};
+          .Campos = {Mascara("CPF", "CPF", 14, "999.999.999-99"), Maiusculo("RG", "R.G.", 15, true)}};
 }
 
 namespace {
@@ -106,14 +91,12 @@ std::vector<DefinicaoDetalhe> Detalhes(const char* Pagina, bool Descricoes) {
   return {
       Detalhe("Enderecos", "Endereços", "QEnderecos", Pagina,
               {Lookup("FK_TipoEnderecos", "Tipo", "TipoEnderecoEntidade", true),
-               {.Campo = "CEP", .Caption = "CEP", .Tamanho = 9, .TamanhoDigitado = 11, .Picture = "99999-999",
-                .MesmaLinha = true},
+               Mascara("CEP", "CEP", 9, "99999-999", true),
                {.Campo = "Endereco", .Caption = "Endereço", .Tamanho = 40, .Maiusculas = true, .Obrigatorio = true,
                 .MesmaLinha = true},
                Maiusculo("Numero", "Número", 6, true), Maiusculo("Complemento", "Complemento", 20),
                Maiusculo("Bairro", "Bairro", 20, true), Maiusculo("Cidade", "Município", 20, true),
-               {.Campo = "CodigoMunicipio", .Caption = "Código IBGE", .Tipo = T::Numero, .Picture = "9999999",
-                .MesmaLinha = true},
+               Numero("CodigoMunicipio", "Código IBGE", "9999999", true),
                Lookup("FK_Estados", "Estado", "Estados")},
               std::move(ColunasEndereco)),
       Detalhe("Telefones", "Telefones", "QTelefones", Pagina,
@@ -189,7 +172,6 @@ std::vector<DefinicaoEvento> Eventos(bool Descricoes) {
 namespace {
 
 using namespace DetalhesEntidade;
-using T = TTipoCampo;
 
 std::vector<DefinicaoCampo> CabecalhoFornecedor() {
   std::vector<DefinicaoCampo> C = Cabecalho();
@@ -279,15 +261,13 @@ extern const DefinicaoTela CadFornecedores{
                  .Grupos = {GrupoPessoaFisica(),
                             {.Nome = "GrpPessoaJuridica",
                              .Caption = "Pessoa Jurídica",
-                             .Campos = {{.Campo = "CNPJ", .Caption = "C.N.P.J.", .Tipo = T::Cnpj, .Tamanho = 18,
-                                         .TamanhoDigitado = 20},
+                             .Campos = {Cnpj("CNPJ", "C.N.P.J."),
                                         Maiusculo("InscricaoEstadual", "Inscrição Estadual", 20, true),
                                         Maiusculo("InscricaoCCM", "CCM", 15, true)}}}},
                 {.Nome = "TabContatos", .Caption = "Contatos"},
                 {.Nome = "TabObservacoes",
                  .Caption = "Observações",
-                 .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
-                             .TamanhoDigitado = 80}}},
+                 .Campos = {Memo("Observacao", "Observações", 8192, 80)}},
                 {.Nome = "TabDadosBancarios",
                  .Caption = "Dados Bancários / Comercial",
                  .Campos = {Lookup("Fk_CondicaoPagamento", "Condição de Pagamento", "CondicaoPagamentoPagar")}},

@@ -1,20 +1,24 @@
 // The full employee form: personal data, documents, payroll, the details of
 // the employee and the transfer from another company of the group.
-#include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/FuncionariosRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/DefinicaoTela.h"
 
 namespace RH = RegrasRecursosHumanos;
 
 namespace {
 
-using namespace DetalhesEntidade;
+using CamposTela::Data;
+using CamposTela::Lookup;
+using CamposTela::Maiusculo;
+using CamposTela::Mascara;
+using CamposTela::Memo;
+using CamposTela::Numero;
+using CamposTela::Opcoes;
+using CamposTela::SimNao;
+using CamposTela::Texto;
 using T = TTipoCampo;
-
-DefinicaoCampo Uf(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = 2, .Maiusculas = true, .MesmaLinha = MesmaLinha};
-}
 
 // The items of a table keyed by its own generator (G_ and the table).
 DefinicaoDetalhe Detalhe(const char* Nome, const char* Caption, const char* Aninhado, const char* Tabela,
@@ -52,8 +56,7 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                {.Campo = "Nome", .Caption = "Nome", .Tamanho = 80, .TamanhoDigitado = 50, .Obrigatorio = true,
                 .MesmaLinha = true},
                {.Campo = "Cracha", .Caption = "Crachá", .Tipo = T::Numero, .Digitos = 6},
-               {.Campo = "Sexo", .Caption = "Sexo", .Tipo = T::Opcoes, .Obrigatorio = true,
-                .Opcoes = {{"Masculino", "M"}, {"Feminino", "F"}}, .MesmaLinha = true}},
+               Opcoes("Sexo", "Sexo", {{"Masculino", "M"}, {"Feminino", "F"}}, true, true)},
     .Paginas =
         {{.Nome = "TabGeral",
           .Caption = "Geral",
@@ -62,13 +65,13 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                       .Campos = {Mascara("CEP", "CEP", 9, "99999-999"), Texto("Endereco", "Endereço", 60, true),
                                  Texto("Numero", "Número", 6, true), Texto("Complemento", "Complemento", 20),
                                  Texto("Bairro", "Bairro", 40, true), Texto("Cidade", "Cidade", 40),
-                                 Uf("UF", "UF"), Texto("Telefone1", "Telefone 1", 15),
+                                 Maiusculo("UF", "UF", 2), Texto("Telefone1", "Telefone 1", 15),
                                  Texto("Telefone2", "Telefone 2", 15, true), Texto("Celular", "Celular", 15, true),
                                  Texto("Email", "E-mail", 100)}},
                      {.Nome = "GrpPessoais",
                       .Caption = "Dados Pessoais",
                       .Campos = {Data("DataNascimento", "Nascimento"), Texto("CidadeNatal", "Naturalidade", 40, true),
-                                 Uf("UFNatal", "UF Natal", true), Texto("NomePai", "Nome do Pai", 60),
+                                 Maiusculo("UFNatal", "UF Natal", 2, true), Texto("NomePai", "Nome do Pai", 60),
                                  Texto("NomeMae", "Nome da Mãe", 60),
                                  Lookup("FK_Nacionalidade", "Nacionalidade", "Nacionalidade", true),
                                  Lookup("FK_GrauInstrucao", "Instrução", "GrauInstrucao"),
@@ -76,7 +79,7 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                      {.Nome = "GrpDocumentos",
                       .Caption = "Documentos",
                       .Campos = {Mascara("CPF", "CPF", 14, "999.999.999-99"), Texto("RG", "RG", 20, true),
-                                 Uf("UFRG", "UF RG", true), Data("DataEmissaoRG", "Emissão RG"),
+                                 Maiusculo("UFRG", "UF RG", 2, true), Data("DataEmissaoRG", "Emissão RG"),
                                  Texto("OrgaoExpedidorRG", "Órgão Expedidor", 20, true),
                                  Mascara("PIS", "PIS", 14, "999.99999.99-9"), Texto("CNH", "CNH", 11, true),
                                  Texto("CategoriaCNH", "Categoria CNH", 10, true), Data("DataEmissaoCNH", "Emissão CNH"),
@@ -89,7 +92,8 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                                  Texto("NumeroDoctoMilitar", "Docto. Militar", 25),
                                  Texto("CategoriaDoctoMilitar", "Categoria", 14, true),
                                  Data("DataDctoMilitar", "Data", true), Mascara("CTPS", "CTPS", 7, "9999999"),
-                                 Mascara("SerieCTPS", "Série", 5, "99999", true), Uf("UFCTPS", "UF CTPS", true)}}}},
+                                 Mascara("SerieCTPS", "Série", 5, "99999", true),
+                                 Maiusculo("UFCTPS", "UF CTPS", 2, true)}}}},
          {.Nome = "TabFolha",
           .Caption = "Folha",
           .Campos = {Data("DataAdmissao", "Admissão"), Data("DataDemissao", "Demissão", true),
@@ -100,7 +104,7 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                      Texto("ContaCorrente", "Conta Corrente", 20, true), Lookup("FK_Horarios", "Horário", "Horarios"),
                      Lookup("FK_Sindicatos", "Sindicato", "Sindicatos"), Lookup("FK_Cargos", "Cargo", "Cargos"),
                      Lookup("FK_TipoSalario", "Tipo Salário", "TipoSalario", true), Lookup("FK_Areas", "Área", "Areas"),
-                     {.Campo = "PrimeiroEmprego", .Caption = "Primeiro Emprego", .Tipo = T::SimNao},
+                     SimNao("PrimeiroEmprego", "Primeiro Emprego"),
                      Numero("ValorCustoHora", "Custo Hora", "999.999,999999", true)}},
          {.Nome = "TabExperiencias", .Caption = "Experiências"},
          {.Nome = "TabTreinamentos", .Caption = "Treinamentos / Qualificações"},
@@ -108,8 +112,7 @@ extern const DefinicaoTela CadFuncionariosCompleto{
          {.Nome = "TabOcorrencias", .Caption = "Ocorrências"},
          {.Nome = "TabObservacao",
           .Caption = "Observação",
-          .Campos = {{.Campo = "Observacao", .Caption = "Observação", .Tipo = T::Memo, .Tamanho = 8192,
-                      .TamanhoDigitado = 60}}}},
+          .Campos = {Memo("Observacao", "Observação", 8192, 60)}}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
                 {.Campo = "Cracha", .Titulo = "Crachá", .Largura = 6},
@@ -132,7 +135,7 @@ extern const DefinicaoTela CadFuncionariosCompleto{
                   {.Campo = "DataDemissao", .Caption = "Demissão", .Tipo = T::Data, .Obrigatorio = true,
                    .MesmaLinha = true},
                   {.Campo = "Cargo", .Caption = "Cargo", .Tamanho = 50, .Obrigatorio = true},
-                  {.Campo = "FuncoesDesempenhadas", .Caption = "Funções", .Tipo = T::Memo, .TamanhoDigitado = 60}},
+                  Memo("FuncoesDesempenhadas", "Funções", 0, 60)},
                  {{.Campo = "Empresa", .Titulo = "Empresa", .Largura = 30},
                   {.Campo = "DataAdmissao", .Titulo = "Admissão", .Largura = 10},
                   {.Campo = "DataDemissao", .Titulo = "Demissão", .Largura = 10},

@@ -5,21 +5,16 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/cadastros/CadOpNotaFiscalRegras.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 
 namespace {
 
-DefinicaoCampo Opcao(const char* Campo, const char* Caption) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::SimNao};
-}
+using CamposTela::Lookup;
+using CamposTela::SimNao;
 
 DefinicaoCampo Percentual(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Picture = "99,99",
-          .MesmaLinha = MesmaLinha};
-}
-
-DefinicaoCampo Natureza(const char* Campo, const char* Caption, const char* Lookup) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Lookup, .Lookup = Lookup};
+  return CamposTela::Numero(Campo, Caption, "99,99", MesmaLinha);
 }
 
 // The rules on the choices that drive them, and the lookups' parameters.
@@ -92,29 +87,29 @@ extern const DefinicaoTela CadOpNotaFiscal{
                       .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "FinalidadeEmissaoNF"},
                      {.Campo = "FK_Historico", .Caption = "Histórico", .Tipo = TTipoCampo::Lookup,
                       .Lookup = "HistoricosOperacao"},
-                     Opcao("ControlaExpedicao", "Controla Expedição de Produtos"),
-                     Opcao("GeraFinanceiro", "Gera Financeiro"),
-                     Opcao("DefineParcelamentoPedido", "Define Parcelas no Pedido"),
-                     Opcao("ParcelamentoObrigatorio", "Definição Parcelamento Obrigatório"),
-                     Opcao("FinanceiroPeloCaixa", "Gera Financeiro pelo Caixa"),
-                     Opcao("AtualizaUltimaCompraProduto", "Atualiza Última Compra"),
-                     Opcao("EmissaoEmNotaPropria", "Emissão em Nota Própria"),
-                     Opcao("OperacaoBeneficiamento", "Operação de Beneficiamento"),
-                     Opcao("OperacaoVenda", "Operação de Venda"),
-                     Opcao("CalculaIcms", "Operação Tributada de Icms"),
-                     Opcao("CalculaIpi", "Operação Tributada de Ipi"),
-                     Opcao("CalculaIcmsSubstTrib", "Operação Tributada de Icms Substituição Tributária"),
-                     Opcao("CalculaPis", "Operação Tributada de Pis"),
-                     Opcao("CalculaCofins", "Operação Tributada de Cofins"),
-                     Opcao("CalculaII", "Operação Tributada de Imp.de  Importação - I.I."),
-                     Opcao("OperacaoImportacao", "Operação de Importação"),
-                     Opcao("RecalculoAutomaticoImpostos", "Recálculo Automático dos Impostos"),
-                     Opcao("EntradaAssistTecnica", "Entrada na Assistência Técnica"),
-                     Opcao("EntradaParaOrcamento", "Entrada Para Orçamento"),
-                     Opcao("BasePisCofinsManual", "Base Pis/Cofins Manual"),
-                     Opcao("PrecoMedioValorUnitario", "Sugere Preço Médio no Valor Unitário"),
-                     Opcao("ControlaEstoqueTerceiros", "Controla Estoque de/com Terceiros"),
-                     Opcao("CalculaPartilhaIcms", "Operação Partilha do Icms (Difal)"),
+                     SimNao("ControlaExpedicao", "Controla Expedição de Produtos"),
+                     SimNao("GeraFinanceiro", "Gera Financeiro"),
+                     SimNao("DefineParcelamentoPedido", "Define Parcelas no Pedido"),
+                     SimNao("ParcelamentoObrigatorio", "Definição Parcelamento Obrigatório"),
+                     SimNao("FinanceiroPeloCaixa", "Gera Financeiro pelo Caixa"),
+                     SimNao("AtualizaUltimaCompraProduto", "Atualiza Última Compra"),
+                     SimNao("EmissaoEmNotaPropria", "Emissão em Nota Própria"),
+                     SimNao("OperacaoBeneficiamento", "Operação de Beneficiamento"),
+                     SimNao("OperacaoVenda", "Operação de Venda"),
+                     SimNao("CalculaIcms", "Operação Tributada de Icms"),
+                     SimNao("CalculaIpi", "Operação Tributada de Ipi"),
+                     SimNao("CalculaIcmsSubstTrib", "Operação Tributada de Icms Substituição Tributária"),
+                     SimNao("CalculaPis", "Operação Tributada de Pis"),
+                     SimNao("CalculaCofins", "Operação Tributada de Cofins"),
+                     SimNao("CalculaII", "Operação Tributada de Imp.de  Importação - I.I."),
+                     SimNao("OperacaoImportacao", "Operação de Importação"),
+                     SimNao("RecalculoAutomaticoImpostos", "Recálculo Automático dos Impostos"),
+                     SimNao("EntradaAssistTecnica", "Entrada na Assistência Técnica"),
+                     SimNao("EntradaParaOrcamento", "Entrada Para Orçamento"),
+                     SimNao("BasePisCofinsManual", "Base Pis/Cofins Manual"),
+                     SimNao("PrecoMedioValorUnitario", "Sugere Preço Médio no Valor Unitário"),
+                     SimNao("ControlaEstoqueTerceiros", "Controla Estoque de/com Terceiros"),
+                     SimNao("CalculaPartilhaIcms", "Operação Partilha do Icms (Difal)"),
                      {.Campo = "SolicitaClienteFornecedor", .Caption = "Solicitar", .Tipo = TTipoCampo::Opcoes,
                       .Opcoes = {{"Cliente", "C"}, {"Fornecedor", "F"}}}},
           .Grupos = {{.Nome = "GrpServicoZFM",
@@ -127,9 +122,9 @@ extern const DefinicaoTela CadOpNotaFiscal{
                      {.Campo = "FK_SituacaoTributariaIss", .Caption = "Situação Tributária Iss",
                       .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "SituacaoTributariaIss"},
                      Percentual("PercentualIss", "% ISS"),
-                     Opcao("RetemIss", "Retém ISS"),
+                     SimNao("RetemIss", "Retém ISS"),
                      Percentual("PercentualInss", "% INSS"),
-                     Opcao("AbateEquiptosVTRetencaoInss", "Abate Equiptos e VT do INSS"),
+                     SimNao("AbateEquiptosVTRetencaoInss", "Abate Equiptos e VT do INSS"),
                      Percentual("PercentualIr", "% IR"),
                      Percentual("PercentualCsll", "% CSLL", true),
                      {.Campo = "CodigoTributacaoMunicipio", .Caption = "Cód.Tributação no Município", .Tamanho = 20},
@@ -137,16 +132,16 @@ extern const DefinicaoTela CadOpNotaFiscal{
                       .Tipo = TTipoCampo::Lookup, .Lookup = "OpNotaServicoConjugada"}}},
          {.Nome = "TabNaturezas",
           .Caption = "Naturezas",
-          .Campos = {Natureza("FK_NaturezaLocal", "Natureza no Estado", "NaturezasFiscaisLocal"),
-                     Natureza("FK_NaturezaInterestadual", "Natureza fora do Estado", "NaturezasFiscaisInterestadual"),
-                     Natureza("FK_NaturezaInternacional", "Natureza fora do País", "NaturezasFiscaisInternacional"),
-                     Natureza("FK_NaturezaConsumidor", "Natureza Venda Consumidor Final",
-                              "NaturezasFiscaisConsumidor"),
-                     Natureza("FK_NaturezaZFM", "Natureza Venda Zona Franca", "NaturezasFiscaisZFM"),
-                     Natureza("FK_NaturezaEstadualSTrib", "Natureza Substituição Tributária no Estado",
-                              "NaturezasFiscaisEstadualSTrib"),
-                     Natureza("FK_NaturezaInterestadualSTrib", "Natureza Substituição Tributária fora do Estado",
-                              "NaturezasFiscaisInterestadualSTrib")}}},
+          .Campos = {Lookup("FK_NaturezaLocal", "Natureza no Estado", "NaturezasFiscaisLocal"),
+                     Lookup("FK_NaturezaInterestadual", "Natureza fora do Estado", "NaturezasFiscaisInterestadual"),
+                     Lookup("FK_NaturezaInternacional", "Natureza fora do País", "NaturezasFiscaisInternacional"),
+                     Lookup("FK_NaturezaConsumidor", "Natureza Venda Consumidor Final",
+                            "NaturezasFiscaisConsumidor"),
+                     Lookup("FK_NaturezaZFM", "Natureza Venda Zona Franca", "NaturezasFiscaisZFM"),
+                     Lookup("FK_NaturezaEstadualSTrib", "Natureza Substituição Tributária no Estado",
+                            "NaturezasFiscaisEstadualSTrib"),
+                     Lookup("FK_NaturezaInterestadualSTrib", "Natureza Substituição Tributária fora do Estado",
+                            "NaturezasFiscaisInterestadualSTrib")}}},
     .Colunas = {{.Campo = "CodigoOpNota", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
                 {.Campo = "Tipo", .Titulo = "Tipo", .Largura = 4},

@@ -3,11 +3,15 @@
 // server transaction.
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
+#include "forms/comum/CamposTela.h"
 
 namespace {
 
 using namespace DetalhesEntidade;
-using T = TTipoCampo;
+using CamposTela::Cnpj;
+using CamposTela::Lookup;
+using CamposTela::Maiusculo;
+using CamposTela::Memo;
 
 std::vector<DefinicaoCampo> CabecalhoTransportadora() {
   std::vector<DefinicaoCampo> C = Cabecalho();
@@ -50,15 +54,13 @@ extern const DefinicaoTela CadTransportadoras{
                  .Campos = {Pessoa()},
                  .Grupos = {{.Nome = "GrpPessoaJuridica",
                              .Caption = "Pessoa Jurídica",
-                             .Campos = {{.Campo = "CNPJ", .Caption = "C.N.P.J.", .Tipo = T::Cnpj, .Tamanho = 18,
-                                         .TamanhoDigitado = 20},
+                             .Campos = {Cnpj("CNPJ", "C.N.P.J."),
                                         Maiusculo("InscricaoEstadual", "Inscrição Estadual", 20, true)}},
                             GrupoPessoaFisica()}},
                 {.Nome = "TabContatos", .Caption = "Contatos"},
                 {.Nome = "TabObservacoes",
                  .Caption = "Observações",
-                 .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
-                             .TamanhoDigitado = 80}}}},
+                 .Campos = {Memo("Observacao", "Observações", 8192, 80)}}},
     .Colunas = Colunas(),
     .Detalhes = Detalhes("TabPrincipal", false),
     .Padroes = {{"Transportadora", "S"}, {"Fornecedor", "N"}, {"Despesa", "N"}, {"PessoaJuridica", "S"},

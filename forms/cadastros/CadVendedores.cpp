@@ -3,12 +3,22 @@
 #include "forms/cadastros/CadVendedoresRegras.h"
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/CamposTela.h"
 
 namespace RH = RegrasRecursosHumanos;
 
 namespace {
 
 using namespace DetalhesEntidade;
+using CamposTela::Cnpj;
+using CamposTela::Data;
+using CamposTela::Lookup;
+using CamposTela::Maiusculo;
+using CamposTela::Mascara;
+using CamposTela::Memo;
+using CamposTela::Numero;
+using CamposTela::SimNao;
+using CamposTela::Texto;
 using T = TTipoCampo;
 
 }  // namespace
@@ -43,8 +53,7 @@ extern const DefinicaoTela CadVendedores{
                      Maiusculo("Endereco", "Endereço", 40), Maiusculo("Numero", "Número", 6, true),
                      Maiusculo("Complemento", "Complemento", 20, true), Maiusculo("Bairro", "Bairro", 20),
                      Maiusculo("Cidade", "Município", 20, true),
-                     {.Campo = "CEP", .Caption = "Cep", .Tamanho = 9, .TamanhoDigitado = 11, .Picture = "99999-999",
-                      .MesmaLinha = true},
+                     Mascara("CEP", "Cep", 9, "99999-999", true),
                      Lookup("FK_Estados", "U.F", "Estados", false, true), Texto("Telefone", "Telefone", 40, false, 20),
                      Lookup("FK_Regiao", "Região", "Regiao", false, true), Lookup("FK_Bancos", "Banco", "Bancos"),
                      Maiusculo("Agencia", "Agência", 20, true), Maiusculo("ContaCorrente", "Conta", 20, true),
@@ -52,27 +61,22 @@ extern const DefinicaoTela CadVendedores{
                      Lookup("FK_Usuarios", "Usuário", "Usuarios")},
           .Grupos = {{.Nome = "GrpJuridica",
                       .Caption = "Jurídica",
-                      .Campos = {{.Campo = "CNPJ", .Caption = "C.N.P.J.", .Tipo = T::Cnpj, .Tamanho = 18,
-                                  .TamanhoDigitado = 20},
+                      .Campos = {Cnpj("CNPJ", "C.N.P.J."),
                                  Maiusculo("InscricaoEstadual", "Inscrição Estadual", 15, true),
                                  Maiusculo("InscricaoCCM", "Inscrição Municipal", 15, true)}},
                      {.Nome = "GrpFisica",
                       .Caption = "Física",
-                      .Campos = {{.Campo = "CPF", .Caption = "C.P.F.", .Tamanho = 14, .TamanhoDigitado = 16,
-                                  .Picture = "999.999.999-99"},
-                                 Maiusculo("RG", "R.G.", 15, true)}}}},
+                      .Campos = {Mascara("CPF", "C.P.F.", 14, "999.999.999-99"), Maiusculo("RG", "R.G.", 15, true)}}}},
          {.Nome = "TabConfiguracao",
           .Caption = "Configuração",
           .Campos = {Lookup("FK_TipoComissao", "Pagamento Comissão", "TipoComissao"),
-                     {.Campo = "PercentualComissao", .Caption = "% Comissão", .Tipo = T::Numero,
-                      .Picture = "999,9999", .MesmaLinha = true},
+                     Numero("PercentualComissao", "% Comissão", "999,9999", true),
                      SimNao("SomaPercComissaoProduto", "Soma Percentual de Comissão dos Produtos"),
                      SimNao("Representante", "Representante"),
                      Lookup("FK_Entidades", "Fornecedor", "Fornecedores", false, true)}},
          {.Nome = "TabObservacao",
           .Caption = "Observação",
-          .Campos = {{.Campo = "Observacao", .Caption = "Observação", .Tipo = T::Memo, .Tamanho = 1024,
-                      .TamanhoDigitado = 80}}}},
+          .Campos = {Memo("Observacao", "Observação", 1024, 80)}}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 30},
                 {.Campo = "PercentualComissao", .Titulo = "% Comissão", .Largura = 8},
@@ -90,10 +94,8 @@ extern const DefinicaoTela CadVendedores{
                   .CampoAninhado = "QCotaVenda",
                   .Pagina = "TabConfiguracao",
                   .AceitaRepetidos = true,
-                  .Campos = {{.Campo = "PeriodoInicial", .Caption = "Período Inicial", .Tipo = T::Data},
-                             {.Campo = "PeriodoFinal", .Caption = "Período Final", .Tipo = T::Data, .MesmaLinha = true},
-                             {.Campo = "CotaPrevista", .Caption = "Cota Prevista", .Tipo = T::Numero,
-                              .Picture = "999.999.999,99", .MesmaLinha = true}},
+                  .Campos = {Data("PeriodoInicial", "Período Inicial"), Data("PeriodoFinal", "Período Final", true),
+                             Numero("CotaPrevista", "Cota Prevista", "999.999.999,99", true)},
                   .Colunas = {{.Campo = "PeriodoInicial", .Titulo = "Período Inicial", .Largura = 10},
                               {.Campo = "PeriodoFinal", .Titulo = "Período Final", .Largura = 10},
                               {.Campo = "CotaPrevista", .Titulo = "Cota Prevista", .Largura = 14}}},

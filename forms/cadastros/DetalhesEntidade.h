@@ -4,18 +4,6 @@
 
 namespace DetalhesEntidade {
 
-DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false,
-                     int TamanhoDigitado = 0);
-DefinicaoCampo Maiusculo(const char* Campo, const char* Caption, int Tamanho, bool MesmaLinha = false,
-                         int TamanhoDigitado = 0);
-// The edit of Tamanho characters and its mask's characters shown whole.
-DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture,
-                       bool MesmaLinha = false);
-DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha = false);
-DefinicaoCampo Numero(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = false);
-DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha = false);
-DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup, bool Obrigatorio = false,
-                      bool MesmaLinha = false);
 // The head: code, name, registration date, trade name, situation.
 std::vector<DefinicaoCampo> Cabecalho();
 DefinicaoCampo Pessoa();

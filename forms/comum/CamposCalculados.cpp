@@ -9,6 +9,7 @@
 #include "forms/comum/DefinicaoTela.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Criacao.h"
 
@@ -60,4 +61,23 @@ TKvRodapeGrid* CriaRodapeGrid(TComponent& Dono, TKvDbGrid& Grid, const std::vect
     Rodape->AcrescentaTotal(**Coluna, *Total);
   }
   return Rodape;
+}
+
+TTotalGrade::TTotalGrade(const DefinicaoTotal& Definicao, TClientDataSet& DataSet, TCustomEdit& Edit)
+    : FDefinicao(Definicao), FDataSet(DataSet), FEdit(Edit) {
+  FDataSet.AdicionaDataLink(*this);
+  Mostra();
+}
+
+TTotalGrade::~TTotalGrade() { FDataSet.RemoveDataLink(*this); }
+
+void TTotalGrade::DataEvent(TDataEvent Evento, TField*) {
+  if (Evento != TDataEvent::deFieldChange && Evento != TDataEvent::deDataSetScroll) Mostra();
+}
+
+// A row being edited is summed once posted.
+void TTotalGrade::Mostra() {
+  if (!FDataSet.Active()) return FEdit.SetText("");
+  if (FDataSet.State() != TDataSetState::dsBrowse) return;
+  FEdit.SetText(FormataNumero(FDefinicao.Formato, TValor::Decimal(FDataSet.FieldByName(FDefinicao.Nome).AsBCD())));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/Agregados.h"
+#include "platform/data/DataLink.h"
 #include "platform/data/FieldDef.h"
 #include "platform/data/Valor.h"
 
@@ -47,6 +48,37 @@ void CriaCamposCalculados(TClientDataSet& DataSet, const std::vector<DefinicaoCa
                           const std::vector<DefinicaoAgregado>& Agregados);
 // The in-memory dataset's columns, index and fields, before it is created.
 void PreparaMemoria(TClientDataSet& DataSet, const DefinicaoMemoria& Memoria);
+
+// A total under a grid: the aggregate field Nome of the dataset, the sum of
+// the field over its rows, in the read-only edit Ed<Nome> beside its
+// caption, kept current as the rows change.
+struct DefinicaoTotal {
+  std::string Nome;     // SomaLiquido
+  std::string DataSet;  // cdsConPedidoVenda
+  std::string Campo;    // TotalLiquido
+  std::string Titulo;   // "Total Liquido"
+  std::string Formato = "#,##0.00";
+};
+
+class TCustomEdit;
+
+// The total's aggregate written into the edit each time the rows change; a
+// row being edited counts once posted.
+class TTotalGrade : public TDataLink {
+public:
+  TTotalGrade(const DefinicaoTotal& Definicao, TClientDataSet& DataSet, TCustomEdit& Edit);
+  ~TTotalGrade() override;
+  TTotalGrade(const TTotalGrade&) = delete;
+  TTotalGrade& operator=(const TTotalGrade&) = delete;
+
+  void DataEvent(TDataEvent Evento, TField* Campo) override;
+
+private:
+  void Mostra();
+  const DefinicaoTotal& FDefinicao;
+  TClientDataSet& FDataSet;
+  TCustomEdit& FEdit;
+};
 
 struct DefinicaoColuna;
 class TComponent;

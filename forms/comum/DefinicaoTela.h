@@ -3,12 +3,20 @@
 // dataset, the record toolbar's settings, the company scope, the fields laid
 // out in rows, pages and group boxes, the items' datasets, extra buttons and the
 // hooks of its behaviour. One generic screen (TelaGenerica.h) builds it.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "forms/comum/CamposCalculados.h"
+#include "forms/comum/DefinicaoConsulta.h"
+#include "platform/data/Valor.h"
+#include "platform/ui/Cores.h"
 
+class TClientDataSet;
 class TComponent;
 class TTelaGenerica;
 
@@ -32,6 +40,42 @@ enum class TTipoCampo {
 // A condition read when the screen is built (a company setting, a right).
 using TCondicaoTela = std::function<bool()>;
 
+// Colours read from a row; clDefault keeps the control's own.
+struct TCoresLinha {
+  TColor Cor = clDefault;       // the background
+  TColor CorFonte = clDefault;  // the text
+};
+// A control's colours by its dataset's current row.
+using TCoresDoRegistro = std::function<TCoresLinha(const TClientDataSet& Linha)>;
+// A grid cell's colours by its row (the dataset on it), its column's field
+// and whether the row is the selected one.
+using TCoresDaCelula =
+    std::function<TCoresLinha(const TClientDataSet& Linha, const std::string& Campo, bool Selecionada)>;
+// A condition read each time it is asked (a setting that may change while
+// the screen is open), or a constant.
+class TCondicaoLida {
+public:
+  TCondicaoLida(bool Valor = false) : FLe([Valor] { return Valor; }) {}
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  TCondicaoLida(F Le) : FLe(std::move(Le)) {}
+  bool operator()() const { return FLe(); }
+
+private:
+  std::function<bool()> FLe;
+};
+
+// A parameter of a Lookup field's named lookup given by a field of the row
+// the control edits, or of that row's master (the master's row for an item
+// or a one-row detail, the item of an item's master detail). It is read
+// before each search, as a value: a field without one gives 0 (a number) or
+// an empty text. The lookup's records are read again when it changes.
+struct DefinicaoParametroLookup {
+  std::string Parametro;  // FK_OPNOTAFISCAL
+  std::string Campo;      // empty: the parameter's name
+  bool DoMestre = false;
+};
+
 struct DefinicaoCampo {
   std::string Campo;    // the data field
   std::string Caption;  // the label beside it; empty: none
@@ -52,6 +96,7 @@ struct DefinicaoCampo {
   bool CodigoNaEmpresa = false;  // the check within the current company's rows only
   bool CodigoAlfanumerico = false;  // the check also for a code without digits
   std::string Lookup;       // the named lookup of a Lookup field
+  std::vector<DefinicaoParametroLookup> ParametrosLookup;
   std::string Itens;        // the data file of a Lista field, beside the program
   std::vector<std::string> ItensFixos;  // else its "number - name" items; neither: items given later
   // The buttons of an Opcoes field: caption and the value stored.
@@ -63,6 +108,9 @@ struct DefinicaoCampo {
   std::string Linha;
   // None: always. A field left out has no control and takes no place in the rows.
   TCondicaoTela Visivel;
+  // Read again whenever its row is read or changes; none: the control's own colours.
+  TCoresDoRegistro Cores;
+  TColor CorFoco = clDefault;  // the background while it has the focus; clDefault: none
 };
 
 struct DefinicaoGrupo {
@@ -129,13 +177,22 @@ struct DefinicaoDetalhe {
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
   std::string CampoChave;     // the field whose repetition is refused
-  bool AceitaRepetidos = false;
+  // Whether an item whose CampoChave another item has is accepted, read as
+  // its editing starts and as it is saved; refused: "Código repetido !!!".
+  TCondicaoLida AceitaRepetidos = false;
+  // When this also holds as an accepted repeated item is saved, it is merged
+  // into the item it repeats: the entry is cancelled (a changed item also
+  // deleted), that item edited, and AgrupaRepetido handed the entry's values
+  // by field (upper case) to add to it.
+  TCondicaoLida AgrupaRepetidos = false;
+  std::function<void(TTelaGenerica& Tela, const std::map<std::string, TValor>& Entrada)> AgrupaRepetido;
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
   std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's
   std::vector<DefinicaoCalculado> Calculados;
   std::vector<DefinicaoAgregado> Agregados;
+  TCoresDaCelula CoresGrid;  // none: the grid's own colours
   std::vector<DefinicaoPaginaDetalhe> Paginas;  // PageControl<Nome>
 };
 
@@ -175,6 +232,21 @@ struct DefinicaoBarra {
   std::string CamposPesquisa;
 };
 
+// A tree of the records beside the record panel, read from every row of a
+// provider of the screen's module: a node per row under the node of the row
+// its parent key names (none, 0 or a key not read: at the top), children in
+// the order of their texts, fully expanded. Selecting a node moves the
+// record to its key; the tree is disabled while a record is edited, hidden
+// in the grid view and read again after each save and deletion.
+struct DefinicaoArvore {
+  std::string Nome;        // TVAreasEmpresa; empty: no tree
+  std::string Provedor;    // empty: the master's
+  std::string CampoPai;    // FK_AreasEmpresa
+  std::string CampoTexto;  // Descricao
+  std::function<TColor(const TClientDataSet& Linha)> Cor;  // a node's text; none: the view's
+  int Largura = 220;  // pixels
+};
+
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's, the items' and the one-row details'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll, and <Field>.OnChange (a value set in that field of the row
@@ -183,15 +255,19 @@ struct DefinicaoBarra {
 // keyed); an item's save, cancel and delete buttons also OnAfterClick (the
 // save's: the item saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
 // AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
-// form (by its class name): OnShow.
+// form (by its class name): OnShow; the form (anywhere on it) and controls:
+// OnKeyDown of the key Tecla with exactly the Shift state (TelaTeclas.h).
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;
   std::function<void(TTelaGenerica& Tela)> Executa;
+  uint16_t Tecla = 0;
+  uint8_t Shift = 0;  // ssShift, ssAlt, ssCtrl
 };
 
 // What the screen is. A registration runs on its record toolbar and opens in
-// "Consulta". A dialog has no toolbar and no grid: it opens in edit over the
+// "Consulta". A dialog has no toolbar, and a grid only of its
+// caller's rows (TelaDadosChamador.h): it opens in edit over the
 // single row of its company scope, appended with the generator's key
 // (Barra.Generator) when missing; "&Confirma" (BtnConfirma) saves the row in
 // one server transaction and closes, "C&ancela" (BtnCancela, also Esc)
@@ -201,12 +277,16 @@ struct DefinicaoEvento {
 // in one server transaction, a failure keeping the row as typed; "Cancela"
 // discards the row's changes; Esc closes, or asks about the row being
 // edited. A new row takes the generator's key (Barra.Generator); Barra.Inclui
-// and Barra.Exclui keep their meaning.
+// and Barra.Exclui keep their meaning. A query shows, read only, the rows
+// its open routine's filters select in a grid, under it each detail's grid
+// (Colunas only) and the totals (DefinicaoConsulta), then its buttons,
+// "&Atualiza" (BtnAtualiza: read again, on the same row) and "&Sair"
+// (BtnSair, also Esc).
 // A parameters dialog edits one row kept in memory (no provider, no table):
 // a column for each field, of the field's kind, with the defaults; its
 // "&Confirma" checks the required fields and runs Execucao under the wait
 // window, the form staying open for the next run; "C&ancela" (and Esc) closes.
-enum class TTipoTela { Cadastro, Dialogo, Lista, Parametros };
+enum class TTipoTela { Cadastro, Dialogo, Lista, Consulta, Parametros };
 
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
@@ -270,6 +350,11 @@ struct DefinicaoTela {
   std::vector<DefinicaoCalculado> Calculados;  // the master's
   std::vector<DefinicaoAgregado> Agregados;    // the master's
   std::vector<DefinicaoMemoria> Memorias;
+  DefinicaoConsulta Consulta;  // a query's
+  TCoresDaCelula CoresGrid;  // the grid view's; none: the grid's own colours
+  DefinicaoArvore Arvore;    // a registration's
+  // Under the grids of a query and of a dialog over its caller's rows.
+  std::vector<DefinicaoTotal> Totais;
   std::vector<DefinicaoRepeticao> Repeticoes;
   DefinicaoExecucao Execucao;  // a parameters dialog's
 };

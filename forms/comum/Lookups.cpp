@@ -1,5 +1,6 @@
 #include "forms/comum/Lookups.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -11,6 +12,8 @@
 #include "platform/data/Field.h"
 
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
+  static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
+      {"CEP_LOC.CODIGOIBGE", "Código", 60}, {"CEP_LOC.NOME_LOCAL", "Município", 250}, {"CEP_LOC.UF_LOCAL", "UF", 30}};
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
       // The companies that may join the group :FK_GRUPO.
@@ -382,6 +385,48 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The active grid items of the scope's products that the order type :FK_OPNOTAFISCAL may sell
+      // (PRODUTOSPOROPNOTA of the company or group) or that no type restricts, of the brand
+      // :iFK_Marcas (0: any).
+      {.Nome = "GradeProdutosPedido",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and (:iFK_Marcas = 0 or PRODUTOS.FK_MARCAS = :iFK_Marcas) and"
+                   " (exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400},
+                   {"PRODUTOS.QTDEEMBALAGEM", "Qtd.Emb.", 50}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
+      // The municipalities of the postal-code base, by their IBGE code; those of the state :sUF
+      // (read as a wider text, so that a value longer than a state finds none).
+      {.Nome = "MunicipiosCorreio",
+       .Tabela = "CEP_LOC",
+       .CampoCodigo = "CODIGOIBGE",
+       .CampoDescricao = "NOME_LOCAL",
+       .Condicao = "CEP_LOC.TIPO_LOCAL = 'M'",
+       .Colunas = ColunasMunicipios,
+       .Provedor = "DSPGenericoCorreio",
+       .Chave = "CODIGOIBGE",
+       .MinimoParaSelect = 3},
+      {.Nome = "MunicipiosDaUF",
+       .Tabela = "CEP_LOC",
+       .CampoCodigo = "CODIGOIBGE",
+       .CampoDescricao = "NOME_LOCAL",
+       .Condicao = "CEP_LOC.TIPO_LOCAL = 'M' and CEP_LOC.UF_LOCAL = cast(:sUF as varchar(60))",
+       .Colunas = ColunasMunicipios,
+       .Provedor = "DSPGenericoCorreio",
+       .Chave = "CODIGOIBGE",
+       .MinimoParaSelect = 3},
   };
   return Lookups;
 }
@@ -392,12 +437,41 @@ const DefinicaoLookup& ProcuraLookup(const std::string& Nome) {
   throw std::logic_error("Lookup desconhecido: " + Nome);
 }
 
-std::string SqlLookup(const DefinicaoLookup& L) {
+namespace {
+
+std::string SemTabelaLookup(const std::string& Coluna) { return Coluna.substr(Coluna.find('.') + 1); }
+
+// The columns the select reads, each once: the key, the code, the
+// description, then the list's.
+std::vector<std::string> ColunasSelect(const DefinicaoLookup& L) {
   const std::string T = L.Tabela + ".";
-  std::string Sql = "select " + T + "PK, " + T + L.CampoCodigo +
-                    (L.CampoDescricao == L.CampoCodigo ? "" : ", " + T + L.CampoDescricao) + " from " + L.Tabela +
-                    "\nwhere ClausulaLookup";
+  std::vector<std::string> Colunas;
+  const auto Acrescenta = [&Colunas](const std::string& Coluna) {
+    if (std::find(Colunas.begin(), Colunas.end(), Coluna) == Colunas.end()) Colunas.push_back(Coluna);
+  };
+  for (const std::string& C : {L.Chave, L.CampoCodigo, L.CampoDescricao}) Acrescenta(T + C);
+  for (const DefinicaoColunaLookup& C : L.Colunas) Acrescenta(C.Campo);
+  return Colunas;
+}
+
+// The lookup's table, then the other tables its columns name.
+std::string TabelasLookup(const DefinicaoLookup& L) {
+  std::string Tabelas = L.Tabela + ";";
+  for (const DefinicaoColunaLookup& C : L.Colunas) {
+    const std::string Tabela = C.Campo.substr(0, C.Campo.find('.')) + ";";
+    if (Tabelas.find(Tabela) == std::string::npos) Tabelas += Tabela;
+  }
+  return Tabelas;
+}
+
+}  // namespace
+
+std::string SqlLookup(const DefinicaoLookup& L) {
+  std::string Lista;
+  for (const std::string& Coluna : ColunasSelect(L)) Lista += (Lista.empty() ? "" : ", ") + Coluna;
+  std::string Sql = "select " + Lista + " from " + L.Tabela + (L.Juncao.empty() ? "" : " " + L.Juncao) + "\nwhere ClausulaLookup";
   if (!L.Condicao.empty()) Sql += " and " + L.Condicao;
+  const std::string T = (L.TabelaEscopo.empty() ? L.Tabela : L.TabelaEscopo) + ".";
   std::string Protegida;
   switch (L.Escopo) {
     case TEscopoEmpresa::Nenhum: break;
@@ -423,15 +497,24 @@ TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const
 
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   const TKvAmbiente& A = KvAmbiente();
-  Combo.ListNomeTabelas = L.Tabela + ";";
+  Combo.ListNomeTabelas = TabelasLookup(L);
   Combo.AtribuiSQL(SqlLookup(L));
   AtribuiParamsEscopo(Combo.Params, L.Escopo);
-  Combo.AtribuiKeyField("PK");
+  Combo.AtribuiKeyField(L.Chave);
   Combo.AtribuiKeyFieldDisplay(L.CampoCodigo);
   Combo.KeyFieldAssociado = L.CampoDescricao;
-  Combo.ListField = L.CampoCodigo + ";" + L.CampoDescricao + ";";
-  Combo.ListFieldDisplay = "Código;Descrição;";
+  if (L.Colunas.empty()) {
+    Combo.ListField = L.CampoCodigo + ";" + L.CampoDescricao + ";";
+    Combo.ListFieldDisplay = "Código;Descrição;";
+  }
+  for (const DefinicaoColunaLookup& C : L.Colunas) {
+    Combo.ListField += SemTabelaLookup(C.Campo) + ";";
+    Combo.ListFieldDisplay += C.Titulo + ";";
+    Combo.ListFieldLength += std::to_string(C.Largura) + ";";
+  }
+  Combo.AtribuiMinimoParaSelect(L.MinimoParaSelect);
   Combo.AtribuiRemoteServer(A.RemoteServer);
+  Combo.AtribuiProviderName(L.Provedor);
   Combo.AtribuiBotaoAdicional(!L.Rotina.empty());
   const std::string Rotina = L.Rotina;
   Combo.OnClickBtnAdicional = [&Combo, Rotina](TComponent*, int& Chave) {

@@ -11,6 +11,14 @@ class TComponent;
 class TDataSource;
 class TKvDbLookupComboBox;
 
+// A column of a lookup's list: "TABELA.COLUNA" of the lookup's table or of
+// a joined one, its title and width in pixels.
+struct DefinicaoColunaLookup {
+  std::string Campo;
+  std::string Titulo;
+  int Largura = 0;
+};
+
 struct DefinicaoLookup {
   std::string Nome;
   std::string Tabela;
@@ -22,6 +30,13 @@ struct DefinicaoLookup {
   // Rows only the list offers: with the scope, left out of the search by
   // key, so that a value already chosen is always shown.
   std::string CondicaoLista;
+  // The list's columns; none: the code's and the description's.
+  std::vector<DefinicaoColunaLookup> Colunas;
+  std::string Juncao;  // the joins after "from Tabela" that the columns and conditions read
+  std::string TabelaEscopo;  // the table whose company keys the scope reads; empty: Tabela
+  std::string Provedor = "DSPGenericoKovra";  // the generic provider of its database
+  std::string Chave = "PK";  // the column the bound field holds
+  int MinimoParaSelect = 0;  // the characters of the list's filter before it reads
 };
 
 const std::vector<DefinicaoLookup>& CatalogoLookups();

@@ -28,10 +28,16 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/PaginasCondicionais.h"
 #include "forms/comum/Repeticao.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaArvore.h"
+#include "forms/comum/TelaCores.h"
+#include "forms/comum/TelaDadosChamador.h"
 #include "forms/comum/TelaParametros.h"
+#include "forms/comum/TelaRepetidos.h"
+#include "forms/comum/TelaTeclas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
@@ -47,8 +53,6 @@ constexpr int LarguraCaractere = 7;
 constexpr int AlturaBarra = 35;
 constexpr int AlturaGridItens = 120;
 constexpr int AlturaGridLista = 240;
-
-int Largura(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
 
 const char* Prefixo(TTipoCampo Tipo) {
   switch (Tipo) {
@@ -75,7 +79,7 @@ int LarguraRotulos(const std::vector<DefinicaoCampo>& Campos) {
   size_t Maior = 0;
   for (const DefinicaoCampo& C : Campos)
     if (C.Tipo != TTipoCampo::SimNao) Maior = std::max(Maior, Utf8::Tamanho(C.Caption));
-  return Maior == 0 ? 0 : Largura(static_cast<int>(Maior));
+  return Maior == 0 ? 0 : TTelaGenerica::LarguraDe(static_cast<int>(Maior));
 }
 
 // "number - name" items from a file of "number;name" lines; a line
@@ -103,6 +107,8 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 
 }  // namespace
 
+int TTelaGenerica::LarguraDe(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
+
 
 TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {
@@ -115,16 +121,21 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
-  // Only a registration's toolbar has items to follow and room for buttons.
-  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
+  // Only a registration's toolbar has items to follow and room for buttons; a query shows them.
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Consulta() || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Arvore.Nome.empty());
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   CriaCamposCalculados(FDataSet, Definicao.Calculados, Definicao.Agregados);
   for (const DefinicaoMemoria& M : Definicao.Memorias) PreparaMemoria(FMemorias.emplace_back(M).DataSet, M);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(*this, *this, "PanelDados");
+    if (Consulta()) {
+      CriaConsulta();
+      return;
+    }
     int Direita = 0;
     int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
@@ -135,6 +146,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       throw std::logic_error(Definicao.Classe + ": detalhe numa página desconhecida");
     if (Dialogo() || Parametros()) {
       CriaBotoesDialogo();
+      Topo = CriaGridDialogo(*this, Topo, Direita);
     } else {
       CriaGrid();
       if (FBarra) CriaBotoes();
@@ -151,6 +163,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     }
     if (FGrid) FGrid->SetAlign(alClient);
     if (FGrid) CriaRodapeGrid(*this, *FGrid, Definicao.Colunas, "Rod" + FGrid->Name().substr(3));
+    if (!Definicao.Arvore.Nome.empty()) FArvore = std::make_unique<TArvoreTela>(*this, Definicao.Arvore);
     AlinhaControles();
     LigaEventos();
     FinalizaCarga();
@@ -162,6 +175,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
 }
 
 TTelaGenerica::~TTelaGenerica() {
+  FCores.clear();  // they paint the controls
   // The controls go before the dataset and its data source.
   while (!Components().empty()) delete Components().back();
 }
@@ -259,7 +273,7 @@ void TTelaGenerica::CriaBotoesDialogo() {
     auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(*this, *FPanelBotoes, B.Nome));
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
+    Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
   }
   Criados[0]->OnClick = [this](TComponent*) { Confirma(); };
   Criados[1]->OnClick = [this](TComponent*) { Cancela(); };
@@ -329,6 +343,13 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       auto* E = Cria<TKvDbLookupComboBox>(*this, Nome);
       ConfiguraLookup(*E, ProcuraLookup(C.Lookup));
       Vincula(E, Fonte, C);
+      if (!C.ParametrosLookup.empty()) {
+        // The row's master: the master's row, or the item of an item's master detail.
+        TClientDataSet* Mestre = DaLinha ? &FDataSet : nullptr;
+        if (Detalhe) Mestre = Detalhe->Definicao.Mestre.empty() ? &FDataSet : &this->Detalhe(Detalhe->Definicao.Mestre)->DataSet;
+        FParametrosLookup.push_back(
+            std::make_unique<TParametrosLookup>(*E, C.ParametrosLookup, *Fonte.DataSet(), Mestre));
+      }
       Controle = E;
       break;
     }
@@ -354,6 +375,8 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
   }
+  if (C.Cores) FCores.push_back(std::make_unique<TCoresControle>(*Fonte.DataSet(), *Controle, C.Cores));
+  if (C.CorFoco != clDefault) AtribuiCorFoco(*Controle, C.CorFoco);
   if (!C.Dica.empty()) {
     Controle->SetHint(C.Dica);
     Controle->SetShowHint(true);
@@ -365,7 +388,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     Largo = 0;
     for (const auto& O : C.Opcoes) Largo += static_cast<int>(Utf8::Tamanho(O.first)) + 5;
   }
-  Controle->SetWidth(Largura(Largo));
+  Controle->SetWidth(LarguraDe(Largo));
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
@@ -391,7 +414,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
       // The description beside the code.
       auto* Descricao = Cria<TEdit>(*this, "Ed" + Lookup->Name().substr(4));
-      Descricao->SetWidth(Largura(40));
+      Descricao->SetWidth(LarguraDe(40));
       Disposicao.Campo("", *Descricao);
       Lookup->AtribuiEditAssociado(Descricao);
       Ultimo = Descricao;
@@ -445,7 +468,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
         auto* Botao = CriaEm<TButton>(*this, *Folha, B.Nome);
         Botao->SetCaption(B.Caption);
         Botao->SetHeight(25);
-        Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
+        Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
       }
       TopoFolha += 6 + 25 + 6;
       Direita = std::max(Direita, Linha.Esquerda());
@@ -494,11 +517,12 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     const int Altura = CriaPaginasDetalhe(*Campos, Item, PoeCampos(*Campos, D.Campos, Direita, &Item), Direita);
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
+    if (D.CoresGrid) PintaCelulasPorLinha(*Item.Grid, D.CoresGrid);
     int LarguraGrid = 24;
     for (const DefinicaoColuna& C : D.Colunas) {
       TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
       Coluna->Title = C.Titulo;
-      Coluna->Width = Largura(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+      Coluna->Width = LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
       LarguraGrid += Coluna->Width;
       if (!C.SoLeitura) continue;
       TWinControl* Controle = Item.Controles[Utf8::Maiusculas(C.Campo)];
@@ -517,7 +541,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Barra->SetDataSet(&Item.DataSet);
     Item.Barra->SetGenerator(D.Generator);
     Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
-    Item.Barra->SetAceitaRepetidos(D.AceitaRepetidos);
+    LigaRepetidos(*this, Item);
     TDetalhe* Mestre = D.Mestre.empty() ? nullptr : Detalhe(D.Mestre);
     if (!D.Mestre.empty() && !Mestre)
       throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
@@ -555,10 +579,11 @@ void TTelaGenerica::CriaGrid() {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   FGrid = CriaEm<TKvDbGrid>(*this, *this, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
+  if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
   auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
     C->Title = Titulo;
-    C->Width = Largura(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
+    C->Width = LarguraDe(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
   };
   for (const DefinicaoColuna& C : FDefinicao.Colunas) Coluna(C.Campo, C.Titulo, C.Largura);
   if (FDefinicao.Colunas.empty())
@@ -577,7 +602,7 @@ void TTelaGenerica::CriaBotoes() {
     auto* Botao = CriaEm<TBitBtn>(*this, *FBarra, B.Nome);
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, Largura(static_cast<int>(Utf8::Tamanho(B.Caption))));
+    Linha.Campo("", *Botao, LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))));
   }
 }
 
@@ -597,6 +622,7 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       Fn(*this);
     };
   };
+  if (E.Evento == "OnKeyDown") return LigaTecla(*this, E);
   // The form's own: after the toolbar has shown its data in browse mode.
   if (E.Componente == FDefinicao.Classe && E.Evento == "OnShow") return Encadeia(OnShow);
   if (TKvClientDataSet* D = DataSetPorNome(E.Componente)) {
@@ -687,6 +713,7 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
   for (TMemoria& M : FMemorias) M.DataSet.RecriaVazio();
+  if (Consulta()) return AbreConsulta(), true;
   if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
     if (Dialogo()) AbreDialogo();
@@ -699,6 +726,7 @@ bool TTelaGenerica::Abre(int Chave) {
   FDataSet.FetchParams();
   FBarra->AbreDataSet(4, Chave, true);
   FBarra->CarregaLayoutGrid();
+  if (FArvore) FArvore->Monta();
   return true;
 }
 

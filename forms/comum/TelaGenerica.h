@@ -16,11 +16,15 @@
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
+class TArvoreTela;
+class TCoresControle;
 class TKvDbGrid;
 class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
 class TMudancaCampo;
+class TTotalGrade;
+class TParametrosLookup;
 class TPageControl;
 class TPaginasCondicionais;
 class TRepeticao;
@@ -36,6 +40,7 @@ public:
 
   bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
   bool Lista() const { return FDefinicao.Tipo == TTipoTela::Lista; }
+  bool Consulta() const { return FDefinicao.Tipo == TTipoTela::Consulta; }
   bool Parametros() const { return FDefinicao.Tipo == TTipoTela::Parametros; }
   // A registration's.
   TKvToolBar& Barra() const;
@@ -53,6 +58,8 @@ public:
   TDataSource& FonteDados() { return FFonte; }
   // The control bound to the data field; null when none.
   TWinControl* ControleDoCampo(const std::string& Campo) const;
+  // The tree of the records (Definicao().Arvore); null when none.
+  TArvoreTela* Arvore() const { return FArvore.get(); }
 
   // The items of a detail as built: its dataset (linked to the master's
   // dataset field whenever the master opens), toolbar, grid and fields.
@@ -95,6 +102,20 @@ public:
   // parameters dialog makes its row in memory); false when there is no
   // right: nothing was read.
   bool Abre(int Chave);
+
+  // The pixels of an edit or a column that shows that many characters.
+  static int LarguraDe(int Caracteres);
+
+  // A query's (TelaConsulta.cpp). The values of the master's filters, in
+  // the definition's order, for Abre, which reads a query's rows with them
+  // and checks no right of its own.
+  void AtribuiFiltros(std::vector<TValor> Valores) { FFiltros = std::move(Valores); }
+  // The rows read again with the same filters, on the master's row of the
+  // same key (the first when it is gone).
+  void AtualizaConsulta();
+  // The mark of the dataset's current row toggled; every row's set.
+  void MarcaDesmarca(TKvClientDataSet& DataSet);
+  void MarcaTodas(TKvClientDataSet& DataSet, bool Marca);
 
 private:
   void CriaBarra();
@@ -143,6 +164,14 @@ private:
   // The fields read only on a change, while the toolbar (of mode Modo) changes a row.
   void TravaNaAlteracao(int Modo);
   void AbreRotinaImpressao();
+  // A query's grids, totals and buttons, built instead of the record's fields.
+  void CriaConsulta();
+  int CriaTotais(TWinControl& Container, const std::string& DataSet, int Topo);
+  void CriaBotoesConsulta(int Topo, int& Direita);
+  void AbreConsulta();
+  void TeclaConsulta(uint16_t& Key, TShiftState Shift);
+  // The marks of the dataset shown by the grid; null when it has none.
+  const DefinicaoMarcas* MarcasDaGrade(const TKvDbGrid* Grade);
 
   const DefinicaoTela& FDefinicao;
   TClasse FClasse;
@@ -162,9 +191,17 @@ private:
   std::deque<TRepeticao> FRepeticoes;
   std::unique_ptr<TPaginasCondicionais> FPaginasCondicionais;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
+  std::vector<TValor> FFiltros;
+  std::vector<std::unique_ptr<TTotalGrade>> FTotais;  // before the datasets go
+  std::vector<std::unique_ptr<TCoresControle>> FCores;    // the fields' colours by row, likewise
+  std::unique_ptr<TArvoreTela> FArvore;
+  std::vector<std::unique_ptr<TParametrosLookup>> FParametrosLookup;  // the lookups' fields, before the datasets go
 };
 
 // The open routine's work: the screen built, opened with the key and shown
 // modally; the key picked with the return button (0 none, and always for a
 // dialog or a list). A user without the access right gets no screen and 0.
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);
+// A query's open routine: the screen built, its master read with the filter
+// values (as DefinicaoConsulta::Filtros names them) and shown modally.
+void AbreTelaConsulta(const DefinicaoTela& Definicao, TComponent* Dono, std::vector<TValor> Filtros);

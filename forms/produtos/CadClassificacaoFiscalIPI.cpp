@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadClassificacaoFiscalIPIRegras.h"
 #include "platform/data/Field.h"
@@ -16,12 +17,10 @@
 
 namespace {
 
-DefinicaoCampo Taxa(const char* Campo, const char* Caption, bool MesmaLinha = false, const char* Picture = "999,99") {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
-}
+using CamposTela::Lookup;
 
-DefinicaoCampo Situacao(const char* Campo, const char* Caption, const char* Lookup) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = Lookup};
+DefinicaoCampo Taxa(const char* Campo, const char* Caption, bool MesmaLinha = false, const char* Picture = "999,99") {
+  return CamposTela::Numero(Campo, Caption, Picture, MesmaLinha);
 }
 
 // The rules that follow the lookups and the boxes, the CEST search and the
@@ -108,27 +107,25 @@ extern const DefinicaoTela CadClassificacaoFiscalIPI{
     .Paginas =
         {{.Nome = "TabPadrao",
           .Caption = "Configuração Padrão para cadastro de Produto",
-          .Campos = {{.Campo = "FK_OrigemMercadoria", .Caption = "Origem Mercadoria", .Tipo = TTipoCampo::Lookup,
-                      .Obrigatorio = true, .Lookup = "OrigemMercadoria"},
+          .Campos = {Lookup("FK_OrigemMercadoria", "Origem Mercadoria", "OrigemMercadoria", true),
                      Taxa("AliquotaII", "Alíquota II"),
-                     Situacao("FK_SituacaoTributariaIcms", "Situação Tributária do Icms no Estado (Padrão)",
-                              "SituacaoTributariaIcms"),
+                     Lookup("FK_SituacaoTributariaIcms", "Situação Tributária do Icms no Estado (Padrão)",
+                            "SituacaoTributariaIcms", true),
                      Taxa("AliquotaIcms", "Alíquota Icms"),
                      Taxa("ReducaoIcms", "Redução Icms", true),
                      Taxa("MargemSubsTributaria", "IVA-ST", true, "99,99"),
-                     Situacao("FK_SituacaoTributariaIpi", "Situação Tributária do Ipi", "SituacaoTributariaIpi"),
+                     Lookup("FK_SituacaoTributariaIpi", "Situação Tributária do Ipi", "SituacaoTributariaIpi", true),
                      Taxa("AliquotaIpi", "Alíquota Ipi"),
-                     Situacao("FK_SituacaoTributariaPis", "Situação Tributária do Pis", "SituacaoTributariaPisCofins"),
+                     Lookup("FK_SituacaoTributariaPis", "Situação Tributária do Pis", "SituacaoTributariaPisCofins",
+                            true),
                      Taxa("AliquotaPis", "Alíquota Pis"),
                      Taxa("AliquotaPisImportacao", "Alíq.Pis Import.", true),
-                     Situacao("FK_SituacaoTributariaCofins", "Situação Tributária do Cofins",
-                              "SituacaoTributariaPisCofins"),
+                     Lookup("FK_SituacaoTributariaCofins", "Situação Tributária do Cofins",
+                            "SituacaoTributariaPisCofins", true),
                      Taxa("AliquotaCofins", "Alíquota Cofins"),
                      Taxa("AliquotaCofinsImportacao", "Alíq.Cofins Import.", true),
-                     {.Campo = "FK_UnidadeExportacao", .Caption = "Unidade Medida para Exportação",
-                      .Tipo = TTipoCampo::Lookup, .Lookup = "UnidadeMedida"},
-                     {.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
-                      .Lookup = "MensagemFiscal"}}},
+                     Lookup("FK_UnidadeExportacao", "Unidade Medida para Exportação", "UnidadeMedida"),
+                     Lookup("FK_MensagemPadrao", "Mensagem Fiscal", "MensagemFiscal")}},
          {.Nome = "TabPorEstado", .Caption = "Por Estado"}},
     .Detalhes = {{.Nome = "PorEstado",
                   .Caption = "Situação Tributária do Icms por Estado",
@@ -137,13 +134,11 @@ extern const DefinicaoTela CadClassificacaoFiscalIPI{
                   .Pagina = "TabPorEstado",
                   .Generator = "G_SITUACAOTRIBUTARIAICMSPOREST",
                   .AceitaRepetidos = true,
-                  .Campos = {{.Campo = "FK_EstadosOrigem", .Caption = "Origem", .Tipo = TTipoCampo::Lookup,
-                              .Obrigatorio = true, .Lookup = "Estados"},
-                             {.Campo = "FK_EstadosDestino", .Caption = "Destino", .Tipo = TTipoCampo::Lookup,
-                              .Obrigatorio = true, .Lookup = "Estados"},
+                  .Campos = {Lookup("FK_EstadosOrigem", "Origem", "Estados", true),
+                             Lookup("FK_EstadosDestino", "Destino", "Estados", true),
                              {.Campo = "CEST", .Caption = "CEST", .Tamanho = 9, .Picture = "99.999.99"},
-                             Situacao("FK_SituacaoTributariaIcms", "Situação Tributária do Icms",
-                                      "SituacaoTributariaIcms"),
+                             Lookup("FK_SituacaoTributariaIcms", "Situação Tributária do Icms",
+                                    "SituacaoTributariaIcms", true),
                              Taxa("AliquotaIcmsInterna", "Alíq.Icms"),
                              Taxa("ReducaoIcmsInterna", "Red.Icms", true),
                              Taxa("AliquotaFCP", "Aliq.FCP", true, "99,99"),

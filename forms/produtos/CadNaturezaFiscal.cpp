@@ -1,14 +1,13 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadNaturezaFiscalRegras.h"
 
 namespace {
 
-DefinicaoCampo Caixa(const char* Campo, const char* Caption, bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::SimNao, .MesmaLinha = MesmaLinha};
-}
+using CamposTela::SimNao;
 
 // The average-cost boxes store "A" (adds) or "I" (ignores), the discount's "D" (deducts).
 constexpr struct {
@@ -65,26 +64,26 @@ extern const DefinicaoTela CadNaturezaFiscal{
                 .Lookup = "OpFisicaEstoqueNatureza"},
                {.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Padrão", .Tipo = TTipoCampo::Lookup,
                 .Lookup = "MensagemNatureza"},
-               Caixa("IncorporaNoTotal", "Soma aos Totais"),
-               Caixa("GeraFinanceiro", "Gera Financeiro", true),
-               Caixa("Faturamento", "Faturamento"),
-               Caixa("Devolucao", "Abate como Devolução do Faturamento", true),
-               Caixa("ApuracaoImpostos", "Considera p/ Apuração de Impostos"),
-               Caixa("LancaMatPrimaBenef", "Lança Matéria-Prima empregada no beneficiamento", true),
+               SimNao("IncorporaNoTotal", "Soma aos Totais"),
+               SimNao("GeraFinanceiro", "Gera Financeiro", true),
+               SimNao("Faturamento", "Faturamento"),
+               SimNao("Devolucao", "Abate como Devolução do Faturamento", true),
+               SimNao("ApuracaoImpostos", "Considera p/ Apuração de Impostos"),
+               SimNao("LancaMatPrimaBenef", "Lança Matéria-Prima empregada no beneficiamento", true),
                {.Campo = "TipoFaturamento", .Caption = "Icms", .Tipo = TTipoCampo::Opcoes, .Obrigatorio = true,
                 .Opcoes = {{"Fabricação", "F"}, {"Revenda", "R"}, {"Serviço", "S"}}},
-               Caixa("AtualizaValoresFCI", "Atualiza Valores FCI"),
-               Caixa("DestacaDadosFCINF", "Destaca Dados FCI na Nota Fiscal", true),
-               Caixa("AtualizaPrecoCusto", "Atualiza Preço de Custo")},
+               SimNao("AtualizaValoresFCI", "Atualiza Valores FCI"),
+               SimNao("DestacaDadosFCINF", "Destaca Dados FCI na Nota Fiscal", true),
+               SimNao("AtualizaPrecoCusto", "Atualiza Preço de Custo")},
     .Grupos = {{.Nome = "GrpPrecoMedio",
                 .Caption = "Cálculo  do Preço Médio nas Entradas",
-                .Campos = {Caixa("PrecoMedioIpi", "( + ) IPI"),
-                           Caixa("PrecoMedioDesconto", "( - ) Descontos", true),
-                           Caixa("PrecoMedioDespTransp", "( + ) Desp. c/ Transporte", true),
-                           Caixa("PrecoMedioIcmsST", "( + ) Icms ST"),
-                           Caixa("PrecoMedioPisCofins", "( + ) Pis / Cofins", true),
-                           Caixa("PrecoMedioDespImport", "( + ) Desp. de Importação"),
-                           Caixa("PrecoMedioImpImportacao", "( + ) Imp. de Importação", true),
+                .Campos = {SimNao("PrecoMedioIpi", "( + ) IPI"),
+                           SimNao("PrecoMedioDesconto", "( - ) Descontos", true),
+                           SimNao("PrecoMedioDespTransp", "( + ) Desp. c/ Transporte", true),
+                           SimNao("PrecoMedioIcmsST", "( + ) Icms ST"),
+                           SimNao("PrecoMedioPisCofins", "( + ) Pis / Cofins", true),
+                           SimNao("PrecoMedioDespImport", "( + ) Desp. de Importação"),
+                           SimNao("PrecoMedioImpImportacao", "( + ) Imp. de Importação", true),
                            {.Campo = "PrecoMedioIcms", .Caption = "Icms", .Tipo = TTipoCampo::Opcoes,
                             .Opcoes = {{"Acresce", "A"}, {"Ignora", "I"}, {"Diminui", "D"}}}}}},
     .Colunas = {{.Campo = "CodigoNatureza", .Titulo = "Código", .Largura = 8},

@@ -1,4 +1,5 @@
 #include "Lib/controls/CLibToolBar.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
@@ -60,17 +61,15 @@ public:
 };
 
 DefinicaoCampo Tipo(const char* Campo) {
-  return {.Campo = Campo, .Caption = "Tipo de  Operação", .Tipo = TTipoCampo::Opcoes,
-          .Opcoes = {{"Entrada", "E"}, {"Saída", "S"}}};
+  return CamposTela::Opcoes(Campo, "Tipo de  Operação", {{"Entrada", "E"}, {"Saída", "S"}});
 }
 
 DefinicaoCampo Baixa(const char* Campo) {
-  return {.Campo = Campo, .Caption = "Tipo de Baixa", .Tipo = TTipoCampo::Opcoes,
-          .Opcoes = {{"Produto Acabado", "A"}, {"Componentes", "C"}}};
+  return CamposTela::Opcoes(Campo, "Tipo de Baixa", {{"Produto Acabado", "A"}, {"Componentes", "C"}});
 }
 
 DefinicaoCampo Negativo(const char* Campo) {
-  return {.Campo = Campo, .Caption = "Permite movimentação com saldo negativo", .Tipo = TTipoCampo::SimNao};
+  return CamposTela::SimNao(Campo, "Permite movimentação com saldo negativo");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/CamposTela.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Escopo.h"
 #include "forms/produtos/CadProdutosRegras.h"
@@ -29,8 +30,7 @@ namespace {
 
 // A value of the current company's row of the product (DadosProdutoEmpresa).
 DefinicaoCampo DaEmpresa(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = true) {
-  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Picture = Picture,
-          .MesmaLinha = MesmaLinha, .Linha = "DadosProdutoEmpresa"};
+  return CamposTela::NaLinha("DadosProdutoEmpresa", CamposTela::Numero(Campo, Caption, Picture, MesmaLinha));
 }
 
 }  // namespace

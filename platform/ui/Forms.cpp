@@ -344,6 +344,12 @@ TWinControl* TScreen::ActiveControl() const {
   return F ? F->ActiveControl() : nullptr;
 }
 
+void TScreen::SetCursor(int Valor) {
+  if (Valor == FCursor) return;
+  FCursor = Valor;
+  Exibidor().CursorMudou(Valor);
+}
+
 TApplication& Application() {
   static TApplication A;
   return A;

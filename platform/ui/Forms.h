@@ -207,6 +207,8 @@ public:
   // The font families the font dialog offers, sorted.
   virtual std::vector<std::string> Fontes();
   virtual void ProcessaMensagens() {}
+  // The screen's cursor (TScreen::Cursor) changed.
+  virtual void CursorMudou(int Cursor) { (void)Cursor; }
 };
 
 // Puts a back end in use (null: none) and answers the previous one.
@@ -221,10 +223,14 @@ public:
   // The form in front; null when none is shown.
   TCustomForm* ActiveForm() const { return FForms.empty() ? nullptr : FForms.back(); }
   TWinControl* ActiveControl() const;
+  // The cursor over every form (crDefault: each control's own), shown at once.
+  int Cursor() const { return FCursor; }
+  void SetCursor(int Valor);
 
 private:
   friend class TCustomForm;
   int FWidth = 1024, FHeight = 768;
+  int FCursor = crDefault;
   std::vector<TCustomForm*> FForms;
 };
 TScreen& Screen();

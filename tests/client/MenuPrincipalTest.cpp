@@ -130,6 +130,9 @@ protected:
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO, LANCAITENSPEDIDOVENDAPORGRADE,"
         " USACONFIRMACAOENTREGA, APROVACAOPEDIDOCOMPRA, USACAIXA) values (1, 1, 'N', 'S', 'S', 'N', 'N') matching (FK_EMPRESAS)",
     });
+    // The configuration form looks the accountant's municipality up in the postal-code base.
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)
+        << "[Correio]\nServerName=" << CriaBancoFixo(Servidor->Arquivo(), "correio", {TabelaLocaisCorreio}) << "\n";
   }
   static void TearDownTestSuite() {
     delete Servidor;

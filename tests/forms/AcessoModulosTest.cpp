@@ -82,6 +82,8 @@ bool ListaForm(const TAcessoModulo& Acesso, const std::string& Form) {
 TEST(AcessoModulos, OMapaDoServidorTemCadaModuloQueUmFormAbre) {
   TSessaoTelas Sessao;
   PreparaItens(Sessao, 1);
+  // The configuration form looks the accountant's municipality up in the postal-code base.
+  Sessao.ConfiguraCorreio({TabelaLocaisCorreio});
   std::set<std::string> Listados;
   for (const std::vector<std::string>& L : Sessao.Linhas("select NOMEINTERNO from FORMS"))
     Listados.insert(Utf8::Maiusculas(L.at(0)));

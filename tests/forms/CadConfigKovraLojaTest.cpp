@@ -45,6 +45,20 @@ protected:
   CadConfigKovraLoja() {
     Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Filial')",
                     "delete from CONFIGURACAOCOMUM"});
+    // The postal-code base of the accountant's address and municipality.
+    Sessao.ConfiguraCorreio({
+        "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+        " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+        "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 3550308, 'SP')",
+        "insert into CEP values ('20040020', 'Rua', 'da Assembleia', 'Centro', 'Rio de Janeiro', 3304557, 'RJ')",
+        TabelaLocaisCorreio,
+        "insert into CEP_LOC values (3550308, 'SAO PAULO', 'SP', 'M')",
+        "insert into CEP_LOC values (3304557, 'RIO DE JANEIRO', 'RJ', 'M')",
+        "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+        " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+        " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+        " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+    });
   }
 
   // The form of company 2, shown.
@@ -417,16 +431,6 @@ TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
 }
 
 TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {
-  Sessao.ConfiguraCorreio({
-      "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
-      " CIDADE varchar(60), IBGE integer, UF varchar(2))",
-      "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 3550308, 'SP')",
-      "insert into CEP values ('20040020', 'Rua', 'da Assembleia', 'Centro', 'Rio de Janeiro', 3304557, 'RJ')",
-      "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
-      " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
-      " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
-      " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
-  });
   const struct {
     const char* Caso;
     const char* Digitado;  // null: the edit entered and left unchanged

@@ -59,6 +59,7 @@ class TSessaoTelas::TSessaoGravada : public ISessaoProtocolo {
 public:
   explicit TSessaoGravada(ISessaoProtocolo& Real) : FReal(Real) {}
   TMensagem Atende(const TMensagem& Pedido) override {
+    if (AoAtender) AoAtender(Pedido);
     if (Pedido.Tipo == TTipoMensagem::AbreModulo) Pedidos.push_back("AbreModulo " + Pedido.Valores.at(0).ComoTexto());
     if (Pedido.Tipo == TTipoMensagem::GetRecords) Pedidos.push_back("GetRecords " + Pedido.Valores.at(1).ComoTexto());
     if (Pedido.Tipo == TTipoMensagem::ApplyUpdates) {
@@ -73,12 +74,13 @@ public:
   bool Autenticada() const override { return FReal.Autenticada(); }
   std::vector<std::string> Pedidos;
   std::vector<std::string> Deltas;
+  std::function<void(const TMensagem& Pedido)> AoAtender;
 
 private:
   ISessaoProtocolo& FReal;
 };
 
-TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
+TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte, const TCatalogoModulos* Catalogo) {
   TKvAmbiente& Ambiente = KvAmbiente();
   Ambiente.ArquivoIni = "SessaoTelasTeste.ini";
   Ambiente.NumeroSistema = 2;
@@ -86,12 +88,12 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
                              std::filesystem::copy_options::overwrite_existing);
   const bool Tcp = Transporte == TTransporte::Tcp || (Transporte == TTransporte::Padrao && std::getenv("KV_TELAS_TCP"));
   if (Tcp) {
-    FTcp = std::make_unique<TServidorTeste>();
+    FTcp = Catalogo ? std::make_unique<TServidorTeste>(std::string(), *Catalogo) : std::make_unique<TServidorTeste>();
     FBanco = std::make_unique<TBancoTeste>(FTcp->Arquivo());
     GravaIniCliente("Server", "ImpressaoServidor", FTcp->Impressao());
     if (!ConectaServidor("127.0.0.1", "", FTcp->Porta())) throw std::runtime_error("servidor de teste recusado");
   } else {
-    FLocal = std::make_unique<TServidorLocal>();
+    FLocal = Catalogo ? std::make_unique<TServidorLocal>(*Catalogo) : std::make_unique<TServidorLocal>();
     FBanco = std::make_unique<TBancoTeste>(FLocal->Arquivo());
     FGravada = std::make_unique<TSessaoGravada>(FLocal->Sessao());
     ConectaSessaoLocal(*FGravada);
@@ -146,6 +148,11 @@ const std::vector<std::string>& TSessaoTelas::Pedidos() const {
 const std::vector<std::string>& TSessaoTelas::Deltas() const {
   static const std::vector<std::string> Nenhum;
   return FGravada ? FGravada->Deltas : Nenhum;
+}
+
+void TSessaoTelas::AoAtender(std::function<void(const TMensagem& Pedido)> Acao) {
+  if (!FGravada) throw std::logic_error("pedidos vistos só com o servidor neste processo");
+  FGravada->AoAtender = std::move(Acao);
 }
 
 TLinhas TSessaoTelas::Linhas(const std::string& Sql) { return ::Linhas(FBanco->Banco, Sql); }

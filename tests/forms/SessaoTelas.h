@@ -5,6 +5,7 @@
 // variable KV_TELAS_TCP set or TCP asked for, a real server on 127.0.0.1.
 // The store data module holds the company's settings, the screens' open
 // routines are installed and the Barueri country codes lie beside the program.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
+class TCatalogoModulos;
 class TClientDataSet;
 
 enum class TTransporte { Padrao, Local, Tcp };
@@ -30,7 +32,9 @@ inline constexpr const char* CamposExigidosDoProduto =
 
 class TSessaoTelas {
 public:
-  explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao);
+  // Catalogo: the module definitions the server serves, its own by default.
+  explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao,
+                        const TCatalogoModulos* Catalogo = nullptr);
   ~TSessaoTelas();
   TSessaoTelas(const TSessaoTelas&) = delete;
   TSessaoTelas& operator=(const TSessaoTelas&) = delete;
@@ -52,6 +56,9 @@ public:
   const std::vector<std::string>& Pedidos() const;
   // In this process: the encoded deltas of the changes applied, in order.
   const std::vector<std::string>& Deltas() const;
+  // In this process: Acao runs as each request reaches the server, before it
+  // is served (the test holds the server there); an empty one ends that.
+  void AoAtender(std::function<void(const TMensagem& Pedido)> Acao);
 
 private:
   class TSessaoGravada;

@@ -19,6 +19,7 @@ TEST(TelaConfigKovraLojaQt, AbasEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
+  Sessao.ConfiguraCorreio({TabelaLocaisCorreio});
   TCadConfigKovraLoja Tela(nullptr);
   Tela.Abre(0);
   Tela.Show();

@@ -189,6 +189,7 @@ TEST_F(TodasTelas, RotinaSemTelaAvisa) {
 }
 
 TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
+  Sessao->ConfiguraCorreio({TabelaLocaisCorreio});
   for (const DefinicaoLookup& L : CatalogoLookups()) {
     SCOPED_TRACE(L.Nome);
     // A lookup of a fixed table has no registration to open.
@@ -196,10 +197,11 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
       EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
     }
     std::string Sql = SqlLookup(L);
-    Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + ".PK = :PK_Lookup");
+    Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + "." + L.Chave + " = :PK_Lookup");
     for (const char* Marca : {"<<", ">>"})
       if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
     auto Q = DataSetAdHoc(Sql);
+    Q->ProviderName = L.Provedor;
     for (int I = 0; I < Q->Params.Count(); ++I) Q->Params[I].Value = TValor::Inteiro32(1);
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());

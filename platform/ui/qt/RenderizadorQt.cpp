@@ -124,6 +124,14 @@ QSize TamanhoIcone(const TBitmap& B, int NumGlyphs, const QIcon& I, const TContr
   return I.actualSize(QSize(Lado, Lado));
 }
 
+Qt::CursorShape FormaCursor(int Cursor) {
+  switch (Cursor) {
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
 bool Logica(TControl* C, const char* Nome) {
   const auto P = ProcuraCaminhoPropriedade(*C, Nome);
   if (!P.Propriedade || P.Propriedade->Tipo != TTipoPropriedade::Logico) return false;
@@ -318,6 +326,19 @@ struct TRenderizadorQt::TImpl : public QObject {
   std::map<TCustomForm*, std::unique_ptr<TJanela>> Janelas;
   std::map<TTimer*, std::unique_ptr<QTimer>> Timers;
   bool Sincronizando = false;
+  bool CursorSobreposto = false;  // the screen's cursor over the widgets' own
+
+  // At once, in the middle of an event: the windows follow only after it.
+  void MudaCursorTela(int Cursor) {
+    if (Cursor == crDefault) {
+      if (CursorSobreposto) QGuiApplication::restoreOverrideCursor();
+      CursorSobreposto = false;
+      return;
+    }
+    if (CursorSobreposto) QGuiApplication::changeOverrideCursor(FormaCursor(Cursor));
+    else QGuiApplication::setOverrideCursor(FormaCursor(Cursor));
+    CursorSobreposto = true;
+  }
 
   // Modal: a form with no owner form stays in front of the active one.
   TJanela& Monta(TCustomForm& Form, bool Modal = false) {
@@ -655,6 +676,8 @@ struct TRenderizadorQt::TImpl : public QObject {
     }
     W->setPalette(P);
     W->setToolTip(C.ShowHint() ? Texto(C.Hint()) : QString());
+    if (C.Cursor() == crDefault) W->unsetCursor();
+    else W->setCursor(FormaCursor(C.Cursor()));
   }
 
   // The text written again with the font of each character and the
@@ -879,6 +902,7 @@ TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_uniqu
 
 TRenderizadorQt::~TRenderizadorQt() {
   InstalaExibidor(FAnterior);
+  FImpl->MudaCursorTela(crDefault);
   for (auto& [Form, J] : FImpl->Janelas) {
     FImpl->Desliga(J->Raiz);
     J->Raiz->deleteLater();
@@ -990,6 +1014,8 @@ void TRenderizadorQt::MedeTexto(const TFont& F, const std::string& Texto, int La
 }
 
 void TRenderizadorQt::ProcessaMensagens() { QApplication::processEvents(); }
+
+void TRenderizadorQt::CursorMudou(int Cursor) { FImpl->MudaCursorTela(Cursor); }
 
 bool TRenderizadorQt::GravaImagem(TCustomForm& Form, const std::string& Arquivo) {
   const bool JaMontada = FImpl->Janelas.count(&Form) != 0;

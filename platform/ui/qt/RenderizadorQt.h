@@ -26,6 +26,8 @@ public:
                  int& Altura) override;
   std::vector<std::string> Fontes() override;
   void ProcessaMensagens() override;
+  // The busy cursor over every window, as the screen's cursor says.
+  void CursorMudou(int Cursor) override;
   // Draws the form as it shows and writes it as a PNG picture; false on failure.
   bool GravaImagem(TCustomForm& Form, const std::string& Arquivo);
 

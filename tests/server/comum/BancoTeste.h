@@ -47,3 +47,7 @@ void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);
 // Nome), made by the statements (procedure bodies keep their ":name" references).
 std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
                           const std::vector<std::string>& Comandos);
+
+// The postal-code base's table of places (municipalities of TIPO_LOCAL 'M'), for a database of its own.
+inline constexpr const char* TabelaLocaisCorreio =
+    "create table CEP_LOC (CODIGOIBGE integer, NOME_LOCAL varchar(72), UF_LOCAL varchar(2), TIPO_LOCAL varchar(1))";
