@@ -134,6 +134,10 @@ struct DefinicaoPagina {
   std::vector<DefinicaoGrupo> Grupos;
   TCondicaoTela Visivel;
   std::vector<DefinicaoBotao> Botoes;  // a row under the page's fields, groups and details
+  // The tab shown while this holds for the current record, read again as the
+  // records move, their values change and the toolbar changes mode; hidden,
+  // its controls stay disabled.
+  std::function<bool(TTelaGenerica& Tela)> VisivelNoRegistro;
 };
 
 struct DefinicaoColuna {
@@ -142,6 +146,17 @@ struct DefinicaoColuna {
   int Largura = 0;  // characters; 0: the field's size
   bool SoLeitura = false;  // the item's edit of the field shows it and takes no typing
   std::string Rodape;  // the field (an aggregate) shown under the column, in the grid's footer
+};
+
+// A page of an item's fields, on the item's tabs under its other fields: its
+// tab shows while the condition holds for the current item, read again as
+// the items move, their values change and the item's editing starts; a
+// hidden page's controls stay disabled.
+struct DefinicaoPaginaDetalhe {
+  std::string Nome;  // TSDetCombustivel
+  std::string Caption;
+  std::vector<DefinicaoCampo> Campos;
+  std::function<bool(TTelaGenerica& Tela)> Visivel;  // none: always
 };
 
 // The items of the master's row, edited in memory through a detail toolbar
@@ -178,6 +193,7 @@ struct DefinicaoDetalhe {
   std::vector<DefinicaoCalculado> Calculados;
   std::vector<DefinicaoAgregado> Agregados;
   TCoresDaCelula CoresGrid;  // none: the grid's own colours
+  std::vector<DefinicaoPaginaDetalhe> Paginas;  // PageControl<Nome>
 };
 
 // A detail of at most one row per master row (a record's complement): its
@@ -266,7 +282,11 @@ struct DefinicaoEvento {
 // (Colunas only) and the totals (DefinicaoConsulta), then its buttons,
 // "&Atualiza" (BtnAtualiza: read again, on the same row) and "&Sair"
 // (BtnSair, also Esc).
-enum class TTipoTela { Cadastro, Dialogo, Lista, Consulta };
+// A parameters dialog edits one row kept in memory (no provider, no table):
+// a column for each field, of the field's kind, with the defaults; its
+// "&Confirma" checks the required fields and runs Execucao under the wait
+// window, the form staying open for the next run; "C&ancela" (and Esc) closes.
+enum class TTipoTela { Cadastro, Dialogo, Lista, Consulta, Parametros };
 
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
@@ -275,6 +295,34 @@ using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
 // after the owner (Argumentos names them; those left out are 0), and the key
 // it answers.
 using TAberturaTela = std::function<int(TComponent* Dono, const std::vector<int>& Valores)>;
+
+// A column of rows of edits: the edits' names take the row's number after
+// Nome (EnValor1).
+struct DefinicaoColunaRepeticao {
+  std::string Nome;
+  std::string Titulo;  // bold, over the column
+  TTipoCampo Tipo = TTipoCampo::Numero;  // Numero, Data or Texto
+  std::string Picture;
+  int Largura = 60;  // pixels
+  bool SoLeitura = false;  // shown only: no typing, no tab stop
+};
+
+// Rows of unbound edits made at run time in a scroll box (Sb<Nome>) under
+// the fields, one row under another Passo pixels apart from 8: the row of
+// index i at 8 + Passo x min(i, 7) of the box's visible area, the rows
+// before it scrolled up above it, so the box shows eight. Enter moves on
+// through the editable edits, row after row.
+struct DefinicaoRepeticao {
+  std::string Nome;  // Parcelas
+  int Passo = 28;
+  std::vector<DefinicaoColunaRepeticao> Colunas;
+};
+
+// A parameters dialog's routine, run under the wait window with the text.
+struct DefinicaoExecucao {
+  std::string Texto;
+  std::function<void(TTelaGenerica& Tela)> Executa;
+};
 
 struct DefinicaoTela {
   std::string Classe;   // TCadRegiao
@@ -307,4 +355,6 @@ struct DefinicaoTela {
   DefinicaoArvore Arvore;    // a registration's
   // Under the grids of a query and of a dialog over its caller's rows.
   std::vector<DefinicaoTotal> Totais;
+  std::vector<DefinicaoRepeticao> Repeticoes;
+  DefinicaoExecucao Execucao;  // a parameters dialog's
 };

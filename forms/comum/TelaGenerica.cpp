@@ -29,10 +29,13 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
+#include "forms/comum/PaginasCondicionais.h"
+#include "forms/comum/Repeticao.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaArvore.h"
 #include "forms/comum/TelaCores.h"
 #include "forms/comum/TelaDadosChamador.h"
+#include "forms/comum/TelaParametros.h"
 #include "forms/comum/TelaRepetidos.h"
 #include "forms/comum/TelaTeclas.h"
 #include "platform/base/Texto.h"
@@ -138,9 +141,10 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
     CriaPaginas(Topo, Direita);
     CriaDetalhes(*FPanelDados, "", Topo, Direita);
+    CriaRepeticoes(Topo, Direita);
     if (FDetalhes.size() != Definicao.Detalhes.size())
       throw std::logic_error(Definicao.Classe + ": detalhe numa página desconhecida");
-    if (Dialogo()) {
+    if (Dialogo() || Parametros()) {
       CriaBotoesDialogo();
       Topo = CriaGridDialogo(*this, Topo, Direita);
     } else {
@@ -474,6 +478,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   }
   // The tabs take the sheet's top.
   Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + 30);
+  CondicionaPaginas(*Paginas);
   Topo += Altura + 34;
 }
 
@@ -509,7 +514,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     const int TopoCampos = D.Vertical ? 18 : 18 + Item.Barra->Height() + 4;
     auto* Campos = CriaEm<TPanel>(*this, *Item.Grupo, "Pnl" + D.Nome);
     int Direita = 0;
-    const int Altura = PoeCampos(*Campos, D.Campos, Direita, &Item);
+    const int Altura = CriaPaginasDetalhe(*Campos, Item, PoeCampos(*Campos, D.Campos, Direita, &Item), Direita);
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
     if (D.CoresGrid) PintaCelulasPorLinha(*Item.Grid, D.CoresGrid);
@@ -712,6 +717,7 @@ bool TTelaGenerica::Abre(int Chave) {
   if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
     if (Dialogo()) AbreDialogo();
+    else if (Parametros()) AbreParametros(FDataSet, FDefinicao);
     else AbreLista();
     return true;
   }
@@ -748,6 +754,7 @@ bool TTelaGenerica::GravaNoServidor() {
 }
 
 void TTelaGenerica::Confirma() {
+  if (Parametros()) return ExecutaParametros(*this);
   if (!ValidaCamposObrigatorios(*FPanelDados)) return;
   if (FDataSet.State() != TDataSetState::dsBrowse) FDataSet.Post();
   if (!GravaNoServidor()) return FDataSet.Edit();

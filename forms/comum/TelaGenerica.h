@@ -25,6 +25,9 @@ class TKvToolBarDetalhe;
 class TMudancaCampo;
 class TTotalGrade;
 class TParametrosLookup;
+class TPageControl;
+class TPaginasCondicionais;
+class TRepeticao;
 
 class TTelaGenerica : public TForm {
 public:
@@ -38,6 +41,7 @@ public:
   bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
   bool Lista() const { return FDefinicao.Tipo == TTipoTela::Lista; }
   bool Consulta() const { return FDefinicao.Tipo == TTipoTela::Consulta; }
+  bool Parametros() const { return FDefinicao.Tipo == TTipoTela::Parametros; }
   // A registration's.
   TKvToolBar& Barra() const;
   // A list's.
@@ -67,6 +71,7 @@ public:
     TKvToolBarDetalhe* Barra = nullptr;
     TKvDbGrid* Grid = nullptr;
     std::map<std::string, TWinControl*> Controles;  // by data field, upper case
+    std::unique_ptr<TPaginasCondicionais> Paginas;  // when it has pages
   };
   const std::deque<TDetalhe>& Detalhes() const { return FDetalhes; }
   TDetalhe* Detalhe(const std::string& Nome);
@@ -88,10 +93,14 @@ public:
   // The control bound to the one-row detail's field; null when none.
   TWinControl* ControleDaLinha(const std::string& Linha, const std::string& Campo);
 
+  // The rows of edits of that name (DefinicaoRepeticao::Nome); null when none.
+  TRepeticao* Repeticao(const std::string& Nome);
+
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
-  // the key, or, a dialog, its row in edit, or, a list, its rows; false when
-  // there is no right: nothing was read.
+  // the key, or, a dialog, its row in edit, or, a list, its rows (a
+  // parameters dialog makes its row in memory); false when there is no
+  // right: nothing was read.
   bool Abre(int Chave);
 
   // The pixels of an edit or a column that shows that many characters.
@@ -136,6 +145,11 @@ private:
   // The details of that page (empty: those under the pages) in the container.
   void CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo, int& Largura);
   void CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D);
+  // The item's pages in the container from Topo; answers their bottom.
+  int CriaPaginasDetalhe(TWinControl& Container, TDetalhe& Item, int Topo, int& Direita);
+  void CriaRepeticoes(int& Topo, int& Direita);
+  // The master's pages shown by a condition on the record.
+  void CondicionaPaginas(TPageControl& Controle);
   void LigaDetalhes();
   // The one-row details' rows, each created when missing.
   void EditaLinhas();
@@ -174,6 +188,8 @@ private:
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
   std::deque<TMemoria> FMemorias;
+  std::deque<TRepeticao> FRepeticoes;
+  std::unique_ptr<TPaginasCondicionais> FPaginasCondicionais;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
   std::vector<TValor> FFiltros;
   std::vector<std::unique_ptr<TTotalGrade>> FTotais;  // before the datasets go

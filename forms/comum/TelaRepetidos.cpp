@@ -48,7 +48,10 @@ void LigaRepetidos(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& Item) {
   const DefinicaoDetalhe& D = Item.Definicao;
   TKvToolBarDetalhe& Barra = *Item.Barra;
   Barra.SetAceitaRepetidos(D.AceitaRepetidos());
-  Barra.OnAfterModoEdicao = [&Barra, &D](TComponent*) { Barra.SetAceitaRepetidos(D.AceitaRepetidos()); };
+  Barra.OnAfterModoEdicao = [&Barra, &D, Anterior = Barra.OnAfterModoEdicao](TComponent* Quem) {
+    if (Anterior) Anterior(Quem);
+    Barra.SetAceitaRepetidos(D.AceitaRepetidos());
+  };
   TKvCustomButtonDetalhe* Grava = Barra.BotaoGrava();
   Grava->OnClick = [&Tela, &Item, &Barra, &D, Grava](TComponent*) {
     Barra.SetAceitaRepetidos(D.AceitaRepetidos());

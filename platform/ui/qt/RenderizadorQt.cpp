@@ -4,6 +4,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/Tabela.h"
 #include "platform/ui/TreeView.h"
 
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -258,6 +260,20 @@ public:
   }
 };
 
+// A scroll box's area: the wheel scrolls the box's children.
+class TCaixaRolagemQt : public QWidget {
+public:
+  using QWidget::QWidget;
+  std::function<void(int Dy)> AoRolar;
+
+protected:
+  void wheelEvent(QWheelEvent* Evento) override {
+    // 30 pixels a notch (120 eighths of a degree); forward shows the rows above.
+    if (AoRolar) AoRolar(Evento->angleDelta().y() / 4);
+    Evento->accept();
+  }
+};
+
 // The nodes of a tree view, built again when the view's version changes.
 class TArvoreQt : public QTreeWidget {
 public:
@@ -463,6 +479,7 @@ struct TRenderizadorQt::TImpl : public QObject {
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
     if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(*T, Pai);
     if (auto* A = dynamic_cast<TTreeView*>(C)) return Arvore(*A, Pai);
+    if (auto* Caixa = dynamic_cast<TScrollBox*>(C)) return CaixaRolagem(*Caixa, Pai);
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
     if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
@@ -531,6 +548,15 @@ struct TRenderizadorQt::TImpl : public QObject {
     Liga(&QTreeWidget::itemDoubleClicked, [&Arvore](TTreeNode* No) { Arvore.ClicaNo(No, true); });
     Liga(&QTreeWidget::itemExpanded, [](TTreeNode* No) { No->SetExpanded(true); });
     Liga(&QTreeWidget::itemCollapsed, [](TTreeNode* No) { No->SetExpanded(false); });
+    return W;
+  }
+
+  QWidget* CaixaRolagem(TScrollBox& Caixa, QWidget* Pai) {
+    auto* W = new TCaixaRolagemQt(Pai);
+    W->AoRolar = [this, &Caixa](int Dy) {
+      Protegido([&] { Caixa.Rola(Dy); });
+      Depois();
+    };
     return W;
   }
 
