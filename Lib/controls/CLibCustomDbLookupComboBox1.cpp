@@ -3,6 +3,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/MarcaExecucao.h"
 #include "Lib/core/LibFuncoesSql.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -266,11 +267,18 @@ void TKvCustomDbLookupComboBox1::AtualizaPelaChave() {
 }
 
 // The change that the display's own write to the bound field causes is not
-// followed: the records would be read again while being shown.
+// followed: the records would be read again while being shown. A record
+// that cannot be read (its server base missing) is logged and not shown:
+// the change comes from the bound dataset, which may be opening or going
+// away, and must not fail for it.
 void TKvCustomDbLookupComboBox1::MudancaRegistro() {
   if (FExibindo) return;
   FTipoBusca = tbNenhuma;
-  AtualizaPelaChave();
+  try {
+    AtualizaPelaChave();
+  } catch (const std::exception& E) {
+    RegistraLog(Name() + ": " + E.what());
+  }
 }
 
 void TKvCustomDbLookupComboBox1::AtualizaExibicao() {

@@ -99,6 +99,19 @@ protected:
   TRoteiroInteracao Roteiro;
 };
 
+// A server without the postal-code base (the demonstration's) still opens
+// the form; the accountant's municipality has nothing to list.
+TEST(CadConfigKovraLojaSemCorreio, AbreSemABaseDosCorreios) {
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigKovraLoja Form(nullptr);
+  Form.Abre(1);
+  Form.Show();
+  EXPECT_TRUE(Form.Visible());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 TEST_F(CadConfigKovraLoja, SoAConfirmacaoCriaAsLinhas) {
   const struct {
     const char* Caso;
