@@ -23,20 +23,6 @@ inline std::string ChaveOuTodas(const std::string& A) {
   return A + ".Pk between " + Chave + MenorChave + ") and " + Chave + MaiorChave + ")";
 }
 
-// Select kind over a table with a code column: 1 the smallest code, 2 the
-// largest, 3 the row of :Pk, 4 every row. The parameters are read once, in
-// P, so that each travels once.
-inline std::string TipoSelect(const std::string& Colunas, const std::string& Tabela, const std::string& Alias,
-                              const std::string& Juncoes = {}) {
-  return "with P as (select cast(:TipoSelect as integer) as TipoSelect, cast(:Pk as integer) as Pk from rdb$database)\n"
-         "select " + Colunas + "\n"
-         "from P\n"
-         "  join " + Tabela + " " + Alias + " on " + FaixaDaChave(Alias, "P.TipoSelect", "P.Pk") + "\n"
-         "    and ((P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
-         "    or (P.TipoSelect = 2 and " + Alias + ".Codigo = (select max(Codigo) from " + Tabela + "))\n"
-         "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4)\n" + Juncoes;
-}
-
 // The company scope over a row of alias A: the company's own rows and those
 // its group shares.
 inline std::string EscopoEmpresa(const std::string& A) {
