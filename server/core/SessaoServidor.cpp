@@ -301,19 +301,8 @@ TMensagem TSessaoServidor::AlteraSenha(const TParams& Params) {
   const std::string Nova = TextoParam(Params, "cNovaSenha");
   if (Utf8::Apara(Nova).empty()) return Erro(MensagemNovaSenhaVazia, 0);
   if (Propria && !ConfereUsuario(FUsuario, TextoParam(Params, "cSenhaAtual"))) return Erro(MensagemSenhaAtualNaoConfere, 0);
-  TKvDataBase& Banco = FPrincipal->BancoDoUsuario(TUsuarioBanco::Usuarios);
-  TKvTransaction Transacao;
-  Transacao.SetDefaultDatabase(&Banco);
-  Transacao.StartTransaction();
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetTransaction(&Transacao);
-  // The users' trigger moves the hash to its own table.
-  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where PK = :PK");
-  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Nova));
-  Q.Params().ParamByName("PK").AsInteger(Propria ? FPkUsuario : PkOutro);
-  if (Q.ExecutaSQL() == 0) return Erro(MensagemUsuarioSenhaInexistente, 0);
-  Transacao.Commit();
+  if (!GravaNovaSenhaUsuario(FPrincipal->BancoDoUsuario(TUsuarioBanco::Usuarios), Propria ? FPkUsuario : PkOutro, Nova))
+    return Erro(MensagemUsuarioSenhaInexistente, 0);
   RegistraLog("Senha alterada do usuário de chave " + std::to_string(Propria ? FPkUsuario : PkOutro) + " por " +
               FUsuario + " de " + FEnderecoCliente);
   std::vector<TValor> V;

@@ -382,16 +382,18 @@ void GravaSenhaUsuario(const std::string& Caminho, const std::string& Usuario, c
   if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
   TKvDataBase Banco;
   Configura(Banco, Caminho, nullptr);
-  TKvTransaction Transacao;
-  Transacao.SetDefaultDatabase(&Banco);
-  Transacao.StartTransaction();
+  TKvTransaction Leitura;
+  Leitura.SetDefaultDatabase(&Banco);
+  Leitura.StartTransaction();
   TKvQuery Q;
   Q.SetDatabase(&Banco);
-  Q.SetTransaction(&Transacao);
-  // The users' trigger moves the hash to its own table.
-  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where upper(trim(NOME)) = :NOME");
-  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Senha));
+  Q.SetTransaction(&Leitura);
+  Q.SetSQLText("select PK from USUARIOS where upper(trim(NOME)) = :NOME");
   Q.Params().ParamByName("NOME").AsString(Utf8::Maiusculas(Utf8::Apara(Usuario)));
-  if (Q.ExecutaSQL() == 0) throw EAdministraBanco("O usuário " + Usuario + " não foi encontrado.");
-  Transacao.Commit();
+  Q.Open();
+  const int Pk = Q.Eof() ? 0 : static_cast<int>(Q.FieldByName("PK").ComoInteiro());
+  Q.Close();
+  Leitura.Commit();
+  if (Pk == 0 || !GravaNovaSenhaUsuario(Banco, Pk, Senha))
+    throw EAdministraBanco("O usuário " + Usuario + " não foi encontrado.");
 }

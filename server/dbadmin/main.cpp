@@ -10,6 +10,7 @@
 // (without echo on a terminal), kept as its salted hash.
 // kovra-dbadmin senha-limpeza [--ini ARQUIVO]: the purge password, read from
 // standard input, kept in the settings file as its salted hash.
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -60,9 +61,10 @@ int Segredo(int argc, char** argv) {
   return 0;
 }
 
-int Demonstracao(const std::string& Caminho) {
+// The work on a database, its refusal printed: 0 done, 1 refused.
+int TrabalhoNoBanco(const std::function<void()>& Trabalho) {
   try {
-    CarregaDadosDemonstracao(Caminho);
+    Trabalho();
   } catch (const EAdministraBanco& E) {
     std::cerr << E.what() << '\n';
     return 1;
@@ -70,6 +72,11 @@ int Demonstracao(const std::string& Caminho) {
     std::cerr << E.what() << '\n';
     return 1;
   }
+  return 0;
+}
+
+int Demonstracao(const std::string& Caminho) {
+  if (TrabalhoNoBanco([&] { CarregaDadosDemonstracao(Caminho); }) != 0) return 1;
   std::cout << "Dados de demonstração em " << Caminho << ".\n";
   return 0;
 }
@@ -92,15 +99,7 @@ int SenhaLimpeza(int argc, char** argv) {
 }
 
 int SenhaUsuario(const std::string& Usuario, const std::string& Caminho) {
-  try {
-    GravaSenhaUsuario(Caminho, Usuario, LeNovaSenhaUsuario());
-  } catch (const EAdministraBanco& E) {
-    std::cerr << E.what() << '\n';
-    return 1;
-  } catch (const EKvErroBanco& E) {
-    std::cerr << E.what() << '\n';
-    return 1;
-  }
+  if (TrabalhoNoBanco([&] { GravaSenhaUsuario(Caminho, Usuario, LeNovaSenhaUsuario()); }) != 0) return 1;
   std::cout << "Senha do usuário " << Usuario << " gravada em " << Caminho << ".\n";
   return 0;
 }
