@@ -21,18 +21,6 @@ constexpr int AlturaGradeMestre = 200;
 constexpr int AlturaGradeDetalhe = 120;
 constexpr uint16_t TeclaMaisConsulta = 107, TeclaMenosConsulta = 109;  // the keypad's + and -
 
-// The grid's columns as the definition gives them; answers its width.
-int ColunasDaConsulta(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas) {
-  int Largura = 24;
-  for (const DefinicaoColuna& C : Colunas) {
-    TColumn* Coluna = Grade.AdicionaColuna(C.Campo);
-    Coluna->Title = C.Titulo;
-    Coluna->Width = TTelaGenerica::LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
-    Largura += Coluna->Width;
-  }
-  return Largura;
-}
-
 const DefinicaoMarcas* MarcasDoDataSet(TTelaGenerica& Tela, const TClientDataSet* DataSet) {
   for (const DefinicaoMarcas& M : Tela.Definicao().Consulta.Marcas)
     if (DataSet && Tela.DataSetPorNome(M.DataSet) == DataSet) return &M;
@@ -48,7 +36,7 @@ void TTelaGenerica::CriaConsulta() {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   FGrid = CriaEm<TKvDbGrid>(*this, *FPanelDados, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
-  int Direita = 8 + ColunasDaConsulta(*FGrid, FDefinicao.Colunas);
+  int Direita = 8 + PoeColunas(*FGrid, FDefinicao.Colunas);
   FGrid->SetBounds(8, 8, Direita - 8, AlturaGradeMestre);
   int Topo = CriaTotais(*FPanelDados, FDefinicao.DataSet, 8 + AlturaGradeMestre + 4);
 
@@ -60,7 +48,7 @@ void TTelaGenerica::CriaConsulta() {
     Grupo->SetCaption(D.Caption);
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
-    const int Largura = ColunasDaConsulta(*Item.Grid, D.Colunas);
+    const int Largura = PoeColunas(*Item.Grid, D.Colunas);
     Item.Grid->SetBounds(8, 18, Largura, AlturaGradeDetalhe);
     const int Altura = CriaTotais(*Grupo, D.DataSet, 18 + AlturaGradeDetalhe + 4);
     Grupo->SetBounds(8, Topo, Largura + 16, Altura);

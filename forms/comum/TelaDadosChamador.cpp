@@ -53,13 +53,7 @@ int CriaGridDialogo(TTelaGenerica& Tela, int Topo, int& Direita) {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   auto* Grid = CriaEm<TKvDbGrid>(Tela, Tela.PanelDados(), "Grd" + Nome);
   Grid->SetDataSource(&Tela.FonteDados());
-  int Largura = 24;
-  for (const DefinicaoColuna& C : D.Colunas) {
-    TColumn* Coluna = Grid->AdicionaColuna(C.Campo);
-    Coluna->Title = C.Titulo;
-    Coluna->Width = TTelaGenerica::LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
-    Largura += Coluna->Width;
-  }
+  const int Largura = TTelaGenerica::PoeColunas(*Grid, D.Colunas);
   Grid->SetBounds(8, Topo + 4, Largura, AlturaGridDados);
   Direita = std::max(Direita, Grid->Left() + Grid->Width());
   if (D.Totais.empty()) return Grid->Top() + Grid->Height() + 4;

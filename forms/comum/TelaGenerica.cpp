@@ -109,6 +109,17 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 
 int TTelaGenerica::LarguraDe(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
 
+int TTelaGenerica::PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas) {
+  int Largura = 24;
+  for (const DefinicaoColuna& C : Colunas) {
+    TColumn* Coluna = Grade.AdicionaColuna(C.Campo);
+    Coluna->Title = C.Titulo;
+    Coluna->Width = LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+    Largura += Coluna->Width;
+  }
+  return Largura;
+}
+
 
 TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {
@@ -518,12 +529,8 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
     if (D.CoresGrid) PintaCelulasPorLinha(*Item.Grid, D.CoresGrid);
-    int LarguraGrid = 24;
+    const int LarguraGrid = PoeColunas(*Item.Grid, D.Colunas);
     for (const DefinicaoColuna& C : D.Colunas) {
-      TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
-      Coluna->Title = C.Titulo;
-      Coluna->Width = LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
-      LarguraGrid += Coluna->Width;
       if (!C.SoLeitura) continue;
       TWinControl* Controle = Item.Controles[Utf8::Maiusculas(C.Campo)];
       if (auto* E = dynamic_cast<TKvDbEditNum*>(Controle)) E->AtribuiReadOnly(true);

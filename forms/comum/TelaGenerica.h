@@ -105,6 +105,8 @@ public:
 
   // The pixels of an edit or a column that shows that many characters.
   static int LarguraDe(int Caracteres);
+  // The grid's columns as the definition gives them; answers the grid's width.
+  static int PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas);
 
   // A query's (TelaConsulta.cpp). The values of the master's filters, in
   // the definition's order, for Abre, which reads a query's rows with them
