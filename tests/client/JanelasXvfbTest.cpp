@@ -5,9 +5,6 @@
 // centred; the question on leaving a message box window of its own, likewise.
 // Screenshots of each stay beside the program.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,10 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +28,7 @@
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/client/ProgramaTeste.h"
 #include "tests/comum/RenderizadorQtTeste.h"
+#include "tests/comum/TelaVirtual.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -41,48 +37,15 @@ using Driver = TDriverSemJanela;
 
 namespace {
 
-// An X server on a free display with a 1366 x 768 screen, ready once it
-// has written its display's number.
-class TTelaVirtual {
-public:
-  TTelaVirtual() {
-    int Canal[2];
-    if (pipe(Canal) != 0) throw std::runtime_error("pipe");
-    FPid = fork();
-    if (FPid == 0) {
-      close(Canal[0]);
-      const std::string Fd = std::to_string(Canal[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", Fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(Canal[1]);
-    char C;
-    while (read(Canal[0], &C, 1) == 1 && C != '\n') FTela += C;
-    close(Canal[0]);
-    FTela = ":" + FTela;
-  }
-  ~TTelaVirtual() {
-    kill(FPid, SIGTERM);
-    waitpid(FPid, nullptr, 0);
-  }
-  TTelaVirtual(const TTelaVirtual&) = delete;
-  TTelaVirtual& operator=(const TTelaVirtual&) = delete;
-  const std::string& Tela() const { return FTela; }
-
-private:
-  pid_t FPid;
-  std::string FTela;
-};
-
 QWidget* Janela(const std::function<bool(const QString&)>& Titulo) {
   for (QWidget* W : QApplication::topLevelWidgets())
     if (W->isVisible() && Titulo(W->windowTitle()) && W->windowHandle() && W->windowHandle()->isExposed()) return W;
   return nullptr;
 }
 
+// The window with its frame, as the window manager placed it.
 bool Centrada(const QWidget& W) {
-  return (W.geometry().center() - W.screen()->geometry().center()).manhattanLength() <= 8;
+  return (W.frameGeometry().center() - W.screen()->geometry().center()).manhattanLength() <= 8;
 }
 
 // Steps taken through the model reach the window with its next event: a key
@@ -128,7 +91,7 @@ private:
     if (!W) return Agenda();
     FPrincipal = W;
     AnotaNoFilho(std::string("principal ") +
-                 (W->geometry() == W->screen()->availableGeometry() ? "maximizada" : "fora"));
+                 (W->isMaximized() && W->frameGeometry() == W->screen()->availableGeometry() ? "maximizada" : "fora"));
     auto* Barra = W->findChild<QMenuBar*>();
     for (QAction* A : Barra->actions())
       if (A->isVisible() && !Barra->rect().contains(Barra->actionGeometry(A)))
@@ -185,9 +148,7 @@ TEST(JanelasNaTela, LoginPrincipalESobreComoAsJanelasMostram) {
     Arquivo.WriteString("Client", "EmpresaSelecionada", "1");
   }
   TTelaVirtual Tela;
-  ASSERT_GT(Tela.Tela().size(), 1u);
-  setenv("DISPLAY", Tela.Tela().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  ASSERT_FALSE(Tela.Tela().empty());
   const TVisto V = ExecutaPrograma([](TDriverComTimers&, TRoteiroInteracao&) {},
                                    [] {
                                      TRenderizadorQtTeste Renderizador;

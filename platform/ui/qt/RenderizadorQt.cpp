@@ -320,6 +320,8 @@ struct TRenderizadorQt::TImpl : public QObject {
     QWidget* Area = nullptr;
     std::map<TMenuItem*, QAction*> Acoes;
     bool DesativacaoPendente = false;  // the filter sees the event twice: on the window and on the application
+    // Placed again once the window manager's frame is known, so that the frame is centred.
+    bool FrameConhecida = false;
   };
 
   std::unique_ptr<QApplication> Proprio;
@@ -420,7 +422,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (Centro == J.Raiz) Centro = nullptr;
     QScreen* Tela = Centro ? Centro->screen() : QGuiApplication::primaryScreen();
     const QRect Area = Centro ? Centro->frameGeometry() : Tela->availableGeometry();
-    QRect Janela(QPoint(), J.Raiz->size());
+    QRect Janela(QPoint(), J.Raiz->frameGeometry().size());
     Janela.moveCenter(Area.center());
     J.Raiz->move(Janela.topLeft());
   }
@@ -810,6 +812,11 @@ struct TRenderizadorQt::TImpl : public QObject {
   bool eventFilter(QObject* Objeto, QEvent* Evento) override {
     TJanela* J = JanelaDe(Objeto);
     if (!J) return false;
+    if (Objeto == J->Raiz && !J->FrameConhecida && J->Raiz->isVisible() &&
+        J->Raiz->frameGeometry().size() != J->Raiz->size()) {
+      J->FrameConhecida = true;
+      if (J->Form->WindowState() != wsMaximized && J->Form->Position() != poDesigned) Coloca(*J);
+    }
     switch (Evento->type()) {
       case QEvent::KeyPress: {
         auto* Tecla = static_cast<QKeyEvent*>(Evento);
@@ -1026,4 +1033,10 @@ bool TRenderizadorQt::GravaImagem(TCustomForm& Form, const std::string& Arquivo)
   const bool Gravou = J.Raiz->grab().save(QString::fromStdString(Arquivo), "PNG");
   if (!JaMontada) FImpl->Desmonta(Form);
   return Gravou;
+}
+
+QWidget* TRenderizadorQt::Widget(const TControl& Controle) const {
+  for (const auto& [Form, J] : FImpl->Janelas)
+    if (const auto It = J->Widgets.find(const_cast<TControl*>(&Controle)); It != J->Widgets.end()) return It->second;
+  return nullptr;
 }

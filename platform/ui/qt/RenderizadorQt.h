@@ -8,6 +8,8 @@
 
 #include "platform/ui/Forms.h"
 
+class QWidget;
+
 class TRenderizadorQt : public TExibidor {
 public:
   // Creates the Qt application when there is none and installs itself.
@@ -30,6 +32,8 @@ public:
   void CursorMudou(int Cursor) override;
   // Draws the form as it shows and writes it as a PNG picture; false on failure.
   bool GravaImagem(TCustomForm& Form, const std::string& Arquivo);
+  // The widget that shows the control on its form's window; null while none does.
+  QWidget* Widget(const TControl& Controle) const;
 
   struct TImpl;
 

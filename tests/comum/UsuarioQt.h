@@ -1,0 +1,34 @@
+#pragma once
+// A user at the Qt windows: keys and clicks sent to the widgets as the window
+// system delivers them, and answers to windows that open while a step runs.
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QWidget;
+class TControl;
+class TRenderizadorQt;
+
+namespace UsuarioQt {
+
+// The widget that shows the control; fails the test when there is none.
+QWidget* Widget(const TRenderizadorQt& Renderizador, const TControl& Controle);
+// A key pressed and released on the widget that has the focus (the window's
+// focus widget when the application has none).
+void Tecla(int Tecla, Qt::KeyboardModifiers Modificadores = Qt::NoModifier);
+// Text typed, character by character, on the widget that has the focus.
+void Digita(const QString& Texto);
+// A left click in the middle of the widget.
+void Clica(QWidget* W);
+// The widget with the keyboard focus; null when none has it.
+QWidget* Foco();
+// Events are processed until Condicao holds or about Limite ms pass; answers Condicao.
+bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 5000);
+// While the next step runs: once a visible window shows a text for which
+// Texto answers true (its title, a label's or a button's), Acao runs on it.
+// Polled on a timer, so it also answers windows shown modally.
+void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao);
+// The button of that caption (without "&") in the window, clicked; false when none.
+bool Responde(QWidget& Janela, const QString& Caption);
+
+}  // namespace UsuarioQt
