@@ -1,0 +1,170 @@
+// The search by document before an insert and the numbered codes of new
+// registrations, worked by a user's keys and clicks through the Qt windows.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/cadastros/PesqEntidadeCnpjCpf.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/JanelasMensagem.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/comum/RenderizadorQtTeste.h"
+#include "tests/comum/TelaVirtual.h"
+#include "tests/comum/UsuarioQt.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+bool TemRotulo(QWidget& Janela, const QString& Texto) {
+  for (QLabel* L : Janela.findChildren<QLabel*>())
+    if (L->isVisible() && L->text() == Texto) return true;
+  return false;
+}
+
+QString TextoDe(QWidget* W) {
+  auto* Edit = qobject_cast<QLineEdit*>(W);
+  return Edit ? Edit->text() : QString();
+}
+
+class CadastroEntidadesXvfb : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(Tela.Tela().empty());
+    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
+    RecarregaConfiguracaoLoja();
+  }
+  void ClienteJuridico(const char* Valor) {
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set CLIENTEDEFAULTJURIDICO = '") + Valor + "'"});
+    RecarregaConfiguracaoLoja();
+  }
+  // The search dialog open on the screen.
+  TPesqEntidadeCnpjCpf& Pesquisa() {
+    auto* D = dynamic_cast<TPesqEntidadeCnpjCpf*>(Screen().ActiveForm());
+    EXPECT_NE(D, nullptr);
+    return *D;
+  }
+  QWidget* Edit() { return UsuarioQt::Widget(Renderizador, *Pesquisa().EdCnpjCpf); }
+  // Opens the search for the kind; Passos runs on its window while it is shown.
+  bool AbrePesquisa(const std::string& Tipo, std::string& Documento, std::function<void(QWidget&)> Passos) {
+    UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
+                              std::move(Passos));
+    TDadosReceitaFederal Dados;
+    bool TemPapel = false;
+    int Pk = 0;
+    return AbrePesqEntidadeCnpjCpf(nullptr, Tipo, Documento, Dados, TemPapel, Pk);
+  }
+  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe) {
+    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
+    EXPECT_TRUE(Forma->Abre(0));
+    Forma->Show();
+    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
+    return Forma;
+  }
+  QWidget* Widget(TTelaGenerica& Forma, const std::string& Nome) {
+    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
+    EXPECT_NE(C, nullptr) << Nome;
+    return C ? UsuarioQt::Widget(Renderizador, *C) : nullptr;
+  }
+  QWidget* Controle(TTelaGenerica& Forma, const std::string& Campo) {
+    return UsuarioQt::Widget(Renderizador, *Forma.ControleDoCampo(Campo));
+  }
+  // A click on the control, then the text typed and the control left with Tab.
+  void Preenche(QWidget* W, const QString& Texto) {
+    UsuarioQt::Clica(W);
+    UsuarioQt::Digita(Texto);
+    UsuarioQt::Tecla(Qt::Key_Tab);
+  }
+
+  TTelaVirtual Tela;
+  TRenderizadorQtTeste Renderizador;
+  TInteracaoJanelas Janelas;
+  TSessaoTelas Sessao;
+};
+
+// The caption says the mode, and the digits fall into that mode's mask.
+TEST_F(CadastroEntidadesXvfb, PesquisaAbreNaMascaraDaLegenda) {
+  const struct {
+    const char* Tipo;
+    const char* ClienteJuridico;
+    const char* Legenda;
+    const char* Digitos;
+    const char* Documento;
+  } Casos[] = {
+      {"F", "N", "C.N.P.J.", "11222333000181", "11.222.333/0001-81"},
+      {"T", "N", "C.N.P.J.", "11222333000181", "11.222.333/0001-81"},
+      {"C", "S", "C.N.P.J.", "11222333000181", "11.222.333/0001-81"},
+      {"C", "N", "C.P.F.", "52998224725", "529.982.247-25"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Tipo) + C.ClienteJuridico);
+    ClienteJuridico(C.ClienteJuridico);
+    std::string Documento;
+    const bool Confirmado = AbrePesquisa(C.Tipo, Documento, [&](QWidget& J) {
+      EXPECT_TRUE(TemRotulo(J, C.Legenda));
+      EXPECT_FALSE(TemRotulo(J, std::string(C.Legenda) == "C.P.F." ? "C.N.P.J." : "C.P.F."));
+      UsuarioQt::Clica(Edit());
+      UsuarioQt::Digita(C.Digitos);
+      EXPECT_EQ(TextoDe(Edit()).toStdString(), C.Documento);
+      EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma"));
+    });
+    EXPECT_TRUE(Confirmado);
+    EXPECT_EQ(Documento, C.Documento);
+  }
+}
+
+// 9 and Enter switch the edit to the other document and keep the dialog open.
+TEST_F(CadastroEntidadesXvfb, NoveEEnterTrocaODocumento) {
+  std::string Documento;
+  const bool Confirmado = AbrePesquisa("F", Documento, [&](QWidget& J) {
+    UsuarioQt::Clica(Edit());
+    UsuarioQt::Digita("9");
+    UsuarioQt::Tecla(Qt::Key_Return);
+    UsuarioQt::Espera([&] { return TemRotulo(J, "C.P.F."); }, 2000);
+    ASSERT_EQ(Pesquisa().ModalResult(), mrNone) << "Enter confirmou a pesquisa";
+    EXPECT_EQ(Pesquisa().EdCnpjCpf->ModoCnpjCpf(), ecCpf);
+    EXPECT_TRUE(TemRotulo(J, "C.P.F."));
+    EXPECT_EQ(UsuarioQt::Foco(), Edit());
+    EXPECT_FALSE(Pesquisa().BtnReceita->Enabled());
+    UsuarioQt::Digita("52998224725");
+    EXPECT_EQ(TextoDe(Edit()).toStdString(), "529.982.247-25");
+    EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma"));
+  });
+  EXPECT_TRUE(Confirmado);
+  EXPECT_EQ(Documento, "529.982.247-25");
+}
+
+// A wrong CNPJ is refused with the edit's message, by Enter and by a click
+// on Confirma: the dialog stays open with the focus on the document.
+TEST_F(CadastroEntidadesXvfb, CnpjInvalidoRecusado) {
+  for (const bool PorClique : {false, true}) {
+    SCOPED_TRACE(PorClique ? "clique" : "Enter");
+    std::string Documento;
+    bool Recusado = false;
+    const bool Confirmado = AbrePesquisa("F", Documento, [&](QWidget& J) {
+      UsuarioQt::Clica(Edit());
+      UsuarioQt::Digita("11222333000100");
+      UsuarioQt::QuandoAparecer([](const QString& T) { return T == "C.N.P.J. inválido . . ."; },
+                                [&](QWidget& M) {
+                                  Recusado = true;
+                                  EXPECT_TRUE(UsuarioQt::Responde(M, "Ok"));
+                                });
+      if (PorClique) UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *Pesquisa().BtnConfirma));
+      else UsuarioQt::Tecla(Qt::Key_Return);
+      UsuarioQt::Espera([&] { return Recusado; }, 2000);
+      EXPECT_TRUE(Recusado);
+      ASSERT_EQ(Pesquisa().ModalResult(), mrNone);
+      EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Edit(); }, 2000));
+      EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela"));
+    });
+    EXPECT_FALSE(Confirmado);
+  }
+}
+
+}  // namespace
