@@ -1,10 +1,12 @@
-// The search by document before an insert and the numbered codes of new
-// registrations, worked by a user's keys and clicks through the Qt windows.
+// The search by document before an insert, the code a new customer is
+// numbered with and its address rows, worked by a user's keys and clicks
+// through the Qt windows.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/JanelasMensagem.h"
 #include "platform/ui/SemJanela.h"
+#include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/DadosDemonstracao.h"
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
@@ -165,6 +169,59 @@ TEST_F(CadastroEntidadesXvfb, CnpjInvalidoRecusado) {
     });
     EXPECT_FALSE(Confirmado);
   }
+}
+
+// In the demonstration database a customer keyed in and saved takes the
+// first code of its series, and the form shows it.
+TEST_F(CadastroEntidadesXvfb, ClienteNovoRecebeOCodigo) {
+  Sessao.Executa(DivideScript(ScriptDemonstracao));
+  auto Forma = Abre("TCadClientes");
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsInsert);
+  EXPECT_FALSE(Forma->ControleDoCampo("Codigo")->Enabled());
+  Preenche(Controle(*Forma, "Nome"), "MARIA DA SILVA");
+  // The save starts the next insert, with its search, cancelled.
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsBrowse; }));
+  EXPECT_EQ(Sessao.Valor("select CODIGO from ENTIDADES where NOME = 'MARIA DA SILVA'"), "1");
+  EXPECT_EQ(Forma->DataSet().FieldByName("Codigo").AsInteger(), 1);
+  EXPECT_EQ(TextoDe(Controle(*Forma, "Codigo")).trimmed().toStdString(), "1");
+  Forma->Close();
+}
+
+// One address keyed in and saved, then the customer saved: one address row.
+TEST_F(CadastroEntidadesXvfb, UmEnderecoGravaUmaLinha) {
+  auto Forma = Abre("TCadClientes");
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsInsert);
+  Preenche(Controle(*Forma, "Codigo"), "7");
+  Preenche(Controle(*Forma, "Nome"), "JOAO DE SOUZA");
+  TTelaGenerica::TDetalhe& Enderecos = *Forma->Detalhe("ClienteEndereco");
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclueClienteEndereco"));
+  const auto Endereco = [&](const std::string& Campo) {
+    return UsuarioQt::Widget(Renderizador, *Enderecos.Controles.at(Campo));
+  };
+  Preenche(Endereco("ENDERECO"), "RUA DAS FLORES");
+  Preenche(Endereco("NUMERO"), "10");
+  Preenche(Endereco("BAIRRO"), "CENTRO");
+  Preenche(Endereco("CIDADE"), "CAMPINAS");
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaClienteEndereco"));
+  // The chain goes on to the next address, which nothing is typed into.
+  ASSERT_EQ(Enderecos.DataSet.State(), TDataSetState::dsInsert);
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsBrowse; }));
+  EXPECT_EQ(Sessao.Valor("select list(coalesce(A.FK_TIPOENDERECOS, 0) || ':' || coalesce(A.ENDERECO, '-'))"
+                         " from ENTIDADESENDERECOS A join ENTIDADES E on E.PK = A.FK_ENTIDADES where E.CODIGO = 7"),
+            "1:RUA DAS FLORES");
+  Forma->Close();
 }
 
 }  // namespace
