@@ -13,6 +13,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/JanelasMensagem.h"
@@ -26,13 +27,13 @@
 
 namespace {
 
-bool TemRotulo(QWidget& Janela, const QString& Texto) {
+bool MostraRotulo(QWidget& Janela, const QString& Texto) {
   for (QLabel* L : Janela.findChildren<QLabel*>())
     if (L->isVisible() && L->text() == Texto) return true;
   return false;
 }
 
-QString TextoDe(QWidget* W) {
+QString TextoDoEdit(QWidget* W) {
   auto* Edit = qobject_cast<QLineEdit*>(W);
   return Edit ? Edit->text() : QString();
 }
@@ -111,11 +112,11 @@ TEST_F(CadastroEntidadesXvfb, PesquisaAbreNaMascaraDaLegenda) {
     ClienteJuridico(C.ClienteJuridico);
     std::string Documento;
     const bool Confirmado = AbrePesquisa(C.Tipo, Documento, [&](QWidget& J) {
-      EXPECT_TRUE(TemRotulo(J, C.Legenda));
-      EXPECT_FALSE(TemRotulo(J, std::string(C.Legenda) == "C.P.F." ? "C.N.P.J." : "C.P.F."));
+      EXPECT_TRUE(MostraRotulo(J, C.Legenda));
+      EXPECT_FALSE(MostraRotulo(J, std::string(C.Legenda) == "C.P.F." ? "C.N.P.J." : "C.P.F."));
       UsuarioQt::Clica(Edit());
       UsuarioQt::Digita(C.Digitos);
-      EXPECT_EQ(TextoDe(Edit()).toStdString(), C.Documento);
+      EXPECT_EQ(TextoDoEdit(Edit()).toStdString(), C.Documento);
       EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma"));
     });
     EXPECT_TRUE(Confirmado);
@@ -130,14 +131,14 @@ TEST_F(CadastroEntidadesXvfb, NoveEEnterTrocaODocumento) {
     UsuarioQt::Clica(Edit());
     UsuarioQt::Digita("9");
     UsuarioQt::Tecla(Qt::Key_Return);
-    UsuarioQt::Espera([&] { return TemRotulo(J, "C.P.F."); }, 2000);
+    UsuarioQt::Espera([&] { return MostraRotulo(J, "C.P.F."); }, 2000);
     ASSERT_EQ(Pesquisa().ModalResult(), mrNone) << "Enter confirmou a pesquisa";
     EXPECT_EQ(Pesquisa().EdCnpjCpf->ModoCnpjCpf(), ecCpf);
-    EXPECT_TRUE(TemRotulo(J, "C.P.F."));
+    EXPECT_TRUE(MostraRotulo(J, "C.P.F."));
     EXPECT_EQ(UsuarioQt::Foco(), Edit());
     EXPECT_FALSE(Pesquisa().BtnReceita->Enabled());
     UsuarioQt::Digita("52998224725");
-    EXPECT_EQ(TextoDe(Edit()).toStdString(), "529.982.247-25");
+    EXPECT_EQ(TextoDoEdit(Edit()).toStdString(), "529.982.247-25");
     EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma"));
   });
   EXPECT_TRUE(Confirmado);
@@ -189,7 +190,7 @@ TEST_F(CadastroEntidadesXvfb, ClienteNovoRecebeOCodigo) {
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsBrowse; }));
   EXPECT_EQ(Sessao.Valor("select CODIGO from ENTIDADES where NOME = 'MARIA DA SILVA'"), "1");
   EXPECT_EQ(Forma->DataSet().FieldByName("Codigo").AsInteger(), 1);
-  EXPECT_EQ(TextoDe(Controle(*Forma, "Codigo")).trimmed().toStdString(), "1");
+  EXPECT_EQ(TextoDoEdit(Controle(*Forma, "Codigo")).trimmed().toStdString(), "1");
   Forma->Close();
 }
 
