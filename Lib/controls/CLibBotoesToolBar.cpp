@@ -103,6 +103,7 @@ void TBtnGrava::Registra(TKvToolBar& B) { B.AtribuiBotao(TKvToolBar::bGrava, thi
 void TBtnGrava::Executa() {
   TKvToolBar* B = Barra();
   if (!B) return DisparaAfterClick();
+  if (B->DetalheEditando() && !B->VerificaDetalhes(false)) return InterrompeProcesso();
   TKvClientDataSet* Dados = B->DataSet();
   if (Dados) {
     if (B->PanelDados() && !ValidaCamposObrigatorios(*B->PanelDados())) return InterrompeProcesso();

@@ -16,6 +16,8 @@ const char* const PictureCpf = "999.999.999-99";
 const char* const TextoTrocaCnpj = "9 .   .   /    -  ";
 const char* const TextoTrocaCpf = "9  .   .   -  ";
 
+bool TextoDeTroca(const std::string& Texto) { return Texto == TextoTrocaCnpj || Texto == TextoTrocaCpf; }
+
 std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo) {
   return PermiteTroca ? std::string("9 + Enter: Muda para ") + (Modo == ecCnpj ? "Cpf" : "Cnpj") : "";
 }

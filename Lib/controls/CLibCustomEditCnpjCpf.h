@@ -18,6 +18,8 @@ extern const char* const PictureCpf;
 // and in the CPF picture.
 extern const char* const TextoTrocaCnpj;
 extern const char* const TextoTrocaCpf;
+// An edit holding only the 9 of a switch, in either picture.
+bool TextoDeTroca(const std::string& Texto);
 
 // What both CNPJ/CPF edits, plain and data-aware, keep: the mode, whether
 // the user may switch it, the switch hint and the check of the mode.
@@ -36,6 +38,10 @@ public:
   // "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch.
   const std::string& Dica() const { return FDica; }
   bool ValidaDocumento() { return ValidaCnpjCpf(this->Text(), this->LeAsTextSemLiterais(), FPermiteTroca, FModo); }
+  // Enter on the 9 of a switch is the edit's, not the form's default button's.
+  bool QuerTecla(uint16_t Key) const override {
+    return (Key == Teclas::VK_RETURN && FPermiteTroca && TextoDeTroca(this->Text())) || Base::QuerTecla(Key);
+  }
 
 protected:
   void DefineModo(TModoEdit Valor) {

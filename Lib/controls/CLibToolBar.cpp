@@ -393,12 +393,12 @@ bool TKvToolBar::PressionaBotao(TCustomButton* Botao) {
   return true;
 }
 
-bool TKvToolBar::VerificaDetalhes() {
+bool TKvToolBar::VerificaDetalhes(bool PorTecla) {
   if (!FForm) return false;
   for (TComponent* C : FForm->Components()) {
     auto* Barra = dynamic_cast<TKvCustomToolBar*>(C);
     if (!Barra || !Barra->ToolBarMaster() || Barra->Modo() == 0 || Barra->DetalheEditando()) continue;
-    return Barra->ConfirmaAlteracoesPendentes(true);
+    return Barra->ConfirmaAlteracoesPendentes(PorTecla);
   }
   return false;
 }
@@ -412,7 +412,7 @@ void TKvToolBar::FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shif
   if (Key == Teclas::VK_ESCAPE && Shift == 0) {
     Key = 0;
     if (DetalheEditando()) {
-      VerificaDetalhes();
+      VerificaDetalhes(true);
       return;
     }
     if (!PressionaBotao(BotaoCancela()) && FForm) FForm->Close();
@@ -438,7 +438,7 @@ void TKvToolBar::FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shif
     case 'U': Qual = bUltimo; break;
     default: return;
   }
-  if ((Qual == bCancela || Qual == bGrava) && DetalheEditando() && !VerificaDetalhes()) {
+  if ((Qual == bCancela || Qual == bGrava) && DetalheEditando() && !VerificaDetalhes(true)) {
     Key = 0;
     return;
   }

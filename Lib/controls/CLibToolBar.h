@@ -140,6 +140,11 @@ public:
   // The first paint fires OnAfterShow.
   void Paint() override;
 
+  // The check of the detail whose item is in edit, before Esc, Alt+C and
+  // Alt+G (PorTecla) and before a click on Grava, as leaving the detail's
+  // group box does: true lets the save or the key go on.
+  bool VerificaDetalhes(bool PorTecla);
+
 private:
   // The window's first size, met when the form first shows.
   void PrimeiroTamanho();
@@ -152,8 +157,6 @@ private:
   void GridKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shift);
   void GridDblClick(TComponent* Sender);
   void OrdenaPor(TColumn* Coluna);
-  // The detail check before Esc, Alt+C and Alt+G: true lets the key go on.
-  bool VerificaDetalhes();
   void HabilitaBotoes(bool Edicao);
   void VaiExtremo(bool Primeiro);
   void VaiVizinho(bool Retrocede);

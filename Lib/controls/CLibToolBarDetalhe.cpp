@@ -272,6 +272,20 @@ void TKvCustomToolBarDetalhe::VoltaAoPontoSalvo() {
   FDataSet->SetSavePoint(FPontoSalvo);
 }
 
+std::vector<TValor> TKvCustomToolBarDetalhe::ValoresDoItem() const {
+  std::vector<TValor> Valores;
+  if (!FDataSet) return Valores;
+  for (int I = 0; I < FDataSet->FieldCount(); ++I)
+    if (const TField& F = FDataSet->Fields(I); F.FieldKind() == TFieldKind::fkData) Valores.push_back(F.Value());
+  return Valores;
+}
+
+void TKvCustomToolBarDetalhe::GuardaItemIncluido() { FItemIncluido = ValoresDoItem(); }
+
+bool TKvCustomToolBarDetalhe::ItemIntocado() const {
+  return Modo() == 1 && FDataSet && FDataSet->State() == TDataSetState::dsInsert && ValoresDoItem() == FItemIncluido;
+}
+
 void TKvCustomToolBarDetalhe::RecarregaCopia(bool IncluiAtual) {
   FCopia.Close();
   if (FDataSet && FDataSet->Active()) FDataSet->CopiaDadosPara(FCopia, IncluiAtual);
@@ -377,8 +391,11 @@ void TKvCustomToolBarDetalhe::Descarta(bool PorTecla) {
 bool TKvCustomToolBarDetalhe::ConfirmaAlteracoesPendentes(bool PorTecla) {
   if (!FEditandoItem) return true;
   const std::vector<std::string> Nomes = Campos(FCamposValidacao);
-  if (FDataSet && !Nomes.empty() &&
-      std::all_of(Nomes.begin(), Nomes.end(), [&](const std::string& N) { return FDataSet->FieldByName(N).IsNull(); })) {
+  const bool SemChave = FDataSet && !Nomes.empty() && std::all_of(Nomes.begin(), Nomes.end(), [&](const std::string& N) {
+    return FDataSet->FieldByName(N).IsNull();
+  });
+  // An item left as its insert made it holds nothing of the user's.
+  if (SemChave || ItemIntocado()) {
     Descarta(PorTecla);
     return true;
   }
@@ -478,6 +495,7 @@ void TBtnInclueDetalhe::Executa(TKvCustomToolBarDetalhe& Barra) {
   Barra.AtribuiModo(1);
   Barra.ModoEdicao();
   if (OnAfterClick) OnAfterClick(this);
+  Barra.GuardaItemIncluido();
 }
 
 void TBtnAlteraDetalhe::Executa(TKvCustomToolBarDetalhe& Barra) {

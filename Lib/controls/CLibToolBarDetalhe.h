@@ -66,6 +66,8 @@ public:
   void ModoEdicao();
   void ModoSomenteLeitura();
   void BloqueiaDetalhesFilhos();
+  // An item without its key values, or a new one nothing was typed into, is
+  // dropped without a question.
   bool ConfirmaAlteracoesPendentes(bool PorTecla) override;
   bool ItemRepetido();
   void RenumeraItens(int Posicao, int Registro);
@@ -80,6 +82,8 @@ public:
   bool InclusaoContinua() const { return FInclusaoContinua; }
   void GuardaPontoSalvo();
   void VoltaAoPontoSalvo();
+  // The new item as its insert left it, defaults included.
+  void GuardaItemIncluido();
   int CodigoItemInicial() const { return FCodigoItemInicial; }
   // Sets the toolbar's property that names the button's kind to it.
   void ArrumaBotoes();
@@ -100,6 +104,9 @@ private:
   void Descarta(bool PorTecla);
   void Salva(bool PorTecla);
   void PressionaComInclusao(TKvCustomButtonDetalhe* Botao, bool PorTecla);
+  std::vector<TValor> ValoresDoItem() const;
+  // A new item nothing was typed into since its insert.
+  bool ItemIntocado() const;
   std::vector<TKvCustomToolBarDetalhe*> DetalhesFilhos() const;
   void AvisaMestre(bool Editando);
 
@@ -115,6 +122,7 @@ private:
   bool FEditandoItem = false, FInclusaoContinua = true, FPrimeiroTamanho = true;
   TKvClientDataSet FCopia;
   int FPontoSalvo = 0, FCodigoItemInicial = 0;
+  std::vector<TValor> FItemIncluido;
   TNotifyEvent FSaidaGroupBox;
 };
 

@@ -179,7 +179,8 @@ TPesqEntidadeCnpjCpf::TPesqEntidadeCnpjCpf(TComponent* AOwner, const std::string
 
   TDisposicao Disposicao(*this, 70);
   EdCnpjCpf = Cria<TKvEditCnpjCpf>(*this, "EdCnpjCpf");
-  Disposicao.Campo("C.N.P.J.", *EdCnpjCpf, 160);
+  // The caption follows the edit's mode.
+  EdCnpjCpf->Kovra()->AtribuiLabelAssociado(Disposicao.Campo("C.N.P.J.", *EdCnpjCpf, 160));
   BtnPesquisa = Botao(*this, "BtnPesquisa", "Pesquisa");
   Disposicao.Campo("", *BtnPesquisa, 90);
   BtnReceita = Botao(*this, "BtnReceita", "Consulta na Receita Federal");
@@ -238,6 +239,7 @@ void TPesqEntidadeCnpjCpf::LimpaResultado() {
 }
 
 void TPesqEntidadeCnpjCpf::Pesquisa() {
+  if (!ValidaCamposObrigatorios(*this)) return;
   LimpaResultado();
   const std::string Texto = EdCnpjCpf->Text();
   if (SemDigitos(Texto)) return;
@@ -267,7 +269,7 @@ void TPesqEntidadeCnpjCpf::Pesquisa() {
 }
 
 void TPesqEntidadeCnpjCpf::ConsultaReceita() {
-  if (EdCnpjCpf->ModoCnpjCpf() != ecCnpj) return;
+  if (EdCnpjCpf->ModoCnpjCpf() != ecCnpj || !ValidaCamposObrigatorios(*this)) return;
   TDadosReceitaFederal D;
   if (!AbreConsultaDadosReceitaFederal(this, EdCnpjCpf->Text(), D.RazaoSocial, D.CEP, D.UF, D.Cidade, D.Bairro,
                                        D.Complemento, D.Numero, D.Endereco, D.Fantasia))
@@ -278,6 +280,7 @@ void TPesqEntidadeCnpjCpf::ConsultaReceita() {
 }
 
 void TPesqEntidadeCnpjCpf::Confirma() {
+  if (!ValidaCamposObrigatorios(*this)) return;
   // What was typed is what is answered: an unsearched document is searched.
   if (!SemDigitos(EdCnpjCpf->Text()) && (!FTemResultado || FPesquisado != EdCnpjCpf->Text())) Pesquisa();
   SetModalResult(mrOk);

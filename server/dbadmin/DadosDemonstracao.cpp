@@ -8,10 +8,21 @@
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
 
-// Company 1 (group 1): the mask XX.999.9999 (a family of two letters or
-// digits, a subfamily of three digits, a product of four), the unit "UN",
-// two families with three products and each product's single grid item.
+// Company 1 (group 1): every registration of the numbering map numbered
+// sequentially from 1, its parameter in the scope the numbering screen
+// gives it (the group, the company, or neither, by the registration's use of
+// them); the mask XX.999.9999 (a family of two letters or digits, a
+// subfamily of three digits, a product of four), the unit "UN", two families
+// with three products and each product's single grid item.
 const std::string_view ScriptDemonstracao = R"kvsql(
+insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
+  select next value for G_PARAMETRONUMERACAO,
+    case when T.UTILIZAGRUPOEMPRESA = 'S' or T.UTILIZAEMPRESA = 'N' then null else 1 end,
+    case when T.UTILIZAGRUPOEMPRESA = 'S' then 1 end, T.PK, 'S', 1
+  from TIPOCADASTRO T
+  where exists (select 1 from NUMERACAOAUTOMATICA M where M.FK_TIPOCADASTRO = T.PK)
+    and not exists (select 1 from PARAMETRONUMERACAO P where P.FK_TIPOCADASTRO = T.PK);
+
 insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL)
   select next value for G_MASCARAPRODUTO, 1, 'N' from RDB$DATABASE
   where not exists (select 1 from MASCARAPRODUTO where FK_EMPRESAS = 1);

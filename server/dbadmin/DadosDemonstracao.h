@@ -1,7 +1,8 @@
 #pragma once
 // The demonstration database's data, which no schema script holds (the
-// scripts build every database, the tests' too): the first company's product
-// code mask and a few products to try the product registration with.
+// scripts build every database, the tests' too): the first company's
+// registrations numbered automatically, its product code mask and a few
+// products to try the product registration with.
 #include <string>
 #include <string_view>
 

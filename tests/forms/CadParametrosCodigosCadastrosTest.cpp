@@ -13,6 +13,8 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/DadosDemonstracao.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -112,6 +114,50 @@ TEST_F(ParametrosCodigos, SemCodigoAutomaticoInicioZero) {
   EXPECT_EQ(Sessao.Valor("select SEQUENCIAL || ' ' || ULTIMONUMERO from PARAMETRONUMERACAO where FK_TIPOCADASTRO = " +
                   Tipo("MARCAS")),
             "N 0");
+}
+
+// Every registration whose record toolbar names a numbering register, in
+// the demonstration database: the register exists, its use of companies
+// and groups is the screen's scope, and a row the screen would insert
+// without a code takes the next one of the series (from 500 here).
+TEST(NumeracaoCadastros, CadaCadastroNumeradoGanhaCodigo) {
+  TSessaoTelas Sessao;
+  Sessao.Executa(DivideScript(ScriptDemonstracao));
+  Sessao.Executa({"update PARAMETRONUMERACAO set ULTIMONUMERO = 500"});
+  int Casos = 0;
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    const DefinicaoBarra& B = T->Barra;
+    if (B.Numeracao.empty()) continue;
+    SCOPED_TRACE(T->Classe + " " + B.Numeracao);
+    ++Casos;
+    const TLinhas Tipo = Sessao.Linhas("select UTILIZAEMPRESA, UTILIZAGRUPOEMPRESA from TIPOCADASTRO"
+                                       " where DESCRICAO = '" + B.Numeracao + "'");
+    ASSERT_EQ(Tipo.size(), 1u);
+    EXPECT_EQ(Tipo[0][1] == "S", T->Escopo == TEscopoEmpresa::Grupo);
+    EXPECT_EQ(Tipo[0][0] == "S", T->Escopo != TEscopoEmpresa::Nenhum);
+    Sessao.Executa({"delete from KV_SEQUENCIA"});
+    // The row as the screen's scope writes it, its required columns filled.
+    std::string Colunas = "PK", Valores = "987654";
+    const auto Coluna = [&](const std::string& Nome, const std::string& Valor) {
+      Colunas += ", " + Nome;
+      Valores += ", " + Valor;
+    };
+    if (T->Escopo == TEscopoEmpresa::Grupo) Coluna("FK_GRUPOEMPRESAS", "1");
+    if (T->Escopo == TEscopoEmpresa::Empresa) Coluna("FK_EMPRESAS", "1");
+    const TLinhas Exigidas = Sessao.Linhas(
+        "select trim(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE from RDB$RELATION_FIELDS R"
+        " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+        " where R.RDB$RELATION_NAME = '" + B.Tabela + "' and coalesce(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG) = 1"
+        " and R.RDB$DEFAULT_SOURCE is null and F.RDB$DEFAULT_SOURCE is null and R.RDB$FIELD_NAME <> 'PK'");
+    for (const auto& E : Exigidas) {
+      const int TipoCampo = std::stoi(E[1]);
+      Coluna(E[0], TipoCampo == 12 ? "current_date" : TipoCampo == 14 || TipoCampo == 37 ? "'X'" : "1");
+    }
+    Sessao.Executa({"insert into " + B.Tabela + " (" + Colunas + ") values (" + Valores + ")"});
+    EXPECT_EQ(Sessao.Valor("select " + B.CampoChave + " from " + B.Tabela + " where PK = 987654"), "500");
+    Sessao.Executa({"delete from " + B.Tabela + " where PK = 987654"});
+  }
+  EXPECT_GT(Casos, 0);
 }
 
 }  // namespace
