@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
@@ -100,13 +101,18 @@ TEST_F(TecladoXvfb, EmpresaPeloTecladoEMouseGravadaComCnpj) {
   FocoEm(*Forma, "CNPJ");
   UsuarioQt::Digita("45997418000153");
   UsuarioQt::Tecla(Qt::Key_Return);
+  // A check box's caption clicks its box.
+  auto& Simples = dynamic_cast<TKvDbCheckBox&>(*Forma->ControleDoCampo("SimplesNacional"));
+  ASSERT_FALSE(Simples.Checked());
+  UsuarioQt::Clica(Widget(*Simples.Rotulo()));
+  EXPECT_TRUE(Simples.Checked());
   // Saved, the next insert starts with its search: cancelled.
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
                             [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela")); });
   UsuarioQt::Tecla(Qt::Key_G, Qt::AltModifier);
-  EXPECT_EQ(Sessao.Valor("select PESSOAJURIDICA || '|' || coalesce(CNPJ, '-') || '|' || coalesce(CPF, '-')"
-                         " from ENTIDADES where NOME = 'EMPRESA DO TECLADO'"),
-            "S|45.997.418/0001-53|-");
+  EXPECT_EQ(Sessao.Valor("select PESSOAJURIDICA || '|' || coalesce(CNPJ, '-') || '|' || coalesce(CPF, '-') || '|' ||"
+                         " SIMPLESNACIONAL from ENTIDADES where NOME = 'EMPRESA DO TECLADO'"),
+            "S|45.997.418/0001-53|-|S");
   Forma->Close();
 }
 

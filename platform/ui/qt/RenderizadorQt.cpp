@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -841,6 +842,16 @@ struct TRenderizadorQt::TImpl : public QObject {
           Depois();
         }
         return false;
+      }
+      case QEvent::MouseButtonRelease: {
+        // A label's click (the caption of a check box clicks its box).
+        auto* Rotulo = dynamic_cast<TLabel*>(J->Controles[Objeto]);
+        if (!Rotulo || Sincronizando || static_cast<QMouseEvent*>(Evento)->button() != Qt::LeftButton) return false;
+        Protegido([&] {
+          if (Rotulo->Enabled()) Rotulo->Click();
+        });
+        Depois();
+        return true;
       }
       case QEvent::WindowDeactivate: {
         // Told to the model after the event, unless a form opened in front of it took the activation.
