@@ -45,7 +45,7 @@ protected:
   void FocoEm(TTelaGenerica& Forma, const std::string& Campo) {
     TWinControl* C = Forma.ControleDoCampo(Campo);
     ASSERT_NE(C, nullptr) << Campo;
-    EXPECT_EQ(Forma.ActiveControl(), C) << Campo << " (" << (Forma.ActiveControl() ? Forma.ActiveControl()->Name() : "") << ")";
+    EXPECT_EQ(Forma.ActiveControl(), C) << Campo;
     EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Widget(*C); })) << Campo;
   }
   // Alt+I, and the search before the insert confirmed without a document.
