@@ -94,7 +94,8 @@ void TAddMensagem::Trata(TMensagemTecla& Mensagem, bool& Tratada) {
 bool PodeReceberFoco(const TWinControl* Controle) {
   if (!Controle || Controle->InheritsFrom("TCustomGrid")) return false;
   if (!TemParadaTab(Controle) || !Controle->CanFocus() || !Controle->Enabled()) return false;
-  if (dynamic_cast<const TCustomGroupBox*>(Controle)) return false;
+  // A radio group takes the focus (it hands it to a button); a plain group box does not.
+  if (dynamic_cast<const TGroupBox*>(Controle)) return false;
   if (dynamic_cast<const TRadioButton*>(Controle) && Controle->Parent() &&
       Controle->Parent()->InheritsFrom("TKvCustomRadioGroup"))
     return false;
@@ -132,6 +133,9 @@ void MudaFocoDe(TWinControl* Controle, bool Avanca, bool IncluiControle) {
     const bool NaFolha = !Folha || Folha->ContainsControl(Candidato);
     if (PodeReceberFoco(Candidato) && !dynamic_cast<TPageControl*>(Candidato) && NaFolha) {
       Candidato->SetFocus();
+      // The exit of the control left locked the candidate: the search runs again over the new state.
+      if (!PodeReceberFoco(Candidato) && Form->ActiveControl() == Candidato && Candidato != Controle)
+        MudaFocoDe(Controle, Avanca, IncluiControle);
       return;
     }
     if (!NaFolha) return MudaPagina(Candidato, Folha, Avanca);

@@ -38,6 +38,13 @@ void TKovraProp::DefineControle(TWinControl* Controle, TControleKovra* Recursos)
   FRecursos = Recursos;
 }
 
+void TKovraProp::AplicaPadroesForm() {
+  FCorFoco = clInfoBk;
+  FCorLabel = clBlue;
+  FUsaCorFoco = true;
+  FTabEnter = !DeClasse(FControle, {"TMemo", "TRichEdit", "TDBMemo"});
+}
+
 bool TKovraProp::FamiliaCheckBox() const {
   return DeClasse(FControle, {"TCustomCheckBox", "TDBCheckBox", "TRadioButton", "TCustomGroupBox"});
 }

@@ -52,6 +52,10 @@ public:
   bool Obrigatorio() const { return FObrigatorio; }
   void SetObrigatorio(bool Valor) { FObrigatorio = Valor; }
 
+  // What the forms' definitions give nearly every control: focus colour
+  // clInfoBk, label clBlue, and Enter moving on except in memos and rich edits.
+  void AplicaPadroesForm();
+
   // Set once by the owning control.
   void DefineControle(TWinControl* Controle, TControleKovra* Recursos);
   TWinControl* Controle() const { return FControle; }

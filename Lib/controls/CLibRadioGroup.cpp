@@ -78,6 +78,7 @@ bool TKvGroupButton::QuerTecla(uint16_t Key) const {
 void TKvGroupButton::DoExit() {
   TKvRadioButton::DoExit();
   FGrupo->BotaoDeixado();
+  if (!FGrupo->FocoFicaNoGrupo()) FGrupo->DoExit();
 }
 
 TKvCustomRadioGroup1::TKvCustomRadioGroup1(TComponent* AOwner) : TKvCustomRadioGroup(AOwner) { SetTabStop(true); }
@@ -115,6 +116,12 @@ void TKvCustomRadioGroup1::AtribuiItemIndex(int Valor) {
   if (Anterior >= 0) FBotoes[Anterior]->SetChecked(false);
   TKvCustomRadioGroup::AtribuiItemIndex(Valor);
   if (Valor >= 0) FBotoes[Valor]->SetChecked(true);
+}
+
+bool TKvCustomRadioGroup1::FocoFicaNoGrupo() const {
+  const TCustomForm* Form = GetParentForm(this);
+  const TWinControl* Destino = Form ? Form->ControleEntrando() : nullptr;
+  return Destino && (Destino == this || Destino->Parent() == this);
 }
 
 void TKvCustomRadioGroup1::BotaoClicado(TKvGroupButton& Botao) {

@@ -47,6 +47,7 @@ public:
   // The group's Kovra decides what Enter does: every key but Tab goes on to it.
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   bool QuerTecla(uint16_t Key) const override;
+  // A focus going out of the group leaves the group too.
   void DoExit() override;
 
 private:
@@ -73,6 +74,8 @@ public:
   void AtribuiItemIndex(int Valor) override;
   // Whether the user may change the selection.
   virtual bool CanModify() { return true; }
+  // While a control of the form is being left: whether the focus goes to the group or one of its buttons.
+  bool FocoFicaNoGrupo() const;
 
   void SetEnabled(bool Valor) override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -112,8 +115,9 @@ public:
     if (FFocoProgramado && this->ContaBotoes() > 0) this->Botao(BotaoDoFoco())->SetFocus();
     FFocoProgramado = false;
   }
+  // The group is left when the focus leaves it and its buttons.
   void DoExit() override {
-    if (this->Enabled()) Base::DoExit();
+    if (this->Enabled() && !this->FocoFicaNoGrupo()) Base::DoExit();
   }
 
 protected:

@@ -121,11 +121,9 @@ void TKvModelagemDinamica::CriaEdit(const TDefinicao& D) {
   Label->SetBounds(D.Esquerda, D.Topo, Label->Width(), Label->Height());
   TKovraProp* Kovra = KovraDe(*Edit);
   Kovra->AtribuiLabelAssociado(Label);
+  Kovra->AplicaPadroesForm();
   Kovra->SetObrigatorio(D.Obrigatorio == "S");
   Kovra->SetUsaCorFoco(D.Edita == "S");
-  Kovra->SetTabEnter(true);
-  Kovra->SetCorFoco(clInfoBk);
-  Kovra->SetCorLabel(clBlue);
   Edit->SetParent(FParentCampos);
   Edit->SetBounds(D.Esquerda, D.Topo + 13, D.Tamanho, Edit->Height());
   Edit->SetName("Edit" + D.NomeCampo);

@@ -73,10 +73,7 @@ TKvEditChar* TLibSenhaOpcional::CriaEdit(const char* Nome, const char* Caption, 
   Rotulo->SetFocusControl(Edit);
   TKovraProp& Kovra = *Edit->Kovra();
   Kovra.AtribuiLabelAssociado(Rotulo);
-  Kovra.SetCorLabel(clBlue);
-  Kovra.SetCorFoco(clInfoBk);
-  Kovra.SetUsaCorFoco(true);
-  Kovra.SetTabEnter(true);
+  Kovra.AplicaPadroesForm();
   Kovra.SetObrigatorio(true);
   return Edit;
 }

@@ -110,7 +110,8 @@ struct DefinicaoCampo {
   TCondicaoTela Visivel;
   // Read again whenever its row is read or changes; none: the control's own colours.
   TCoresDoRegistro Cores;
-  TColor CorFoco = clDefault;  // the background while it has the focus; clDefault: none
+  // The background while it has the focus; clDefault: clInfoBk, none for a field with Cores.
+  TColor CorFoco = clDefault;
 };
 
 struct DefinicaoGrupo {

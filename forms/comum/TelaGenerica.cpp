@@ -387,6 +387,11 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     }
   }
   if (C.Cores) FCores.push_back(std::make_unique<TCoresControle>(*Fonte.DataSet(), *Controle, C.Cores));
+  if (TKovraProp* Kovra = KovraDe(*Controle)) {
+    Kovra->AplicaPadroesForm();
+    // A field coloured by its record keeps those colours with the focus.
+    Kovra->SetUsaCorFoco(!C.Cores);
+  }
   if (C.CorFoco != clDefault) AtribuiCorFoco(*Controle, C.CorFoco);
   if (!C.Dica.empty()) {
     Controle->SetHint(C.Dica);

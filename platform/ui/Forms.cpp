@@ -139,7 +139,15 @@ void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle == FActiveControl) return;
   if (TWinControl* Anterior = FActiveControl) {
     FFocoMantido = false;
-    Anterior->DoExit();
+    TWinControl* const EntrandoAntes = FEntrando;
+    FEntrando = Controle;
+    try {
+      Anterior->DoExit();
+    } catch (...) {
+      FEntrando = EntrandoAntes;
+      throw;
+    }
+    FEntrando = EntrandoAntes;
     if (FFocoMantido) {
       FFocoMantido = false;
       return;

@@ -148,6 +148,8 @@ public:
   void FocusControl(TWinControl* Controle);
   // Called by the exit handler of the control being left: the focus stays there.
   void MantemFoco() { FFocoMantido = true; }
+  // During the exit of the control being left: the one the focus goes to (null: none).
+  TWinControl* ControleEntrando() const { return FEntrando; }
   // The same move made by a mouse click on the control.
   void FocusControlPorClique(TWinControl* Controle);
   bool FocoPorClique() const { return FFocoPorClique; }
@@ -173,6 +175,7 @@ private:
   bool CloseQuery();
   void FocoInicial(TWinControl* Inicial);
   TWinControl* FActiveControl = nullptr;
+  TWinControl* FEntrando = nullptr;
   bool FFocoPorClique = false;
   bool FFocoMantido = false;
   bool FKeyPreview = false, FModal = false;

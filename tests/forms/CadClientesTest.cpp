@@ -4,11 +4,13 @@
 // single default and the checks of the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -71,6 +73,16 @@ protected:
     if (Controle->OnEnter) Controle->OnEnter(Controle);
     Campo(Tela, Nome).SetAsString(Valor);
     if (Controle->OnExit) Controle->OnExit(Controle);
+  }
+  // The person kind's button clicked ("N" Física, "S" Jurídica) and the group left with Enter.
+  static void EscolhePessoa(TTelaGenerica& Tela, const std::string& Valor) {
+    auto& Grupo = dynamic_cast<TKvDbRadioGroup&>(*Tela.ControleDoCampo("PessoaJuridica"));
+    const auto& Valores = Grupo.Values();
+    const auto Botao = std::find(Valores.begin(), Valores.end(), Valor);
+    ASSERT_NE(Botao, Valores.end()) << Valor;
+    Driver::Clica(*Grupo.Botao(static_cast<int>(Botao - Valores.begin())));
+    ASSERT_EQ(Tela.ActiveControl(), Grupo.Botao(static_cast<int>(Botao - Valores.begin())));
+    Driver::Pressiona(Teclas::VK_RETURN);
   }
   static void IncluiItem(TTelaGenerica& Tela, const std::string& Detalhe,
                          const std::vector<std::pair<std::string, std::string>>& Valores) {
@@ -379,7 +391,7 @@ TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
     Clica(*Tela, "BtnAltera");
     const size_t Antes = Roteiro.Textos().size();
     if (*C.Resposta) Roteiro.Responde(C.Resposta);
-    Digita(*Tela, "PessoaJuridica", *C.Pessoa == 'S' ? "N" : "S");
+    EscolhePessoa(*Tela, *C.Pessoa == 'S' ? "N" : "S");
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
     if (*C.Resposta) {
@@ -413,7 +425,7 @@ TEST_F(CadClientes, CadeiaDeEnderecosPorTipoDePessoa) {
     SCOPED_TRACE(std::string(C.Pessoa) + C.Reduzido);
     Configura(std::string("ENDERECOREDUZIDOCLIENTE = '") + C.Reduzido + "'");
     auto Tela = NovoCliente("CADEIA");
-    Digita(*Tela, "PessoaJuridica", C.Pessoa);
+    EscolhePessoa(*Tela, C.Pessoa);
     TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
     Enderecos.Barra->Botao(TB::bInclue)->Click();
     std::string Tipos;
@@ -529,7 +541,7 @@ TEST_F(CadClientes, DadosDoClienteEComplementoNumaLinhaSoCadaUm) {
   }
   // Made a person: not a contributor, a final consumer, the complement kept.
   Clica(*Tela, "BtnAltera");
-  Digita(*Tela, "PessoaJuridica", "N");
+  EscolhePessoa(*Tela, "N");
   Complemento.Edit();
   Complemento.FieldByName("NomeMae").SetAsString("JOANA");
   Clica(*Tela, "BtnGrava");
@@ -742,7 +754,7 @@ TEST_F(CadClientes, CepPreencheOEndereco) {
 
 TEST_F(CadClientes, CadeiaRecomecaComAListaVazia) {
   auto Tela = NovoCliente("RECOMECA");
-  Digita(*Tela, "PessoaJuridica", "S");
+  EscolhePessoa(*Tela, "S");
   TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
   auto Grava = [&](const char* Rua) {
     Enderecos.DataSet.FieldByName("CEP").SetAsString("01001-000");

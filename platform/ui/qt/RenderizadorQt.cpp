@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -138,11 +139,13 @@ bool Logica(TControl* C, const char* Nome) {
   return std::get<bool>(P.Propriedade->Le(*P.Objeto));
 }
 
-// Ctrl with a letter other than the clipboard's is a key (Ctrl+A selects).
+// Alt with a letter, and Ctrl with a letter other than the clipboard's, is a
+// key (Alt+I inserts, Ctrl+A selects).
 uint16_t TeclaVirtual(const QKeyEvent& Evento) {
   const int Tecla = Evento.key();
-  if ((Evento.modifiers() & Qt::ControlModifier) && Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z && Tecla != Qt::Key_C &&
-      Tecla != Qt::Key_V && Tecla != Qt::Key_X)
+  const bool Letra = Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z;
+  const bool Area = Tecla == Qt::Key_C || Tecla == Qt::Key_V || Tecla == Qt::Key_X;
+  if (Letra && ((Evento.modifiers() & Qt::AltModifier) || ((Evento.modifiers() & Qt::ControlModifier) && !Area)))
     return static_cast<uint16_t>('A' + (Tecla - Qt::Key_A));
   switch (Tecla) {
     case Qt::Key_Tab:
@@ -839,6 +842,16 @@ struct TRenderizadorQt::TImpl : public QObject {
           Depois();
         }
         return false;
+      }
+      case QEvent::MouseButtonRelease: {
+        // A label's click (the caption of a check box clicks its box).
+        auto* Rotulo = dynamic_cast<TLabel*>(J->Controles[Objeto]);
+        if (!Rotulo || Sincronizando || static_cast<QMouseEvent*>(Evento)->button() != Qt::LeftButton) return false;
+        Protegido([&] {
+          if (Rotulo->Enabled()) Rotulo->Click();
+        });
+        Depois();
+        return true;
       }
       case QEvent::WindowDeactivate: {
         // Told to the model after the event, unless a form opened in front of it took the activation.

@@ -253,6 +253,25 @@ TEST(DbRadioGroup, EscVoltaOValorDoRegistro) {
   });
 }
 
+// Focus on a button is focus in the group: Tab reaches the group, and the
+// group is left once, with the chosen value in the record, when the focus
+// leaves its buttons.
+TEST(DbRadioGroup, SaiDoGrupoAoDeixarOsBotoes) {
+  TTelaPessoa T({"S"});
+  std::vector<std::string> Saidas;
+  T.Grupo->OnExit = [&](TComponent*) { Saidas.push_back(T.Dados.FieldByName("Juridica").AsString()); };
+  ComFormAberto(T.Form, [&] {
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(T.Form, "EdtPrimeiro"));
+    Tecla("{TAB}");
+    EXPECT_EQ(Focado(T.Form), "DbRgPessoa_1");
+    TDriverSemJanela::Clica(*T.Grupo->Botao(0));
+    EXPECT_TRUE(Saidas.empty());
+    Tecla("{TAB}");
+    EXPECT_EQ(Focado(T.Form), "EdtPrimeiro");
+  });
+  EXPECT_EQ(Saidas, std::vector<std::string>{"N"});
+}
+
 TEST(PageControl, InitPageAoCarregar) {
   TForm Form(nullptr);
   auto* Paginas = Cria<TKvPageControl>(Form, Form, "PgcDados");
