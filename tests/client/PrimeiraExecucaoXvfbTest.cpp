@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,7 +62,15 @@ QWidget* WidgetDe(const TRenderizadorQt& Renderizador, TCustomForm& Form, const 
 class TPrimeiraExecucao {
 public:
   TPrimeiraExecucao(const TRenderizadorQt& Renderizador, int Porta) : FRenderizador(Renderizador), FPorta(Porta) {}
-  void Agenda() { QTimer::singleShot(20, [this] { Executa(); }); }
+  // A window awaited for about a minute in vain ends the run, failing it.
+  void Agenda() {
+    if (FEtapa != FEtapaEsperada) FEtapaEsperada = FEtapa, FEsperas = 0;
+    if (++FEsperas > 3000) {
+      std::fprintf(stderr, "nenhuma janela esperada na etapa %d\n", FEtapa);
+      std::_Exit(3);
+    }
+    QTimer::singleShot(20, [this] { Executa(); });
+  }
 
 private:
   void Executa() {
@@ -172,6 +182,7 @@ private:
   const TRenderizadorQt& FRenderizador;
   int FPorta;
   int FEtapa = 0;
+  int FEtapaEsperada = 0, FEsperas = 0;
 };
 
 }  // namespace
