@@ -13,8 +13,8 @@ namespace {
 constexpr const char* ConexaoPerdida =
     "A conexão com o servidor foi perdida: o servidor pode ter sido reiniciado. Repita a operação.";
 
-ESocketError Perdida(const std::exception& Motivo) {
-  RegistraLog(std::string("Conexão com o servidor perdida: ") + Motivo.what());
+ESocketError Perdida(const std::string& Motivo) {
+  RegistraLog("Conexão com o servidor perdida: " + Motivo);
   return ESocketError(ConexaoPerdida);
 }
 
@@ -48,7 +48,7 @@ void TKvSocketConnection::Open() {
         throw;
       } catch (const ESocketError& E) {
         if (FGeracao == 0) throw;
-        throw Perdida(E);
+        throw Perdida(E.what());
       }
     }
     ++FGeracao;
@@ -97,14 +97,14 @@ TMensagem TKvSocketConnection::Transporta(const TMensagem& Pedido) {
     Corpo = FSoquete.LeQuadro(TamanhoMaximoQuadro);
   } catch (const ESocketError& E) {
     FSoquete.Fecha();
-    throw Perdida(E);
+    throw Perdida(E.what());
   } catch (const std::exception&) {
     FSoquete.Fecha();
     throw;
   }
   if (!Corpo) {
     FSoquete.Fecha();
-    throw Perdida(ESocketError("o servidor encerrou a conexão"));
+    throw Perdida("o servidor encerrou a conexão");
   }
   return DecodificaMensagem(*Corpo);
 }
