@@ -15,6 +15,12 @@
 
 namespace {
 
+// The title bar's icon and buttons beside the caption, with their margins.
+constexpr int LarguraBotoesTitulo = 120;
+// The title bar draws in the window manager's font, wider than the form's:
+// the caption measured in the form's bold font is taken a quarter wider.
+int LarguraTitulo(int LarguraNaFonteDoForm) { return LarguraNaFonteDoForm * 5 / 4 + LarguraBotoesTitulo; }
+
 // Failed logins of the whole run.
 int Falhas = 0;
 constexpr int MaximoFalhasInicio = 10;
@@ -99,6 +105,20 @@ void TLibSenhaEntrada::DoShow() {
   if (!FUsuarioLembrado.empty() && !FSenhaLembrada.empty()) BtnOkClick();
 }
 
+void TLibSenhaEntrada::DefineTitulo(const std::string& Titulo) {
+  SetCaption(Titulo);
+  TFont Negrito;
+  Negrito.Assign(*Font());
+  Negrito.SetBold(true);
+  int Largura = 0, Altura = 0;
+  Exibidor().MedeTexto(Negrito, Titulo, 0, Largura, Altura);
+  const int Falta = LarguraTitulo(Largura) - ClientWidth();
+  if (Falta <= 0) return;
+  SetClientWidth(ClientWidth() + Falta);
+  for (TControl* Edit : {EdNomeUsuario, EdSenha}) Edit->SetWidth(Edit->Width() + Falta);
+  for (TControl* Botao : {BtnOk, BtnCancela}) Botao->SetLeft(Botao->Left() + Falta / 2);
+}
+
 void TLibSenhaEntrada::LeLoginLembrado() {
   FUsuarioLembrado = LeIniCliente("Login", "Usuario");
   FSenhaLembrada = SenhaLembrada();
@@ -158,7 +178,7 @@ bool AbreLibSenhaEntrada(TComponent* Dono, bool Inicio) {
   Form.LeLoginLembrado();
   Form.AtribuiInicio(Inicio);
   const TKvAmbiente& A = KvAmbiente();
-  Form.SetCaption("Senha de Acesso - " + A.NomeSistema + " - Versão " + A.Versao);
+  Form.DefineTitulo("Senha de Acesso - " + A.NomeSistema + " - Versão " + A.Versao);
   if (Inicio)
     while (SplashScreen() && !SplashScreen()->TempoMinimo()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

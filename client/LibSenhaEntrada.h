@@ -26,6 +26,8 @@ public:
   void AtribuiInicio(bool Valor) { FInicio = Valor; }
   bool Aceito() const { return FAceito; }
   bool ConfereSenha();
+  // The caption, and the form widened to show it whole in the title bar.
+  void DefineTitulo(const std::string& Titulo);
 
 protected:
   void DoShow() override;

@@ -179,7 +179,7 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
   SBEstoqueDisponivel =
       CriaAtalho("SBEstoqueDisponivel", "Consulta Saldo e Preço do Produto", "system-search", Disponivel);
   SBTransportadoras =
-      CriaAtalho("SBTransportadoras", "Tranportadoras", "mail-send", Abre("AbreCadTransportadoras", {0}));
+      CriaAtalho("SBTransportadoras", "Transportadoras", "mail-send", Abre("AbreCadTransportadoras", {0}));
   SBFornecedores =
       CriaAtalho("SBFornecedores", "Fornecedores", "x-office-address-book", Abre("AbreCadFornecedores", {0}));
   SBCotacao = CriaAtalho("SBCotacao", "Cotação ", "edit-find-replace", Abre("AbreCadCotacao", {0}));
@@ -230,6 +230,11 @@ void TFMenuPrincipalKovarLoja::DoShow() {
   }
   CriaDMKovraLoja();
   ConfiguraMenuEmpresa();
+  // A first run (or a user without the right to the last company) starts by choosing one.
+  if (KvAmbiente().PkEmpresa() == 0) {
+    AbreRotina("AbreLibSelecaoEmpresas", this, {0});
+    DepoisDaAbertura("AbreLibSelecaoEmpresas");
+  }
   if (KvAmbiente().PkEmpresa() != 0 && ConfiguracaoSim("ExibeDataFatEntradaSistema")) VerificaDataFaturamento();
   KvStatusBar->MostraSessao();
   CarregaLogo();

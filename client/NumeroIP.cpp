@@ -50,9 +50,11 @@ TFNumeroIP::TFNumeroIP(TComponent* AOwner) : TForm(AOwner) {
   ECCaminhoAtualizacao = CriaEditChar("ECCaminhoAtualizacao", "Caminho para Atualização", 96, 300);
   ECCaminhoAtualizacao->SetOnValida([this](TComponent*, bool& lValido) { ValidaHost(lValido); });
 
-  BtnObterIp = CriaBotao("BtnObterIp", "Obter &IP", 305, 10);
+  // In one column after the longer of the two edits they fill.
+  const int ColunaObter = EcNomeServidor->Left() + EcNomeServidor->Width() + 8;
+  BtnObterIp = CriaBotao("BtnObterIp", "Obter &IP", ColunaObter, 10);
   BtnObterIp->OnClick = [this](TComponent*) { BtnObterIpClick(); };
-  BtnObterHost = CriaBotao("BtnObterHost", "Obter &Host", 385, 38);
+  BtnObterHost = CriaBotao("BtnObterHost", "Obter &Host", ColunaObter, 38);
   BtnObterHost->OnClick = [this](TComponent*) { BtnObterHostClick(); };
   BtnConfirma = CriaBotao("BtnConfirma", "&Confirma", 150, 135);
   BtnConfirma->SetTabStop(true);

@@ -86,7 +86,7 @@ TVerificacaoServidor VerificacaoServidor() {
                  "Impressão digital SHA-256 do certificado do servidor:\r\n" +
                      Impressao +
                      "\r\nConfira-a com o administrador do servidor. Confia neste servidor e deseja continuar?",
-                 3, bmNao) != ResultadoModal::Sim)
+                 3, bmSim) != ResultadoModal::Sim)
       return false;
     GravaIniCliente("Server", "ImpressaoServidor", Impressao);
     return true;

@@ -5,9 +5,12 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/net/Protocolo.h"
 
 namespace {
 
@@ -96,11 +99,26 @@ int TDMKovraLoja::CodigoIbgePorCep(const std::string& Cep) {
   std::string Codigo;
   for (char C : Cep)
     if (std::string_view("-,./()").find(C) == std::string_view::npos) Codigo += C;
-  if (Utf8::Apara(Codigo).empty()) return 0;
+  if (Utf8::Apara(Codigo).empty() || !PesquisaCep(Codigo)) return 0;
+  return cdsCorreio.IsEmpty() ? 0 : cdsCorreio.FieldByName("iCodigoIbge").AsInteger();
+}
+
+bool TDMKovraLoja::PesquisaCep(const std::string& Codigo) {
   cdsCorreio.Close();
   cdsCorreio.Params.ParamByName("sCep").Value = TValor::Texto(Codigo);
-  cdsCorreio.Abre();
-  return cdsCorreio.IsEmpty() ? 0 : cdsCorreio.FieldByName("iCodigoIbge").AsInteger();
+  try {
+    cdsCorreio.Abre();
+    return true;
+  } catch (const EErroServidor& E) {
+    RegistraLog(std::string("Pesquisa de CEP recusada pelo servidor: ") + E.what());
+  }
+  if (!FAvisouSemBaseCep) {
+    FAvisouSemBaseCep = true;
+    Mensagem("A pesquisa de CEP não está disponível: o servidor não tem a base de CEPs configurada. "
+             "Informe o endereço.",
+             2);
+  }
+  return false;
 }
 
 TDMKovraLoja* DMKovraLoja() { return LojaAtual.get(); }

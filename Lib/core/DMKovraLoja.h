@@ -41,6 +41,13 @@ public:
   // The IBGE municipality code of a postal code written with or without
   // "-", ",", ".", "/", "(" and ")"; 0 when blank or unknown.
   int CodigoIbgePorCep(const std::string& Cep);
+  // cdsCorreio opened on the postal code (digits only). False when the
+  // server cannot search postal codes (no postal-code base): the user is
+  // told so once while this module lives, the server's text goes to the log.
+  bool PesquisaCep(const std::string& Codigo);
+
+private:
+  bool FAvisouSemBaseCep = false;
 };
 
 // The program's store data module, made by CriaDMKovraLoja at start-up

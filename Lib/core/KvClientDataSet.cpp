@@ -139,6 +139,8 @@ std::string TKvClientDataSet::SqlDoProvedor() {
     if (TField* Campo = DataSetField()) return PedeSqlDetalhe(Campo->DataSet(), Campo->FieldName());
     const TValor R = DataRequest(TValor::Inteiro32(0));
     return R.EhNulo() ? std::string() : R.ComoTexto();
+  } catch (const ESocketError&) {
+    throw;  // told as the lost connection it is, not as a select without text
   } catch (const std::exception&) {
     return {};
   }

@@ -150,11 +150,9 @@ void PreencheEnderecoCep(const std::string& Cep, TClientDataSet& DataSet, const 
   if (!EnderecoVazio(DataSet, CampoEndereco, CampoBairro, CampoCidade, ComboEstado) &&
       Mensagem("Endereço já informado. Refaz Pesquisa ?", 3) != mrYes)
     return;
-  TKvClientDataSet& Correio = DMKovraLoja()->cdsCorreio;
-  Correio.Close();
-  Correio.Params.ParamByName("sCep").Value = TValor::Texto(Codigo);
-  Correio.Abre();
-  if (Correio.IsEmpty()) return;
+  TDMKovraLoja& Loja = *DMKovraLoja();
+  if (!Loja.PesquisaCep(Codigo) || Loja.cdsCorreio.IsEmpty()) return;
+  TKvClientDataSet& Correio = Loja.cdsCorreio;
   GravaCampo(DataSet, CampoEndereco,
              TValor::Texto(Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString()));
   GravaCampo(DataSet, CampoBairro, TValor::Texto(Correio.FieldByName("sBairro").AsString()));

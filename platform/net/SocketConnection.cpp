@@ -8,6 +8,16 @@
 
 namespace {
 
+// A server reached before that cannot be reached again, or that ends the
+// connection under a request: it is most likely being restarted.
+constexpr const char* ConexaoPerdida =
+    "A conexão com o servidor foi perdida: o servidor pode ter sido reiniciado. Repita a operação.";
+
+ESocketError Perdida(const std::string& Motivo) {
+  RegistraLog("Conexão com o servidor perdida: " + Motivo);
+  return ESocketError(ConexaoPerdida);
+}
+
 // The server closed its end (or reset it) while no call was waiting. The
 // server speaks only when asked, so anything to read between calls is its
 // end: the end of the stream, or the TLS session's closing alert before it.
@@ -32,7 +42,14 @@ void TKvSocketConnection::Open() {
     } else {
       if (FSoquete.Aberto() && !FechadoPeloServidor(FSoquete)) return;
       FSoquete.Fecha();
-      FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
+      try {
+        FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
+      } catch (const ECertificadoServidor&) {
+        throw;
+      } catch (const ESocketError& E) {
+        if (FGeracao == 0) throw;
+        throw Perdida(E.what());
+      }
     }
     ++FGeracao;
   }
@@ -78,13 +95,16 @@ TMensagem TKvSocketConnection::Transporta(const TMensagem& Pedido) {
   try {
     FSoquete.Escreve(CodificaMensagem(Pedido));
     Corpo = FSoquete.LeQuadro(TamanhoMaximoQuadro);
+  } catch (const ESocketError& E) {
+    FSoquete.Fecha();
+    throw Perdida(E.what());
   } catch (const std::exception&) {
     FSoquete.Fecha();
     throw;
   }
   if (!Corpo) {
     FSoquete.Fecha();
-    throw ESocketError("O servidor encerrou a conexão.");
+    throw Perdida("o servidor encerrou a conexão");
   }
   return DecodificaMensagem(*Corpo);
 }

@@ -450,12 +450,15 @@ void TButton::KeyPress(char32_t& Key) {
   if (Key == Teclas::VK_SPACE) Click();
 }
 
-bool TButton::TeclaDialogo(uint16_t Key, TShiftState Shift) {
-  if (Shift != 0 || !CanFocus()) return false;
+bool TButton::PressionaComEnter() const {
   const TCustomForm* Form = GetParentForm(this);
   const auto* Focado = Form ? Form->ActiveControl() : nullptr;
-  const bool Ativo = Focado == this || (FDefault && !dynamic_cast<const TButton*>(Focado));
-  if ((Key == Teclas::VK_RETURN && Ativo) || (Key == Teclas::VK_ESCAPE && FCancel)) {
+  return Focado == this || (FDefault && !dynamic_cast<const TButton*>(Focado));
+}
+
+bool TButton::TeclaDialogo(uint16_t Key, TShiftState Shift) {
+  if (Shift != 0 || !CanFocus()) return false;
+  if ((Key == Teclas::VK_RETURN && PressionaComEnter()) || (Key == Teclas::VK_ESCAPE && FCancel)) {
     Click();
     return true;
   }

@@ -325,6 +325,9 @@ public:
   void SetDefault(bool Valor) { FDefault = Valor; }
   bool Cancel() const { return FCancel; }
   void SetCancel(bool Valor) { FCancel = Valor; }
+  // Enter presses it: it has the focus, or it is a default button and no
+  // other button has the focus. It is drawn as the window's default.
+  bool PressionaComEnter() const;
   void Click() override;
   void KeyPress(char32_t& Key) override;
   bool TeclaDialogo(uint16_t Key, TShiftState Shift) override;

@@ -63,11 +63,13 @@ protected:
   void TearDown() override { fs::remove(ArquivoIni()); }
 
   static std::string ArquivoIni() { return PastaDoPrograma() + "KovraEmpresarial.ini"; }
+  // The server of the settings, and company 1 chosen on an earlier run.
   static void GravaServidor(int Porta) {
     TIniFile Ini(ArquivoIni());
     Ini.WriteString("Server", "IpServer", "127.0.0.1");
     Ini.WriteString("Server", "PortaServer", std::to_string(Porta));
     Ini.WriteString("Server", "ImpressaoServidor", Servidor->Impressao());
+    Ini.WriteString("Client", "EmpresaSelecionada", "1");
   }
   static int PkAdministrador() {
     TBancoTeste B(Servidor->Arquivo());
@@ -90,9 +92,12 @@ TEST_F(InicioCliente, PrimeiraExecucaoPedeOServidorEGravaOArquivo) {
     });
     Roteiro.Responde("Sim");  // trusts the server's certificate
     Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "administrador", SenhaAdministradorTeste); });
+    // No company chosen yet: the selection opens at once.
+    Janelas.QuandoAbrir([](TCustomForm& Form) { Confirma(Form, "BtnConfirma"); });
     SaiDoPrograma(Janelas, Roteiro);
   });
-  EXPECT_EQ(V.Forms, (std::vector<std::string>{"TFNumeroIP", "TLibSenhaEntrada", "TFMenuPrincipalKovarLoja"}));
+  EXPECT_EQ(V.Forms, (std::vector<std::string>{"TFNumeroIP", "TLibSenhaEntrada", "TLibSelecaoEmpresas",
+                                               "TFMenuPrincipalKovarLoja"}));
   EXPECT_EQ(V.Mensagens, (std::vector<std::string>{
                              "Primeira conexão com este servidor.\r\n"
                              "Impressão digital SHA-256 do certificado do servidor:\r\n" +
@@ -105,6 +110,7 @@ TEST_F(InicioCliente, PrimeiraExecucaoPedeOServidorEGravaOArquivo) {
   EXPECT_EQ(Ini.ReadString("Server", "IpServer", ""), "127.0.0.1");
   EXPECT_EQ(Ini.ReadString("Server", "PortaServer", ""), std::to_string(Porta));
   EXPECT_EQ(Ini.ReadString("Server", "ImpressaoServidor", ""), Servidor->Impressao());
+  EXPECT_EQ(Ini.ReadString("Client", "EmpresaSelecionada", ""), "1");
 }
 
 TEST_F(InicioCliente, TresSenhasErradasDepoisACerta) {
@@ -275,7 +281,6 @@ TEST_F(InicioCliente, UsuarioSemDireitoAEmpresaFicaSemEmpresa) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Usuario);
     GravaServidor(Servidor->Porta());
-    TIniFile(ArquivoIni()).WriteString("Client", "EmpresaSelecionada", "1");
     const TVisto V = ExecutaPrograma([&C](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
       Janelas.QuandoAbrir([&C](TCustomForm& Form) { TentaLogin(Form, C.Usuario, C.Senha); });
       SaiDoPrograma(Janelas, Roteiro);

@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -29,6 +26,7 @@
 #include "tests/client/ProgramaTeste.h"
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
+#include "tests/comum/UsuarioQt.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -48,16 +46,7 @@ bool Centrada(const QWidget& W) {
   return (W.frameGeometry().center() - W.screen()->geometry().center()).manhattanLength() <= 8;
 }
 
-// Steps taken through the model reach the window with its next event: a key
-// the model ignores.
-void Cutuca(QWidget* W) {
-  QKeyEvent Tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
-  QApplication::sendEvent(W, &Tecla);
-}
-
-void Fotografa(const char* Nome) {
-  QGuiApplication::primaryScreen()->grabWindow(0).save(QString(PASTA_SAIDA "/") + Nome, "PNG");
-}
+void Fotografa(const char* Nome) { UsuarioQt::Fotografa(QString(PASTA_SAIDA "/") + Nome); }
 
 // The user's steps, each waiting for its window to be on the screen.
 class TPassos {
@@ -82,7 +71,7 @@ private:
     FEtapa = 1;
     Agenda();
     TentaLogin(*Screen().ActiveForm(), "ADMINISTRADOR", SenhaAdministradorTeste);
-    Cutuca(W);
+    UsuarioQt::Cutuca(W);
   }
   void Principal() {
     TCustomForm* P = Application().MainForm();

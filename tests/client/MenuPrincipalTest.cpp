@@ -150,9 +150,13 @@ protected:
   static std::string ArquivoIni() { return PastaDoPrograma() + "KovraEmpresarial.ini"; }
 
   // The run of a user who logs in, walks the menu and leaves.
-  static std::map<std::string, std::string> Percorre(const std::string& Usuario, const std::string& Senha) {
+  // SemEmpresa: the user has no right to the company, so the selection
+  // opens after the login; it is cancelled.
+  static std::map<std::string, std::string> Percorre(const std::string& Usuario, const std::string& Senha,
+                                                     bool SemEmpresa = false) {
     const TVisto V = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
       Janelas.QuandoAbrir([&](TCustomForm& Form) { TentaLogin(Form, Usuario, Senha); });
+      if (SemEmpresa) Janelas.QuandoAbrir([](TCustomForm& Form) { Confirma(Form, "BtnCancela"); });
       Janelas.QuandoAbrir([&Janelas, &Roteiro](TCustomForm& Principal) {
         PercorreMenu(Janelas, Roteiro, Principal);
         Driver::Pressiona(Teclas::VK_ESCAPE);
@@ -315,7 +319,7 @@ TEST_F(MenuPrincipal, AlertasNaGradeEDuploClique) {
 }
 
 TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
-  const auto Notas = Percorre("COMUM", "COMUM1");
+  const auto Notas = Percorre("COMUM", "COMUM1", true);
   const std::vector<std::string> Nove{"imCadEmpresas", "imSelecaoEmpresas", "imCadAliquotadeICMSporEstado",
                                       "imCadGrupoEmpresas", "imCadBancos", "imSair", "imConfiguradorRelatorios",
                                       "imTabelaFeriados", "imTrocaUsuario"};
@@ -327,9 +331,11 @@ TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
   }
 }
 
-// A new installation: no company chosen yet. The first run chooses one from
-// the menu (a cancelled choice changes nothing); the next run starts on it.
-TEST_F(MenuPrincipal, PrimeiraExecucaoEscolheAEmpresaPeloMenu) {
+// A new installation: no company chosen yet. The first run opens the
+// company selection after the login; cancelled, the menu stays without a
+// company, and the menu's selection chooses one (a cancelled choice changes
+// nothing); the next run starts on it.
+TEST_F(MenuPrincipal, PrimeiraExecucaoAbreASelecaoDeEmpresas) {
   {
     TIniFile Ini(ArquivoIni());
     Ini.DeleteKey("Client", "EmpresaSelecionada");
@@ -337,21 +343,26 @@ TEST_F(MenuPrincipal, PrimeiraExecucaoEscolheAEmpresaPeloMenu) {
   const auto Habilitado = [](TCustomForm& Principal, const char* Item) {
     return std::string(Item) + (Driver::Procura<TMenuItem>(Principal, Item)->Enabled() ? " 1" : " 0");
   };
+  // The companies offered noted, and the choice confirmed or cancelled.
+  const auto Seleciona = [](bool Confirmada) {
+    return [Confirmada](TCustomForm& Form) {
+      auto& Selecao = dynamic_cast<TLibSelecaoEmpresas&>(Form);
+      std::string Lista;
+      for (Selecao.cdsEmpresas.First(); !Selecao.cdsEmpresas.Eof(); Selecao.cdsEmpresas.Next())
+        Lista += Selecao.cdsEmpresas.FieldByName("CODIGO").AsString() + " " +
+                 Selecao.cdsEmpresas.FieldByName("NOMEREDUZ").AsString() + ";";
+      AnotaNoFilho(Lista);
+      Selecao.cdsEmpresas.First();
+      Confirma(Form, Confirmada ? "BtnConfirma" : "BtnCancela");
+    };
+  };
   const TVisto Primeira = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
     Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir(Seleciona(false));
     Janelas.QuandoAbrir([&](TCustomForm& Principal) {
       AnotaNoFilho(Habilitado(Principal, "imCadClientes"));
       for (const bool Confirmada : {false, true}) {
-        Janelas.QuandoAbrir([Confirmada](TCustomForm& Form) {
-          auto& Selecao = dynamic_cast<TLibSelecaoEmpresas&>(Form);
-          std::string Lista;
-          for (Selecao.cdsEmpresas.First(); !Selecao.cdsEmpresas.Eof(); Selecao.cdsEmpresas.Next())
-            Lista += Selecao.cdsEmpresas.FieldByName("CODIGO").AsString() + " " +
-                     Selecao.cdsEmpresas.FieldByName("NOMEREDUZ").AsString() + ";";
-          AnotaNoFilho(Lista);
-          Selecao.cdsEmpresas.First();
-          Confirma(Form, Confirmada ? "BtnConfirma" : "BtnCancela");
-        });
+        Janelas.QuandoAbrir(Seleciona(Confirmada));
         Driver::EscolheMenu(Principal, "imSelecaoEmpresas");
         AnotaNoFilho(std::to_string(KvAmbiente().PkEmpresa()) + " " + Habilitado(Principal, "imCadClientes"));
       }
@@ -359,8 +370,11 @@ TEST_F(MenuPrincipal, PrimeiraExecucaoEscolheAEmpresaPeloMenu) {
     });
     Roteiro.Responde("Sim");
   });
-  EXPECT_EQ(Primeira.Notas, (std::vector<std::string>{"imCadClientes 0", "1 Empresa Principal;", "0 imCadClientes 0",
-                                                      "1 Empresa Principal;", "1 imCadClientes 1"}));
+  EXPECT_EQ(Primeira.Forms, (std::vector<std::string>{"TLibSenhaEntrada", "TLibSelecaoEmpresas", "TFMenuPrincipalKovarLoja",
+                                                      "TLibSelecaoEmpresas", "TLibSelecaoEmpresas"}));
+  EXPECT_EQ(Primeira.Notas,
+            (std::vector<std::string>{"1 Empresa Principal;", "imCadClientes 0", "1 Empresa Principal;",
+                                      "0 imCadClientes 0", "1 Empresa Principal;", "1 imCadClientes 1"}));
   EXPECT_EQ(TIniFile(ArquivoIni()).ReadString("Client", "EmpresaSelecionada", ""), "1");
 
   const TVisto Segunda = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -106,5 +109,12 @@ bool Responde(QWidget& Janela, const QString& Caption) {
     }
   return false;
 }
+
+void Cutuca(QWidget* W) {
+  QKeyEvent Tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(W, &Tecla);
+}
+
+void Fotografa(const QString& Arquivo) { QGuiApplication::primaryScreen()->grabWindow(0).save(Arquivo, "PNG"); }
 
 }  // namespace UsuarioQt

@@ -30,5 +30,10 @@ bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 5000);
 void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao);
 // The button of that caption (without "&") in the window, clicked; false when none.
 bool Responde(QWidget& Janela, const QString& Caption);
+// Steps taken through the model reach the window with its next event: a key
+// the model ignores, sent to W.
+void Cutuca(QWidget* W);
+// The whole screen saved as a PNG file.
+void Fotografa(const QString& Arquivo);
 
 }  // namespace UsuarioQt

@@ -102,6 +102,7 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte, c
   const bool Administrador = Usuario == "ADMINISTRADOR";
   if (!DMClient()->SCGeralLoja.Login(Usuario, Administrador ? SenhaAdministradorTeste : SenhaUsuarioTeste))
     throw std::runtime_error("login de teste recusado");
+  DMClient()->LembraLogin(Usuario, Administrador ? SenhaAdministradorTeste : SenhaUsuarioTeste);
   Ambiente.iPkUsuario = Administrador ? 1 : std::stoi(Linhas("select PK from USUARIOS where NOME = '" + Usuario + "'")[0][0]);
   Ambiente.NomeUsuario = Usuario;
   Ambiente.SupervisorGeral = Administrador;
@@ -120,6 +121,15 @@ TSessaoTelas::~TSessaoTelas() {
   DMClient()->SCGeralLoja.Close();
   KvAmbiente().RemoteServer = nullptr;
   std::remove(KvAmbiente().CaminhoArquivoIni().c_str());
+}
+
+void TSessaoTelas::ParaServidor() { ServidorTcp().Para(); }
+
+void TSessaoTelas::ReiniciaServidor() { ServidorTcp().Reinicia(); }
+
+TServidorTeste& TSessaoTelas::ServidorTcp() {
+  if (!FTcp) throw std::logic_error("servidor parado e reiniciado só por TCP");
+  return *FTcp;
 }
 
 void TSessaoTelas::Executa(const std::vector<std::string>& Comandos) { ::Executa(FBanco->Banco, Comandos); }

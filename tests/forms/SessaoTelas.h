@@ -45,6 +45,10 @@ public:
   // The first value of the first row; "nenhuma" without rows.
   std::string Valor(const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
+  // Over TCP: the server stops (its sessions end), and starts again on its
+  // port and database, stopped or not.
+  void ParaServidor();
+  void ReiniciaServidor();
   // The server's postal-code database made by the statements.
   void ConfiguraCorreio(const std::vector<std::string>& Comandos);
   // The server's reference-tables database made by the statements.
@@ -61,6 +65,7 @@ public:
   void AoAtender(std::function<void(const TMensagem& Pedido)> Acao);
 
 private:
+  TServidorTeste& ServidorTcp();
   class TSessaoGravada;
   std::unique_ptr<TSessaoGravada> FGravada;
   std::unique_ptr<TServidorLocal> FLocal;

@@ -746,6 +746,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       TextoRico(R, *static_cast<TRichEdit*>(C));
     } else if (auto* B = qobject_cast<QAbstractButton*>(W)) {
       B->setText(Texto(C->Caption()));
+      if (auto* Padrao = qobject_cast<QPushButton*>(B)) Padrao->setDefault(static_cast<TButton*>(C)->PressionaComEnter());
       if (auto* Check = dynamic_cast<TCustomCheckBox*>(C)) {
         B->setCheckable(true);
         B->setChecked(Check->Checked());
