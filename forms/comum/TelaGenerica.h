@@ -103,7 +103,10 @@ public:
   // right: nothing was read.
   bool Abre(int Chave);
 
-  // The pixels of an edit or a column that shows that many characters.
+  // The pixels of the text in the font (the default one), on the current display.
+  static int LarguraTexto(const std::string& Texto, const TFont& Fonte = TFont());
+  // The pixels of an edit or a column that shows the text whole, or that many characters.
+  static int LarguraDe(const std::string& Texto, const TFont& Fonte = TFont());
   static int LarguraDe(int Caracteres);
   // The grid's columns as the definition gives them; answers the grid's width.
   static int PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas);
