@@ -55,6 +55,9 @@ constexpr int MargemEdit = 10;
 constexpr int LarguraMarca = 28;
 constexpr int MargemBotao = 20;
 constexpr int AlturaBarra = 35;
+// The tabs over a page; the room around a page's contents.
+constexpr int AlturaAbas = 30;
+constexpr int MargemPagina = 8;
 constexpr int AlturaGridItens = 120;
 constexpr int AlturaGridLista = 240;
 
@@ -82,7 +85,7 @@ std::string AmostraDoCampo(const DefinicaoCampo& C) {
 
 // The width of a check box's or options' captions, beside their boxes.
 int LarguraMarcas(const DefinicaoCampo& C, const TFont& Fonte) {
-  if (C.Tipo == TTipoCampo::SimNao) return TTelaGenerica::LarguraTexto(C.Caption, Fonte) + LarguraMarca;
+  if (C.Tipo == TTipoCampo::SimNao) return TTelaGenerica::LarguraMarcado(C.Caption, Fonte);
   int Maior = 0;
   for (const auto& O : C.Opcoes) Maior = std::max(Maior, TTelaGenerica::LarguraTexto(O.first, Fonte));
   // The group's columns are of one width; its frame either side.
@@ -129,6 +132,34 @@ int TTelaGenerica::LarguraTexto(const std::string& Texto, const TFont& Fonte) {
 
 int TTelaGenerica::LarguraDe(const std::string& Texto, const TFont& Fonte) {
   return LarguraTexto(Texto, Fonte) + MargemEdit;
+}
+
+int TTelaGenerica::LarguraMarcado(const std::string& Caption, const TFont& Fonte) {
+  return LarguraTexto(Caption, Fonte) + LarguraMarca;
+}
+
+void TTelaGenerica::AjustaPaginas() {
+  auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+  if (!Paginas) return;
+  int Direita = 0, Fundo = 0;
+  for (int I = 0; I < Paginas->PageCount(); ++I)
+    for (const TControl* C : Paginas->Pages(I)->Controls()) {
+      Direita = std::max(Direita, C->Left() + C->Width());
+      Fundo = std::max(Fundo, C->Top() + C->Height());
+    }
+  const int Base = Paginas->Top() + Paginas->Height();
+  if (const int Acrescimo = Fundo + MargemPagina + AlturaAbas - Paginas->Height(); Acrescimo != 0) {
+    for (TControl* Irmao : Paginas->Parent()->Controls())
+      if (Irmao != Paginas && Irmao->Align() == alNone && Irmao->Top() >= Base) Irmao->SetTop(Irmao->Top() + Acrescimo);
+    Paginas->SetHeight(Paginas->Height() + Acrescimo);
+    if (FPanelDados->Align() == alTop) FPanelDados->SetHeight(FPanelDados->Height() + Acrescimo);
+    SetClientHeight(ClientHeight() + Acrescimo);
+  }
+  if (Direita + 2 * MargemPagina > Paginas->Width()) {
+    Paginas->SetWidth(Direita + 2 * MargemPagina);
+    SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + MargemPagina));
+  }
+  AlinhaControles();
 }
 
 int TTelaGenerica::LarguraDe(int Caracteres) { return LarguraDe(std::string(static_cast<size_t>(Caracteres), 'X')); }
@@ -318,7 +349,7 @@ void TTelaGenerica::CriaBotoesDialogo() {
   Criados[1]->SetCancel(true);
 }
 
-TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Detalhe) {
+TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, const TWinControl& Container, TDetalhe* Detalhe) {
   TLinha* DaLinha = nullptr;
   if (!Detalhe && !C.Linha.empty() && !(DaLinha = Linha(C.Linha)))
     throw std::logic_error(FDefinicao.Classe + ": linha " + C.Linha + " desconhecida");
@@ -420,11 +451,11 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     Controle->SetShowHint(true);
   }
   // A check box is as wide as its caption, options as theirs, a list as its widest item.
-  int Largura = LarguraDe(AmostraDoCampo(C), *Controle->Font());
-  if (C.Tipo == TTipoCampo::SimNao || C.Tipo == TTipoCampo::Opcoes) Largura = LarguraMarcas(C, *Controle->Font());
+  const TFont& Letra = Controle->ParentFont() ? *Container.Font() : *Controle->Font();
+  int Largura = LarguraDe(AmostraDoCampo(C), Letra);
+  if (C.Tipo == TTipoCampo::SimNao || C.Tipo == TTipoCampo::Opcoes) Largura = LarguraMarcas(C, Letra);
   if (auto* Lista = dynamic_cast<TKvDbComboBox*>(Controle))
-    for (const std::string& Item : Lista->Items())
-      Largura = std::max(Largura, LarguraDe(Item, *Controle->Font()) + LarguraMarca);
+    for (const std::string& Item : Lista->Items()) Largura = std::max(Largura, LarguraDe(Item, Letra) + LarguraMarca);
   Controle->SetWidth(Largura);
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
@@ -445,7 +476,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
     }
     if (!C.MesmaLinha || !LinhaAberta) Disposicao.Linha();
     LinhaAberta = true;
-    TWinControl* Controle = CriaControle(C, Detalhe);
+    TWinControl* Controle = CriaControle(C, Container, Detalhe);
     Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
     TWinControl* Ultimo = Controle;
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
@@ -514,7 +545,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
   }
   // The tabs take the sheet's top.
-  Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + 30);
+  Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + AlturaAbas);
   CondicionaPaginas(*Paginas);
   Topo += Altura + 34;
 }

@@ -113,6 +113,7 @@ void PreparaDetalhes(TCadProdutos& T) {
         ->SetName("LbCustoTotalProduto");
     T.EdCustoTotalProduto->SetReadOnly(true);
     T.EdCustoTotalProduto->SetTabStop(false);
+    T.AjustaPaginas();
   }
   {
     // At the end of the unit's row, the unit's description edit made shorter for it.

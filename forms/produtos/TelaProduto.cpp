@@ -89,6 +89,7 @@ TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, con
   B->SetCaption(Caption);
   B->SetHint(Hint);
   B->SetEnabled(false);
+  AjustaPaginas();
   return B;
 }
 

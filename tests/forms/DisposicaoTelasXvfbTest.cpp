@@ -13,10 +13,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QWindow>
 #include <fstream>
-#include <set>
+#include <map>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -60,12 +59,23 @@ protected:
   TSessaoTelas Sessao;
 };
 
+// The names of the form's controls by their widgets.
+void NomesDosWidgets(const TRenderizadorQt& Renderizador, const TWinControl& Pai, std::map<QWidget*, std::string>& Nomes) {
+  for (const TControl* C : Pai.Controls()) {
+    if (QWidget* W = Renderizador.Widget(*C)) Nomes[W] = C->Name();
+    if (auto* Filho = dynamic_cast<const TWinControl*>(C)) NomesDosWidgets(Renderizador, *Filho, Nomes);
+  }
+}
+
 // The widgets whose text is cut: a label, check box or option narrower than it asks.
-std::vector<std::string> TextosCortados(QWidget& Janela) {
+std::vector<std::string> TextosCortados(const TRenderizadorQt& Renderizador, const TWinControl& Form) {
+  QWidget& Janela = *Renderizador.Widget(Form);
+  std::map<QWidget*, std::string> Nomes;
+  NomesDosWidgets(Renderizador, Form, Nomes);
   std::vector<std::string> Cortados;
   auto Confere = [&](QWidget* W, const QString& Texto) {
     if (W->isVisibleTo(&Janela) && !Texto.isEmpty() && W->sizeHint().width() > W->width())
-      Cortados.push_back(Texto.toStdString() + ": " + std::to_string(W->width()) + " < " +
+      Cortados.push_back(Nomes[W] + " \"" + Texto.toStdString() + "\": " + std::to_string(W->width()) + " < " +
                          std::to_string(W->sizeHint().width()));
   };
   for (QLabel* L : Janela.findChildren<QLabel*>())
@@ -75,29 +85,23 @@ std::vector<std::string> TextosCortados(QWidget& Janela) {
   return Cortados;
 }
 
-// The widgets that stick out of their tab's page, as the tab widget sizes it.
-std::vector<std::string> ForaDaPagina(QWidget& Janela) {
-  std::vector<std::string> Fora;
-  for (QTabWidget* Abas : Janela.findChildren<QTabWidget*>())
-    for (int I = 0; I < Abas->count(); ++I) {
-      QWidget* Pagina = Abas->widget(I);
-      for (QWidget* W : Pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (W->isVisibleTo(Pagina) && !Pagina->rect().contains(W->geometry()))
-          Fora.push_back(W->objectName().toStdString() + W->metaObject()->className() + " sai da página " +
-                         Abas->tabText(I).toStdString());
-    }
-  return Fora;
+// The controls that stick out of their tab's page: every page has the size
+// the tab widget gives the page it shows.
+void ForaDaPagina(const TRenderizadorQt& Renderizador, const TWinControl& Pai, std::vector<std::string>& Fora) {
+  for (const TControl* C : Pai.Controls()) {
+    if (auto* W = dynamic_cast<const TWinControl*>(C)) ForaDaPagina(Renderizador, *W, Fora);
+    const auto* Folha = dynamic_cast<const TTabSheet*>(&Pai);
+    if (!Folha || !Folha->PageControl()->ActivePage()) continue;
+    QWidget* Mostrada = Renderizador.Widget(*Folha->PageControl()->ActivePage());
+    QWidget* Widget = Renderizador.Widget(*C);
+    if (!Mostrada || !Widget || !Widget->isVisibleTo(Widget->parentWidget()) ||
+        QRect(QPoint(), Mostrada->size()).contains(Widget->geometry()))
+      continue;
+    Fora.push_back(C->Name() + " " + std::to_string(Widget->geometry().right() + 1) + " x " +
+                   std::to_string(Widget->geometry().bottom() + 1) + " sai da página " + Folha->Caption() + " " +
+                   std::to_string(Mostrada->width()) + " x " + std::to_string(Mostrada->height()));
+  }
 }
-
-// Screens whose own hand-placed parts (pages taller than their page control,
-// controls placed by coordinates) still overlap or stick out: their faults
-// are written to the report, not failed, until they are laid out.
-const std::set<std::string> ComFaltasConhecidas{
-    "TCadAtendimentoCliente", "TCadClassificacaoFiscalIPI", "TCadClientes", "TCadConfigFormulariosGrafica",
-    "TCadConfigRelatorios", "TCadConfiguracaoEtiquetas", "TCadConfiguracaoEtiquetasGrafica",
-    "TCadConfiguracaoFormularios", "TCadEmpresa", "TCadFornecedores", "TCadFuncionariosCompleto", "TCadImagens",
-    "TCadProdutos", "TCadProdutosReduzido", "TCadTransportadoras", "TCadVendedores", "TICMSPorEstado",
-    "TLibCadConfigEtiquetasCodBarras"};
 
 TEST_F(DisposicaoTelasXvfb, CadaTelaCabeNaTelaSemCortes) {
   const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -118,12 +122,9 @@ TEST_F(DisposicaoTelasXvfb, CadaTelaCabeNaTelaSemCortes) {
     Rolam += Rola;
     Relatorio << T->Classe << " " << Largura << " x " << Altura << (Rola ? " rola" : "") << "\n";
     std::vector<std::string> Falhas = FalhasDisposicao(*Forma);
-    for (const std::string& F : TextosCortados(*Janela)) Falhas.push_back("cortado: " + F);
-    for (const std::string& F : ForaDaPagina(*Janela)) Falhas.push_back(F);
-    const bool Conhecidas = ComFaltasConhecidas.count(T->Classe) > 0;
-    for (const std::string& F : Falhas)
-      if (Conhecidas) Relatorio << "  " << F << "\n";
-      else ADD_FAILURE() << F;
+    for (const std::string& F : TextosCortados(Renderizador, *Forma)) Falhas.push_back("cortado: " + F);
+    ForaDaPagina(Renderizador, *Forma, Falhas);
+    for (const std::string& F : Falhas) ADD_FAILURE() << F;
     if (Largura * Altura > LarguraMaior * AlturaMaior) {
       Maior = T->Classe;
       LarguraMaior = Largura;
