@@ -11,7 +11,10 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QScreen>
 #include <QWindow>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
@@ -152,6 +156,34 @@ TEST_F(DisposicaoTelasXvfb, ClientesProdutosFornecedoresNaTela) {
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(Arquivo, "PNG"));
     Forma->Close();
   }
+}
+
+// A lookup without widths of its own (the states: code and name) drops a
+// list whose columns show their widest value whole, side by side.
+TEST_F(DisposicaoTelasXvfb, ListaDoLookupTaoLargaQuantoSeusItens) {
+  auto Forma = Mostra(TelaDaClasse("TCadVendedores"));
+  UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *TDriverSemJanela::Procura<TControl>(*Forma, "BtnInclue")));
+  ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsInsert);
+  auto& Estado = dynamic_cast<TKvDbLookupComboBox&>(*Forma->ControleDoCampo("FK_Estados"));
+  UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *Estado.BotaoConsulta()));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Estado.Lista() && Estado.Lista()->Visible(); }));
+  QWidget* Janela = UsuarioQt::Widget(Renderizador, *Estado.Lista());
+  ASSERT_TRUE(UsuarioQt::Espera([Janela] { return Janela->isVisible(); }));
+  auto* Vista = Janela->findChild<QTableView*>();
+  ASSERT_NE(Vista, nullptr);
+  ASSERT_GT(Vista->model()->rowCount(), 20);
+  const QFontMetrics Medidas(Vista->font());
+  for (int Coluna = 0; Coluna < Vista->model()->columnCount(); ++Coluna)
+    for (int Linha = 0; Linha < Vista->model()->rowCount(); ++Linha) {
+      const QString Texto = Vista->model()->index(Linha, Coluna).data().toString();
+      EXPECT_LE(Medidas.horizontalAdvance(Texto) + 6, Vista->columnWidth(Coluna)) << Texto.toStdString();
+    }
+  EXPECT_TRUE(UsuarioQt::Espera([Vista] { return Vista->horizontalScrollBar()->maximum() == 0; }))
+      << "a lista rola de lado: " << Vista->horizontalHeader()->length() << " em " << Vista->viewport()->width();
+  Estado.Lista()->Close();
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+  Forma->Close();
 }
 
 }  // namespace
