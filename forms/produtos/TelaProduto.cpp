@@ -75,7 +75,11 @@ TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
 }
 
 TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint) {
-  TWinControl* Controle = ControleDoCampo(Campo);
+  return BotaoAoLado(*ControleDoCampo(Campo), Nome, Caption, Hint);
+}
+
+TSpeedButton* TTelaProduto::BotaoAoLado(TWinControl& Campo, const char* Nome, const char* Caption, const char* Hint) {
+  TWinControl* Controle = &Campo;
   auto* B = new TSpeedButton(this);
   B->SetName(Nome);
   B->SetHeight(Controle->Height());

@@ -89,6 +89,23 @@ std::vector<std::string> TextosCortados(const TRenderizadorQt& Renderizador, con
   return Cortados;
 }
 
+// The controls of one container whose widgets cover one another as the
+// window shows them, aligned ones too (an edit and its button); a page
+// control's pages are stacked.
+void Sobrepostos(const TRenderizadorQt& Renderizador, const TWinControl& Pai, std::vector<std::string>& Falhas) {
+  std::vector<std::pair<const TControl*, QRect>> Vistos;
+  for (const TControl* C : Pai.Controls()) {
+    if (auto* W = dynamic_cast<const TWinControl*>(C)) Sobrepostos(Renderizador, *W, Falhas);
+    QWidget* Widget = Renderizador.Widget(*C);
+    if (dynamic_cast<const TPageControl*>(&Pai) || !Widget || !Widget->isVisibleTo(Widget->parentWidget())) continue;
+    for (const auto& [Outro, Lugar] : Vistos)
+      if (Lugar.intersects(Widget->geometry()))
+        Falhas.push_back((C->Name().empty() ? C->ClassName() : C->Name()) + " cobre " +
+                         (Outro->Name().empty() ? Outro->ClassName() : Outro->Name()) + " em " + Pai.Name());
+    Vistos.emplace_back(C, Widget->geometry());
+  }
+}
+
 // The controls that stick out of their tab's page: every page has the size
 // the tab widget gives the page it shows.
 void ForaDaPagina(const TRenderizadorQt& Renderizador, const TWinControl& Pai, std::vector<std::string>& Fora) {
@@ -128,6 +145,7 @@ TEST_F(DisposicaoTelasXvfb, CadaTelaCabeNaTelaSemCortes) {
     std::vector<std::string> Falhas = FalhasDisposicao(*Forma);
     for (const std::string& F : TextosCortados(Renderizador, *Forma)) Falhas.push_back("cortado: " + F);
     ForaDaPagina(Renderizador, *Forma, Falhas);
+    Sobrepostos(Renderizador, *Forma, Falhas);
     for (const std::string& F : Falhas) ADD_FAILURE() << F;
     if (Largura * Altura > LarguraMaior * AlturaMaior) {
       Maior = T->Classe;
