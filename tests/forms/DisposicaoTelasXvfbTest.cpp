@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -202,6 +203,19 @@ TEST_F(DisposicaoTelasXvfb, ListaDoLookupTaoLargaQuantoSeusItens) {
   UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
                             [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
   Forma->Close();
+}
+
+// A form destroyed while its window is shown takes the window with it: the
+// window goes from the screen and the next window's events find nothing of it.
+TEST_F(DisposicaoTelasXvfb, FormDestruidoComAJanelaMostrada) {
+  auto Primeira = Mostra(TelaDaClasse("TCadVendedores"));
+  QPointer<QWidget> Janela = Renderizador.Widget(*Primeira);
+  Primeira.reset();
+  EXPECT_TRUE(Janela.isNull() || !Janela->isVisible());
+  auto Segunda = Mostra(TelaDaClasse("TCadFornecedores"));
+  UsuarioQt::Clica(UsuarioQt::Widget(Renderizador, *TDriverSemJanela::Procura<TControl>(*Segunda, "BtnUltimo")));
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Renderizador.Widget(*Segunda)->isVisible(); }));
+  Segunda->Close();
 }
 
 }  // namespace

@@ -958,12 +958,15 @@ struct TRenderizadorQt::TImpl : public QObject {
     for (auto& [Outro, Janela] : Janelas)
       if (Janela && Janela->Raiz->parentWidget() == It->second->Raiz) Listas.push_back(Outro);
     for (TCustomForm* Lista : Listas) Desmonta(*Lista);
-    // Hidden now and deleted after the event, which may come from one of its widgets.
-    It->second->Raiz->removeEventFilter(this);
-    Desliga(It->second->Raiz);
-    It->second->Raiz->hide();
-    It->second->Raiz->deleteLater();
+    // Out of the windows first: the form may be going, and hiding sends
+    // events. Hidden now and deleted after the event, which may come from one
+    // of its widgets.
+    QWidget* Raiz = It->second->Raiz;
     Janelas.erase(It);
+    Raiz->removeEventFilter(this);
+    Desliga(Raiz);
+    Raiz->hide();
+    Raiz->deleteLater();
   }
 };
 
