@@ -6,6 +6,10 @@ TKvCustomDbComboBox::TKvCustomDbComboBox(TComponent* AOwner)
     : TKvCustomComboBox1(AOwner), FBotao(new TSpeedButton(this)) {
   SetBounds(Left(), Top(), 190, 24);
   FBotao->SetParent(this);
+  // The list's button at the right, the edit in the rest.
+  FBotao->SetWidth(22);
+  FBotao->SetAlign(alRight);
+  Edit()->SetAlign(alClient);
   AtribuiImagemPadrao(FBotao, 14);
   FBotao->SetNumGlyphs(2);
   FBotao->SetCursor(crHandPoint);

@@ -17,6 +17,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
 
+class TColumn;
 class TKvDbGrid;
 
 enum TAbreTabela { atNone, atBof, atEof };
@@ -142,6 +143,8 @@ private:
   void AbreLista();
   void FechaLista(bool Escolhe);
   void PosicionaLista();
+  // The columns without a width of their own as wide as their title and widest value.
+  void AjustaColunas();
   int LarguraColunas(int Quantidade) const;
   void TeclaLista(char32_t& Key);
   void TeclaBaixoLista(uint16_t& Key, TShiftState Shift);
@@ -180,6 +183,7 @@ private:
   TSpeedButton* FBotaoFiltro = nullptr;
   TEdit* FEditFiltro = nullptr;
   TKvDbGrid* FGrade = nullptr;
+  std::vector<TColumn*> FColunasAoConteudo;  // of the grid, sized to their values
   TLabel* FRotuloPesquisa = nullptr;
 };
 

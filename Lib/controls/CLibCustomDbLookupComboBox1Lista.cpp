@@ -15,6 +15,8 @@
 
 namespace {
 constexpr int AlturaLinhaLista = 18, AlturaLinhaGrade = 16, LarguraBarraRolagem = 17;
+// A cell's margins either side of its text.
+constexpr int MargemCelula = 8;
 constexpr uint16_t TeclaF5 = 116;
 
 // Entry I of a ";"-separated list; empty past its end.
@@ -183,6 +185,7 @@ void TKvCustomDbLookupComboBox1::MontaColunas() {
     TColumn* Coluna = FGrade->AdicionaColuna(Campo);
     Coluna->Title = Titulo;
     Coluna->Width = LeLargura(Largura);
+    if (Coluna->Width <= 0) FColunasAoConteudo.push_back(Coluna);
   }
   AplicaFormatos();
 }
@@ -195,15 +198,29 @@ void TKvCustomDbLookupComboBox1::AplicaFormatos() {
   }
 }
 
+void TKvCustomDbLookupComboBox1::AjustaColunas() {
+  for (TColumn* Coluna : FColunasAoConteudo) {
+    int Largura = 0, Altura = 0;
+    Exibidor().MedeTexto(*FGrade->Font(), Coluna->Title, 0, Largura, Altura);
+    TField* Campo = FDados.Active() && FDados.State() == TDataSetState::dsBrowse ? FDados.FindField(Coluna->FieldName)
+                                                                                 : nullptr;
+    if (Campo)
+      for (int N = 1; N <= FDados.RecordCount(); ++N)
+        FDados.LeRegistro(N, [&] {
+          int Valor = 0;
+          Exibidor().MedeTexto(*FGrade->Font(), Campo->DisplayText(), 0, Valor, Altura);
+          Largura = std::max(Largura, Valor);
+        });
+    Coluna->Width = Largura + MargemCelula;
+  }
+}
+
+// The columns as the grid shows them.
 int TKvCustomDbLookupComboBox1::LarguraColunas(int Quantidade) const {
   int Soma = 0;
-  const size_t Total = QuantidadeEntradas(ListFieldLength);
-  const size_t Limite = Quantidade < 0 ? Total : std::min(Total, static_cast<size_t>(Quantidade));
-  for (size_t I = 0; I < Limite; ++I) {
-    const std::string Largura = Entrada(ListFieldLength, I);
-    if (Largura.empty()) break;
-    Soma += LeLargura(Largura) + 2;
-  }
+  const int Total = FGrade ? FGrade->NumeroColunas() : 0;
+  const int Limite = Quantidade < 0 ? Total : std::min(Total, Quantidade);
+  for (int I = 0; I < Limite; ++I) Soma += FGrade->LarguraColuna(I) + 2;
   if (Quantidade < 0) return Soma + LarguraBarraRolagem + 1;
   return Quantidade > 0 ? Soma + 2 : Soma;
 }
@@ -238,6 +255,7 @@ void TKvCustomDbLookupComboBox1::AbreLista() {
   }
   FLista->Show();
   if (ProvedorLocal() && FMinimoParaSelect > 0) FDados.SetFiltered(true);
+  AjustaColunas();
   PosicionaLista();
   if (FEditFiltro) {
     FEditFiltro->SetText("");

@@ -5,6 +5,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Forms.h"
@@ -101,6 +102,7 @@ void TKvStatusBar::Dispoe() {
   PnlUsuario->SetBounds(W - 195, 1, 195, 20);
   PnlEmpresa->SetBounds(0, 1, W - 195, 20);
   PnlPeriodo->SetBounds(W - P, 21, P, 20);
+  PnlPeriodo->SetVisible(P > 0);
   PnlMensagem->SetBounds(0, 21, W - P, 20);
   Progresso->SetBounds(0, 0, PnlMensagem->ClientWidth(), PnlMensagem->ClientHeight());
 }
@@ -144,6 +146,10 @@ void TKvStatusBar::Paint() {
     L.Rotulo->SetLeft(L.Left);
     L.Rotulo->SetTop(3);
   }
+  // A value after its caption, however wide the caption's font makes it.
+  for (const auto& [Titulo, Valor] : {std::pair{LblTituloEmpresa, LblEmpresa}, std::pair{LblTituloUsuario, LblUsuario},
+                                      std::pair{LblTituloPeriodo, LblPeriodo}})
+    Valor->SetLeft(std::max(Valor->Left(), Titulo->Left() + Titulo->Width() + 4));
   if (!FControleFoco) return;
   auto& Barras = Pilha();
   if (!Barras.empty()) Barras.back()->HabilitaRotulos(false);

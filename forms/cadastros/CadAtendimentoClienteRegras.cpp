@@ -119,7 +119,8 @@ void Liga(TTelaGenerica& Tela) {
   A->SetName("TVAtendimentos");
   A->SetParent(&Tela.PanelDados());
   A->SetBounds(8, Tela.PanelDados().Height(), 560, 120);
-  Tela.PanelDados().SetHeight(Tela.PanelDados().Height() + 128);
+  Tela.SetClientHeight(Tela.ClientHeight() + 128);
+  Tela.AlinhaControles();
   A->Vinculados.SetDataSetField(&D.FieldByName("QAtendimentosVinculados"));
   Mostra(Tela);
 }

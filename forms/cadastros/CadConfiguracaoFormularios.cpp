@@ -257,8 +257,8 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
   FSeletor = std::make_unique<TSeletorTipoCampo>(
       *this, *TextoFixo.Parent(), " Tipo Campo: ",
       std::vector<TSeletorTipoCampo::TBotao>{
-          {"RBCampo", "Campo", 84}, {"RBCampoMD", "Campo MD", 154}, {"RBTextoFixo", "Texto Fixo", 254}});
-  FSeletor->Painel->SetBounds(Fonte.front()->Left(), TopoFonte, 350, AlturaSeletor - 2);
+          {"RBCampo", "Campo"}, {"RBCampoMD", "Campo MD"}, {"RBTextoFixo", "Texto Fixo"}});
+  FSeletor->Painel->SetBounds(Fonte.front()->Left(), TopoFonte, FSeletor->Painel->Width(), AlturaSeletor - 2);
   for (const TControl* C : Fonte) FSeletor->Painel->SetLeft(std::min(FSeletor->Painel->Left(), C->Left()));
   FSeletor->Paginas[tcCampo] = FonteCatalogo;
   FSeletor->Paginas[tcCampoMD] = FonteUsuario;

@@ -24,6 +24,7 @@ class TCadEmpresa : public TTelaGenerica {
 public:
   TCadEmpresa(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
     SetClientHeight(ClientHeight() + 130);
+    AlinhaControles();  // the data panel takes the new room
     SbLogo = new TPanel(this);
     SbLogo->SetName("SbLogo");
     SbLogo->SetParent(&PanelDados());

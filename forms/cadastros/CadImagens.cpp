@@ -16,6 +16,7 @@ class TCadImagens : public TTelaGenerica {
 public:
   TCadImagens(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
     SetClientHeight(ClientHeight() + 260);
+    AlinhaControles();  // the data panel takes the new room
     PnImagem = new TPanel(this);
     PnImagem->SetName("PnImagem");
     PnImagem->SetParent(&PanelDados());

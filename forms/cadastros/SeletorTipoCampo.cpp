@@ -7,7 +7,8 @@
 #include "platform/ui/Criacao.h"
 
 namespace {
-
+// Between the caption and the radios, and between two radios.
+constexpr int EspacoBotoes = 8;
 }  // namespace
 
 TSeletorTipoCampo::TSeletorTipoCampo(TComponent& Dono, TWinControl& Pai, const char* Caption,
@@ -17,16 +18,19 @@ TSeletorTipoCampo::TSeletorTipoCampo(TComponent& Dono, TWinControl& Pai, const c
   Painel->SetBevelOuter(bvNone);
   auto* Rotulo = CriaEm<TLabel>(Dono, *Painel, "LbTipoCampo");
   Rotulo->SetCaption(Caption);
-  Rotulo->SetBounds(0, 4, 70, 16);
+  Rotulo->SetBounds(0, 4, TTelaGenerica::LarguraTexto(Caption, *Rotulo->Font()), 16);
+  int Esquerda = Rotulo->Width() + EspacoBotoes;
   for (int Tipo = 0; Tipo < static_cast<int>(Definicao.size()); ++Tipo) {
     auto* Botao = CriaEm<TRadioButton>(Dono, *Painel, Definicao[Tipo].Nome);
     Botao->SetCaption(Definicao[Tipo].Caption);
-    Botao->SetBounds(Definicao[Tipo].Esquerda, 2, 86, 18);
+    Botao->SetBounds(Esquerda, 2, TTelaGenerica::LarguraMarcado(Definicao[Tipo].Caption, *Botao->Font()), 18);
+    Esquerda += Botao->Width() + EspacoBotoes;
     Botao->OnClick = [this, Botao, Tipo](TComponent*) {
       if (!FMostrando && Botao->Checked() && AoEscolher) AoEscolher(Tipo);
     };
     Botoes.push_back(Botao);
   }
+  Painel->SetWidth(Esquerda);
   Painel->SetEnabled(false);
 }
 
@@ -67,5 +71,6 @@ void DeslocaCampos(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& D, int Topo, in
   D.Grupo->SetHeight(D.Grupo->Height() + Deslocamento);
   for (TControl* C : D.Grupo->Parent()->Controls())
     if (C != D.Grupo && C->Top() > TopoGrupo) C->SetTop(C->Top() + Deslocamento);
+  if (dynamic_cast<TTabSheet*>(D.Grupo->Parent())) return Tela.AjustaPaginas();
   Tela.SetClientHeight(Tela.ClientHeight() + Deslocamento);
 }

@@ -12,9 +12,9 @@ public:
   struct TBotao {
     const char* Nome;
     const char* Caption;
-    int Esquerda;
   };
-  // The panel PnTipoCampo in Pai with the caption and the radios, disabled
+  // The panel PnTipoCampo in Pai with the caption and the radios in a row,
+  // each as wide as its caption, the panel as wide as the row; disabled
   // until the field is edited.
   TSeletorTipoCampo(TComponent& Dono, TWinControl& Pai, const char* Caption, const std::vector<TBotao>& Botoes);
 

@@ -96,14 +96,14 @@ TTelaEtiquetas::TTelaEtiquetas(TComponent* Dono, const DefinicaoTela& Definicao)
   FSeletor = std::make_unique<TSeletorTipoCampo>(
       *this, Campos, "Tipo Campo",
       std::vector<TSeletorTipoCampo::TBotao>{
-          {"RBCampo", "Campo", 80}, {"RBTextoFixo", "Texto Fixo", 150}, {"RBExpressao", "Expressão", 240}});
+          {"RBCampo", "Campo"}, {"RBTextoFixo", "Texto Fixo"}, {"RBExpressao", "Expressão"}});
   PnTipoCampo = FSeletor->Painel;
   RBCampo = FSeletor->Botoes[tcCampo];
   RBTextoFixo = FSeletor->Botoes[tcTextoFixo];
   RBExpressao = FSeletor->Botoes[tcExpressao];
   int Esquerda = Campo.Left();
   for (const TControl* C : Paginas[tcCampo]) Esquerda = std::min(Esquerda, C->Left());
-  PnTipoCampo->SetBounds(Esquerda, T1, 330, T2 - T1);
+  PnTipoCampo->SetBounds(Esquerda, T1, PnTipoCampo->Width(), T2 - T1);
   for (int P = tcCampo; P <= tcExpressao; ++P) FSeletor->Paginas[P] = Paginas[P];
   FSeletor->AoEscolher = [this](int Tipo) { MudaTipoCampo(static_cast<TTipoCampoEtiqueta>(Tipo)); };
   DeslocaCampos(*this, D, T4, -(T4 - T3));

@@ -109,7 +109,7 @@ void TTelaGenerica::CriaBotoesConsulta(int Topo, int& Direita) {
     auto* B = Cria<TButton>(*this, Nome);
     B->SetCaption(Caption);
     B->SetHeight(25);
-    Linha.Campo("", *B, std::max(TTelaGenerica::LarguraDe(static_cast<int>(Utf8::Tamanho(Caption))), 90));
+    Linha.Campo("", *B, std::max(TTelaGenerica::LarguraDe(Caption), 90));
     return B;
   };
   for (const DefinicaoBotao& B : FDefinicao.Botoes) Botao(B.Nome, B.Caption);

@@ -28,7 +28,7 @@ void CriaTotal(TTelaGenerica& Tela, const TKvDbGrid& Grid, const DefinicaoTotal&
                    AlturaTotalDados);
   auto* Rotulo = CriaEm<TLabel>(Tela, Tela.PanelDados(), "Lb" + T.Nome);
   Rotulo->SetCaption(T.Titulo);
-  const int LarguraRotulo = TTelaGenerica::LarguraDe(static_cast<int>(Utf8::Tamanho(T.Titulo)));
+  const int LarguraRotulo = TTelaGenerica::LarguraDe(T.Titulo);
   Rotulo->SetBounds(Valor->Left() - LarguraRotulo - 4, Topo + 3, LarguraRotulo, 13);
 }
 

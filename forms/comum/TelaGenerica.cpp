@@ -49,8 +49,15 @@
 
 namespace {
 
-constexpr int LarguraCaractere = 7;
+// An edit's frame and margins either side of its text; a check box's or
+// option's box before its caption; a button's room beside its caption.
+constexpr int MargemEdit = 10;
+constexpr int LarguraMarca = 28;
+constexpr int MargemBotao = 20;
 constexpr int AlturaBarra = 35;
+// The tabs over a page; the room around a page's contents.
+constexpr int AlturaAbas = 30;
+constexpr int MargemPagina = 8;
 constexpr int AlturaGridItens = 120;
 constexpr int AlturaGridLista = 240;
 
@@ -65,21 +72,31 @@ const char* Prefixo(TTipoCampo Tipo) {
   }
 }
 
-// Characters the edit shows.
-int Caracteres(const DefinicaoCampo& C) {
-  if (C.TamanhoDigitado > 0) return C.TamanhoDigitado;
-  if (C.Tipo == TTipoCampo::Data) return 10;
-  if (C.Digitos > 0) return C.Digitos + 1;
-  if (C.Tamanho > 0) return std::min(C.Tamanho, 60);
-  return 10;
+// The text whose width the edit takes: its picture, a date, or as many
+// characters as it shows.
+std::string AmostraDoCampo(const DefinicaoCampo& C) {
+  if (C.Tipo == TTipoCampo::Data) return "00/00/0000";
+  if (C.TamanhoDigitado > 0) return std::string(static_cast<size_t>(C.TamanhoDigitado), 'X');
+  if (C.Digitos > 0) return std::string(static_cast<size_t>(C.Digitos) + 1, '0');
+  if (!C.Picture.empty()) return C.Picture;
+  if (C.Tamanho > 0) return std::string(static_cast<size_t>(std::min(C.Tamanho, 60)), 'X');
+  return std::string(10, 'X');
 }
 
-// The widest caption of the fields, for the labels' column.
-int LarguraRotulos(const std::vector<DefinicaoCampo>& Campos) {
-  size_t Maior = 0;
-  for (const DefinicaoCampo& C : Campos)
-    if (C.Tipo != TTipoCampo::SimNao) Maior = std::max(Maior, Utf8::Tamanho(C.Caption));
-  return Maior == 0 ? 0 : TTelaGenerica::LarguraDe(static_cast<int>(Maior));
+// The width of a check box's or options' captions, beside their boxes.
+int LarguraMarcas(const DefinicaoCampo& C, const TFont& Fonte) {
+  if (C.Tipo == TTipoCampo::SimNao) return TTelaGenerica::LarguraMarcado(C.Caption, Fonte);
+  int Maior = 0;
+  for (const auto& O : C.Opcoes) Maior = std::max(Maior, TTelaGenerica::LarguraTexto(O.first, Fonte));
+  // The group's columns are of one width; its frame either side.
+  return static_cast<int>(C.Opcoes.size()) * (Maior + LarguraMarca) + 16;
+}
+
+// A button as wide as its caption without the accelerator's "&".
+int LarguraBotao(const std::string& Caption, int Minima) {
+  std::string Texto = Caption;
+  std::erase(Texto, '&');
+  return std::max(TTelaGenerica::LarguraTexto(Texto) + MargemBotao, Minima);
 }
 
 // "number - name" items from a file of "number;name" lines; a line
@@ -107,14 +124,52 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 
 }  // namespace
 
-int TTelaGenerica::LarguraDe(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
+int TTelaGenerica::LarguraTexto(const std::string& Texto, const TFont& Fonte) {
+  int Largura = 0, Altura = 0;
+  Exibidor().MedeTexto(Fonte, Texto, 0, Largura, Altura);
+  return Largura;
+}
+
+int TTelaGenerica::LarguraDe(const std::string& Texto, const TFont& Fonte) {
+  return LarguraTexto(Texto, Fonte) + MargemEdit;
+}
+
+int TTelaGenerica::LarguraMarcado(const std::string& Caption, const TFont& Fonte) {
+  return LarguraTexto(Caption, Fonte) + LarguraMarca;
+}
+
+void TTelaGenerica::AjustaPaginas() {
+  auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+  if (!Paginas) return;
+  int Direita = 0, Fundo = 0;
+  for (int I = 0; I < Paginas->PageCount(); ++I)
+    for (const TControl* C : Paginas->Pages(I)->Controls()) {
+      Direita = std::max(Direita, C->Left() + C->Width());
+      Fundo = std::max(Fundo, C->Top() + C->Height());
+    }
+  const int Base = Paginas->Top() + Paginas->Height();
+  if (const int Acrescimo = Fundo + MargemPagina + AlturaAbas - Paginas->Height(); Acrescimo != 0) {
+    for (TControl* Irmao : Paginas->Parent()->Controls())
+      if (Irmao != Paginas && Irmao->Align() == alNone && Irmao->Top() >= Base) Irmao->SetTop(Irmao->Top() + Acrescimo);
+    Paginas->SetHeight(Paginas->Height() + Acrescimo);
+    if (FPanelDados->Align() == alTop) FPanelDados->SetHeight(FPanelDados->Height() + Acrescimo);
+    SetClientHeight(ClientHeight() + Acrescimo);
+  }
+  if (Direita + 2 * MargemPagina > Paginas->Width()) {
+    Paginas->SetWidth(Direita + 2 * MargemPagina);
+    SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + MargemPagina));
+  }
+  AlinhaControles();
+}
+
+int TTelaGenerica::LarguraDe(int Caracteres) { return LarguraDe(std::string(static_cast<size_t>(Caracteres), 'X')); }
 
 int TTelaGenerica::PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas) {
   int Largura = 24;
   for (const DefinicaoColuna& C : Colunas) {
     TColumn* Coluna = Grade.AdicionaColuna(C.Campo);
     Coluna->Title = C.Titulo;
-    Coluna->Width = LarguraDe(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+    Coluna->Width = std::max(LarguraDe(C.Largura), LarguraDe(C.Titulo));
     Largura += Coluna->Width;
   }
   return Largura;
@@ -162,6 +217,9 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       CriaGrid();
       if (FBarra) CriaBotoes();
     }
+    // The toolbar's buttons, the extra ones too, within the form.
+    if (FBarra)
+      for (const TControl* C : FBarra->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
     SetClientWidth(std::max(Direita + 16, 560));
     if (Lista()) {
       // The fields over the grid of the rows.
@@ -284,14 +342,14 @@ void TTelaGenerica::CriaBotoesDialogo() {
     auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(*this, *FPanelBotoes, B.Nome));
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
+    Linha.Campo("", *Botao, LarguraBotao(B.Caption, 80));
   }
   Criados[0]->OnClick = [this](TComponent*) { Confirma(); };
   Criados[1]->OnClick = [this](TComponent*) { Cancela(); };
   Criados[1]->SetCancel(true);
 }
 
-TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Detalhe) {
+TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, const TWinControl& Container, TDetalhe* Detalhe) {
   TLinha* DaLinha = nullptr;
   if (!Detalhe && !C.Linha.empty() && !(DaLinha = Linha(C.Linha)))
     throw std::logic_error(FDefinicao.Classe + ": linha " + C.Linha + " desconhecida");
@@ -397,14 +455,13 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     Controle->SetHint(C.Dica);
     Controle->SetShowHint(true);
   }
-  // A check box is as wide as its caption, options as theirs.
-  int Largo = Caracteres(C);
-  if (C.Tipo == TTipoCampo::SimNao) Largo = static_cast<int>(Utf8::Tamanho(C.Caption)) + 3;
-  if (C.Tipo == TTipoCampo::Opcoes) {
-    Largo = 0;
-    for (const auto& O : C.Opcoes) Largo += static_cast<int>(Utf8::Tamanho(O.first)) + 5;
-  }
-  Controle->SetWidth(LarguraDe(Largo));
+  // A check box is as wide as its caption, options as theirs, a list as its widest item.
+  const TFont& Letra = Controle->ParentFont() ? *Container.Font() : *Controle->Font();
+  int Largura = LarguraDe(AmostraDoCampo(C), Letra);
+  if (C.Tipo == TTipoCampo::SimNao || C.Tipo == TTipoCampo::Opcoes) Largura = LarguraMarcas(C, Letra);
+  if (auto* Lista = dynamic_cast<TKvDbComboBox*>(Controle))
+    for (const std::string& Item : Lista->Items()) Largura = std::max(Largura, LarguraDe(Item, Letra) + LarguraMarca);
+  Controle->SetWidth(Largura);
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
@@ -414,7 +471,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
 int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita,
                              TDetalhe* Detalhe) {
   if (Campos.empty()) return 0;
-  TDisposicao Disposicao(Container, LarguraRotulos(Campos));
+  TDisposicao Disposicao(Container, 0);
   bool LinhaAberta = false;  // a field placed on the current row
   for (const DefinicaoCampo& C : Campos) {
     if (C.Visivel && !C.Visivel()) {
@@ -424,7 +481,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
     }
     if (!C.MesmaLinha || !LinhaAberta) Disposicao.Linha();
     LinhaAberta = true;
-    TWinControl* Controle = CriaControle(C, Detalhe);
+    TWinControl* Controle = CriaControle(C, Container, Detalhe);
     Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
     TWinControl* Ultimo = Controle;
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
@@ -484,7 +541,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
         auto* Botao = CriaEm<TButton>(*this, *Folha, B.Nome);
         Botao->SetCaption(B.Caption);
         Botao->SetHeight(25);
-        Linha.Campo("", *Botao, std::max(LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
+        Linha.Campo("", *Botao, LarguraBotao(B.Caption, 120));
       }
       TopoFolha += 6 + 25 + 6;
       Direita = std::max(Direita, Linha.Esquerda());
@@ -493,7 +550,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
   }
   // The tabs take the sheet's top.
-  Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + 30);
+  Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + AlturaAbas);
   CondicionaPaginas(*Paginas);
   Topo += Altura + 34;
 }
@@ -592,15 +649,15 @@ void TTelaGenerica::CriaGrid() {
   FGrid = CriaEm<TKvDbGrid>(*this, *this, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
   if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
-  auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
+  auto Coluna = [&](const std::string& Campo, const std::string& Titulo, const std::string& Amostra) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
     C->Title = Titulo;
-    C->Width = LarguraDe(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
+    C->Width = std::max(LarguraDe(Amostra), LarguraDe(Titulo));
   };
-  for (const DefinicaoColuna& C : FDefinicao.Colunas) Coluna(C.Campo, C.Titulo, C.Largura);
+  for (const DefinicaoColuna& C : FDefinicao.Colunas) Coluna(C.Campo, C.Titulo, std::string(static_cast<size_t>(C.Largura), 'X'));
   if (FDefinicao.Colunas.empty())
     for (const DefinicaoCampo* C : FCampos)
-      if (C->Tipo != TTipoCampo::Memo && C->Tipo != TTipoCampo::Lookup) Coluna(C->Campo, C->Caption, Caracteres(*C));
+      if (C->Tipo != TTipoCampo::Memo && C->Tipo != TTipoCampo::Lookup) Coluna(C->Campo, C->Caption, AmostraDoCampo(*C));
   if (FBarraLista) return FBarraLista->SetGrid(FGrid);
   FBarra->SetPanelDados(FPanelDados);
   FBarra->SetGrid(FGrid);
@@ -614,7 +671,7 @@ void TTelaGenerica::CriaBotoes() {
     auto* Botao = CriaEm<TBitBtn>(*this, *FBarra, B.Nome);
     Botao->SetCaption(B.Caption);
     Botao->SetHeight(31);
-    Linha.Campo("", *Botao, LarguraDe(static_cast<int>(Utf8::Tamanho(B.Caption))));
+    Linha.Campo("", *Botao, LarguraBotao(B.Caption, 0));
   }
 }
 

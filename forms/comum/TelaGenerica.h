@@ -103,8 +103,17 @@ public:
   // right: nothing was read.
   bool Abre(int Chave);
 
-  // The pixels of an edit or a column that shows that many characters.
+  // The pixels of the text in the font (the default one), on the current display.
+  static int LarguraTexto(const std::string& Texto, const TFont& Fonte = TFont());
+  // The pixels of an edit or a column that shows the text whole, or that many characters.
+  static int LarguraDe(const std::string& Texto, const TFont& Fonte = TFont());
   static int LarguraDe(int Caracteres);
+  // The pixels of a check box or option with that caption, its box before it.
+  static int LarguraMarcado(const std::string& Caption, const TFont& Fonte = TFont());
+  // Once a screen's own code has moved or added controls on the pages: the
+  // page control as tall as its tallest page's contents and wide enough for
+  // the widest, what lies under it and the form following.
+  void AjustaPaginas();
   // The grid's columns as the definition gives them; answers the grid's width.
   static int PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas);
 
@@ -159,8 +168,9 @@ private:
   void CriaBotoes();
   void LigaEventos();
   void LigaEvento(const DefinicaoEvento& Evento);
-  // Bound to the master, or to the item's dataset of the detail.
-  TWinControl* CriaControle(const DefinicaoCampo& Campo, TDetalhe* Detalhe);
+  // Bound to the master, or to the item's dataset of the detail; sized in
+  // the font it takes in its container.
+  TWinControl* CriaControle(const DefinicaoCampo& Campo, const TWinControl& Container, TDetalhe* Detalhe);
   void NovoRegistro();
   void ConfereCodigos();
   // The fields read only on a change, while the toolbar (of mode Modo) changes a row.

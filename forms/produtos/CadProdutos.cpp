@@ -802,14 +802,9 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
 
   BtnDigitoCodigoBarra = BotaoDigito("BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
   {
-    TWinControl* Campo = Detalhe("GradeProduto")->Controles.at("CODIGOBARRA");
-    BtnDigitoCodigoBarraGrade = new TSpeedButton(this);
-    BtnDigitoCodigoBarraGrade->SetName("BtnDigitoCodigoBarraGrade");
-    BtnDigitoCodigoBarraGrade->SetParent(Campo->Parent());
-    BtnDigitoCodigoBarraGrade->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
-    BtnDigitoCodigoBarraGrade->SetCaption("D");
-    BtnDigitoCodigoBarraGrade->SetHint("Calcula o Dígito do Código de Barras");
-    BtnDigitoCodigoBarraGrade->SetEnabled(false);
+    TWinControl& Campo = *Detalhe("GradeProduto")->Controles.at("CODIGOBARRA");
+    BtnDigitoCodigoBarraGrade =
+        BotaoAoLado(Campo, "BtnDigitoCodigoBarraGrade", "D", "Calcula o Dígito do Código de Barras");
     BtnDigitoCodigoBarraGrade->OnClick = [this](TComponent*) { RegrasCadProdutos::CalculaDigitoItem(*this); };
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -113,6 +114,7 @@ void PreparaDetalhes(TCadProdutos& T) {
         ->SetName("LbCustoTotalProduto");
     T.EdCustoTotalProduto->SetReadOnly(true);
     T.EdCustoTotalProduto->SetTabStop(false);
+    T.AjustaPaginas();
   }
   {
     // At the end of the unit's row, the unit's description edit made shorter for it.
@@ -135,7 +137,7 @@ void PreparaDetalhes(TCadProdutos& T) {
   }
   {
     TWinControl* Arquivo = T.Detalhe("Documentos")->Controles.at("ARQUIVO");
-    // After the file's field: its two buttons, then the file's icon.
+    // After the file's field its two buttons; the file's icon after the rows.
     TDisposicao AoLado(*Arquivo->Parent(), 0, 8, 2);
     AoLado.AoLadoDe(*Arquivo);
     const auto BotaoArquivo = [&T, &AoLado, Arquivo](const char* Nome, const char* Caption, auto Acao) {
@@ -153,8 +155,17 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.BtnEmailArquivo->SetHint("Envia o arquivo por e-mail");
     T.ImIconeDocumento = new TImage(&T);
     T.ImIconeDocumento->SetName("ImIconeDocumento");
-    T.ImIconeDocumento->SetHeight(32);
-    AoLado.Campo("", *T.ImIconeDocumento, 32);
+    TWinControl& Painel = *Arquivo->Parent();
+    int Direita = 0;
+    for (const TControl* C : Painel.Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+    T.ImIconeDocumento->SetParent(&Painel);
+    T.ImIconeDocumento->SetBounds(Direita + 8, Arquivo->Top(), 32, 32);
+    // The panel, its grid and its group widen for it.
+    TTelaGenerica::TDetalhe& Documentos = *T.Detalhe("Documentos");
+    Painel.SetWidth(std::max(Painel.Width(), Direita + 8 + 32 + 8));
+    Documentos.Grid->SetWidth(Painel.Width());
+    Documentos.Grupo->SetWidth(std::max(Documentos.Grupo->Width(), Painel.Left() + Painel.Width() + 8));
+    T.AjustaPaginas();
     if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid) {
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
       // Each file's small icon before its name.

@@ -25,11 +25,12 @@ public:
     Rotulo->SetName("LbEstadoOrigem");
     Rotulo->SetParent(Painel);
     Rotulo->SetCaption("Estado de Origem");
-    Rotulo->SetBounds(6, 4, 170, 16);
+    Rotulo->SetHeight(20);
+    Rotulo->SetAlign(alTop);
     FOrigens = new TListBox(this);
     FOrigens->SetName("LBOrigem");
     FOrigens->SetParent(Painel);
-    FOrigens->SetBounds(6, 22, 178, 300);
+    FOrigens->SetAlign(alClient);
     FOrigens->OnClick = [this](TComponent*) { EscolheOrigem(); };
     SetClientWidth(ClientWidth() + Painel->Width());
     AlinhaControles();

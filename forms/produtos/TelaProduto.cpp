@@ -75,14 +75,25 @@ TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
 }
 
 TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint) {
-  TWinControl* Controle = ControleDoCampo(Campo);
+  return BotaoAoLado(*ControleDoCampo(Campo), Nome, Caption, Hint);
+}
+
+TSpeedButton* TTelaProduto::BotaoAoLado(TWinControl& Campo, const char* Nome, const char* Caption, const char* Hint) {
+  TWinControl* Controle = &Campo;
   auto* B = new TSpeedButton(this);
   B->SetName(Nome);
   B->SetHeight(Controle->Height());
+  // What follows the control on its row moves over to make room.
+  const int Direita = Controle->Left() + Controle->Width();
+  for (TControl* Irmao : Controle->Parent()->Controls())
+    if (Irmao->Left() >= Direita && Irmao->Top() < Controle->Top() + Controle->Height() &&
+        Controle->Top() < Irmao->Top() + Irmao->Height())
+      Irmao->SetLeft(Irmao->Left() + 2 + 23);
   TDisposicao(*Controle->Parent(), 0, 8, 2).AoLadoDe(*Controle).Campo("", *B, 23);
   B->SetCaption(Caption);
   B->SetHint(Hint);
   B->SetEnabled(false);
+  AjustaPaginas();
   return B;
 }
 

@@ -43,8 +43,10 @@ public:
   // CEST search beside the CEST field; both usable only while editing.
   TSpeedButton* BtnDigitoCodigoBarra = nullptr;
   TSpeedButton* BtnBuscaCEST = nullptr;
-  // A button beside the field's control, disabled.
+  // A button beside the field's control (or the control), disabled; what
+  // follows on the row moves over for it.
   TSpeedButton* BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint);
+  TSpeedButton* BotaoAoLado(TWinControl& Controle, const char* Nome, const char* Caption, const char* Hint);
   // The check-digit button beside the barcode field, for the type field's type.
   TSpeedButton* BotaoDigito(const char* Nome, const char* Barras, const char* Tipo);
 

@@ -6,6 +6,9 @@
 #include "platform/ui/Forms.h"
 
 namespace {
+// Between a caption and its control.
+constexpr int EspacoRotulo = 4;
+
 // A group box's caption takes the top of its frame.
 int TopoInicial(const TWinControl& Container, int Margem) {
   return Margem + (dynamic_cast<const TCustomGroupBox*>(&Container) ? 10 : 0);
@@ -53,7 +56,7 @@ TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int L
     Rotulo->SetLeft(FEsquerda);
     Rotulo->SetTop(FTopo + 3);
     if (auto* W = dynamic_cast<TWinControl*>(&Controle)) Rotulo->SetFocusControl(W);
-    FEsquerda += FLarguraRotulo;
+    FEsquerda += std::max(FLarguraRotulo, Rotulo->Width() + EspacoRotulo);
   }
   Controle.SetParent(&FContainer);
   Controle.SetBounds(FEsquerda, FTopo, Largura > 0 ? Largura : Controle.Width(), Controle.Height());

@@ -22,8 +22,10 @@ public:
   TDisposicao& AoLadoDe(const TControl& Controle);
   // Starts a row at the point given, such as a row of buttons.
   TDisposicao& Em(int Esquerda, int Topo);
-  // The label (none for an empty caption) owned by the control's owner; the
-  // control gets the container as parent, its place and, when Largura > 0, its width.
+  // The label (none for an empty caption) owned by the control's owner, in
+  // the column of the labels' width or, when its text is wider (a width of 0:
+  // always), as wide as its text; the control gets the container as parent,
+  // its place and, when Largura > 0, its width.
   TLabel* Campo(const std::string& Caption, TControl& Controle, int Largura = 0);
   // The height the rows take, margins included.
   int Altura() const;

@@ -92,6 +92,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   MarcaDestruindo();
+  Exibidor().Esconde(*this);  // its window, shown or not, goes with it
   auto& Forms = Screen().FForms;
   Forms.erase(std::remove(Forms.begin(), Forms.end(), this), Forms.end());
   if (Application().MainForm() == this) Application().SetMainForm(nullptr);

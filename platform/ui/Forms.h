@@ -199,6 +199,7 @@ public:
   // Runs until Form.FimModal() answers true.
   virtual void ExecutaModal(TCustomForm& Form) = 0;
   virtual void Mostra(TCustomForm& Form) { (void)Form; }
+  // The form's window hidden, and let go of: a form being destroyed calls it too.
   virtual void Esconde(TCustomForm& Form) { (void)Form; }
   virtual void MostraPopup(TPopupMenu& Menu, int X, int Y) { (void)Menu, (void)X, (void)Y; }
   // Without a window no file is chosen.

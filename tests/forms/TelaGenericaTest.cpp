@@ -97,14 +97,22 @@ TEST_F(TelaGenerica, ControlesNaOrdemDaDefinicaoEmLinhasGruposEPaginas) {
     EXPECT_EQ(Controle->Parent()->Name(), C.Pai);
     if (Anterior && Anterior->Parent() == Controle->Parent()) {
       EXPECT_EQ(Controle->Top() == Anterior->Top(), C.AoLado);
-      EXPECT_EQ(Controle->Left() > Anterior->Left(), C.AoLado);
+      if (C.AoLado) {
+        EXPECT_GT(Controle->Left(), Anterior->Left());
+      }
     }
     Anterior = Controle;
   }
-  // The fields under one another start in one column.
-  EXPECT_EQ(Tela.ControleDoCampo("Codigo")->Left(), Tela.ControleDoCampo("Nome")->Left());
+  // A field starts just after its caption, sized to its own text.
+  for (const char* Campo : {"Codigo", "Nome", "Endereco", "Bairro"}) {
+    const TWinControl* Controle = Tela.ControleDoCampo(Campo);
+    const TLabel* Rotulo = nullptr;
+    for (const TControl* Irmao : Controle->Parent()->Controls())
+      if (auto* L = dynamic_cast<const TLabel*>(Irmao); L && L->FocusControl() == Controle) Rotulo = L;
+    ASSERT_NE(Rotulo, nullptr) << Campo;
+    EXPECT_EQ(Controle->Left(), Rotulo->Left() + Rotulo->Width() + 4) << Campo;
+  }
   EXPECT_GT(Tela.ControleDoCampo("Nome")->Top(), Tela.ControleDoCampo("Codigo")->Top());
-  EXPECT_EQ(Tela.ControleDoCampo("Endereco")->Left(), Tela.ControleDoCampo("Bairro")->Left());
   EXPECT_FALSE(Driver::Procura<TTabSheet>(Tela, "TabFiscal")->TabVisible());
   EXPECT_TRUE(Driver::Procura<TTabSheet>(Tela, "TabEndereco")->TabVisible());
   auto* Grupo = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCFK_GrupoEmpresas");

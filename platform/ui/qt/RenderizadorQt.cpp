@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -321,6 +323,12 @@ struct TRenderizadorQt::TImpl : public QObject {
     // A form with a main menu: the bar above the area of its controls.
     QMenuBar* Barra = nullptr;
     QWidget* Area = nullptr;
+    // Any other window but a frameless one: the area of its controls scrolls
+    // inside the window, which is no larger than the screen.
+    QScrollArea* Rolagem = nullptr;
+    QSize Natural;  // the form's own client size
+    QSize Dado;     // the client size the window last gave the form
+    TWinControl* Visto = nullptr;  // the active control last scrolled into view
     std::map<TMenuItem*, QAction*> Acoes;
     bool DesativacaoPendente = false;  // the filter sees the event twice: on the window and on the application
     // Placed again once the window manager's frame is known, so that the frame is centred.
@@ -367,6 +375,14 @@ struct TRenderizadorQt::TImpl : public QObject {
       J->Barra = new QMenuBar(J->Raiz);
       for (TMenuItem* Item : Menu->Items()->Items()) CriaItemMenu(*J, Item, nullptr);
       J->Area = Area = new QWidget(J->Raiz);
+      Area->installEventFilter(this);
+      J->Controles[Area] = &Form;
+    } else if (Form.BorderStyle() != bsNone) {
+      J->Rolagem = new QScrollArea(J->Raiz);
+      J->Rolagem->setFrameShape(QFrame::NoFrame);
+      J->Rolagem->setFocusPolicy(Qt::NoFocus);
+      J->Area = Area = new QWidget;
+      J->Rolagem->setWidget(Area);
       Area->installEventFilter(this);
       J->Controles[Area] = &Form;
     }
@@ -630,6 +646,9 @@ struct TRenderizadorQt::TImpl : public QObject {
         Acao->setEnabled(Item->Enabled());
         Acao->setVisible(Item->Visible());
       }
+    } else if (J.Rolagem) {
+      Dimensiona(J);
+      Pinta(J.Area, Form);
     } else if (SegueJanela) {
       AcompanhaJanela(J, 0);
     } else if (Form.WindowState() != wsMaximized) {
@@ -651,9 +670,60 @@ struct TRenderizadorQt::TImpl : public QObject {
       Pinta(W, *C);
       Conteudo(W, C);
     }
-    if (TWinControl* Ativo = Form.ActiveControl())
-      if (QWidget* W = J.Widgets[Ativo]; W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
+    if (TWinControl* Ativo = Form.ActiveControl()) {
+      QWidget* W = J.Widgets[Ativo];
+      if (W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
+      if (W && J.Rolagem && Ativo != J.Visto) J.Rolagem->ensureWidgetVisible(W, 8, 8);
+      J.Visto = Ativo;
+    }
     Sincronizando = false;
+  }
+
+  // The client area a window may have on the screen, its frame around it.
+  static QSize Limite(const TJanela& J) {
+    const bool Moldura = J.FrameConhecida && J.Raiz->frameGeometry().size() != J.Raiz->size();
+    const QSize Borda = Moldura ? J.Raiz->frameGeometry().size() - J.Raiz->size() : QSize(16, 40);
+    return QGuiApplication::primaryScreen()->availableGeometry().size() - Borda;
+  }
+
+  static bool Redimensionavel(const TCustomForm& Form) {
+    return Form.BorderStyle() == bsSizeable;
+  }
+
+  // The window takes the form's own size, within the screen; one that can be
+  // resized may be made smaller still, and larger.
+  static void AjustaJanela(TJanela& J) {
+    const QSize Tamanho = J.Natural.boundedTo(Limite(J));
+    if (!Redimensionavel(*J.Form)) return J.Raiz->setFixedSize(Tamanho);
+    J.Raiz->setMinimumSize(Tamanho.boundedTo(QSize(240, 160)));
+    J.Raiz->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (J.Form->WindowState() != wsMaximized) J.Raiz->resize(Tamanho);
+  }
+
+  // A form that sets its own size has its window fitted to it; the form
+  // then takes the window's visible area where that is larger, so that its
+  // aligned controls grow with the window, and scrolls where it is smaller.
+  static void Dimensiona(TJanela& J) {
+    TCustomForm& Form = *J.Form;
+    const QSize Modelo(Form.ClientWidth(), Form.ClientHeight());
+    if (Modelo != J.Dado) {
+      J.Natural = Modelo;
+      AjustaJanela(J);
+    }
+    J.Rolagem->setGeometry(J.Raiz->rect());
+    const int Barra = J.Rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int Largura = J.Raiz->width(), Altura = J.Raiz->height();
+    if (J.Natural.height() > Altura) Largura -= Barra;
+    if (J.Natural.width() > Largura) Altura -= Barra;
+    if (J.Natural.height() > Altura && Largura == J.Raiz->width()) Largura -= Barra;
+    const QSize Cliente = J.Natural.expandedTo(QSize(Largura, Altura));
+    if (Cliente != Modelo) {
+      Form.SetClientWidth(Cliente.width());
+      Form.SetClientHeight(Cliente.height());
+      Form.AlinhaControles();
+    }
+    J.Dado = Cliente;
+    J.Area->resize(Cliente);
   }
 
   // The form's client area takes the window's size less the menu bar.
@@ -819,6 +889,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (Objeto == J->Raiz && !J->FrameConhecida && J->Raiz->isVisible() &&
         J->Raiz->frameGeometry().size() != J->Raiz->size()) {
       J->FrameConhecida = true;
+      if (J->Rolagem) AjustaJanela(*J);
       if (J->Form->WindowState() != wsMaximized && J->Form->Position() != poDesigned) Coloca(*J);
     }
     switch (Evento->type()) {
@@ -873,7 +944,8 @@ struct TRenderizadorQt::TImpl : public QObject {
         return false;
       }
       case QEvent::Resize:
-        if (Objeto == J->Raiz && !Sincronizando && J->Form->WindowState() == wsMaximized) Sincroniza(*J);
+        if (Objeto == J->Raiz && !Sincronizando && (J->Rolagem || J->Form->WindowState() == wsMaximized))
+          Sincroniza(*J);
         return false;
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
@@ -900,12 +972,15 @@ struct TRenderizadorQt::TImpl : public QObject {
     for (auto& [Outro, Janela] : Janelas)
       if (Janela && Janela->Raiz->parentWidget() == It->second->Raiz) Listas.push_back(Outro);
     for (TCustomForm* Lista : Listas) Desmonta(*Lista);
-    // Hidden now and deleted after the event, which may come from one of its widgets.
-    It->second->Raiz->removeEventFilter(this);
-    Desliga(It->second->Raiz);
-    It->second->Raiz->hide();
-    It->second->Raiz->deleteLater();
+    // Out of the windows first: the form may be going, and hiding sends
+    // events. Hidden now and deleted after the event, which may come from one
+    // of its widgets.
+    QWidget* Raiz = It->second->Raiz;
     Janelas.erase(It);
+    Raiz->removeEventFilter(this);
+    Desliga(Raiz);
+    Raiz->hide();
+    Raiz->deleteLater();
   }
 };
 

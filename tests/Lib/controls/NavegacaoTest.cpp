@@ -280,11 +280,15 @@ TEST(BarraDeStatus, PaineisPilhaEProgresso) {
   Barra1->Paint();
   EXPECT_EQ(Barra1->PnlUsuario->Left(), 405);
   EXPECT_EQ(Barra1->PnlMensagem->Width(), 600);  // no period shown
+  EXPECT_FALSE(Barra1->PnlPeriodo->Visible());
   Barra1->AtribuiLarguraPeriodo(100);
   EXPECT_EQ(Barra1->PnlPeriodo->Left(), 500);
+  EXPECT_TRUE(Barra1->PnlPeriodo->Visible());
   EXPECT_EQ(Barra1->PnlMensagem->Width(), 500);
   EXPECT_EQ(Barra1->LblTituloUsuario->Caption(), "Usuário:");
-  EXPECT_EQ(Barra1->LblEmpresa->Left(), 51);
+  // The company at 51, or after its caption where the font makes it wider.
+  EXPECT_GE(Barra1->LblEmpresa->Left(), 51);
+  EXPECT_GT(Barra1->LblEmpresa->Left(), Barra1->LblTituloEmpresa->Left() + Barra1->LblTituloEmpresa->Width());
   Barra1->SetEmpresa("0007-Exemplo");
   Barra1->SetMensagem("ajuda");
   EXPECT_EQ(Barra1->Empresa(), "0007-Exemplo");
