@@ -74,6 +74,13 @@ int Caracteres(const DefinicaoCampo& C) {
   return 10;
 }
 
+// A number or a date is never cut: its edit holds its picture whole in its font.
+int LarguraDoValor(TWinControl& Controle) {
+  if (auto* Numero = dynamic_cast<TKvCustomEditNum*>(&Controle)) return LarguraPicture(*Numero->Font(), Numero->Picture());
+  if (auto* Data = dynamic_cast<TKvCustomEditDate*>(&Controle)) return LarguraPicture(*Data->Font(), Data->Picture());
+  return 0;
+}
+
 // The widest caption of the fields, for the labels' column.
 int LarguraRotulos(const std::vector<DefinicaoCampo>& Campos) {
   size_t Maior = 0;
@@ -366,6 +373,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     }
     case TTipoCampo::Data: {
       auto* E = Cria<TKvDbEditDate>(*this, Nome);
+      E->SetAnoQuatroCasa(true);
       Vincula(E, Fonte, C);
       Controle = E;
       break;
@@ -399,7 +407,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     Largo = 0;
     for (const auto& O : C.Opcoes) Largo += static_cast<int>(Utf8::Tamanho(O.first)) + 5;
   }
-  Controle->SetWidth(LarguraDe(Largo));
+  Controle->SetWidth(std::max(LarguraDe(Largo), LarguraDoValor(*Controle)));
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
