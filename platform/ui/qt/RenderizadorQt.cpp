@@ -335,6 +335,8 @@ struct TRenderizadorQt::TImpl : public QObject {
   std::map<TCustomForm*, std::unique_ptr<TJanela>> Janelas;
   std::map<TTimer*, std::unique_ptr<QTimer>> Timers;
   bool Sincronizando = false;
+  // The widget given the focus by a press whose move the model refused.
+  QObject* FocoRecusado = nullptr;
   bool CursorSobreposto = false;  // the screen's cursor over the widgets' own
 
   // At once, in the middle of an event: the windows follow only after it.
@@ -607,13 +609,13 @@ struct TRenderizadorQt::TImpl : public QObject {
   QWidget* Botao(TCustomForm* Form, TControl* C, QAbstractButton* B) {
     QObject::connect(B, &QAbstractButton::clicked, this, [this, Form, C, B] {
       if (Sincronizando) return;
+      // The control being left refused the focus to the pressed button: the click is lost.
+      if (B == FocoRecusado) {
+        FocoRecusado = nullptr;
+        return;
+      }
       Protegido([&] {
-        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != Form) {
-          // A button that takes the focus by click was given it on the press; when the control
-          // being left refused it, the click is lost.
-          if (!(B->focusPolicy() & Qt::ClickFocus)) Form->FocusControl(W);
-          else if (Form->ActiveControl() != W) return;
-        }
+        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != Form) Form->FocusControl(W);
         if (C->Enabled()) C->Click();
       });
       Depois();
@@ -850,6 +852,8 @@ struct TRenderizadorQt::TImpl : public QObject {
           const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
           const std::string Erro =
               ErroDe([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
+          if (J->Form->ActiveControl() != W) FocoRecusado = Objeto;
+          else if (FocoRecusado == Objeto) FocoRecusado = nullptr;
           // A control that refused to be left has the window's focus back before the user reads
           // why, so that the window, active again, does not try the move once more.
           Depois();
