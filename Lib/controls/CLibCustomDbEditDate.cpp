@@ -3,6 +3,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbEditDate2, TKvCustomEditDate,
@@ -85,7 +86,9 @@ std::string TKvCustomDbEditDate2::ParaGravacao(const std::string& Mostrado) cons
 
 std::string TKvCustomDbEditDate2::TextoDoCampo(const TField& Campo, bool) const { return DaGravacao(Campo.Text()); }
 
+// An impossible date is refused, not stored as an empty one: the edit keeps the focus.
 void TKvCustomDbEditDate2::GravaCampo(TField& Campo) {
+  if (!Vazio() && !EhDataValida(LeAsDateString())) throw EConvertError(MensagemDataInvalida());
   const std::string Gravado = ParaGravacao(Text());
   if (Gravado.empty() || Gravado == "  /  /  " || Gravado == "  /  /    ") return Campo.Clear();
   Campo.SetAsString(Gravado);

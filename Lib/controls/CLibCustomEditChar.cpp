@@ -5,6 +5,7 @@
 #include "Lib/controls/CLibInsertMode.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
 
 KV_DEFINE_CLASSE(TKvCustomEditChar, TEdit,
                  Texto("AsTextSemLiterais", &TKvCustomEditChar::LeAsTextSemLiterais,
@@ -215,4 +216,10 @@ void TKvCustomEditChar::DoExit() {
   TEdit::DoExit();
   FDigitando = false;
   Reformata();
+}
+
+int LarguraPicture(const TFont& Fonte, const std::string& Picture) {
+  int Largura = 0, Altura = 0;
+  Exibidor().MedeTexto(Fonte, Picture, 0, Largura, Altura);
+  return Largura + 13;
 }

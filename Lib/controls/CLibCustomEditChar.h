@@ -57,6 +57,10 @@ private:
   TEditCharCase FCharCase = ecNormal;
 };
 
+// The width of an edit that shows a text of the picture whole in the font:
+// the text's and 13 pixels of the edit's frame and margins.
+int LarguraPicture(const TFont& Fonte, const std::string& Picture);
+
 // A concrete edit: a refused value leaves its whole text selected; the text
 // on entry is kept for the form's exit handler to compare. An edit of the
 // character family is filled when its text without the picture's literals

@@ -4,6 +4,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Texto.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomEditDate, TKvCustomEditChar,
                  Logico("AnoQuatroCasa", &TKvCustomEditDate::AnoQuatroCasa, &TKvCustomEditDate::SetAnoQuatroCasa),
@@ -36,7 +37,8 @@ int Numero(const std::string& Texto) {
 
 std::string DoisDigitos(int N) { return StrZero(2, 0, N % 100); }
 
-// The shown year: four digits, or two of which "00" is 2000 and a blank the current year.
+// The shown year: four digits, or two (also typed into four places, then
+// followed by blanks) of which "00" is 2000 and a blank the current year.
 struct TAnoMostrado {
   std::string Texto;
   int Ano;
@@ -47,7 +49,7 @@ TAnoMostrado AnoMostrado(const std::string& Texto, bool AnoQuatroCasa) {
   const std::string Ano = Trecho(Texto, Tamanho - Digitos + 1, Digitos);
   const int Corrente = KvAmbiente().AnoPeriodo;
   if (Utf8::Apara(Ano).empty()) return {std::to_string(Corrente), Corrente};
-  if (AnoQuatroCasa) return {Ano, Numero(Ano)};
+  if (AnoQuatroCasa && Utf8::Tamanho(Utf8::Apara(Ano)) > 2) return {Ano, Numero(Ano)};
   const int N = Numero(Ano);
   if (N == 0) return {Ano, 2000};
   // The window of the date conversion: 50 years back, 49 ahead.
@@ -217,6 +219,14 @@ bool TKvCustomEditDate::ValidaData() {
     SetText(T.substr(0, Inicio) + DoisDigitos(Numero(T.substr(Inicio))));
   }
   return true;
+}
+
+std::string TKvCustomEditDate::MensagemDataInvalida() const { return "Data inválida: " + Utf8::Apara(Text()); }
+
+bool ValidaDataComMensagem(TKvCustomEditDate& Edit) {
+  if (Edit.ValidaData()) return true;
+  Mensagem(Edit.MensagemDataInvalida(), 1, bmOk);
+  return false;
 }
 
 void TKvCustomEditDate::Completa() {

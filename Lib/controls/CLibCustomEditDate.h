@@ -51,6 +51,8 @@ public:
   // A blank edit passes; otherwise whether the completed date is valid, the
   // shown year expanded to four digits or the last part padded.
   bool ValidaData();
+  // A date the edit refuses, as the user is told.
+  std::string MensagemDataInvalida() const;
 
   void DoExit() override;
 
@@ -70,13 +72,16 @@ private:
   mutable TPartesData FPartes;
 };
 
+// ValidaData, and the message when it refuses the date.
+bool ValidaDataComMensagem(TKvCustomEditDate& Edit);
+
 // A concrete date edit: checked as a date; the date on entry is kept beside
 // the text (the empty date when the text is no valid date).
 template <class Base>
 class TKvControleEditData : public TKvControleEdit<Base> {
 public:
   using TKvControleEdit<Base>::TKvControleEdit;
-  bool ValidaClasse() override { return this->ValidaData(); }
+  bool ValidaClasse() override { return ValidaDataComMensagem(*this); }
   TDateTime ValorEntrada() const { return FValorEntrada; }
 
 protected:

@@ -202,11 +202,10 @@ void TKvCustomEditNum::CalculaLargura() {
 
 void TKvCustomEditNum::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (!FPicture.empty() && !Loading()) {
-    int Largura = 0, Altura = 0;
-    Exibidor().MedeTexto(*Font(), FPicture, 0, Largura, Altura);
-    if (AWidth + 4 < Largura + 13) {
+    const int Largura = LarguraPicture(*Font(), FPicture);
+    if (AWidth + 4 < Largura) {
       Mensagem("Redefinindo o size para conter a picture ", 2, bmOk);
-      AWidth = Largura + 13;
+      AWidth = Largura;
     }
   }
   TEdit::SetBounds(ALeft, ATop, AWidth, AHeight);

@@ -424,6 +424,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, const TWinCont
     }
     case TTipoCampo::Data: {
       auto* E = Cria<TKvDbEditDate>(*this, Nome);
+      E->SetAnoQuatroCasa(true);
       Vincula(E, Fonte, C);
       Controle = E;
       break;

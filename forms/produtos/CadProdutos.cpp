@@ -19,8 +19,10 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 
@@ -31,6 +33,34 @@ namespace {
 // A value of the current company's row of the product (DadosProdutoEmpresa).
 DefinicaoCampo DaEmpresa(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = true) {
   return CamposTela::NaLinha("DadosProdutoEmpresa", CamposTela::Numero(Campo, Caption, Picture, MesmaLinha));
+}
+
+int DecimaisValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+int DecimaisQuantidades() {
+  return std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                  CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
+}
+
+// The prices and quantities typed at the store's decimals, in pictures of that many positions.
+void MascarasDecimais(TTelaGenerica& Tela) {
+  const auto Mascara = [](TWinControl* Controle, int Posicoes, int Decimais) {
+    if (auto* Edit = dynamic_cast<TKvCustomEditNum*>(Controle)) Edit->AtribuiPicture(MascaraNumerica(Posicoes, Decimais));
+  };
+  Mascara(Tela.ControleDoCampo("PrecoCusto"), 12, DecimaisValores());
+  Mascara(Tela.ControleDoCampo("PrecoMinimo"), 12, DecimaisValores());
+  Mascara(Tela.ControleDoCampo("PrecoPromocional"), 16, DecimaisValores());
+  Mascara(Tela.ControleDoCampo("QtdeEmbalagem"), 13, DecimaisQuantidades());
+  Mascara(Tela.Detalhe("PrecoVenda")->Controles.at("VALOR"), 16, DecimaisValores());
+  // The pictures blank the edits: the controls show the row again.
+  Tela.DataSet().DisableControls();
+  Tela.DataSet().EnableControls();
+}
+
+// The grids show the prices as they are typed, whenever the rows are read.
+void FormatosDecimais(TTelaGenerica& Tela) {
+  Tela.DataSet().FieldByName("PrecoCusto").DisplayFormat = FormatoDecimais(DecimaisValores());
+  if (TField* Valor = Tela.Detalhe("PrecoVenda")->DataSet.FindField("Valor"))
+    Valor->DisplayFormat = FormatoDecimais(DecimaisValores());
 }
 
 }  // namespace
@@ -579,6 +609,8 @@ extern const DefinicaoTela CadProdutos{
                 {"BtnFormacaoPreco", "OnClick", R::FormacaoPreco},
                 {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
+                {"TCadProdutos", "OnShow", MascarasDecimais},
+                {"cdsProdutos", "AfterOpen", FormatosDecimais},
                 {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
                 {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto},
                 {"DbECDescricaoProduto", "OnExit", R::SaiDaDescricao},
@@ -772,7 +804,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
         TValor::Inteiro32(CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
   };
   cdsGradeProduto.CriaCampo("CalcSaldoEstoque", TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat =
-      "#,##0.####";
+      FormatoDecimais(DecimaisQuantidades());
   cdsGradeProduto.OnCalcFields = [this](TClientDataSet& D) {
     double Saldo = 0;
     TKvClientDataSet& S = cdsSaldoDisponivelVendaGrade;

@@ -25,6 +25,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -88,7 +89,7 @@ void AplicaDecimais(TTelaGenerica& Tela) {
         std::tuple{"DBENPrecoPromocional", 16, Valores}, std::tuple{"DBENSaldoEstoque", 12, Quantidades}})
     if (auto* Edit = dynamic_cast<TKvCustomEditChar*>(Tela.FindComponent(Nome)))
       Edit->AtribuiPicture(MontaMascaraValor(Largura, Decimais));
-  const std::string Formato = Valores > 0 ? "#0." + std::string(Valores, '0') : "#0";
+  const std::string Formato = FormatoDecimais(Valores);
   Linha(Tela, "PrecoVenda").FieldByName("Valor").DisplayFormat = Formato;
   for (const char* Nome : {"PrecoCusto", "PrecoVenda1"}) R::Campo(Tela, Nome).DisplayFormat = Formato;
   // The masks blank the edits: the controls show the row again.

@@ -10,6 +10,7 @@
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TConHistoricoCustoProducao, TForm, )
@@ -39,8 +40,7 @@ TConHistoricoCustoProducao::TConHistoricoCustoProducao(TComponent* AOwner, int P
     for (const char* Campo : Custos) D.FieldByName(Campo).DisplayFormat = SeisDecimais;
     const int Decimais = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger(),
                                   CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger());
-    D.FieldByName("QUANTIDADEPRODUZIDA").DisplayFormat =
-        Decimais > 0 ? "#,##0." + std::string(static_cast<size_t>(Decimais), '0') : "#,##0";
+    D.FieldByName("QUANTIDADEPRODUZIDA").DisplayFormat = FormatoDecimais(Decimais);
   };
 
   GrdCusto = Grade(*this, "GrdCusto", dsCusto,

@@ -250,7 +250,7 @@ void MascaraSeparadorMilhar(std::string& Mascara) {
 }
 
 std::string FormatoDecimais(int Decimais) {
-  return Decimais > 0 ? "#0." + std::string(Decimais, '0') : "#0";
+  return Decimais > 0 ? "#,##0." + std::string(Decimais, '0') : "#,##0";
 }
 
 bool EhCodigoBalanca(const std::string& Codigo, const std::string& Prefixo, int InicioPreco,

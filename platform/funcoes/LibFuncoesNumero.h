@@ -38,6 +38,7 @@ int DigitoDun14(const std::string& Codigo);
 std::string MascaraNumerica(int Largura, int Decimais);
 void MascaraVirgulaDecimal(std::string& Mascara, int Decimais);
 void MascaraSeparadorMilhar(std::string& Mascara);
+// The display format of a number with its thousands grouped and that many decimals.
 std::string FormatoDecimais(int Decimais);
 
 // Scale-label EAN-13 barcodes: a prefix, the product code and the price.

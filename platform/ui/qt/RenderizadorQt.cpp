@@ -193,14 +193,21 @@ TShiftState Estado(Qt::KeyboardModifiers M, int Tecla) {
   return S;
 }
 
-// Nothing throws through Qt's event loop: the user reads the error.
+// The text of the error the action raised; empty when none.
 template <class F>
-void Protegido(F&& Acao) {
+std::string ErroDe(F&& Acao) {
   try {
     Acao();
   } catch (const std::exception& E) {
-    Mensagem(E.what(), 1, bmOk);
+    return E.what();
   }
+  return {};
+}
+
+// Nothing throws through Qt's event loop: the user reads the error.
+template <class F>
+void Protegido(F&& Acao) {
+  if (const std::string Erro = ErroDe(Acao); !Erro.empty()) Mensagem(Erro, 1, bmOk);
 }
 
 constexpr int PapelRisca = Qt::UserRole;
@@ -339,6 +346,8 @@ struct TRenderizadorQt::TImpl : public QObject {
   std::map<TCustomForm*, std::unique_ptr<TJanela>> Janelas;
   std::map<TTimer*, std::unique_ptr<QTimer>> Timers;
   bool Sincronizando = false;
+  // The widget given the focus by a press whose move the model refused.
+  QObject* FocoRecusado = nullptr;
   bool CursorSobreposto = false;  // the screen's cursor over the widgets' own
 
   // At once, in the middle of an event: the windows follow only after it.
@@ -617,8 +626,13 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   QWidget* Botao(TCustomForm* Form, TControl* C, QAbstractButton* B) {
-    QObject::connect(B, &QAbstractButton::clicked, this, [this, Form, C] {
+    QObject::connect(B, &QAbstractButton::clicked, this, [this, Form, C, B] {
       if (Sincronizando) return;
+      // The control being left refused the focus to the pressed button: the click is lost.
+      if (B == FocoRecusado) {
+        FocoRecusado = nullptr;
+        return;
+      }
       Protegido([&] {
         if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != Form) Form->FocusControl(W);
         if (C->Enabled()) C->Click();
@@ -906,12 +920,19 @@ struct TRenderizadorQt::TImpl : public QObject {
         return true;
       }
       case QEvent::FocusIn: {
-        if (Sincronizando) return false;
+        // Seen by the application's filter and the widget's: a move the model refused is not tried twice.
+        if (Sincronizando || !static_cast<QWidget*>(Objeto)->hasFocus()) return false;
         auto* W = dynamic_cast<TWinControl*>(J->Controles[Objeto]);
         if (W && W != J->Form && W->CanFocus()) {
           const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
-          Protegido([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
+          const std::string Erro =
+              ErroDe([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
+          if (J->Form->ActiveControl() != W) FocoRecusado = Objeto;
+          else if (FocoRecusado == Objeto) FocoRecusado = nullptr;
+          // A control that refused to be left has the window's focus back before the user reads
+          // why, so that the window, active again, does not try the move once more.
           Depois();
+          if (!Erro.empty()) Mensagem(Erro, 1, bmOk);
         }
         return false;
       }

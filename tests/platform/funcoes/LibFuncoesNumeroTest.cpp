@@ -198,8 +198,8 @@ TEST(Mascaras, NumericasEFormatos) {
   EXPECT_EQ(M, "99999");
   MascaraVirgulaDecimal(M, 2);
   EXPECT_EQ(M, "99,99");
-  EXPECT_EQ(FormatoDecimais(0), "#0");
-  EXPECT_EQ(FormatoDecimais(3), "#0.000");
+  EXPECT_EQ(FormatoDecimais(0), "#,##0");
+  EXPECT_EQ(FormatoDecimais(3), "#,##0.000");
 }
 
 TEST(CodigoBalanca, ReconheceELe) {
