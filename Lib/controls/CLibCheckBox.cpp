@@ -1,5 +1,7 @@
 #include "Lib/controls/CLibCheckBox.h"
 
+#include <algorithm>
+
 #include "Lib/controls/CLibCustomRadioGroup.h"
 #include "Lib/controls/LibMarca.h"
 #include "platform/base/Texto.h"
@@ -36,8 +38,16 @@ TMolduraFoco MolduraFoco(const TWinControl& Controle, bool Radio, TColor CorFoco
   return M;
 }
 
+int DireitaComLegenda(const TControl& Controle) {
+  int Direita = Controle.Left() + Controle.Width();
+  for (const TComponent* C : Controle.Components())
+    if (const auto* R = dynamic_cast<const TRotuloCaixa*>(C); R && R->Parent() == Controle.Parent() && R->Visible())
+      Direita = std::max(Direita, R->Left() + R->Width());
+  return Direita;
+}
+
 TLegendaCaixa::TLegendaCaixa(TCustomCheckBox& Caixa, const TKovraProp& Kovra)
-    : FCaixa(Caixa), FKovra(Kovra), FRotulo(new TLabel(&Caixa)) {
+    : FCaixa(Caixa), FKovra(Kovra), FRotulo(new TRotuloCaixa(&Caixa, FArrumando)) {
   FRotulo->SetAutoSize(false);
   FRotulo->OnClick = [this](TComponent*) {
     if (!FCaixa.Enabled()) return;

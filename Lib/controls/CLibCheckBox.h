@@ -23,6 +23,22 @@ TColor CorDeFundoDoPai(const TControl& Controle);
 // in the height for a radio button.
 TMolduraFoco MolduraFoco(const TWinControl& Controle, bool Radio, TColor CorFoco);
 
+// The caption label of a check box: it moves only with its box, so that code
+// moving a row's controls does not move it twice.
+class TRotuloCaixa : public TLabel {
+public:
+  TRotuloCaixa(TComponent* AOwner, const bool& Arrumando) : TLabel(AOwner), FArrumando(Arrumando) {}
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
+    if (FArrumando) TLabel::SetBounds(ALeft, ATop, AWidth, AHeight);
+  }
+
+private:
+  const bool& FArrumando;
+};
+
+// The right edge of a control with its caption label beside it, when it has one.
+int DireitaComLegenda(const TControl& Controle);
+
 // The caption label of a check box and its layout.
 class TLegendaCaixa {
 public:
@@ -34,7 +50,7 @@ public:
   bool AntesDoPrimeiroTamanho() const { return FPrimeiroTamanho; }
   // Remembers caption, size, top and font colour, and lays out at run time.
   void PrimeiroTamanho();
-  // A new top moves the label along.
+  // A new place of the box moves the label along.
   void MudaTopo(int Topo);
   // A caption set after the first sizing replaces the remembered one.
   bool MudaCaption(const std::string& Valor);
@@ -64,8 +80,10 @@ public:
   const TMolduraFoco& Moldura() const { return FMoldura; }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
-    if (ATop != this->Top() && !FLegenda.Arrumando() && !FLegenda.AntesDoPrimeiroTamanho()) FLegenda.MudaTopo(ATop);
+    const bool Move = (ATop != this->Top() || ALeft != this->Left()) && !FLegenda.Arrumando() &&
+                      !FLegenda.AntesDoPrimeiroTamanho();
     Base::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (Move) FLegenda.MudaTopo(ATop);
   }
   void SetVisible(bool Valor) override {
     Base::SetVisible(Valor);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/cadastros/CadConfigRelatoriosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -178,7 +179,7 @@ TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Don
   Rotulo->SetName("LbColunas");
   Rotulo->SetParent(Compactado->Parent());
   Rotulo->SetCaption("Colunas");
-  Rotulo->SetBounds(Compactado->Left() + Compactado->Width() + 12, Compactado->Top() + 3, 48, 17);
+  Rotulo->SetBounds(DireitaComLegenda(*Compactado) + 12, Compactado->Top() + 3, 48, 17);
   EDColunas = new TEdit(this);
   EDColunas->SetName("EDColunas");
   EDColunas->SetParent(Compactado->Parent());

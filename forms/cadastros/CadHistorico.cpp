@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -89,7 +90,7 @@ private:
     FConta->SetMaxLength(20);
     FConta->SetEnabled(false);
     Rotulo->SetFocusControl(FConta);
-    const int Esquerda = Provisao->Left() + Provisao->Width() + 16;
+    const int Esquerda = DireitaComLegenda(*Provisao) + 16;
     Rotulo->SetBounds(Esquerda, Provisao->Top() + 3, 90, Provisao->Height());
     FConta->SetBounds(Esquerda + 94, Provisao->Top(), 170, Provisao->Height());
     Grupo->SetWidth(std::max(Grupo->Width(), FConta->Left() + FConta->Width() + 8));
