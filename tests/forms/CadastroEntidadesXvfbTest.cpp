@@ -23,7 +23,7 @@
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
@@ -33,18 +33,8 @@ bool MostraRotulo(QWidget& Janela, const QString& Texto) {
   return false;
 }
 
-QString TextoDoEdit(QWidget* W) {
-  auto* Edit = qobject_cast<QLineEdit*>(W);
-  return Edit ? Edit->text() : QString();
-}
-
-class CadastroEntidadesXvfb : public ::testing::Test {
+class CadastroEntidadesXvfb : public TTelasXvfb {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
-    RecarregaConfiguracaoLoja();
-  }
   void ClienteJuridico(const char* Valor) {
     Sessao.Executa({std::string("update CONFIGURACAOLOJA set CLIENTEDEFAULTJURIDICO = '") + Valor + "'"});
     RecarregaConfiguracaoLoja();
@@ -65,18 +55,6 @@ protected:
     int Pk = 0;
     return AbrePesqEntidadeCnpjCpf(nullptr, Tipo, Documento, Dados, TemPapel, Pk);
   }
-  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
-    EXPECT_TRUE(Forma->Abre(0));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
-  }
-  QWidget* Widget(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    EXPECT_NE(C, nullptr) << Nome;
-    return C ? UsuarioQt::Widget(Renderizador, *C) : nullptr;
-  }
   QWidget* Controle(TTelaGenerica& Forma, const std::string& Campo) {
     return UsuarioQt::Widget(Renderizador, *Forma.ControleDoCampo(Campo));
   }
@@ -87,10 +65,6 @@ protected:
     UsuarioQt::Tecla(Qt::Key_Tab);
   }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao;
 };
 
 // The caption says the mode, and the digits fall into that mode's mask.

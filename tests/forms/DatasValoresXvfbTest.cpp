@@ -24,23 +24,16 @@
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class DatasValoresXvfb : public ::testing::Test {
+class DatasValoresXvfb : public TTelasXvfb {
 protected:
   void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, CASASDECIMAISVALORES) values (1, 1, 2)"});
+    TTelasXvfb::SetUp();
+    Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISVALORES = 2 where PK = 1"});
     RecarregaConfiguracaoLoja();
-  }
-  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
-    EXPECT_TRUE(Forma->Abre(0));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
   }
   QLineEdit* Edit(TWinControl* Controle) {
     EXPECT_NE(Controle, nullptr);
@@ -92,11 +85,6 @@ protected:
     UsuarioQt::Digita(Digitos);
   }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  // Messages are windows of their own, answered by the user.
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao;
 };
 
 TEST_F(DatasValoresXvfb, DataImpossivelRecusadaAoSairComOFocoMantido) {

@@ -34,17 +34,12 @@
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
 #include "tests/forms/ConfereDisposicao.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class DisposicaoTelasXvfb : public ::testing::Test {
+class DisposicaoTelasXvfb : public TTelasXvfb {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
-    RecarregaConfiguracaoLoja();
-  }
   // The screen shown as a window, once the window manager has placed it.
   std::unique_ptr<TTelaGenerica> Mostra(const DefinicaoTela& T) {
     std::unique_ptr<TTelaGenerica> Forma(T.Fabrica ? T.Fabrica(nullptr) : new TTelaGenerica(nullptr, T));
@@ -58,10 +53,6 @@ protected:
     return Forma;
   }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao;
 };
 
 // The names of the form's controls by their widgets.

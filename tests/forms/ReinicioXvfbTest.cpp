@@ -21,7 +21,7 @@
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
@@ -49,35 +49,12 @@ private:
   QTimer FRelogio;
 };
 
-class ReinicioXvfb : public ::testing::Test {
+class ReinicioXvfb : public TTelasXvfb {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
-    RecarregaConfiguracaoLoja();
-  }
-  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
-    EXPECT_TRUE(Forma->Abre(0));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
-  }
-  QWidget* Widget(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    EXPECT_NE(C, nullptr) << Nome;
-    return C ? UsuarioQt::Widget(Renderizador, *C) : nullptr;
-  }
+  ReinicioXvfb() : TTelasXvfb(TTransporte::Tcp) {}
   // The edit's text as the window shows it.
-  QString Mostrado(const TControl& Controle) {
-    auto* Edit = qobject_cast<QLineEdit*>(UsuarioQt::Widget(Renderizador, Controle));
-    return Edit ? Edit->text() : QString();
-  }
+  QString Mostrado(const TControl& Controle) { return TextoDoEdit(Widget(Controle)); }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TMensagensLidas Mensagens{Renderizador};
 };
 

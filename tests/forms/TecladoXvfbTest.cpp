@@ -17,25 +17,12 @@
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class TecladoXvfb : public ::testing::Test {
+class TecladoXvfb : public TTelasXvfb {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
-    RecarregaConfiguracaoLoja();
-  }
-  std::unique_ptr<TTelaGenerica> Abre(int Chave = 0) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse("TCadClientes").Fabrica(nullptr));
-    EXPECT_TRUE(Forma->Abre(Chave));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
-  }
-  QWidget* Widget(const TControl& C) { return UsuarioQt::Widget(Renderizador, C); }
   QWidget* WidgetDoCampo(TTelaGenerica& Forma, const std::string& Campo) {
     TWinControl* C = Forma.ControleDoCampo(Campo);
     EXPECT_NE(C, nullptr) << Campo;
@@ -59,15 +46,10 @@ protected:
     return dynamic_cast<TKvDbRadioGroup&>(*Forma.ControleDoCampo("PessoaJuridica"));
   }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  // Messages are windows of their own, answered by the user.
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao;
 };
 
 TEST_F(TecladoXvfb, EnterSetasEAltIMovemEIncluem) {
-  auto Forma = Abre();
+  auto Forma = Abre("TCadClientes");
   Inclui(*Forma);
   UsuarioQt::Clica(WidgetDoCampo(*Forma, "Codigo"));
   UsuarioQt::Tecla(Qt::Key_Return);
@@ -84,7 +66,7 @@ TEST_F(TecladoXvfb, EnterSetasEAltIMovemEIncluem) {
 }
 
 TEST_F(TecladoXvfb, EmpresaPeloTecladoEMouseGravadaComCnpj) {
-  auto Forma = Abre();
+  auto Forma = Abre("TCadClientes");
   Inclui(*Forma);
   ASSERT_EQ(Forma->DataSet().FieldByName("PessoaJuridica").AsString(), "N");
   UsuarioQt::Clica(WidgetDoCampo(*Forma, "Codigo"));
@@ -121,7 +103,7 @@ TEST_F(TecladoXvfb, NaoNaTrocaDePessoaMantemOCpf) {
                   " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO, CPF) values (101, 101, 'PESSOA QUE FICA', 'X', 'S', 'N',"
                   " 1, 1, 1, 1, '111.444.777-35')",
                   "insert into CLIENTES (FK_ENTIDADES, CONTRIBUINTEICMS) values (101, 'N')"});
-  auto Forma = Abre(101);
+  auto Forma = Abre("TCadClientes", 101);
   UsuarioQt::Tecla(Qt::Key_A, Qt::AltModifier);
   ASSERT_EQ(Forma->DataSet().State(), TDataSetState::dsEdit);
   UsuarioQt::Clica(Widget(*Pessoa(*Forma).Botao(1)));

@@ -14,35 +14,13 @@
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/comum/TelaVirtual.h"
 #include "tests/comum/UsuarioQt.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelasXvfb.h"
 
 namespace {
 
-class TelasXvfb : public ::testing::Test {
+class TelasXvfb : public TTelasXvfb {
 protected:
-  void SetUp() override {
-    ASSERT_FALSE(Tela.Tela().empty());
-    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)"});
-    RecarregaConfiguracaoLoja();
-  }
-  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe) {
-    std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse(Classe).Fabrica(nullptr));
-    EXPECT_TRUE(Forma->Abre(0));
-    Forma->Show();
-    EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() != nullptr; }));
-    return Forma;
-  }
-  QWidget* Widget(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
-    EXPECT_NE(C, nullptr) << Nome;
-    return C ? UsuarioQt::Widget(Renderizador, *C) : nullptr;
-  }
 
-  TTelaVirtual Tela;
-  TRenderizadorQtTeste Renderizador;
-  // Messages are windows of their own, answered by the user.
-  TInteracaoJanelas Janelas;
-  TSessaoTelas Sessao;
 };
 
 TEST_F(TelasXvfb, NomeDigitadoComAcentosNaInclusao) {
