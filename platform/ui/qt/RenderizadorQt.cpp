@@ -649,7 +649,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       Conteudo(W, C);
     }
     if (TWinControl* Ativo = Form.ActiveControl())
-      if (QWidget* W = J.Widgets[Ativo]; W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
+      if (QWidget* W = J.Widgets[Ativo->ParteFocada()]; W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
     Sincronizando = false;
   }
 
