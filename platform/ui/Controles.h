@@ -191,6 +191,9 @@ public:
 
   virtual bool CanFocus() const;
   bool Focused() const;
+  // The control whose window shows this one's focus on screen: itself, or
+  // the part of a composite control that the user types into.
+  virtual TWinControl* ParteFocada() { return this; }
   // Raises EInvalidOperation when the control cannot take the focus.
   virtual void SetFocus();
 

@@ -13,7 +13,11 @@
 // gives it (the group, the company, or neither, by the registration's use of
 // them); the mask XX.999.9999 (a family of two letters or digits, a
 // subfamily of three digits, a product of four), the unit "UN", two families
-// with three products and each product's single grid item.
+// with three products and each product's single grid item; a record of each
+// registration that a list prints (two customers and a carrier among the
+// entities); for each report type that a selection screen offers, a built-in
+// layout of code and description, one line a record; the entity and the
+// product label types, each with a graphic layout of code 1.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -60,6 +64,296 @@ insert into GRADEPRODUTO (FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERN
   from PRODUTOS P
   where P.FK_GRUPOEMPRESAS = 1 and P.CODIGOPRODUTO starting with '01.' and P.CODIGOPRODUTO not like '%.'
     and not exists (select 1 from GRADEPRODUTO G where G.FK_PRODUTOS = P.PK);
+
+insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, FORNECEDOR, TRANSPORTADORA, DESPESA,
+    PESSOAJURIDICA, DATACADASTRO)
+  select next value for G_ENTIDADES, 1, D.CODIGO, D.NOME, D.NOME, D.CLIENTE, D.FORNECEDOR, D.TRANSPORTADORA, 'N',
+    D.JURIDICA, current_date
+  from (select 1 as CODIGO, cast('Construtora Horizonte Ltda' as varchar(60)) as NOME, 'S' as CLIENTE,
+          'N' as FORNECEDOR, 'N' as TRANSPORTADORA, 'S' as JURIDICA from RDB$DATABASE
+        union all select 2, 'Maria Aparecida Souza', 'S', 'N', 'N', 'N' from RDB$DATABASE
+        union all select 3, 'Transportes Rápido Sul Ltda', 'N', 'S', 'S', 'S' from RDB$DATABASE) D
+  where not exists (select 1 from ENTIDADES E where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = D.CODIGO);
+
+insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP)
+  select next value for G_ENTIDADESENDERECOS, E.PK, D.ENDERECO, D.NUMERO, 'Centro', 'Campinas', D.CEP
+  from ENTIDADES E
+  join (select 1 as CODIGO, cast('Rua das Palmeiras' as varchar(40)) as ENDERECO, cast('120' as varchar(6)) as NUMERO,
+          cast('13010-100' as varchar(9)) as CEP from RDB$DATABASE
+        union all select 2, 'Avenida Brasil', '45', '13020-200' from RDB$DATABASE
+        union all select 3, 'Rodovia dos Bandeirantes', '900', '13030-300' from RDB$DATABASE) D on D.CODIGO = E.CODIGO
+  where E.FK_GRUPOEMPRESAS = 1 and not exists (select 1 from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK);
+
+insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, ATIVO, PESSOAJURIDICA)
+  select next value for G_VENDEDOR, 1, 1, 'Carlos Pereira', 'S', 'N' from RDB$DATABASE
+  where not exists (select 1 from VENDEDOR where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into GRUPOENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGOGRUPO, DESCRICAO, UTILIZACLIENTES, UTILIZAFORNECEDORES)
+  select next value for G_GRUPOENTIDADES, 1, 1, 'Varejo', 'S', 'S' from RDB$DATABASE
+  where not exists (select 1 from GRUPOENTIDADES where FK_GRUPOEMPRESAS = 1 and CODIGOGRUPO = 1);
+
+insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO)
+  select next value for G_REGIAO, 1, 1, 'Região Metropolitana' from RDB$DATABASE
+  where not exists (select 1 from REGIAO where FK_GRUPOEMPRESAS = 1 and CODREGIAO = 1);
+
+insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO)
+  select next value for G_OPNOTAFISCAL, 1, 1, 'Venda de Mercadoria', 'S' from RDB$DATABASE
+  where not exists (select 1 from OPNOTAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGOOPNOTA = 1);
+
+insert into REFERENCIACOMERCIAL (PK, CODREFERENCIA, NOME)
+  select coalesce(max(PK), 0) + 1, 1, 'Banco Cooperativo Regional' from REFERENCIACOMERCIAL
+  having not exists (select 1 from REFERENCIACOMERCIAL where CODREFERENCIA = 1);
+
+insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO)
+  select next value for G_CLASSIFICACAOFISCALIPI, '7318.15.00', 'Parafusos e pinos roscados' from RDB$DATABASE
+  where not exists (select 1 from CLASSIFICACAOFISCALIPI where CODIGO = '7318.15.00');
+
+insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO)
+  select next value for G_NATUREZAFISCAL, 1, '5.102', 'Venda de mercadoria adquirida' from RDB$DATABASE
+  where not exists (select 1 from NATUREZAFISCAL where FK_GRUPOEMPRESAS = 1 and CODIGONATUREZA = '5.102');
+
+insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, CODIGOMENSAGEM, DESCRICAO, DESCRICAOREDUZIDA)
+  select next value for G_MENSAGEMPADRAO, 1, 1, 'Obrigado pela preferência.', 'Agradecimento' from RDB$DATABASE
+  where not exists (select 1 from MENSAGEMPADRAO where FK_GRUPOEMPRESAS = 1 and CODIGOMENSAGEM = 1);
+
+insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS)
+  select next value for G_ESTOQUE, 1, 1, 'Depósito', 'S' from RDB$DATABASE
+  where not exists (select 1 from ESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOESTOQUE = 1);
+
+insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO)
+  select next value for G_OPFISICAESTOQUE, 1, 1, 'Entrada por Compra', 'E' from RDB$DATABASE
+  where not exists (select 1 from OPFISICAESTOQUE where FK_GRUPOEMPRESAS = 1 and CODIGOOPFISICAESTOQUE = 1);
+
+insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
+  select next value for G_GRUPOPRODUTOS, 1, 1, 'Fixadores' from RDB$DATABASE
+  where not exists (select 1 from GRUPOPRODUTOS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)
+  select next value for G_TIPOSGRADE, 1, 1, 'Tamanho', 'Tam' from RDB$DATABASE
+  where not exists (select 1 from TIPOSGRADE where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)
+  select next value for G_TABELAPRECOVENDA, 1, 1, 'Varejo', 'S' from RDB$DATABASE
+  where not exists (select 1 from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1);
+
+/* The report types of the selection screens: each select answers CODIGO and
+   DESCRICAO; an empty text or a 0 at an end of a range means no limit. */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 3, null, 3, 'Empresas',
+    'select lpad(cast(E.CODIGO as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO from EMPRESAS E
+       where E.CODIGO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 3);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 10, null, 10, 'Grupos de Empresas',
+    'select lpad(cast(G.CODIGO as varchar(10)), 6, ''0'') as CODIGO, G.DESCRICAO from GRUPOEMPRESAS G
+       where G.CODIGO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 10);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 6, null, 6, 'Operações de Nota',
+    'select lpad(cast(O.CODIGOOPNOTA as varchar(10)), 6, ''0'') as CODIGO, O.DESCRICAO from OPNOTAFISCAL O
+       where O.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and O.CODIGOOPNOTA between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 6);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 12, null, 12, 'Grupos de Entidades',
+    'select lpad(cast(G.CODIGOGRUPO as varchar(10)), 6, ''0'') as CODIGO, G.DESCRICAO from GRUPOENTIDADES G
+       where G.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and G.CODIGOGRUPO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 12);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 13, null, 13, 'Regiões',
+    'select lpad(cast(R.CODREGIAO as varchar(10)), 6, ''0'') as CODIGO, R.DESCRICAO from REGIAO R
+       where R.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and R.CODREGIAO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 13);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 27, null, 27, 'Vendedores',
+    'select lpad(cast(V.CODIGO as varchar(10)), 6, ''0'') as CODIGO, V.NOME as DESCRICAO from VENDEDOR V
+       where V.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and V.CODIGO between :CodigoInicial and :CodigoFinal
+         and (:FK_TipoComissao = 0 or V.FK_TIPOCOMISSAO = :FK_TipoComissao)'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 27);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 30, null, 30, 'Referências Comerciais',
+    'select lpad(cast(R.CODREFERENCIA as varchar(10)), 6, ''0'') as CODIGO, R.NOME as DESCRICAO from REFERENCIACOMERCIAL R
+       where R.CODREFERENCIA between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 30);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 3201, 32, 3201, 'Entidades',
+    'select lpad(cast(E.CODIGO as varchar(10)), 6, ''0'') as CODIGO, E.NOME as DESCRICAO from ENTIDADES E
+       where E.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas
+         and (:CodigoInicial = 0 or E.CODIGO >= :CodigoInicial) and (:CodigoFinal = 0 or E.CODIGO <= :CodigoFinal)
+         and ((cast(:FlagCliente as varchar(1)) = ''S'' and E.CLIENTE = ''S'')
+           or (cast(:FlagFornecedor as varchar(1)) = ''S'' and E.FORNECEDOR = ''S'')
+           or (cast(:FlagTransportadora as varchar(1)) = ''S'' and E.TRANSPORTADORA = ''S'')
+           or (cast(:FlagDespesa as varchar(1)) = ''S'' and E.DESPESA = ''S''))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 3201);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 21701, 217, 21701, 'Classificações Fiscais',
+    'select C.CODIGO, C.DESCRICAO from CLASSIFICACAOFISCALIPI C
+       where (cast(:sCodigoInicial as varchar(10)) = '''' or C.CODIGO >= cast(:sCodigoInicial as varchar(10)))
+         and (cast(:sCodigoFinal as varchar(10)) = '''' or C.CODIGO <= cast(:sCodigoFinal as varchar(10)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 21701);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 701, 7, 701, 'Naturezas Fiscais',
+    'select N.CODIGONATUREZA as CODIGO, N.DESCRICAO from NATUREZAFISCAL N
+       where N.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas
+         and (cast(:CodigoInicial as varchar(8)) = '''' or N.CODIGONATUREZA >= cast(:CodigoInicial as varchar(8)))
+         and (cast(:CodigoFinal as varchar(8)) = '''' or N.CODIGONATUREZA <= cast(:CodigoFinal as varchar(8)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 701);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 801, 8, 801, 'Mensagens Padrão',
+    'select lpad(cast(M.CODIGOMENSAGEM as varchar(10)), 6, ''0'') as CODIGO, M.DESCRICAOREDUZIDA as DESCRICAO from MENSAGEMPADRAO M
+       where M.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and M.CODIGOMENSAGEM between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 801);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 401, 4, 401, 'Estoques',
+    'select lpad(cast(E.CODIGOESTOQUE as varchar(10)), 6, ''0'') as CODIGO, E.DESCRICAO from ESTOQUE E
+       where E.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and E.CODIGOESTOQUE between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 401);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 501, 5, 501, 'Operações Físicas de Estoque',
+    'select lpad(cast(O.CODIGOOPFISICAESTOQUE as varchar(10)), 6, ''0'') as CODIGO, O.DESCRICAO from OPFISICAESTOQUE O
+       where O.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas
+         and O.CODIGOOPFISICAESTOQUE between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 501);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 1101, 11, 1101, 'Grupos de Produtos',
+    'select lpad(cast(G.CODIGO as varchar(10)), 6, ''0'') as CODIGO, G.DESCRICAO from GRUPOPRODUTOS G
+       where G.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and G.CODIGO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 1101);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 2302, 23, 2302, 'Tipos de Grade',
+    'select lpad(cast(T.CODIGO as varchar(10)), 6, ''0'') as CODIGO, T.DESCRICAO from TIPOSGRADE T
+       where T.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas and T.CODIGO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 2302);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 2201, 22, 2201, 'Tabelas de Preço',
+    'select lpad(cast(T.CODIGOTABELAPRECO as varchar(10)), 6, ''0'') as CODIGO, T.DESCRICAO from TABELAPRECOVENDA T
+       where T.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas
+         and T.CODIGOTABELAPRECO between :CodigoInicial and :CodigoFinal'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 2201);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 2202, 22, 2202, 'Produtos',
+    'select P.CODIGOPRODUTO as CODIGO, P.DESCRICAO from PRODUTOS P
+       where P.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas
+         and (cast(:sCodigoInicial as varchar(60)) = '''' or P.CODIGOPRODUTO >= cast(:sCodigoInicial as varchar(60)))
+         and (cast(:sCodigoFinal as varchar(60)) = '''' or P.CODIGOPRODUTO <= cast(:sCodigoFinal as varchar(60)))
+         and ((P.ATIVO = ''S'' and cast(:sIncluiAtivos as varchar(1)) = ''S'')
+           or (P.ATIVO is distinct from ''S'' and cast(:sIncluiInativos as varchar(1)) = ''S''))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 2202);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 2401, 24, 2401, 'Unidades de Medida',
+    'select U.CODIGOUNIDADE as CODIGO, U.DESCRICAO from UNIDADEMEDIDA U
+       where U.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas
+         and (cast(:CodigoInicial as varchar(6)) = '''' or U.CODIGOUNIDADE >= cast(:CodigoInicial as varchar(6)))
+         and (cast(:CodigoFinal as varchar(6)) = '''' or U.CODIGOUNIDADE <= cast(:CodigoFinal as varchar(6)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 2401);
+
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select 5201, 52, 5201, 'Produtos por Tabela de Preço',
+    'select G.CODIGOPRODUTO as CODIGO, G.DESCRICAO || '' - '' || T.DESCRICAO as DESCRICAO
+       from GRADEPRODUTO G
+       join PRODUTOS P on P.PK = G.FK_PRODUTOS
+       join TABELAPRECOVENDA T on T.FK_GRUPOEMPRESAS = P.FK_GRUPOEMPRESAS
+       where P.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas
+         and T.CODIGOTABELAPRECO between :iCodigoInicial and :iCodigoFinal
+         and (cast(:sProdutoInicial as varchar(60)) = '''' or G.CODIGOPRODUTO >= cast(:sProdutoInicial as varchar(60)))
+         and (cast(:sProdutoFinal as varchar(60)) = '''' or G.CODIGOPRODUTO <= cast(:sProdutoFinal as varchar(60)))'
+  from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 5201);
+
+/* Their built-in layouts, keyed and coded as the type: a page header with
+   the column titles and a detail line per record, in code order. */
+insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
+    IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
+  select S.PK, S.PK, S.PK, S.DESCRICAO, 'N', 'S', 'N', 6, 'N' from SELECTSRELATORIOS S
+  where S.PK in (3, 6, 10, 12, 13, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+    and not exists (select 1 from LAYOUTSCUSTOMIZADOS L where L.FK_SELECTSRELATORIOS = S.PK);
+
+insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
+  select next value for G_ORDEMRELATORIO, L.PK, 1, 'CODIGO', 'N', 'N' from LAYOUTSCUSTOMIZADOS L
+  where L.PK in (3, 6, 10, 12, 13, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+    and not exists (select 1 from ORDEMRELATORIO O where O.FK_LAYOUTSCUSTOMIZADOS = L.PK);
+
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+    INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)
+  select next value for G_AREASRELATORIO, L.PK, A.CODIGO, A.TIPO, 1, 'N', 'S'
+  from LAYOUTSCUSTOMIZADOS L
+  cross join (select 1 as CODIGO, 2 as TIPO from RDB$DATABASE union all select 2, 4 from RDB$DATABASE) A
+  where L.PK in (3, 6, 10, 12, 13, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+    and not exists (select 1 from AREASRELATORIO R where R.FK_LAYOUTSCUSTOMIZADOS = L.PK);
+
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
+  select next value for G_CAMPOSRELATORIO, A.PK, 1, 1, 1, 'Código           Descrição'
+  from AREASRELATORIO A
+  where A.CODIGO = 1
+    and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
+      3201, 5201, 21701)
+    and not exists (select 1 from CAMPOSRELATORIO C where C.FK_AREASRELATORIO = A.PK);
+
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+    POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  select next value for G_CAMPOSRELATORIO, A.PK, 1, 1, C.COLUNA, C.NOME, 0, 0, 1, C.TAMANHO, 'N', 'N', 'N'
+  from AREASRELATORIO A
+  cross join (select 1 as COLUNA, cast('CODIGO' as varchar(50)) as NOME, 16 as TAMANHO from RDB$DATABASE
+              union all select 18, 'DESCRICAO', 60 from RDB$DATABASE) C
+  where A.CODIGO = 2
+    and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
+      3201, 5201, 21701)
+    and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
+
+/* The label types: an entity with its first address of the kind asked
+   (any when 0), a grid item with its product's code and description. */
+insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
+  select 1, 1, 'Entidades',
+    'select E.PK, E.CODIGO, E.NOME, EE.ENDERECO, EE.NUMERO, EE.BAIRRO, EE.CIDADE, EE.CEP
+     from ENTIDADES E
+     left join ENTIDADESENDERECOS EE on EE.PK = (select min(X.PK) from ENTIDADESENDERECOS X
+       where X.FK_ENTIDADES = E.PK and (:iFK_TipoEndereco = 0 or X.FK_TIPOENDERECOS = :iFK_TipoEndereco))
+     where E.PK = :iPk'
+  from RDB$DATABASE where not exists (select 1 from TIPOETIQUETA where PK = 1);
+
+insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL)
+  select 2, 2, 'Produtos', 'select G.PK, G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA from GRADEPRODUTO G where G.PK = :iPk'
+  from RDB$DATABASE where not exists (select 1 from TIPOETIQUETA where PK = 2);
+
+/* One graphic layout (code 1) of each type: a column of 30 x 100 mm labels. */
+insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA, COLUNAS,
+    LINHASPORPAGINA, LINHASPORPOLEGADA, COMPACTADO, MARGEMSUPERIOR, MARGEMINFERIOR, MARGEMESQUERDA, PAPELCARTA,
+    ESPACOENTRECARREIRAS, TEMPERATURA)
+  select next value for G_CONFIGURACAOETIQUETAS, 1, T.DESCRICAO, T.PK, 2, 30, 100, 1, 66, 6, 'N', 10, 0, 5, 'N', 0, 7
+  from (select 1 as PK, cast('Endereçamento 30 x 100 mm' as varchar(40)) as DESCRICAO from RDB$DATABASE
+        union all select 2, 'Gôndola 30 x 100 mm' from RDB$DATABASE) T
+  where not exists (select 1 from CONFIGURACAOETIQUETAS C where C.FK_TIPOETIQUETA = T.PK);
+
+insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, FK_FORMATOIMPRESSAOCAMPO, INTEIROS,
+    DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS, ALTURA, COMPRIMENTO, ROTACAO,
+    FONTE, SUBTIPOFONTE, REVERSO, LARGURABARRALARGA, LARGURABARRAFINA, CODBARRASVISIVEL, NOMEFONTE, TAMANHOFONTE,
+    CORFONTE, ALINHAMENTO)
+  select next value for G_CAMPOSETIQUETA, C.PK, F.LINHA, 5, F.CAMPO, 1, 0, 0, 0, 0, 'N', 'N', 'N', 6, 90, 0, 2, 0, 'N',
+    0, 0, 'N', 'Arial', 10, 'clBlack', 'E'
+  from CONFIGURACAOETIQUETAS C
+  join (select 1 as TIPO, 2 as LINHA, cast('NOME' as varchar(50)) as CAMPO from RDB$DATABASE
+        union all select 1, 9, 'ENDERECO' from RDB$DATABASE
+        union all select 1, 16, 'CIDADE' from RDB$DATABASE
+        union all select 1, 23, 'CEP' from RDB$DATABASE
+        union all select 2, 2, 'CODIGOPRODUTO' from RDB$DATABASE
+        union all select 2, 10, 'DESCRICAO' from RDB$DATABASE) F on F.TIPO = C.FK_TIPOETIQUETA
+  where C.CODIGO = 1 and C.FK_TIPOETIQUETA in (1, 2)
+    and not exists (select 1 from CAMPOSETIQUETA X where X.FK_CONFIGURACAOETIQUETAS = C.PK);
 )kvsql";
 
 void CarregaDadosDemonstracao(const std::string& Caminho) {
@@ -75,6 +369,7 @@ void CarregaDadosDemonstracao(const std::string& Caminho) {
     TKvQuery Q;
     Q.SetDatabase(&Banco);
     Q.SetTransaction(&Transacao);
+    Q.SetParamCheck(false);  // the ":name" in the report types' selects are their text
     Q.SetSQLText(Comando);
     Q.ExecutaSQL();
   }

@@ -19,6 +19,7 @@
 #include "platform/data/Field.h"
 #include "platform/os/Programa.h"
 #include "server/core/SenhaUsuario.h"
+#include "server/dbadmin/DadosDemonstracao.h"
 
 namespace {
 
@@ -133,6 +134,11 @@ TServidorTeste& TSessaoTelas::ServidorTcp() {
 }
 
 void TSessaoTelas::Executa(const std::vector<std::string>& Comandos) { ::Executa(FBanco->Banco, Comandos); }
+
+void TSessaoTelas::CarregaDemonstracao() {
+  CarregaDadosDemonstracao(FLocal ? FLocal->Arquivo() : FTcp->Arquivo());
+  RecarregaConfiguracaoLoja();
+}
 
 void TSessaoTelas::ConfiguraCorreio(const std::vector<std::string>& Comandos) {
   const std::string& Principal = FLocal ? FLocal->Arquivo() : FTcp->Arquivo();

@@ -41,6 +41,9 @@ public:
 
   // Statements run and committed on the server's database.
   void Executa(const std::vector<std::string>& Comandos);
+  // The demonstration data loaded as the database tool loads it, and the
+  // store settings read again.
+  void CarregaDemonstracao();
   TLinhas Linhas(const std::string& Sql);
   // The first value of the first row; "nenhuma" without rows.
   std::string Valor(const std::string& Sql);
