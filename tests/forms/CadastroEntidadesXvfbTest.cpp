@@ -147,9 +147,11 @@ TEST_F(CadastroEntidadesXvfb, CnpjInvalidoRecusado) {
 }
 
 // In the demonstration database a customer keyed in and saved takes the
-// first code of its series, and the form shows it.
+// next code of its series after the entities already there, and the form shows it.
 TEST_F(CadastroEntidadesXvfb, ClienteNovoRecebeOCodigo) {
   Sessao.Executa(DivideScript(ScriptDemonstracao));
+  const std::string Proximo =
+      std::to_string(std::stoi(Sessao.Valor("select coalesce(max(CODIGO), 0) from ENTIDADES")) + 1);
   auto Forma = Abre("TCadClientes");
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Pesquisa Entidade Pelo Cnpj/Cpf"; },
                             [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Confirma")); });
@@ -162,9 +164,9 @@ TEST_F(CadastroEntidadesXvfb, ClienteNovoRecebeOCodigo) {
                             [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Cancela")); });
   UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsBrowse; }));
-  EXPECT_EQ(Sessao.Valor("select CODIGO from ENTIDADES where NOME = 'MARIA DA SILVA'"), "1");
-  EXPECT_EQ(Forma->DataSet().FieldByName("Codigo").AsInteger(), 1);
-  EXPECT_EQ(TextoDoEdit(Controle(*Forma, "Codigo")).trimmed().toStdString(), "1");
+  EXPECT_EQ(Sessao.Valor("select CODIGO from ENTIDADES where NOME = 'MARIA DA SILVA'"), Proximo);
+  EXPECT_EQ(Forma->DataSet().FieldByName("Codigo").AsString(), Proximo);
+  EXPECT_EQ(TextoDoEdit(Controle(*Forma, "Codigo")).trimmed().toStdString(), Proximo);
   Forma->Close();
 }
 
