@@ -12,6 +12,7 @@
 #include "Relatorios.h"
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
@@ -103,6 +104,35 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
     EXPECT_NE(Texto.find(C.Titulo), std::string::npos) << Texto;
     EXPECT_NE(Texto.find(C.Registro), std::string::npos) << Texto;
   }
+}
+
+// The product labels of a grid item in layout 1, typed in its box: the
+// code and the description on the label.
+TEST_F(ImpressaoDemonstracao, EtiquetasDeProdutoEmPdf) {
+  const int Item = std::stoi(Sessao.Valor("select PK from GRADEPRODUTO where CODIGOPRODUTO = '01.001.0001'"));
+  TSelImpEtiquetaProdutos Form(nullptr);
+  Form.AdicionaEtiquetas({{Item, "01.001.0001", "Parafuso sextavado 1/4 x 2 pol", 1, ""}});
+  Form.Show();
+  Driver::Clica(*Form.DbLCBConfiguracaoEtiquetas->Edit());
+  Driver::Digita("1");
+  Driver::Pressiona(Teclas::VK_TAB);
+  const std::string Pdf = Pasta / "Etiquetas.pdf";
+  const auto Espera = [](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); };
+  Amb.Driver.QuandoAbrir(Espera);
+  Amb.Configura([](TLibConfigImpressao& Config) {
+    if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
+    if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
+  });
+  Amb.SalvaComo(Pdf);
+  Amb.Driver.QuandoAbrir(Espera);
+  Driver::Clica(*Form.BtnImprime);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().back();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  std::string Texto;
+  EXPECT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
+  EXPECT_NE(Texto.find("01.001.0001"), std::string::npos) << Texto;
+  EXPECT_NE(Texto.find("Parafuso sextavado 1/4 x 2 pol"), std::string::npos) << Texto;
+  Form.Close();
 }
 
 }  // namespace
