@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
+#include "forms/cadastros/EtiquetasEntidades.h"
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
@@ -133,6 +134,36 @@ TEST_F(ImpressaoDemonstracao, EtiquetasDeProdutoEmPdf) {
   EXPECT_NE(Texto.find("01.001.0001"), std::string::npos) << Texto;
   EXPECT_NE(Texto.find("Parafuso sextavado 1/4 x 2 pol"), std::string::npos) << Texto;
   Form.Close();
+}
+
+// The entity labels: "&Pesquisa" on codes 1 to 3, the other filters as they open, layout 1
+// typed in the list and "&Confirma": each customer's name on a label.
+TEST_F(ImpressaoDemonstracao, EtiquetasDeEntidadesEmPdf) {
+  const std::string Pdf = Pasta / "Entidades.pdf";
+  const auto Espera = [](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); };
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Filtros) {
+    Amb.Driver.QuandoAbrir([&](TCustomForm& Lista) {
+      Preenche(Lista, "DBLCConfiguracao", "1");
+      Amb.Driver.QuandoAbrir(Espera);
+      Amb.Configura([](TLibConfigImpressao& Config) {
+        if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
+        if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
+      });
+      Amb.SalvaComo(Pdf);
+      Amb.Driver.QuandoAbrir(Espera);
+      Driver::Clica(Botao(Lista, "BtnConfirma"));
+    });
+    Preenche(Filtros, "DBLCInicial", "1");
+    Preenche(Filtros, "DBLCFinal", "3");
+    Driver::Clica(Botao(Filtros, "BtnPesquisa"));
+  });
+  AbreSelImpressaoEtiquetasEntidades(nullptr);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().back();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  std::string Texto;
+  EXPECT_EQ(Executa({"pdftotext", "-layout", Pdf, "-"}, &Texto), 0);
+  EXPECT_NE(Texto.find("Construtora Horizonte Ltda"), std::string::npos) << Texto;
+  EXPECT_NE(Texto.find("Maria Aparecida Souza"), std::string::npos) << Texto;
 }
 
 }  // namespace
