@@ -15,9 +15,10 @@
 // subfamily of three digits, a product of four), the unit "UN", two families
 // with three products and each product's single grid item; a record of each
 // registration that a list prints (two customers and a carrier among the
-// entities); for each report type that a selection screen offers, a built-in
-// layout of code and description, one line a record; the entity and the
-// product label types, each with a graphic layout of code 1.
+// entities, each with a commercial address); for each report type that a
+// selection screen offers, a built-in layout of code and description, one
+// line a record; the entity and the product label types, each with a
+// graphic layout of code 1.
 const std::string_view ScriptDemonstracao = R"kvsql(
 insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)
   select next value for G_PARAMETRONUMERACAO,
@@ -75,8 +76,8 @@ insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, NOMEREDUZIDO, CLIENTE
         union all select 3, 'Transportes Rápido Sul Ltda', 'N', 'S', 'S', 'S' from RDB$DATABASE) D
   where not exists (select 1 from ENTIDADES E where E.FK_GRUPOEMPRESAS = 1 and E.CODIGO = D.CODIGO);
 
-insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP)
-  select next value for G_ENTIDADESENDERECOS, E.PK, D.ENDERECO, D.NUMERO, 'Centro', 'Campinas', D.CEP
+insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP)
+  select next value for G_ENTIDADESENDERECOS, E.PK, 2, D.ENDERECO, D.NUMERO, 'Centro', 'Campinas', D.CEP
   from ENTIDADES E
   join (select 1 as CODIGO, cast('Rua das Palmeiras' as varchar(40)) as ENDERECO, cast('120' as varchar(6)) as NUMERO,
           cast('13010-100' as varchar(9)) as CEP from RDB$DATABASE
