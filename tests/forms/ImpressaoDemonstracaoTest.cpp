@@ -27,6 +27,18 @@ using Driver = TDriverSemJanela;
 class ImpressaoDemonstracao : public ::testing::Test {
 protected:
   void SetUp() override { Sessao.CarregaDemonstracao(); }
+  // The print set-up answered "to a file" without preview, the file named Pdf.
+  void ImprimeNoArquivo(const std::string& Pdf) {
+    Amb.Configura([](TLibConfigImpressao& Config) {
+      if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
+      if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
+    });
+    Amb.SalvaComo(Pdf);
+  }
+  // The next wait window goes on at once.
+  void DisparaEspera() {
+    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  }
   TSessaoTelas Sessao;
   TAmbienteRelatorio Amb;
   TPastaTemporaria Pasta;
@@ -84,12 +96,8 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
         Preenche(Form, "DBLC" + C.Extremo + "Final", C.Faixa);
       }
       Preenche(Form, "DBLCConfiguracao", C.Layout);
-      Amb.Configura([](TLibConfigImpressao& Config) {
-        if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
-        if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
-      });
-      Amb.SalvaComo(Pdf);
-      Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { Driver::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      ImprimeNoArquivo(Pdf);
+      DisparaEspera();
       Driver::Clica(Botao(Form, "BtnImprime"));
       Driver::Clica(Botao(Form, "BtnCancela"));
     });
@@ -118,14 +126,9 @@ TEST_F(ImpressaoDemonstracao, EtiquetasDeProdutoEmPdf) {
   Driver::Digita("1");
   Driver::Pressiona(Teclas::VK_TAB);
   const std::string Pdf = Pasta / "Etiquetas.pdf";
-  const auto Espera = [](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); };
-  Amb.Driver.QuandoAbrir(Espera);
-  Amb.Configura([](TLibConfigImpressao& Config) {
-    if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
-    if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
-  });
-  Amb.SalvaComo(Pdf);
-  Amb.Driver.QuandoAbrir(Espera);
+  DisparaEspera();
+  ImprimeNoArquivo(Pdf);
+  DisparaEspera();
   Driver::Clica(*Form.BtnImprime);
   EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().back();
   ASSERT_TRUE(std::filesystem::exists(Pdf));
@@ -140,17 +143,12 @@ TEST_F(ImpressaoDemonstracao, EtiquetasDeProdutoEmPdf) {
 // typed in the list and "&Confirma": each customer's name on a label.
 TEST_F(ImpressaoDemonstracao, EtiquetasDeEntidadesEmPdf) {
   const std::string Pdf = Pasta / "Entidades.pdf";
-  const auto Espera = [](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); };
   Amb.Driver.QuandoAbrir([&](TCustomForm& Filtros) {
     Amb.Driver.QuandoAbrir([&](TCustomForm& Lista) {
       Preenche(Lista, "DBLCConfiguracao", "1");
-      Amb.Driver.QuandoAbrir(Espera);
-      Amb.Configura([](TLibConfigImpressao& Config) {
-        if (!Config.CKArquivo->Checked()) Driver::Clica(*Config.CKArquivo);
-        if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
-      });
-      Amb.SalvaComo(Pdf);
-      Amb.Driver.QuandoAbrir(Espera);
+      DisparaEspera();
+      ImprimeNoArquivo(Pdf);
+      DisparaEspera();
       Driver::Clica(Botao(Lista, "BtnConfirma"));
     });
     Preenche(Filtros, "DBLCInicial", "1");
