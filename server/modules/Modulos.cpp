@@ -41,6 +41,7 @@ extern const DefinicaoModulo DMCadIntegradorMarketplace;
 extern const DefinicaoModulo DMCadPaises;
 extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
+extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
@@ -110,6 +111,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
-       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato});
+       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda});
   return Catalogo;
 }

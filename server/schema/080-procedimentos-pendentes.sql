@@ -223,14 +223,6 @@ begin
     suspend;
 end^
 
-/* DMCadPedidoVenda */
-create or alter procedure PROC_MUDASITUACAOORCAMENTO (
-  IFK_ORCAMENTO integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 /* DMCadNotaEntrada, DMGeraNFEntradaPeloXML, DMManEntregaPedCompraRealizado */
 create or alter procedure PROC_MUDASTATUSPEDIDOSCOMPRA (
   CFK_PEDIDOS blob sub_type text)
@@ -303,18 +295,6 @@ returns (
   SALDOCOTACAOABERTO numeric(18,6),
   SALDOREQUISICAOCOMPRA numeric(18,6),
   SALDOORDEMPRODUCAO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPedidoVenda, DMExportaPedidoVenda */
-create or alter procedure PROC_NOTASFISCAISPEDIDO (
-  IPKPEDIDO integer,
-  CSAIDA varchar(1))
-returns (
-  CRESULT varchar(1000))
 as
 begin
   if (false) then
@@ -663,14 +643,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadPedidoVenda, DMVendaRemota */
-create or alter procedure P_AJUSTAITENSVENDEDORPEDIDO (
-  SLISTA blob sub_type text)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 /* DMProcedures. The alerts of the main window, one kind per area, each
    added by its area's work: invoices to check, NF-e number gaps, RPS to
    send, correction letters, currency values, sales orders due and rentals
@@ -828,17 +800,6 @@ end^
 /* DMCadPedidoCompra */
 create or alter procedure P_FINANCEIROPEDIDOCOMPRA (
   IFK_PEDIDOCOMPRA integer)
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPedidoVenda */
-create or alter procedure P_FINANCEIROPEDIDOVENDA (
-  IFK_PEDIDOVENDA integer)
 returns (
   CRESULT varchar(1000))
 as
@@ -1538,18 +1499,6 @@ create or alter procedure P_TAXAADMCARTAOCREDITO (
   INUMEROPARCELAS integer)
 returns (
   NPERCTAXACREDITO numeric(9,4))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadPedidoVenda */
-create or alter procedure P_TEMVENDEDORPEDIDOVENDA (
-  IPKPEDIDO integer,
-  IPKVENDEDOR integer)
-returns (
-  SRESULT varchar(1))
 as
 begin
   if (false) then
