@@ -183,7 +183,9 @@ begin
       order by 1
       into :CODIGO do
   begin
-    PARTE = iif(CRESULT = '', '', ', ') || CODIGO;
+    PARTE = CODIGO;
+    if (CRESULT <> '') then
+      PARTE = ', ' || PARTE;
     /* Up to 1021 characters the list is sure to leave room for "...". */
     if (SOBRA <> '') then
       MAIS = 1;
@@ -241,7 +243,8 @@ begin
     SEPARADOR = position(';' in TRECHO);
     while (SEPARADOR > 0) do
     begin
-      PAR = trim(substring(TRECHO from 1 for SEPARADOR - 1));
+      PAR = trim(replace(replace(replace(substring(TRECHO from 1 for SEPARADOR - 1),
+                                         ascii_char(9), ' '), ascii_char(10), ' '), ascii_char(13), ' '));
       TRECHO = substring(TRECHO from SEPARADOR + 1);
       if (PAR <> '') then
       begin

@@ -117,13 +117,15 @@ TEST_F(Numeracao, DuasSessoesNuncaRecebemOMesmoCodigo) {
 
 // Every numbered registration named as the toolbars name it, used by
 // companies or groups as its table's columns allow, and every table of the
-// map with its trigger.
+// map with its before-insert trigger (the sales order's numbers an update
+// too, 17: before insert or update).
 TEST_F(Numeracao, MapaTemUmGatilhoPorTabelaEUmTipoPorNome) {
   for (const auto& L : Linhas(B.Banco,
                               "select trim(N.TABELA), trim(N.COLUNACODIGO), coalesce(N.COLUNAEMPRESA, ''),"
                               " coalesce(N.COLUNAGRUPO, ''), T.UTILIZAEMPRESA, T.UTILIZAGRUPOEMPRESA,"
                               " (select count(*) from RDB$TRIGGERS G where G.RDB$RELATION_NAME = N.TABELA"
-                              "   and G.RDB$TRIGGER_NAME = 'TNA_' || N.TABELA and G.RDB$TRIGGER_TYPE = 1),"
+                              "   and G.RDB$TRIGGER_NAME = 'TNA_' || N.TABELA"
+                              "   and G.RDB$TRIGGER_TYPE = iif(N.TABELA = 'PEDIDOVENDA', 17, 1)),"
                               " (select count(*) from RDB$RELATION_FIELDS F where F.RDB$RELATION_NAME = N.TABELA"
                               "   and F.RDB$FIELD_NAME = N.COLUNACODIGO)"
                               " from NUMERACAOAUTOMATICA N join TIPOCADASTRO T on T.PK = N.FK_TIPOCADASTRO")) {
