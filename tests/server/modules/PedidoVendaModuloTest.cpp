@@ -167,6 +167,23 @@ void Atribui(TKvQuery& Q, const std::string& Nome, int Valor) {
     if (Utf8::IguaisSemCaixa(Q.Params()[I].Name(), Nome)) Q.Params()[I].SetValue(TValor::Inteiro32(Valor));
 }
 
+// The rows of a select with its parameters by name, each value as text
+// (null as "null").
+std::vector<std::vector<std::string>> Consulta(TBancoTeste& B, const std::string& Sql,
+                                               const std::vector<std::pair<const char*, int>>& Parametros) {
+  TKvQuery Q;
+  Q.SetDatabase(&B.Banco);
+  Q.SetSQLText(Sql);
+  for (const auto& [Nome, Valor] : Parametros) Atribui(Q, Nome, Valor);
+  std::vector<std::vector<std::string>> Lidos;
+  for (Q.Open(); !Q.Eof(); Q.Next()) {
+    std::vector<std::string> L;
+    for (const TValor& V : Q.Valores()) L.push_back(V.EhNulo() ? "null" : ValorParaTexto(V));
+    Lidos.push_back(L);
+  }
+  return Lidos;
+}
+
 }  // namespace
 
 // The parameters as the session fills them (system 2 and the user's key)
@@ -217,21 +234,59 @@ TEST(CadPedidoVenda, CamposLidosDoPedido) {
   const std::string Sql = "select NUMEROORCAMENTO, NOMEREGIAOENTIDADE, NOTASDOPEDIDO, DESCRICAOSITUACAO,"
                           " CODIGOENTIDADE, NOMEENTIDADE, CNPJENTIDADE from (" + QueryDoPedido("QPedidoVenda").Sql +
                           ") order by PK";
-  TKvQuery Q;
-  Q.SetDatabase(&B.Banco);
-  Q.SetSQLText(Sql);
-  for (const auto& [Nome, Valor] : {std::pair<const char*, int>{"Pk", 0}, {"FK_Empresas", 1}, {"iPkVendedor", 0},
-                                    {"iUltimosDias", 30}, {"PkSistema", 2}, {"PKUsuario", 41}})
-    Atribui(Q, Nome, Valor);
-  std::vector<std::vector<std::string>> Lidos;
-  for (Q.Open(); !Q.Eof(); Q.Next()) {
-    std::vector<std::string> L;
-    for (const TValor& V : Q.Valores()) L.push_back(V.EhNulo() ? "null" : ValorParaTexto(V));
-    Lidos.push_back(L);
-  }
+  const auto Lidos = Consulta(B, Sql, {{"Pk", 0}, {"FK_Empresas", 1}, {"iPkVendedor", 0}, {"iUltimosDias", 30},
+                                      {"PkSistema", 2}, {"PKUsuario", 41}});
   const std::vector<std::vector<std::string>> Esperado = {
       {"77", "SUL", "123", "Em Aberto", "10", "CLIENTE SUL", "11.111.111/0001-11"},
       {"null", "null", "", "null", "11", "SEM REGIAO", "null"},
   };
   EXPECT_EQ(Lidos, Esperado);
+}
+
+// Quotation 1: item 1 with no link, item 2 with 4 carried, item 3 fully
+// carried (6 and 4), item 4 without a grid product; quotation 2 fully
+// carried.
+TEST(CadPedidoVenda, ItensDoOrcamentoQueRestam) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, PedidosDeDuasEmpresas);
+  Executa(B.Banco,
+          {"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+           "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
+           "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO) values (2, 1, 78)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE) values (1, 1, 3, 1, 10)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE) values (2, 1, 1, 1, 10)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE) values (3, 1, 2, 1, 10)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE) values (4, 1, 4, 5)",
+           "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE) values (5, 2, 1, 1, 3)",
+           "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM) values (1, 1, 1)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (2, 1, 4)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (3, 1, 6)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (3, 1, 4)",
+           "insert into ITENSORCAMITENSPEDVENDA (FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (5, 1, 3)"});
+  const std::string Sql = "select PK, CODIGOITEM, CODIGOPRODUTO, QTDEORCAMENTOPEDIDO, CODIGO from (" +
+                          QueryDoPedido("QSelItensOrcamento").Sql + ")";
+  EXPECT_EQ(Consulta(B, Sql, {{"iFK_Orcamento", 1}}),
+            (std::vector<std::vector<std::string>>{{"2", "1", "P1", "4", "77"}, {"1", "3", "P1", "0", "77"}}));
+  EXPECT_TRUE(Consulta(B, Sql, {{"iFK_Orcamento", 2}}).empty());
+}
+
+// The items of an order, and of one without items, with the customer and
+// the state of its first billing address.
+TEST(CadPedidoVenda, ItensParaInformacoesDeDevolucao) {
+  TBancoTeste B(CopiaBancoModelo());
+  Executa(B.Banco, PedidosDeDuasEmpresas);
+  Executa(B.Banco, {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, FK_ESTADOS)"
+                    " values (1, 10, 2, 'RUA A', 35)",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (7, 1, 1, 2)",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (8, 1, 2, 3)",
+                    "insert into INFORMACOESNFDEVOLUCAO (PK, FK_ITENSPEDIDOVENDA, CODIGOPRODUTO) values (1, 8, 'X-8')"});
+  const std::string Sql = "select FK_ENTIDADES, FK_ESTADOS, PK, CODIGOITEM from (" +
+                          QueryDoPedido("QItensNFDevolucao").Sql + ") order by PK";
+  EXPECT_EQ(Consulta(B, Sql, {{"iFK_Orcamento", 0}, {"iFK_PedidoVenda", 1}}),
+            (std::vector<std::vector<std::string>>{{"10", "35", "7", "1"}, {"10", "35", "8", "2"}}));
+  EXPECT_EQ(Consulta(B, Sql, {{"iFK_Orcamento", 0}, {"iFK_PedidoVenda", 2}}),
+            (std::vector<std::vector<std::string>>{{"11", "null", "null", "null"}}));
+  EXPECT_EQ(Consulta(B, "select PK, CODIGOPRODUTO from (" + QueryDoPedido("QInformacoesNFDevolucao").Sql + ")",
+                     {{"iFK_Orcamento", 0}, {"iFK_PedidoVenda", 1}}),
+            (std::vector<std::vector<std::string>>{{"1", "X-8"}}));
 }

@@ -296,6 +296,9 @@ TEST(PedidoVenda, NotasFiscaisQueNaoCabem) {
 TEST(PedidoVenda, FinanceiroPeloPedido) {
   auto B = BancoDePedidos();
   ConfiguraFinanceiro(*B, "S", "N");
+  // An order without a payment plan makes no title.
+  EXPECT_EQ(Financeiro(*B), "N");
+  EXPECT_EQ(Primeiro(*B, "select count(*) from TITULOPAGARRECEBER"), "0");
   PlanoDePagamento(*B, {{"33.33", 6}, {"33.33", 6}, {"33.34", 6}});
   EXPECT_EQ(Financeiro(*B), "S");
   const TLinhas Esperado = {
