@@ -216,8 +216,8 @@ begin
 end^
 
 /* Links the per-item seller rows to their order items after a save, from
-   the list "seller-item key|item key;" (as in "17|5;18|6;"), read in pieces
-   of 4000 characters. A malformed pair, a seller-item row that does not
+   the list "seller-item key|item key;" (as in "17|5;18|6;"), read 4000
+   characters at a time. A malformed pair, a seller-item row that does not
    exist, or an item of another order than the seller row's raises, so the
    save rolls back rather than pay a commission on a wrong item. */
 create or alter procedure P_AJUSTAITENSVENDEDORPEDIDO (
@@ -263,7 +263,7 @@ begin
       end
       SEPARADOR = position(';' in TRECHO);
     end
-    /* What is left waits for the next piece; no pair is that long. */
+    /* What is left waits for the next read; no pair is that long. */
     if (char_length(TRECHO) > 4000) then
       exception E_VALORINVALIDO 'Lista de itens dos vendedores inválida.';
   end
