@@ -299,7 +299,7 @@ TEST_F(RemessaBase, RemoveAcentosDaRemessa) {
   EXPECT_EQ(Com.substr(46, 17), "EMPRESA A\xC7\xC3O LTDA");
   EXPECT_EQ(Sem.substr(46, 17), "EMPRESA ACAO LTDA");
   const size_t Detalhe = Sem.size() - 35;
-  EXPECT_EQ(Sem.substr(Detalhe), "1Praca Sao Joao, n  5   se, Nandu\r\n");
+  EXPECT_EQ(Sem.substr(Detalhe), "1Praca Sao Joao, no 5 - se, Nandu\r\n");
   EXPECT_EQ(Com.substr(Detalhe), "1Pra\xE7" "a S\xE3o Jo\xE3o, n\xBA 5 \x96 s\xE9, \xD1" "and\xFA\r\n");
   ASSERT_EQ(Sem.size(), Com.size());
   for (size_t I = 0; I < Sem.size(); ++I) {
