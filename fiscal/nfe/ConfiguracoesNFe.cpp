@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 
 #include "fiscal/core/DFe.h"
+#include "fiscal/core/DFeException.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
