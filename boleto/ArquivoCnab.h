@@ -18,9 +18,9 @@ class TComponenteBoleto;
 // several lines) is converted and appended as it is given, through one
 // buffer, so the file is never whole in memory. The file must be new; it is
 // removed again unless Conclui completes it, so a failed remittance leaves
-// nothing under its name. With SemAcentos, accented letters are written
-// plain and other characters outside printable ASCII as blanks, so every
-// field keeps its width. Raises EInOutError; an empty line (a record the
+// nothing under its name. With SemAcentos, the entries pass through
+// RetiraAcentos (one plain character for each), so every field keeps its
+// width. Raises EInOutError; an empty line (a record the
 // layout did not build) is refused with EVEZuException.
 class TVEZuArquivoRemessa {
 public:

@@ -187,6 +187,8 @@ public:
   // the last, and keep the batch's counts in QtdRegistrosLote,
   // QtdTitulosLote and ValorTotalTitulos until the trailer clears them.
   // Remessa is a vector of lines or a file being written, entry by entry.
+  // The base details raise EVEZuException: a layout without detail records
+  // of a kind writes no remittance of it.
   virtual void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa);
   virtual std::string MontaCabecalhoRemessa240(int NumeroRemessa);
   virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);

@@ -57,7 +57,9 @@ void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
   Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
 }
 
-void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {}
+void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {
+  throw EVEZuException("Não implementado CNAB400");
+}
 
 void TVEZuBancoClass::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
@@ -96,7 +98,9 @@ std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
   return Arquivo + "\r\n" + Lote;
 }
 
-std::string TVEZuBancoClass::MontaDetalheRemessa240(const TVEZuTitulo&) { return {}; }
+std::string TVEZuBancoClass::MontaDetalheRemessa240(const TVEZuTitulo&) {
+  throw EVEZuException("Não implementado CNAB240");
+}
 
 std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   // The counters start again for the next remittance, whatever happens here.

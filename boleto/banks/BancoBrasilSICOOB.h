@@ -2,7 +2,8 @@
 // Banco do Brasil slips handled through SICOOB: the barcode and printed
 // fields are Banco do Brasil's (001), the nosso número the convênio (10)
 // and the title's number (7); the CNAB 240 files go to and come from the
-// correspondent, 756. Its CNAB 400 operations are the base's.
+// correspondent, 756. Its CNAB 400 operations are the base's, whose
+// details refuse the remittance.
 #include <string>
 #include <vector>
 

@@ -62,8 +62,13 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
 
   ValorTotalTitulos += Titulo.ValorDocumento();
   ++QtdTitulos;
+  // Each segment has its own number in the batch: P, Q and R follow the
+  // segments of the titles before.
+  const int Anteriores = (QtdTitulos - 1) * 3;
   QtdRegistrosLote += 3;
-  const std::string Inicio = Banco + "0001" + "3" + ZerosEsquerda(QtdTitulos, 5);
+  const auto Inicio = [&](int Ordem) {
+    return Banco + "0001" + "3" + ZerosEsquerda(Anteriores + Ordem, 5);
+  };
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const std::string Digitos =
       Utf8::Apara(Titulo.NossoNumero()).empty() ? "" : PegaDigitosNossoNumero(Titulo);
@@ -76,7 +81,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
                                                                       : Titulo.CodigoMora().substr(0, 1);
 
   const std::string P =
-      Inicio + "P" + " " + Comando + AgenciaConta(C) + " " +
+      Inicio(1) + "P" + " " + Comando + AgenciaConta(C) + " " +
       PreencheEsquerda(Trecho(Digitos, 3, 17), 20) + "11122" +
       PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
@@ -96,7 +101,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       "09" + Zeros(10) + "1";
 
   const std::string Q =
-      Inicio + "Q" + " " + Comando + (Sacado.Pessoa == pJuridica ? "2" : "1") +
+      Inicio(2) + "Q" + " " + Comando + (Sacado.Pessoa == pJuridica ? "2" : "1") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
       PreencheEsquerda(Sacado.NomeSacado, 40, U' ') +
       PreencheEsquerda(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40,
@@ -109,7 +114,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
 
   const bool Multa = Titulo.PercentualMulta > 0;
   const std::string R =
-      Inicio + "R" + " " + Comando + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) +
+      Inicio(3) + "R" + " " + Comando + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) +
       (!Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2") +
       (!Multa                    ? Zeros(8)
        : Titulo.DataMulta > 0 ? Data8(Titulo.DataMulta)

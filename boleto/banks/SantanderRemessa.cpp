@@ -156,6 +156,10 @@ std::string NossoNumeroComDigito(const std::string& NossoNumero, const std::stri
 std::string TVEZuBancoSantander::MontaCabecalhoRemessa240(int NumeroRemessa) {
   QtdRegistrosLote = 0;
   const TVEZuCedente& C = Cedente();
+  if (Utf8::Apara(C.CodigoTransmissao).empty())
+    throw EVEZuException(
+        "Informe o código de transmissão do beneficiário: a remessa CNAB 240 do Santander não é "
+        "aceita sem ele.");
   const TDateTime Hoje = Boleto().Relogio();
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = PegaTipoInscricaoCedente();

@@ -7,6 +7,10 @@
 
 void TSignature::LeDoDocumento(TLeitor& Leitor) {
   Leitor.AtribuiGrupo(Leitor.Arquivo);
+  LeDoGrupo(Leitor);
+}
+
+void TSignature::LeDoGrupo(TLeitor& Leitor) {
   URI = Leitor.LeAtributo("URI", "Reference");
   DigestValue = Leitor.LeCampo(ctTexto, "DigestValue").Texto();
   SignatureValue = Leitor.LeCampo(ctTexto, "SignatureValue").Texto();

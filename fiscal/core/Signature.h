@@ -37,4 +37,7 @@ public:
   // The texts and algorithms of the whole document Leitor holds, which becomes its
   // group, taken as they stand: nothing is verified.
   void LeDoDocumento(TLeitor& Leitor);
+  // The same from the group Leitor extracted last (a Signature element);
+  // SHA-1 where it names no algorithm.
+  void LeDoGrupo(TLeitor& Leitor);
 };

@@ -42,10 +42,7 @@ void TRetEventoMDFe::LeEvento() {
     if (!Leitor.ExtraiGrupo(3, "detEvento").empty()) LeDetalhe();
   }
   if (Leitor.ExtraiGrupo(2, "Signature").empty()) return;
-  Signature.URI = Leitor.LeAtributo("URI", "Reference");
-  Signature.DigestValue = LeTexto(Leitor, "DigestValue");
-  Signature.SignatureValue = LeTexto(Leitor, "SignatureValue");
-  Signature.X509Certificate = LeTexto(Leitor, "X509Certificate");
+  Signature.LeDoGrupo(Leitor);
 }
 
 // Every field of every type is looked for.

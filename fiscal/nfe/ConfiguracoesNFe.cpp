@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 
 #include "fiscal/core/DFe.h"
+#include "fiscal/core/DFeException.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
@@ -13,6 +14,19 @@ void TGeralConfNFe::AtribuiIdCSC(const std::string& Valor) {
   const std::string Numero = std::to_string(TentaLeInteiro64(Utf8::Apara(Valor)).value_or(0));
   FIdCSC = Numero.size() >= 6 ? Numero.substr(0, 6) : std::string(6 - Numero.size(), '0') + Numero;
 }
+
+namespace {
+
+// A stored version outside 0-2 is refused rather than taken for another.
+TdfVersaoQrCode LeVersaoQRCode(const TIniFile& Ini, const std::string& Secao,
+                               TdfVersaoQrCode Atual) {
+  const int Versao = Ini.ReadInteger(Secao, "VersaoQRCode", Atual);
+  if (Versao < veqr000 || Versao > veqr200)
+    throw EVEZuDFeException("Versão do QR Code inválida: " + std::to_string(Versao));
+  return static_cast<TdfVersaoQrCode>(Versao);
+}
+
+}  // namespace
 
 void TGeralConfNFe::AtribuiCSC(const std::string& Valor) { FCSC = Utf8::Apara(Valor); }
 
@@ -38,7 +52,7 @@ void TGeralConfNFe::LeDoIni(const TIniFile& Ini) {
   AtribuiModeloDF(LeEnumerado(Ini, S, "ModeloDF", FModeloDF, moNFCe));
   AtribuiVersaoDF(LeEnumerado(Ini, S, "VersaoDF", FVersaoDF, ve400));
   AtualizarXMLCancelado = Ini.ReadBool(S, "AtualizarXMLCancelado", AtualizarXMLCancelado);
-  VersaoQRCode = LeEnumerado(Ini, S, "VersaoQRCode", VersaoQRCode, veqr200);
+  VersaoQRCode = LeVersaoQRCode(Ini, S, VersaoQRCode);
   CamposFatObrigatorios = Ini.ReadBool(S, "CamposFatObrigatorios", CamposFatObrigatorios);
   ForcarGerarTagRejeicao938 = LeEnumerado(Ini, S, "TagNT2018005", ForcarGerarTagRejeicao938, fgtSempre);
   ForcarGerarTagRejeicao906 =

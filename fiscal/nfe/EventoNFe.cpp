@@ -364,10 +364,7 @@ bool TRetEventoNFe::LeXml() {
     if (!Leitor.ExtraiGrupo(1, "evento").empty()) {
       LeEvento();
       if (!Leitor.ExtraiGrupo(2, "Signature").empty()) {
-        signature.URI = Leitor.LeAtributo("URI", "Reference");
-        signature.DigestValue = LeTexto(Leitor, "DigestValue");
-        signature.SignatureValue = LeTexto(Leitor, "SignatureValue");
-        signature.X509Certificate = LeTexto(Leitor, "X509Certificate");
+        signature.LeDoGrupo(Leitor);
       }
       Resultado = true;
     }

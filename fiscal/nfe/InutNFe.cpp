@@ -81,10 +81,7 @@ bool TinutNFe::LeXml(const std::string& Xml) {
     xJust = LeTexto(Leitor, "xJust");
   }
   if (!Leitor.ExtraiGrupo(1, "Signature").empty()) {
-    signature.URI = Leitor.LeAtributo("URI", "Reference");
-    signature.DigestValue = LeTexto(Leitor, "DigestValue");
-    signature.SignatureValue = LeTexto(Leitor, "SignatureValue");
-    signature.X509Certificate = LeTexto(Leitor, "X509Certificate");
+    signature.LeDoGrupo(Leitor);
   }
   TRetInutNFe Ret;
   Ret.Leitor.Arquivo = Xml;

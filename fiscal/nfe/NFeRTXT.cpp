@@ -325,6 +325,7 @@ void TNFeRTXT::LeIde() {
   Ide.finNFe = Codigo(ConverteTextoEmFinalidadeNFe, "finNFe");
   Ide.indFinal = Codigo(ConverteTextoEmIndFinal, "indFinal");
   Ide.indPres = Codigo(ConverteTextoEmIndPres, "indPres");
+  if (FVersao >= 400) Ide.indIntermed = Codigo(ConverteTextoEmIndIntermed, "indIntermed");
   Ide.procEmi = Codigo(ConverteTextoEmProcEmi, "procEmi");
   Ide.verProc = Texto("verProc");
   Ide.dhCont = DataHora("dhCont");

@@ -11,9 +11,17 @@
 
 namespace {
 
-// A character of free text after RetiraAcentos.
+// A character of free text after RetiraAcentos: the ordinal indicators are
+// the letters they raise and the en and em dashes a hyphen, so none is lost.
 char SemAcento(char32_t C) {
   if (C >= 0xC0 && C <= 0xFF) return BlocosXml::SemAcentoLatin1[C - 0xC0];
+  switch (C) {
+    case U'ª': return 'a';
+    case U'º': return 'o';
+    case U'–':
+    case U'—': return '-';
+    default: break;
+  }
   if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r') return ' ';
   return static_cast<char>(C);
 }

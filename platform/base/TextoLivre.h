@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Accented Latin-1 letters made plain and any other character outside
-// printable ASCII (but BS, LF and CR) made a blank.
+// Accented Latin-1 letters made plain, "ª" and "º" made "a" and "o", the en
+// and em dashes made "-", and any other character outside printable ASCII
+// (but BS, LF and CR) made a blank.
 std::string RetiraAcentos(std::string_view Texto);
 
 // A free text made ready for an XML element, in this order: with

@@ -65,19 +65,23 @@ TEST(BaneseCnab240, Remessa) {
   ConfereTrechos(L[2], {{1, 14, "04700013" "00001P"},
                         {38, 62, "00000000000002345678" "11122"},
                         {196, 229, "0000000000000000000000NF1" "1052060" "09"}});
-  ConfereTrechos(L[3], {{9, 14, "00001Q"}});
-  ConfereTrechos(L[4], {{9, 14, "00001R"}, {66, 89, "2" "11052024" "000000000000200"}});
+  ConfereTrechos(L[3], {{9, 14, "00002Q"}});
+  ConfereTrechos(L[4], {{9, 14, "00003R"}, {66, 89, "2" "11052024" "000000000000200"}});
   ConfereTrechos(L[5], {{18, 46, "000005000001" "00000000000015075"}});
   ConfereTrechos(L[6], {{18, 29, "000001000007"}});
 
-  // A second remittance numbers its titles from 1 again.
+  // A second remittance numbers its segments from 1 again, one number each.
   Remessa = {Banco.MontaCabecalhoRemessa240(5)};
   Remessa.push_back(Banco.MontaDetalheRemessa240(NoVencimento));
   Remessa.push_back(Banco.MontaDetalheRemessa240(Protesto));
   Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
   L = LinhasDaRemessa(Remessa);
   ConfereTrechos(L[2], {{9, 14, "00001P"}, {196, 227, PreencheEsquerda("PED9", 25) + "1031060"}});
-  ConfereTrechos(L[5], {{9, 14, "00002P"}});
+  for (size_t I = 3; I < 8; ++I) {
+    SCOPED_TRACE(I);
+    ConfereTrechos(L[I], {{9, 13, ZerosEsquerda(static_cast<int64_t>(I) - 1, 5)}});
+  }
+  ConfereTrechos(L[5], {{14, 14, "P"}});
   ConfereTrechos(L[8], {{18, 46, "000008000002" "00000000000030150"}});
 
   Protesto.Ocorrencia.Tipo = toRemessaBaixar;

@@ -250,8 +250,8 @@ TEST_F(RemessaBase, ArquivoDeRemessaEmWindows1252SemSobrescrever) {
   EXPECT_EQ(LeArquivoRetorno(Caminho), LinhasDaRemessa(Remessa));
 }
 
-// Banks without CNAB 240 records refuse the remittance at its header, and a
-// title whose detail the layout did not build never reaches the file.
+// Banks without CNAB 240 records refuse the remittance at its header, the
+// base layout at each detail, and an empty record never reaches the file.
 TEST(RemessaCnab240, SemDetalheNaoHaArquivo) {
   for (const TVEZuTipoCobranca Tipo : {cobBancoIndustrialBrasil, cobBancoOriginal, cobBancoFibra}) {
     TVEZuBoleto Boleto;
@@ -265,21 +265,22 @@ TEST(RemessaCnab240, SemDetalheNaoHaArquivo) {
   PreparaCedente(Boleto, cobNenhum);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   const TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
-  std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
-  Remessa.push_back(Banco.MontaDetalheRemessa240(Titulo));
-  Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+  EXPECT_EQ(MensagemDe([&] { Banco.MontaDetalheRemessa240(Titulo); }), "Não implementado CNAB240");
+  std::vector<std::string> Remessa;
+  EXPECT_EQ(MensagemDe([&] { Banco.MontaDetalheRemessa400(Titulo, Remessa); }),
+            "Não implementado CNAB400");
+  EXPECT_TRUE(Remessa.empty());
+
   const PastaTemporaria Pasta;
   const std::string Caminho = Pasta.Arquivo("r.rem");
-  EXPECT_EQ(MensagemDe([&] { GravaArquivoRemessa(Caminho, Remessa); }),
-            "A linha 3 da remessa está vazia: o leiaute do banco não montou o registro.");
-  EXPECT_FALSE(std::filesystem::exists(Caminho));
-  // An empty line inside an entry of several lines, too.
   EXPECT_EQ(MensagemDe([&] { GravaArquivoRemessa(Caminho, {"0", "1\r\n\r\n3"}); }),
             "A linha 3 da remessa está vazia: o leiaute do banco não montou o registro.");
+  EXPECT_FALSE(std::filesystem::exists(Caminho));
 }
 
 // RemoveAcentosArqRemessa: the same file, byte for byte, but each accented
-// letter plain and every other character beyond ASCII a blank.
+// letter plain, "º" an "o", a dash a hyphen and every other character beyond
+// ASCII a blank.
 TEST_F(RemessaBase, RemoveAcentosDaRemessa) {
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(1, Remessa);
@@ -298,7 +299,7 @@ TEST_F(RemessaBase, RemoveAcentosDaRemessa) {
   EXPECT_EQ(Com.substr(46, 17), "EMPRESA A\xC7\xC3O LTDA");
   EXPECT_EQ(Sem.substr(46, 17), "EMPRESA ACAO LTDA");
   const size_t Detalhe = Sem.size() - 35;
-  EXPECT_EQ(Sem.substr(Detalhe), "1Praca Sao Joao, n  5   se, Nandu\r\n");
+  EXPECT_EQ(Sem.substr(Detalhe), "1Praca Sao Joao, no 5 - se, Nandu\r\n");
   EXPECT_EQ(Com.substr(Detalhe), "1Pra\xE7" "a S\xE3o Jo\xE3o, n\xBA 5 \x96 s\xE9, \xD1" "and\xFA\r\n");
   ASSERT_EQ(Sem.size(), Com.size());
   for (size_t I = 0; I < Sem.size(); ++I) {

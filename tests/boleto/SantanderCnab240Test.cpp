@@ -82,6 +82,21 @@ TEST(SantanderCnab240, UmTituloDeTresSegmentos) {
   ConfereTrechos(Linhas[6], {{1, 8, "03399999"}, {18, 29, "000001000007"}});
 }
 
+// The transmission code identifies the beneficiary in both headers: the
+// bank refuses a file whose code is blank.
+TEST(SantanderCnab240, SemCodigoDeTransmissaoRecusada) {
+  for (const char* Codigo : {"", "   "}) {
+    SCOPED_TRACE(std::string("[") + Codigo + "]");
+    TVEZuBoleto Boleto;
+    PreparaSantanderCnab240(Boleto);
+    Boleto.Cedente.CodigoTransmissao = Codigo;
+    NovoTituloSantanderCnab240(Boleto);
+    EXPECT_EQ(MensagemDe([&] { RemessaSantanderCnab240(Boleto); }),
+              "Informe o código de transmissão do beneficiário: a remessa CNAB 240 do Santander "
+              "não é aceita sem ele.");
+  }
+}
+
 TEST(SantanderCnab240, SegmentosConformeMultaChavePixEComando) {
   TVEZuBoleto Boleto;
   PreparaSantanderCnab240(Boleto);

@@ -95,9 +95,12 @@ void TVEZuSPEDPisCofins::GravaBlocoI() {
   GravaBlocoEFD(FBlocoI, &TBloco_I::WriteRegistroI001, &TBloco_I::WriteRegistroI990, 'I');
 }
 
+// Block I, from 2014, comes before M in every file: a block without data
+// has its I001 and I990.
 void TVEZuSPEDPisCofins::GravaBlocoM() {
   if (FBlocoM.BlocoEscrito) return;
   if (!FBlocoF.BlocoEscrito) GravaBlocoF();
+  GravaBlocoI();
   GravaBlocoEFD(FBlocoM, &TBloco_M::WriteRegistroM001, &TBloco_M::WriteRegistroM990, 'M');
 }
 

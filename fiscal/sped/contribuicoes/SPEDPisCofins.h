@@ -51,7 +51,7 @@ public:
   void GravaBlocoC(bool FechaBloco);
   void GravaBlocoD();
   void GravaBlocoF();
-  void GravaBlocoI();  // only for periods from 2014
+  void GravaBlocoI();  // only for periods from 2014, with or without data
   void GravaBlocoM();
   void GravaBlocoP();
   void GravaBloco1();

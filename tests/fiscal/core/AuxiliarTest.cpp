@@ -229,7 +229,8 @@ TEST(Auxiliar, PreparaTextoXml) {
        "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"},
       {false, "àáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ", true, false, "",
        "aaaaaaaceeeeiiiionooooo/0uuuuyby"},
-      {false, "nº 5\t€ ☺ ªx", true, false, "", "n  5      x"},
+      {false, "nº 5\t€ ☺ ªx", true, false, "", "no 5     ax"},
+      {true, "nº 12 – sala 3 — 1ª", true, false, "", "no 12 - sala 3 - 1a"},
       {false, "Ação € ☺", false, false, "", "Ação € ?"},  // Windows-1252 lacks ☺
       {false, "\"a\" 'b'", false, false, "", "&quot;a&quot; &#39;b&#39;"},
       {false, "&amp;", false, false, "", "&amp;amp;"},

@@ -110,6 +110,35 @@ TEST_F(ConfiguracoesNFe, ChaveAusenteMantemValorECSCAntigoEmClaroELido) {
   EXPECT_EQ(C.Arquivos().PathNFe, "/atual");
 }
 
+TEST_F(ConfiguracoesNFe, VersaoQRCodeForaDeZeroADoisRecusada) {
+  const struct {
+    int Gravada;
+    const char* Erro;
+  } Casos[] = {
+      {0, ""}, {1, ""}, {2, ""},
+      {3, "Versão do QR Code inválida: 3"},
+      {-1, "Versão do QR Code inválida: -1"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Gravada);
+    TIniFile Ini((FPasta / "qr.ini").string());
+    Ini.WriteInteger("NFe", "VersaoQRCode", Caso.Gravada);
+    TVEZuNFe Componente;
+    TConfiguracoesNFe& C = Componente.Configuracoes();
+    C.ArquivoChave = (FPasta / "chave").string();
+    std::string Erro;
+    try {
+      C.LeDoIni(Ini);
+    } catch (const EVEZuDFeException& E) {
+      Erro = E.what();
+    }
+    EXPECT_EQ(Erro, Caso.Erro);
+    if (Erro.empty()) {
+      EXPECT_EQ(C.Geral().VersaoQRCode, Caso.Gravada);
+    }
+  }
+}
+
 TEST_F(ConfiguracoesNFe, PastasDeNotasInutilizacoesEEventos) {
   TVEZuNFe Componente;
   TArquivosConfNFe& A = Componente.Configuracoes().Arquivos();

@@ -182,6 +182,61 @@ TEST(EventoNFe, CadaEventoAssinadoValidaEOLoteTambem) {
   EXPECT_EQ(Assinaturas, std::size(CasosEvento));
 }
 
+// A signed event or invalidation read back and written again names the
+// algorithms it was signed with, and the block still verifies.
+TEST(EventoNFe, ReescritoNomeiaOsAlgoritmosDaAssinatura) {
+  FusoDosEstados Fuso;
+  const auto Verifica = [](const std::string& Xml, const char* Elemento) {
+    const fs::path Arquivo = CertificadosTeste().Pasta() / "reescrito.xml";
+    GravaArquivo(Arquivo, Xml);
+    std::string Saida;
+    const int Status =
+        ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", Elemento, "--trusted-pem",
+                         CertificadosTeste().CA().string(), Arquivo.string()},
+                        &Saida);
+    return Status == 0 ? std::string() : Saida;
+  };
+  const auto ConfereAlgoritmos = [](const std::string& Xml, TSSLDgst Resumo) {
+    const TAlgoritmosAssinatura Algoritmos = AlgoritmosAssinatura(Resumo);
+    EXPECT_EQ(ExtraiUriDoElemento(Xml, "SignatureMethod", "Algorithm"), Algoritmos.Assinatura);
+    EXPECT_EQ(ExtraiUriDoElemento(Xml, "DigestMethod", "Algorithm"), Algoritmos.Resumo);
+  };
+  for (const TSSLDgst Resumo : {dgstSHA1, dgstSHA256}) {
+    SCOPED_TRACE(Resumo);
+    TDFeSSL Assinante;
+    Assinante.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+    Assinante.AtribuiSenha(TCertificadosTeste::Senha);
+    Assinante.SSLDgst = Resumo;
+
+    TEventoNFe Unico;
+    CasosEvento[0].Preenche(NovoEvento(Unico, CasosEvento[0].Tipo));
+    ASSERT_TRUE(Unico.GeraXml());
+    TEventoNFe Lote;
+    ASSERT_TRUE(Lote.LeXml(
+        Assinante.Assina(Elemento(Unico.Gerador.ArquivoFormatoXML, "evento"), "evento", "infEvento")));
+    ASSERT_TRUE(Lote.GeraXml());
+    ConfereAlgoritmos(Lote.Gerador.ArquivoFormatoXML, Resumo);
+    EXPECT_EQ(Verifica(Lote.Gerador.ArquivoFormatoXML, "infEvento"), "");
+
+    TinutNFe Pedido;
+    Pedido.tpAmb = taHomologacao;
+    Pedido.cUF = 35;
+    Pedido.ano = 2024;
+    Pedido.CNPJ = TCertificadosTeste::Cnpj;
+    Pedido.serie = 1;
+    Pedido.nNFIni = 10;
+    Pedido.nNFFin = 12;
+    Pedido.xJust = "Numeracao pulada por falha do sistema";
+    ASSERT_TRUE(Pedido.GeraXml());
+    TinutNFe Lido;
+    ASSERT_TRUE(
+        Lido.LeXml(Assinante.Assina(Pedido.Gerador.ArquivoFormatoXML, "inutNFe", "infInut")));
+    ASSERT_TRUE(Lido.GeraXml());
+    ConfereAlgoritmos(Lido.Gerador.ArquivoFormatoXML, Resumo);
+    EXPECT_EQ(Verifica(Lido.Gerador.ArquivoFormatoXML, "infInut"), "");
+  }
+}
+
 // The official schema takes one entry; the writer writes each one given.
 TEST(EventoNFe, AtorInteressadoComDoisAutorizados) {
   FusoDosEstados Fuso;

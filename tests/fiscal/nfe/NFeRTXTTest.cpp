@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -324,6 +325,52 @@ TEST(NFeRTXT, TodosOsRegistrosDeCadaVersao) {
     EXPECT_EQ(Nota->cobr.dup.PegaItem(0).dVenc, EncodeDate(2024, 3, 15));
     EXPECT_EQ(Nota->compra.xPed, "1");
   }
+}
+
+// indIntermed is written in the 4.00 B record after indPres and read back
+// from there, as other systems' files give it.
+TEST(NFeRTXT, IndIntermedNoRegistroB) {
+  FusoDosEstados Fuso;
+  const struct {
+    TdfIndIntermed Indicador;
+    const char* Codigo;
+  } Casos[] = {{iiSemOperacao, ""}, {iiOperacaoSemIntermediador, "0"},
+               {iiOperacaoComIntermediador, "1"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    TNFe Nota;
+    PreencheVendaEmpresa(Nota);
+    Nota.infNFe.versao = 4.00;
+    Nota.ide.indPres = ppOutros;
+    Nota.ide.indIntermed = C.Indicador;
+    TNFeW Escritor(Nota);
+    Escritor.Opcoes.GerarTXTSimultaneamente = true;
+    Escritor.GeraXml();
+    const std::string Texto = "NOTA FISCAL|1\r\n" + Escritor.Gerador.ArquivoFormatoTXT;
+    const size_t Inicio = Texto.find("\nB|") + 1;
+    std::vector<std::string> Campos;
+    for (size_t P = Inicio, Fim; P < Texto.size() && Texto[P] != '\r'; P = Fim + 1) {
+      Fim = std::min(Texto.find('|', P), Texto.find('\r', P));
+      Campos.push_back(Texto.substr(P, Fim - P));
+      if (Texto[Fim] == '\r') break;
+    }
+    ASSERT_GT(Campos.size(), 20u) << Texto;
+    EXPECT_EQ(Campos[18], "9");  // indPres
+    EXPECT_EQ(Campos[19], C.Codigo);
+    EXPECT_EQ(Campos[20], "0");  // procEmi
+
+    TNFe Lida;
+    TNFeRTXT Leitor(Lida);
+    Leitor.CarregaTexto(Texto);
+    ASSERT_TRUE(Leitor.LeTexto());
+    EXPECT_EQ(Lida.ide.indPres, ppOutros);
+    EXPECT_EQ(Lida.ide.indIntermed, C.Indicador);
+  }
+  const auto Nota = Le("4.00", {"B|35|12345678|VENDA|55|1|1234|2024-03-15T10:30:00-03:00||1|1|"
+                                "3550308|1|1|0|2|1|1|2|1|0|4.0||"});
+  EXPECT_EQ(Nota->ide.indPres, ppInternet);
+  EXPECT_EQ(Nota->ide.indIntermed, iiOperacaoComIntermediador);
+  EXPECT_EQ(Nota->ide.verProc, "4.0");
 }
 
 TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {

@@ -591,6 +591,27 @@ TEST_F(NFeWebServices, VinteCartasNumLote) {
   EXPECT_EQ(Salvos, 19u);
 }
 
+// With accents removed (the default), the ordinal indicators become their
+// letters and the dashes a hyphen: the letter keeps every character.
+TEST_F(NFeWebServices, CartaSemAcentosGuardaCadaCaractere) {
+  GravaArquivo(FPasta / "servicos.ini",
+               "[NFe_SP_H]\nRecepcaoEvento_4.00=" + Sefaz->Url(CaminhoEvento) + "\n");
+  const std::string Chave = "35240611444777000161550010000000011000000015";
+  Sefaz->Responde("POST", CaminhoEvento, "",
+                  {200, Envelope("nfeResultMsg", RetornoEventos(RespostaEvento(Chave, 1, 135)))});
+  ASSERT_TRUE(NFe->Configuracoes().Geral().RetirarAcentos);
+  TEventoNFe Lote;
+  NovaCarta(Lote, Chave, 1).detEvento.xCorrecao = "Entrega no nº 12 – sala 3 — 1ª porta";
+  TNFeEnvEvento Envio(*NFe, Lote);
+  Envio.IdLote = 9;
+  ASSERT_TRUE(Envio.Executa());
+  const std::vector<TRequisicaoRecebida> Pedidos = Sefaz->Recebidas();
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_NE(Pedidos[0].Corpo.find("<xCorrecao>Entrega no no 12 - sala 3 - 1a porta</xCorrecao>"),
+            std::string::npos)
+      << Pedidos[0].Corpo;
+}
+
 TEST_F(NFeWebServices, EventosPorAmbiente) {
   GravaArquivo(FPasta / "servicos.ini",
                "[NFe_SP_H]\nRecepcaoEvento_4.00=" + Sefaz->Url("/sp") +

@@ -43,7 +43,7 @@ TEST(NormalizaTextoXml, PreparaOTextoDoElemento) {
       {false, "a\r\nb", false, false, ";", "a\r\nb"},
       {false, " \r\n \n", false, true, ";", ""},
       {false, "Ação ☺ €", false, false, "", "Ação ? €"},  // what Windows-1252 lacks is lost
-      {false, "Ação\tº Ñ€x\n", true, false, "", "Acao   N x"},
+      {false, "Ação\tº Ñ€x\n", true, false, "", "Acao o N x"},
       {true, "Ação\t\tx", true, false, "", "Acao x"},
       {false, "", true, true, ";", ""},
   };

@@ -1,0 +1,149 @@
+// Every bank layout, CNAB 400 and CNAB 240: a remittance of N titles written
+// into its file holds a detail record for each title, or the layout refuses
+// it and leaves no file. An empty record never reaches the file (the
+// writer refuses it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "boleto/ArquivoCnab.h"
+#include "boleto/BancoClass.h"
+#include "boleto/Boleto.h"
+#include "tests/boleto/Cnab.h"
+#include "tests/boleto/MensagemDe.h"
+
+namespace {
+
+constexpr int TitulosDaRemessa = 1000;
+
+// The layouts that take no title of carteira 1.
+std::string CarteiraDoLeiaute(TVEZuTipoCobranca Tipo) {
+  switch (Tipo) {
+    case cobCaixaEconomica: return "RG";
+    case cobHSBC: return "CSB";
+    case cobBicBanco: return "09";
+    case cobBancoSofisaSantander: return "101";
+    case cobBancoSofisaItau: return "109";
+    default: return "1";
+  }
+}
+
+void CriaTitulosTodosLeiautes(TVEZuBoleto& Boleto, const std::string& Carteira) {
+  for (int I = 1; I <= TitulosDaRemessa; ++I) {
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiCarteira(Carteira);
+    T.AtribuiNossoNumero(std::to_string(I));
+    T.NumeroDocumento = std::to_string(1000 + I);
+    T.AtribuiVencimento(EncodeDate(2025, 4, 10));
+    T.AtribuiValorDocumento(Currency::DeUnidades(150000 + I));
+    T.DataDocumento = EncodeDate(2025, 3, 3);
+    T.DataProcessamento = EncodeDate(2025, 3, 3);
+    T.Sacado.NomeSacado = "Pagador " + std::to_string(I);
+    T.Sacado.CNPJCPF = "123.456.789-09";
+    T.Sacado.Logradouro = "Rua Um";
+    T.Sacado.Numero = std::to_string(I);
+    T.Sacado.Bairro = "Centro";
+    T.Sacado.Cidade = "Sao Paulo";
+    T.Sacado.UF = "SP";
+    T.Sacado.CEP = "01310-100";
+  }
+}
+
+// The remittance into Remessa; the titles for which the layout wrote records.
+size_t MontaRemessaTodosLeiautes(TVEZuBoleto& Boleto, TVEZuRemessa Remessa) {
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
+  size_t ComRegistros = 0;
+  if (Boleto.LayoutRemessa == c240) {
+    Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
+    for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+      Remessa.push_back(Banco.MontaDetalheRemessa240(Lista.PegaTitulo(I)));
+      ComRegistros += !Remessa.back().empty();
+    }
+    Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+    return ComRegistros;
+  }
+  Banco.MontaCabecalhoRemessa400(1, Remessa);
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const size_t Antes = Remessa.size();
+    Banco.MontaDetalheRemessa400(Lista.PegaTitulo(I), Remessa);
+    ComRegistros += Remessa.size() > Antes;
+  }
+  Banco.MontaRodapeRemessa400(Remessa);
+  return ComRegistros;
+}
+
+TEST(RemessaTodosLeiautes, UmDetalhePorTituloOuRecusada) {
+  const struct {
+    TVEZuTipoCobranca Tipo;
+    TVEZuLayoutRemessa Layout;
+    const char* Mensagem;
+  } Recusas[] = {
+      {cobNenhum, c400, "Não implementado CNAB400"},
+      {cobNenhum, c240, "Não implementado CNAB240"},
+      {cobBancoMercantil, c240, "CNAB 240 não implementado."},
+      {cobHSBC, c240, "Não implementado CNAB240"},
+      {cobBancoDoNordeste, c240, "Não implementado CNAB240"},
+      {cobBRB, c240, "Não implementado CNAB240"},
+      {cobBicBanco, c240, "Não implementado CNAB240"},
+      {cobBradescoSICOOB, c240, "Não implementado CNAB240"},
+      {cobSafraBradesco, c240, "Não implementado CNAB240"},
+      {cobBancoDaAmazonia, c400, "CNAB 400 não implementado."},
+      {cobBancoDoBrasilSICOOB, c400, "Não implementado CNAB400"},
+      {cobUniprime, c240, "Não implementado CNAB240"},
+      {cobBancoCresolSCRS, c240, "CNAB 240 não implementado para esse Banco!"},
+      {cobCitiBank, c400, "Não permitido para o layout deste banco."},
+      {cobDaycoval, c240, "Não implementado CNAB240"},
+      {cobUniprimeNortePR, c240, "Não implementado CNAB240"},
+      {cobBancoPine, c240, "Não implementado CNAB240"},
+      {cobBancoPineBradesco, c240, "Não implementado CNAB240"},
+      {cobBancoAlfa, c240, "Não permitido para o layout deste banco."},
+      {cobBancoC6, c240, "Não permitido para o layout deste banco."},
+      {cobBancoRendimento, c240, "Não implementado CNAB240"},
+      {cobBancoInter, c240, "Não permitido para o layout deste banco."},
+      {cobBancoSofisaSantander, c240, "Não permitido para o layout deste banco."},
+      {cobBS2, c240, "Não permitido para o layout deste banco."},
+      {cobBTGPactual, c400, "Não permitido para o layout CNAB400 deste banco."},
+      {cobBancoOriginal, c240, "Não implementado CNAB240"},
+      {cobBancoVotorantim, c240, "CNAB 240 não implementado."},
+      {cobBancoPefisa, c240, "Não implementado CNAB240"},
+      {cobBancoFibra, c240, "Não implementado CNAB240"},
+      {cobBancoSofisaItau, c240, "Não permitido para o layout deste banco."},
+      {cobBancoIndustrialBrasil, c240, "Não implementado CNAB240"},
+  };
+  for (int Tipo = cobNenhum; Tipo < QuantidadeTiposCobranca; ++Tipo)
+    for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
+      const auto Cobranca = static_cast<TVEZuTipoCobranca>(Tipo);
+      TVEZuBoleto Boleto;
+      PreparaCedente(Boleto, Cobranca, Layout);
+      // The beneficiary's codes that some layouts require.
+      Boleto.Cedente.Convenio = "1234567";
+      Boleto.Cedente.CodigoTransmissao = "123456789012345";
+      Boleto.Cedente.Modalidade = "01";
+      CriaTitulosTodosLeiautes(Boleto, CarteiraDoLeiaute(Cobranca));
+      SCOPED_TRACE(std::to_string(Tipo) + " " + Boleto.Banco.BancoClass().Nome +
+                   (Layout == c240 ? " 240" : " 400"));
+      const auto Recusa = std::find_if(std::begin(Recusas), std::end(Recusas), [&](const auto& R) {
+        return R.Tipo == Cobranca && R.Layout == Layout;
+      });
+      const PastaTemporaria Pasta;
+      const std::string Caminho = Pasta.Arquivo("r.rem");
+      size_t ComRegistros = 0;
+      const std::string Mensagem = MensagemDe([&] {
+        TVEZuArquivoRemessa Arquivo(Boleto, Caminho);
+        ComRegistros = MontaRemessaTodosLeiautes(Boleto, Arquivo);
+        Arquivo.Conclui();
+      });
+      if (Recusa != std::end(Recusas)) {
+        EXPECT_EQ(Mensagem, Recusa->Mensagem);
+        EXPECT_FALSE(std::filesystem::exists(Caminho));
+        continue;
+      }
+      EXPECT_EQ(Mensagem, "(nada)");
+      EXPECT_EQ(ComRegistros, static_cast<size_t>(TitulosDaRemessa));
+      EXPECT_GE(LeArquivoRetorno(Caminho).size(), ComRegistros + 2);
+    }
+}
+
+}  // namespace
