@@ -172,7 +172,8 @@ void TSelQtdesGradeProdutos::CriaGrade() {
   ENQuantidadeTotal->SetReadOnly(true);
   ENQuantidadeTotal->SetTabStop(false);
   D.Linha().Campo("Total Selecionado", *ENQuantidadeTotal, 150);
-  BtnQuantidade = Botao(*this, "BtnQuantidade", "[ ENTER ] Lança Quantidade", [this](TComponent*) { LancaQuantidade(); });
+  BtnQuantidade =
+      Botao(*this, "BtnQuantidade", "[ ENTER ] Lança Quantidade", [this](TComponent*) { LancaQuantidade(); });
   BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { SetModalResult(mrOk); });
   BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
   D.Linha().Campo("", *BtnQuantidade, 190);
@@ -289,12 +290,11 @@ void TSelQtdesGradeProdutos::Cancela() {
   FSelecao.SetSavePoint(FPontoSalvo);
 }
 
-bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
-                               int FkTabelaPrecoVenda, bool PermitePrecoComTabela, const std::string& EntradaSaida,
-                               int FkEntidades, TDateTime DataBase, bool UsaPrecoCusto, int FkProduto) {
+bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
+                               bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
+                               TDateTime DataBase, bool UsaPrecoCusto, int FkProduto) {
   std::unique_ptr<TSelQtdesGradeProdutos> Form(
-      new TSelQtdesGradeProdutos(Dono, Selecao, FkOpNotaFiscal, FkTabelaPrecoVenda, PermitePrecoComTabela,
-                                 EntradaSaida, FkEntidades, DataBase == 0 ? Date() : DataBase, UsaPrecoCusto,
-                                 FkProduto));
+      new TSelQtdesGradeProdutos(Dono, Selecao, FkOpNotaFiscal, FkTabelaPrecoVenda, PermitePrecoComTabela, EntradaSaida,
+                                 FkEntidades, DataBase == 0 ? Date() : DataBase, UsaPrecoCusto, FkProduto));
   return ExibeModal(*Form) == mrOk;
 }

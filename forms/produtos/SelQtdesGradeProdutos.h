@@ -72,6 +72,6 @@ private:
 
 // True only when the user confirmed; Selecao (made by CriaSelecaoGrade)
 // then holds the launches. DataBase 0: today.
-bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
-                               int FkTabelaPrecoVenda, bool PermitePrecoComTabela, const std::string& EntradaSaida,
-                               int FkEntidades, TDateTime DataBase, bool UsaPrecoCusto, int FkProduto);
+bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
+                               bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
+                               TDateTime DataBase, bool UsaPrecoCusto, int FkProduto);

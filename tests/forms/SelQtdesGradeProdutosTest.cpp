@@ -203,7 +203,8 @@ TEST_F(SelQtdesGradeProdutos, ProdutoDadoEPrecos) {
     bool Custo;
     bool ColunaPreco;
     double Preco;
-  } Casos[] = {{21, 1, false, false, 12.5}, {0, 1, false, true, 12.5}, {21, 1, true, false, 1.25}, {21, 0, false, false, 0}};
+  } Casos[] = {
+      {21, 1, false, false, 12.5}, {0, 1, false, true, 12.5}, {21, 1, true, false, 1.25}, {21, 0, false, false, 0}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Produto) + " " + std::to_string(C.Tabela) + (C.Custo ? " custo" : ""));
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
@@ -227,8 +228,8 @@ TEST_F(SelQtdesGradeProdutos, QuandoOPrecoEPedido) {
     bool PrecoComTabela;
     const char *EntradaSaida, *EditaQuantidade;
     bool Pede;
-  } Casos[] = {{0, 0, false, "E", "N", true},   {-1, 0, false, "E", "S", false}, {-2, 0, false, "E", "N", true},
-               {0, 1, false, "E", "S", false},  {0, 1, true, "E", "N", true},    {0, 0, false, "S", "N", false},
+  } Casos[] = {{0, 0, false, "E", "N", true},  {-1, 0, false, "E", "S", false}, {-2, 0, false, "E", "N", true},
+               {0, 1, false, "E", "S", false}, {0, 1, true, "E", "N", true},    {0, 0, false, "S", "N", false},
                {0, 0, false, "S", "S", true}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Operacao) + " " + std::to_string(C.Tabela) + " " + C.EntradaSaida + " " +
