@@ -18,6 +18,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManMovimentoProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -26,11 +27,6 @@
 KV_DEFINE_CLASSE(TSelImpEtiquetaProdutos, TForm, )
 
 namespace {
-
-TAbreSelQtdesGradeProdutos& SelQtdesGrade() {
-  static TAbreSelQtdesGradeProdutos Abre;
-  return Abre;
-}
 
 TField& CampoDe(TClientDataSet& D, const char* Nome) { return D.FieldByName(Nome); }
 
@@ -51,8 +47,6 @@ TKvDbLookupComboBox* CaixaCatalogo(TForm& Form, TDisposicao& D, const char* Nome
 }
 
 }  // namespace
-
-void DefineAbreSelQtdesGradeProdutos(TAbreSelQtdesGradeProdutos Abre) { SelQtdesGrade() = std::move(Abre); }
 
 TSelImpEtiquetaProdutos::TSelImpEtiquetaProdutos(TComponent* AOwner) : TForm(AOwner) {
   SetName("SelImpEtiquetaProdutos");
@@ -359,16 +353,8 @@ bool TSelImpEtiquetaProdutos::LancaEstoque() {
 }
 
 void TSelImpEtiquetaProdutos::SelecaoGrade(int Produto) {
-  if (!SelQtdesGrade()) {
-    Mensagem("A tela \"Seleção Grade Produto\" ainda não está disponível nesta versão do sistema.", 2);
-    return;
-  }
   TKvClientDataSet Selecao;
-  Selecao.FieldDefs = {{.Name = "CalcFK_GradeProduto", .DataType = TFieldType::ftInteger},
-                       {.Name = "CalcCodigoProduto", .DataType = TFieldType::ftString, .Size = 60},
-                       {.Name = "CalcDescricaoProduto", .DataType = TFieldType::ftString, .Size = 500},
-                       {.Name = "CalcQuantidade", .DataType = TFieldType::ftFloat}};
-  Selecao.CreateDataSet();
+  CriaSelecaoGrade(Selecao);
   TClientDataSet& D = cdsSelecaoEtiquetas;
   for (D.First(); !D.Eof(); D.Next()) {
     Selecao.Append();
@@ -377,7 +363,10 @@ void TSelImpEtiquetaProdutos::SelecaoGrade(int Produto) {
     CampoDe(Selecao, "CalcQuantidade").SetAsFloat(CampoDe(D, "Quantidade").AsInteger());
     Selecao.Post();
   }
-  if (!SelQtdesGrade()(this, Selecao, Produto, Date(), "E", ChaveEscolhida(*DBLCTabelaPreco1))) return;
+  // Labels take no price: no operation filter and no price typed.
+  if (!AbreSelQtdesGradeProdutos(this, Selecao, -1, ChaveEscolhida(*DBLCTabelaPreco1), false, "E", 0, Date(), false,
+                                 Produto))
+    return;
   for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
     const TValor Grade = CampoDe(Selecao, "CalcFK_GradeProduto").Value();
     const int Quantidade = static_cast<int>(CampoDe(Selecao, "CalcQuantidade").AsFloat());

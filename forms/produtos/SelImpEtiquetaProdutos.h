@@ -3,7 +3,6 @@
 // a chosen layout through the label generator with the data of each item
 // (two sale tables' prices for a customer), and, after the print, the
 // labelled quantities posted into stock as entries.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,14 +31,6 @@ struct TRecEtiquetasCodBarra {
   long double Quantidade = 0;
   std::string Obs;
 };
-
-// The grid quantity dialog of the invoicing forms, which install it: it
-// opens on the work dataset (CalcFK_GradeProduto, CalcCodigoProduto,
-// CalcDescricaoProduto, CalcQuantidade) for the product (0 none), leaves one
-// row per grid item with its quantity and answers true when confirmed.
-using TAbreSelQtdesGradeProdutos = std::function<bool(TComponent* Dono, TKvClientDataSet& Selecao, int PkProduto,
-                                                      TDateTime Data, const std::string& Modo, int PkTabelaPreco)>;
-void DefineAbreSelQtdesGradeProdutos(TAbreSelQtdesGradeProdutos Abre);
 
 class TSelImpEtiquetaProdutos : public TForm {
   KV_CLASSE

@@ -23,6 +23,7 @@
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -653,6 +654,11 @@ TEST_F(CadProdutosECFExistente, EtiquetasSemInclusoes) {
     ASSERT_NE(Botao, nullptr);
     TDriverSemJanela::Clica(*Botao);
     F.SetModalResult(mrCancel);
+  });
+  // The product's grid dialog comes first, as the list shows; left with "&Sair".
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Grade = dynamic_cast<TSelQtdesGradeProdutos&>(F);
+    TDriverSemJanela::Clica(*Grade.BtnSair);
   });
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Selecao = dynamic_cast<TSelImpEtiquetaProdutos&>(F);

@@ -17,6 +17,7 @@
 #include "Relatorios.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/ui/SemJanela.h"
@@ -250,54 +251,48 @@ TEST_F(SelImpEtiquetaProdutos, NovaLinha) {
   EXPECT_TRUE(F->PnlConfiguracao->Enabled());
 }
 
-// Opened for a product the grid dialog comes first, for that product, in
-// entry mode with price table 1; its answer is merged: a changed quantity
-// replaced, 0 removes, a new grid item appended. From the main menu the
-// list is empty and the dialog does not open.
+// Opened for a product the grid dialog comes first, for that product,
+// without its price column and with the list's quantities; its answer is
+// merged: a changed quantity replaced, 0 removes, a new grid item appended.
+// From the main menu the list is empty and the dialog does not open.
 TEST_F(SelImpEtiquetaProdutos, SelecaoGrade) {
-  Sessao.Executa({"update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1) values (1, 1, 2)"
-                  " matching (FK_EMPRESAS)"});
-  RecarregaConfiguracaoLoja();
-  std::vector<std::string> Chamadas;
-  DefineAbreSelQtdesGradeProdutos([&Chamadas](TComponent*, TKvClientDataSet& S, int Produto, TDateTime Data,
-                                              const std::string& Modo, int Tabela) {
-    std::string Linhas;
-    for (S.First(); !S.Eof(); S.Next())
-      Linhas += " " + S.FieldByName("CalcCodigoProduto").AsString() + "=" + S.FieldByName("CalcQuantidade").AsString();
-    Chamadas.push_back(std::to_string(Produto) + " " + Modo + " " + std::to_string(Tabela) +
-                       (Data == Date() ? " hoje" : " ?") + Linhas);
-    const struct {
-      int Grade;
-      const char* Codigo;
-      double Quantidade;
-    } Resposta[] = {{31, "P01", 0}, {32, "P02", 5}, {33, "P03", 4}};
-    while (!S.IsEmpty()) S.Delete();
-    for (const auto& R : Resposta) {
-      S.Append();
-      S.FieldByName("CalcFK_GradeProduto").SetAsInteger(R.Grade);
-      S.FieldByName("CalcCodigoProduto").SetAsString(R.Codigo);
-      S.FieldByName("CalcDescricaoProduto").SetAsString("ITEM " + std::string(R.Codigo));
-      S.FieldByName("CalcQuantidade").SetAsFloat(R.Quantidade);
-      S.Post();
-    }
-    return true;
-  });
-  std::string Mostrada;
-  Amb.Driver.QuandoAbrir([&Mostrada](TCustomForm& Form) {
-    auto& F = dynamic_cast<TSelImpEtiquetaProdutos&>(Form);
-    Mostrada = Lista(F);
-    EXPECT_FALSE(F.DBLCGradeProduto->BotaoAdicional());
+  const auto Lanca = [this](const char* Quantidade) {
+    Amb.Driver.QuandoAbrir([Quantidade](TCustomForm& Form) {
+      auto& D = dynamic_cast<TAlteraValor&>(Form);
+      Driver::Digita(Quantidade);
+      Driver::Clica(*D.BtnConfirma);
+    });
+    Driver::Pressiona(Teclas::VK_RETURN);
+  };
+  std::string Grade, Mostrada;
+  // The grid dialog opens as the list's form shows.
+  Amb.Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+    EXPECT_FALSE(F.DBGSelQtdeGradeProduto->Columns().back()->Visible);
+    TClientDataSet& G = F.cdsSelQtdeGradeProduto;
+    for (G.First(); !G.Eof(); G.Next())
+      Grade += " " + G.FieldByName("CODIGOPRODUTO").AsString() + "=" + G.FieldByName("CalcQuantidade").AsString();
+    G.First();
+    Lanca("0");
+    Driver::Pressiona(Teclas::VK_DOWN);
+    Lanca("5");
+    Lanca("4");
+    // The list's form, shown before this dialog, waits for its turn.
+    Amb.Driver.QuandoAbrir([&Mostrada](TCustomForm& Etiquetas) {
+      auto& E = dynamic_cast<TSelImpEtiquetaProdutos&>(Etiquetas);
+      Mostrada = Lista(E);
+      EXPECT_FALSE(E.DBLCGradeProduto->BotaoAdicional());
+    });
+    Driver::Clica(*F.BtnConfirma);
   });
   AbreSelImpEtiquetaProdutos(nullptr, {{31, "P01", "PRIMEIRO", 3, ""}, {32, "P02", "SEGUNDO", 2, ""}}, 21);
-  EXPECT_EQ(Chamadas, std::vector<std::string>{"21 E 2 hoje P01=3 P02=2"});
+  EXPECT_EQ(Grade, " P01=3 P02=2 P03=");
   EXPECT_EQ(Mostrada, "P02x5 P03x4");
 
-  Chamadas.clear();
   Amb.Driver.QuandoAbrir([&Mostrada](TCustomForm& Form) { Mostrada = Lista(dynamic_cast<TSelImpEtiquetaProdutos&>(Form)); });
   AbreSelImpEtiquetaProdutos(nullptr, {}, 0);
-  EXPECT_TRUE(Chamadas.empty());
+  EXPECT_EQ(Amb.Driver.Mostrados().back().Classe, "TSelImpEtiquetaProdutos");
   EXPECT_EQ(Mostrada, "");
-  DefineAbreSelQtdesGradeProdutos({});
 }
 
 // "Salvar Configurações" keeps the layout, the observation and the two
