@@ -62,6 +62,13 @@ TOperacaoNFSe ServicoDoModo(TModoEnvioNFSe Modo) {
   }
 }
 
+// A profile that lists its web services, as operation rows or service rows,
+// offers only those.
+bool ForaDoPerfil(const TPerfilProvedor* Perfil, TOperacaoNFSe Servico) {
+  if (!Perfil || (Perfil->Operacoes.Linhas.empty() && Perfil->ServicosWeb.empty())) return false;
+  return !Perfil->Operacoes.Linha(Servico) && !Perfil->ServicoWeb(Servico);
+}
+
 constexpr TOperacaoNFSe TodasOperacoes[] = {
     TOperacaoNFSe::opRecepcionar,
     TOperacaoNFSe::opConsultarSituacao,
@@ -787,6 +794,7 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (R.ModoEnvio == TModoEnvioNFSe::envAutomatico) R.ModoEnvio = FConfigGeral->ModoEnvio;
     R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? FConfigGeral->NumMaxRpsGerar
                                                            : FConfigGeral->NumMaxRpsEnviar;
+    if (ModoNaoOferecido(R)) return;
     PreparaEmite(R);
     if (TemErros(R)) return;
     AssinaEmite(R);
@@ -802,6 +810,12 @@ void TVEZuNFSeXProvider::GeraLote() {
   });
 }
 
+bool TVEZuNFSeXProvider::ModoNaoOferecido(TNFSeEmiteResponse& Resposta) {
+  if (!ForaDoPerfil(FPerfil, ServicoDoModo(Resposta.ModoEnvio))) return false;
+  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  return true;
+}
+
 void TVEZuNFSeXProvider::Emite() {
   TNFSeEmiteResponse& R = PegaRespostaEmite();
   ExecutaComStatus(FComponente, StatusEmitindo, StatusOcioso, [&] {
@@ -810,6 +824,7 @@ void TVEZuNFSeXProvider::Emite() {
     R.MinRps = FConfigGeral->NumMinRpsEnviar;
     R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? FConfigGeral->NumMaxRpsGerar
                                                            : FConfigGeral->NumMaxRpsEnviar;
+    if (ModoNaoOferecido(R)) return;
     PreparaEmite(R);
     if (TemErros(R)) return;
     AssinaEmite(R);

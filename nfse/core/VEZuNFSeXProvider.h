@@ -310,6 +310,8 @@ private:
   int Decodifica(TTabelaConversao Tabela, bool& Ok, const std::string& Codigo) const;
   std::string PastaNotas();
   std::string PastaEventos();
+  // "X001" for a sending mode whose service the profile's web services lack.
+  bool ModoNaoOferecido(TNFSeEmiteResponse& Resposta);
 
   std::unique_ptr<TConfigGeral> FConfigGeral;
   std::unique_ptr<TConfigWebServices> FConfigWebServices;
