@@ -203,6 +203,14 @@ const std::string* TWebserviceInfo::Endereco(TOperacaoNFSe Servico) const {
   return const_cast<TWebserviceInfo*>(this)->Endereco(Servico);
 }
 
+bool TWebserviceInfo::TemEndereco() const {
+  for (const TEnderecoDoServico& E : Enderecos) {
+    const std::string& Valor = this->*E.Campo;
+    if (!Valor.empty() && Valor != "*") return true;
+  }
+  return false;
+}
+
 void TConfigWebServices::CarregaUrlsProducao(const TTabelaServicos& Tabela,
                                              const std::string& Secao) {
   CarregaUrls(Producao, "Pro", Tabela, Secao);

@@ -134,6 +134,8 @@ struct TWebserviceInfo {
   // The address of a service; none for opGerarLote and opTodos.
   std::string* Endereco(TOperacaoNFSe Servico);
   const std::string* Endereco(TOperacaoNFSe Servico) const;
+  // Whether any service has an address ("*" marks none).
+  bool TemEndereco() const;
 };
 
 class TConfigWebServices {

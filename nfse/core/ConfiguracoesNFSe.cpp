@@ -66,6 +66,12 @@ bool EhSegredo(const char* Chave) {
 
 }  // namespace
 
+void RecusaMunicipio(const std::string& Motivo, const std::string& Chave,
+                     const std::string& Secao, const std::string& Arquivo) {
+  throw EVEZuDFeException(Motivo + " Informe a chave " + Chave + " na seção [" + Secao +
+                          "] do arquivo " + Arquivo + ".");
+}
+
 // General settings.
 
 TGeralConfNFSe::TGeralConfNFSe(TConfiguracoesNFSe& Configuracoes)
@@ -90,10 +96,16 @@ void TGeralConfNFSe::CarregaMunicipio() {
   bool Ok = false;
   Versao = ConverteTextoParaVersaoNFSe(Ok, TextoVersao.empty() ? "1.00" : TextoVersao);
 
-  if (!FxMunicipio.empty() && FxProvedor.empty() && LayoutNFSe == TLayoutNFSe::lnfsProvedor)
-    throw EVEZuDFeException("CodIBGE/Município: [" + Codigo + "/" + FxMunicipio +
-                            "] não está associado a nenhum Provedor.");
+  const bool PorProvedor = LayoutNFSe == TLayoutNFSe::lnfsProvedor;
+  const std::string Municipio = "CodIBGE/Município: [" + Codigo + "/" + FxMunicipio + "]";
+  const std::string Arquivo = FConfiguracoes.Arquivos().IniServicos();
+  if (!FxMunicipio.empty() && FxProvedor.empty() && PorProvedor)
+    RecusaMunicipio(Municipio + " não está associado a nenhum Provedor.", "Provedor", Codigo,
+                    Arquivo);
   Provedor = ConverteNomeParaProvedorNFSe(FxProvedor);
+  if (!FxProvedor.empty() && TextoVersao.empty() && PorProvedor)
+    RecusaMunicipio(Municipio + " não informa a versão do provedor " + FxProvedor + ".",
+                    "Versao", Codigo, Arquivo);
   if (LayoutNFSe == TLayoutNFSe::lnfsPadraoNacionalv1) {
     FxProvedor = "PadraoNacional";
     Versao = TVersaoNFSe::ve100;

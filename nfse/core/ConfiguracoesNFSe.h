@@ -44,6 +44,12 @@ struct TLigacaoComponenteNFSe {
 
 class TConfiguracoesNFSe;
 
+// The refusal of a municipality whose row of the municipality table lacks
+// what its provider needs: the reason, then the key, its section and the
+// table file where an installation sets it.
+[[noreturn]] void RecusaMunicipio(const std::string& Motivo, const std::string& Chave,
+                                  const std::string& Secao, const std::string& Arquivo);
+
 class TGeralConfNFSe : public TGeralConf {
 public:
   explicit TGeralConfNFSe(TConfiguracoesNFSe& Configuracoes);
@@ -76,9 +82,10 @@ public:
 
   // Reads the city's section of the municipality table and has the
   // component create its provider. Raises EVEZuDFeException for a city
-  // without a provider under the provider layout, and for a code that names
-  // no provider; the code, names and version stay as read. Nothing without
-  // a component.
+  // without a provider or a version under the provider layout (naming the
+  // key and the table file, RecusaMunicipio), and for a code that names no
+  // provider; the code, names and version stay as read. Nothing without a
+  // component.
   void CarregaMunicipio();
 
   // After the common keys; the city is read by the configuration, last.

@@ -104,7 +104,8 @@ std::set<std::string> ArquivosSchema(const std::string& Pasta) {
   return Nomes;
 }
 
-// The URI roles a profile's requests name.
+}  // namespace
+
 std::set<std::string> PapeisUsados(const TPerfilProvedor& Perfil) {
   std::set<std::string> Papeis;
   const TOperacoesPerfil& O = Perfil.Operacoes;
@@ -114,10 +115,9 @@ std::set<std::string> PapeisUsados(const TPerfilProvedor& Perfil) {
   if (O.Acao.Origem == TOrigemAcao::oaPapel) Papeis.insert(O.Acao.Texto);
   if (!Perfil.RegrasEscritor.NamespaceDeclaracao.empty())
     Papeis.insert(Perfil.RegrasEscritor.NamespaceDeclaracao);
+  if (!Perfil.Mensagens.PapelNameSpace.empty()) Papeis.insert(Perfil.Mensagens.PapelNameSpace);
   return Papeis;
 }
-
-}  // namespace
 
 std::vector<std::string> ConfereRegistroProvedores(
     const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
 
 // The program's registry.
 TRegistroProvedores& RegistroProvedoresPrograma();
+
+// The URI roles a profile's requests name.
+std::set<std::string> PapeisUsados(const TPerfilProvedor& Perfil);
 
 // The provider's name as the municipality table writes it.
 std::string NomeProvedor(TnfseProvedor Provedor);

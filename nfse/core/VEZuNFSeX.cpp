@@ -19,7 +19,14 @@ TVEZuNFSeX::TVEZuNFSeX(const TRegistroProvedores* Registro)
   TLigacaoComponenteNFSe& Ligacao = Configuracoes().Componente;
   Ligacao.CriaProvedor = [this]() -> const TConfigGeral* {
     CriaProvedor();
-    return FProvider ? &FProvider->PegaConfigGeral() : nullptr;
+    if (!FProvider) return nullptr;
+    try {
+      FProvider->ConfereTabelaMunicipio();
+    } catch (const std::exception&) {
+      FProvider.reset();  // a refused municipality leaves no provider
+      throw;
+    }
+    return &FProvider->PegaConfigGeral();
   };
   Ligacao.PassaTabServicosExt = [this](bool Valor) {
     if (FProvider) FProvider->PegaConfigGeral().TabServicosExt = Valor;

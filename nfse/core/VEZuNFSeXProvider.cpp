@@ -15,6 +15,7 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "platform/base/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
@@ -59,6 +60,33 @@ TOperacaoNFSe ServicoDoModo(TModoEnvioNFSe Modo) {
       return TOperacaoNFSe::opTesteEnvio;
     default:
       return TOperacaoNFSe::opGerarNFSe;
+  }
+}
+
+// A profile that lists its web services, as operation rows or service rows,
+// offers only those.
+bool ForaDoPerfil(const TPerfilProvedor* Perfil, TOperacaoNFSe Servico) {
+  if (!Perfil || (Perfil->Operacoes.Linhas.empty() && Perfil->ServicosWeb.empty())) return false;
+  return !Perfil->Operacoes.Linha(Servico) && !Perfil->ServicoWeb(Servico);
+}
+
+// The table's key that gives the role, in the environment of the prefix
+// ("Pro" or "Hom"); none for a role the table does not give.
+std::string ChaveDoPapel(const TPapelUri& Papel, const std::string& Ambiente) {
+  switch (Papel.Fonte) {
+    case TFonteUri::fuSecao:
+    case TFonteUri::fuAliasDominio:
+      return "Uri" + Papel.Nome;
+    case TFonteUri::fuSecaoPorAmbiente:
+      return Ambiente + "Uri" + Papel.Nome;
+    case TFonteUri::fuNameSpace:
+      return Ambiente + "NameSpace";
+    case TFonteUri::fuXMLNameSpace:
+      return Ambiente + "XMLNameSpace";
+    case TFonteUri::fuSoapAction:
+      return Ambiente + "SoapAction";
+    default:
+      return {};
   }
 }
 
@@ -318,6 +346,33 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
     Endereco += "?" + FPerfil->ParametroChaveNaUrl + "=" +
                 CodificaParteUrl(Utf8::Apara(FComponente.Configuracoes().Geral().Emitente.WSChaveAutoriz));
   return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), Endereco);
+}
+
+void TVEZuNFSeXProvider::ConfereTabelaMunicipio() const {
+  TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TGeralConfNFSe& Geral = Conf.Geral();
+  const bool Homologacao = Conf.WebServices().AmbienteCodigo() == 2;
+  const std::string Ambiente = Homologacao ? "Hom" : "Pro";
+  const std::string Cidade = std::to_string(Geral.CodigoMunicipio());
+  const std::string Municipio =
+      "CodIBGE/Município: [" + Cidade + "/" + Geral.xMunicipio() + "]";
+  const std::string Arquivo = Conf.Arquivos().IniServicos();
+  if (!FConfigWebServices->Producao.TemEndereco() &&
+      !FConfigWebServices->Homologacao.TemEndereco())
+    RecusaMunicipio(Municipio + " não tem os endereços do provedor " + Geral.xProvedor() + ".",
+                    Ambiente + "Recepcionar", Cidade, Arquivo);
+  if (!FPerfil) return;
+  const TContextoUris Contexto = ContextoUris();
+  for (const std::string& Nome : PapeisUsados(*FPerfil)) {
+    const auto Papel = std::find_if(FPerfil->Uris.begin(), FPerfil->Uris.end(),
+                                    [&Nome](const TPapelUri& P) { return P.Nome == Nome; });
+    if (Papel == FPerfil->Uris.end() || Papel->PodeVazio) continue;
+    const std::string Chave = ChaveDoPapel(*Papel, Ambiente);
+    if (Chave.empty() || !ValorUri(FPerfil->Uris, Nome, Contexto).empty()) continue;
+    RecusaMunicipio(Municipio + " não tem o namespace " + Nome + " do provedor " +
+                        Geral.xProvedor() + ".",
+                    Chave, Geral.xProvedor(), Arquivo);
+  }
 }
 
 TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
@@ -787,6 +842,7 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (R.ModoEnvio == TModoEnvioNFSe::envAutomatico) R.ModoEnvio = FConfigGeral->ModoEnvio;
     R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? FConfigGeral->NumMaxRpsGerar
                                                            : FConfigGeral->NumMaxRpsEnviar;
+    if (ModoNaoOferecido(R)) return;
     PreparaEmite(R);
     if (TemErros(R)) return;
     AssinaEmite(R);
@@ -802,6 +858,12 @@ void TVEZuNFSeXProvider::GeraLote() {
   });
 }
 
+bool TVEZuNFSeXProvider::ModoNaoOferecido(TNFSeEmiteResponse& Resposta) {
+  if (!ForaDoPerfil(FPerfil, ServicoDoModo(Resposta.ModoEnvio))) return false;
+  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  return true;
+}
+
 void TVEZuNFSeXProvider::Emite() {
   TNFSeEmiteResponse& R = PegaRespostaEmite();
   ExecutaComStatus(FComponente, StatusEmitindo, StatusOcioso, [&] {
@@ -810,6 +872,7 @@ void TVEZuNFSeXProvider::Emite() {
     R.MinRps = FConfigGeral->NumMinRpsEnviar;
     R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? FConfigGeral->NumMaxRpsGerar
                                                            : FConfigGeral->NumMaxRpsEnviar;
+    if (ModoNaoOferecido(R)) return;
     PreparaEmite(R);
     if (TemErros(R)) return;
     AssinaEmite(R);

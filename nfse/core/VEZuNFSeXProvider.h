@@ -44,6 +44,11 @@ public:
   virtual void ConsultaParametros() = 0;
   virtual void ConsultaSeqRps() = 0;
 
+  // Refuses the loaded municipality (RecusaMunicipio) when its table rows
+  // give the provider no address in either environment, or lack a value of
+  // the provider section that its requests need.
+  virtual void ConfereTabelaMunicipio() const = 0;
+
   virtual TConfigGeral& PegaConfigGeral() = 0;
   virtual TConfigWebServices& PegaConfigWebServices() = 0;
   virtual TConfigMsgDados& PegaConfigMsgDados() = 0;
@@ -106,6 +111,7 @@ public:
 
   void Configura() { ConfiguraProvedor(); }
 
+  void ConfereTabelaMunicipio() const override;
   TConfigGeral& PegaConfigGeral() override { return *FConfigGeral; }
   TConfigWebServices& PegaConfigWebServices() override { return *FConfigWebServices; }
   TConfigMsgDados& PegaConfigMsgDados() override { return *FConfigMsgDados; }
@@ -310,6 +316,8 @@ private:
   int Decodifica(TTabelaConversao Tabela, bool& Ok, const std::string& Codigo) const;
   std::string PastaNotas();
   std::string PastaEventos();
+  // "X001" for a sending mode whose service the profile's web services lack.
+  bool ModoNaoOferecido(TNFSeEmiteResponse& Resposta);
 
   std::unique_ptr<TConfigGeral> FConfigGeral;
   std::unique_ptr<TConfigWebServices> FConfigWebServices;

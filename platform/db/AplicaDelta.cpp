@@ -127,7 +127,7 @@ void TComandosGerados::Aplica(const TLinhaDelta& Linha) {
     Sql = "delete from " + FTabela;
   }
   Sql += Onde(Linha.Originais, Valores);
-  if (Executa(Sql, Valores) != 1) throw EKvErroBanco("Record not found or changed by another user");
+  if (Executa(Sql, Valores) != 1) throw EKvErroBanco("Registro alterado por outro usuário.");
 }
 
 int64_t TComandosGerados::Executa(const std::string& Sql, const std::vector<TValor>& Valores) {

@@ -57,6 +57,10 @@ std::string MensagemSemLocal(const std::string& Mensagem) {
   return R;
 }
 
+std::string MensagemDoBanco(const std::string& Mensagem, int SQLCode) {
+  return SQLCode == -901 ? "Registro alterado por outro usuário." : MensagemSemLocal(Mensagem);
+}
+
 std::string MensagemSemCaminhos(const std::string& Mensagem) {
   std::string R;
   for (size_t I = 0; I < Mensagem.size();) {
@@ -216,7 +220,8 @@ TMensagem TSessaoServidor::Atende(const TMensagem& Pedido) {
   } catch (const EProtocolo&) {
     throw;
   } catch (const EKvErroBanco& E) {
-    return Erro(ParaCliente(MensagemSemLocal(E.what())), E.SQLCode());
+    if (E.SQLCode() == -901) RegistraLog(std::string("Conflito no banco de dados: ") + E.what());
+    return Erro(ParaCliente(MensagemDoBanco(E.what(), E.SQLCode())), E.SQLCode());
   } catch (const std::exception& E) {
     return Erro(ParaCliente(E.what()), 0);
   }
@@ -466,7 +471,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       if (ConfereEmpresas(P))
         if (std::optional<TMensagem> Recusa = RecusaEmpresaDoDelta(Modulo, P, Delta)) return *Recusa;
       std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
-      for (TErroAplicacao& E : Erros) E.Mensagem = MensagemSemLocal(E.Mensagem);
+      for (TErroAplicacao& E : Erros) E.Mensagem = MensagemDoBanco(E.Mensagem, E.ErrorCode);
       std::vector<TValor> V;
       AdicionaErros(V, Erros);
       return Resposta(std::move(V));

@@ -67,6 +67,11 @@ inline constexpr const char* MensagemSegredosSemDireito =
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
 std::string MensagemSemLocal(const std::string& Mensagem);
 
+// The text a client gets for an error of the database: a lock or update
+// conflict (SQL code -901) as "Registro alterado por outro usuário.", any
+// other without its location lines.
+std::string MensagemDoBanco(const std::string& Mensagem, int SQLCode);
+
 // The message with every path of a file ("/..." up to a blank or a quote) cut,
 // for the answers given before a login.
 std::string MensagemSemCaminhos(const std::string& Mensagem);

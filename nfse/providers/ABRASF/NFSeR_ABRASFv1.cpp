@@ -212,8 +212,10 @@ void TNFSeR_ABRASFv1::LeValores(TElementoXml No) {
   S.RetencoesFederais = S.ValorPis + S.ValorCofins + S.ValorInss + S.ValorIr + S.ValorCsll;
   if (S.ValorIssRetido == 0 && S.IssRetido == TnfseSituacaoTributaria::stRetencao)
     S.ValorIssRetido = S.ValorIss;
-  S.ValorLiquidoNfse = S.ValorServicos - S.RetencoesFederais - S.OutrasRetencoes -
-                       S.ValorIssRetido - S.DescontoIncondicionado - S.DescontoCondicionado;
+  // The note's own net value, when it has one, is what the city issued.
+  if (S.ValorLiquidoNfse == 0)
+    S.ValorLiquidoNfse = S.ValorServicos - S.RetencoesFederais - S.OutrasRetencoes -
+                         S.ValorIssRetido - S.DescontoIncondicionado - S.DescontoCondicionado;
   S.ValorTotalNotaFiscal = S.ValorServicos - S.DescontoCondicionado - S.DescontoIncondicionado;
 }
 

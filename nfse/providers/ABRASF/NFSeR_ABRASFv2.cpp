@@ -207,7 +207,8 @@ void TNFSeR_ABRASFv2::CalculaDerivados() {
       V.ValorPis + V.ValorCofins + V.ValorInss + V.ValorIr + V.ValorCsll + V.ValorCpp;
   const double Liquido = V.ValorServicos - V.RetencoesFederais - V.OutrasRetencoes -
                          V.ValorIssRetido - V.DescontoIncondicionado - V.DescontoCondicionado;
-  if (V.ValorLiquidoNfse == 0 || V.ValorLiquidoNfse > Liquido) V.ValorLiquidoNfse = Liquido;
+  // The note's own net value, when it has one, is what the city issued.
+  if (V.ValorLiquidoNfse == 0) V.ValorLiquidoNfse = Liquido;
   V.ValorTotalNotaFiscal = V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
 }
 

@@ -196,8 +196,10 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
 bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
                                                    TNFSeEmiteResponse& Resposta) {
   const TElementoXml Comp = ComposicaoNota(CompNfse);
-  if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true))
+  if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true)) {
+    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
     return false;
+  }
   Resposta.CodigoVerificacao =
       Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).CodigoVerificacao;
   return true;

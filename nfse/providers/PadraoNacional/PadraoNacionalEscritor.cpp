@@ -74,7 +74,12 @@ TElementoXml TNFSeW_PadraoNacional::GeraInfDps() {
                      FormataDataHoraUtcPorUf(NFSe.Prestador.Endereco.UF, NFSe.DataEmissao),
                      "Data de emissão"));
   Inf.Adiciona(Texto("verAplic", 1, 20, 1, NFSe.verAplic));
-  const int64_t Serie = TentaLeInteiroEstrito(Apara(NFSe.IdentificacaoRps.Serie)).value_or(0);
+  const std::string TextoSerie = Apara(NFSe.IdentificacaoRps.Serie);
+  // The DPS identifier holds the series as digits; its length is checked
+  // with the element.
+  if (SomenteDigitos(TextoSerie) != TextoSerie)
+    AdicionaAlerta("", "serie", "Série do DPS", "Conteúdo inválido: somente dígitos");
+  const int64_t Serie = TentaLeInteiroEstrito(TextoSerie).value_or(0);
   Inf.Adiciona(AdicionaNo(tcxInteiro, "", "serie", 1, 5, 1, static_cast<int32_t>(Serie)));
   Inf.Adiciona(Texto("nDPS", 1, 15, 1, NFSe.IdentificacaoRps.Numero));
   Inf.Adiciona(AdicionaNo(tcxData, "", "dCompet", 10, 10, 1, TDataHoraCampoXml{NFSe.Competencia}));

@@ -67,12 +67,16 @@ bool TNFSeR_PadraoNacional::LeXml() {
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
   // The root tells the kind: an NFS-e holds the DPS it was issued from.
-  tpXML = Raiz.NomeLocal() == "NFSe" ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
-  if (tpXML == TTipoXmlNFSe::txmlNFSe) {
+  const std::string NomeRaiz = Raiz.NomeLocal();
+  if (NomeRaiz == "NFSe" && Raiz.Filho("infNFSe")) {
+    tpXML = TTipoXmlNFSe::txmlNFSe;
     LeInfNFSe(Raiz);
     MontaLinkNFSe();
-  } else {
+  } else if (NomeRaiz == "DPS" && Raiz.Filho("infDPS")) {
+    tpXML = TTipoXmlNFSe::txmlRPS;
     LeInfDPS(Raiz.Filho("infDPS"));
+  } else {
+    throw EVEZuNFSeException("O arquivo não é uma DPS nem uma NFS-e: " + NomeRaiz);
   }
   Documento.reset();
   return true;
@@ -112,8 +116,12 @@ void TNFSeR_PadraoNacional::LeInfNFSe(TElementoXml Raiz) {
   TValores& V = NFSe.Servico.Valores;
   V.BaseCalculo = V.ValorServicos - V.ValorDeducoes - V.DescontoIncondicionado;
   V.RetencoesFederais = V.ValorPis + V.ValorCofins + V.ValorInss + V.ValorIr + V.ValorCsll;
-  V.ValorLiquidoNfse = V.ValorServicos - V.RetencoesFederais - V.OutrasRetencoes -
-                       V.ValorIssRetido - V.DescontoIncondicionado - V.DescontoCondicionado;
+  // The note's own net value (vLiq), when it has one, is what was issued.
+  V.ValorLiquidoNfse = I.valores.ValorLiquidoNfse != 0
+                           ? I.valores.ValorLiquidoNfse
+                           : V.ValorServicos - V.RetencoesFederais - V.OutrasRetencoes -
+                                 V.ValorIssRetido - V.DescontoIncondicionado -
+                                 V.DescontoCondicionado;
   V.ValorTotalNotaFiscal = V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
 }
 

@@ -86,8 +86,15 @@ TEST_F(ConfiguracoesNFSe, ArquivoExternoOuTabelaEmbutida) {
 TEST_F(ConfiguracoesNFSe, CarregaMunicipio) {
   using enum TnfseProvedor;
   using enum TVersaoNFSe;
+  // The refusals name the key and the table file where an installation sets it.
   const std::string SemProvedor =
-      "CodIBGE/Município: [3304557/Rio de Janeiro] não está associado a nenhum Provedor.";
+      "CodIBGE/Município: [3304557/Rio de Janeiro] não está associado a nenhum Provedor. "
+      "Informe a chave Provedor na seção [3304557] do arquivo " +
+      (FPasta / "nenhum.ini").string() + ".";
+  const std::string SemVersao =
+      "CodIBGE/Município: [3550308/São Paulo do Arquivo] não informa a versão do provedor "
+      "ISSSaoPaulo. Informe a chave Versao na seção [3550308] do arquivo " + Fixtures +
+      "municipios.ini.";
   const struct {
     const char* Caso;
     const char* Arquivo;
@@ -104,6 +111,8 @@ TEST_F(ConfiguracoesNFSe, CarregaMunicipio) {
        proNenhum, ve100, 0},
       {"padrao nacional", "", TLayoutNFSe::lnfsPadraoNacionalv1, 3550308, "", "São Paulo",
        "PadraoNacional", proPadraoNacional, ve100, 1},
+      {"sem versao", "municipios.ini", TLayoutNFSe::lnfsProvedor, 3550308, SemVersao,
+       "São Paulo do Arquivo", "ISSSaoPaulo", proISSSaoPaulo, ve100, 0},
       {"provedor e versao", "municipios.ini", TLayoutNFSe::lnfsProvedor, 3106200, "",
        "Belo Horizonte", "Betha", proBetha, ve202, 1},
       {"nacional vence a tabela", "municipios.ini", TLayoutNFSe::lnfsPadraoNacionalv1, 3106200,

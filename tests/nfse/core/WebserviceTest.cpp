@@ -104,7 +104,7 @@ protected:
     std::ofstream(FPasta / "municipios.ini")
         << "[" << Cidade << "]\nNome=Cidade Falsa\nUF=MG\nProvedor=Betha\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/nfse") << "\n"
-        << "[" << CidadeDasLinhas << "]\nNome=Cidade das Linhas\nUF=MG\nProvedor=Tinus\n"
+        << "[" << CidadeDasLinhas << "]\nNome=Cidade das Linhas\nUF=MG\nProvedor=Tinus\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/rec") << "\nProConsultarLote="
         << Falso->Url("/lote") << "\nProSoapAction=http://nfse.teste/\n";
     FRegistro.Registra(TnfseProvedor::proBetha, FabricaTeste<TProvedorTeste>(FRoteiro));

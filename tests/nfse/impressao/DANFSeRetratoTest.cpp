@@ -1,10 +1,14 @@
 // The portrait DANFSe: what each kind of note prints, the items of a
 // provider that itemises, the QR code of the note's link and the place of
 // the service once a note has been read.
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "platform/report/Unidades.h"
 #include "nfse/impressao/DANFSeRLRetrato.h"
+#include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "tests/nfse/impressao/NotasDANFSe.h"
 
 namespace NFSe {
@@ -198,6 +202,29 @@ TEST_F(DANFSeRetrato, QRCodeDoLinkAoLadoDasOutrasInformacoes) {
   EXPECT_LT(Min, Esquerda + 660);
   EXPECT_LE(Max, Esquerda + 738 + 1);
   EXPECT_GT(Max, Esquerda + 726);
+}
+
+// A national NFS-e read from its document prints the net value it states
+// (990,00), not the one its retentions give (987,66).
+TEST_F(DANFSeRetrato, LiquidoDaPropriaNota) {
+  TRegistroProvedores Nacional;
+  RegistraPadraoNacional(Nacional);
+  TVEZuNFSeX Componente(&Nacional);
+  Componente.Configuracoes().ArquivoChave = Pasta / "chave";
+  Componente.Configuracoes().Geral().Provedor = TnfseProvedor::proPadraoNacional;
+  Componente.CriaProvedor();
+  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/PadraoNacional/nfse-completa.xml",
+                        std::ios::binary);
+  std::string Xml((std::istreambuf_iterator<char>(Arquivo)), std::istreambuf_iterator<char>());
+  const std::string Liquido = "<vLiq>987.66</vLiq>";
+  ASSERT_NE(Xml.find(Liquido), std::string::npos);
+  Xml.replace(Xml.find(Liquido), Liquido.size(), "<vLiq>990.00</vLiq>");
+  Componente.NotasFiscais().CarregaXml(Xml, false);
+  Impressao.AtribuiVEZuNFSe(&Componente);
+  const std::string Texto = TextoDoPdf(Pdf(Componente.NotasFiscais().PegaItem(0).NFSe));
+  Impressao.AtribuiVEZuNFSe(C.get());
+  EXPECT_TRUE(Contem(Texto, "(=) Valor Líquido 990,00")) << Texto;
+  EXPECT_FALSE(Contem(Texto, "987,66")) << Texto;
 }
 
 TEST_F(DANFSeRetrato, LocalDaPrestacaoDepoisDeLerUmaNota) {

@@ -40,9 +40,9 @@ protected:
     Falso = std::make_unique<TServicoFalso>(
         TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), ""});
     std::ofstream(Pasta / "municipios.ini")
-        << "[" << Uberlandia << "]\nNome=Uberlândia\nUF=MG\nProvedor=SigISSWeb\n"
+        << "[" << Uberlandia << "]\nNome=Uberlândia\nUF=MG\nProvedor=SigISSWeb\nVersao=1.00\n"
         << "HomRecepcionar=" << Falso->Url("/uberlandia/") << "\n"
-        << "[" << Franca << "]\nNome=Franca\nUF=SP\nProvedor=SigISSWeb\n"
+        << "[" << Franca << "]\nNome=Franca\nUF=SP\nProvedor=SigISSWeb\nVersao=1.00\n"
         << "HomRecepcionar=" << Falso->Url("/franca/") << "\n"
         << "[" << Londrina << "]\nNome=Londrina\nUF=PR\nProvedor=SigISS\nVersao=1.00\n"
         << "HomRecepcionar=" << Falso->Url("/londrina") << "\nHomSoapAction=" << AcaoLondrina
@@ -50,7 +50,7 @@ protected:
         << "HomRecepcionar=" << Falso->Url("/marilia") << "\nHomSoapAction=" << AcaoMarilia
         << "\n[" << Bauru << "]\nNome=Bauru\nUF=SP\nProvedor=SigISS\nVersao=1.02\n"
         << "HomRecepcionar=" << Falso->Url("/bauru") << "\n"
-        << "[" << Manaus << "]\nNome=Manaus\nUF=AM\nProvedor=Siappa\n"
+        << "[" << Manaus << "]\nNome=Manaus\nUF=AM\nProvedor=Siappa\nVersao=1.00\n"
         << "HomRecepcionar=" << Falso->Url("/manaus") << "\n";
     RegistraProvedoresNFSe(Registro);
     C = NovoComponente(Log);

@@ -38,7 +38,7 @@ protected:
     Falso = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
         T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
     std::ofstream(Pasta / "municipios.ini")
-        << "[" << Barueri << "]\nNome=Barueri\nUF=SP\nProvedor=ISSBarueri\n"
+        << "[" << Barueri << "]\nNome=Barueri\nUF=SP\nProvedor=ISSBarueri\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/barueri")
         << "\nHomRecepcionar=" << Falso->Url("/barueri-hom")
         << "\nProConsultarNFSeServicoTomado=" << Falso->Url("/barueri-tomado")

@@ -40,7 +40,7 @@ protected:
     Falso = std::make_unique<TServicoFalso>(
         TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), ""});
     std::ofstream(Pasta / "municipios.ini")
-        << "[" << Cambe << "]\nNome=Cambé\nUF=PR\nProvedor=ISSCambe\n"
+        << "[" << Cambe << "]\nNome=Cambé\nUF=PR\nProvedor=ISSCambe\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/cambe") << "\nProNameSpace=" << HostCambe << "/\n";
     RelogioNFSe() = [] { return AgoraCambe; };
     RegistraProvedoresNFSe(Registro);

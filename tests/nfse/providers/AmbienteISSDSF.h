@@ -42,17 +42,17 @@ protected:
     SemCliente = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
         T.ServidorCertificado().string(), T.ServidorChave().string(), ""});
     std::ofstream(Pasta / "municipios.ini")
-        << "[" << Campinas << "]\nNome=Campinas\nUF=SP\nProvedor=ISSDSF\n"
+        << "[" << Campinas << "]\nNome=Campinas\nUF=SP\nProvedor=ISSDSF\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/campinas") << "\nProNameSpace=" << NameSpaceCampinas
         << "\n[" << SaoLuis << "]\nNome=São Luís\nUF=MA\nProvedor=ISSDSF\nVersao=1.01\n"
         << "ProRecepcionar=" << Falso->Url("/saoluis") << "\nProNameSpace=http://sl.teste\n"
-        << "[" << Belem << "]\nNome=Belém\nUF=PA\nProvedor=Siat\n"
+        << "[" << Belem << "]\nNome=Belém\nUF=PA\nProvedor=Siat\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/belem") << "\nProNameSpace=" << NameSpaceBelem
-        << "\n[" << SaoPaulo << "]\nNome=São Paulo\nUF=SP\nProvedor=ISSSaoPaulo\n"
+        << "\n[" << SaoPaulo << "]\nNome=São Paulo\nUF=SP\nProvedor=ISSSaoPaulo\nVersao=1.00\n"
         << "ProRecepcionar=" << Falso->Url("/saopaulo") << "\n[" << Lencois
-        << "]\nNome=Lençóis Paulista\nUF=SP\nProvedor=ISSLencois\nProRecepcionar="
+        << "]\nNome=Lençóis Paulista\nUF=SP\nProvedor=ISSLencois\nVersao=1.00\nProRecepcionar="
         << SemCliente->Url("/lencois") << "\n[" << CidadePrescon
-        << "]\nNome=Belo Horizonte\nUF=MG\nProvedor=Prescon\nProRecepcionar="
+        << "]\nNome=Belo Horizonte\nUF=MG\nProvedor=Prescon\nVersao=1.00\nProRecepcionar="
         << SemCliente->Url("/prescon") << "\n";
     const std::string Lote = "http://localhost:8080/WsNFe2/lote";
     for (const char* Raiz : {"ReqEnvioLoteRPS", "ReqConsultaLote", "ReqConsultaNFSeRPS",

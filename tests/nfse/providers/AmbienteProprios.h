@@ -49,7 +49,7 @@ protected:
                    {CidadeSimple, "Cidade Simple", "DF", "Simple", "/simple"}};
     for (const auto& Cidade : Cidades)
       Tabela << "[" << Cidade.Codigo << "]\nNome=" << Cidade.Nome << "\nUF=" << Cidade.UF
-             << "\nProvedor=" << Cidade.Provedor << "\nProRecepcionar="
+             << "\nProvedor=" << Cidade.Provedor << "\nVersao=1.00\nProRecepcionar="
              << Falso->Url(Cidade.Caminho) << "\nHomRecepcionar="
              << Falso->Url(std::string(Cidade.Caminho) + "/hom") << "\n";
     Tabela.close();

@@ -748,24 +748,6 @@ TEST_F(ProvedorEquiplano, ConsultaPorNumero) {
   EXPECT_EQ(R.Erros.PegaItem(0).Codigo, "X203");
 }
 
-TEST_F(ProvedorEquiplano, SemEnderecoNadaSai) {
-  for (const bool Homologacao : {false, true}) {
-    SCOPED_TRACE(Homologacao);
-    Municipio("Equiplano", "1.00", Homologacao, false, "CodigoCidade:99");
-    ConsultaSituacao("1", "");
-    const TNFSeConsultaSituacaoResponse& S = C->WebService().ConsultaSituacao;
-    ASSERT_EQ(S.Erros.Count(), 1u);
-    EXPECT_EQ(S.Erros.PegaItem(0).Codigo, "X999");
-    EXPECT_TRUE(Tem(S.Erros.PegaItem(0).Descricao,
-                    std::string("Não informado a URL de ") +
-                        (Homologacao ? "Homologação" : "Produção") +
-                        ", favor entrar em contato com a Prefeitura ou Provedor."))
-        << S.Erros.PegaItem(0).Descricao;
-    EXPECT_FALSE(S.Sucesso);
-  }
-  EXPECT_TRUE(Recebidas().empty());
-}
-
 TEST(RegistroEquiplano, PerfilPassaNaConferencia) {
   TRegistroProvedores Registro;
   Registro.Registra(TnfseProvedor::proEquiplano,

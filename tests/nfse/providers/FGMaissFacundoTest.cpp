@@ -43,7 +43,7 @@ protected:
     for (const auto& [Codigo, Nome] : {std::pair{CidadeFGMaiss, "FGMaiss"}, {CidadeFacundo, "Facundo"}}) {
       const std::string Rota = std::string("/") + Nome;
       Tabela << "[" << Codigo << "]\nNome=Cidade " << Nome << "\nUF=PR\nProvedor=" << Nome
-             << "\nProRecepcionar=*\nHomRecepcionar=*\nProGerarNFSe=" << Falso->Url(Rota + "/envia")
+             << "\nVersao=1.00\nProRecepcionar=*\nHomRecepcionar=*\nProGerarNFSe=" << Falso->Url(Rota + "/envia")
              << "\nProConsultarNFSeRps=" << Falso->Url(Rota + "/consulta")
              << "\nProConsultarNFSe=" << Falso->Url(Rota + "/consulta")
              << "\nProCancelarNFSe=" << Falso->Url(Rota + "/cancela")

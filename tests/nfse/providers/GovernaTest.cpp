@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fiscal/core/DFeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
@@ -142,15 +143,8 @@ TEST_F(ProvedorGoverna, Configuracao) {
   EXPECT_FALSE(S.ConsultarLote || S.EnviarUnitario || S.ConsultarNfse);
   EXPECT_EQ(Provedor().PegaConfigMsgDados().XmlRps.xmlns, Servico);
 
-  // A city without addresses: the service refused before anything is sent.
-  Municipio("Governa", "1.00", true, false, ParamsCidade);
-  const TNFSeCancelaNFSeResponse& R = Cancela("70", "C70", "Erro");
-  EXPECT_FALSE(R.Sucesso);
-  ASSERT_EQ(R.Erros.Count(), 1u);
-  EXPECT_TRUE(Tem(R.Erros.PegaItem(0).Descricao,
-                  "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura "
-                  "ou Provedor."))
-      << R.Erros.PegaItem(0).Descricao;
+  // A city without addresses is refused when it is loaded.
+  EXPECT_THROW(Municipio("Governa", "1.00", true, false, ParamsCidade), EVEZuDFeException);
   EXPECT_TRUE(Recebidas().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fiscal/core/DFeException.h"
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/tables/TextoXml.h"
 #include "tests/nfse/providers/AmbienteISSDSF.h"
@@ -351,29 +352,33 @@ TEST_F(ProvedorISSDSF, NadaSalvoGuardaASenhaDoCertificado) {
     EXPECT_EQ(Linha.find(TCertificadosTeste::Senha), std::string::npos) << Linha;
 }
 
+// The built-in table names these cities' provider and version but no
+// address: each is refused when loaded, naming the key an installation sets.
 TEST_F(ProvedorISSDSF, CidadesDaTabelaInterna) {
   C = std::make_unique<TVEZuNFSeX>(&Registro);
   C->Configuracoes().ArquivoChave = (Pasta / "chave").string();
   const struct {
     int Cidade;
-    bool Siat;
+    TnfseProvedor Provedor;
     TVersaoNFSe Versao;
-  } Casos[] = {{2111300, false, TVersaoNFSe::ve101}, {2211001, false, TVersaoNFSe::ve100},
-               {3170206, false, TVersaoNFSe::ve100}, {3303500, false, TVersaoNFSe::ve100},
-               {3509502, false, TVersaoNFSe::ve100}, {5002704, false, TVersaoNFSe::ve100},
-               {1501402, true, TVersaoNFSe::ve100}};
+  } Casos[] = {{2111300, TnfseProvedor::proISSDSF, TVersaoNFSe::ve101},
+               {2211001, TnfseProvedor::proISSDSF, TVersaoNFSe::ve100},
+               {3170206, TnfseProvedor::proISSDSF, TVersaoNFSe::ve100},
+               {3303500, TnfseProvedor::proISSDSF, TVersaoNFSe::ve100},
+               {3509502, TnfseProvedor::proISSDSF, TVersaoNFSe::ve100},
+               {5002704, TnfseProvedor::proISSDSF, TVersaoNFSe::ve100},
+               {1501402, TnfseProvedor::proSiat, TVersaoNFSe::ve100}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Cidade);
-    Cidade(Caso.Cidade);
-    ASSERT_NE(C->Provider(), nullptr);
-    const TConfigGeral& G = Provedor().PegaConfigGeral();
-    EXPECT_EQ(G.Provedor, Caso.Siat ? TnfseProvedor::proSiat : TnfseProvedor::proISSDSF);
-    EXPECT_EQ(G.Versao, Caso.Versao);
-    EXPECT_EQ(G.ModoEnvio,
-              Caso.Siat ? TModoEnvioNFSe::envLoteAssincrono : TModoEnvioNFSe::envLoteSincrono);
-    EXPECT_EQ(G.QuebradeLinha, "<br >");
-    EXPECT_TRUE(G.DetalharServico);
-    EXPECT_TRUE(G.CancPreencherMotivo);
+    try {
+      Cidade(Caso.Cidade);
+      ADD_FAILURE() << "carregada sem endereços";
+    } catch (const EVEZuDFeException& E) {
+      EXPECT_NE(std::string(E.what()).find("Informe a chave "), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(C->Provider(), nullptr);
+    EXPECT_EQ(C->Configuracoes().Geral().Provedor, Caso.Provedor);
+    EXPECT_EQ(C->Configuracoes().Geral().Versao, Caso.Versao);
   }
 }
 

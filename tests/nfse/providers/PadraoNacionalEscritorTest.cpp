@@ -218,6 +218,12 @@ TEST_F(Escritor, Variantes) {
        {},
        true,
        ""},
+      {"série com letras, fora do padrão do identificador",
+       [](TNFSe& N) { N.IdentificacaoRps.Serie = "A1"; },
+       {"<serie>0</serie>"},
+       {},
+       false,
+       "Série do DPS"},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);

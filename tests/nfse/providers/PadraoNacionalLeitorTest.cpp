@@ -74,8 +74,9 @@ TEST_F(Leitor, NFSeDoFixture) {
   EXPECT_DOUBLE_EQ(V.ValorTotalNotaFiscal, 1000);
 }
 
+// Without its own net value (vLiq) the note's is computed.
 TEST_F(Leitor, RetencaoDoIss) {
-  const std::string Xml = Fixture("nfse-completa.xml");
+  const std::string Xml = Troca(Fixture("nfse-completa.xml"), "<vLiq>987.66</vLiq>", "");
   const struct {
     const char* Codigo;
     TnfseSituacaoTributaria Situacao;
@@ -95,6 +96,14 @@ TEST_F(Leitor, RetencaoDoIss) {
     EXPECT_NEAR(N.Servico.Valores.ValorIssRetido, C.Retido, 1e-9);
     EXPECT_NEAR(N.Servico.Valores.ValorLiquidoNfse, C.Liquido, 1e-9);
   }
+}
+
+// The note's own net value is kept, whatever the retentions give.
+TEST_F(Leitor, LiquidoDaPropriaNota) {
+  TNFSe N;
+  Le(Troca(Fixture("nfse-completa.xml"), "<vLiq>987.66</vLiq>", "<vLiq>990.00</vLiq>"), N);
+  EXPECT_DOUBLE_EQ(N.infNFSe.valores.ValorLiquidoNfse, 990);
+  EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorLiquidoNfse, 990);
 }
 
 // A DPS is known by its root, even when its texts mention an NFS-e; it gets
@@ -119,6 +128,29 @@ TEST_F(Leitor, TextoVazio) {
     FAIL() << "sem exceção";
   } catch (const std::exception& E) {
     EXPECT_STREQ(E.what(), "Arquivo xml não carregado.");
+  }
+}
+
+// Any other well-formed document is refused, not read as an empty DPS.
+TEST_F(Leitor, DocumentoQueNaoEhDpsNemNFSe) {
+  const struct {
+    const char *Xml, *Mensagem;
+  } Casos[] = {
+      {"<nota><numero>1</numero></nota>", "O arquivo não é uma DPS nem uma NFS-e: nota"},
+      {"<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe/></NFe>",
+       "O arquivo não é uma DPS nem uma NFS-e: NFe"},
+      {"<DPS versao=\"1.00\"><outro/></DPS>", "O arquivo não é uma DPS nem uma NFS-e: DPS"},
+      {"<NFSe versao=\"1.00\"/>", "O arquivo não é uma DPS nem uma NFS-e: NFSe"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Xml);
+    TNFSe N;
+    try {
+      Le(Caso.Xml, N);
+      ADD_FAILURE() << "lido sem erro";
+    } catch (const std::exception& E) {
+      EXPECT_STREQ(E.what(), Caso.Mensagem);
+    }
   }
 }
 

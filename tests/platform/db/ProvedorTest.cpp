@@ -406,7 +406,7 @@ TEST(TKvDataSetProvider, ComandosEscritosLocalizamPorTodosOsValoresAntigos) {
   Cliente.Itens.Next();
   Cliente.Entregas.Delete();  // delivery 121
   EXPECT_EQ(Cliente.Pedidos.ApplyUpdates(-1), 1);
-  EXPECT_EQ(Mensagens, std::vector<std::string>{"Record not found or changed by another user"});
+  EXPECT_EQ(Mensagens, std::vector<std::string>{"Registro alterado por outro usuário."});
   TConexaoTeste Outra;
   EXPECT_EQ(Linhas(Outra, "select PK, QUANTIDADE from ENTREGAITEM order by PK"),
             (std::vector<std::string>{"111|6", "112|4,5"}));

@@ -13,6 +13,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/net/Protocolo.h"
 #include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
@@ -198,6 +199,22 @@ TEST_F(ClienteServidor, SemRetentativaOTravamentoEhInformadoDeImediato) {
   EXPECT_EQ(Empresas.ChangeCount(), 1);
   Outro.Empresas.DesfazTransacao();
   EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Empresa Principal"}});
+}
+
+// A request that meets another user's lock gets the conflict in Portuguese,
+// with its SQL code, never the database's own text.
+TEST_F(ClienteServidor, ConflitoForaDaGravacaoChegaEmPortugues) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+  auto Q = DataSetAdHoc("select PK from EMPRESAS where PK = 1 with lock");
+  try {
+    Q->Abre();
+    ADD_FAILURE() << "a leitura travada não falhou";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), "Registro alterado por outro usuário.");
+    EXPECT_EQ(E.SQLCode(), -901);
+  }
+  Outro.Empresas.DesfazTransacao();
 }
 
 TEST_F(ClienteServidor, ErrosDoBancoViramMensagens) {

@@ -205,6 +205,11 @@ TEST_F(EmissaoABRASFv2, EnvioERespostas) {
          ASSERT_EQ(R.Resumos.Count(), 2u);
          EXPECT_EQ(R.Resumos.PegaItem(0).NomeArq, Atualizada.NomeArq);
        }},
+      {"nota mínima, sem a declaração", TModoEnvioNFSe::envGerarNFSe, 1,
+       "<GerarNfseResposta xmlns=\"" + NS + "\"><ListaNfse><CompNfse><Nfse versao=\"2.02\">"
+       "<InfNfse><Numero>555</Numero></InfNfse></Nfse></CompNfse></ListaNfse>"
+       "</GerarNfseResposta>",
+       false, nullptr, {"X203"}, {}, false, nullptr},
       {"resposta malformada", TModoEnvioNFSe::envLoteSincrono, 1, "Resposta sem XML", false,
        nullptr, {"X999"}, {}, false,
        nullptr},

@@ -103,8 +103,7 @@ TEST_F(LeitorABRASFv1, CasosDoLeitor) {
        NfseV1("7", "",
               "<ValorServicos>1000.00</ValorServicos><ValorPis>6.50</ValorPis><IssRetido>1"
               "</IssRetido><ValorIss>20.00</ValorIss><OutrasRetencoes>3.00</OutrasRetencoes>"
-              "<ValorLiquidoNfse>999.99</ValorLiquidoNfse><DescontoCondicionado>10.00"
-              "</DescontoCondicionado>"),
+              "<DescontoCondicionado>10.00</DescontoCondicionado>"),
        TTipoXmlNFSe::txmlNFSe,
        [](const TNFSe& N) {
          const TValores& V = N.Servico.Valores;
@@ -114,6 +113,12 @@ TEST_F(LeitorABRASFv1, CasosDoLeitor) {
          EXPECT_DOUBLE_EQ(V.ValorLiquidoNfse, 1000 - 20 - 6.5 - 3 - 10);
          EXPECT_DOUBLE_EQ(V.ValorTotalNotaFiscal, 990);
        }},
+      {"líquido da própria nota",
+       NfseV1("7", "",
+              "<ValorServicos>1000.00</ValorServicos><IssRetido>1</IssRetido><ValorIss>80.00"
+              "</ValorIss><ValorLiquidoNfse>990.00</ValorLiquidoNfse>"),
+       TTipoXmlNFSe::txmlNFSe,
+       [](const TNFSe& N) { EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorLiquidoNfse, 990); }},
       {"CNPJ de 12 dígitos",
        NfseV1("7", "", "<ValorServicos>1.00</ValorServicos>", "222333000181"),
        TTipoXmlNFSe::txmlNFSe,

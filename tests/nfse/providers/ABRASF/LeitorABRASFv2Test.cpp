@@ -94,6 +94,13 @@ TEST_F(LeitorABRASFv2, CasosDoLeitor) {
          EXPECT_DOUBLE_EQ(N.ValoresNfse.ValorIss, 10);
          EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorServicos, 100);
        }},
+      {"líquido da própria nota",
+       Nfse("<ValoresNfse><BaseCalculo>1000.00</BaseCalculo><ValorIss>80.00</ValorIss>"
+            "<ValorLiquidoNfse>990.00</ValorLiquidoNfse></ValoresNfse>",
+            Rps(Servico("<ValorServicos>1000.00</ValorServicos><ValorIss>80.00</ValorIss>",
+                        "<IssRetido>1</IssRetido>"))),
+       TTipoXmlNFSe::txmlNFSe,
+       [](const TNFSe& N) { EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorLiquidoNfse, 990); }},
       {"sem retenção informada", Simples, TTipoXmlNFSe::txmlRPS,
        [](const TNFSe& N) {
          EXPECT_EQ(N.Servico.ResponsavelRetencao, TnfseResponsavelRetencao::rtNenhum);

@@ -136,39 +136,52 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
              "SoapAction=" + ValorPapel("SoapAction", Hom) + "\n";
   }
   FTabela += Secao;
+  // The provider's section, with every role its profile reads from it, before
+  // the municipality is loaded; the profile of a provider made on a
+  // component of its own.
+  bool VersaoLida = false;
+  const TLinhaProvedor* Linha =
+      FRegistro.Busca(ConverteNomeParaProvedorNFSe(NomeProvedor),
+                      ConverteTextoParaVersaoNFSe(VersaoLida, Versao));
+  TVEZuNFSeX Outro(&FRegistro);
+  const std::unique_ptr<TVEZuNFSeXProvider> Criado = Linha ? Linha->Fabrica(Outro) : nullptr;
+  if (const TPerfilProvedor* Perfil = Criado ? Criado->Perfil() : nullptr) {
+    const std::string Cabeca = "[" + NomeProvedor + "]\n";
+    if (FTabela.find(Cabeca) == std::string::npos) FTabela += Cabeca;
+    const size_t Inicio = FTabela.find(Cabeca) + Cabeca.size();
+    const size_t Fim = std::min(FTabela.find("\n[", Inicio), FTabela.size());
+    std::string Linhas;
+    // A key the section lacks: a profile of another version may need more.
+    const auto Acrescenta = [&](const std::string& Chave, const std::string& Valor) {
+      const std::string SecaoAtual = "\n" + FTabela.substr(Inicio, Fim - Inicio);
+      if (SecaoAtual.find("\n" + Chave + "=") == std::string::npos)
+        Linhas += Chave + "=" + Valor + "\n";
+    };
+    for (const TPapelUri& Papel : Perfil->Uris) {
+      // A role whose path the profile appends is given without the last "/".
+      const auto Valor = [&](bool Homologacao) {
+        if (const auto Dado = ValoresPapeis.find(Papel.Nome); Dado != ValoresPapeis.end())
+          return Dado->second;
+        std::string V = ValorPapel(Papel.Nome, Homologacao);
+        if (Papel.Sufixo.starts_with("/")) V.pop_back();
+        return V;
+      };
+      if (Papel.Fonte == TFonteUri::fuSecao || Papel.Fonte == TFonteUri::fuAliasDominio)
+        Acrescenta("Uri" + Papel.Nome, Valor(false));
+      if (Papel.Fonte == TFonteUri::fuSecaoPorAmbiente) {
+        Acrescenta("ProUri" + Papel.Nome, Valor(false));
+        Acrescenta("HomUri" + Papel.Nome, Valor(true));
+      }
+    }
+    FTabela.insert(Inicio, Linhas);
+  }
   TConfiguracoesNFSe& Conf = C->Configuracoes();
   Conf.WebServices().Ambiente = Homologacao ? taHomologacao : taProducao;
   // The component keeps a table it has read: it reads the new one.
-  const auto Grava = [&] {
-    std::ofstream(FPasta / "municipios.ini") << FTabela;
-    Conf.Arquivos().AtribuiIniServicos((FPasta / "municipios.ini").string());
-    Conf.WebServices().CarregaServicos();
-    Conf.Geral().AtribuiCodigoMunicipio(Cidade);
-    C->CriaProvedor();
-  };
-  Grava();
-  // The provider's section, once, with every role its profile reads from it.
-  const std::string Cabeca = "[" + NomeProvedor + "]\n";
-  if (FTabela.find(Cabeca) == std::string::npos && C->Provider())
-    if (const TPerfilProvedor* Perfil = Provedor().Perfil()) {
-      FTabela += Cabeca;
-      for (const TPapelUri& Papel : Perfil->Uris) {
-        // A role whose path the profile appends is given without the last "/".
-        const auto Valor = [&](bool Homologacao) {
-          if (const auto Dado = ValoresPapeis.find(Papel.Nome); Dado != ValoresPapeis.end())
-            return Dado->second;
-          std::string V = ValorPapel(Papel.Nome, Homologacao);
-          if (Papel.Sufixo.starts_with("/")) V.pop_back();
-          return V;
-        };
-        if (Papel.Fonte == TFonteUri::fuSecao || Papel.Fonte == TFonteUri::fuAliasDominio)
-          FTabela += "Uri" + Papel.Nome + "=" + Valor(false) + "\n";
-        if (Papel.Fonte == TFonteUri::fuSecaoPorAmbiente)
-          FTabela += "ProUri" + Papel.Nome + "=" + Valor(false) + "\nHomUri" + Papel.Nome + "=" +
-                     Valor(true) + "\n";
-      }
-      Grava();
-    }
+  std::ofstream(FPasta / "municipios.ini") << FTabela;
+  Conf.Arquivos().AtribuiIniServicos((FPasta / "municipios.ini").string());
+  Conf.WebServices().CarregaServicos();
+  Conf.Geral().AtribuiCodigoMunicipio(Cidade);
 }
 
 TVEZuNFSeXProvider& TBancadaABRASF::Provedor() {

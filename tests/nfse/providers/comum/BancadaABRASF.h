@@ -30,10 +30,10 @@ protected:
   static std::string ValorPapel(const std::string& Papel, bool Homologacao);
 
   // A new municipality of the provider and version (its code returned), with
-  // an address for each service of the list (none: no address at all) and
-  // the roles of the profile and its parameters ("name:value|..."); the
-  // component moved to it, in the environment (without a provider when the
-  // registry has no row for them).
+  // an address for each service of the list (none: no address at all, which
+  // the component refuses) and the roles of the profile and its parameters
+  // ("name:value|..."); the component moved to it, in the environment
+  // (without a provider when the registry has no row for them).
   void Municipio(const std::string& NomeProvedor, const std::string& Versao,
                  bool Homologacao = false, bool ComEnderecos = true,
                  const std::string& Params = "");

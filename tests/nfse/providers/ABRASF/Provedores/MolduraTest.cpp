@@ -58,20 +58,20 @@ protected:
   }
 };
 
+// A municipality without addresses is refused when loaded, before any request.
 TEST_F(Moldura, EnderecoVazioRecusadoAntesDaRequisicao) {
-  const struct {
-    bool Homologacao;
-    const char* Texto;
-  } Casos[] = {
-      {false, "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou "
-              "Provedor."},
-      {true, "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou "
-             "Provedor."},
-  };
-  for (const auto& Caso : Casos) {
-    SCOPED_TRACE(Caso.Homologacao);
-    Municipio("Tinus", "2.02", Caso.Homologacao, false);
-    EXPECT_EQ(Erro([&] { ServicoWeb(TOperacaoNFSe::opRecepcionar); }), Caso.Texto);
+  for (const bool Homologacao : {false, true}) {
+    SCOPED_TRACE(Homologacao);
+    try {
+      Municipio("Tinus", "2.02", Homologacao, false);
+      ADD_FAILURE() << "carregado sem endereços";
+    } catch (const EVEZuDFeException& E) {
+      EXPECT_NE(std::string(E.what()).find(std::string("não tem os endereços do provedor Tinus. "
+                                                       "Informe a chave ") +
+                                           (Homologacao ? "Hom" : "Pro") + "Recepcionar"),
+                std::string::npos)
+          << E.what();
+    }
   }
   EXPECT_TRUE(Recebidas().empty());
 }
