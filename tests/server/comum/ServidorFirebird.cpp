@@ -20,19 +20,6 @@ constexpr const char* SenhaSysdba = "sysdba-teste";
 constexpr const char* UsuarioDono = "KOVRA_DONO";
 constexpr const char* SenhaDono = "dono-teste";
 
-// A port the system had free a moment ago.
-int PortaLivre() {
-  TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
-  sockaddr_in End{};
-  End.sin_family = AF_INET;
-  End.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Tamanho = sizeof End;
-  if (::bind(S.Descritor(), reinterpret_cast<sockaddr*>(&End), sizeof End) != 0 ||
-      ::getsockname(S.Descritor(), reinterpret_cast<sockaddr*>(&End), &Tamanho) != 0)
-    throw std::runtime_error("sem porta livre");
-  return ntohs(End.sin_port);
-}
-
 bool Atende(int Porta) {
   TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
   sockaddr_in End{};
@@ -62,7 +49,7 @@ void MontaRaiz(const fs::path& Raiz, const fs::path& Pasta, int Porta) {
 }  // namespace
 
 TServidorFirebird::TServidorFirebird()
-    : FPasta(fs::temp_directory_path() / ("kv-firebird-" + std::to_string(getpid()))), FPorta(PortaLivre()) {
+    : FPasta(fs::temp_directory_path() / ("kv-firebird-" + std::to_string(getpid()))), FPorta(PortaLivreLocal()) {
   fs::remove_all(FPasta);
   for (const char* Sub : {"trava", "tmp", "dados"}) fs::create_directories(FPasta / Sub);
   const fs::path Raiz = FPasta / "raiz";
@@ -82,11 +69,7 @@ TServidorFirebird::TServidorFirebird()
   if (RodaPrograma({ISQL_FB, "-q", "-user", "SYSDBA", "-i", Script.string()}, Saida, Ambiente) != 0)
     throw std::runtime_error("a base de segurança não foi criada: " + Saida);
   FProcesso = IniciaPrograma({FIREBIRD_SERVIDOR}, (FPasta / "firebird.txt").string(), Ambiente);
-  const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!Atende(FPorta)) {
-    if (std::chrono::steady_clock::now() > Limite) throw std::runtime_error("o servidor Firebird não atendeu");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  EsperaPortaLocal(FPorta, "o servidor Firebird");
 }
 
 TServidorFirebird::~TServidorFirebird() {
@@ -100,4 +83,24 @@ std::string TServidorFirebird::Banco(const std::string& Arquivo) const {
 
 std::vector<std::string> TServidorFirebird::AmbienteDono() const {
   return {std::string("KOVRA_BANCO_USUARIO=") + UsuarioDono, std::string("KOVRA_BANCO_SENHA=") + SenhaDono};
+}
+
+int PortaLivreLocal() {
+  TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in End{};
+  End.sin_family = AF_INET;
+  End.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t Tamanho = sizeof End;
+  if (::bind(S.Descritor(), reinterpret_cast<sockaddr*>(&End), sizeof End) != 0 ||
+      ::getsockname(S.Descritor(), reinterpret_cast<sockaddr*>(&End), &Tamanho) != 0)
+    throw std::runtime_error("sem porta livre");
+  return ntohs(End.sin_port);
+}
+
+void EsperaPortaLocal(int Porta, const std::string& Quem) {
+  const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!Atende(Porta)) {
+    if (std::chrono::steady_clock::now() > Limite) throw std::runtime_error(Quem + " não atendeu");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }

@@ -31,3 +31,9 @@ private:
   int FPorta = 0;
   pid_t FProcesso = -1;
 };
+
+// A port of 127.0.0.1 the system had free a moment ago.
+int PortaLivreLocal();
+// Waits up to 30 s for a listener on the port of 127.0.0.1; raises naming
+// what did not answer.
+void EsperaPortaLocal(int Porta, const std::string& Quem);
