@@ -18,6 +18,7 @@ public:
   TServidorFirebird& operator=(const TServidorFirebird&) = delete;
 
   int Porta() const { return FPorta; }
+  pid_t Processo() const { return FProcesso; }
   // The temporary folder, for the test's own files beside the server's.
   const std::filesystem::path& Pasta() const { return FPasta; }
   // "127.0.0.1/porta:caminho" of a database in the data folder.
