@@ -220,8 +220,8 @@ std::vector<std::string> ComandosDeDireitos(TKvDataBase& Banco) {
   return R;
 }
 
-void ConcedeDireitos(TKvDataBase& Banco) {
-  const std::vector<std::string> Comandos = ComandosDeDireitos(Banco);
+// The statements in one transaction.
+void ExecutaComandos(TKvDataBase& Banco, const std::vector<std::string>& Comandos) {
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();
@@ -235,6 +235,8 @@ void ConcedeDireitos(TKvDataBase& Banco) {
   }
   Transacao.Commit();
 }
+
+void ConcedeDireitos(TKvDataBase& Banco) { ExecutaComandos(Banco, ComandosDeDireitos(Banco)); }
 
 void CompletaAdministrador(TKvDataBase& Banco, const TFonteSenha& SenhaAdministrador) {
   if (AdministradorSemSenha(Banco)) GravaSenhaAdministrador(Banco, SenhaAdministrador());
@@ -292,19 +294,6 @@ std::string Literal(const std::string& Texto) {
   std::string R = "'";
   for (char C : Texto) R += C == '\'' ? std::string("''") : std::string(1, C);
   return R + "'";
-}
-
-void ExecutaComando(TKvDataBase& Banco, const std::string& Comando) {
-  TKvTransaction Transacao;
-  Transacao.SetDefaultDatabase(&Banco);
-  Transacao.StartTransaction();
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetTransaction(&Transacao);
-  Q.SetParamCheck(false);
-  Q.SetSQLText(Comando);
-  Q.ExecutaSQL();
-  Transacao.Commit();
 }
 
 bool UsuarioExiste(TKvDataBase& Banco, const std::string& Usuario) {
@@ -458,7 +447,7 @@ std::vector<std::string> CriaUsuariosServidor(const std::string& Caminho, const 
     // The admin role of the server acts in a database only where it is granted.
     TKvDataBase Dono;
     Configura(Dono, Caminho, nullptr);
-    ExecutaComando(Dono, "grant RDB$ADMIN to " + Nome(Utf8::Maiusculas(Login.Usuario)));
+    ExecutaComandos(Dono, {"grant RDB$ADMIN to " + Nome(Utf8::Maiusculas(Login.Usuario))});
   }
   TKvDataBase Banco;
   Banco.SetDatabaseName(Caminho);
@@ -477,7 +466,7 @@ std::vector<std::string> CriaUsuariosServidor(const std::string& Caminho, const 
     // Kept before it is set: a failure leaves it to be set by the next run.
     if (!Guardada) GravaSegredoIni(ArquivoIni, SecaoUsuariosBanco, Usuario, Senha);
     const bool Existia = UsuarioExiste(Banco, Usuario);
-    ExecutaComando(Banco, "create or alter user " + Usuario + " password " + Literal(Senha));
+    ExecutaComandos(Banco, {"create or alter user " + Usuario + " password " + Literal(Senha)});
     Feito.push_back("Usuário do banco " + Usuario + (Existia ? " atualizado" : " criado") +
                     (Guardada ? ", com a senha guardada em " : ", com uma senha nova guardada em ") + ArquivoIni +
                     ".");

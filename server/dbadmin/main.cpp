@@ -2,6 +2,8 @@
 // CAMINHO: a local file or a server's database ("host[/porta]:caminho"). On
 // a server, create also makes the server's database users, their passwords
 // kept encrypted in the settings file.
+// kovra-dbadmin [--ini ARQUIVO] usuarios-servidor CAMINHO: that step alone,
+// again (the passwords kept in the settings file are set again).
 // kovra-dbadmin [--ini ARQUIVO] demonstracao CAMINHO: the demonstration data
 // (a product code mask and a few products), added where missing.
 // kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
@@ -84,6 +86,15 @@ int TrabalhoNoBanco(const std::function<void()>& Trabalho) {
   } catch (const EKvErroBanco& E) {
     std::cerr << E.what() << '\n';
     return 1;
+  } catch (const EArquivoIniServidor& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const ECriptografia& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const EIniFileException& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
   }
   return 0;
 }
@@ -106,6 +117,17 @@ int SenhaLimpeza(std::string ArquivoIni, const std::vector<std::string>& Todos) 
   }
   GravaHashSenhaFixa(ArquivoIni, HashSenhaUsuario(Senha));
   std::cout << "Senha de limpeza gravada em " << ArquivoIni << ".\n";
+  return 0;
+}
+
+int UsuariosServidor(const std::string& Caminho, const std::string& ArquivoIni) {
+  if (!EhBancoEmServidor(Caminho)) {
+    std::cerr << "O banco de dados " << Caminho << " não está num servidor.\n";
+    return 1;
+  }
+  std::vector<std::string> Feito;
+  if (TrabalhoNoBanco([&] { Feito = CriaUsuariosServidor(Caminho, ArquivoIni); }) != 0) return 1;
+  for (const std::string& Linha : Feito) std::cout << Linha << '\n';
   return 0;
 }
 
@@ -133,11 +155,13 @@ int main(int argc, char** argv) {
   if (Acao == "senha-limpeza") return SenhaLimpeza(ArquivoIni, Argumentos);
   if (Acao == "certificado" && N == 2) return Certificado(Argumentos[1]);
   if (Acao == "demonstracao" && N == 2) return Demonstracao(Argumentos[1]);
+  if (Acao == "usuarios-servidor" && N == 2) return UsuariosServidor(Argumentos[1], ArquivoIni);
   if (Acao == "senha" && N == 3) return SenhaUsuario(Argumentos[1], Argumentos[2]);
   std::string ArquivoSenha;
   if (N == 4 && Argumentos[1] == "--senha-admin-arquivo") ArquivoSenha = Argumentos[2];
   if ((Acao != "create" && Acao != "upgrade") || (N != 2 && ArquivoSenha.empty()) || N > 4) {
     std::cerr << "Uso: kovra-dbadmin [--ini ARQUIVO] create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
+                 "     kovra-dbadmin [--ini ARQUIVO] usuarios-servidor CAMINHO\n"
                  "     kovra-dbadmin [--ini ARQUIVO] demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
                  "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n"

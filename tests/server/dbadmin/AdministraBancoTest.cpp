@@ -183,8 +183,8 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
 // On a server: create builds the database and the server's database users,
 // each with its own password kept encrypted in the settings (the owner's
 // opens none of them); a second create is refused and leaves the database;
-// upgrade and the demonstration data work on it; the users made again keep
-// the kept passwords.
+// upgrade and the demonstration data work on it; the users made again
+// (usuarios-servidor) keep the kept passwords.
 TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
   const TServidorFirebird Firebird;
   const Pasta P;
@@ -225,14 +225,15 @@ TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
     }
   }
   const std::string Antes = Le(Ini);
-  setenv("KOVRA_BANCO_USUARIO", "KOVRA_DONO", 1);
-  setenv("KOVRA_BANCO_SENHA", "dono-teste", 1);
-  const std::vector<std::string> Feito = CriaUsuariosServidor(Banco, Ini);
-  unsetenv("KOVRA_BANCO_USUARIO");
-  unsetenv("KOVRA_BANCO_SENHA");
-  ASSERT_EQ(Feito.size(), Usuarios.size());
-  EXPECT_EQ(Feito[0], "Usuário do banco KOVRA_MODULOS atualizado, com a senha guardada em " + Ini + ".");
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "--ini", Ini, "usuarios-servidor", Banco}, P / "usuarios.txt",
+                         Firebird.AmbienteDono()),
+            0);
+  std::string Refeito;
+  for (const std::string& U : Usuarios)
+    Refeito += "Usuário do banco " + U + " atualizado, com a senha guardada em " + Ini + ".\n";
+  EXPECT_EQ(Le(P / "usuarios.txt"), Refeito);
   EXPECT_EQ(Le(Ini), Antes);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "usuarios-servidor", P / "local.fdb"}, P / "local.txt"), 1);
 }
 
 // The database holds the password hashes: its owner's alone, whatever the umask.
