@@ -165,3 +165,16 @@ std::string LeSegredo(const std::string& Guardado, const TChaveSegredos& Chave,
   Claro.erase(Claro.find_last_not_of(' ') + 1);
   return Claro;
 }
+
+std::string SegredoAleatorio() {
+  unsigned char Bytes[16];
+  if (RAND_bytes(Bytes, sizeof Bytes) != 1) throw ECriptografia("Falha ao gerar o segredo.");
+  static constexpr char Digitos[] = "0123456789abcdef";
+  std::string R;
+  for (unsigned char B : Bytes) {
+    R += Digitos[B >> 4];
+    R += Digitos[B & 0xF];
+  }
+  OPENSSL_cleanse(Bytes, sizeof Bytes);
+  return R;
+}

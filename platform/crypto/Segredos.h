@@ -34,6 +34,9 @@ std::filesystem::path ArquivoChaveSegredos(const std::filesystem::path& Pasta);
 
 bool EhSegredoCifrado(const std::string& Guardado);
 
+// A new random secret of 32 hexadecimal digits. Raises ECriptografia.
+std::string SegredoAleatorio();
+
 // Always the encrypted form; a new random nonce each time.
 std::string GravaSegredo(const std::string& Claro, const TChaveSegredos& Chave);
 

@@ -82,6 +82,15 @@ void TKvDataBase::CreateDatabase() {
   Provedor->release();
 }
 
+void TKvDataBase::DropDatabase() {
+  IAttachment* Anexo = this->Anexo();
+  for (TKvDataSet* D : std::vector<TKvDataSet*>(FDataSets)) D->Desprepara();
+  for (TKvTransaction* T : std::vector<TKvTransaction*>(FTransacoes)) T->Desliga();
+  KvFb::TStatus St;
+  KvFb::Chama([&] { Anexo->dropDatabase(St.P()); });
+  FAnexo = nullptr;
+}
+
 void TKvDataBase::Close() {
   if (!FAnexo) return;
   for (TKvDataSet* D : std::vector<TKvDataSet*>(FDataSets)) D->Desprepara();
@@ -105,3 +114,16 @@ void TKvDataBase::RegistraTransacao(TKvTransaction* Transacao) { FTransacoes.pus
 void TKvDataBase::RetiraTransacao(TKvTransaction* Transacao) { std::erase(FTransacoes, Transacao); }
 void TKvDataBase::RegistraDataSet(TKvDataSet* DataSet) { FDataSets.push_back(DataSet); }
 void TKvDataBase::RetiraDataSet(TKvDataSet* DataSet) { std::erase(FDataSets, DataSet); }
+
+bool EhBancoEmServidor(std::string_view NomeBanco) {
+  if (NomeBanco.find("://") != std::string_view::npos) return true;
+  const size_t DoisPontos = NomeBanco.find(':');
+  if (DoisPontos == std::string_view::npos || DoisPontos == 0) return false;
+  // "host" or "host/port" before the colon; a local path has a slash first.
+  const std::string_view Servidor = NomeBanco.substr(0, DoisPontos);
+  const size_t Barra = Servidor.find('/');
+  if (Barra == std::string_view::npos) return true;
+  const std::string_view Porta = Servidor.substr(Barra + 1);
+  return Barra > 0 && !Porta.empty() &&
+         std::all_of(Porta.begin(), Porta.end(), [](char C) { return C >= '0' && C <= '9'; });
+}

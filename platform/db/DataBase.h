@@ -4,6 +4,7 @@
 // closes with Close or when the object is freed.
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Firebird {
@@ -46,6 +47,8 @@ public:
   void Close();
   // Creates the database file (UTF8, page size 8192) and leaves it connected.
   void CreateDatabase();
+  // Removes the connected database, its file on a server too.
+  void DropDatabase();
 
   // Internal to the layer: the open connection (connecting when needed).
   Firebird::IAttachment* Anexo();
@@ -66,3 +69,7 @@ private:
   std::vector<TKvTransaction*> FTransacoes;
   std::vector<TKvDataSet*> FDataSets;
 };
+
+// Whether the database name is a server's ("host:path", "host/port:path",
+// "inet://…") rather than a local file's.
+bool EhBancoEmServidor(std::string_view NomeBanco);

@@ -16,7 +16,7 @@
 namespace {
 
 std::mutex Trava;
-std::string ArquivoIni;
+std::string ArquivoIni = "ServerKovraEmpresarial.ini";
 
 }  // namespace
 
@@ -28,6 +28,15 @@ void DefineArquivoIniServidor(const std::string& NomeArquivo) {
 std::string PegaArquivoIniServidor() {
   std::lock_guard L(Trava);
   return ArquivoIni;
+}
+
+std::string CaminhoArquivoIniServidor() {
+  const std::string Arquivo = PegaArquivoIniServidor();
+  return std::filesystem::path(Arquivo).is_absolute() ? Arquivo : PastaDoPrograma() + Arquivo;
+}
+
+std::filesystem::path PastaArquivoIniServidor() {
+  return std::filesystem::path(CaminhoArquivoIniServidor()).parent_path();
 }
 
 TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni) {
@@ -47,7 +56,7 @@ TLoginBanco LoginPadraoBanco() {
     const char* Senha = std::getenv("KOVRA_BANCO_SENHA");
     return {Usuario, Senha ? Senha : ""};
   }
-  const std::string Caminho = PastaDoPrograma() + "LoginBanco.ini";
+  const std::string Caminho = (PastaArquivoIniServidor() / "LoginBanco.ini").string();
   struct stat Info {};
   if (stat(Caminho.c_str(), &Info) != 0) return {};
   if ((Info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
@@ -95,21 +104,30 @@ void GravaHashSenhaFixa(const std::string& ArquivoIni, const std::string& Hash) 
 }
 
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao, const char* UsuarioBanco) {
-  const std::string Caminho = PastaDoPrograma() + PegaArquivoIniServidor();
+  const std::string Caminho = CaminhoArquivoIniServidor();
   struct stat Info {};
   if (stat(Caminho.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
     throw EArquivoIniServidor("O arquivo de inicialização não foi encontrado.\r\n" + Caminho);
   const TIniFile Ini(Caminho);
+  const std::string NomeBanco = Ini.ReadString(Secao, "ServerName", "");
+  const auto Decifra = [&](const std::string& Guardado) {
+    return LeSegredo(Guardado, TChaveSegredos::Abre(ArquivoChaveSegredos(PastaArquivoIniServidor())));
+  };
   TLoginBanco Login = LoginPadraoBanco();
   if (LoginDaSecao) {
     Login.Usuario = Ini.ReadString(Secao, "UserName", Login.Usuario);
-    if (Ini.ValueExists(Secao, "Password"))
-      Login.Senha = LeSegredo(Ini.ReadString(Secao, "Password", ""),
-                              TChaveSegredos::Abre(ArquivoChaveSegredos()));
+    if (Ini.ValueExists(Secao, "Password")) Login.Senha = Decifra(Ini.ReadString(Secao, "Password", ""));
   }
-  if (UsuarioBanco) Login.Usuario = UsuarioBanco;
+  if (UsuarioBanco) {
+    Login.Usuario = UsuarioBanco;
+    if (Ini.ValueExists(SecaoUsuariosBanco, UsuarioBanco))
+      Login.Senha = Decifra(Ini.ReadString(SecaoUsuariosBanco, UsuarioBanco, ""));
+    else if (EhBancoEmServidor(NomeBanco))
+      throw EArquivoIniServidor("A senha do usuário " + std::string(UsuarioBanco) + " do banco não está em " +
+                                Caminho + " (kovra-dbadmin create a grava).");
+  }
   Banco.Close();
-  Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
+  Banco.SetDatabaseName(NomeBanco);
   Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
   Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The server's settings file ("ServerKovraEmpresarial.ini" beside the
-// server program) and the configuration of its database connections.
+// server program, or the one its --ini names) and the configuration of its
+// database connections.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -17,9 +18,14 @@ struct EArquivoIniServidor : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The settings file name, shared by every connection of the server.
+// The settings file, shared by every connection of the server: a name in the
+// program's folder ("ServerKovraEmpresarial.ini" unless set) or a full path.
 void DefineArquivoIniServidor(const std::string& NomeArquivo);
 std::string PegaArquivoIniServidor();
+// Its full path, and its folder: where the server's key file (Kovra.chave)
+// and "LoginBanco.ini" lie.
+std::string CaminhoArquivoIniServidor();
+std::filesystem::path PastaArquivoIniServidor();
 
 // The server's TLS certificate and key beside its settings file: the same
 // name with ".crt" and ".key".
@@ -49,7 +55,7 @@ void GravaHashSenhaFixa(const std::string& ArquivoIni, const std::string& Hash);
 
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and
-// KOVRA_BANCO_SENHA) or else from "LoginBanco.ini" beside the program
+// KOVRA_BANCO_SENHA) or else from "LoginBanco.ini" beside the settings file
 // (section "Login", keys "UserName" and "Password"), which must be readable
 // by its owner only; empty when neither is there.
 struct TLoginBanco {
@@ -58,6 +64,9 @@ struct TLoginBanco {
 };
 TLoginBanco LoginPadraoBanco();
 
+// The section of the server's database users' passwords, each kept
+// encrypted under the user's name.
+inline constexpr const char* SecaoUsuariosBanco = "UsuariosBanco";
 
 // The statement time limit in seconds when the section names none.
 inline constexpr int TempoLimiteComandoPadrao = 120;
@@ -67,7 +76,9 @@ inline constexpr int TempoLimiteComandoPadrao = 120;
 // and the default login, or, when LoginDaSecao is on, the
 // section's own "UserName" and "Password" (kept in either stored form of
 // the secrets, deciphered here); a database user named here replaces the
-// login's user (with its password, for a database on a server). Synchronous
+// login's user, with that user's own password from section
+// SecaoUsuariosBanco (a database on a server needs it: the owner's is never
+// used for them; the embedded engine checks none). Synchronous
 // writes are the database's own, set when it was created. The database
 // disconnects here and connects again at its first statement.
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao,

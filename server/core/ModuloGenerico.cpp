@@ -39,7 +39,7 @@ bool EhSegredo(const TKvCampo& C, const std::set<std::string>& Segredos) {
 TValor Decifra(const TValor& Guardado, const std::string& Nome) {
   if (Guardado.EhNulo() || Guardado.ComoTexto().empty()) return Guardado;
   try {
-    return TValor::Texto(LeSegredo(Guardado.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos())));
+    return TValor::Texto(LeSegredo(Guardado.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos(PastaArquivoIniServidor()))));
   } catch (const ECriptografia& E) {
     RegistraLog("Credencial ilegível em " + Nome + ": " + E.what());
     return TValor::Texto("");
@@ -48,7 +48,7 @@ TValor Decifra(const TValor& Guardado, const std::string& Nome) {
 
 TValor Cifra(const TValor& Claro) {
   if (Claro.EhNulo() || Claro.ComoTexto().empty()) return Claro;
-  return TValor::Texto(GravaSegredo(Claro.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos())));
+  return TValor::Texto(GravaSegredo(Claro.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos(PastaArquivoIniServidor()))));
 }
 
 // The user's own secrets are its own; other secrets, only after the rights' checks.

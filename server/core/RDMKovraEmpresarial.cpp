@@ -13,7 +13,6 @@ const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
 TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : FCatalogo(Catalogo) {
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
-  DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
   ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
   ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }

@@ -10,7 +10,6 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "platform/os/Programa.h"
 #include "server/core/AcessoModulos.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/DireitosUsuario.h"
@@ -316,7 +315,7 @@ TMensagem TSessaoServidor::AlteraSenha(const TParams& Params) {
 }
 
 bool TSessaoServidor::ConfereSenhaFixa(const std::string& Senha) const {
-  const std::string Hash = HashSenhaFixa(PastaDoPrograma() + PegaArquivoIniServidor());
+  const std::string Hash = HashSenhaFixa(CaminhoArquivoIniServidor());
   if (Hash.empty()) throw std::runtime_error(MensagemSenhaFixaAusente);
   const bool Conferida = ConfereSenhaUsuario(Senha, Hash);
   if (!Conferida) RegistraLog("Senha de limpeza recusada para o usuário " + FUsuario);
@@ -325,7 +324,7 @@ bool TSessaoServidor::ConfereSenhaFixa(const std::string& Senha) const {
 
 bool TSessaoServidor::Mantenedor() const {
   if (FEstado != TEstado::Autenticado) return false;
-  const std::string Nome = UsuarioMantenedor(PastaDoPrograma() + PegaArquivoIniServidor());
+  const std::string Nome = UsuarioMantenedor(CaminhoArquivoIniServidor());
   return !Nome.empty() && Utf8::IguaisSemCaixa(Nome, FUsuario);
 }
 

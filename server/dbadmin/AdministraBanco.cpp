@@ -7,13 +7,16 @@
 #include <sstream>
 
 #include "platform/base/Texto.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
+#include "server/dbadmin/SegredoIni.h"
 
 namespace fs = std::filesystem;
 
@@ -217,8 +220,8 @@ std::vector<std::string> ComandosDeDireitos(TKvDataBase& Banco) {
   return R;
 }
 
-void ConcedeDireitos(TKvDataBase& Banco) {
-  const std::vector<std::string> Comandos = ComandosDeDireitos(Banco);
+// The statements in one transaction.
+void ExecutaComandos(TKvDataBase& Banco, const std::vector<std::string>& Comandos) {
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();
@@ -232,6 +235,8 @@ void ConcedeDireitos(TKvDataBase& Banco) {
   }
   Transacao.Commit();
 }
+
+void ConcedeDireitos(TKvDataBase& Banco) { ExecutaComandos(Banco, ComandosDeDireitos(Banco)); }
 
 void CompletaAdministrador(TKvDataBase& Banco, const TFonteSenha& SenhaAdministrador) {
   if (AdministradorSemSenha(Banco)) GravaSenhaAdministrador(Banco, SenhaAdministrador());
@@ -270,7 +275,46 @@ void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEs
   Transacao.Commit();
 }
 
+// A half-built database goes: its file, or on a server through the server.
+void RemoveBancoNovo(TKvDataBase& Banco, const std::string& Caminho, bool Local) {
+  if (Local) {
+    Banco.Close();
+    fs::remove(Caminho);
+    return;
+  }
+  try {
+    Banco.DropDatabase();
+  } catch (const EKvErroBanco&) {
+    // The first error is the one reported.
+  }
+}
+
+// A text as an SQL string literal.
+std::string Literal(const std::string& Texto) {
+  std::string R = "'";
+  for (char C : Texto) R += C == '\'' ? std::string("''") : std::string(1, C);
+  return R + "'";
+}
+
+bool UsuarioExiste(TKvDataBase& Banco, const std::string& Usuario) {
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select count(*) from sec$users where sec$user_name = :NOME");
+  Q.Params().ParamByName("NOME").AsString(Usuario);
+  Q.Open();
+  return Q.FieldByName("COUNT").ComoInteiro() > 0;
+}
+
 }  // namespace
+
+void ExigeBanco(const std::string& Caminho) {
+  // A server answers for its own paths when connected.
+  if (!EhBancoEmServidor(Caminho) && !fs::exists(Caminho))
+    throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+}
 
 std::vector<std::string> DivideScript(std::string_view Script) {
   std::vector<std::string> Comandos;
@@ -340,29 +384,28 @@ int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts
 
 void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
                     const std::vector<TScriptEsquema>& Scripts) {
-  if (fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " já existe.");
+  const bool Local = !EhBancoEmServidor(Caminho);
+  if (Local && fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " já existe.");
+  // Built without synchronous writes, which the last connection turns on.
+  TKvDataBase Banco;
+  Configura(Banco, Caminho, "0").CreateDatabase();
   try {
-    {
-      // Built without synchronous writes, which the last connection turns on.
-      TKvDataBase Banco;
-      Configura(Banco, Caminho, "0").CreateDatabase();
-      AplicaScripts(Banco, Scripts);
-      CompletaAdministrador(Banco, SenhaAdministrador);
-      ConcedeDireitos(Banco);
-    }
-    TKvDataBase Banco;
+    AplicaScripts(Banco, Scripts);
+    CompletaAdministrador(Banco, SenhaAdministrador);
+    ConcedeDireitos(Banco);
+    Banco.Close();
     Configura(Banco, Caminho, "1").Open();
     // The engine makes the file readable by its group; it holds the password hashes.
-    fs::permissions(Caminho, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    if (Local) fs::permissions(Caminho, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   } catch (...) {
-    fs::remove(Caminho);
+    RemoveBancoNovo(Banco, Caminho, Local);
     throw;
   }
 }
 
 int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
                        const std::vector<TScriptEsquema>& Scripts) {
-  if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+  ExigeBanco(Caminho);
   TKvDataBase Banco;
   Configura(Banco, Caminho, nullptr);
   {
@@ -379,7 +422,7 @@ int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdmin
 
 void GravaSenhaUsuario(const std::string& Caminho, const std::string& Usuario, const std::string& Senha) {
   if (Utf8::Apara(Senha).empty()) throw EAdministraBanco(MensagemNovaSenhaVazia);
-  if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+  ExigeBanco(Caminho);
   TKvDataBase Banco;
   Configura(Banco, Caminho, nullptr);
   TKvTransaction Leitura;
@@ -396,4 +439,37 @@ void GravaSenhaUsuario(const std::string& Caminho, const std::string& Usuario, c
   Leitura.Commit();
   if (Pk == 0 || !GravaNovaSenhaUsuario(Banco, Pk, Senha))
     throw EAdministraBanco("O usuário " + Usuario + " não foi encontrado.");
+}
+
+std::vector<std::string> CriaUsuariosServidor(const std::string& Caminho, const std::string& ArquivoIni) {
+  const TLoginBanco Login = LoginPadraoBanco();
+  {
+    // The admin role of the server acts in a database only where it is granted.
+    TKvDataBase Dono;
+    Configura(Dono, Caminho, nullptr);
+    ExecutaComandos(Dono, {"grant RDB$ADMIN to " + Nome(Utf8::Maiusculas(Login.Usuario))});
+  }
+  TKvDataBase Banco;
+  Banco.SetDatabaseName(Caminho);
+  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha, "sql_role_name=RDB$ADMIN"});
+  const TIniFile Ini(ArquivoIni);
+  const TChaveSegredos Chave =
+      TChaveSegredos::Abre(ArquivoChaveSegredos(fs::absolute(ArquivoIni).parent_path()));
+  std::vector<std::string> Usuarios;
+  for (TUsuarioBanco U : UsuariosBancoModulos) Usuarios.push_back(NomeUsuarioBanco(U));
+  Usuarios.push_back(UsuarioBancoGenerico);
+  std::vector<std::string> Feito;
+  for (const std::string& Usuario : Usuarios) {
+    const bool Guardada = Ini.ValueExists(SecaoUsuariosBanco, Usuario);
+    const std::string Senha =
+        Guardada ? LeSegredo(Ini.ReadString(SecaoUsuariosBanco, Usuario, ""), Chave) : SegredoAleatorio();
+    // Kept before it is set: a failure leaves it to be set by the next run.
+    if (!Guardada) GravaSegredoIni(ArquivoIni, SecaoUsuariosBanco, Usuario, Senha);
+    const bool Existia = UsuarioExiste(Banco, Usuario);
+    ExecutaComandos(Banco, {"create or alter user " + Usuario + " password " + Literal(Senha)});
+    Feito.push_back("Usuário do banco " + Usuario + (Existia ? " atualizado" : " criado") +
+                    (Guardada ? ", com a senha guardada em " : ", com uma senha nova guardada em ") + ArquivoIni +
+                    ".");
+  }
+  return Feito;
 }

@@ -35,11 +35,24 @@ inline constexpr const char* MensagemSenhaVazia = "A senha do administrador não
 // have just created the administrator.
 using TFonteSenha = std::function<std::string()>;
 
-// A new database (dialect 3, UTF8) at the path, with every script applied
-// and the hash of the administrator's password stored. Refuses a path where
-// a file exists; on failure (an empty password too) the new file is removed.
+// Raises EAdministraBanco for a local file that does not exist; a database on
+// a server ("host[/port]:path") is left for its server to find.
+void ExigeBanco(const std::string& Caminho);
+
+// A new database (dialect 3, UTF8) at the path (a local file or a server's),
+// with every script applied and the hash of the administrator's password
+// stored. Refuses a local path where a file exists, and makes the file its
+// owner's alone; on failure (an empty password too) the new database is
+// removed.
 void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
                     const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+
+// On a server, the server's database users (the modules' and the generic
+// provider's), each with its own password: the one kept in the settings
+// file's section SecaoUsuariosBanco, or a new random one written there
+// encrypted (under the key file beside it). The owner's login must hold the
+// server's admin role (GRANT ADMIN ROLE). Answers what was done, a line a user.
+std::vector<std::string> CriaUsuariosServidor(const std::string& Caminho, const std::string& ArquivoIni);
 
 // Brings an existing database up to the last script, storing the
 // administrator's password when a script has just created the

@@ -1,7 +1,5 @@
 #include "server/dbadmin/DadosDemonstracao.h"
 
-#include <filesystem>
-
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -358,7 +356,7 @@ insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, 
 )kvsql";
 
 void CarregaDadosDemonstracao(const std::string& Caminho) {
-  if (!std::filesystem::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+  ExigeBanco(Caminho);
   const TLoginBanco Login = LoginPadraoBanco();
   TKvDataBase Banco;
   Banco.SetDatabaseName(Caminho);

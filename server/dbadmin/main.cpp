@@ -1,23 +1,34 @@
-// kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
-// kovra-dbadmin demonstracao CAMINHO: the demonstration data (a product code
-// mask and a few products), added where missing.
+// kovra-dbadmin [--ini ARQUIVO] create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
+// CAMINHO: a local file or a server's database ("host[/porta]:caminho"). On
+// a server, create also makes the server's database users, their passwords
+// kept encrypted in the settings file.
+// kovra-dbadmin [--ini ARQUIVO] usuarios-servidor CAMINHO: that step alone,
+// again (the passwords kept in the settings file are set again).
+// kovra-dbadmin [--ini ARQUIVO] demonstracao CAMINHO: the demonstration data
+// (a product code mask and a few products), added where missing.
 // kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
 // beside its settings file, made when there are none; shows its fingerprint.
 // kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
-// standard input, written encrypted into the settings file
-// (ServerKovraEmpresarial.ini of the current folder unless named).
-// kovra-dbadmin senha USUARIO CAMINHO: the user's new password, typed twice
-// (without echo on a terminal), kept as its salted hash.
+// standard input, written encrypted into the settings file.
+// kovra-dbadmin [--ini ARQUIVO] senha USUARIO CAMINHO: the user's new
+// password, typed twice (without echo on a terminal), kept as its salted hash.
 // kovra-dbadmin senha-limpeza [--ini ARQUIVO]: the purge password, read from
 // standard input, kept in the settings file as its salted hash.
+// The settings file is ServerKovraEmpresarial.ini of the current folder
+// unless --ini names one; the database login is read as the server reads it
+// (LoginBanco.ini beside the settings file).
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/LibCriptografia.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/base/Texto.h"
+#include "platform/db/DataBase.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/AdministraBanco.h"
@@ -40,19 +51,23 @@ int Certificado(const std::string& ArquivoIni) {
   return 0;
 }
 
-int Segredo(int argc, char** argv) {
-  std::string ArquivoIni = "ServerKovraEmpresarial.ini";
-  int Primeiro = 2;
-  if (argc == 6 && std::string(argv[2]) == "--ini") {
-    ArquivoIni = argv[3];
-    Primeiro = 4;
+// "--ini ARQUIVO" after the action too: the settings file named.
+std::vector<std::string> TiraIni(std::string& ArquivoIni, std::vector<std::string> Argumentos) {
+  if (Argumentos.size() >= 3 && Argumentos[1] == "--ini") {
+    ArquivoIni = Argumentos[2];
+    Argumentos.erase(Argumentos.begin() + 1, Argumentos.begin() + 3);
   }
-  if (argc != Primeiro + 2) {
+  return Argumentos;
+}
+
+int Segredo(std::string ArquivoIni, const std::vector<std::string>& Todos) {
+  const std::vector<std::string> Argumentos = TiraIni(ArquivoIni, Todos);
+  if (Argumentos.size() != 3) {
     std::cerr << "Uso: kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE (o valor pela entrada padrão)\n";
     return 2;
   }
   try {
-    GravaSegredoIni(ArquivoIni, argv[Primeiro], argv[Primeiro + 1], LeSegredoDaEntrada());
+    GravaSegredoIni(ArquivoIni, Argumentos[1], Argumentos[2], LeSegredoDaEntrada());
   } catch (const std::runtime_error& E) {
     std::cerr << E.what() << '\n';
     return 1;
@@ -71,6 +86,15 @@ int TrabalhoNoBanco(const std::function<void()>& Trabalho) {
   } catch (const EKvErroBanco& E) {
     std::cerr << E.what() << '\n';
     return 1;
+  } catch (const EArquivoIniServidor& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const ECriptografia& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const EIniFileException& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
   }
   return 0;
 }
@@ -81,10 +105,8 @@ int Demonstracao(const std::string& Caminho) {
   return 0;
 }
 
-int SenhaLimpeza(int argc, char** argv) {
-  std::string ArquivoIni = "ServerKovraEmpresarial.ini";
-  if (argc == 4 && std::string(argv[2]) == "--ini") ArquivoIni = argv[3];
-  else if (argc != 2) {
+int SenhaLimpeza(std::string ArquivoIni, const std::vector<std::string>& Todos) {
+  if (TiraIni(ArquivoIni, Todos).size() != 1) {
     std::cerr << "Uso: kovra-dbadmin senha-limpeza [--ini ARQUIVO] (a senha pela entrada padrão)\n";
     return 2;
   }
@@ -98,6 +120,17 @@ int SenhaLimpeza(int argc, char** argv) {
   return 0;
 }
 
+int UsuariosServidor(const std::string& Caminho, const std::string& ArquivoIni) {
+  if (!EhBancoEmServidor(Caminho)) {
+    std::cerr << "O banco de dados " << Caminho << " não está num servidor.\n";
+    return 1;
+  }
+  std::vector<std::string> Feito;
+  if (TrabalhoNoBanco([&] { Feito = CriaUsuariosServidor(Caminho, ArquivoIni); }) != 0) return 1;
+  for (const std::string& Linha : Feito) std::cout << Linha << '\n';
+  return 0;
+}
+
 int SenhaUsuario(const std::string& Usuario, const std::string& Caminho) {
   if (TrabalhoNoBanco([&] { GravaSenhaUsuario(Caminho, Usuario, LeNovaSenhaUsuario()); }) != 0) return 1;
   std::cout << "Senha do usuário " << Usuario << " gravada em " << Caminho << ".\n";
@@ -107,24 +140,37 @@ int SenhaUsuario(const std::string& Usuario, const std::string& Caminho) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "segredo") return Segredo(argc, argv);
-  if (argc >= 2 && std::string(argv[1]) == "senha-limpeza") return SenhaLimpeza(argc, argv);
-  const std::string Acao = argc >= 3 ? argv[1] : "";
-  if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
-  if (Acao == "demonstracao" && argc == 3) return Demonstracao(argv[2]);
-  if (Acao == "senha" && argc == 4) return SenhaUsuario(argv[2], argv[3]);
+  std::vector<std::string> Argumentos(argv + 1, argv + argc);
+  std::string ArquivoIni = "ServerKovraEmpresarial.ini";
+  // The settings' option before the action, as the server takes it; segredo
+  // and senha-limpeza take it after theirs too.
+  if (Argumentos.size() >= 2 && Argumentos[0] == "--ini") {
+    ArquivoIni = Argumentos[1];
+    Argumentos.erase(Argumentos.begin(), Argumentos.begin() + 2);
+  }
+  DefineArquivoIniServidor(std::filesystem::absolute(ArquivoIni).string());
+  const size_t N = Argumentos.size();
+  const std::string Acao = N >= 1 ? Argumentos[0] : "";
+  if (Acao == "segredo") return Segredo(ArquivoIni, Argumentos);
+  if (Acao == "senha-limpeza") return SenhaLimpeza(ArquivoIni, Argumentos);
+  if (Acao == "certificado" && N == 2) return Certificado(Argumentos[1]);
+  if (Acao == "demonstracao" && N == 2) return Demonstracao(Argumentos[1]);
+  if (Acao == "usuarios-servidor" && N == 2) return UsuariosServidor(Argumentos[1], ArquivoIni);
+  if (Acao == "senha" && N == 3) return SenhaUsuario(Argumentos[1], Argumentos[2]);
   std::string ArquivoSenha;
-  if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
-  if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
-    std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
-                 "     kovra-dbadmin demonstracao CAMINHO\n"
+  if (N == 4 && Argumentos[1] == "--senha-admin-arquivo") ArquivoSenha = Argumentos[2];
+  if ((Acao != "create" && Acao != "upgrade") || (N != 2 && ArquivoSenha.empty()) || N > 4) {
+    std::cerr << "Uso: kovra-dbadmin [--ini ARQUIVO] create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
+                 "     kovra-dbadmin [--ini ARQUIVO] usuarios-servidor CAMINHO\n"
+                 "     kovra-dbadmin [--ini ARQUIVO] demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
                  "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n"
-                 "     kovra-dbadmin senha USUARIO CAMINHO\n"
-                 "     kovra-dbadmin senha-limpeza [--ini ARQUIVO]\n";
+                 "     kovra-dbadmin [--ini ARQUIVO] senha USUARIO CAMINHO\n"
+                 "     kovra-dbadmin senha-limpeza [--ini ARQUIVO]\n"
+                 "CAMINHO: um arquivo local ou host[/porta]:caminho de um servidor Firebird\n";
     return 2;
   }
-  const std::string Caminho = argv[argc - 1];
+  const std::string Caminho = Argumentos.back();
   try {
     if (Acao == "create") {
       // Asked before the work, so that a refusal leaves nothing behind.
@@ -132,6 +178,8 @@ int main(int argc, char** argv) {
       CriaBancoDados(Caminho, [&] { return Senha; });
       std::cout << "Banco de dados criado: " << Caminho << " (versão " << ScriptsDoEsquema().back().Versao
                 << ").\n";
+      if (EhBancoEmServidor(Caminho))
+        for (const std::string& Linha : CriaUsuariosServidor(Caminho, ArquivoIni)) std::cout << Linha << '\n';
     } else {
       const int Versao = AtualizaBancoDados(Caminho, [&] { return LeSenhaAdministrador(ArquivoSenha); });
       std::cout << "Banco de dados " << Caminho << " na versão " << Versao << ".\n";
@@ -146,6 +194,9 @@ int main(int argc, char** argv) {
     std::cerr << E.what() << '\n';
     return 1;
   } catch (const ECriptografia& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const EIniFileException& E) {
     std::cerr << E.what() << '\n';
     return 1;
   }

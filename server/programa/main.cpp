@@ -1,4 +1,8 @@
-// ServerKovraEmpresarial [--porta N] [--endereco A]: the application server.
+// ServerKovraEmpresarial [--ini ARQUIVO] [--porta N] [--endereco A]: the
+// application server. Its settings file is ServerKovraEmpresarial.ini beside
+// the program unless --ini names another, whose folder then holds the key
+// file, the database login and the certificate, so that several servers run
+// from one installation.
 // The port defaults to "Porta" of section "Server" of its settings file, else
 // 211; the address to "Endereco", else loopback only; the longest request of
 // a logged-in session is its "LimiteQuadroMB", the longest answer its
@@ -7,30 +11,32 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "platform/base/Log.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
-#include "platform/os/Programa.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 
 int main(int argc, char** argv) {
-  const std::string ArquivoIni = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
-  const TIniFile Ini(ArquivoIni);
-  int Porta = Ini.ReadInteger("Server", "Porta", 211);
-  std::string Endereco = Ini.ReadString("Server", "Endereco", "127.0.0.1");
-  for (int I = 1; I + 1 < argc; I += 2) {
+  std::map<std::string, std::string> Opcoes;
+  for (int I = 1; I < argc; I += 2) {
     const std::string Opcao = argv[I];
-    if (Opcao == "--porta") Porta = std::stoi(argv[I + 1]);
-    else if (Opcao == "--endereco") Endereco = argv[I + 1];
-    else {
-      std::cerr << "Uso: ServerKovraEmpresarial [--porta N] [--endereco A]\n";
+    if (I + 1 == argc || (Opcao != "--ini" && Opcao != "--porta" && Opcao != "--endereco")) {
+      std::cerr << "Uso: ServerKovraEmpresarial [--ini ARQUIVO] [--porta N] [--endereco A]\n";
       return 2;
     }
+    Opcoes[Opcao] = argv[I + 1];
   }
+  if (Opcoes.contains("--ini")) DefineArquivoIniServidor(std::filesystem::absolute(Opcoes["--ini"]).string());
+  const std::string ArquivoIni = CaminhoArquivoIniServidor();
+  const TIniFile Ini(ArquivoIni);
+  const int Porta = Opcoes.contains("--porta") ? std::stoi(Opcoes["--porta"]) : Ini.ReadInteger("Server", "Porta", 211);
+  const std::string Endereco =
+      Opcoes.contains("--endereco") ? Opcoes["--endereco"] : Ini.ReadString("Server", "Endereco", "127.0.0.1");
   sigset_t Sinais;
   sigemptyset(&Sinais);
   sigaddset(&Sinais, SIGINT);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BancoTemporario.h"
+#include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
@@ -272,4 +273,22 @@ TEST(TKvQuery, TipoDoComandoEPlano) {
   EXPECT_NE(Q.PlanoDetalhado().find("-> Index \"PK_MESTRE\" Unique Scan"), std::string::npos) << Q.PlanoDetalhado();
   Q.Close();
   EXPECT_EQ(Q.UltimoPlano(), "PLAN (MESTRE INDEX (PK_MESTRE))");
+}
+
+TEST(EhBancoEmServidor, OServidorVemAntesDosDoisPontos) {
+  const struct {
+    const char* Nome;
+    bool Servidor;
+  } Casos[] = {
+      {"/dados/kovra.fdb", false},
+      {"kovra.fdb", false},
+      {"/dados/com:dois-pontos.fdb", false},
+      {"dados/x:y.fdb", false},
+      {"", false},
+      {"servidor:/dados/kovra.fdb", true},
+      {"127.0.0.1/3050:/dados/kovra.fdb", true},
+      {"localhost:kovra", true},
+      {"inet://127.0.0.1:3050//dados/kovra.fdb", true},
+  };
+  for (const auto& C : Casos) EXPECT_EQ(EhBancoEmServidor(C.Nome), C.Servidor) << C.Nome;
 }

@@ -97,6 +97,58 @@ TEST_F(ConfiguracaoServidorTest, SenhaDoCorreioGuardadaNasDuasFormas) {
   }
 }
 
+// A database user logs in with its own password, kept in the settings; on a
+// server it must be there, never the owner's.
+TEST_F(ConfiguracaoServidorTest, UsuarioDoBancoEntraComASuaPropriaSenha) {
+  setenv("KOVRA_BANCO_USUARIO", "DONO", 1);
+  setenv("KOVRA_BANCO_SENHA", "do-dono", 1);
+  const std::string Guardada = std::string("[") + SecaoUsuariosBanco + "]\nKOVRA_MODULOS=" +
+                               GravaSegredo("dos-modulos", TChaveSegredos::Abre(ArquivoChaveSegredos())) + "\n";
+  const struct {
+    const char* Banco;
+    std::string Secao;
+    const char* Senha;
+  } Casos[] = {
+      {"/dados/kovra.fdb", Guardada, "dos-modulos"},
+      {"/dados/kovra.fdb", "", "do-dono"},  // the embedded engine checks none
+      {"127.0.0.1/3050:/dados/kovra.fdb", Guardada, "dos-modulos"},
+      {"127.0.0.1/3050:/dados/kovra.fdb", "", nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Banco) + (C.Secao.empty() ? " sem senha" : " com senha"));
+    Escreve(Ini, "[Server]\nServerName=" + std::string(C.Banco) + "\n" + C.Secao);
+    TKvDataBase Banco;
+    if (!C.Senha) {
+      EXPECT_THROW(ConfiguraBancoDados("Server", Banco, false, UsuarioBancoModulos), EArquivoIniServidor);
+      continue;
+    }
+    ConfiguraBancoDados("Server", Banco, false, UsuarioBancoModulos);
+    EXPECT_EQ(Banco.Params(), (std::vector<std::string>{"User_Name=KOVRA_MODULOS", std::string("Password=") + C.Senha}));
+  }
+}
+
+// A settings file named by its path: the key file and the database login lie
+// in its folder, not the program's.
+TEST_F(ConfiguracaoServidorTest, ArquivoNomeadoTrazAChaveEOLoginDaSuaPasta) {
+  const fs::path Pasta = fs::temp_directory_path() / ("kv-ini-" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  const fs::path Outro = Pasta / "Segundo.ini";
+  Escreve((Pasta / "LoginBanco.ini").string(), "[Login]\nUserName=DAPASTA\nPassword=dela\n");
+  Escreve(Login, "[Login]\nUserName=DOPROGRAMA\nPassword=dele\n");
+  Escreve(Outro.string(), std::string("[Server]\nServerName=/dados/segundo.fdb\n[") + SecaoUsuariosBanco +
+                              "]\nKOVRA_GENERICO=" +
+                              GravaSegredo("generica", TChaveSegredos::Abre(ArquivoChaveSegredos(Pasta))) + "\n");
+  DefineArquivoIniServidor(Outro.string());
+  EXPECT_EQ(CaminhoArquivoIniServidor(), Outro.string());
+  TKvDataBase Principal, Generico;
+  ConfiguraBancoDados("Server", Principal, false);
+  ConfiguraBancoDados("Server", Generico, false, UsuarioBancoGenerico);
+  fs::remove_all(Pasta);
+  EXPECT_EQ(Principal.DatabaseName(), "/dados/segundo.fdb");
+  EXPECT_EQ(Principal.Params(), (std::vector<std::string>{"User_Name=DAPASTA", "Password=dela"}));
+  EXPECT_EQ(Generico.Params(), (std::vector<std::string>{"User_Name=KOVRA_GENERICO", "Password=generica"}));
+}
+
 TEST_F(ConfiguracaoServidorTest, LoginPadraoDoArquivoSoDoDono) {
   Escreve(Login, "[Login]\nUserName=DOARQUIVO\nPassword=dele\n");
   const TLoginBanco L = LoginPadraoBanco();

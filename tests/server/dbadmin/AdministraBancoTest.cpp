@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,43 +14,18 @@
 #include "platform/crypto/Segredos.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ProcessoTeste.h"
+#include "tests/server/comum/ServidorFirebird.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs a program with its arguments (no shell), its environment that of
-// the tests without KOVRA_SENHA_ADMIN, plus the given variables, and its
-// input from the file (/dev/null unless named); answers its exit code.
-int Roda(std::vector<std::string> Argumentos, const std::string& Saida, std::vector<std::string> Ambiente = {},
-         const std::string& Entrada = "/dev/null") {
-  std::vector<char*> Argv;
-  for (std::string& A : Argumentos) Argv.push_back(A.data());
-  Argv.push_back(nullptr);
-  for (char** V = environ; *V; ++V)
-    if (std::string(*V).rfind("KOVRA_SENHA_ADMIN=", 0) != 0) Ambiente.push_back(*V);
-  std::vector<char*> Envp;
-  for (std::string& V : Ambiente) Envp.push_back(V.data());
-  Envp.push_back(nullptr);
-  posix_spawn_file_actions_t Acoes;
-  posix_spawn_file_actions_init(&Acoes);
-  posix_spawn_file_actions_addopen(&Acoes, 0, Entrada.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Acoes, 1, Saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&Acoes, 1, 2);
-  pid_t Pid = 0;
-  const int Erro = posix_spawn(&Pid, Argv[0], &Acoes, nullptr, Argv.data(), Envp.data());
-  posix_spawn_file_actions_destroy(&Acoes);
-  if (Erro != 0) return -1;
-  int Estado = 0;
-  waitpid(Pid, &Estado, 0);
-  return WIFEXITED(Estado) ? WEXITSTATUS(Estado) : -1;
-}
 
 std::string Le(const fs::path& Arquivo) {
   std::ifstream A(Arquivo);
@@ -134,18 +106,18 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   const Pasta P;
   const std::string Banco = P / "kovra.fdb";
   std::ofstream(P / "senha.txt") << "Primeira Senha\n";
-  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
+  ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
       << Le(P / "create.txt");
   EXPECT_EQ(Le(P / "create.txt"), "Banco de dados criado: " + Banco + " (versão " + VersaoFinal + ").\n");
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "again.txt"), 1);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "again.txt"), 1);
   EXPECT_EQ(Le(P / "again.txt"), "O arquivo " + Banco + " já existe.\n");
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "upgrade", Banco}, P / "upgrade.txt"), 0);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "upgrade", Banco}, P / "upgrade.txt"), 0);
   EXPECT_EQ(Le(P / "upgrade.txt"), "Banco de dados " + Banco + " na versão " + VersaoFinal + ".\n");
   for (std::vector<std::string> Errado : {std::vector<std::string>{"remove", Banco},
                                           {"create", "--senha-admin-arquivo", Banco},
                                           {"create", "--outra", "x", Banco}}) {
     Errado.insert(Errado.begin(), KOVRA_DBADMIN);
-    EXPECT_EQ(Roda(Errado, P / "uso.txt"), 2) << Errado[1];
+    EXPECT_EQ(RodaPrograma(Errado, P / "uso.txt"), 2) << Errado[1];
   }
 
   std::ofstream(P / "consulta.sql") << "set list on;\n"
@@ -159,7 +131,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
                                        "  join SENHASUSUARIOS S on S.FK_USUARIOS = U.PK;\n"
                                        "select mon$sql_dialect as DIALETO, trim(rdb$character_set_name) as CARACTERES"
                                        " from mon$database cross join rdb$database;\n";
-  ASSERT_EQ(Roda({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
+  ASSERT_EQ(RodaPrograma({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
       << Le(P / "isql.txt");
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
@@ -183,7 +155,7 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
   const std::string Banco = CopiaBancoModelo();
   for (int Vez = 1; Vez <= 2; ++Vez) {
     SCOPED_TRACE(Vez);
-    ASSERT_EQ(Roda({KOVRA_DBADMIN, "demonstracao", Banco}, P / "demo.txt"), 0) << Le(P / "demo.txt");
+    ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "demonstracao", Banco}, P / "demo.txt"), 0) << Le(P / "demo.txt");
     EXPECT_EQ(Le(P / "demo.txt"), "Dados de demonstração em " + Banco + ".\n");
     TBancoTeste T(Banco);
     EXPECT_EQ(Linhas(T.Banco, "select N.CODIGO, N.TAMANHO, N.ALFANUMERICO from NIVELMASCARAPRODUTO N\n"
@@ -204,8 +176,64 @@ TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
               (TLinhas{{"01.001.0003"}}));
     EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
   }
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "demonstracao", P / "nenhum.fdb"}, P / "nenhum.txt"), 1);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "demonstracao", P / "nenhum.fdb"}, P / "nenhum.txt"), 1);
   EXPECT_EQ(Le(P / "nenhum.txt"), "O arquivo " + P / "nenhum.fdb" + " não foi encontrado.\n");
+}
+
+// On a server: create builds the database and the server's database users,
+// each with its own password kept encrypted in the settings (the owner's
+// opens none of them); a second create is refused and leaves the database;
+// upgrade and the demonstration data work on it; the users made again
+// (usuarios-servidor) keep the kept passwords.
+TEST(KovraDbAdmin, CreateUpgradeEDemonstracaoNumServidor) {
+  const TServidorFirebird Firebird;
+  const Pasta P;
+  const std::string Ini = P / "ServerKovraEmpresarial.ini";
+  const std::string Banco = Firebird.Banco("kovra.fdb");
+  std::ofstream(P / "senha.txt") << "Primeira Senha\n";
+  const std::vector<std::string> Create{KOVRA_DBADMIN, "--ini", Ini, "create", "--senha-admin-arquivo", P / "senha.txt",
+                                        Banco};
+  ASSERT_EQ(RodaPrograma(Create, P / "create.txt", Firebird.AmbienteDono()), 0) << Le(P / "create.txt");
+  const std::vector<std::string> Usuarios{"KOVRA_MODULOS", "KOVRA_CONFIGURACOES", "KOVRA_USUARIOS", "KOVRA_GENERICO"};
+  std::string Esperado = "Banco de dados criado: " + Banco + " (versão " + VersaoFinal + ").\n";
+  for (const std::string& U : Usuarios)
+    Esperado += "Usuário do banco " + U + " criado, com uma senha nova guardada em " + Ini + ".\n";
+  EXPECT_EQ(Le(P / "create.txt"), Esperado);
+  EXPECT_EQ(RodaPrograma(Create, P / "again.txt", Firebird.AmbienteDono()), 1);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "--ini", Ini, "upgrade", Banco}, P / "upgrade.txt", Firebird.AmbienteDono()), 0)
+      << Le(P / "upgrade.txt");
+  EXPECT_EQ(Le(P / "upgrade.txt"), "Banco de dados " + Banco + " na versão " + VersaoFinal + ".\n");
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "--ini", Ini, "demonstracao", Banco}, P / "demo.txt", Firebird.AmbienteDono()), 0)
+      << Le(P / "demo.txt");
+
+  const TIniFile Configuracao(Ini);
+  const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos(fs::path(Ini).parent_path()));
+  for (const std::string& U : Usuarios) {
+    SCOPED_TRACE(U);
+    for (const bool Propria : {true, false}) {
+      TKvDataBase B;
+      TKvTransaction Transacao;
+      B.SetDefaultTransaction(&Transacao);
+      Transacao.SetDefaultDatabase(&B);
+      B.SetDatabaseName(Banco);
+      B.SetParams({"User_Name=" + U, "Password=" + (Propria ? LeSegredo(Configuracao.ReadString(SecaoUsuariosBanco, U, ""), Chave)
+                                                            : std::string("dono-teste"))});
+      if (Propria)
+        EXPECT_EQ(Numero(B, "select count(*) from PRODUTOS"), 6);
+      else
+        EXPECT_THROW(B.Open(), EKvErroBanco);
+    }
+  }
+  const std::string Antes = Le(Ini);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "--ini", Ini, "usuarios-servidor", Banco}, P / "usuarios.txt",
+                         Firebird.AmbienteDono()),
+            0);
+  std::string Refeito;
+  for (const std::string& U : Usuarios)
+    Refeito += "Usuário do banco " + U + " atualizado, com a senha guardada em " + Ini + ".\n";
+  EXPECT_EQ(Le(P / "usuarios.txt"), Refeito);
+  EXPECT_EQ(Le(Ini), Antes);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "usuarios-servidor", P / "local.fdb"}, P / "local.txt"), 1);
 }
 
 // The database holds the password hashes: its owner's alone, whatever the umask.
@@ -217,7 +245,7 @@ TEST(KovraDbAdmin, BancoCriadoSoDoDonoEmQualquerUmask) {
     SCOPED_TRACE(Mascara);
     const std::string Banco = P / ("umask" + std::to_string(Mascara) + ".fdb").c_str();
     const mode_t Anterior = umask(Mascara);
-    const int Codigo = Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "saida.txt");
+    const int Codigo = RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "saida.txt");
     umask(Anterior);
     ASSERT_EQ(Codigo, 0) << Le(P / "saida.txt");
     EXPECT_EQ(fs::status(Banco).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -249,7 +277,7 @@ TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
     std::ofstream(P / "entrada.txt") << C.Entrada;
     const mode_t Anterior = umask(022);
     const int Codigo =
-        Roda({KOVRA_DBADMIN, "segredo", "--ini", Ini, "Correio", "Password"}, P / "saida.txt", {}, P / "entrada.txt");
+        RodaPrograma({KOVRA_DBADMIN, "segredo", "--ini", Ini, "Correio", "Password"}, P / "saida.txt", {}, P / "entrada.txt");
     umask(Anterior);
     ASSERT_EQ(Codigo, 0) << Le(P / "saida.txt");
     EXPECT_EQ(fs::status(Ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -263,7 +291,7 @@ TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
     }
   }
   const Pasta P;
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);
 }
 
 TEST(KovraDbAdmin, SenhaDeLimpezaGuardadaComoHash) {
@@ -276,7 +304,7 @@ TEST(KovraDbAdmin, SenhaDeLimpezaGuardadaComoHash) {
     const Pasta P;
     const std::string Ini = P / "ServerKovraEmpresarial.ini";
     std::ofstream(P / "entrada.txt") << C.Entrada;
-    ASSERT_EQ(Roda({KOVRA_DBADMIN, "senha-limpeza", "--ini", Ini}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo)
+    ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "senha-limpeza", "--ini", Ini}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo)
         << Le(P / "saida.txt");
     const std::string Guardado = HashSenhaFixa(Ini);
     if (C.Codigo != 0) {
@@ -296,7 +324,7 @@ TEST(KovraDbAdmin, SenhaDeUmUsuarioPeloNome) {
   const Pasta P;
   const std::string Banco = P / "kovra.fdb";
   std::ofstream(P / "senha.txt") << "Primeira Senha\n";
-  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
+  ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
       << Le(P / "create.txt");
   {
     TBancoTeste T(Banco);
@@ -322,13 +350,13 @@ TEST(KovraDbAdmin, SenhaDeUmUsuarioPeloNome) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Entrada);
     std::ofstream(P / "entrada.txt") << C.Entrada;
-    EXPECT_EQ(Roda({KOVRA_DBADMIN, "senha", C.Usuario, Banco}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo);
+    EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "senha", C.Usuario, Banco}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo);
     EXPECT_EQ(Le(P / "saida.txt"), C.Saida);
     EXPECT_EQ(Entra("VENDEDOR", "Antiga1"), C.Codigo != 0);
   }
   EXPECT_TRUE(Entra("vendedor", "nova senha"));
   EXPECT_TRUE(Entra("ADMINISTRADOR", "Primeira Senha"));
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "senha", "VENDEDOR"}, P / "uso.txt"), 2);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "senha", "VENDEDOR"}, P / "uso.txt"), 2);
 }
 
 // The password comes from the file, else from the environment; with neither
@@ -336,26 +364,26 @@ TEST(KovraDbAdmin, SenhaDeUmUsuarioPeloNome) {
 TEST(KovraDbAdmin, SenhaDoAdministradorDoAmbienteOuNenhumBanco) {
   const Pasta P;
   const std::string SemSenha = P / "sem-senha.fdb";
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", SemSenha}, P / "sem.txt"), 1);
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", SemSenha}, P / "sem.txt"), 1);
   EXPECT_EQ(Le(P / "sem.txt"),
             "Informe a senha inicial do administrador: --senha-admin-arquivo ARQUIVO, a variável "
             "KOVRA_SENHA_ADMIN ou o terminal.\n");
   EXPECT_FALSE(fs::exists(SemSenha));
 
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "nao-existe.txt", SemSenha}, P / "arq.txt"),
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "nao-existe.txt", SemSenha}, P / "arq.txt"),
             1);
   EXPECT_EQ(Le(P / "arq.txt"),
             "Não foi possível ler a senha do administrador do arquivo " + P / "nao-existe.txt" + ".\n");
   EXPECT_FALSE(fs::exists(SemSenha));
 
   std::ofstream(P / "vazia.txt") << "  \n";
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "vazia.txt", SemSenha}, P / "vazia-saida.txt"),
+  EXPECT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "vazia.txt", SemSenha}, P / "vazia-saida.txt"),
             1);
   EXPECT_EQ(Le(P / "vazia-saida.txt"), "A senha do administrador não pode ser vazia.\n");
   EXPECT_FALSE(fs::exists(SemSenha));
 
   const std::string DoAmbiente = P / "ambiente.fdb";
-  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", DoAmbiente}, P / "amb.txt", {"KOVRA_SENHA_ADMIN=Do Ambiente"}), 0)
+  ASSERT_EQ(RodaPrograma({KOVRA_DBADMIN, "create", DoAmbiente}, P / "amb.txt", {"KOVRA_SENHA_ADMIN=Do Ambiente"}), 0)
       << Le(P / "amb.txt");
   TBancoTeste T(DoAmbiente);
   EXPECT_TRUE(ConfereSenhaUsuario("do ambiente", SenhaGuardadaDoAdministrador(T.Banco)));
