@@ -10,11 +10,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/Codificacao.h"
 #include "platform/xml/ArvoreXml.h"
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -610,24 +612,41 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
   }
 }
 
+// The body as the service reads it: text that is no UTF-8 is the code page's.
+std::string CorpoLido(const std::string& Corpo) {
+  for (size_t Pos = 0; Pos < Corpo.size();)
+    if (Utf8::Proximo(Corpo, Pos) == U'\uFFFD') return Windows1252ParaUtf8(Corpo);
+  return Corpo;
+}
+
 // The request of the response as the fake service received it: the text of
-// the body (escaped or in CDATA) from the request root's start tag to its
-// end tag, else the element of that root in the body; empty when neither.
-std::string MensagemRecebida(const std::string& Corpo, const std::string& Enviada) {
+// the body (escaped, in CDATA or a JSON string) from the request root's start
+// tag to its end tag, else the element of that root in the body; empty when
+// neither.
+std::string MensagemRecebida(const std::string& Recebido, const std::string& Enviada) {
   const TArvoreXml Pedido = TArvoreXml::Le(Enviada);
   const std::string Nome = Pedido.Raiz().Nome(), Local = Pedido.Raiz().NomeLocal();
+  const std::string Corpo = CorpoLido(Recebido);
+  std::string Texto;
   std::optional<TArvoreXml> Envelope;
-  try {
-    Envelope = TArvoreXml::Le(Corpo);
-  } catch (const EXmlInvalido&) {
-    return {};
+  if (const nlohmann::json Json = nlohmann::json::parse(Corpo, nullptr, false);
+      Json.is_object()) {
+    for (const auto& [Chave, Valor] : Json.items())
+      if (Valor.is_string()) Texto += Valor.get<std::string>();
+  } else {
+    try {
+      Envelope = TArvoreXml::Le(Corpo);
+      Texto = Envelope->Raiz().Texto();
+    } catch (const EXmlInvalido&) {
+      Texto = Corpo;
+    }
   }
-  const std::string Texto = Envelope->Raiz().Texto();
   const size_t Inicio = Texto.find("<" + Nome);
   const size_t Fim = Texto.rfind("</" + Nome + ">");
   if (Inicio != std::string::npos && Fim != std::string::npos)
     return Texto.substr(Inicio, Fim + Nome.size() + 3 - Inicio);
-  if (const TElementoXml No = Envelope->Raiz().LocalizaLocal(Local)) return No.XmlExterno();
+  if (Envelope)
+    if (const TElementoXml No = Envelope->Raiz().LocalizaLocal(Local)) return No.XmlExterno();
   return {};
 }
 
@@ -698,7 +717,7 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
     if (!Vistos.insert({Linha.Provedor, Versao}).second) continue;
     const std::string Nome = NomeProvedor(Linha.Provedor);
     C->NotasFiscais().Clear();
-    Municipio(Nome, Versao, false, true, "");
+    Municipio(Nome, Versao);
     if (!C->Provider()) continue;
     TVEZuNFSeXProvider& P = Provedor();
     P.PegaConfigSchemas().Validar = false;
@@ -719,12 +738,8 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
       if (!Mensagem.empty() && AssinaturasVerificam(Mensagem, FPasta / "enviado.xml", Saida,
                                                     Contagem.SemIdentificador))
         ++Contagem.Verificadas;
-      else {
-        int Ignoradas = 0;
-        std::string SaidaEnvio;
-        const bool Antes = AssinaturasVerificam(R.XmlEnvio, FPasta / "envio.xml", SaidaEnvio, Ignoradas);
-        ADD_FAILURE() << "DIAG envio " << Antes << " igual " << (Mensagem == R.XmlEnvio) << "\n" << Saida << "\n" << (Mensagem.empty() ? Recebidas().back().Corpo : Mensagem) << "\nENVIO\n" << R.XmlEnvio;
-      }
+      else
+        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? Recebidas().back().Corpo : Mensagem);
     };
     TWebServices& W = C->WebService();
     for (const TModoEnvioNFSe Modo : {TModoEnvioNFSe::envLoteAssincrono,
@@ -739,6 +754,7 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
     const auto Chama = [&](const std::string& Servico, auto&& Executa,
                            const TNFSeWebserviceResponse& R) {
       const size_t Antes = Recebidas().size();
+      // A service the provider does not offer raises before anything is sent.
       try {
         Executa();
       } catch (const std::exception&) {
