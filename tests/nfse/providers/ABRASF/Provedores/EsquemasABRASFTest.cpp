@@ -728,9 +728,16 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
     Responde([](TOperacaoNFSe) { return std::string("<r/>"); });
     const auto Confere = [&](const std::string& Servico, const TNFSeWebserviceResponse& R,
                              size_t Antes) {
+      SCOPED_TRACE(Nome + " " + Versao + " " + Servico);
+      // Signing anew never stops a request; only the first signing fails, on
+      // the element of a mode the provider lacks.
+      for (size_t I = 0; I < R.Erros.Count(); ++I)
+        if (R.Erros.PegaItem(I).Codigo == "X801") {
+          EXPECT_NE(R.Erros.PegaItem(I).Descricao.find("não encontrado no XML"), std::string::npos)
+              << R.Erros.PegaItem(I).Descricao;
+        }
       if (Recebidas().size() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
         return;
-      SCOPED_TRACE(Nome + " " + Versao + " " + Servico);
       TContagem& Contagem = PorFamilia[Familia];
       ++Contagem.Total;
       const std::string Mensagem = MensagemRecebida(Recebidas().back().Corpo, R.XmlEnvio);
