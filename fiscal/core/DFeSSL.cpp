@@ -133,6 +133,18 @@ std::string TDFeSSL::Assina(const std::string& ConteudoXML, const std::string& d
   }
 }
 
+std::string TDFeSSL::Reassina(const std::string& ConteudoXML, const std::string& IdAttr) {
+  ConfereBibliotecas(false, true);
+  const TCertificado& Certificado = CarregaCertificado();
+  try {
+    return ReassinaXml(ConteudoXML, IdAttr.empty() ? "Id" : IdAttr, Certificado);
+  } catch (const ECriptografia& E) {
+    throw EVEZuDFeException(E.what());
+  } catch (const EXmlInvalido& E) {
+    throw EVEZuDFeException(E.what());
+  }
+}
+
 TAssinaturaEnvelopada TDFeSSL::AssinaResumoCanonico(std::string_view Id, std::string_view Resumo) {
   ConfereBibliotecas(false, true);
   const TCertificado& Certificado = CarregaCertificado();

@@ -94,6 +94,9 @@ public:
   std::string Assina(const std::string& ConteudoXML, const std::string& docElement,
                      const std::string& infElement, const std::string& IdSignature = "",
                      const std::string& IdAttr = "");
+  // The document with its signatures made anew over its text as it stands
+  // (ReassinaXml), the references by IdAttr ("Id" when empty).
+  std::string Reassina(const std::string& ConteudoXML, const std::string& IdAttr = "");
   // The signature Assina would put in a document whose element with this Id
   // (with no character to escape) has Resumo as the digest of its canonical
   // form, of ResumoAssinatura(SSLDgst): SignedInfo made as text and signed

@@ -84,6 +84,13 @@ inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception&
   Resposta.Sucesso = false;
 }
 
+// The element holding an answer's "CompNfse": its "ListaNfse" or, where the
+// provider puts them directly under it, the root; none without either.
+inline TElementoXml ListaNfseDe(TElementoXml Raiz) {
+  if (const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse")) return Lista;
+  return Raiz.FilhoLocal("CompNfse") ? Raiz : TElementoXml();
+}
+
 // "X201" and no success for an empty answer; the answer's document otherwise.
 inline std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {

@@ -83,7 +83,7 @@ void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Prov
     Resposta.Protocolo = Texto(Raiz, "Protocolo");
     if (Estrategia.CodigoVerificacao)
       Resposta.CodigoVerificacao = Texto(Raiz, "CodigoVerificacao");
-    const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
       AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
       return;

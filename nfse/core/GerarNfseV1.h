@@ -53,7 +53,7 @@ std::string MontaGerarNfseEnvio(TEnvelopeGerarNfse Envelope, const std::string& 
 // The messages of "ListaMensagemRetorno" and, when the answer also has it,
 // of "ListaMensagemRetornoLote" (read by LeMensagens with the list's name);
 // "DataRecebimento", "Protocolo" (and the verification code); then every
-// "CompNfse" of "ListaNfse" loaded into the note of its RPS number and saved.
+// "CompNfse" of "ListaNfse" (or of the root) loaded into the note of its RPS number and saved.
 void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Provedor,
                         TNotasFiscais& Notas, TNFSeEmiteResponse& Resposta,
                         const std::function<void(TElementoXml, const std::string&)>& LeMensagens);

@@ -111,6 +111,19 @@ std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string
          std::string(Antes) + std::string(Raiz->Conteudo) + std::string(Depois) + "</" + N + ">";
 }
 
+std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri) {
+  const size_t Inicio = InicioDaRaiz(Texto);
+  if (Inicio == std::string_view::npos) return std::string(Texto);
+  const size_t FimAbertura = Texto.find('>', Inicio);
+  if (FimAbertura == std::string_view::npos ||
+      Texto.substr(Inicio, FimAbertura - Inicio).find(" xmlns=\"") != std::string_view::npos)
+    return std::string(Texto);
+  size_t FimNome = Inicio + 1;
+  while (FimNome < FimAbertura && !FimDeNome(Texto[FimNome])) ++FimNome;
+  return std::string(Texto.substr(0, FimNome)) + " xmlns=\"" + std::string(Uri) + "\"" +
+         std::string(Texto.substr(FimNome));
+}
+
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {
   const size_t P = Tag.empty() ? Texto.rfind("</") : AberturaDe(Texto, Tag);
   if (P == std::string_view::npos) return std::string(Texto);
@@ -142,6 +155,10 @@ TReescrita ReescritaRemoveNamespacePadrao(std::string Uri, bool Todas) {
 TReescrita ReescritaTrocaRaiz(std::string Nome, std::string Declaracoes, std::string Antes,
                               std::string Depois) {
   return {[=](std::string_view T) { return TrocaRaiz(T, Nome, Declaracoes, Antes, Depois); }};
+}
+
+TReescrita ReescritaDeclaraNamespacePadrao(std::string Uri) {
+  return {[Uri = std::move(Uri)](std::string_view T) { return DeclaraNamespacePadrao(T, Uri); }};
 }
 
 TReescrita ReescritaInsereAntesDaTag(std::string Tag, std::string Bloco) {

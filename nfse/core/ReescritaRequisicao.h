@@ -53,6 +53,9 @@ std::string ConteudoDaRaiz(std::string_view Texto);
 // before the root (a declaration) is kept; a text without a root is kept.
 std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
                       std::string_view Antes, std::string_view Depois);
+// The root's start tag given the default namespace Uri, when it declares
+// none; the text is kept without a root.
+std::string DeclaraNamespacePadrao(std::string_view Texto, std::string_view Uri);
 // Bloco put before the first opening tag Tag (its whole name) or, with Tag
 // empty, before the root's closing tag; the text is kept when there is none.
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco);
@@ -64,6 +67,7 @@ TReescrita ReescritaRemoveNamespacePadrao(std::string Uri, bool Todas);
 TReescrita ReescritaTrocaRaiz(std::string Nome, std::string Declaracoes, std::string Antes = "",
                               std::string Depois = "");
 TReescrita ReescritaInsereAntesDaTag(std::string Tag, std::string Bloco);
+TReescrita ReescritaDeclaraNamespacePadrao(std::string Uri);
 TReescrita ReescritaRemoveTrecho(std::string De, std::string Ate);
 // The text from the first De up to the first Ate after it, Ate kept; the
 // text is kept when either is missing.

@@ -22,6 +22,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/AssinaturaXml.h"
 #include "platform/net/ClienteHttp.h"
 
 namespace NFSe {
@@ -715,12 +716,33 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
     AdicionaErro(Resposta, "X800", "Erro de Validação: " + Mensagens);
 }
 
+std::string TVEZuNFSeXProvider::AtributoIdAssinatura() const {
+  return FConfigAssinar->UsarIdentificador ? FConfigGeral->Identificador : std::string("ID");
+}
+
+void TVEZuNFSeXProvider::ValidaSchemaAssinado(TNFSeWebserviceResponse& Resposta,
+                                              TOperacaoNFSe Servico) {
+  const std::string Assinado = Resposta.XmlEnvio;
+  ValidaSchema(Resposta, Servico);
+  if (TemErros(Resposta) || Resposta.XmlEnvio.find("Signature") == std::string::npos) return;
+  // A signature made before the request reached its final form (an RPS
+  // signed on its own, then placed in the message) is made anew too.
+  std::string Motivo;
+  if (Resposta.XmlEnvio == Assinado &&
+      VerificaAssinaturaXml(Resposta.XmlEnvio, AtributoIdAssinatura(), Motivo))
+    return;
+  try {
+    Resposta.XmlEnvio = FComponente.SSL().Reassina(Resposta.XmlEnvio, AtributoIdAssinatura());
+  } catch (const std::exception& E) {
+    AdicionaErro(Resposta, "X801", std::string("Erro ao Assinar: ") + E.what());
+  }
+}
+
 void TVEZuNFSeXProvider::AssinaRequisicao(TNFSeWebserviceResponse& Resposta, bool Assinar,
                                           const TDocElement& Elemento,
                                           const std::string& PrefixoInf) {
   if (!Assinar) return;
-  const std::string IdAttr =
-      FConfigAssinar->UsarIdentificador ? FConfigGeral->Identificador : std::string("ID");
+  const std::string IdAttr = AtributoIdAssinatura();
   const std::string& Prefixo = FConfigMsgDados->Prefixo;
   const std::string P = Prefixo.empty() ? std::string() : Prefixo + ":";
   try {
@@ -828,7 +850,7 @@ void TVEZuNFSeXProvider::ExecutaServico(TResposta& Resposta, int Status, TOperac
     if (TemErros(Resposta)) return;
     (this->*Assina)(Resposta);
     if (TemErros(Resposta)) return;
-    ValidaSchema(Resposta, Servico);
+    ValidaSchemaAssinado(Resposta, Servico);
     if (TemErros(Resposta)) return;
     if (Envia(Resposta, Servico, Operacao, Prefixo, Pasta, StatusEnviando, false))
       (this->*TrataRetorno)(Resposta);
@@ -847,7 +869,7 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (TemErros(R)) return;
     AssinaEmite(R);
     if (TemErros(R)) return;
-    ValidaSchema(R, ServicoDoModo(R.ModoEnvio));
+    ValidaSchemaAssinado(R, ServicoDoModo(R.ModoEnvio));
     if (TemErros(R)) return;
     // Only the file name: the batch number must not lead out of the folder.
     R.NomeArq = std::filesystem::path(R.NumeroLote + "-env-lot.xml").filename().string();
@@ -878,7 +900,7 @@ void TVEZuNFSeXProvider::Emite() {
     AssinaEmite(R);
     if (TemErros(R)) return;
     const TOperacaoNFSe Servico = ServicoDoModo(R.ModoEnvio);
-    ValidaSchema(R, Servico);
+    ValidaSchemaAssinado(R, Servico);
     if (TemErros(R)) return;
     TOperacaoWS Operacao = &TVEZuNFSeXWebservice::GerarNFSe;
     if (Servico == TOperacaoNFSe::opRecepcionar)
@@ -928,7 +950,7 @@ void TVEZuNFSeXProvider::ConsultaNFSe() {
     if (TemErros(R)) return;
     AssinaConsultaNFSe(R);
     if (TemErros(R)) return;
-    ValidaSchema(R, R.Metodo);
+    ValidaSchemaAssinado(R, R.Metodo);
     if (TemErros(R)) return;
     TInfConsultaNFSe& Inf = R.InfConsultaNFSe();
     const std::string Prefixo =
@@ -972,7 +994,7 @@ void TVEZuNFSeXProvider::ConsultaLinkNFSe() {
     if (TemErros(R)) return;
     AssinaConsultaLinkNFSe(R);
     if (TemErros(R)) return;
-    ValidaSchema(R, R.Metodo);
+    ValidaSchemaAssinado(R, R.Metodo);
     if (TemErros(R)) return;
     if (Envia(R, R.Metodo, &TVEZuNFSeXWebservice::ConsultarLinkNFSe, R.Protocolo, "",
               StatusConsultando, false))
@@ -1022,7 +1044,7 @@ void TVEZuNFSeXProvider::SubstituiNFSe() {
     if (TemErros(R)) return;
     AssinaSubstituiNFSe(R);
     if (TemErros(R)) return;
-    ValidaSchema(R, TOperacaoNFSe::opSubstituirNFSe);
+    ValidaSchemaAssinado(R, TOperacaoNFSe::opSubstituirNFSe);
     if (TemErros(R)) return;
     if (Envia(R, TOperacaoNFSe::opSubstituirNFSe, &TVEZuNFSeXWebservice::SubstituirNFSe,
               De.NumeroNFSe, "", StatusEnviando, false))

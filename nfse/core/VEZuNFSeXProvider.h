@@ -256,6 +256,10 @@ protected:
   // The request against the service's schema when validation is on: "X001"
   // for a schema "***", "X800" for an invalid request.
   void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
+  // ValidaSchema of the signed request; when its rewrites changed the
+  // request, or a signature does not verify in it, its signatures are made
+  // anew over the text that is sent ("X801" on failure).
+  void ValidaSchemaAssinado(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.
   virtual std::string TrocaRaizRps(const std::string& Xml);
   // The values of the profile's identifier templates: the batch or note
@@ -290,6 +294,9 @@ protected:
   PASSOS_DO_SERVICO(ConsultaSeqRps, TNFSeConsultarSeqRpsResponse)
 #undef PASSOS_DO_SERVICO
 
+  // The attribute the signatures' references name: the provider's
+  // identifier when it uses one, else "ID".
+  std::string AtributoIdAssinatura() const;
   // Signs XmlEnvio in place when Assinar is on, with the element's
   // document and inner names; "X801" on failure.
   void AssinaRequisicao(TNFSeWebserviceResponse& Resposta, bool Assinar,

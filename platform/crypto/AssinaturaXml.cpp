@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/crypto/Certificado.h"
 #include "platform/crypto/LibCriptografia.h"
@@ -184,6 +185,12 @@ private:
   EVP_PKEY* FPrivada = nullptr;
 };
 
+// The kept signing key of the certificate on this thread.
+xmlSecKeyPtr ChaveGuardada(const TCertificado& Certificado) {
+  thread_local TChaveGuardada Guardada;
+  return Guardada.Chave(Certificado);
+}
+
 // Lends a kept key to a signing context, which would destroy it otherwise.
 class TEmprestaChave {
 public:
@@ -238,12 +245,52 @@ std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
   TContexto Contexto(xmlSecDSigCtxCreate(nullptr));
   if (!Contexto) throw std::bad_alloc();
   LimitaTransformacoes(Contexto.get());
-  thread_local TChaveGuardada Guardada;
-  xmlSecKeyPtr Chave = Guardada.Chave(Certificado);
+  xmlSecKeyPtr Chave = ChaveGuardada(Certificado);
   if (!Chave) throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
   const TEmprestaChave Emprestada(Contexto.get(), Chave);
   if (xmlSecDSigCtxSign(Contexto.get(), No) < 0)
     throw ECriptografia(Falha("Não foi possível assinar o XML."));
+  return Documento.Texto();
+}
+
+std::string ReassinaXml(std::string_view Xml, std::string_view AtributoId,
+                        const TCertificado& Certificado) {
+  IniciaXmlSec();
+  ErroXmlSec.clear();
+  TDocumentoXml Documento(Xml);
+  xmlDocPtr Doc = Documento.Documento();
+  xmlNodePtr Raiz = xmlDocGetRootElement(Doc);
+  RegistraIdentificadores(Doc, AtributoId);
+  std::vector<xmlNodePtr> Assinaturas;
+  Percorre(Raiz, [&](xmlNodePtr No) {
+    if (!xmlSecCheckNodeName(No, xmlSecNodeSignature, xmlSecDSigNs)) return true;
+    xmlNodePtr Referencia = nullptr;
+    Percorre(No->children, [&](xmlNodePtr Filho) {
+      if (xmlSecCheckNodeName(Filho, xmlSecNodeReference, xmlSecDSigNs)) Referencia = Filho;
+      return Referencia == nullptr;
+    });
+    xmlChar* Uri = Referencia ? xmlGetProp(Referencia, BAD_CAST "URI") : nullptr;
+    const bool DoDocumento = !Uri || *Uri == '\0';
+    xmlFree(Uri);
+    if (!DoDocumento || No->parent == Raiz) Assinaturas.push_back(No);
+    return true;
+  });
+  xmlSecKeyPtr Chave = ChaveGuardada(Certificado);
+  if (!Chave) throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
+  for (xmlNodePtr No : Assinaturas) {
+    // The certificate is written again into its emptied element.
+    Percorre(No->children, [](xmlNodePtr Filho) {
+      if (xmlSecCheckNodeName(Filho, xmlSecNodeX509Certificate, xmlSecDSigNs))
+        xmlNodeSetContent(Filho, nullptr);
+      return true;
+    });
+    TContexto Contexto(xmlSecDSigCtxCreate(nullptr));
+    if (!Contexto) throw std::bad_alloc();
+    LimitaTransformacoes(Contexto.get());
+    const TEmprestaChave Emprestada(Contexto.get(), Chave);
+    if (xmlSecDSigCtxSign(Contexto.get(), No) < 0)
+      throw ECriptografia(Falha("Não foi possível assinar o XML."));
+  }
   return Documento.Texto();
 }
 

@@ -17,6 +17,14 @@ std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
                       std::string_view ElementoDocumento, std::string_view AtributoId,
                       const TCertificado& Certificado);
 
+// The document with its signatures made anew over the text as it stands, in
+// document order: every one whose reference points at an element by its
+// AtributoId attribute, and a whole-document one placed under the root. A
+// whole-document signature below the root is kept. For a document changed
+// after it was signed; raises ECriptografia like AssinaXml.
+std::string ReassinaXml(std::string_view Xml, std::string_view AtributoId,
+                        const TCertificado& Certificado);
+
 // Checks every signature of the document against the certificate carried in
 // its KeyInfo: the signed content and the key are checked, the certificate's
 // chain is not judged. False, with the reason in Motivo, when one fails or

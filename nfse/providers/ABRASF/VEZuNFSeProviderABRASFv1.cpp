@@ -143,7 +143,7 @@ bool TVEZuNFSeProviderABRASFv1::CarregaNFSeRetornada(TElementoXml Nfse, TElement
 }
 
 void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta) {
-  const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+  const TElementoXml Lista = ListaNfseDe(Raiz);
   if (!Lista) {
     AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
     return;

@@ -88,7 +88,7 @@ private:
   // "<p Prestador>" with the emitter's identification.
   std::string PrestadorEmitente(const TNFSeParamsResponse& Params);
   // The reply of a situation or batch query and of the NFS-e query: the
-  // notes of "ListaNfse" loaded, Situacao "4" after each.
+  // notes of "ListaNfse" (or of the root) loaded, Situacao "4" after each.
   void LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta);
   // A reply step reading the root's "MensagemRetorno" messages first.
   void TrataRetornoV1(TNFSeWebserviceResponse& Resposta,

@@ -174,12 +174,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
       return;
     }
-    const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
       AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
       return;
     }
-    LeMensagensRetorno(Lista, Resposta);
+    if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
@@ -324,12 +324,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
   TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
     Resposta.Situacao = Texto(Raiz, "Situacao");
     if (Resposta.Situacao.empty()) Resposta.Situacao = Texto(Raiz, "SituacaoLoteRps");
-    const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
       AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
       return;
     }
-    LeMensagensRetorno(Lista, Resposta);
+    if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");

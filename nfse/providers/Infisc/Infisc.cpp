@@ -150,7 +150,11 @@ std::string TVEZuNFSeProviderInfisc::TrocaRaizRps(const std::string& Xml) {
 std::string TVEZuNFSeProviderInfisc::Pedido(const TDocElement& Elemento,
                                             const std::string& Conteudo) {
   const TConfigWebServices& W = PegaConfigWebServices();
-  return "<" + Elemento.DocElemento + " " + W.AtribVerLote + "=\"" +
+  // The envelope's namespace declared on the root too: the signature covers
+  // the request in the namespace it is sent in.
+  const std::string Declaracao =
+      Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
+  return "<" + Elemento.DocElemento + Declaracao + " " + W.AtribVerLote + "=\"" +
          EscapaTextoXml(W.VersaoAtrib) + "\">" +
          NFSe::Elemento("CNPJ", SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
          Conteudo + "</" + Elemento.DocElemento + ">";

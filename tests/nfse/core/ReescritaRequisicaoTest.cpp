@@ -23,6 +23,13 @@ TEST(ReescritaRequisicao, CadaTipoNoTexto) {
            "\"><Lote><Rps>1</Rps></Lote></nfse:Envio>"},
       {"namespace de outra URI", ReescritaRemoveNamespacePadrao("http://outra", true), Pedido,
        Pedido},
+      {"declara o namespace padrão", ReescritaDeclaraNamespacePadrao(Ns),
+       "<?xml version=\"1.0\"?><Envio versao=\"1\"><Lote/></Envio>",
+       "<?xml version=\"1.0\"?><Envio xmlns=\"" + Ns + "\" versao=\"1\"><Lote/></Envio>"},
+      {"namespace padrão já declarado", ReescritaDeclaraNamespacePadrao("http://outra"),
+       "<Envio xmlns=\"" + Ns + "\"/>", "<Envio xmlns=\"" + Ns + "\"/>"},
+      {"declara na raiz vazia", ReescritaDeclaraNamespacePadrao(Ns), "<Envio/>",
+       "<Envio xmlns=\"" + Ns + "\"/>"},
       {"troca a raiz", ReescritaTrocaRaiz("sis:Envio", " xmlns:sis=\"urn:sis\""), Pedido,
        "<?xml version=\"1.0\"?><sis:Envio xmlns:sis=\"urn:sis\"><Lote xmlns=\"" + Ns +
            "\"><Rps xmlns=\"" + Ns + "\">1</Rps></Lote></sis:Envio>"},

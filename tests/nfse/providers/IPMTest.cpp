@@ -914,6 +914,20 @@ TEST_F(ProvedorIPM204, EmissaoUnitaria) {
   EXPECT_EQ(Recebidas().size(), Enviados);
 }
 
+// A GerarNfse answer holding the note directly under its root: the note
+// issued, read with its number and verification code.
+TEST_F(ProvedorIPM204, GerarNfseComANotaNaRaiz) {
+  NovaNota();
+  Responde204("GerarNFSe", "GerarNfseEnvio",
+              "<GerarNfseResposta>" + CompNfse204("78", "123", true) + "</GerarNfseResposta>");
+  TNFSeEmiteResponse& R = Emite204(TModoEnvioNFSe::envGerarNFSe);
+  ASSERT_TRUE(R.Sucesso) << Erros(R);
+  EXPECT_EQ(R.NumeroNota, "78");
+  EXPECT_EQ(R.CodigoVerificacao, "CV78");
+  ASSERT_EQ(C->NotasFiscais().Count(), 1u);
+  EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "78");
+}
+
 // The writer settings: the taker "TomadorServico", the rate with two
 // places, no country code, no Id attribute; the batch's provider inside
 // "Prestador" and no version attribute.

@@ -435,7 +435,8 @@ TEST_F(ProvedorInfisc, LoteEnviado) {
     EXPECT_FALSE(Pedido.CertificadoCliente.empty());
     EXPECT_NE(Pedido.Corpo.find("xmlns=\"http://namespace.teste/\""), std::string::npos);
     const std::string Mensagem = MensagemEnviada("enviarLoteNotasRequest");
-    EXPECT_TRUE(Mensagem.starts_with("<envioLote versao=\"1.0\"><CNPJ>12345678000195</CNPJ>"
+    EXPECT_TRUE(Mensagem.starts_with("<envioLote xmlns=\"http://namespace.teste/\" versao=\"1.0\">"
+                                     "<CNPJ>12345678000195</CNPJ>"
                                      "<dhTrans>2024-05-02 10:11:12</dhTrans><NFS-e><infNFSe"))
         << Mensagem.substr(0, 300);
     const TArvoreXml Lote = TArvoreXml::Le(Mensagem);
@@ -518,7 +519,8 @@ TEST_F(ProvedorInfisc, ConsultaPorFaixa) {
         Xml.erase(Assinatura, Xml.find("</Signature>") + 12 - Assinatura);
       return TArvoreXml::Le(Xml).Raiz().XmlExterno();
     };
-    const std::string Esperada = "<pedidoLoteNFSe versao=\"1.0\"><CNPJ>12345678000195</CNPJ>" +
+    const std::string Esperada = "<pedidoLoteNFSe xmlns=\"http://namespace.teste/\" "
+                                 "versao=\"1.0\"><CNPJ>12345678000195</CNPJ>" +
                                  Caso.Selecao + "</pedidoLoteNFSe>";
     const std::string Mensagem = MensagemEnviada("obterLoteNotaFiscalRequest");
     if (std::string(Caso.Versao) == "1.00")

@@ -88,6 +88,26 @@ TEST(AssinaturaXml, AssinaturaFicaNoElementoDoDocumentoComUmSoCertificado) {
   EXPECT_EQ(Assinado.find("<X509Certificate></X509Certificate>"), std::string::npos);
 }
 
+// A signed document changed afterwards is signed anew over its new text:
+// the signature verifies again, with one certificate, and another signed
+// document is left as it was.
+TEST(AssinaturaXml, ReassinadoConfereDepoisDeAlterado) {
+  const std::string Assinado = AssinaXml(Documento, Sha1, "NFe", "Id", Cliente());
+  EXPECT_EQ(ReassinaXml(Assinado, "Id", Cliente()), Assinado);
+  const std::string Declaracao = " xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+  std::string Alterado = Assinado;
+  Alterado.erase(Alterado.find(Declaracao), Declaracao.size());
+  std::string Saida, Motivo;
+  ASSERT_NE(VerificaComXmlSec1(Alterado, Saida), 0);
+  const std::string Reassinado = ReassinaXml(Alterado, "Id", Cliente());
+  EXPECT_EQ(VerificaComXmlSec1(Reassinado, Saida), 0) << Saida;
+  EXPECT_TRUE(VerificaAssinaturaXml(Reassinado, "Id", Motivo)) << Motivo;
+  EXPECT_EQ(Reassinado.find("http://www.portalfiscal.inf.br/nfe"), std::string::npos);
+  const size_t Primeiro = Reassinado.find("<X509Certificate>");
+  ASSERT_NE(Primeiro, std::string::npos);
+  EXPECT_EQ(Reassinado.find("<X509Certificate>", Primeiro + 1), std::string::npos);
+}
+
 // The key kept between signatures is always that of the certificate given:
 // the same certificate signs alike every time, another one with its own key.
 TEST(AssinaturaXml, CadaCertificadoAssinaComSuaChave) {

@@ -45,7 +45,8 @@ const TPerfilProvedor PerfilISSRio = [] {
       {O::opConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"},
       {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
   };
-  P.AjusteRetorno = {PassoDecodificaEntidadesHtml()};
+  // The escaped answer keeps its own XML declaration.
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml()};
   return P;
 }();
 

@@ -42,9 +42,12 @@ TPerfilProvedor PerfilInfiscAbrasf(bool V201) {
     P.Escritor = {{"NrOcorrCodigoPaisTomador", 1}, {"NamespaceNoRps", false}};
     P.Identificadores.Declaracao =
         TModeloId{"rps", {{TParteId::piNumeroRps}, {TParteId::piSerieRps}}};
-    // Messages without namespace: the installation's own schema.
+    // Messages without namespace: the installation's own schema. They are
+    // sent under the envelope's ABRASF namespace, which the root declares
+    // after validation so that the signatures cover them as sent.
     P.Schemas.Todos = "nfse.xsd";
     P.Schemas.DaInstalacao = true;
+    P.Reescritas = {ReescritaDeclaraNamespacePadrao(Uris::Abrasf2)};
   } else {
     P.Versoes = {"2.03", "2.03"};
     P.Assinatura.Assina.push_back(&A::RpsGerarNFSe);

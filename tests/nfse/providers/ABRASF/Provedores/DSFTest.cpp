@@ -123,11 +123,9 @@ TEST_F(DSF, RespostaDecodificada) {
   }
 }
 
-// The signed 2.00 batch verifies, and what is sent is exactly that text
-// without the first declaration. The RPS is signed without a namespace
-// (the provider's setting) and then sits in the batch's, so its own
-// signature covers the RPS as a document of its own; the batch's is the
-// one checked.
+// The signed 2.00 batch verifies, and what is sent is that text without the
+// first declaration, its signatures (the RPS's and the batch's) made anew
+// over it, so that both verify as sent.
 TEST_F(DSF, Lote200AssinadoEEnviadoSemDeclaracao) {
   Municipio("DSF", "2.00");
   Provedor().PegaConfigSchemas().Validar = false;
@@ -156,12 +154,22 @@ TEST_F(DSF, Lote200AssinadoEEnviadoSemDeclaracao) {
   C->Emite("1", TModoEnvioNFSe::envLoteAssincrono, false);
   ASSERT_EQ(C->WebService().Emite.Erros.Count(), 0u)
       << C->WebService().Emite.Erros.PegaItem(0).Descricao;
-  EXPECT_NE(Recebidas().back().Corpo.find("<nfse:RecepcionarLoteRps>" +
-                                          RemoveNamespacePadrao(Assinado.XmlEnvio, Abrasf2,
-                                                                false) +
+  const std::string& Enviado = C->WebService().Emite.XmlEnvio;
+  EXPECT_EQ(Enviado.find(Abrasf2), std::string::npos) << Enviado;
+  EXPECT_NE(Recebidas().back().Corpo.find("<nfse:RecepcionarLoteRps>" + Enviado +
                                           "</nfse:RecepcionarLoteRps>"),
             std::string::npos)
       << Recebidas().back().Corpo;
+  std::ofstream(Arquivo, std::ios::binary) << Enviado;
+  for (const char* N : {"1", "2"})
+    EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "LoteRps",
+                               "--id-attr:Id", "InfDeclaracaoPrestacaoServico", "--node-xpath",
+                               std::string("(//*[local-name()='Signature'])[") + N + "]",
+                               "--trusted-pem", CertificadosTeste().CA().string(),
+                               Arquivo.string()},
+                              &Saida),
+              0)
+        << N << ": " << Saida;
 }
 
 TEST_F(DSF, ConsultaDa203AssinadaSemNamespace) {

@@ -1,14 +1,23 @@
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/Codificacao.h"
+#include "platform/xml/ArvoreXml.h"
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
@@ -601,6 +610,201 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
           << Saida;
     }
   }
+}
+
+// The body as the service reads it: text that is no UTF-8 is the code page's.
+std::string CorpoLido(const std::string& Corpo) {
+  for (size_t Pos = 0; Pos < Corpo.size();)
+    if (Utf8::Proximo(Corpo, Pos) == U'\uFFFD') return Windows1252ParaUtf8(Corpo);
+  return Corpo;
+}
+
+// The request of the response as the fake service received it: the text of
+// the body (escaped, in CDATA or a JSON string) from the request root's start
+// tag to its end tag, else the element of that root in the body; empty when
+// neither.
+std::string MensagemRecebida(const std::string& Recebido, const std::string& Enviada) {
+  const TArvoreXml Pedido = TArvoreXml::Le(Enviada);
+  const std::string Nome = Pedido.Raiz().Nome(), Local = Pedido.Raiz().NomeLocal();
+  const std::string Corpo = CorpoLido(Recebido);
+  std::string Texto;
+  std::optional<TArvoreXml> Envelope;
+  if (const nlohmann::json Json = nlohmann::json::parse(Corpo, nullptr, false);
+      Json.is_object()) {
+    for (const auto& [Chave, Valor] : Json.items())
+      if (Valor.is_string()) Texto += Valor.get<std::string>();
+  } else {
+    try {
+      Envelope = TArvoreXml::Le(Corpo);
+      Texto = Envelope->Raiz().Texto();
+    } catch (const EXmlInvalido&) {
+      Texto = Corpo;
+    }
+  }
+  const size_t Inicio = Texto.find("<" + Nome);
+  const size_t Fim = Texto.rfind("</" + Nome + ">");
+  if (Inicio != std::string::npos && Fim != std::string::npos)
+    return Texto.substr(Inicio, Fim + Nome.size() + 3 - Inicio);
+  if (Envelope)
+    if (const TElementoXml No = Envelope->Raiz().LocalizaLocal(Local)) return No.XmlExterno();
+  return {};
+}
+
+// Whether every signature of the message verifies with xmlsec1 and the test
+// CA, the elements carrying an "Id", "id" or "ID" attribute declared as
+// identified by it; the failures in Saida. A signature without identifier
+// below the root covers its RPS as a document of its own, as the provider
+// signs it: not checked, counted in SemIdentificador.
+bool AssinaturasVerificam(const std::string& Mensagem, const fs::path& Arquivo,
+                          std::string& Saida, int& SemIdentificador) {
+  std::ofstream(Arquivo, std::ios::binary) << Mensagem;
+  std::vector<std::string> Base = {"/usr/bin/xmlsec1", "--verify"};
+  const std::regex Identificado("<(?:[A-Za-z0-9_]+:)?([A-Za-z0-9_]+)[^>]*\\s(Id|id|ID)=\"");
+  for (std::sregex_iterator I(Mensagem.begin(), Mensagem.end(), Identificado), Fim; I != Fim;
+       ++I)
+    if ((*I)[1] != "Signature") {
+      Base.push_back("--id-attr:" + (*I)[2].str());
+      Base.push_back((*I)[1].str());
+    }
+  const std::regex Assinatura("<(?:[A-Za-z0-9_]+:)?Signature[ >]");
+  bool Verificam = true;
+  int N = 0;
+  for (std::sregex_iterator I(Mensagem.begin(), Mensagem.end(), Assinatura), Fim; I != Fim;
+       ++I) {
+    ++N;
+    const size_t Posicao = static_cast<size_t>(I->position());
+    const size_t Final = Mensagem.find("Signature>", Posicao + 10);
+    const bool DaRaiz = Mensagem.find('<', Final) == Mensagem.rfind("</");
+    if (!DaRaiz &&
+        Mensagem.substr(Posicao, Final - Posicao).find("URI=\"\"") != std::string::npos) {
+      ++SemIdentificador;
+      continue;
+    }
+    std::vector<std::string> Argumentos = Base;
+    for (const std::string& A :
+         {std::string("--node-xpath"),
+          "(//*[local-name()='Signature'])[" + std::to_string(N) + "]", std::string("--trusted-pem"),
+          CertificadosTeste().CA().string(), Arquivo.string()})
+      Argumentos.push_back(A);
+    std::string Uma;
+    if (ExecutaPrograma(Argumentos, &Uma) != 0) {
+      Verificam = false;
+      Saida += std::to_string(N) + ": " + Uma + "\n";
+    }
+  }
+  return Verificam && N > 0;
+}
+
+// Every signed request of every provider and version of the registry, as it
+// reached the fake service: the emission in each mode, the queries, the
+// cancellation and the replacement. Each signature verifies there; the
+// table of verified / total per family is printed.
+TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
+  struct TContagem {
+    int Verificadas = 0, Total = 0, SemIdentificador = 0;
+  };
+  std::map<std::string, TContagem> PorFamilia;
+  TEmitenteConfNFSe& Emitente = C->Configuracoes().Geral().Emitente;
+  Emitente.WSUser = "usuario";
+  Emitente.WSSenha = "senha";
+  Emitente.WSFraseSecr = "frase";
+  Emitente.WSChaveAcesso = "chave";
+  Emitente.WSChaveAutoriz = "autorizacao";
+  std::set<std::pair<TnfseProvedor, std::string>> Vistos;
+  for (const TLinhaProvedor& Linha : FRegistro.Linhas()) {
+    const std::string Versao =
+        Linha.Versao ? ConverteVersaoNFSeParaTexto(*Linha.Versao) : std::string("1.00");
+    if (!Vistos.insert({Linha.Provedor, Versao}).second) continue;
+    const std::string Nome = NomeProvedor(Linha.Provedor);
+    C->NotasFiscais().Clear();
+    Municipio(Nome, Versao);
+    if (!C->Provider()) continue;
+    TVEZuNFSeXProvider& P = Provedor();
+    P.PegaConfigSchemas().Validar = false;
+    const std::string Familia =
+        dynamic_cast<TVEZuNFSeProviderABRASFv1*>(&P)   ? "ABRASF 1"
+        : dynamic_cast<TVEZuNFSeProviderABRASFv2*>(&P) ? "ABRASF 2"
+                                                       : "próprios";
+    Responde([](TOperacaoNFSe) { return std::string("<r/>"); });
+    const auto Confere = [&](const std::string& Servico, const TNFSeWebserviceResponse& R,
+                             size_t Antes) {
+      SCOPED_TRACE(Nome + " " + Versao + " " + Servico);
+      // Signing anew never stops a request; only the first signing fails, on
+      // the element of a mode the provider lacks.
+      for (size_t I = 0; I < R.Erros.Count(); ++I)
+        if (R.Erros.PegaItem(I).Codigo == "X801") {
+          EXPECT_NE(R.Erros.PegaItem(I).Descricao.find("não encontrado no XML"), std::string::npos)
+              << R.Erros.PegaItem(I).Descricao;
+        }
+      if (Recebidas().size() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
+        return;
+      TContagem& Contagem = PorFamilia[Familia];
+      ++Contagem.Total;
+      const std::string Mensagem = MensagemRecebida(Recebidas().back().Corpo, R.XmlEnvio);
+      std::string Saida;
+      if (!Mensagem.empty() && AssinaturasVerificam(Mensagem, FPasta / "enviado.xml", Saida,
+                                                    Contagem.SemIdentificador))
+        ++Contagem.Verificadas;
+      else
+        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? Recebidas().back().Corpo : Mensagem);
+    };
+    TWebServices& W = C->WebService();
+    for (const TModoEnvioNFSe Modo : {TModoEnvioNFSe::envLoteAssincrono,
+                                      TModoEnvioNFSe::envLoteSincrono,
+                                      TModoEnvioNFSe::envGerarNFSe}) {
+      C->NotasFiscais().Clear();
+      NovaNota();
+      const size_t Antes = Recebidas().size();
+      C->Emite("15", Modo, false);
+      Confere("emissão " + std::to_string(static_cast<int>(Modo)), W.Emite, Antes);
+    }
+    const auto Chama = [&](const std::string& Servico, auto&& Executa,
+                           const TNFSeWebserviceResponse& R) {
+      const size_t Antes = Recebidas().size();
+      // A service the provider does not offer raises before anything is sent.
+      try {
+        Executa();
+      } catch (const std::exception&) {
+        return;
+      }
+      Confere(Servico, R, Antes);
+    };
+    W.ConsultaSituacao.Protocolo = W.ConsultaLoteRps.Protocolo = "99";
+    W.ConsultaSituacao.NumeroLote = W.ConsultaLoteRps.NumeroLote = "15";
+    Chama("situação", [&] { P.ConsultaSituacao(); }, W.ConsultaSituacao);
+    Chama("lote", [&] { P.ConsultaLoteRps(); }, W.ConsultaLoteRps);
+    W.ConsultaNFSeporRps.NumeroRps = "123";
+    W.ConsultaNFSeporRps.SerieRps = "A";
+    W.ConsultaNFSeporRps.TipoRps = "1";
+    Chama("por RPS", [&] { P.ConsultaNFSeporRps(); }, W.ConsultaNFSeporRps);
+    W.ConsultaNFSe.InfConsultaNFSe().tpConsulta = 1;
+    W.ConsultaNFSe.InfConsultaNFSe().NumeroIniNFSe = "5";
+    W.ConsultaNFSe.InfConsultaNFSe().NumeroFinNFSe = "9";
+    W.ConsultaNFSe.InfConsultaNFSe().Pagina = 1;
+    Chama("NFS-e", [&] { P.ConsultaNFSe(); }, W.ConsultaNFSe);
+    for (TInfCancelamento* Inf :
+         {&W.CancelaNFSe.InfCancelamento(), &W.SubstituiNFSe.InfCancelamento()}) {
+      Inf->NumeroNFSe = "77";
+      Inf->SerieNFSe = "A";
+      Inf->CodigoCancelamento = "1";
+      Inf->MotivoCancelamento = "Erro na emissão";
+      Inf->CodigoVerificacao = "CV77";
+    }
+    Chama("cancelamento", [&] { P.CancelaNFSe(); }, W.CancelaNFSe);
+    C->NotasFiscais().Clear();
+    NovaNota();
+    Chama("substituição", [&] { P.SubstituiNFSe(); }, W.SubstituiNFSe);
+  }
+  std::string Tabela =
+      "família: pedidos assinados verificados / total (assinaturas de RPS sem identificador)\n";
+  for (const auto& [Familia, Contagem] : PorFamilia)
+    Tabela += Familia + ": " + std::to_string(Contagem.Verificadas) + " / " +
+              std::to_string(Contagem.Total) + " (" + std::to_string(Contagem.SemIdentificador) +
+              ")\n";
+  std::cout << Tabela;
+  for (const auto& [Familia, Contagem] : PorFamilia)
+    EXPECT_EQ(Contagem.Verificadas, Contagem.Total) << Familia;
+  EXPECT_FALSE(PorFamilia.empty());
 }
 
 // Every profile of the ABRASF providers passes the registry's check.

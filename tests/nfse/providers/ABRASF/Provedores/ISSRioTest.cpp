@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,23 @@ TEST_F(ISSRio, GerarNfseNoNamespaceDoLeiaute) {
   C->Emite("1", TModoEnvioNFSe::envLoteAssincrono, false);
   EXPECT_NE(C->WebService().Emite.XmlEnvio.find("xmlns=\"" + Abrasf1 + "\""), std::string::npos);
   EXPECT_EQ(C->WebService().Emite.XmlEnvio.find("leiauteissrio"), std::string::npos);
+}
+
+// Rio's GerarNfse answer holds its one "CompNfse" directly under the root:
+// the note issued, read with its number and verification code.
+TEST_F(ISSRio, RespostaDoMunicipioComANotaNaRaiz) {
+  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/ISSRio/1.00/GerarNfseResposta.xml",
+                        std::ios::binary);
+  std::stringstream Resposta;
+  Resposta << Arquivo.rdbuf();
+  ASSERT_FALSE(Resposta.str().empty());
+  const TNFSeEmiteResponse& R = Gera("ISSRio", 1, Resposta.str());
+  ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+  EXPECT_TRUE(R.Sucesso);
+  ASSERT_EQ(C->NotasFiscais().Count(), 1u);
+  const TNotaFiscal& Nota = C->NotasFiscais().PegaItem(0);
+  EXPECT_EQ(Nota.NFSe.Numero, "4512");
+  EXPECT_EQ(Nota.NFSe.CodigoVerificacao, "QW3E-R5TY");
 }
 
 // A returned note without its RPS ends ISSRio's reading with "X999".

@@ -84,9 +84,8 @@ TEST_F(InfiscAbrasf, RpsDasVersoes) {
     EXPECT_EQ(Xml.find("<CodigoPais>") != std::string::npos, Caso.PaisBrasileiro) << Xml;
     EXPECT_EQ(Xml.find("<Signature") != std::string::npos, Caso.Assinado) << Xml;
     if (Caso.Assinado) Verifica(Xml);
-    EXPECT_EQ(Xml.find("xmlns=\"http://www.abrasf.org.br/nfse.xsd\"") != std::string::npos,
-              std::string(Caso.Versao) == "2.03")
-        << Xml;
+    // 2.01 declares the envelope's namespace after validation.
+    EXPECT_NE(Xml.find("xmlns=\"http://www.abrasf.org.br/nfse.xsd\""), std::string::npos) << Xml;
   }
 }
 
