@@ -715,6 +715,9 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
     const std::string Versao =
         Linha.Versao ? ConverteVersaoNFSeParaTexto(*Linha.Versao) : std::string("1.00");
     if (!Vistos.insert({Linha.Provedor, Versao}).second) continue;
+    // The national standard's addresses are its own section's, which this
+    // bench's table does not carry; PadraoNacionalTest verifies its requests.
+    if (Linha.Provedor == TnfseProvedor::proPadraoNacional) continue;
     const std::string Nome = NomeProvedor(Linha.Provedor);
     C->NotasFiscais().Clear();
     Municipio(Nome, Versao);
