@@ -38,9 +38,9 @@ bool PerguntaFeriado(const std::string& Procedimento, int Pk, TDateTime Data) {
 
 }  // namespace
 
-bool ValidaCnpj(const std::string& Cnpj) { return CnpjValido(CaracteresDaMascara(Cnpj, "NN.NNN.NNN/NNNN-99")); }
+bool ValidaCnpj(const std::string& Cnpj) { return CnpjConfere(CaracteresDaMascara(Cnpj, "NN.NNN.NNN/NNNN-99")); }
 
-bool ValidaCpf(const std::string& Cpf) { return CpfValido(CaracteresDaMascara(Cpf, "999.999.999-99")); }
+bool ValidaCpf(const std::string& Cpf) { return CpfConfere(CaracteresDaMascara(Cpf, "999.999.999-99")); }
 
 bool ValidaPis(const std::string& Pis) {
   const std::string Digitos = CaracteresDaMascara(Pis, "999.99999.99-9");

@@ -171,7 +171,7 @@ void TVEZuValidador::VerificaCpf() {
     return;
   }
   FDigitoApurado = DigitosCpf(D);
-  if (!CpfValido(D)) Falha("CPF inválido.", ".. Dígito calculado: ");
+  if (!CpfConfere(D)) Falha("CPF inválido.", ".. Dígito calculado: ");
 }
 
 void TVEZuValidador::VerificaCnpj() {
@@ -182,7 +182,7 @@ void TVEZuValidador::VerificaCnpj() {
     return;
   }
   FDigitoApurado = DigitosCnpj(D);
-  if (!CnpjValido(D)) Falha("CNPJ inválido.", ".. Digito calculado: ");
+  if (!CnpjConfere(D)) Falha("CNPJ inválido.", ".. Digito calculado: ");
 }
 
 void TVEZuValidador::VerificaNumCheque() {

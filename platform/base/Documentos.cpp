@@ -77,7 +77,7 @@ bool FormaDeCnpj(std::string_view Cnpj) {
          VerificaSomenteDigitos(Cnpj.substr(12));
 }
 
-bool CnpjValido(std::string_view Cnpj) {
+bool CnpjConfere(std::string_view Cnpj) {
   return FormaDeCnpj(Cnpj) && Cnpj != "00000000000000" && Cnpj.substr(12) == DigitosCnpj(Cnpj);
 }
 
@@ -86,7 +86,7 @@ std::string DigitosCpf(std::string_view Base) {
   return DigitosDeControle(Base.substr(0, 9), 11);
 }
 
-bool CpfValido(std::string_view Cpf) {
+bool CpfConfere(std::string_view Cpf) {
   if (Cpf.size() != 11 || !VerificaSomenteDigitos(Cpf) ||
       Cpf.find_first_not_of(Cpf.front()) == std::string_view::npos)
     return false;

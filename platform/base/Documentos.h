@@ -23,7 +23,7 @@ std::string DigitosCnpj(std::string_view Base);
 // Fourteen characters: twelve digits or upper-case letters, then two digits.
 bool FormaDeCnpj(std::string_view Cnpj);
 // That form with the check digits right; fourteen zeros are no CNPJ.
-bool CnpjValido(std::string_view Cnpj);
+bool CnpjConfere(std::string_view Cnpj);
 
 // The CPF: nine digits, then two check digits, modulus 11 with weights 2 to
 // 11 from the right, the second over the nine and the first.
@@ -31,7 +31,7 @@ bool CnpjValido(std::string_view Cnpj);
 std::string DigitosCpf(std::string_view Base);
 // Eleven digits with their check digits right; a number of one repeated
 // digit ("111.111.111-11") is no CPF.
-bool CpfValido(std::string_view Cpf);
+bool CpfConfere(std::string_view Cpf);
 
 // PIS (also NIS and PASEP): the check digit of the first ten digits of
 // Digitos, weighted 3, 2, 9, 8, 7, 6, 5, 4, 3, 2; 11 minus the remainder by

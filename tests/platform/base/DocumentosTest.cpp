@@ -17,7 +17,7 @@ TEST(Documentos, DigitosDoCnpjAlfanumerico) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Base);
     EXPECT_EQ(DigitosCnpj(C.Base), C.Digitos);
-    EXPECT_TRUE(CnpjValido(std::string(C.Base) + C.Digitos));
+    EXPECT_TRUE(CnpjConfere(std::string(C.Base) + C.Digitos));
   }
 }
 
@@ -35,7 +35,7 @@ TEST(Documentos, ConfereOCnpj) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Cnpj);
-    EXPECT_EQ(CnpjValido(C.Cnpj), C.Valido);
+    EXPECT_EQ(CnpjConfere(C.Cnpj), C.Valido);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(Documentos, ConfereOCpf) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Cpf);
-    EXPECT_EQ(CpfValido(C.Cpf), C.Valido);
+    EXPECT_EQ(CpfConfere(C.Cpf), C.Valido);
   }
   EXPECT_EQ(DigitosCpf("111444777"), "35");
 }
