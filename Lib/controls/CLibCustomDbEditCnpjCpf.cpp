@@ -38,6 +38,7 @@ bool TemDigitos(const TField* Campo) {
 TKvDbEditCnpjCpf::TKvDbEditCnpjCpf(TComponent* AOwner) : TKvCustomDbEditCnpjCpf1(AOwner) {
   SetTrocaCaption(true);
   SetWidth(153);
+  SetCharCase(ecUpperCase);
   AtribuiPermiteTroca(true);
   AtribuiModoDocumento(ecCnpj);
   AtribuiDefault(ecCnpj);

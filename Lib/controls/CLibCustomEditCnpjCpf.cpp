@@ -11,7 +11,7 @@ KV_DEFINE_CLASSE(TKvCustomEditCnpjCpf1, TKvCustomEditCnpjCpf, Objeto("Kovra", &T
 KV_DEFINE_CLASSE(TKvEditCnpjCpf, TKvCustomEditCnpjCpf1,
                  Inteiro("Default", &TKvEditCnpjCpf::Default, &TKvEditCnpjCpf::AtribuiDefault))
 
-const char* const PictureCnpj = "99.999.999/9999-99";
+const char* const PictureCnpj = "NN.NNN.NNN/NNNN-99";
 const char* const PictureCpf = "999.999.999-99";
 const char* const TextoTrocaCnpj = "9 .   .   /    -  ";
 const char* const TextoTrocaCpf = "9  .   .   -  ";
@@ -33,6 +33,7 @@ bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, boo
 TKvEditCnpjCpf::TKvEditCnpjCpf(TComponent* AOwner) : TKvCustomEditCnpjCpf1(AOwner) {
   SetTrocaCaption(true);
   SetWidth(153);
+  SetCharCase(ecUpperCase);
   AtribuiPermiteTroca(true);
   AtribuiModoCnpjCpf(ecCnpj);
   AtribuiDefault(ecCnpj);

@@ -12,6 +12,7 @@ std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo);
 // A blank number, or the lone 9 of a switch, passes; otherwise Texto (with
 // its literals) must pass the check of the mode, refused with its message.
 bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo);
+// The CNPJ's first twelve places take letters too (the edits upper-case them).
 extern const char* const PictureCnpj;
 extern const char* const PictureCpf;
 // The texts of an empty edit with only the 9 of a switch typed, in the CNPJ

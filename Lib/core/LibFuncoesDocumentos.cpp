@@ -1,43 +1,30 @@
 #include "Lib/core/LibFuncoesDocumentos.h"
 
 #include "Lib/core/KvClientDataSet.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Documentos.h"
 #include "platform/data/Field.h"
 
 namespace {
 
-// The digits of a text that follows the picture ("9" a digit, any other
-// character itself); empty when it does not.
-std::string DigitosDaMascara(const std::string& Texto, const std::string& Mascara) {
+// "9" a digit, "N" a digit or an upper-case letter, any other character itself.
+bool SegueMascara(char C, char Mascara) {
+  const bool Digito = C >= '0' && C <= '9';
+  if (Mascara == '9') return Digito;
+  if (Mascara == 'N') return Digito || (C >= 'A' && C <= 'Z');
+  return C == Mascara;
+}
+
+// The characters typed in the places of a text that follows the picture;
+// empty when it does not.
+std::string CaracteresDaMascara(const std::string& Texto, const std::string& Mascara) {
   if (Texto.size() != Mascara.size()) return {};
-  std::string Digitos;
+  std::string Caracteres;
   for (size_t I = 0; I < Mascara.size(); ++I) {
-    if (Mascara[I] != '9') {
-      if (Texto[I] != Mascara[I]) return {};
-    } else if (Texto[I] < '0' || Texto[I] > '9') {
-      return {};
-    } else {
-      Digitos += Texto[I];
-    }
+    if (!SegueMascara(Texto[I], Mascara[I])) return {};
+    if (Mascara[I] == '9' || Mascara[I] == 'N') Caracteres += Texto[I];
   }
-  return Digitos;
-}
-
-// Modulus 11 with weights 2 up to PesoMaximo from the right; remainders 0 and 1 give 0.
-char DigitoVerificador(const std::string& Digitos, int PesoMaximo) {
-  const int Digito = DigitoModulo11(Digitos, PesoMaximo);
-  return static_cast<char>('0' + (Digito >= 10 ? 0 : Digito));
-}
-
-// Both check digits, the second over the first.
-bool DoisDigitosConferem(const std::string& Digitos, int PesoMaximo) {
-  if (Digitos.empty()) return false;
-  const std::string Base = Digitos.substr(0, Digitos.size() - 2);
-  const char Primeiro = DigitoVerificador(Base, PesoMaximo);
-  const char Segundo = DigitoVerificador(Base + Primeiro, PesoMaximo);
-  return Digitos[Digitos.size() - 2] == Primeiro && Digitos.back() == Segundo;
+  return Caracteres;
 }
 
 bool PerguntaFeriado(const std::string& Procedimento, int Pk, TDateTime Data) {
@@ -51,12 +38,12 @@ bool PerguntaFeriado(const std::string& Procedimento, int Pk, TDateTime Data) {
 
 }  // namespace
 
-bool ValidaCnpj(const std::string& Cnpj) { return DoisDigitosConferem(DigitosDaMascara(Cnpj, "99.999.999/9999-99"), 9); }
+bool ValidaCnpj(const std::string& Cnpj) { return CnpjConfere(CaracteresDaMascara(Cnpj, "NN.NNN.NNN/NNNN-99")); }
 
-bool ValidaCpf(const std::string& Cpf) { return DoisDigitosConferem(DigitosDaMascara(Cpf, "999.999.999-99"), 11); }
+bool ValidaCpf(const std::string& Cpf) { return CpfConfere(CaracteresDaMascara(Cpf, "999.999.999-99")); }
 
 bool ValidaPis(const std::string& Pis) {
-  const std::string Digitos = DigitosDaMascara(Pis, "999.99999.99-9");
+  const std::string Digitos = CaracteresDaMascara(Pis, "999.99999.99-9");
   return !Digitos.empty() && Digitos.back() - '0' == DigitoPis(Digitos);
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/DataHora.h"
 
-// "99.999.999/9999-99"
+// "99.999.999/9999-99", the first twelve places digits or upper-case letters
 bool ValidaCnpj(const std::string& Cnpj);
 // "999.999.999-99"
 bool ValidaCpf(const std::string& Cpf);

@@ -194,7 +194,7 @@ bool TVEZuConsultaCNPJ::Consulta(const std::string& Cnpj, const std::string& Cap
   if (!Erro.empty()) throw EVEZuConsultaCNPJException(Erro);
   LimpaDados();
 
-  const std::string Pagina = PostaConsulta(SomenteDigitos(Cnpj), Captcha);
+  const std::string Pagina = PostaConsulta(CaracteresCnpj(Cnpj), Captcha);
   const std::string ErroSite = VerificaErroResposta(Pagina);
   if (!ErroSite.empty()) throw EVEZuConsultaCNPJException(ErroSite);
 

@@ -47,7 +47,9 @@ std::string FormataCpfPreenchido(std::string_view Cpf) {
 }
 
 std::string FormataCnpjPreenchido(std::string_view Cnpj) {
-  return Encaixa(Preenche(Digitos(Cnpj), 14), "**.***.***/****-**");
+  const std::string Alfanumerico = CaracteresCnpj(Cnpj);
+  const std::u32string Caracteres = FormaDeCnpj(Alfanumerico) ? Utf8::ParaUtf32(Alfanumerico) : Digitos(Cnpj);
+  return Encaixa(Preenche(Caracteres, 14), "**.***.***/****-**");
 }
 
 std::string FormataCaepf(std::string_view Caepf) {
@@ -57,7 +59,7 @@ std::string FormataCaepf(std::string_view Caepf) {
 std::string FormataCnpjOuCpf(std::string_view Documento) {
   const std::u32string D = Digitos(Documento);
   if (D.empty()) return {};
-  if (D.size() == 14) return FormataCnpjPreenchido(Documento);
+  if (D.size() == 14 || CnpjConfere(CaracteresCnpj(Documento))) return FormataCnpjPreenchido(Documento);
   return FormataCpfPreenchido(Documento);
 }
 

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "platform/base/DataHora.h"
-#include "platform/base/Documentos.h"  // FormataPis: 999.99999.99-9
+#include "platform/base/Documentos.h"  // FormataPis: 999.99999.99-9; CaracteresCnpj
 
 std::string FormataCpfPreenchido(std::string_view Cpf);      // 999.999.999-99
-std::string FormataCnpjPreenchido(std::string_view Cnpj);    // 99.999.999/9999-99
+// 99.999.999/9999-99 of the digits; of the letters too, upper-cased, when they
+// are twelve letters or digits and two digits
+std::string FormataCnpjPreenchido(std::string_view Cnpj);
 std::string FormataCaepf(std::string_view Caepf);            // 999.999.999/999-99
-std::string FormataCnpjOuCpf(std::string_view Documento);    // 14 digits as CNPJ, else CPF
+// 14 digits or an alphanumeric CNPJ as CNPJ, else CPF
+std::string FormataCnpjOuCpf(std::string_view Documento);
 std::string FormataNumeroCheque(std::string_view Numero);    // 999999-9
 std::string FormataCepPreenchido(std::string_view Cep);      // 99999-999
 std::string FormataCepNumerico(long long Cep);

@@ -958,7 +958,7 @@ void TGerador::AlertaDoCampo(std::string_view Id, std::string_view Tag, std::str
 
 void TGerador::GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf,
                             std::string_view Documento, bool Obrigatorio, bool PreencherZeros) {
-  std::string Digitos = SomenteDigitos(Utf8::Apara(Documento));
+  std::string Digitos = CaracteresCnpj(Documento);
   const int16_t Ocorrencia = Obrigatorio ? 1 : 0;
   if (!Digitos.empty() && Digitos.size() <= 11) {
     if (PreencherZeros && Digitos.size() != 11) Digitos.insert(0, 11 - Digitos.size(), '0');
@@ -972,12 +972,16 @@ void TGerador::GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf,
         Digitos.insert(0, 14 - Digitos.size(), '0');
     }
     GravaCampo(ctTexto, IdCnpj, "CNPJ", 0, 14, Ocorrencia, Digitos);
-    if (!Digitos.empty() && !VerificaCnpjValido(Digitos))
+    if (!Digitos.empty() && (!VerificaCnpjValido(Digitos) || !CnpjAceito(Digitos)))
       RegistraAlerta(IdCnpj, "CNPJ", "CNPJ", ConteudoInvalido);
   }
   if (Digitos.size() != 0 && Digitos.size() != 11 && Digitos.size() != 14)
     RegistraAlerta(std::string(IdCnpj) + "-" + std::string(IdCpf), "CNPJ-CPF", "CNPJ/CPF",
                    ConteudoInvalido);
+}
+
+bool TGerador::CnpjAceito(std::string_view Cnpj) const {
+  return Opcoes.CnpjAlfanumerico || VerificaSomenteDigitos(Cnpj);
 }
 
 void TGerador::GravaCnpj(std::string_view Id, std::string_view Documento, int CodigoPais,
@@ -986,8 +990,9 @@ void TGerador::GravaCnpj(std::string_view Id, std::string_view Documento, int Co
     GravaCampo(ctTexto, Id, "CNPJ", 0, 0, 1, "");
     return;
   }
-  const std::string Digitos = SomenteDigitos(Utf8::Apara(Documento));
-  GravaCampo(ctDigitos, Id, "CNPJ", 14, 14, Obrigatorio ? 1 : 0, Digitos, "CNPJ(MF)");
+  const std::string Digitos = CaracteresCnpj(Documento);
+  GravaCampo(Opcoes.CnpjAlfanumerico ? ctTexto : ctDigitos, Id, "CNPJ", 14, 14, Obrigatorio ? 1 : 0, Digitos,
+             "CNPJ(MF)");
   if (!VerificaCnpjValido(Digitos)) RegistraAlerta(Id, "CNPJ", "CNPJ(MF)", ConteudoInvalido);
 }
 

@@ -28,6 +28,9 @@ public:
   bool TagVaziaNoFormatoResumido = true;  // "<tag/>" rather than "<tag></tag>"
   std::string FormatoAlerta = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
   char DecimalChar = '.';
+  // The schema's CNPJ takes letters in its first twelve places; otherwise a
+  // CNPJ with letters is written with an alert.
+  bool CnpjAlfanumerico = false;
   std::string QuebraLinha;  // replaces the line breaks of free text
   int32_t NivelAtual = 0;   // indentation level, moved by GravaGrupo only
 };
@@ -188,11 +191,13 @@ public:
                   std::string_view Atributo = "");
   // The same for a prepared field, its text made free text.
   void GravaCampo(const TCampoXml& Campo, const TValorXml& Valor);
-  // CNPJ or CPF by the number of digits of Documento.
+  // CNPJ or CPF by the number of characters of Documento, letters kept.
   void GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf, std::string_view Documento,
                     bool Obrigatorio, bool PreencherZeros);
   // The CNPJ of a party in Brazil (country 1058); elsewhere an empty "CNPJ".
   void GravaCnpj(std::string_view Id, std::string_view Documento, int CodigoPais, bool Obrigatorio);
+  // Whether the schema takes the CNPJ's characters (CnpjAlfanumerico).
+  bool CnpjAceito(std::string_view Cnpj) const;
   void RegistraAlerta(std::string_view Id, std::string_view Tag, std::string_view Descricao,
                       std::string_view Mensagem);
 

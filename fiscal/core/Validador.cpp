@@ -132,10 +132,11 @@ std::string TVEZuValidador::Formata() const {
 }
 
 // With AjustarTamanho the number is first left-padded with zeros to Tamanho.
-bool TVEZuValidador::ConfereTamanho(size_t Tamanho, std::string_view Mensagem) {
+bool TVEZuValidador::ConfereTamanho(size_t Tamanho, std::string_view Mensagem,
+                                    bool (*Forma)(std::string_view)) {
   if (AjustarTamanho && FDocumentoLimpo.size() < Tamanho)
     FDocumentoLimpo.insert(0, Tamanho - FDocumentoLimpo.size(), '0');
-  if (FDocumentoLimpo.size() == Tamanho && ApenasDigitos(FDocumentoLimpo)) return true;
+  if (FDocumentoLimpo.size() == Tamanho && Forma(FDocumentoLimpo)) return true;
   FMsgErro = Mensagem;
   return false;
 }
@@ -154,14 +155,6 @@ int TVEZuValidador::Modulo11(std::string_view Numero, int PesoInicial, int PesoF
   return FCalculadora.Digito;
 }
 
-// The digit of Numero and then the digit of Numero followed by the first.
-std::string TVEZuValidador::DoisDigitosModulo11(std::string_view Numero, int PesoFinal) {
-  std::string Base(Numero);
-  const char Primeiro = Caractere(Modulo11(Base, 2, PesoFinal));
-  Base += Primeiro;
-  return {Primeiro, Caractere(Modulo11(Base, 2, PesoFinal))};
-}
-
 bool TVEZuValidador::VerificaUF(const std::string& UF) {
   if (VerificaSiglaUf(UF)) return true;
   FMsgErro = "UF inválido: " + UF;
@@ -177,19 +170,19 @@ void TVEZuValidador::VerificaCpf() {
     FMsgErro = "CPF inválido !";
     return;
   }
-  FDigitoApurado = DoisDigitosModulo11(D.substr(0, 9), 11);
-  if (D.substr(9) != FDigitoApurado) Falha("CPF inválido.", ".. Dígito calculado: ");
+  FDigitoApurado = DigitosCpf(D);
+  if (!CpfConfere(D)) Falha("CPF inválido.", ".. Dígito calculado: ");
 }
 
 void TVEZuValidador::VerificaCnpj() {
-  if (!ConfereTamanho(14, "CNPJ deve ter 14 dígitos. (Apenas números)")) return;
+  if (!ConfereTamanho(14, "CNPJ deve ter 14 dígitos. (Apenas números)", FormaDeCnpj)) return;
   const std::string& D = FDocumentoLimpo;
   if (D == "00000000000000") {
     FMsgErro = "CNPJ inválido.";
     return;
   }
-  FDigitoApurado = DoisDigitosModulo11(D.substr(0, 12), 9);
-  if (D.substr(12) != FDigitoApurado) Falha("CNPJ inválido.", ".. Digito calculado: ");
+  FDigitoApurado = DigitosCnpj(D);
+  if (!CnpjConfere(D)) Falha("CNPJ inválido.", ".. Digito calculado: ");
 }
 
 void TVEZuValidador::VerificaNumCheque() {
@@ -349,7 +342,7 @@ void TVEZuValidador::VerificaCaepf() {
     FMsgErro = "CAEPF inválido.";
     return;
   }
-  const std::string Digitos = DoisDigitosModulo11(D.substr(0, 12), 9);
+  const std::string Digitos = DigitosCnpj(D);
   int Par = ValorDe(Digitos[0]) * 10 + ValorDe(Digitos[1]) + 12;
   if (Par >= 100) Par -= 100;
   FDigitoApurado = {Caractere(Par / 10), Caractere(Par % 10)};

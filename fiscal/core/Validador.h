@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fiscal/core/CalcDigito.h"
+#include "platform/base/Documentos.h"
 
 enum TVEZuValTipoDocto : unsigned char {
   docCPF,
@@ -57,10 +58,11 @@ private:
   static const TipoInfo& Tipo(TVEZuValTipoDocto TipoDocto);
 
   std::string LimpaDocumento() const;
-  bool ConfereTamanho(size_t Tamanho, std::string_view Mensagem);
+  // Forma: the characters the kind allows.
+  bool ConfereTamanho(size_t Tamanho, std::string_view Mensagem,
+                      bool (*Forma)(std::string_view) = VerificaSomenteDigitos);
   void Falha(std::string_view Mensagem, std::string_view Sufixo);
   int Modulo11(std::string_view Numero, int PesoInicial, int PesoFinal);
-  std::string DoisDigitosModulo11(std::string_view Numero, int PesoFinal);
   bool VerificaUF(const std::string& UF);
 
   void VerificaCpf();

@@ -31,6 +31,8 @@ bool TMDFeW::GeraXml() {
   Gerador.ArquivoFormatoTXT.clear();
   bool Ok = false;
   VersaoDF = ConverteNumeroEmVersaoMDFe(Ok, MDFe.infMDFe.Versao);
+  // The 3.00 schema's CNPJ takes letters; the 1.00 one digits only.
+  Gerador.Opcoes.CnpjAlfanumerico = Layout300();
   MontaChave();
 
   const std::string Namespace = "xmlns=\"" + std::string(NamespaceMDFe) + "\"";

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomEditCnpjCpf.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbCheckBox.h"
@@ -429,6 +430,7 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->SetMaxLength(Tamanho);
     if (C.Credencial || C.Origem == TOrigemConfiguracao::Calculado) E->SetPasswordChar(U'*');
     if (*C.Mascara) E->AtribuiPicture(C.Mascara);
+    if (C.Mascara == std::string_view(PictureCnpj)) E->SetCharCase(ecUpperCase);
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     Caracteres = std::min(std::max(Tamanho, 4), 50);

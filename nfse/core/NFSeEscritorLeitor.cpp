@@ -142,12 +142,12 @@ void TNFSeWClass::DefineIdDeclaracao() {
 }
 
 TElementoXml TNFSeWClass::GeraCnpj(const std::string& Cnpj) {
-  return AdicionaNo(tcxTexto, "#34", "Cnpj", 14, 14, 1, SomenteDigitos(Cnpj), "CNPJ(MF)");
+  return AdicionaNo(tcxTexto, "#34", "Cnpj", 14, 14, 1, CaracteresCnpj(Cnpj), "CNPJ(MF)");
 }
 
 TElementoXml TNFSeWClass::GeraCpfCnpj(const std::string& CpfCnpj) {
   TElementoXml Grupo = CriaNo("CpfCnpj");
-  const std::string Digitos = SomenteDigitos(CpfCnpj);
+  const std::string Digitos = CaracteresCnpj(CpfCnpj);
   if (Digitos.size() > 11)
     Grupo.Adiciona(AdicionaNo(tcxTexto, "#34", "Cnpj", 14, 14, 1, Digitos, "CNPJ(MF)"));
   else

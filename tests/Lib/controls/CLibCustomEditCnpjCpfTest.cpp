@@ -76,7 +76,7 @@ TEST(EditCnpjCpf, NoveEEnterTrocaOModo) {
     EXPECT_EQ(T.Rotulo->Caption(), "C.P.F.");
     EXPECT_EQ(T.Edit->DicaTroca(), "9 + Enter: Muda para Cnpj");
     Tecla("9{ENTER}");
-    EXPECT_EQ(T.Edit->Picture(), "99.999.999/9999-99");
+    EXPECT_EQ(T.Edit->Picture(), "NN.NNN.NNN/NNNN-99");
     EXPECT_EQ(T.Rotulo->Caption(), "C.N.P.J.");
     Tecla("9{TAB}");  // the 9 of a switch passes the check
     EXPECT_EQ(T.Focado(), "EdtOutro");

@@ -221,9 +221,9 @@ TEST(EditCnpjCpf, PadraoPermiteTrocaESemTrocaConfereONove) {
   ComFormAberto(T.Form, [&] {
     Tecla("9{ENTER}");
     EXPECT_EQ(Focado(T.Form), "EdtDocumento");
-    EXPECT_EQ(T.Edit->Picture(), "99.999.999/9999-99");
+    EXPECT_EQ(T.Edit->Picture(), "NN.NNN.NNN/NNNN-99");
     T.Edit->AtribuiDefault(ecCpf);  // without switching: only the mode of the check changes
-    EXPECT_EQ(T.Edit->Picture(), "99.999.999/9999-99");
+    EXPECT_EQ(T.Edit->Picture(), "NN.NNN.NNN/NNNN-99");
     EXPECT_EQ(T.Edit->ModoCnpjCpf(), ecCpf);
     EXPECT_EQ(T.Edit->Default(), ecCnpj);
   });

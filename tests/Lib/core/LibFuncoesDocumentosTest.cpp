@@ -18,12 +18,17 @@ TEST(LibFuncoesDocumentos, ConfereOsDigitos) {
       {ValidaCnpj, "11222333000181", false},      // without the picture
       {ValidaCnpj, "11.222.333/0001-8", false},
       {ValidaCnpj, "11-222.333/0001.81", false},  // literals out of place
+      {ValidaCnpj, "12.ABC.345/01DE-35", true},   // alphanumeric
+      {ValidaCnpj, "12.ABC.345/01DE-34", false},
+      {ValidaCnpj, "12.abc.345/01de-35", false},  // the edit upper-cases
+      {ValidaCnpj, "00.000.000/0000-00", false},
       {ValidaCpf, "111.444.777-35", true},
       {ValidaCpf, "327.861.067-97", false},
       {ValidaCpf, "111.444.777-36", false},
       {ValidaCpf, "11144477735", false},
       {ValidaCpf, "111.444.777-3a", false},
-      {ValidaCpf, "000.000.000-00", true},  // the rule alone
+      {ValidaCpf, "000.000.000-00", false},  // one digit repeated
+      {ValidaCpf, "111.111.111-11", false},
       {ValidaPis, "120.12345.67-2", true},
       {ValidaPis, "123.45678.90-0", true},   // remainder 0
       {ValidaPis, "120.12345.67-3", false},

@@ -739,3 +739,25 @@ TEST(Gerador, LayoutDeTexto) {
             "ENDEr|Rua A|\r\n"
             "W02|10.00|\r\n");
 }
+
+// A CNPJ with letters is written upper-cased, without its literals: as it is
+// where the schema takes letters, with an alert where it takes digits only.
+TEST(Gerador, CnpjAlfanumerico) {
+  const struct {
+    bool Alfanumerico;
+    std::vector<std::string> Alertas;
+  } Casos[] = {
+      {true, {}},
+      {false,
+       {"TAG: ID:A05/CNPJ(CNPJ) - Conteúdo inválido.", "TAG: ID:E02/CNPJ(CNPJ(MF)) - Conteúdo inválido."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Alfanumerico);
+    TGerador G;
+    G.Opcoes.CnpjAlfanumerico = C.Alfanumerico;
+    G.GravaCnpjCpf("A05", "A06", "12.abc.345/01de-35", true, true);
+    G.GravaCnpj("E02", "12ABC34501DE35", 1058, true);
+    EXPECT_EQ(G.ArquivoFormatoXML, "<CNPJ>12ABC34501DE35</CNPJ><CNPJ>12ABC34501DE35</CNPJ>");
+    EXPECT_EQ(G.ListaDeAlertas, C.Alertas);
+  }
+}

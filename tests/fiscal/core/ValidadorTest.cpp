@@ -47,6 +47,10 @@ TEST(Validador, NumerosValidosEInvalidosDeCadaTipo) {
       {docCNPJ, "11.222.333/0001-82", "", "CNPJ inválido."},
       {docCNPJ, "00.000.000/0000-00", "", "CNPJ inválido."},
       {docCNPJ, "1122233300018", "", "CNPJ deve ter 14 dígitos. (Apenas números)"},
+      {docCNPJ, "12.ABC.345/01DE-35", "", ""},  // alphanumeric
+      {docCNPJ, "12abc34501de35", "", ""},      // upper-cased by the cleaning
+      {docCNPJ, "12.ABC.345/01DE-36", "", "CNPJ inválido."},
+      {docCNPJ, "12.ABC.345/01DE-3A", "", "CNPJ deve ter 14 dígitos. (Apenas números)"},
 
       {docUF, "SP", "", ""},
       {docUF, "sp", "", ""},  // the number is upper-cased by the cleaning
@@ -177,6 +181,7 @@ TEST(Validador, DigitoCorretoNaMensagem) {
       {docCPF, "111.444.777-34", "", "CPF inválido... Dígito calculado: 35"},
       {docCPF, "111.111.111-11", "", "CPF inválido !"},
       {docCNPJ, "11.222.333/0001-82", "", "CNPJ inválido... Digito calculado: 81"},
+      {docCNPJ, "12.ABC.345/01DE-53", "", "CNPJ inválido... Digito calculado: 35"},
       {docNumCheque, "12345678", "", "Número de Cheque inválido... Dígito correto: 9"},
       {docPIS, "12054257438", "", "PIS inválido... Dígito calculado: 7"},
       {docCartaoCredito, "4111111111111112", "", "Numero do Cartão Inválido... Dígito calculado: 1"},
@@ -333,6 +338,7 @@ TEST(Validador, FormataPeloTipo) {
   const Caso Casos[] = {
       {docCPF, "11144477735", "", "111.444.777-35"},
       {docCNPJ, "11222333000181", "", "11.222.333/0001-81"},
+      {docCNPJ, "12abc34501de35", "", "12.ABC.345/01DE-35"},
       {docUF, "sp", "", "SP"},
       {docInscEst, "110042490114", "SP", "110.042.490.114"},
       {docNumCheque, "12345679", "", "123456-7"},

@@ -479,3 +479,29 @@ TEST(MDFeW, ProtocoloEscapadoDaXmlBemFormada) {
                      "<xMotivo>Autorizado &amp; &lt;ok&gt;</xMotivo></infProt><infFisco>"
                      "<cMsg>0</cMsg><xMsg>Aviso</xMsg></infFisco></protMDFe></mdfeProc>"));
 }
+
+// The 3.00 schema's CNPJ takes letters in its first twelve places: an
+// alphanumeric CNPJ is written upper-cased without its literals, with no
+// alert, and the manifest validates. The 1.00 schema takes digits only: the
+// same CNPJ is written with an alert.
+TEST(MDFeW, CnpjAlfanumerico) {
+  FusoDosEstados Fuso;
+  const struct {
+    double Versao;
+    bool Alerta;
+  } Casos[] = {{3.00, false}, {1.00, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Versao);
+    TMDFe MDFe;
+    Rodoviario(MDFe);
+    MDFe.infMDFe.Versao = C.Versao;
+    MDFe.autXML.CriaItem().CNPJCPF = "12.abc.345/01de-35";
+    std::vector<std::string> Alertas;
+    const std::string Xml = Escreve(MDFe, &Alertas, taNunca);
+    EXPECT_TRUE(Contem(Xml, "<autXML><CNPJ>12ABC34501DE35</CNPJ></autXML>")) << Xml;
+    EXPECT_EQ(Contem(Junta(Alertas), "CNPJ"), C.Alerta) << Junta(Alertas);
+    if (!C.Alerta) {
+      EXPECT_EQ(ValidaMDFe(AssinaManifesto(Xml, MDFe.infMDFe.ID), "mdfe_v3.00.xsd"), "");
+    }
+  }
+}
