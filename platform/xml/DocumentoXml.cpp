@@ -11,6 +11,16 @@ namespace {
 // Entities stay references and nothing outside the text is read.
 constexpr int OpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// Reading an element's text would expand a declared entity at each of its
+// references, without bound; no document we read needs one. The first
+// declaration stops the parser, before any reference is read.
+void RecusaEntidade(void* Contexto, const xmlChar*, int, const xmlChar*, const xmlChar*,
+                    xmlChar*) {
+  auto* C = static_cast<xmlParserCtxt*>(Contexto);
+  C->_private = C;
+  xmlStopParser(C);
+}
+
 bool TemDeclaracao(std::string_view Xml) {
   if (Xml.starts_with("\xEF\xBB\xBF")) Xml.remove_prefix(3);
   return Xml.starts_with("<?xml");
@@ -33,8 +43,13 @@ TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(X
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> Contexto(xmlNewParserCtxt(),
                                                                               xmlFreeParserCtxt);
   if (!Contexto) throw std::bad_alloc();
+  Contexto->sax->entityDecl = RecusaEntidade;
   FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
                                nullptr, OpcoesLeitura));
+  if (Contexto->_private) {
+    FDoc.reset();
+    throw EXmlInvalido("XML inválido: o documento declara entidades, que não são aceitas.");
+  }
   if (FDoc) return;
   const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
   std::string Mensagem = "XML inválido";

@@ -7,6 +7,7 @@
 #include "nfse/core/NotasFiscais.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/AssinaturaXml.h"
+#include "tests/comum/EntidadesXml.h"
 #include "tests/nfse/providers/ABRASF/ComponenteABRASF.h"
 
 using namespace NFSe;
@@ -43,8 +44,8 @@ protected:
 
   // Each service run with a filled request over the fake service answering
   // Corpo; the response returned.
-  TNFSeConsultaLoteRpsResponse& ConsultaLote(const std::string& Corpo) {
-    Responde(Corpo);
+  TNFSeConsultaLoteRpsResponse& ConsultaLote(const std::string& Corpo, bool Envelope = true) {
+    Responde(Corpo, Envelope);
     TNFSeConsultaLoteRpsResponse& R = C->WebService().ConsultaLoteRps;
     R.Limpa();
     R.Protocolo = "PROT77";
@@ -477,6 +478,24 @@ TEST_F(ConsultasABRASFv2, RespostasDoLoteEPorRps) {
     EXPECT_TRUE(C->NotasFiscais().PegaItem(0).NFSeRecebida);
     EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "555");
   }
+}
+
+// An answer that declares an entity, as the whole body, is refused at once,
+// with little memory; its references never expanded into the message.
+TEST_F(ConsultasABRASFv2, RespostaComEntidadesRecusada) {
+  Cidade(CidadeA202);
+  const std::string Corpo = EntidadesXml::Bomba(
+      "ConsultarLoteRpsResposta",
+      "<ConsultarLoteRpsResposta xmlns=\"" + NS + "\"><ListaMensagemRetorno><MensagemRetorno>"
+      "<Codigo>E1</Codigo><Mensagem>",
+      "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>");
+  const TNFSeConsultaLoteRpsResponse* R = nullptr;
+  const long long Pico = EntidadesXml::PicoLibXml([&] { R = &ConsultaLote(Corpo, false); });
+  EXPECT_LT(Pico, 10 << 20);
+  ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
+  EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
+            "Erro de Conexão: XML inválido: o documento declara entidades, que não são aceitas.");
+  EXPECT_FALSE(R->Sucesso);
 }
 
 TEST_F(ConsultasABRASFv2, RespostasDasConsultasDeNFSe) {
