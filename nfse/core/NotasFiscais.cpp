@@ -19,23 +19,35 @@ namespace NFSe {
 
 namespace {
 
-int32_t ChaveNumeroRps(const TNFSe& NFSe) {
-  const int64_t Numero = TentaLeInteiroEstrito(NFSe.IdentificacaoRps.Numero).value_or(0);
+// The keys of the searches, from the fields' text, so a search builds no note.
+int32_t NumeroRpsComoChave(const std::string& Texto) {
+  const int64_t Numero = TentaLeInteiroEstrito(Texto).value_or(0);
   return Numero < std::numeric_limits<int32_t>::min() || Numero > std::numeric_limits<int32_t>::max()
              ? 0
              : static_cast<int32_t>(Numero);
 }
 
-int64_t ChaveNumeroNFSe(const TNFSe& NFSe) { return TentaLeInteiroEstrito(NFSe.Numero).value_or(0); }
+int32_t ChaveNumeroRps(const TNFSe& NFSe) { return NumeroRpsComoChave(NFSe.IdentificacaoRps.Numero); }
+
+int64_t NumeroNFSeComoChave(const std::string& Texto) {
+  return TentaLeInteiroEstrito(Texto).value_or(0);
+}
+
+int64_t ChaveNumeroNFSe(const TNFSe& NFSe) { return NumeroNFSeComoChave(NFSe.Numero); }
 
 std::string Ajusta(const std::string& Texto, size_t Largura) {
   if (Texto.size() >= Largura) return Texto.substr(0, Largura);
   return std::string(Largura - Texto.size(), '0') + Texto;
 }
 
+std::string RpsComoChave(const std::string& CpfCnpj, const std::string& Serie,
+                         const std::string& Numero) {
+  return Ajusta(CpfCnpj, 14) + Ajusta(Serie, 5) + Ajusta(Numero, 15);
+}
+
 std::string ChaveRps(const TNFSe& NFSe) {
-  return Ajusta(NFSe.Prestador.IdentificacaoPrestador.CpfCnpj, 14) +
-         Ajusta(NFSe.IdentificacaoRps.Serie, 5) + Ajusta(NFSe.IdentificacaoRps.Numero, 15);
+  return RpsComoChave(NFSe.Prestador.IdentificacaoPrestador.CpfCnpj, NFSe.IdentificacaoRps.Serie,
+                      NFSe.IdentificacaoRps.Numero);
 }
 
 }  // namespace
@@ -109,28 +121,37 @@ void TNotaFiscal::Imprime() {
 // The list.
 
 TNotaFiscal& TNotasFiscais::AdicionaNota() {
-  FOrdem = TOrdem::Nenhuma;
   return *FItens.emplace_back(std::make_unique<TNotaFiscal>(FComponente));
 }
 
 void TNotasFiscais::Clear() {
   FItens.clear();
   FOrdem = TOrdem::Nenhuma;
+  FOrdenadas = 0;
 }
 
 void TNotasFiscais::GeraXmlTodas() {
   for (const auto& Nota : FItens) Nota->GeraXml();
 }
 
+// The notes appended since the last sort by the key are sorted and merged
+// in, which orders the list as sorting it whole would: reading a batch note
+// by note stays linear.
 template <class TChave>
 TNotaFiscal* TNotasFiscais::Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&),
                                   const TChave& Procurada) {
   if (FItens.empty()) return nullptr;
-  if (FOrdem != Ordem) {
-    std::stable_sort(FItens.begin(), FItens.end(), [Chave](const auto& A, const auto& B) {
-      return Chave(A->NFSe) < Chave(B->NFSe);
-    });
+  const auto Menor = [Chave](const auto& A, const auto& B) {
+    return Chave(A->NFSe) < Chave(B->NFSe);
+  };
+  if (FOrdem != Ordem) FOrdenadas = 0;
+  if (FOrdenadas < FItens.size()) {
+    const auto Novas = FItens.begin() + static_cast<std::ptrdiff_t>(FOrdenadas);
+    std::stable_sort(Novas, FItens.end(), Menor);
+    if (Novas != FItens.begin() && Menor(*Novas, *(Novas - 1)))
+      std::inplace_merge(FItens.begin(), Novas, FItens.end(), Menor);
     FOrdem = Ordem;
+    FOrdenadas = FItens.size();
   }
   const auto Item = std::lower_bound(
       FItens.begin(), FItens.end(), Procurada,
@@ -139,24 +160,16 @@ TNotaFiscal* TNotasFiscais::Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&),
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorNumeroRps(const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.IdentificacaoRps.Numero = Numero;
-  return Busca(TOrdem::NumeroRps, &ChaveNumeroRps, ChaveNumeroRps(Sonda));
+  return Busca(TOrdem::NumeroRps, &ChaveNumeroRps, NumeroRpsComoChave(Numero));
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorNumeroNFSe(const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.Numero = Numero;
-  return Busca(TOrdem::NumeroNFSe, &ChaveNumeroNFSe, ChaveNumeroNFSe(Sonda));
+  return Busca(TOrdem::NumeroNFSe, &ChaveNumeroNFSe, NumeroNFSeComoChave(Numero));
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorRps(const std::string& CnpjPrestador, const std::string& Serie,
                                         const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.Prestador.IdentificacaoPrestador.CpfCnpj = CnpjPrestador;
-  Sonda.IdentificacaoRps.Serie = Serie;
-  Sonda.IdentificacaoRps.Numero = Numero;
-  return Busca(TOrdem::Rps, &ChaveRps, ChaveRps(Sonda));
+  return Busca(TOrdem::Rps, &ChaveRps, RpsComoChave(CnpjPrestador, Serie, Numero));
 }
 
 bool TNotasFiscais::CarregaXml(const std::string& Xml, bool GerarXmlRps) {

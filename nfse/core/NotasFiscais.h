@@ -81,6 +81,7 @@ private:
   TVEZuNFSeX& FComponente;
   std::vector<std::unique_ptr<TNotaFiscal>> FItens;
   TOrdem FOrdem = TOrdem::Nenhuma;
+  size_t FOrdenadas = 0;  // the first notes, sorted by FOrdem's key
 };
 
 }  // namespace NFSe
