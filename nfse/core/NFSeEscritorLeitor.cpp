@@ -241,14 +241,10 @@ std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
   return Atual;
 }
 
-void TNFSeRClass::CarregaTabelaServicos(bool SomenteUmaVez) {
-  if (SomenteUmaVez && TabServicosCarregada) return;
-  if (FTabServicosTexto.empty()) {
-    const std::string Arquivo =
-        Provider ? Utf8::Apara(Provider->PegaConfigGeral().IniTabServicos) : "";
-    FTabServicosTexto = LinhasTabela(Arquivo, "TabServicos");
-  }
-  FTabServicos.Carrega(FTabServicosTexto);
+void TNFSeRClass::CarregaTabelaServicos() {
+  if (TabServicosCarregada) return;
+  FTabServicos =
+      &TabelaServicos(Provider ? Utf8::Apara(Provider->PegaConfigGeral().IniTabServicos) : "");
   TabServicosCarregada = true;
 }
 
@@ -257,7 +253,7 @@ std::string TNFSeRClass::DescricaoItemServico(const std::string& Codigo) const {
   if (Provider && Provider->PegaConfigGeral().TabServicosExt)
     return BuscaDescricaoServicoTabela(Digitos);
   if (!TabServicosCarregada || Digitos.empty()) return {};
-  return FTabServicos.LeTexto(Digitos, "Descricao");
+  return FTabServicos->LeTexto(Digitos, "Descricao");
 }
 
 std::string TNFSeRClass::FormataItemServico(const std::string& Codigo) const {
