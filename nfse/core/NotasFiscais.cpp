@@ -128,35 +128,72 @@ void TNotasFiscais::Clear() {
   FItens.clear();
   FOrdem = TOrdem::Nenhuma;
   FOrdenadas = 0;
+  EsqueceNovas();
 }
 
 void TNotasFiscais::GeraXmlTodas() {
   for (const auto& Nota : FItens) Nota->GeraXml();
 }
 
-// The notes appended since the last sort by the key are sorted and merged
-// in, which orders the list as sorting it whole would: reading a batch note
+// The notes appended since the last sort are searched by a table of their
+// keys; once they outnumber the sorted ones they are sorted and merged in,
+// which orders the list as sorting it whole would. Each note is sorted a few
+// times at most, whatever the order the notes come in: reading a batch note
 // by note stays linear.
 template <class TChave>
 TNotaFiscal* TNotasFiscais::Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&),
                                   const TChave& Procurada) {
-  if (FItens.empty()) return nullptr;
   const auto Menor = [Chave](const auto& A, const auto& B) {
     return Chave(A->NFSe) < Chave(B->NFSe);
   };
-  if (FOrdem != Ordem) FOrdenadas = 0;
-  if (FOrdenadas < FItens.size()) {
+  if (FOrdem != Ordem) {
+    FOrdem = Ordem;
+    FOrdenadas = 0;
+    EsqueceNovas();
+  }
+  if (FItens.size() - FOrdenadas > FOrdenadas) {
     const auto Novas = FItens.begin() + static_cast<std::ptrdiff_t>(FOrdenadas);
     std::stable_sort(Novas, FItens.end(), Menor);
     if (Novas != FItens.begin() && Menor(*Novas, *(Novas - 1)))
       std::inplace_merge(FItens.begin(), Novas, FItens.end(), Menor);
-    FOrdem = Ordem;
     FOrdenadas = FItens.size();
+    EsqueceNovas();
   }
+  const auto FimOrdenadas = FItens.begin() + static_cast<std::ptrdiff_t>(FOrdenadas);
   const auto Item = std::lower_bound(
-      FItens.begin(), FItens.end(), Procurada,
+      FItens.begin(), FimOrdenadas, Procurada,
       [Chave](const auto& Nota, const TChave& Valor) { return Chave(Nota->NFSe) < Valor; });
-  return Item != FItens.end() && Chave((*Item)->NFSe) == Procurada ? Item->get() : nullptr;
+  if (Item != FimOrdenadas && Chave((*Item)->NFSe) == Procurada) return Item->get();
+  return BuscaEntreNovas(Chave, Procurada);
+}
+
+namespace {
+
+std::string ChaveComoTexto(int64_t Chave) { return std::to_string(Chave); }
+const std::string& ChaveComoTexto(const std::string& Chave) { return Chave; }
+
+}  // namespace
+
+void TNotasFiscais::EsqueceNovas() {
+  FNovasPorChave.clear();
+  FIndexadas = FOrdenadas;
+}
+
+// The table is made again when a note's key changed after it was put in.
+template <class TChave>
+TNotaFiscal* TNotasFiscais::BuscaEntreNovas(TChave (*Chave)(const TNFSe&),
+                                            const TChave& Procurada) {
+  for (const bool Refaz : {false, true}) {
+    if (Refaz) EsqueceNovas();
+    for (; FIndexadas < FItens.size(); ++FIndexadas) {
+      TNotaFiscal* Nota = FItens[FIndexadas].get();
+      FNovasPorChave.emplace(ChaveComoTexto(Chave(Nota->NFSe)), Nota);
+    }
+    const auto Achada = FNovasPorChave.find(ChaveComoTexto(Procurada));
+    if (Achada == FNovasPorChave.end()) return nullptr;
+    if (Chave(Achada->second->NFSe) == Procurada) return Achada->second;
+  }
+  return nullptr;
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorNumeroRps(const std::string& Numero) {

@@ -1,10 +1,9 @@
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "nfse/core/NotasFiscais.h"
-#include "tests/nfse/providers/ABRASF/ComponenteABRASF.h"
+#include "tests/nfse/providers/ABRASF/LoteGrande.h"
 
 using namespace NFSe;
 
@@ -13,57 +12,35 @@ namespace TesteLoteGrande {
 
 constexpr int Notas = 200000;
 
-// The answer to a batch query of the family: Notas notes, numbered from 1,
-// none of them in the component before.
-std::string RespostaLote(const std::string& Namespace,
-                        const std::function<std::string(const std::string&)>& NotaDe) {
-  std::string Lista;
-  for (int N = 1; N <= Notas; ++N) Lista += NotaDe(std::to_string(N));
-  return "<ConsultarLoteRpsResposta xmlns=\"" + Namespace + "\"><Situacao>4</Situacao>" +
-         "<SituacaoLoteRps>4</SituacaoLoteRps><ListaNfse>" + Lista +
-         "</ListaNfse></ConsultarLoteRpsResposta>";
-}
-
-class LoteGrande : public ComponenteABRASF {
+class LoteGrandeTeste : public LoteGrande {
 protected:
-  // The batch query answered with Corpo, the component without notes.
-  const TNFSeConsultaLoteRpsResponse& ConsultaLote(int Cidade_, const std::string& Corpo) {
-    Cidade(Cidade_);
-    C->NotasFiscais().Clear();
-    Responde(Corpo, false);
-    TNFSeConsultaLoteRpsResponse& R = C->WebService().ConsultaLoteRps;
-    R.Limpa();
-    R.Protocolo = "PROT77";
-    C->ProvedorSelecionado().ConsultaLoteRps();
-    return R;
-  }
+  // Every note read and found by its number.
   void ConfereNotas(const TNFSeConsultaLoteRpsResponse& R) {
     ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
     EXPECT_TRUE(R.Sucesso);
-    ASSERT_EQ(C->NotasFiscais().Count(), static_cast<size_t>(Notas));
-    EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "1");
-    EXPECT_EQ(C->NotasFiscais().PegaItem(Notas - 1).NFSe.Numero, std::to_string(Notas));
+    TNotasFiscais& Lidas = C->NotasFiscais();
+    ASSERT_EQ(Lidas.Count(), static_cast<size_t>(Notas));
+    for (const int N : {1, Notas / 2, Notas}) {
+      const TNotaFiscal* Nota = Lidas.BuscaPorNumeroRps(std::to_string(N));
+      ASSERT_NE(Nota, nullptr) << N;
+      EXPECT_EQ(Nota->NFSe.Numero, std::to_string(N));
+    }
   }
 };
 
-TEST_F(LoteGrande, ABRASF1) {
-  const auto Nota = [](const std::string& N) {
-    return "<CompNfse><Nfse><InfNfse><Numero>" + N + "</Numero><IdentificacaoRps><Numero>" + N +
-           "</Numero></IdentificacaoRps></InfNfse></Nfse></CompNfse>";
-  };
-  ConfereNotas(ConsultaLote(
-      CidadeC100, RespostaLote("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", Nota)));
+TEST_F(LoteGrandeTeste, ABRASF1) {
+  ConfereNotas(ConsultaLote(CidadeC100, RespostaLote(NamespaceLoteV1, Numeros(Notas), CompNfseLoteV1)));
 }
 
-TEST_F(LoteGrande, ABRASF2) {
-  const auto Nota = [](const std::string& N) {
-    return "<CompNfse><Nfse><InfNfse><Numero>" + N +
-           "</Numero><DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico><Rps>"
-           "<IdentificacaoRps><Numero>" + N + "</Numero></IdentificacaoRps></Rps>"
-           "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse>"
-           "</CompNfse>";
-  };
-  ConfereNotas(ConsultaLote(CidadeA202, RespostaLote("http://www.abrasf.org.br/nfse.xsd", Nota)));
+TEST_F(LoteGrandeTeste, ABRASF2) {
+  ConfereNotas(ConsultaLote(CidadeA202, RespostaLote(NamespaceLoteV2, Numeros(Notas), CompNfseLoteV2)));
+}
+
+// Notes that come from the highest number down each go first in the sorted
+// list: merged in one by one, the whole list would move for each.
+TEST_F(LoteGrandeTeste, ABRASF2Decrescente) {
+  ConfereNotas(
+      ConsultaLote(CidadeA202, RespostaLote(NamespaceLoteV2, Numeros(Notas, true), CompNfseLoteV2)));
 }
 
 }  // namespace TesteLoteGrande
