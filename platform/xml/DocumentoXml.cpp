@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
 #include <mutex>
@@ -46,12 +47,14 @@ TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(X
   Contexto->sax->entityDecl = RecusaEntidade;
   FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
                                nullptr, OpcoesLeitura));
-  if (Contexto->_private) {
+  const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
+  // Declarations out of place, inside an element, end in the parser's own
+  // entity check instead.
+  if (Contexto->_private || (Erro && Erro->code == XML_ERR_ENTITY_LOOP)) {
     FDoc.reset();
     throw EXmlInvalido("XML inválido: o documento declara entidades, que não são aceitas.");
   }
   if (FDoc) return;
-  const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
   std::string Mensagem = "XML inválido";
   if (Erro && Erro->message) {
     Mensagem += " (linha " + std::to_string(Erro->line) + "): " + Erro->message;

@@ -417,21 +417,25 @@ TEST_F(ServicosABRASFv1, RespostasSemNotas) {
   }
 }
 
-// An answer that declares an entity, as the whole body, is refused at once,
-// with little memory; its references never expanded into the message.
+// An answer that declares an entity, as the whole body or escaped inside the
+// SOAP envelope, is refused at once, with little memory; its references never
+// expanded into the message.
 TEST_F(ServicosABRASFv1, RespostaComEntidadesRecusada) {
   const std::string Corpo = EntidadesXml::Bomba(
       "ConsultarLoteRpsResposta",
       "<ConsultarLoteRpsResposta xmlns=\"" + NS1 + "\"><ListaMensagemRetorno><MensagemRetorno>"
       "<Codigo>E1</Codigo><Mensagem>",
       "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>");
-  const TNFSeConsultaLoteRpsResponse* R = nullptr;
-  const long long Pico = EntidadesXml::PicoLibXml([&] { R = &Lote(Corpo, false); });
-  EXPECT_LT(Pico, 10 << 20);
-  ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
-  EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
-            "Erro de Conexão: XML inválido: o documento declara entidades, que não são aceitas.");
-  EXPECT_FALSE(R->Sucesso);
+  for (const bool Envelope : {false, true}) {
+    SCOPED_TRACE(Envelope);
+    const TNFSeConsultaLoteRpsResponse* R = nullptr;
+    const long long Pico = EntidadesXml::PicoLibXml([&] { R = &Lote(Corpo, Envelope); });
+    EXPECT_LT(Pico, 10 << 20);
+    ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
+    EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
+              "Erro de Conexão: XML inválido: o documento declara entidades, que não são aceitas.");
+    EXPECT_FALSE(R->Sucesso);
+  }
 }
 
 TEST_F(ServicosABRASFv1, ConsultaDeNFSe) {
