@@ -1,10 +1,11 @@
 #include "nfse/core/NotasFiscais.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
@@ -217,9 +218,11 @@ bool TNotasFiscais::CarregaXml(const std::string& Xml, bool GerarXmlRps) {
 }
 
 bool TNotasFiscais::CarregaArquivo(const std::string& NomeArquivo, bool GerarXmlRps) {
-  std::ifstream Entrada(NomeArquivo, std::ios::binary);
-  if (!Entrada) throw EInOutError("Não foi possível ler o arquivo " + NomeArquivo);
-  std::string Texto((std::istreambuf_iterator<char>(Entrada)), std::istreambuf_iterator<char>());
+  // A file of notes is an answer kept: the services' limit holds.
+  std::optional<std::string> Lido =
+      LeArquivoSeExistir(NomeArquivo, FComponente.SSL().TamanhoMaximoResposta);
+  if (!Lido) throw EInOutError("Não foi possível ler o arquivo " + NomeArquivo);
+  std::string Texto = std::move(*Lido);
   if (!Utf8::Valido(Texto)) Texto = Windows1252ParaUtf8(Texto);
   const size_t Antes = Count();
   const bool Ok = CarregaXml(Texto, GerarXmlRps);

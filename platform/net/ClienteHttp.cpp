@@ -30,6 +30,7 @@ struct TCorpoLimitado {
   std::string& Corpo;
   size_t Maximo;
   bool Excedeu = false;
+  std::string Excesso;  // the refusal
 };
 
 // A failed transfer: libcurl's code and its description.
@@ -46,7 +47,8 @@ void IniciaCurl() {
 size_t GuardaCorpo(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
   auto& D = *static_cast<TCorpoLimitado*>(Destino);
   const size_t Bytes = Tamanho * Quantidade;
-  if (D.Corpo.size() + Bytes > D.Maximo) {
+  D.Excesso = AlemDoLimite(D.Corpo.size() + Bytes, D.Maximo, "Resposta do servidor");
+  if (!D.Excesso.empty()) {
     D.Excedeu = true;
     return 0;  // ends the transfer
   }
@@ -158,8 +160,7 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
 
   const CURLcode Codigo = curl_easy_perform(C);
   if (Corpo.Excedeu)
-    throw EFalhaTransferencia(Codigo, "Resposta do servidor maior que o limite de " +
-                                          std::to_string(A.TamanhoMaximoResposta) + " bytes.");
+    throw EFalhaTransferencia(Codigo, Corpo.Excesso);
   if (Codigo != CURLE_OK)
     throw EFalhaTransferencia(Codigo, *Erro ? std::string(Erro) : curl_easy_strerror(Codigo));
   long Status = 0;
