@@ -1,4 +1,5 @@
-# kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+# kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>]
+#          [TIMEOUT <seconds>])
 # One test program per folder of tests, labelled with the top-level area of
 # the code it tests (ctest -L <area>). Each case is a CTest test of its own
 # (<name>.<suite>.<case>), run in a process of its own so that the cases run
@@ -17,7 +18,7 @@ function(kv_apoio_teste nome)
 endfunction()
 
 function(kv_teste nome)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
@@ -30,8 +31,12 @@ function(kv_teste nome)
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set_target_properties(${nome} PROPERTIES
     CROSSCOMPILING_EMULATOR "/bin/sh;${PROJECT_SOURCE_DIR}/cmake/EmPastaPropria.sh")
-  # A case that hangs fails after 15 minutes instead of holding the whole run.
-  set(Propriedades LABELS ${T_LABEL} TIMEOUT 900)
+  # A case that hangs fails after 15 minutes, or the program's own limit,
+  # instead of holding the whole run.
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 900)
+  endif()
+  set(Propriedades LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   if(T_ENVIRONMENT)
     list(APPEND Propriedades ENVIRONMENT "${T_ENVIRONMENT}")
   endif()

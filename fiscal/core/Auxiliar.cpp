@@ -11,6 +11,7 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Validador.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -310,9 +311,13 @@ std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto) {
          "</" + Nome + ">";
 }
 
-std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho) {
+std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho, size_t Maximo) {
   std::error_code Erro;
   if (!std::filesystem::is_regular_file(Caminho, Erro)) return std::nullopt;
+  const std::uintmax_t Tamanho = std::filesystem::file_size(Caminho, Erro);
+  if (Erro) return std::nullopt;
+  const std::string Excesso = AlemDoLimite(Tamanho, Maximo, "Arquivo " + Caminho);
+  if (!Excesso.empty()) throw EInOutError(Excesso);
   std::ifstream Arquivo(Caminho, std::ios::binary);
   std::ostringstream Texto;
   Texto << Arquivo.rdbuf();

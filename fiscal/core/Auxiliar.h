@@ -11,6 +11,7 @@
 #include "platform/base/DataHora.h"
 // The digit and free-text routines, which the fiscal documents take from here.
 #include "platform/base/Documentos.h"
+#include "platform/base/LimiteTamanho.h"
 #include "platform/base/TextoLivre.h"
 
 // States by IBGE code. 90 and 91 (national bodies) are codes of "DF"; "EX"
@@ -65,7 +66,9 @@ std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std
 // Texto + "</Tag>"; an empty element when Texto has none.
 std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto);
 // The file's bytes as they are; nothing when it is not a file that reads.
-std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho);
+// A file longer than Maximo raises EInOutError.
+std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho,
+                                              size_t Maximo = TamanhoMaximoPadrao);
 // The lines of a text: CR LF, LF or CR ends a line; a final break adds no
 // empty line.
 std::vector<std::string> DivideLinhas(std::string_view Texto);

@@ -222,6 +222,7 @@ void TDFeSSL::PreparaCliente(bool ComCertificado) {
   FHttp->TimeOut = TimeOut;
   FHttp->TimeOutPorThread = TimeOutPorThread;
   FHttp->ArquivoCA = ArquivoCA;
+  FHttp->TamanhoMaximoResposta = TamanhoMaximoResposta;
   FHttp->VersaoMinimaTls = SSLType == LT_TLSv1_3 ? TVersaoTls::Tls13 : TVersaoTls::Tls12;
 }
 

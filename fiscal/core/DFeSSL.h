@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/base/DataHora.h"
+#include "platform/base/LimiteTamanho.h"
 #include "platform/crypto/Certificado.h"
 #include "platform/crypto/Resumo.h"
 
@@ -78,6 +79,8 @@ public:
   // ICP-Brasil chain); empty means the system's CAs.
   std::string ArquivoCA;
   TDFeSSLAntesDeAssinar AntesDeAssinar;
+  // Bytes of a web service's answer; the component sets its services' own.
+  size_t TamanhoMaximoResposta = TamanhoMaximoPadrao;
 
   // Whether any certificate setting is filled.
   bool CertificadoConfigurado() const;

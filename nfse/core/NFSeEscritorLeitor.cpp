@@ -219,11 +219,24 @@ void TNFSeRClass::ConfiguraParametros() {
   Geral.ImprimeMunicipioPrestacao = !Geral.Params.ExisteParametro("NaoImprimirLocalPrestServ");
 }
 
+// A closing InfNfse tag, any letter case, bare or under a usual prefix. Only
+// the few characters before each "infnfse>" are looked at, so a note is not
+// copied whole.
 bool TNFSeRClass::EhNFSe(const std::string& Texto) const {
-  std::string T = RemovePrefixosPadrao(Texto);
-  std::transform(T.begin(), T.end(), T.begin(),
-                 [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-  return T.find("/infnfse>") != std::string::npos;
+  constexpr std::string_view Fecho = "infnfse>";
+  constexpr size_t AntesDoFecho = 16;  // longer than "</" and any usual prefix
+  const auto Minusculas = [](std::string T) {
+    std::transform(T.begin(), T.end(), T.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    return T;
+  };
+  const std::string Todo = Minusculas(Texto);
+  for (size_t P = Todo.find(Fecho); P != std::string::npos; P = Todo.find(Fecho, P + 1)) {
+    const size_t Inicio = P > AntesDoFecho ? P - AntesDoFecho : 0;
+    const std::string_view Trecho(Texto.data() + Inicio, P + Fecho.size() - Inicio);
+    if (Minusculas(RemovePrefixosPadrao(Trecho)).ends_with("/infnfse>")) return true;
+  }
+  return false;
 }
 
 std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
@@ -241,14 +254,10 @@ std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
   return Atual;
 }
 
-void TNFSeRClass::CarregaTabelaServicos(bool SomenteUmaVez) {
-  if (SomenteUmaVez && TabServicosCarregada) return;
-  if (FTabServicosTexto.empty()) {
-    const std::string Arquivo =
-        Provider ? Utf8::Apara(Provider->PegaConfigGeral().IniTabServicos) : "";
-    FTabServicosTexto = LinhasTabela(Arquivo, "TabServicos");
-  }
-  FTabServicos.Carrega(FTabServicosTexto);
+void TNFSeRClass::CarregaTabelaServicos() {
+  if (TabServicosCarregada) return;
+  FTabServicos =
+      &TabelaServicos(Provider ? Utf8::Apara(Provider->PegaConfigGeral().IniTabServicos) : "");
   TabServicosCarregada = true;
 }
 
@@ -257,7 +266,7 @@ std::string TNFSeRClass::DescricaoItemServico(const std::string& Codigo) const {
   if (Provider && Provider->PegaConfigGeral().TabServicosExt)
     return BuscaDescricaoServicoTabela(Digitos);
   if (!TabServicosCarregada || Digitos.empty()) return {};
-  return FTabServicos.LeTexto(Digitos, "Descricao");
+  return FTabServicos->LeTexto(Digitos, "Descricao");
 }
 
 std::string TNFSeRClass::FormataItemServico(const std::string& Codigo) const {

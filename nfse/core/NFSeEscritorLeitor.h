@@ -122,7 +122,7 @@ public:
   virtual bool EhNFSe(const std::string& Texto) const;
   virtual std::string LimpaTexto(const std::string& Texto) const;
 
-  void CarregaTabelaServicos(bool SomenteUmaVez = true);
+  void CarregaTabelaServicos();
   std::string DescricaoItemServico(const std::string& Codigo) const;
   std::string FormataItemServico(const std::string& Codigo) const;
   double NormalizaAliquota(double Aliquota) const;
@@ -137,8 +137,7 @@ public:
   TElementoXml AbreDocumento();
 
 private:
-  std::vector<std::string> FTabServicosTexto;
-  TTabelaServicos FTabServicos;
+  const TTabelaServicos* FTabServicos = nullptr;  // shared by the readers of its file
 };
 
 }  // namespace NFSe

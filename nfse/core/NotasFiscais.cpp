@@ -1,10 +1,11 @@
 #include "nfse/core/NotasFiscais.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
@@ -19,23 +20,35 @@ namespace NFSe {
 
 namespace {
 
-int32_t ChaveNumeroRps(const TNFSe& NFSe) {
-  const int64_t Numero = TentaLeInteiroEstrito(NFSe.IdentificacaoRps.Numero).value_or(0);
+// The keys of the searches, from the fields' text, so a search builds no note.
+int32_t NumeroRpsComoChave(const std::string& Texto) {
+  const int64_t Numero = TentaLeInteiroEstrito(Texto).value_or(0);
   return Numero < std::numeric_limits<int32_t>::min() || Numero > std::numeric_limits<int32_t>::max()
              ? 0
              : static_cast<int32_t>(Numero);
 }
 
-int64_t ChaveNumeroNFSe(const TNFSe& NFSe) { return TentaLeInteiroEstrito(NFSe.Numero).value_or(0); }
+int32_t ChaveNumeroRps(const TNFSe& NFSe) { return NumeroRpsComoChave(NFSe.IdentificacaoRps.Numero); }
+
+int64_t NumeroNFSeComoChave(const std::string& Texto) {
+  return TentaLeInteiroEstrito(Texto).value_or(0);
+}
+
+int64_t ChaveNumeroNFSe(const TNFSe& NFSe) { return NumeroNFSeComoChave(NFSe.Numero); }
 
 std::string Ajusta(const std::string& Texto, size_t Largura) {
   if (Texto.size() >= Largura) return Texto.substr(0, Largura);
   return std::string(Largura - Texto.size(), '0') + Texto;
 }
 
+std::string RpsComoChave(const std::string& CpfCnpj, const std::string& Serie,
+                         const std::string& Numero) {
+  return Ajusta(CpfCnpj, 14) + Ajusta(Serie, 5) + Ajusta(Numero, 15);
+}
+
 std::string ChaveRps(const TNFSe& NFSe) {
-  return Ajusta(NFSe.Prestador.IdentificacaoPrestador.CpfCnpj, 14) +
-         Ajusta(NFSe.IdentificacaoRps.Serie, 5) + Ajusta(NFSe.IdentificacaoRps.Numero, 15);
+  return RpsComoChave(NFSe.Prestador.IdentificacaoPrestador.CpfCnpj, NFSe.IdentificacaoRps.Serie,
+                      NFSe.IdentificacaoRps.Numero);
 }
 
 }  // namespace
@@ -109,54 +122,92 @@ void TNotaFiscal::Imprime() {
 // The list.
 
 TNotaFiscal& TNotasFiscais::AdicionaNota() {
-  FOrdem = TOrdem::Nenhuma;
   return *FItens.emplace_back(std::make_unique<TNotaFiscal>(FComponente));
 }
 
 void TNotasFiscais::Clear() {
   FItens.clear();
   FOrdem = TOrdem::Nenhuma;
+  FOrdenadas = 0;
+  EsqueceNovas();
 }
 
 void TNotasFiscais::GeraXmlTodas() {
   for (const auto& Nota : FItens) Nota->GeraXml();
 }
 
+// The notes appended since the last sort are searched by a table of their
+// keys; once they outnumber the sorted ones they are sorted and merged in,
+// which orders the list as sorting it whole would. Each note is sorted a few
+// times at most, whatever the order the notes come in: reading a batch note
+// by note stays linear.
 template <class TChave>
 TNotaFiscal* TNotasFiscais::Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&),
                                   const TChave& Procurada) {
-  if (FItens.empty()) return nullptr;
+  const auto Menor = [Chave](const auto& A, const auto& B) {
+    return Chave(A->NFSe) < Chave(B->NFSe);
+  };
   if (FOrdem != Ordem) {
-    std::stable_sort(FItens.begin(), FItens.end(), [Chave](const auto& A, const auto& B) {
-      return Chave(A->NFSe) < Chave(B->NFSe);
-    });
     FOrdem = Ordem;
+    FOrdenadas = 0;
+    EsqueceNovas();
   }
+  if (FItens.size() - FOrdenadas > FOrdenadas) {
+    const auto Novas = FItens.begin() + static_cast<std::ptrdiff_t>(FOrdenadas);
+    std::stable_sort(Novas, FItens.end(), Menor);
+    if (Novas != FItens.begin() && Menor(*Novas, *(Novas - 1)))
+      std::inplace_merge(FItens.begin(), Novas, FItens.end(), Menor);
+    FOrdenadas = FItens.size();
+    EsqueceNovas();
+  }
+  const auto FimOrdenadas = FItens.begin() + static_cast<std::ptrdiff_t>(FOrdenadas);
   const auto Item = std::lower_bound(
-      FItens.begin(), FItens.end(), Procurada,
+      FItens.begin(), FimOrdenadas, Procurada,
       [Chave](const auto& Nota, const TChave& Valor) { return Chave(Nota->NFSe) < Valor; });
-  return Item != FItens.end() && Chave((*Item)->NFSe) == Procurada ? Item->get() : nullptr;
+  if (Item != FimOrdenadas && Chave((*Item)->NFSe) == Procurada) return Item->get();
+  return BuscaEntreNovas(Chave, Procurada);
+}
+
+namespace {
+
+std::string ChaveComoTexto(int64_t Chave) { return std::to_string(Chave); }
+const std::string& ChaveComoTexto(const std::string& Chave) { return Chave; }
+
+}  // namespace
+
+void TNotasFiscais::EsqueceNovas() {
+  FNovasPorChave.clear();
+  FIndexadas = FOrdenadas;
+}
+
+// The table is made again when a note's key changed after it was put in.
+template <class TChave>
+TNotaFiscal* TNotasFiscais::BuscaEntreNovas(TChave (*Chave)(const TNFSe&),
+                                            const TChave& Procurada) {
+  for (const bool Refaz : {false, true}) {
+    if (Refaz) EsqueceNovas();
+    for (; FIndexadas < FItens.size(); ++FIndexadas) {
+      TNotaFiscal* Nota = FItens[FIndexadas].get();
+      FNovasPorChave.emplace(ChaveComoTexto(Chave(Nota->NFSe)), Nota);
+    }
+    const auto Achada = FNovasPorChave.find(ChaveComoTexto(Procurada));
+    if (Achada == FNovasPorChave.end()) return nullptr;
+    if (Chave(Achada->second->NFSe) == Procurada) return Achada->second;
+  }
+  return nullptr;
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorNumeroRps(const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.IdentificacaoRps.Numero = Numero;
-  return Busca(TOrdem::NumeroRps, &ChaveNumeroRps, ChaveNumeroRps(Sonda));
+  return Busca(TOrdem::NumeroRps, &ChaveNumeroRps, NumeroRpsComoChave(Numero));
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorNumeroNFSe(const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.Numero = Numero;
-  return Busca(TOrdem::NumeroNFSe, &ChaveNumeroNFSe, ChaveNumeroNFSe(Sonda));
+  return Busca(TOrdem::NumeroNFSe, &ChaveNumeroNFSe, NumeroNFSeComoChave(Numero));
 }
 
 TNotaFiscal* TNotasFiscais::BuscaPorRps(const std::string& CnpjPrestador, const std::string& Serie,
                                         const std::string& Numero) {
-  TNFSe Sonda;
-  Sonda.Prestador.IdentificacaoPrestador.CpfCnpj = CnpjPrestador;
-  Sonda.IdentificacaoRps.Serie = Serie;
-  Sonda.IdentificacaoRps.Numero = Numero;
-  return Busca(TOrdem::Rps, &ChaveRps, ChaveRps(Sonda));
+  return Busca(TOrdem::Rps, &ChaveRps, RpsComoChave(CnpjPrestador, Serie, Numero));
 }
 
 bool TNotasFiscais::CarregaXml(const std::string& Xml, bool GerarXmlRps) {
@@ -167,9 +218,11 @@ bool TNotasFiscais::CarregaXml(const std::string& Xml, bool GerarXmlRps) {
 }
 
 bool TNotasFiscais::CarregaArquivo(const std::string& NomeArquivo, bool GerarXmlRps) {
-  std::ifstream Entrada(NomeArquivo, std::ios::binary);
-  if (!Entrada) throw EInOutError("Não foi possível ler o arquivo " + NomeArquivo);
-  std::string Texto((std::istreambuf_iterator<char>(Entrada)), std::istreambuf_iterator<char>());
+  // A file of notes is an answer kept: the services' limit holds.
+  std::optional<std::string> Lido =
+      LeArquivoSeExistir(NomeArquivo, FComponente.SSL().TamanhoMaximoResposta);
+  if (!Lido) throw EInOutError("Não foi possível ler o arquivo " + NomeArquivo);
+  std::string Texto = std::move(*Lido);
   if (!Utf8::Valido(Texto)) Texto = Windows1252ParaUtf8(Texto);
   const size_t Antes = Count();
   const bool Ok = CarregaXml(Texto, GerarXmlRps);

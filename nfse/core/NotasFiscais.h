@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "nfse/core/NFSe.h"
@@ -64,6 +65,9 @@ public:
 
   void GeraXmlTodas();
   // The first entry of the key in the list sorted by it; none when absent.
+  // The list is sorted by the key of the last search, except for the entries
+  // appended since the last sort, fewer than the sorted ones, which follow
+  // in their order.
   TNotaFiscal* BuscaPorNumeroRps(const std::string& Numero);
   TNotaFiscal* BuscaPorNumeroNFSe(const std::string& Numero);
   TNotaFiscal* BuscaPorRps(const std::string& CnpjPrestador, const std::string& Serie,
@@ -77,10 +81,18 @@ private:
   enum class TOrdem : uint8_t { Nenhuma, NumeroRps, NumeroNFSe, Rps };
   template <class TChave>
   TNotaFiscal* Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&), const TChave& Procurada);
+  template <class TChave>
+  TNotaFiscal* BuscaEntreNovas(TChave (*Chave)(const TNFSe&), const TChave& Procurada);
+  void EsqueceNovas();
 
   TVEZuNFSeX& FComponente;
   std::vector<std::unique_ptr<TNotaFiscal>> FItens;
   TOrdem FOrdem = TOrdem::Nenhuma;
+  size_t FOrdenadas = 0;  // the first notes, sorted by FOrdem's key
+  // The first of the later notes by their key as text, for the first
+  // FIndexadas notes.
+  std::unordered_map<std::string, TNotaFiscal*> FNovasPorChave;
+  size_t FIndexadas = 0;
 };
 
 }  // namespace NFSe

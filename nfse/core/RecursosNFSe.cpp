@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -47,6 +50,18 @@ std::vector<std::string> LinhasTabela(const std::string& Arquivo, std::string_vi
   return SeparaLinhas(LeTexto(Arquivo, Recurso));
 }
 
+const TTabelaServicos& TabelaServicos(const std::string& Arquivo) {
+  static std::mutex Trava;
+  static std::map<std::string, std::unique_ptr<TTabelaServicos>, std::less<>> Lidas;
+  const std::lock_guard Guarda(Trava);
+  std::unique_ptr<TTabelaServicos>& Tabela = Lidas[Arquivo];
+  if (!Tabela) {
+    Tabela = std::make_unique<TTabelaServicos>();
+    Tabela->Carrega(LinhasTabela(Arquivo, "TabServicos"));
+  }
+  return *Tabela;
+}
+
 std::string_view RecursoNFSe(std::string_view Nome) {
   for (const auto& [N, Texto] : Recursos)
     if (Utf8::IguaisSemCaixa(N, Nome)) return Texto;
@@ -59,9 +74,7 @@ std::string BuscaDescricaoServico(std::string_view Codigo, bool TabServicosExt,
   for (char C : Codigo)
     if (C >= '0' && C <= '9') Secao += C;
   if (Secao.empty()) return {};
-  TTabelaServicos Tabela;
-  Tabela.Carrega(LinhasTabela(TabServicosExt ? IniTabServicos : "", "TabServicos"));
-  return Tabela.LeTexto(Secao, "Descricao");
+  return TabelaServicos(TabServicosExt ? IniTabServicos : "").LeTexto(Secao, "Descricao");
 }
 
 }  // namespace NFSe

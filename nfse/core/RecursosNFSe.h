@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class TTabelaServicos;
+
 namespace NFSe {
 
 // Letter case aside; empty for a name the program does not carry.
@@ -14,6 +16,10 @@ std::string_view RecursoNFSe(std::string_view Nome);
 // The lines of the file Arquivo when it exists and is not empty (read as
 // Windows-1252 when not valid UTF-8), else those of the built-in table.
 std::vector<std::string> LinhasTabela(const std::string& Arquivo, std::string_view Recurso);
+
+// The service table of LinhasTabela(Arquivo, "TabServicos"), read the first
+// time the file is named and shared from then on.
+const TTabelaServicos& TabelaServicos(const std::string& Arquivo);
 
 // The description of a service-list item ("01.01" is the section "0101"),
 // from the file IniTabServicos when TabServicosExt is on and the file exists

@@ -16,6 +16,10 @@ namespace NFSe {
 
 TVEZuNFSeX::TVEZuNFSeX(const TRegistroProvedores* Registro)
     : FRegistro(Registro ? Registro : &RegistroProvedoresPrograma()) {
+  // Some municipalities answer a query of a period with all its notes in
+  // one answer, without pages: a large provider's month, some 50,000 notes
+  // of about 4 kB each, comes to some 200 MB.
+  SSL().TamanhoMaximoResposta = size_t{256} << 20;
   TLigacaoComponenteNFSe& Ligacao = Configuracoes().Componente;
   Ligacao.CriaProvedor = [this]() -> const TConfigGeral* {
     CriaProvedor();

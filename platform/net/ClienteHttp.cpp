@@ -22,6 +22,15 @@ struct TAjustes {
   TVersaoTls VersaoMinimaTls = TVersaoTls::Tls12;
   std::optional<TCertificado> Certificado;
   std::vector<std::string>* Cookies = nullptr;  // kept between requests when given
+  size_t TamanhoMaximoResposta = 0;
+};
+
+// The body received so far, refused past its limit.
+struct TCorpoLimitado {
+  std::string& Corpo;
+  size_t Maximo;
+  bool Excedeu = false;
+  std::string Excesso;  // the refusal
 };
 
 // A failed transfer: libcurl's code and its description.
@@ -36,8 +45,15 @@ void IniciaCurl() {
 }
 
 size_t GuardaCorpo(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
-  static_cast<std::string*>(Destino)->append(Dados, Tamanho * Quantidade);
-  return Tamanho * Quantidade;
+  auto& D = *static_cast<TCorpoLimitado*>(Destino);
+  const size_t Bytes = Tamanho * Quantidade;
+  D.Excesso = AlemDoLimite(D.Corpo.size() + Bytes, D.Maximo, "Resposta do servidor");
+  if (!D.Excesso.empty()) {
+    D.Excedeu = true;
+    return 0;  // ends the transfer
+  }
+  D.Corpo.append(Dados, Bytes);
+  return Bytes;
 }
 
 size_t GuardaCabecalho(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
@@ -137,11 +153,14 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
   }
   curl_easy_setopt(C, CURLOPT_HTTPHEADER, Lista.get());
   curl_easy_setopt(C, CURLOPT_WRITEFUNCTION, GuardaCorpo);
-  curl_easy_setopt(C, CURLOPT_WRITEDATA, &Resposta.Corpo);
+  TCorpoLimitado Corpo{Resposta.Corpo, A.TamanhoMaximoResposta};
+  curl_easy_setopt(C, CURLOPT_WRITEDATA, &Corpo);
   curl_easy_setopt(C, CURLOPT_HEADERFUNCTION, GuardaCabecalho);
   curl_easy_setopt(C, CURLOPT_HEADERDATA, &Resposta.Cabecalhos);
 
   const CURLcode Codigo = curl_easy_perform(C);
+  if (Corpo.Excedeu)
+    throw EFalhaTransferencia(Codigo, Corpo.Excesso);
   if (Codigo != CURLE_OK)
     throw EFalhaTransferencia(Codigo, *Erro ? std::string(Erro) : curl_easy_strerror(Codigo));
   long Status = 0;
@@ -221,7 +240,7 @@ TRespostaHttp TClienteHttp::Executa(const TRequisicaoHttp& Requisicao) {
   FHttpResultCode = FInternalErrorCode = 0;
   const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
                          ArquivoCA, TimeOut,   VersaoMinimaTls, CertificadoCliente,
-                         GuardaCookies ? &FCookies : nullptr};
+                         GuardaCookies ? &FCookies : nullptr, TamanhoMaximoResposta};
   try {
     TRespostaHttp Resposta = Transfere(Ajustes, Requisicao, nullptr);
     FHttpResultCode = Resposta.Status;
@@ -265,7 +284,7 @@ std::string TClienteHttp::EnviaNaThread(const TRequisicaoHttp& Requisicao, bool 
   TEstado Estado;
   const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
                          ArquivoCA, 0,         VersaoMinimaTls, CertificadoCliente,
-                         GuardaCookies ? &FCookies : nullptr};
+                         GuardaCookies ? &FCookies : nullptr, TamanhoMaximoResposta};
   std::thread Trabalho([&] {
     TRespostaHttp Resposta;
     int Codigo = 0;

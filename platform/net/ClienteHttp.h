@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/LimiteTamanho.h"
 #include "platform/crypto/Certificado.h"
 
 struct EHttp : std::runtime_error {
@@ -59,6 +60,9 @@ public:
   std::optional<TCertificado> CertificadoCliente;
   // Keeps the cookies the servers set and sends them back in later requests.
   bool GuardaCookies = false;
+  // Bytes of an answer's body; a longer one ends the exchange with EHttp.
+  // Each service sets its own, above its biggest real answer.
+  size_t TamanhoMaximoResposta = TamanhoMaximoPadrao;
 
   // One request; every HTTP status answers. A transport failure (address,
   // connection, TLS, time-out) raises EHttp with its description.

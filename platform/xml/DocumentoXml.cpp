@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
 #include <mutex>
@@ -10,6 +11,16 @@ namespace {
 
 // Entities stay references and nothing outside the text is read.
 constexpr int OpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+// Reading an element's text would expand a declared entity at each of its
+// references, without bound; no document we read needs one. The first
+// declaration stops the parser, before any reference is read.
+void RecusaEntidade(void* Contexto, const xmlChar*, int, const xmlChar*, const xmlChar*,
+                    xmlChar*) {
+  auto* C = static_cast<xmlParserCtxt*>(Contexto);
+  C->_private = C;
+  xmlStopParser(C);
+}
 
 bool TemDeclaracao(std::string_view Xml) {
   if (Xml.starts_with("\xEF\xBB\xBF")) Xml.remove_prefix(3);
@@ -33,10 +44,17 @@ TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(X
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> Contexto(xmlNewParserCtxt(),
                                                                               xmlFreeParserCtxt);
   if (!Contexto) throw std::bad_alloc();
+  Contexto->sax->entityDecl = RecusaEntidade;
   FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
                                nullptr, OpcoesLeitura));
-  if (FDoc) return;
   const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
+  // Declarations out of place, inside an element, end in the parser's own
+  // entity check instead.
+  if (Contexto->_private || (Erro && Erro->code == XML_ERR_ENTITY_LOOP)) {
+    FDoc.reset();
+    throw EXmlInvalido("XML inválido: o documento declara entidades, que não são aceitas.");
+  }
+  if (FDoc) return;
   std::string Mensagem = "XML inválido";
   if (Erro && Erro->message) {
     Mensagem += " (linha " + std::to_string(Erro->line) + "): " + Erro->message;

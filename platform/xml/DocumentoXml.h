@@ -1,6 +1,7 @@
 #pragma once
 // XML from outside read into a libxml2 tree, never with network access, DTD
-// loading or entity substitution; the text the tree gives back.
+// loading or entity substitution, and refused when it declares entities; the
+// text the tree gives back.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,8 @@ void IniciaLibXml2();
 
 class TDocumentoXml {
 public:
-  // Raises EXmlInvalido with the parser's error and its line.
+  // Raises EXmlInvalido with the parser's error and its line, or when the
+  // document type declares an entity.
   explicit TDocumentoXml(std::string_view Xml);
 
   _xmlDoc* Documento() const { return FDoc.get(); }

@@ -40,7 +40,7 @@ std::string TNFSeR_ABRASFv1::CpfOuCnpj(TElementoXml No) const {
 bool TNFSeR_ABRASFv1::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos(true);
+  CarregaTabelaServicos();
   Arquivo = LimpaTexto(Arquivo);
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   Documento = TArvoreXml::Le(Arquivo);

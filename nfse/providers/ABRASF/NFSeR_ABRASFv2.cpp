@@ -30,7 +30,7 @@ TDateTime TNFSeR_ABRASFv2::DataDe(TElementoXml No, const char* Nome, TipoCampoXm
 bool TNFSeR_ABRASFv2::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos(true);
+  CarregaTabelaServicos();
   Arquivo = LimpaTexto(Arquivo);
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   Documento = TArvoreXml::Le(Arquivo);

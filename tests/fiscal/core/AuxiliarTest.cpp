@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/base/BlocosXml.h"
+#include "platform/base/Erros.h"
 
 namespace {
 
@@ -499,4 +502,19 @@ TEST(Auxiliar, TextosEListas) {
 
   EXPECT_EQ(EscolheValorVariante(true, 1, 2), 1);
   EXPECT_EQ(EscolheValorVariante<std::string>(false, "a", "b"), "b");
+}
+
+// A file is read up to the limit and refused past it; a missing one is none.
+TEST(Auxiliar, ArquivoAlemDoLimiteRecusado) {
+  const std::string Arquivo = (std::filesystem::current_path() / "limite.xml").string();
+  std::ofstream(Arquivo, std::ios::binary) << std::string(1000, 'x');
+  EXPECT_EQ(LeArquivoSeExistir(Arquivo, 1000).value_or("").size(), 1000u);
+  try {
+    LeArquivoSeExistir(Arquivo, 999);
+    ADD_FAILURE() << "aceitou o arquivo longo";
+  } catch (const EInOutError& E) {
+    EXPECT_EQ(std::string(E.what()),
+              "Arquivo " + Arquivo + " maior que o limite de 999 bytes.");
+  }
+  EXPECT_FALSE(LeArquivoSeExistir(Arquivo + ".falta", 999));
 }

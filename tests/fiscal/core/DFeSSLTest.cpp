@@ -168,3 +168,23 @@ TEST(DFeSSL, CertificadoBaixadoDoEndereco) {
   ASSERT_EQ(Servidor.Recebidas().size(), 1u);
   EXPECT_EQ(Servidor.Recebidas()[0].Metodo, "GET");
 }
+
+// The web service's answer is refused past the limit the component set.
+TEST(DFeSSL, RespostaAlemDoLimiteDoServico) {
+  const TCertificadosTeste& T = CertificadosTeste();
+  TServicoFalso Servidor({T.ServidorCertificado().string(), T.ServidorChave().string(), ""});
+  Servidor.Responde("POST", "/ws", "", {200, std::string(5000, 'x'), "text/xml"});
+  TDFeSSL S;
+  S.ArquivoCA = T.CA().string();
+  S.TamanhoMaximoResposta = 5000;
+  EXPECT_EQ(S.Envia("<a/>", Servidor.Url("/ws"), "").size(), 5000u);
+  S.TamanhoMaximoResposta = 4999;
+  try {
+    S.Envia("<a/>", Servidor.Url("/ws"), "");
+    ADD_FAILURE() << "aceitou a resposta longa";
+  } catch (const EVEZuDFeException& E) {
+    EXPECT_NE(std::string(E.what()).find("Resposta do servidor maior que o limite de 4999 bytes."),
+              std::string::npos)
+        << E.what();
+  }
+}

@@ -5,6 +5,8 @@
 
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "platform/base/DataHora.h"
+#include "platform/xml/DocumentoXml.h"
+#include "tests/comum/EntidadesXml.h"
 #include "tests/nfse/providers/PadraoNacionalTeste.h"
 
 using namespace NFSe;
@@ -152,6 +154,26 @@ TEST_F(Leitor, DocumentoQueNaoEhDpsNemNFSe) {
       EXPECT_STREQ(E.what(), Caso.Mensagem);
     }
   }
+}
+
+// A note that declares an entity is refused at once, with little memory,
+// never read as a success.
+TEST_F(Leitor, EntidadesRecusadas) {
+  const std::string Xml = EntidadesXml::Bomba(
+      "NFSe", "<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\"><infNFSe Id=\"NFS1\"><xLocEmi>",
+      "</xLocEmi></infNFSe></NFSe>");
+  TNFSe N;
+  std::string Erro;
+  const long long Pico = EntidadesXml::PicoLibXml([&] {
+    try {
+      Le(Xml, N);
+    } catch (const EXmlInvalido& E) {
+      Erro = E.what();
+    }
+  });
+  EXPECT_LT(Pico, 10 << 20);
+  EXPECT_EQ(Erro, "XML inválido: o documento declara entidades, que não são aceitas.");
+  EXPECT_EQ(N.infNFSe.xLocEmi, "");
 }
 
 // Every field the writer wrote reads back as it was.

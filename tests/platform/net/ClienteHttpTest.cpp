@@ -63,6 +63,24 @@ TEST(ClienteHttp, MensagemVaziaVaiPorGet) {
   EXPECT_EQ(Servico.Recebidas().back().Cabecalho("Authorization"), "");
 }
 
+// An answer longer than the limit ends the exchange; one at the limit is read.
+TEST(ClienteHttp, RespostaAlemDoLimiteRecusada) {
+  TServicoFalso Servico;
+  Servico.Responde("GET", "/lote", "", {200, std::string(100000, 'x'), "text/plain"});
+  TClienteHttp C;
+  C.TamanhoMaximoResposta = 100000;
+  EXPECT_EQ(C.Envia("", Servico.Url("/lote"), "", "", "", true).size(), 100000u);
+  C.TamanhoMaximoResposta = 99999;
+  try {
+    C.Envia("", Servico.Url("/lote"), "", "", "", true);
+    FAIL() << "aceitou a resposta longa";
+  } catch (const EHttp& E) {
+    EXPECT_NE(std::string(E.what()).find("Resposta do servidor maior que o limite de 99999 bytes."),
+              std::string::npos)
+        << E.what();
+  }
+}
+
 TEST(ClienteHttp, StatusForaDe200A202EhErroQuandoConferido) {
   TServicoFalso Servico(Autoridade());
   Servico.Responde("POST", "/ws", "", {500, "<Fault>falhou</Fault>"});

@@ -83,12 +83,11 @@ TEST(ArvoreXml, XmlExternoGuardaPrefixoENamespace) {
             "<a:Y xmlns:a=\"http://a\">1</a:Y>");
 }
 
-TEST(ArvoreXml, LeSemExpandirEntidadesNemAcessarARede) {
-  const std::string Xml =
-      "<!DOCTYPE a [<!ENTITY f SYSTEM \"http://127.0.0.1:1/x\"><!ENTITY i \"interna\">]>"
-      "<a><b>&f;</b><c>&i;</c></a>";
-  const TArvoreXml Doc = TArvoreXml::Le(Xml);
-  EXPECT_EQ(Doc.Raiz().FilhoLocal("b").XmlExterno(), "<b>&f;</b>");
-  EXPECT_EQ(Doc.Raiz().FilhoLocal("c").XmlExterno(), "<c>&i;</c>");
+TEST(ArvoreXml, LeEntidadesPredefinidasERecusaAsDeclaradas) {
+  const TArvoreXml Doc = TArvoreXml::Le("<a><b>A &amp; &lt;B&gt; &#231;</b></a>");
+  EXPECT_EQ(Doc.Raiz().FilhoLocal("b").Texto(), "A & <B> ç");
+  EXPECT_THROW(
+      TArvoreXml::Le("<!DOCTYPE a [<!ENTITY f SYSTEM \"http://127.0.0.1:1/x\">]><a>&f;</a>"),
+      EXmlInvalido);
   EXPECT_THROW(TArvoreXml::Le("<a><b></a>"), EXmlInvalido);
 }

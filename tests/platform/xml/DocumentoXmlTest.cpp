@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/comum/EntidadesXml.h"
+
 TEST(DocumentoXml, DevolveOTextoComADeclaracaoSoQuandoHavia) {
   const struct {
     const char* Xml;
@@ -28,11 +30,38 @@ TEST(DocumentoXml, RecusaTextoMalFormadoDizendoALinha) {
   }
 }
 
-TEST(DocumentoXml, NaoSubstituiEntidadesNemLeArquivosDeFora) {
-  const std::string Xml =
-      "<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///etc/hostname\"><!ENTITY i \"interna\">]>"
-      "<a><b>&f;</b><c>&i;</c></a>";
-  const std::string Texto = TDocumentoXml(Xml).Texto();
-  EXPECT_NE(Texto.find("<b>&f;</b>"), std::string::npos) << Texto;
-  EXPECT_NE(Texto.find("<c>&i;</c>"), std::string::npos) << Texto;
+// Any declared entity, internal, external or parameter, refuses the document:
+// the bomb at once and with little memory.
+TEST(DocumentoXml, RecusaEntidadesDeclaradas) {
+  const struct {
+    const char* Nome;
+    std::string Xml;
+  } Casos[] = {
+      {"interna", "<!DOCTYPE a [<!ENTITY i \"interna\">]><a><c>&i;</c></a>"},
+      {"externa", "<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///etc/hostname\">]><a><b>&f;</b></a>"},
+      {"de parâmetro", "<!DOCTYPE a [<!ENTITY % p \"\">]><a/>"},
+      {"declarada sem uso", "<!DOCTYPE a [<!ENTITY i \"interna\">]><a/>"},
+      {"bomba", EntidadesXml::Bomba("a", "<a><b>", "</b></a>")},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    std::string Erro;
+    const long long Pico = EntidadesXml::PicoLibXml([&] {
+      try {
+        TDocumentoXml Lido(C.Xml);
+        Erro = Lido.Texto();
+      } catch (const EXmlInvalido& E) {
+        Erro = E.what();
+      }
+    });
+    EXPECT_EQ(Erro, "XML inválido: o documento declara entidades, que não são aceitas.");
+    EXPECT_LT(Pico, 10 << 20);
+  }
+}
+
+// The predefined entities, character references and a document type without
+// declarations are read as always.
+TEST(DocumentoXml, LeEntidadesPredefinidasEReferencias) {
+  const TDocumentoXml Lido("<!DOCTYPE a><a>A &amp; B &lt;c&gt; &#231;&#xE3;o &quot;&apos;</a>");
+  EXPECT_EQ(Lido.Texto(), "<!DOCTYPE a>\n<a>A &amp; B &lt;c&gt; ção \"'</a>");
 }

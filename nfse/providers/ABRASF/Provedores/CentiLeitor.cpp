@@ -65,7 +65,7 @@ std::string TNFSeR_Centi202::CpfOuCnpj(TElementoXml No) const {
 bool TNFSeR_Centi202::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos(true);
+  CarregaTabelaServicos();
   Arquivo = LimpaTexto(Arquivo);
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   Documento = TArvoreXml::Le(Arquivo);

@@ -66,7 +66,7 @@ bool TNFSeR_NFSeBrasil::LeXml() {
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
   if (Utf8::Apara(Arquivo).rfind("<?xml", 0) != 0)
     Arquivo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Arquivo;
-  CarregaTabelaServicos(true);
+  CarregaTabelaServicos();
   Arquivo = LimpaTexto(Arquivo);
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   Documento = TArvoreXml::Le(Arquivo);

@@ -7,6 +7,7 @@
 #include "nfse/core/NotasFiscais.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/AssinaturaXml.h"
+#include "tests/comum/EntidadesXml.h"
 #include "tests/nfse/providers/ABRASF/ComponenteABRASF.h"
 
 using namespace NFSe;
@@ -43,8 +44,8 @@ protected:
 
   // Each service run with a filled request over the fake service answering
   // Corpo; the response returned.
-  TNFSeConsultaLoteRpsResponse& ConsultaLote(const std::string& Corpo) {
-    Responde(Corpo);
+  TNFSeConsultaLoteRpsResponse& ConsultaLote(const std::string& Corpo, bool Envelope = true) {
+    Responde(Corpo, Envelope);
     TNFSeConsultaLoteRpsResponse& R = C->WebService().ConsultaLoteRps;
     R.Limpa();
     R.Protocolo = "PROT77";
@@ -476,6 +477,28 @@ TEST_F(ConsultasABRASFv2, RespostasDoLoteEPorRps) {
     ASSERT_EQ(C->NotasFiscais().Count(), 1u);
     EXPECT_TRUE(C->NotasFiscais().PegaItem(0).NFSeRecebida);
     EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "555");
+  }
+}
+
+// An answer that declares an entity, as the whole body or escaped inside the
+// SOAP envelope, is refused at once, with little memory; its references never
+// expanded into the message.
+TEST_F(ConsultasABRASFv2, RespostaComEntidadesRecusada) {
+  Cidade(CidadeA202);
+  const std::string Corpo = EntidadesXml::Bomba(
+      "ConsultarLoteRpsResposta",
+      "<ConsultarLoteRpsResposta xmlns=\"" + NS + "\"><ListaMensagemRetorno><MensagemRetorno>"
+      "<Codigo>E1</Codigo><Mensagem>",
+      "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>");
+  for (const bool Envelope : {false, true}) {
+    SCOPED_TRACE(Envelope);
+    const TNFSeConsultaLoteRpsResponse* R = nullptr;
+    const long long Pico = EntidadesXml::PicoLibXml([&] { R = &ConsultaLote(Corpo, Envelope); });
+    EXPECT_LT(Pico, 10 << 20);
+    ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
+    EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
+              "Erro de Conexão: XML inválido: o documento declara entidades, que não são aceitas.");
+    EXPECT_FALSE(R->Sucesso);
   }
 }
 

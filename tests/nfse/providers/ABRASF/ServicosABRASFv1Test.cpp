@@ -8,6 +8,7 @@
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
+#include "tests/comum/EntidadesXml.h"
 #include "tests/nfse/providers/ABRASF/ComponenteABRASF.h"
 
 using namespace NFSe;
@@ -73,8 +74,8 @@ protected:
     P().ConsultaSituacao();
     return R;
   }
-  TNFSeConsultaLoteRpsResponse& Lote(const std::string& Corpo) {
-    Responde(Corpo);
+  TNFSeConsultaLoteRpsResponse& Lote(const std::string& Corpo, bool Envelope = true) {
+    Responde(Corpo, Envelope);
     TNFSeConsultaLoteRpsResponse& R = C->WebService().ConsultaLoteRps;
     R.Limpa();
     R.Protocolo = "PROT77";
@@ -413,6 +414,27 @@ TEST_F(ServicosABRASFv1, RespostasSemNotas) {
     if (Caso.Codigos[0] == "X999") {
       EXPECT_FALSE(R.Sucesso);
     }
+  }
+}
+
+// An answer that declares an entity, as the whole body or escaped inside the
+// SOAP envelope, is refused at once, with little memory; its references never
+// expanded into the message.
+TEST_F(ServicosABRASFv1, RespostaComEntidadesRecusada) {
+  const std::string Corpo = EntidadesXml::Bomba(
+      "ConsultarLoteRpsResposta",
+      "<ConsultarLoteRpsResposta xmlns=\"" + NS1 + "\"><ListaMensagemRetorno><MensagemRetorno>"
+      "<Codigo>E1</Codigo><Mensagem>",
+      "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>");
+  for (const bool Envelope : {false, true}) {
+    SCOPED_TRACE(Envelope);
+    const TNFSeConsultaLoteRpsResponse* R = nullptr;
+    const long long Pico = EntidadesXml::PicoLibXml([&] { R = &Lote(Corpo, Envelope); });
+    EXPECT_LT(Pico, 10 << 20);
+    ASSERT_EQ(Codigos(R->Erros), std::vector<std::string>{"X999"});
+    EXPECT_EQ(R->Erros.PegaItem(0).Descricao,
+              "Erro de Conexão: XML inválido: o documento declara entidades, que não são aceitas.");
+    EXPECT_FALSE(R->Sucesso);
   }
 }
 
