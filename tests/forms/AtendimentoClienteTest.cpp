@@ -144,6 +144,8 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
     if (Pedido.Barra().Modo() == 1) Cliente = Pedido.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
     Driver::Pressiona(Teclas::VK_ESCAPE);
   });
+  // Leaving the new order is confirmed.
+  Roteiro.Responde("Sim");
   Clica(*Tela, "BtnPedido");
   EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVenda");
   EXPECT_EQ(Cliente, 10);

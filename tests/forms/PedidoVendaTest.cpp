@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -249,24 +250,26 @@ TEST_F(PedidoVenda, AlteraEExcluePelaSituacao) {
 }
 
 TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
-  Pedido(1, 100, 1, 1);
-  Pedido(2, 200, 1, 1);
-  Pedido(3, 300, 2, 1);
-  NaTela(1, 0, false, [&](TCadPedidoVenda& Tela) {
-    Clica(Tela, "BtnAltera");
-    Digita(Tela, "NumeroPedidoVenda", "200");
+  Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10");
+  Pedido(901, 100, 1, 1);
+  Pedido(903, 300, 2, 1);
+  NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "NumeroPedidoVenda", "100");
     size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{"Código já existe"});
-    EXPECT_EQ(Tela.Barra().Modo(), 2);
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
     // Another company's number is this company's to use.
     Digita(Tela, "NumeroPedidoVenda", "300");
     Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
-    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    // Saved, the toolbar starts the next order.
+    EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where FK_EMPRESAS = 1 and NUMEROPEDIDOVENDA = 300"), "1");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
   });
-  EXPECT_EQ(Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = 1"), "300");
 }
 
 TEST_F(PedidoVenda, SomenteLeituraSemInclusaoAlteracaoNemExclusao) {
@@ -283,29 +286,49 @@ TEST_F(PedidoVenda, SomenteLeituraSemInclusaoAlteracaoNemExclusao) {
   }
 }
 
-// The list's parameters as the filter and the store setting give them.
-TEST_F(PedidoVenda, ParametrosDaListaPeloFiltro) {
+// The orders the list reads as the stored filter, its button and the store
+// setting say: 1 today of seller 41, 2 today of the user's seller 40, 3 of
+// 31 days ago of seller 41, 4 of 40 days ago of seller 40, 5 today of none.
+TEST_F(PedidoVenda, ListaPeloFiltro) {
   Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (41, 41, 'BIA', 1)",
                   "insert into VENDEDOR (PK, CODIGO, NOME, FK_USUARIOS, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', " +
                       std::to_string(KvAmbiente().iPkUsuario) + ", 1)"});
+  for (int Pk = 1; Pk <= 5; ++Pk) Pedido(Pk, 100 + Pk, 1, 1);
+  Sessao.Executa({"update PEDIDOVENDA set DATAEMISSAO = current_date - 31 where PK = 3",
+                  "update PEDIDOVENDA set DATAEMISSAO = current_date - 40 where PK = 4",
+                  "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 1, 41)",
+                  "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 2, 40)",
+                  "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (3, 3, 41)",
+                  "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (4, 4, 40)"});
   GravaFiltroEmpresa("FiltroPedidoVenda", "iUltimosDias", 30);
   GravaFiltroEmpresa("FiltroPedidoVenda", "iPkVendedor", 41);
   const struct {
     const char* Filtra;
-    bool Ativo;
-    int Dias, Vendedor;
-  } Casos[] = {{"N", true, 30, 41}, {"N", false, 0, 0}, {"S", true, 30, 40}, {"S", false, 0, 40}};
+    bool Desativa;
+    const char* Pedidos;
+    const char* Titulo;
+  } Casos[] = {{"N", false, "1", "*** Filtro Ativo ***"},
+               {"N", true, "1 2 3 4 5", "*** Filtro Inativo ***"},
+               {"S", false, "2", "*** Filtro Ativo ***"},
+               {"S", true, "2 4", "*** Filtro Inativo ***"}};
   for (const auto& C : Casos) {
-    SCOPED_TRACE(std::string(C.Filtra) + (C.Ativo ? " ativo" : ""));
+    SCOPED_TRACE(std::string(C.Filtra) + (C.Desativa ? " desativado" : ""));
     Configura("CONFIGURACAOVENDAS", std::string("FILTRAVENDASDOVENDEDOR = '") + C.Filtra + "'");
+    std::string Lidos;
     NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
-      auto* Filtro = Driver::Procura<TBtnFiltro>(Tela, "BtnFiltro");
-      Filtro->FiltroAtivo = C.Ativo;
-      Clica(Tela, "BtnAtualiza");
-      EXPECT_EQ(Tela.DataSet().Params.ParamByName("iUltimosDias").Value.ComoInteiro(), C.Dias);
-      EXPECT_EQ(Tela.DataSet().Params.ParamByName("iPkVendedor").Value.ComoInteiro(), C.Vendedor);
-      EXPECT_NE(Tela.Caption().find(C.Ativo ? "*** Filtro Ativo ***" : "*** Filtro Inativo ***"), std::string::npos);
+      if (C.Desativa) {
+        Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*Driver::Procura<TControl>(F, "BtnDesativa")); });
+        Clica(Tela, "BtnFiltro");
+      }
+      EXPECT_NE(Tela.Caption().find(C.Titulo), std::string::npos) << Tela.Caption();
+      Tela.Barra().CarregaListaPesquisa();
+      TKvClientDataSet& L = Tela.Barra().ListaPesquisa();
+      std::vector<int> Chaves;
+      for (L.First(); !L.Eof(); L.Next()) Chaves.push_back(L.FieldByName("PK").AsInteger());
+      std::sort(Chaves.begin(), Chaves.end());
+      for (int K : Chaves) Lidos += (Lidos.empty() ? "" : " ") + std::to_string(K);
     });
+    EXPECT_EQ(Lidos, C.Pedidos);
   }
 }
 
@@ -346,7 +369,7 @@ TEST_F(PedidoVenda, DialogoDoFiltro) {
       EXPECT_EQ(F.Caption(), "Filtro da Tela de Pedido de Venda ");
       EXPECT_EQ(Dialogo.BtnDesativa->Enabled(), C.Ativo);
       EXPECT_EQ(Dialogo.BtnAtiva->Enabled(), !C.Ativo);
-      VendedorFixo = !Dialogo.DBLCVendedor->TabStop();
+      VendedorFixo = Dialogo.DBLCVendedor->ReadOnly();
       VendedorMostrado = Dialogo.DBLCVendedor->LeText();
       if (*C.Dias) {
         Driver::Clica(*Dialogo.EdUltimosDias);
@@ -355,7 +378,7 @@ TEST_F(PedidoVenda, DialogoDoFiltro) {
         Driver::Pressiona(Teclas::VK_TAB);
       }
       if (*C.Vendedor) {
-        Driver::Clica(*Dialogo.DBLCVendedor);
+        Driver::Clica(*Dialogo.DBLCVendedor->Edit());
         Driver::Digita(C.Vendedor);
         Driver::Pressiona(Teclas::VK_TAB);
       }
