@@ -15,6 +15,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
 #include "platform/base/DataHora.h"
@@ -417,6 +418,129 @@ TEST_F(PedidoVenda, EscolhaDaTelaDoPedido) {
     AbreBotaoPedidoVenda(nullptr);
     EXPECT_EQ(Abertas, (std::vector<std::string>{C.Abertura, C.Botao}));
   }
+}
+
+// The business path (over TCP with KV_TELAS_TCP=1): an order typed for a
+// customer, two items and three installments put into its datasets, under a
+// seller with a commission row per item; saved, changed and deleted, the
+// database read after each step.
+TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
+  Configura("CONFIGURACAOLOJA", "FINANCEIROPELOPEDIDO = 'S'");
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (41, 41, 'BIA', 1)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (2, 1, 'P2')"});
+  const auto Item = [](TCadPedidoVenda& Tela, int Codigo, int Produto, const char* Total) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Append();
+    I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODIGOITEM").SetAsInteger(Codigo);
+    I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Produto);
+    I.FieldByName("QUANTIDADE").SetAsString("1");
+    I.FieldByName("VALORUNITARIO").SetAsString(Total);
+    I.FieldByName("VALORTOTAL").SetAsString(Total);
+    I.Post();
+    return I.FieldByName("PK").AsInteger();
+  };
+  const auto Parcelas = [](TCadPedidoVenda& Tela, const std::vector<const char*>& Valores) {
+    TKvClientDataSet& P = Tela.Registro.cdsDefParcelasPedido;
+    while (!P.IsEmpty()) P.Delete();
+    int N = 0;
+    for (const char* Valor : Valores) {
+      P.Append();
+      P.FieldByName("PK").SetAsInteger(LeGenerator("G_DEFINICAOPARCELASPEDIDO"));
+      P.FieldByName("FK_DEFINICAOTITULOPEDIDO").SetAsInteger(Tela.Registro.cdsDefTituloPedido.FieldByName("PK").AsInteger());
+      P.FieldByName("NUMEROPARCELA").SetAsInteger(++N);
+      P.FieldByName("DATAVENCIMENTO").SetAsDateTime(Date() + 30 * N);
+      P.FieldByName("VALOR").SetAsString(Valor);
+      P.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(6);
+      P.Post();
+    }
+  };
+  int Chave = 0, Item1 = 0, Item2 = 0;
+  NaTela(0, 10, false, [&](TCadPedidoVenda& Tela) {
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    Chave = Tela.DataSet().FieldByName("PK").AsInteger();
+    Digita(Tela, "NumeroPedidoVenda", "700");
+    Digita(Tela, "Referencia", "OBRA NOVA");
+    Item1 = Item(Tela, 1, 1, "60.00");
+    Item2 = Item(Tela, 2, 2, "40.00");
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    V.Append();
+    V.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Chave);
+    V.FieldByName("FK_VENDEDOR").SetAsInteger(41);
+    V.Post();
+    for (int ItemDoVendedor : {Item1, Item2}) {
+      TKvClientDataSet& IV = Tela.Registro.cdsItensPorVendedor;
+      IV.Append();
+      IV.FieldByName("FK_VENDEDORPEDIDOVENDA").SetAsInteger(V.FieldByName("PK").AsInteger());
+      IV.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(ItemDoVendedor);
+      IV.FieldByName("VALORCOMISSAO").SetAsString("1.00");
+      IV.Post();
+    }
+    TKvClientDataSet& T = Tela.Registro.cdsDefTituloPedido;
+    T.Append();
+    T.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Chave);
+    T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(6);
+    T.FieldByName("VALORTOTAL").SetAsString("100.00");
+    T.Post();
+    Parcelas(Tela, {"33.33", "33.33", "33.34"});
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(NovasMensagens(Antes).empty());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  const std::string P = std::to_string(Chave);
+  EXPECT_EQ(Sessao.Linhas("select NUMEROPEDIDOVENDA, REFERENCIA, FK_ENTIDADES, FK_SITUACAOPEDIDO from PEDIDOVENDA"
+                          " where PK = " + P),
+            (TLinhas{{"700", "OBRA NOVA", "10", "1"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P), "2");
+  // The commission rows reach their items through the list procedure.
+  EXPECT_EQ(Sessao.Linhas("select IV.FK_ITENSPEDIDOVENDA from ITENSVENDEDORPEDIDO IV join VENDEDORPEDIDOVENDA V"
+                          " on V.PK = IV.FK_VENDEDORPEDIDOVENDA where V.FK_PEDIDOVENDA = " + P +
+                          " order by IV.FK_ITENSPEDIDOVENDA"),
+            (TLinhas{{std::to_string(Item1)}, {std::to_string(Item2)}}));
+  const std::string Titulo = "select T.VALORTOTAL, T.QUANTIDADEPARCELAS, (select list(P.VALORPARCELA, ' ') from"
+                             " PARCPAGARRECEBER P where P.FK_TITULOPAGARRECEBER = T.PK) from TITULOPAGARRECEBER T"
+                             " where T.FK_PEDIDOVENDA = " + P;
+  EXPECT_EQ(Sessao.Linhas(Titulo), (TLinhas{{"100.00", "3", "33.33 33.33 33.34"}}));
+
+  // Changed: two installments; the title follows.
+  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    Digita(Tela, "Referencia", "OBRA VELHA");
+    Parcelas(Tela, {"50.00", "50.00"});
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Valor("select REFERENCIA from PEDIDOVENDA where PK = " + P), "OBRA VELHA");
+  EXPECT_EQ(Sessao.Linhas(Titulo), (TLinhas{{"100.00", "2", "50.00 50.00"}}));
+
+  // An installment moved: the next save is refused whole.
+  Sessao.Executa({"insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
+                  " select P.PK, 10, current_date from PARCPAGARRECEBER P where P.NUMERODAPARCELA = 1"});
+  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "Referencia", "RECUSADA");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    const std::vector<std::string> Novas = NovasMensagens(Antes);
+    ASSERT_EQ(Novas.size(), 1u);
+    EXPECT_NE(Novas[0].find("Pedido já possui títulos com movimentação financeira."), std::string::npos) << Novas[0];
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Sessao.Valor("select REFERENCIA from PEDIDOVENDA where PK = " + P), "OBRA VELHA");
+
+  // Deleted, once the installment is open again: no row of it is left.
+  Sessao.Executa({"delete from HISTORICOPARCPAGARRECEBER where FK_STATUSPARCPAGARRECEBER = 10"});
+  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + P), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER where FK_PEDIDOVENDA = " + P), "0");
 }
 
 }  // namespace
