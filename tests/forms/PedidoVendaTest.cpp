@@ -280,6 +280,8 @@ TEST_F(PedidoVenda, SomenteLeituraSemInclusaoAlteracaoNemExclusao) {
     NaTela(1, 0, SomenteLeitura, [&](TCadPedidoVenda& Tela) {
       for (const char* Botao : {"BtnInclue", "BtnAltera", "BtnExclue"})
         EXPECT_EQ(Driver::Procura<TControl>(Tela, Botao)->Enabled(), !SomenteLeitura) << Botao;
+      // The attachment is chosen only while editing.
+      EXPECT_FALSE(Driver::Procura<TControl>(Tela, "BtnLocalizarArquivo")->Enabled());
       // Browsing again keeps them so.
       Clica(Tela, "BtnAtualiza");
       EXPECT_EQ(Driver::Procura<TControl>(Tela, "BtnAltera")->Enabled(), !SomenteLeitura);
