@@ -17,6 +17,7 @@
 #include "client/InicioCliente.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/RotinasAbertura.h"
+#include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
@@ -193,12 +194,7 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
       AbreRotina("AbreCadOrcamentoReduzido", this, {0, 0});
     else AbreRotina("AbreCadOrcamento", this, {0, 0});
   });
-  SBPedidoVenda = CriaAtalho("SBPedidoVenda", "Pedido de Venda", "document-new", [this] {
-    const std::string Tipo = CampoConfiguracaoLoja("TipoTelaPedidoVenda").AsString();
-    if (Tipo == "R") AbreRotina("AbreCadPedidoVendaReduzido", this, {0, 0, 0, 0});
-    else if (Tipo == "E") AbreRotina("AbreCadPedidoVendaExpresso", this, {0, 0});
-    else AbreRotina("AbreCadPedidoVenda", this, {0, 0, 0});
-  });
+  SBPedidoVenda = CriaAtalho("SBPedidoVenda", "Pedido de Venda", "document-new", [this] { AbreBotaoPedidoVenda(this); });
   SBCaixa = CriaAtalho("SBCaixa", "Caixa", "accessories-calculator", [this] {
     AbreRotina(ConfiguracaoSim("UsaPedidoExpressoNoCaixa") ? "AbreCaixaExpresso" : "AbreLancamentoCaixa", this, {});
   });

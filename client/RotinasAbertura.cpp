@@ -88,6 +88,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
+#include "forms/vendas/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
@@ -96,6 +97,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
+#include "forms/vendas/Telas.def"
 #undef TELA
   };
   return Telas;
@@ -176,7 +178,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
-      {"AbreCadPedidoVenda", "TCadPedidoVenda", "Pedido de Saída", "valores", {3}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
       {"AbreCadPedidoVendaReduzido", "TCadPedidoVendaReduzido", "Pedido de Saída Reduzido", "valores", {4}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},

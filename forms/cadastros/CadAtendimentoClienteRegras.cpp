@@ -11,6 +11,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
@@ -174,13 +175,7 @@ void Orcamento(TTelaGenerica& Tela) {
   AbreRotinaNomeada(Completo ? "AbreCadOrcamento" : "AbreCadOrcamentoReduzido", &Tela, {Cliente, 0});
 }
 
-void Pedido(TTelaGenerica& Tela) {
-  const int Cliente = Chave(Tela.DataSet().FieldByName("FK_ENTIDADES"));
-  const bool Completo = CampoConfiguracaoLoja("TipoTelaPedidoVenda").AsString() == "N";
-  // The reduced form takes one flag more.
-  if (Completo) AbreRotinaNomeada("AbreCadPedidoVenda", &Tela, {0, Cliente, 0});
-  else AbreRotinaNomeada("AbreCadPedidoVendaReduzido", &Tela, {0, Cliente, 0, 0});
-}
+void Pedido(TTelaGenerica& Tela) { AbreTelaPedidoVenda(&Tela, 0, Chave(Tela.DataSet().FieldByName("FK_ENTIDADES"))); }
 
 void SelecionaNaArvore(TTelaGenerica& Tela) {
   TArvoreAtendimentos* A = Arvore(Tela);

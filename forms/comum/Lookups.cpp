@@ -271,6 +271,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SeriesNota", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
       {"OpNotaSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'S'"},
+      // A sales order's type: the outgoing operations but those of finality 4.
+      {"TipoPedidoVenda", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF is distinct from 4"},
       {"GradeProdutosAtivos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "GRADEPRODUTO.ATIVO = 'S'"},
       // The grid items of products other than services (type 10).
@@ -372,6 +375,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"FormulasPrecoVenda", "FORMULAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadFormulas",
        "FORMULAS.FK_FINALIDADEFORMULA = 1"},
       {"TipoCalculoIcms", "TIPOCALCULOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The values of the dynamic field types 1, 2 and 3 (the order's extra data).
+      {"ValoresTipoCampoDinamico1", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 1"},
+      {"ValoresTipoCampoDinamico2", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 2"},
+      {"ValoresTipoCampoDinamico3", "VALORESTIPOCAMPODINAMICO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "VALORESTIPOCAMPODINAMICO.FK_TIPOCAMPODINAMICO = 3"},
       // The table has its code only.
       {"TipoContribuinteIPI", "TIPOCONTRIBUINTEIPI", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
       // Active items of products of the company or group (:FK_EMPRESAS, :FK_GRUPOEMPRESAS

@@ -46,6 +46,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
+      {"DMCadPedidoVenda", false, {"CadPedidoVenda"}},
       {"DMCadPrioridadeExecucao", false, {"CadPrioridadeExecucao"}},
       {"DMCadProdutos", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ComposicaoProduto", "ImportaProdutosPeloXML"}},
       {"DMCadQualificacaoProfissional", false, {"CadQualificacaoProfissonal"}},

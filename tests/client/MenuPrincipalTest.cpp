@@ -235,8 +235,9 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
-    // The products' form as by default; the carriers', suppliers' and customers' forms closed as they opened.
+    // The products' form as by default; the carriers', suppliers', customers' and orders' forms closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -253,7 +254,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
                          "SBClientes|1",
                          "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
-                         "SBPedidoVenda|1" + Aviso("AbreCadPedidoVenda"),
+                         "SBPedidoVenda|1",
                          "SBCaixa|0",
                          "SBNotaSaida|1" + Aviso("AbreCadNotaFiscalSaida"),
                          "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),

@@ -123,7 +123,6 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   const struct {
     const char *Botao, *Ajuste, *Tela;
   } Casos[] = {{"BtnPedido", "TIPOTELAPEDIDOVENDA = 'R'", "Pedido de Saída Reduzido"},
-               {"BtnPedido", "TIPOTELAPEDIDOVENDA = 'N'", "Pedido de Saída"},
                {"BtnOrcamento", "TIPOTELAORCAMENTO = 'N'", "Orçamento"},
                {"BtnOrcamento", "TIPOTELAORCAMENTO = 'R'", "Orçamento Reduzido"}};
   auto Tela = Abre(1);
@@ -136,6 +135,20 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
     EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{std::string("A tela \"") + C.Tela +
                                                               "\" ainda não está disponível nesta versão do sistema."});
   }
+  // "N": the full order form, a new order of the record's customer at once.
+  Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAPEDIDOVENDA = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  int Cliente = 0;
+  Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
+    auto& Pedido = dynamic_cast<TTelaGenerica&>(F);
+    if (Pedido.Barra().Modo() == 1) Cliente = Pedido.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  // Leaving the new order is confirmed.
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnPedido");
+  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVenda");
+  EXPECT_EQ(Cliente, 10);
 }
 
 // 1 <- 2 <- 3: the same three from any of them, each under the one it follows.

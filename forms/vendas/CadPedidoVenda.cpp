@@ -1,0 +1,232 @@
+#include "forms/vendas/CadPedidoVenda.h"
+
+#include <memory>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibDiasUteis.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/FiltroPedidoVenda.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Controles.h"
+#include "regras/vendas/PedidoVenda.h"
+
+namespace CT = CamposTela;
+namespace RCP = RegrasCadPedidoVenda;
+
+namespace {
+
+// A field of the order's extra data (MD_PEDIDOVENDA).
+DefinicaoCampo Extra(DefinicaoCampo Campo) { return CT::NaLinha("MD_PedidoVenda", std::move(Campo)); }
+
+constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
+
+}  // namespace
+
+extern const DefinicaoTela CadPedidoVenda{
+    .Classe = "TCadPedidoVenda",
+    .Caption = "Pedido de Saída",
+    .Rotina = "AbreCadPedidoVenda",
+    .Argumentos = "chave, cliente, somente leitura",
+    .Modulo = "DMCadPedidoVenda",
+    .Provedor = "dspCadPedidoVenda",
+    .DataSet = "cdsPedidoVenda",
+    .Barra = {.Nome = "TBarPedidoVenda",
+              .Tabela = "PEDIDOVENDA",
+              .Generator = "G_PEDIDOVENDA",
+              .Numeracao = "PEDIDO VENDA",
+              .CampoChave = "NumeroPedidoVenda",
+              .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
+                                "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
+                                "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
+                                "Referencia|Referência;Observacao|Observação;LocalExpedicao|Local de Expedição;"
+                                "DescricaoSituacao|Situação do Pedido;Contato|Contato;TotalBruto|Total Bruto;"
+                                "TotalLiquido|Total Líquido;"},
+    .Escopo = TEscopoEmpresa::Empresa,
+    .Campos = {{.Campo = "NumeroPedidoVenda", .Caption = "Pedido", .Tipo = TTipoCampo::Numero, .Digitos = 9,
+                .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},
+               {.Campo = "CodigoPedidoVendedor", .Caption = "Ped.Vendedor", .Tipo = TTipoCampo::Numero,
+                .Digitos = 9, .MesmaLinha = true},
+               CT::Data("DataEmissao", "Emissão", true),
+               CT::Data("DataEntrega", "Entrega", true),
+               CT::Texto("DescricaoSituacao", "Situação", 20, true),
+               CT::Lookup("FK_Entidades", "Cliente", "Clientes", true),
+               CT::Lookup("FK_OpNotaFiscal", "Tipo Pedido", "TipoPedidoVenda", true, true),
+               CT::Lookup("FK_TabelaPreco", "Tabela Preço", "TabelaPrecoVenda"),
+               CT::Lookup("FK_TipoCalculoIcms", "Cálculo ICMS", "TipoCalculoIcms", false, true),
+               CT::Lookup("FK_TipoFrete", "Tipo Frete", "TipoFrete"),
+               CT::Lookup("FK_EntidadesTransportadora", "Transportadora", "Transportadoras", false, true),
+               {.Campo = "FK_EntidadesContato", .Caption = "Contato", .Tipo = TTipoCampo::Lookup,
+                .Lookup = "ContatosEntidade", .ParametrosLookup = {{"FK_ENTIDADES"}}},
+               CT::Lookup("FK_IntegradorMarketplace", "Integrador", "IntegradorMarketplace", false, true),
+               CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20),
+               {.Campo = "NumeroOrcamento", .Caption = "Orçamento", .Tipo = TTipoCampo::Numero, .Digitos = 9,
+                .MesmaLinha = true},
+               CT::SimNao("FaturaPorDesmembramento", "Fatura por Desmembramto", true),
+               CT::Texto("Referencia", "Referência", 40),
+               CT::Texto("LocalExpedicao", "Local de Expedição", 40, true),
+               CT::Numero("PesoBruto", "Peso Bruto", "999.999,999"),
+               CT::Numero("PesoLiquido", "Peso Líquido", "999.999,999", true),
+               {.Campo = "Volumes", .Caption = "Volumes", .Tipo = TTipoCampo::Numero, .Digitos = 6,
+                .MesmaLinha = true},
+               CT::Texto("Especie", "Espécie", 60, true, 20),
+               CT::Memo("Observacao", "Observação", 300, 28),
+               CT::Memo("ObsPrazoEntrega", "Obs. Prazo Entrega", 1024, 28, true),
+               CT::Memo("Mensagem", "Mensagem", 8192, 28, true),
+               CT::Texto("Arquivo", "Arquivo", 200, false, 50),
+               CT::Texto("NotasDoPedido", "Notas Fiscais", 1024, true, 40)},
+    .Paginas = {{.Nome = "TabCaracteristicas", .Caption = "Características"},
+                {.Nome = "TabOutrasInformacoes",
+                 .Caption = "Outras Informações",
+                 .Campos = {Extra(CT::Texto("MateriaPrima", "Matéria Prima", 60, false, 40)),
+                            Extra(CT::Texto("Componentes", "Componentes", 600, true, 50)),
+                            Extra(CT::Lookup("FKTC_TipoGravacao", "Tipo de Gravação", "ValoresTipoCampoDinamico2")),
+                            Extra(CT::Lookup("FKTC_CorteLaser", "Corte a Laser", "ValoresTipoCampoDinamico1", false,
+                                             true)),
+                            Extra(CT::Lookup("FKTC_Pantones", "Pantones", "ValoresTipoCampoDinamico1")),
+                            Extra(CT::Texto("ObservacaoPantones", "Obs.", 60, true, 40)),
+                            Extra(CT::Lookup("FKTC_ArteFinal", "Arte Final", "ValoresTipoCampoDinamico3")),
+                            Extra(CT::Data("DataArteFinal", "Data", true)),
+                            Extra(CT::Texto("ObservacaoArteFinal", "Obs.", 60, true, 40)),
+                            Extra(CT::Lookup("FKTC_LayOut", "Layout", "ValoresTipoCampoDinamico3")),
+                            Extra(CT::Data("DataLayOut", "Data", true)),
+                            Extra(CT::Texto("ObservacaoLayOut", "Obs.", 60, true, 40)),
+                            Extra(CT::Lookup("FKTC_Fotolito", "Fotolito", "ValoresTipoCampoDinamico3")),
+                            Extra(CT::Data("DataFotolito", "Data", true)),
+                            Extra(CT::Texto("ObservacaoFotolito", "Obs.", 60, true, 40)),
+                            Extra(CT::Lookup("FKTC_Amostra", "Amostra", "ValoresTipoCampoDinamico1")),
+                            Extra(CT::Data("DataAmostra", "Data", true)),
+                            Extra(CT::Texto("ObservacaoAmostra", "Obs.", 60, true, 40))},
+                 .VisivelNoRegistro =
+                     [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }}},
+    .Colunas = {{.Campo = "NumeroPedidoVenda", .Titulo = "Pedido", .Largura = 9},
+                {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
+                {.Campo = "NomeEntidade", .Titulo = "Nome", .Largura = 45},
+                {.Campo = "TotalLiquido", .Titulo = "Valor", .Largura = 14},
+                {.Campo = "DescricaoSituacao", .Titulo = "Situação", .Largura = 16}},
+    .Linhas = {{.Nome = "MD_PedidoVenda",
+                .DataSet = "cdsMD_PedidoVenda",
+                .CampoAninhado = "QMD_PedidoVenda",
+                .CriaAoDigitar = true}},
+    .Botoes = {{"BtnLocalizarArquivo", "Localizar Arquivo"}, {"BtnVisualizarArquivo", "Visualizar Arquivo"}},
+    .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
+                {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedido},
+                {"cdsMD_PedidoVenda", "AfterInsert", RCP::NovoMD_PedidoVenda},
+                {"BtnInclue", "OnClick", RCP::IniciaInclusao},
+                {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
+                {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
+                {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
+                {"BtnExclue", "OnClick", RCP::ConfereExclusao},
+                {"BtnCancela", "OnClick", RCP::IniciaCancelamento},
+                {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento},
+                {"BtnLocalizarArquivo", "OnClick", RCP::LocalizaArquivo},
+                {"BtnVisualizarArquivo", "OnClick", RCP::VisualizaArquivo},
+                {"TCadPedidoVenda", "OnShow", RCP::AplicaConfiguracoes},
+                {.Componente = "TCadPedidoVenda", .Evento = "OnKeyDown", .Executa = RCP::PressionaEstoque,
+                 .Tecla = TeclaF12}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoVenda(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
+      return AbreCadPedidoVenda(Dono, Valor(0), Valor(1), Valor(2) != 0);
+    },
+};
+
+TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
+    : TTelaGenerica(Dono, CadPedidoVenda), Registro(DataSet(), Modulo()) {
+  Registro.cdsMD_PedidoVenda = &Linha("MD_PedidoVenda")->DataSet;
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    Registro.LigaAninhados();
+  };
+  for (const char* Campo : {"DescricaoSituacao", "NumeroOrcamento", "NotasDoPedido"})
+    HabilitaEdicao(ControleDoCampo(Campo), false);
+  if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
+    Arquivo->OnDblClick = [this](TComponent*) { RCP::VisualizaArquivo(*this); };
+
+  auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
+  Grava->BeforeCommit = [this](TComponent*) { Registro.ExecutaPosGravacao(); };
+  auto* Exclue = dynamic_cast<TBtnExclue*>(Barra().BotaoExclue());
+  Exclue->BeforeCommit = [this](TComponent*) { Registro.RecalculaOrcamento(OrcamentoExcluido); };
+  auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
+  Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) { Filtrado = RCP::TemFiltro(); };
+  Filtro->OnSelecionaFiltro = [this, Filtro](TComponent*, bool& Alterado) {
+    Alterado = AbreFiltroPedidoVenda(this, Filtro->FiltroAtivo);
+  };
+
+  KvMDItensPedido = new TKvModelagemDinamica(this);
+  KvMDItensPedido->SetName("KvMDItensPedido");
+  KvMDItensPedido->SetFinalidade(7);
+  KvMDItensPedido->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
+  KvMDItensPedido->SetDataSetMD(&Registro.cdsMD_ItensPedidoVenda);
+  auto Mostra = OnShow;
+  OnShow = [this, Mostra](TComponent* Sender) {
+    if (Mostra) Mostra(Sender);
+    if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
+    KvMDItensPedido->CriaCampos(0);
+    KvMDItensPedido->CarregaValores();
+    const bool TemCampos = KvMDItensPedido->TemCampos();
+    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
+    for (TControl* C : KvMDItensPedido->ParentCampos()->Controls()) C->SetEnabled(false);
+  };
+
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    AplicaModoConsulta();
+  };
+}
+
+bool TCadPedidoVenda::FiltroAtivo() const {
+  const auto* Filtro = dynamic_cast<const TBtnFiltro*>(Barra().BotaoFiltro());
+  return Filtro && Filtro->FiltroAtivo;
+}
+
+void TCadPedidoVenda::AplicaModoConsulta() {
+  CarregandoOrcamento = false;
+  if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
+  if (!SomenteLeitura) return;
+  for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
+    if (B) B->SetEnabled(false);
+}
+
+int AbreCadPedidoVenda(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura) {
+  auto Tela = std::make_unique<TCadPedidoVenda>(Dono);
+  RecarregaConfiguracaoLoja();
+  // Closed, the holidays are read again on the environment's server.
+  TabelaFeriados().Close();
+  TabelaFeriados();
+  Tela->ClienteRecebido = Cliente;
+  Tela->SomenteLeitura = SomenteLeitura;
+  Tela->UsaOutrasInformacoes = TabelaDinamicaEmUso("MD_PEDIDOVENDA");
+  if (!Tela->Abre(Chave)) return 0;
+  ExibeModal(*Tela);
+  return Tela->Barra().PkRetorno;
+}
+
+int AbreTelaPedidoVenda(TComponent* Dono, int Chave, int Cliente) {
+  const std::string Tipo = CampoConfiguracaoLoja("TipoTelaPedidoVenda").AsString();
+  if (RegrasPedidoVenda::TelaPedidoVenda(Tipo) == RegrasPedidoVenda::TTelaPedido::Completa)
+    return AbreRotinaNomeada("AbreCadPedidoVenda", Dono, {Chave, Cliente, 0});
+  return AbreRotinaNomeada("AbreCadPedidoVendaReduzido", Dono, {Chave, Cliente, 0, 0});
+}
+
+void AbreBotaoPedidoVenda(TComponent* Dono) {
+  switch (RegrasPedidoVenda::TelaBotaoPedidoVenda(CampoConfiguracaoLoja("TipoTelaPedidoVenda").AsString())) {
+    case RegrasPedidoVenda::TTelaPedido::Reduzida: AbreRotinaNomeada("AbreCadPedidoVendaReduzido", Dono, {0, 0, 0, 0}); break;
+    case RegrasPedidoVenda::TTelaPedido::Expressa: AbreRotinaNomeada("AbreCadPedidoVendaExpresso", Dono, {0, 0}); break;
+    case RegrasPedidoVenda::TTelaPedido::Completa: AbreRotinaNomeada("AbreCadPedidoVenda", Dono, {0, 0, 0}); break;
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The behaviour of the full order form's shell (CadPedidoVenda.cpp):
+// opening the orders, a new order's defaults, the change and delete rules,
+// the cancel, the attachment, the store settings and the keys.
+class TTelaGenerica;
+
+namespace RegrasCadPedidoVenda {
+
+// cdsPedidoVenda's parameters: the company, the days and the seller.
+void AtribuiParametros(TTelaGenerica& Tela);
+// The filter button counts as filtered (the stored filter and the user's seller).
+bool TemFiltro();
+// The new order's defaults that need no key; those that do, once the
+// toolbar has keyed it: the user's seller row and the extra-data row.
+void NovoPedido(TTelaGenerica& Tela);
+void NovoPedidoComChave(TTelaGenerica& Tela);
+// A new extra-data row: the order's, each value lookup on the value of code "1".
+void NovoMD_PedidoVenda(TTelaGenerica& Tela);
+// "Altera" and "Exclue" by the order's situation; a change accepted is in situation 1.
+void ConfereAlteracao(TTelaGenerica& Tela);
+void AlteracaoAceita(TTelaGenerica& Tela);
+void ConfereExclusao(TTelaGenerica& Tela);
+void IniciaInclusao(TTelaGenerica& Tela);
+void IniciaCancelamento(TTelaGenerica& Tela);
+void TerminaCancelamento(TTelaGenerica& Tela);
+// "Localizar Arquivo" and "Visualizar Arquivo" (also a double click on the path).
+void LocalizaArquivo(TTelaGenerica& Tela);
+void VisualizaArquivo(TTelaGenerica& Tela);
+// F12: the stock button.
+void PressionaEstoque(TTelaGenerica& Tela);
+// The store settings on the header's controls.
+void AplicaConfiguracoes(TTelaGenerica& Tela);
+
+}  // namespace RegrasCadPedidoVenda

@@ -1,0 +1,108 @@
+#include "forms/vendas/PedidoVendaRegistro.h"
+
+#include <utility>
+#include <vector>
+
+#include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/data/Field.h"
+#include "platform/data/Agregados.h"
+#include "platform/data/Params.h"
+#include "regras/vendas/PedidoVenda.h"
+
+namespace {
+
+// The rows the client numbers take their key from the generator on insert.
+void ChaveDoGenerator(TKvClientDataSet& D, const char* Generator) {
+  D.AfterInsert = [Generator](TClientDataSet& Linha) { Linha.FieldByName("PK").SetAsInteger(LeGenerator(Generator)); };
+}
+
+bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+// A procedure of the module run with one parameter.
+void Executa(TKvClientDataSet& D, const char* Parametro, TValor Valor) {
+  D.FetchParams();
+  D.Params.ParamByName(Parametro).Value = std::move(Valor);
+  D.Execute();
+}
+
+}  // namespace
+
+TRegistroPedidoVenda::TRegistroPedidoVenda(TKvClientDataSet& Pedido, TKvSharedConnection& Modulo)
+    : cdsPedidoVenda(Pedido), cdsMD_PedidoVenda(&FMD_PedidoVenda) {
+  cdsItensPedidoVenda.SetIndexFieldNames("CODIGOITEM");
+  cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
+  cdsDesmembroItens.SetIndexFieldNames("CodigoProduto");
+  cdsVendedores.SetIndexFieldNames("CODIGOVENDEDOR");
+  cdsItensPorVendedor.SetIndexFieldNames("CODIGOITEM");
+  cdsDefParcelasPedido.SetIndexFieldNames("NUMEROPARCELA");
+  cdsItensPorGrade.CriaAgregado("CalcQtdeTotal", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
+  cdsMovtoNumeroSerie.CriaAgregado("CalcTotalNumeroSerie", {TFuncaoAgregado::Conta, "", ""});
+  ChaveDoGenerator(cdsItensPedidoVenda, "G_ITENSPEDIDOVENDA");
+  ChaveDoGenerator(cdsVendedores, "G_VENDEDORPEDIDOVENDA");
+  ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORPEDIDO");
+  ChaveDoGenerator(cdsDefTituloPedido, "G_DEFINICAOTITULOSPEDIDO");
+  cdsDefTituloPedido.CriaCampo("CalcTipoPagamento", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+
+  if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
+  ShCPrcedures.ChildName = "DMProcedures";
+  const auto Liga = [](TKvClientDataSet& D, TKvSharedConnection& Conexao, const char* Provedor) {
+    D.RemoteServer = &Conexao;
+    D.ProviderName = Provedor;
+  };
+  Liga(cdsPrecoVendaProduto, ShCPrcedures, "dspPrecoVendaProduto");
+  Liga(cdsSaldoEstoqueProduto, ShCPrcedures, "dspSaldoEstoqueProduto");
+  Liga(cdsInformacoesProdutoNF, ShCPrcedures, "dspInformacoesProdutoNF");
+  Liga(cdsConverteUnidadeMedida, ShCPrcedures, "dspConverteUnidadeEstoque");
+  Liga(cdsLeEnderecosEntidade, ShCPrcedures, "dspLeEnderecosEntidade");
+  Liga(cdsMudaSitOrcamento, Modulo, "dspMudaStatusOrcamento");
+  Liga(cdsFinanceiroPeloPedido, Modulo, "dspFinanceiroPeloPedido");
+  Liga(cdsAjustaItensVendedorPedido, Modulo, "dspAjustaItensVendedorPedido");
+}
+
+void TRegistroPedidoVenda::LigaAninhados() {
+  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
+    if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
+  };
+  Liga(cdsItensPedidoVenda, cdsPedidoVenda, "QItensPedido");
+  Liga(cdsPrazoEntregaItens, cdsItensPedidoVenda, "QEntregaPedido");
+  Liga(cdsItensPorGrade, cdsItensPedidoVenda, "QItensPorGrade");
+  Liga(cdsItensOrcamento, cdsItensPedidoVenda, "QItensOrcamento");
+  Liga(cdsMovtoNumeroSerie, cdsItensPedidoVenda, "QMovtoNumeroSerie");
+  Liga(cdsMD_ItensPedidoVenda, cdsItensPedidoVenda, "QMD_ItensPedidoVenda");
+  Liga(cdsDesmembroItens, cdsItensPedidoVenda, "QDesmembroItens");
+  Liga(cdsVendedores, cdsPedidoVenda, "QVendedores");
+  Liga(cdsItensPorVendedor, cdsVendedores, "QItensVendedores");
+  Liga(cdsDefTituloPedido, cdsPedidoVenda, "QTituloPedido");
+  Liga(cdsDefParcelasPedido, cdsDefTituloPedido, "QParcelasPedido");
+  Liga(*cdsMD_PedidoVenda, cdsPedidoVenda, "QMD_PedidoVenda");
+}
+
+std::string TRegistroPedidoVenda::ListaItensVendedor() {
+  std::vector<RegrasPedidoVenda::TItemVendedor> Itens;
+  for (cdsVendedores.First(); !cdsVendedores.Eof(); cdsVendedores.Next())
+    for (cdsItensPorVendedor.First(); !cdsItensPorVendedor.Eof(); cdsItensPorVendedor.Next())
+      Itens.push_back({cdsItensPorVendedor.FieldByName("PK").AsInteger(),
+                       cdsItensPorVendedor.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger()});
+  return RegrasPedidoVenda::ListaItensVendedor(Itens);
+}
+
+void TRegistroPedidoVenda::ExecutaPosGravacao() {
+  const int Pedido = cdsPedidoVenda.FieldByName("PK").AsInteger();
+  if (RegrasPedidoVenda::GeraFinanceiro(!cdsDefTituloPedido.IsEmpty(), ConfiguracaoSim("FinanceiroPeloPedido"),
+                                        ConfiguracaoSim("GeraTituloAntecipacaoPedido"))) {
+    cdsFinanceiroPeloPedido.Close();
+    cdsFinanceiroPeloPedido.FetchParams();
+    cdsFinanceiroPeloPedido.Params.ParamByName("IFK_PedidoVenda").Value = TValor::Inteiro32(Pedido);
+    cdsFinanceiroPeloPedido.Open();
+    cdsFinanceiroPeloPedido.Close();
+  }
+  if (const std::string Lista = ListaItensVendedor(); !Lista.empty())
+    Executa(cdsAjustaItensVendedorPedido, "SLISTA", TValor::Texto(Lista));
+  RecalculaOrcamento(cdsPedidoVenda.FieldByName("FK_Orcamento").AsInteger());
+}
+
+void TRegistroPedidoVenda::RecalculaOrcamento(int Orcamento) {
+  if (Orcamento != 0) Executa(cdsMudaSitOrcamento, "IFK_ORCAMENTO", TValor::Inteiro32(Orcamento));
+}
