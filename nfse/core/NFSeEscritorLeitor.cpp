@@ -239,19 +239,34 @@ bool TNFSeRClass::EhNFSe(const std::string& Texto) const {
   return false;
 }
 
-std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
-  std::optional<TArvoreXml> Doc = LeSeBemFormado(Texto);
-  if (!Doc) return DecodificaEscapes(Texto);
+TNFSeRClass::TTextoLimpo TNFSeRClass::LimpaComum(const std::string& Texto) const {
+  TTextoLimpo R{Texto, LeSeBemFormado(Texto)};
+  if (!R.Arvore) {
+    R.Texto = DecodificaEscapes(Texto);
+    return R;
+  }
   // A note escaped inside one element takes that element's place.
-  std::string Atual = Texto;
-  while (Doc->Raiz() && !Doc->Raiz().PrimeiroFilho()) {
-    const std::string Interno = Utf8::Apara(Doc->Raiz().Texto());
+  while (R.Arvore->Raiz() && !R.Arvore->Raiz().PrimeiroFilho()) {
+    std::string Interno = Utf8::Apara(R.Arvore->Raiz().Texto());
     std::optional<TArvoreXml> Aninhado = LeSeBemFormado(Interno);
     if (!Aninhado) break;
-    Atual = Interno;
-    Doc = std::move(Aninhado);
+    R.Texto = std::move(Interno);
+    R.Arvore = std::move(Aninhado);
   }
-  return Atual;
+  return R;
+}
+
+std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
+  return AjustaTextoLimpo(LimpaComum(Texto).Texto);
+}
+
+void TNFSeRClass::LeArquivo() {
+  TTextoLimpo Limpo = LimpaComum(Arquivo);
+  Arquivo = AjustaTextoLimpo(Limpo.Texto);
+  if (Limpo.Arvore && Arquivo == Limpo.Texto)
+    Documento = std::move(Limpo.Arvore);
+  else
+    Documento = TArvoreXml::Le(Arquivo);
 }
 
 void TNFSeRClass::CarregaTabelaServicos() {
@@ -372,8 +387,7 @@ TElementoXml TNFSeRClass::AbreDocumento() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
