@@ -225,13 +225,19 @@ void TNFSeRClass::ConfiguraParametros() {
 bool TNFSeRClass::EhNFSe(const std::string& Texto) const {
   constexpr std::string_view Fecho = "infnfse>";
   constexpr size_t AntesDoFecho = 16;  // longer than "</" and any usual prefix
-  const auto Minusculas = [](std::string T) {
-    std::transform(T.begin(), T.end(), T.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+  const auto Minuscula = [](char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+  };
+  const auto Minusculas = [&Minuscula](std::string T) {
+    std::transform(T.begin(), T.end(), T.begin(), Minuscula);
     return T;
   };
-  const std::string Todo = Minusculas(Texto);
-  for (size_t P = Todo.find(Fecho); P != std::string::npos; P = Todo.find(Fecho, P + 1)) {
+  const auto Acha = [&](std::string::const_iterator De) {
+    return std::search(De, Texto.end(), Fecho.begin(), Fecho.end(),
+                       [&Minuscula](char C, char F) { return Minuscula(C) == F; });
+  };
+  for (auto Achado = Acha(Texto.begin()); Achado != Texto.end(); Achado = Acha(Achado + 1)) {
+    const size_t P = static_cast<size_t>(Achado - Texto.begin());
     const size_t Inicio = P > AntesDoFecho ? P - AntesDoFecho : 0;
     const std::string_view Trecho(Texto.data() + Inicio, P + Fecho.size() - Inicio);
     if (Minusculas(RemovePrefixosPadrao(Trecho)).ends_with("/infnfse>")) return true;
