@@ -1,5 +1,5 @@
 # kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>]
-#          [TIMEOUT <seconds>])
+#          [TIMEOUT <seconds>] [OTIMIZADO])
 # One test program per folder of tests, labelled with the top-level area of
 # the code it tests (ctest -L <area>). Each case is a CTest test of its own
 # (<name>.<suite>.<case>), run in a process of its own so that the cases run
@@ -8,24 +8,34 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# kv_apoio_teste(<name> <files...>): a static library of helpers that several
-# test programs share, compiled once, as the tests' own code is.
+# OTIMIZADO (kv_apoio_teste, kv_teste): compiled with the build type's
+# optimisation, for a test timed against its limit. The library templates
+# that the code tested calls out of line (std::string's) are linked from the
+# first object that has them, so -O0 test code would slow the code it times.
+#
+# kv_apoio_teste(<name> [OTIMIZADO] <files...>): a static library of helpers
+# that several test programs share, compiled once, as the tests' own code is.
 function(kv_apoio_teste nome)
-  add_library(${nome} STATIC ${ARGN})
-  target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  cmake_parse_arguments(T "OTIMIZADO" "" "" ${ARGN})
+  add_library(${nome} STATIC ${T_UNPARSED_ARGUMENTS})
+  if(NOT T_OTIMIZADO)
+    target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  endif()
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 endfunction()
 
 function(kv_teste nome)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "OTIMIZADO" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
   add_executable(${nome} ${T_SOURCES})
   # The tests' own code is compiled quickly and without debug information;
   # the libraries they test keep the build type's optimisation.
-  target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  if(NOT T_OTIMIZADO)
+    target_compile_options(${nome} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0 -g0>)
+  endif()
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")

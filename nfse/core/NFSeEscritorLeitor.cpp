@@ -225,13 +225,19 @@ void TNFSeRClass::ConfiguraParametros() {
 bool TNFSeRClass::EhNFSe(const std::string& Texto) const {
   constexpr std::string_view Fecho = "infnfse>";
   constexpr size_t AntesDoFecho = 16;  // longer than "</" and any usual prefix
-  const auto Minusculas = [](std::string T) {
-    std::transform(T.begin(), T.end(), T.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+  const auto Minuscula = [](char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+  };
+  const auto Minusculas = [&Minuscula](std::string T) {
+    std::transform(T.begin(), T.end(), T.begin(), Minuscula);
     return T;
   };
-  const std::string Todo = Minusculas(Texto);
-  for (size_t P = Todo.find(Fecho); P != std::string::npos; P = Todo.find(Fecho, P + 1)) {
+  const auto Acha = [&](std::string::const_iterator De) {
+    return std::search(De, Texto.end(), Fecho.begin(), Fecho.end(),
+                       [&Minuscula](char C, char F) { return Minuscula(C) == F; });
+  };
+  for (auto Achado = Acha(Texto.begin()); Achado != Texto.end(); Achado = Acha(Achado + 1)) {
+    const size_t P = static_cast<size_t>(Achado - Texto.begin());
     const size_t Inicio = P > AntesDoFecho ? P - AntesDoFecho : 0;
     const std::string_view Trecho(Texto.data() + Inicio, P + Fecho.size() - Inicio);
     if (Minusculas(RemovePrefixosPadrao(Trecho)).ends_with("/infnfse>")) return true;
@@ -239,19 +245,34 @@ bool TNFSeRClass::EhNFSe(const std::string& Texto) const {
   return false;
 }
 
-std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
-  std::optional<TArvoreXml> Doc = LeSeBemFormado(Texto);
-  if (!Doc) return DecodificaEscapes(Texto);
+TNFSeRClass::TTextoLimpo TNFSeRClass::LimpaComum(const std::string& Texto) const {
+  TTextoLimpo R{Texto, LeSeBemFormado(Texto)};
+  if (!R.Arvore) {
+    R.Texto = DecodificaEscapes(Texto);
+    return R;
+  }
   // A note escaped inside one element takes that element's place.
-  std::string Atual = Texto;
-  while (Doc->Raiz() && !Doc->Raiz().PrimeiroFilho()) {
-    const std::string Interno = Utf8::Apara(Doc->Raiz().Texto());
+  while (R.Arvore->Raiz() && !R.Arvore->Raiz().PrimeiroFilho()) {
+    std::string Interno = Utf8::Apara(R.Arvore->Raiz().Texto());
     std::optional<TArvoreXml> Aninhado = LeSeBemFormado(Interno);
     if (!Aninhado) break;
-    Atual = Interno;
-    Doc = std::move(Aninhado);
+    R.Texto = std::move(Interno);
+    R.Arvore = std::move(Aninhado);
   }
-  return Atual;
+  return R;
+}
+
+std::string TNFSeRClass::LimpaTexto(const std::string& Texto) const {
+  return AjustaTextoLimpo(LimpaComum(Texto).Texto);
+}
+
+void TNFSeRClass::LeArquivo() {
+  TTextoLimpo Limpo = LimpaComum(Arquivo);
+  Arquivo = AjustaTextoLimpo(Limpo.Texto);
+  if (Limpo.Arvore && Arquivo == Limpo.Texto)
+    Documento = std::move(Limpo.Arvore);
+  else
+    Documento = TArvoreXml::Le(Arquivo);
 }
 
 void TNFSeRClass::CarregaTabelaServicos() {
@@ -372,8 +393,7 @@ TElementoXml TNFSeRClass::AbreDocumento() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();

@@ -120,7 +120,14 @@ public:
   virtual bool LeXml();
   virtual void ConfiguraParametros();
   virtual bool EhNFSe(const std::string& Texto) const;
-  virtual std::string LimpaTexto(const std::string& Texto) const;
+  // Escapes decoded where the text is not well-formed; a note escaped inside
+  // one element taken out; then the provider's own cleaning.
+  std::string LimpaTexto(const std::string& Texto) const;
+  // A provider's own cleaning, after the common one.
+  virtual std::string AjustaTextoLimpo(std::string Limpo) const { return Limpo; }
+  // Arquivo cleaned and read into Documento: a text parsed once, unless the
+  // provider's cleaning changed it.
+  void LeArquivo();
 
   void CarregaTabelaServicos();
   std::string DescricaoItemServico(const std::string& Codigo) const;
@@ -137,6 +144,12 @@ public:
   TElementoXml AbreDocumento();
 
 private:
+  struct TTextoLimpo {
+    std::string Texto;
+    std::optional<TArvoreXml> Arvore;  // the tree of Texto, when well-formed
+  };
+  TTextoLimpo LimpaComum(const std::string& Texto) const;
+
   const TTabelaServicos* FTabServicos = nullptr;  // shared by the readers of its file
 };
 

@@ -61,13 +61,13 @@ bool TNotaFiscal::LeXml(const std::string& Xml) {
   const bool Ok = FComponente.ProvedorSelecionado().LeXmlNota(Xml, NFSe, Lido, Tipo);
   switch (Tipo) {
     case TTipoXmlNFSe::txmlNFSe:
-      FXmlNFSe = Lido;
+      FXmlNFSe = std::move(Lido);
       break;
     case TTipoXmlNFSe::txmlEvento:
-      XmlEvento = Lido;
+      XmlEvento = std::move(Lido);
       break;
     default:
-      XmlRps = Lido;
+      XmlRps = std::move(Lido);
   }
   return Ok;
 }

@@ -564,7 +564,7 @@ bool TVEZuNFSeXProvider::LeXmlNota(const std::string& Xml, TNFSe& NFSe, std::str
   Leitor->Provedor = FConfigGeral->Provedor;
   Leitor->IniParams = &FComponente.Configuracoes().Geral().PIniParams();
   const bool Ok = Leitor->LeXml();
-  XmlLido = Leitor->Arquivo;
+  XmlLido = std::move(Leitor->Arquivo);
   Tipo = Leitor->tpXML;
   return Ok;
 }
@@ -572,10 +572,23 @@ bool TVEZuNFSeXProvider::LeXmlNota(const std::string& Xml, TNFSe& NFSe, std::str
 // Files.
 
 std::string TVEZuNFSeXProvider::PastaNotas() {
+  if (FPastaNotasDoRetorno && !FPastaNotasDoRetorno->empty()) return *FPastaNotasDoRetorno;
   TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
   const TEmitenteConfNFSe& E = Conf.Geral().Emitente;
-  return ComDelimitador(
+  std::string Pasta = ComDelimitador(
       Conf.Arquivos().PastaNotas(Now(), E.CNPJ, E.DadosEmitente.InscricaoEstadual));
+  if (FPastaNotasDoRetorno) *FPastaNotasDoRetorno = Pasta;
+  return Pasta;
+}
+
+template <class TTrata>
+void TVEZuNFSeXProvider::ComPastaNotasUnica(TTrata Trata) {
+  struct TEsquecePasta {
+    std::optional<std::string>& Pasta;
+    ~TEsquecePasta() { Pasta.reset(); }
+  } Esquece{FPastaNotasDoRetorno};
+  FPastaNotasDoRetorno.emplace();
+  Trata();
 }
 
 std::string TVEZuNFSeXProvider::PastaEventos() {
@@ -853,7 +866,7 @@ void TVEZuNFSeXProvider::ExecutaServico(TResposta& Resposta, int Status, TOperac
     ValidaSchemaAssinado(Resposta, Servico);
     if (TemErros(Resposta)) return;
     if (Envia(Resposta, Servico, Operacao, Prefixo, Pasta, StatusEnviando, false))
-      (this->*TrataRetorno)(Resposta);
+      ComPastaNotasUnica([&] { (this->*TrataRetorno)(Resposta); });
   });
 }
 
@@ -911,7 +924,7 @@ void TVEZuNFSeXProvider::Emite() {
       Operacao = &TVEZuNFSeXWebservice::TesteEnvio;
     if (Envia(R, Servico, Operacao, R.NumeroLote, "", StatusEnviando,
               Servico == TOperacaoNFSe::opGerarNFSe))
-      TrataRetornoEmite(R);
+      ComPastaNotasUnica([&] { TrataRetornoEmite(R); });
   });
 }
 
@@ -982,7 +995,7 @@ void TVEZuNFSeXProvider::ConsultaNFSe() {
         Inf.tpConsulta = 0;
     }
     if (Envia(R, R.Metodo, Operacao, Prefixo, "", StatusEnviando, true))
-      TrataRetornoConsultaNFSe(R);
+      ComPastaNotasUnica([&] { TrataRetornoConsultaNFSe(R); });
   });
 }
 

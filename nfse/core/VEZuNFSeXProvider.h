@@ -6,6 +6,7 @@
 // provider's profile may replace. Everything outside a provider reaches it
 // through IVEZuNFSeXProvider.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "nfse/core/ConfigProvedor.h"
@@ -323,6 +324,9 @@ private:
   int Decodifica(TTabelaConversao Tabela, bool& Ok, const std::string& Codigo) const;
   std::string PastaNotas();
   std::string PastaEventos();
+  // Trata reads an answer whose notes all go to one folder, made once.
+  template <class TTrata>
+  void ComPastaNotasUnica(TTrata Trata);
   // "X001" for a sending mode whose service the profile's web services lack.
   bool ModoNaoOferecido(TNFSeEmiteResponse& Resposta);
 
@@ -335,6 +339,8 @@ private:
   TVEZuNFSeX& FComponente;
   const TPerfilProvedor* FPerfil;
   TTabelasConversao FTabelas;
+  // While an answer is read: its notes' folder, empty until made.
+  std::optional<std::string> FPastaNotasDoRetorno;
 };
 
 }  // namespace NFSe

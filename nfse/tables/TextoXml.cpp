@@ -407,9 +407,14 @@ std::string RemoveCData(std::string_view Texto) {
 
 std::string RemovePrefixosTags(std::string_view Xml, std::span<const std::string_view> Prefixos) {
   std::string Resultado(Xml);
+  // Copied again only for a prefix that is there.
+  const auto Tira = [&Resultado](std::string_view Abre, std::string_view Prefixo) {
+    const std::string Tag = std::string(Abre) + std::string(Prefixo);
+    if (Resultado.find(Tag) != std::string::npos) Resultado = Substitui(Resultado, Tag, Abre);
+  };
   for (const auto Prefixo : Prefixos) {
-    Resultado = Substitui(Resultado, "<" + std::string(Prefixo), "<");
-    Resultado = Substitui(Resultado, "</" + std::string(Prefixo), "</");
+    Tira("<", Prefixo);
+    Tira("</", Prefixo);
   }
   return Resultado;
 }

@@ -31,9 +31,8 @@ bool TNFSeR_ABRASFv2::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
+  LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
-  Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
   NFSe.Limpa();

@@ -181,8 +181,8 @@ public:
   using TNFSeR_ABRASFv2::TNFSeR_ABRASFv2;
   std::string NomeClasse() const override { return "TNFSeR_IPM204"; }
   bool LeXmlNfse(TElementoXml No) override;
-  // The base's cleaning, "&amp;#13;" made a line break.
-  std::string LimpaTexto(const std::string& Texto) const override;
+  // "&amp;#13;" made a line break.
+  std::string AjustaTextoLimpo(std::string Limpo) const override;
 };
 
 // Version 2.04: a profile of the ABRASF 2 family whose answers may hold each

@@ -97,8 +97,8 @@ bool TNFSeR_IPM204::LeXmlNfse(TElementoXml No) {
   return true;
 }
 
-std::string TNFSeR_IPM204::LimpaTexto(const std::string& Texto) const {
-  return Utf8::Apara(SubstituiTexto(TNFSeR_ABRASFv2::LimpaTexto(Texto), "&amp;#13;", "\r\n"));
+std::string TNFSeR_IPM204::AjustaTextoLimpo(std::string Limpo) const {
+  return Utf8::Apara(SubstituiTexto(Limpo, "&amp;#13;", "\r\n"));
 }
 
 // Provider.

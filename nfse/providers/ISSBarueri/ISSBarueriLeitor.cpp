@@ -87,8 +87,7 @@ bool TNFSeR_ISSBarueri::LeXml() {
 
 void TNFSeR_ISSBarueri::LeXmlNota() {
   // The return file's fixed widths are not touched by the XML clean-up.
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();

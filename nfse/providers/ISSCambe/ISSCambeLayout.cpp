@@ -142,8 +142,7 @@ bool TNFSeR_ISSCambe::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const bool EhNota = Arquivo.find("DadosNFSe") != std::string::npos;
   tpXML = EhNota ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   TElementoXml No = Documento->Raiz();

@@ -62,8 +62,7 @@ TDateTime TNFSeR_PadraoNacional::LeData(TElementoXml No, const char* Nome,
 bool TNFSeR_PadraoNacional::LeXml() {
   if (Vazio(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
   // The root tells the kind: an NFS-e holds the DPS it was issued from.

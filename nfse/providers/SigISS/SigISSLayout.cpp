@@ -233,8 +233,7 @@ bool TNFSeR_SigISS::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : ";";
   if (QuebradeLinha.empty()) QuebradeLinha = ";";
   if (Utf8::Apara(Arquivo).empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
   // Every GerarNota holds "Nota" in its name: its root tells it apart.

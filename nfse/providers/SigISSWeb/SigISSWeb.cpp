@@ -193,8 +193,7 @@ bool TNFSeR_SigISSWeb::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (EmBranco(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
+  LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
   if (Arquivo.find("<numero_nf>") != std::string::npos) {

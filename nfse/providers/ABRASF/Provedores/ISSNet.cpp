@@ -237,8 +237,8 @@ void TNFSeW_ISSNet::GeraCodigoMunicipioTomador(std::vector<TElementoXml>& Nos) {
          AdicionaNo(tcxTexto, "#44", "Estado", 2, 2, 0, E.UF, "Sigla da UF")};
 }
 
-std::string TNFSeR_ISSNet::LimpaTexto(const std::string& Texto) const {
-  return LimpaTextoISSNet(TNFSeR_ABRASFv1::LimpaTexto(Texto));
+std::string TNFSeR_ISSNet::AjustaTextoLimpo(std::string Limpo) const {
+  return LimpaTextoISSNet(Limpo);
 }
 
 std::string TVEZuNFSeProviderISSNet::NamespacesCancelamento() const {
@@ -288,8 +288,8 @@ void TVEZuNFSeProviderISSNet::ValidaSchema(TNFSeWebserviceResponse& Resposta,
       "<p1:CancelarNfseEnvio" + Declaracoes + ">" + Pedido + "</p1:CancelarNfseEnvio>";
 }
 
-std::string TNFSeR_ISSNet204::LimpaTexto(const std::string& Texto) const {
-  return LimpaTextoISSNet(TNFSeR_ABRASFv2::LimpaTexto(Texto));
+std::string TNFSeR_ISSNet204::AjustaTextoLimpo(std::string Limpo) const {
+  return LimpaTextoISSNet(Limpo);
 }
 
 std::string TVEZuNFSeProviderISSNet204::DescreveNaturezaOperacao(TnfseNaturezaOperacao Valor) {

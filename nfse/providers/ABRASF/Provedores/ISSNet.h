@@ -40,7 +40,7 @@ public:
   using TNFSeR_ABRASFv1::TNFSeR_ABRASFv1;
 
   std::string NomeClasse() const override { return "TNFSeR_ISSNet"; }
-  std::string LimpaTexto(const std::string& Texto) const override;
+  std::string AjustaTextoLimpo(std::string Limpo) const override;
 };
 
 class TVEZuNFSeProviderISSNet : public TVEZuNFSeProviderABRASFv1 {
@@ -69,7 +69,7 @@ public:
   using TNFSeR_ABRASFv2::TNFSeR_ABRASFv2;
 
   std::string NomeClasse() const override { return "TNFSeR_ISSNet204"; }
-  std::string LimpaTexto(const std::string& Texto) const override;
+  std::string AjustaTextoLimpo(std::string Limpo) const override;
 };
 
 class TVEZuNFSeProviderISSNet204 : public TVEZuNFSeProviderABRASFv2 {

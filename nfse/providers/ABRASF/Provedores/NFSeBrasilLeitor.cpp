@@ -67,9 +67,8 @@ bool TNFSeR_NFSeBrasil::LeXml() {
   if (Utf8::Apara(Arquivo).rfind("<?xml", 0) != 0)
     Arquivo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Arquivo;
   CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
+  LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
-  Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
