@@ -189,8 +189,11 @@ public:
   // Remessa is a vector of lines or a file being written, entry by entry.
   // The base details raise EVEZuException: a layout without detail records
   // of a kind writes no remittance of it.
-  virtual void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa);
-  virtual std::string MontaCabecalhoRemessa240(int NumeroRemessa);
+  // The headers first raise EVEZuException, naming the bank and the title,
+  // when the beneficiary or a title's payer or guarantor of the component's
+  // list has a CNPJ with letters: every layout's document fields are numeric.
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa);
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa);
   virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   virtual std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo);
   virtual void MontaRodapeRemessa400(TVEZuRemessa Remessa);
@@ -218,6 +221,9 @@ public:
                                   bool ContaECodigoCedente, const std::string& Cnpj);
 
 protected:
+  // The layout's own headers of MontaCabecalhoRemessa400 and 240.
+  virtual void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa);
+  virtual std::string EscreveCabecalhoRemessa240(int NumeroRemessa);
   TComponenteBoleto& Boleto() const { return FBoleto; }
   TVEZuCedente& Cedente() const { return FCedente; }
   // The CNAB 400 header of the base, in capitals, with the bank's code and
@@ -251,6 +257,8 @@ protected:
   void LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo);
 
 private:
+  // Raises EVEZuException for the first CNPJ with letters of the remittance.
+  void RecusaCnpjComLetras() const;
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
   // The component of VEZuBanco and its beneficiary.
   TComponenteBoleto& FBoleto;

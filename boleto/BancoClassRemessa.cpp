@@ -10,10 +10,48 @@
 #include "boleto/ComponenteBoleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/Titulo.h"
+#include "fiscal/core/Formatacao.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/base/TextoLivre.h"
+
+namespace {
+
+bool CnpjComLetras(std::string_view Documento) {
+  const std::string Caracteres = CaracteresCnpj(Documento);
+  return !Caracteres.empty() && !VerificaSomenteDigitos(Caracteres);
+}
+
+}  // namespace
+
+void TVEZuBancoClass::RecusaCnpjComLetras() const {
+  const auto Recusa = [this](std::string_view Documento, const std::string& DeQuem) {
+    throw EVEZuException("O arquivo de remessa do banco " + Nome +
+                         " só aceita CNPJ numérico: o CNPJ " + FormataCnpjOuCpf(Documento) + " " +
+                         DeQuem + " tem letras.");
+  };
+  if (CnpjComLetras(Cedente().CNPJCPF())) Recusa(Cedente().CNPJCPF(), "do beneficiário");
+  const TListadeBoletos& Lista = Boleto().ListadeBoletos;
+  for (size_t Indice = 0; Indice < Lista.Quantidade(); ++Indice) {
+    const TVEZuTitulo& Titulo = Lista.PegaTitulo(Indice);
+    const std::string DoTitulo =
+        "do título " + Titulo.NumeroDocumento + " (nosso número " + Titulo.NossoNumero() + ")";
+    if (CnpjComLetras(Titulo.Sacado.CNPJCPF)) Recusa(Titulo.Sacado.CNPJCPF, "do pagador " + DoTitulo);
+    const std::string& Avalista = Titulo.Sacado.SacadoAvalista.CNPJCPF;
+    if (CnpjComLetras(Avalista)) Recusa(Avalista, "do sacador avalista " + DoTitulo);
+  }
+}
+
+void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
+  RecusaCnpjComLetras();
+  EscreveCabecalhoRemessa400(NumeroRemessa, Remessa);
+}
+
+std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  RecusaCnpjComLetras();
+  return EscreveCabecalhoRemessa240(NumeroRemessa);
+}
 
 std::string TVEZuBancoClass::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
@@ -50,8 +88,7 @@ std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
                           ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
 }
 
-void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                               TVEZuRemessa Remessa) {
+void TVEZuBancoClass::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TComponenteBoleto& B = Boleto();
   const TDateTime Data = B.DataArquivo > 0 ? B.DataArquivo : B.Relogio();
   Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
@@ -66,7 +103,7 @@ void TVEZuBancoClass::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoClass::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   TVEZuCedente& C = Cedente();
   const size_t TamanhoDigitoConta = Utf8::Tamanho(C.ContaDigito);
   if (TamanhoDigitoConta > 1 && Utf8::Apara(C.DigitoVerificadorAgenciaConta).empty())

@@ -4,6 +4,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/SeletorBanco.h"
 #include "fiscal/core/Validador.h"
+#include "platform/base/Documentos.h"
 
 namespace {
 
@@ -29,19 +30,21 @@ void TVEZuCedente::AtribuiConta(const std::string& Valor) {
 
 void TVEZuCedente::AtribuiCNPJCPF(const std::string& Valor) {
   if (Valor == FCNPJCPF) return;
-  const std::string Digitos = SoDigitos(Valor);
-  if (Digitos.empty()) {
+  // Letters and digits: a CNPJ may have letters.
+  const std::string Caracteres = CaracteresCnpj(Valor);
+  if (Caracteres.empty()) {
     FCNPJCPF.clear();
     return;
   }
-  const bool Cpf = TipoInscricao == pFisica || Digitos.size() == 11;
+  const bool Cpf = TipoInscricao == pFisica || Caracteres.size() == 11;
   const size_t Tamanho = Cpf ? 11 : 14;
   TVEZuValidador Validador;
   Validador.TipoDocto = Cpf ? docCPF : docCNPJ;
   Validador.IgnorarChar = "./-";
   Validador.RaiseExcept = true;
-  Validador.AtribuiDocumento(Digitos.size() > Tamanho ? Digitos.substr(Digitos.size() - Tamanho)
-                                                      : Digitos);
+  Validador.AtribuiDocumento(Caracteres.size() > Tamanho
+                                 ? Caracteres.substr(Caracteres.size() - Tamanho)
+                                 : Caracteres);
   Validador.Valida();
   FCNPJCPF = Validador.Formata();
 }

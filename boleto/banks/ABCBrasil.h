@@ -30,7 +30,7 @@ public:
   // CNAB 400: the header zeroes ValorTotalTitulos, each detail adds its
   // title's value, the trailer writes it. A species outside the bank's table
   // that is not two characters long is refused.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   // Raises EVEZuException when the last line does not end in its sequence number.
@@ -45,7 +45,7 @@ public:
   // counts its segments and its title by characteristic, the trailers write
   // them. A detail leaves the title and the beneficiary as they are; titles
   // of other characteristics than the four below are refused.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // The beneficiary is taken from the file only with LeCedenteRetorno; a

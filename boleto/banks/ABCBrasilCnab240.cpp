@@ -58,7 +58,7 @@ std::string ValorAte17(Currency Valor) {
 
 }  // namespace
 
-std::string TVEZuBancoABCBrasil::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoABCBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QtdRegistrosLote = 0;
   QtdTitulosSimples = QtdTitulosVinculada = QtdTitulosCaucionada = QtdTitulosDescontada = 0;
   ValorTitulosSimples = ValorTitulosVinculada = ValorTitulosCaucionada = ValorTitulosDescontada =

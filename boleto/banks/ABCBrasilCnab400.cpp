@@ -80,7 +80,7 @@ const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
 
 }  // namespace
 
-void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoABCBrasil::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalTitulos = Currency(0);
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +

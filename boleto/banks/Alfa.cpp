@@ -385,7 +385,7 @@ void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (!Mensagem.empty()) Remessa.push_back(MaiusculasAZ(Mensagem));
 }
 
-std::string TVEZuBancoAlfa::MontaCabecalhoRemessa240(int) { throw EVEZuException(NaoPermitido); }
+std::string TVEZuBancoAlfa::EscreveCabecalhoRemessa240(int) { throw EVEZuException(NaoPermitido); }
 
 std::string TVEZuBancoAlfa::MontaDetalheRemessa240(const TVEZuTitulo&) {
   throw EVEZuException(NaoPermitido);

@@ -43,7 +43,7 @@ public:
   // The detail and, with two or more message lines, the message record.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // The base reader with a 4-digit agency; TamanhoAgencia is 5 again afterwards.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

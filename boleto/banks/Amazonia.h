@@ -37,7 +37,7 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
 
   // No CNAB 400 remittance: each raises EVEZuException.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
@@ -50,7 +50,7 @@ public:
   // VAN_AMZ, the date, the code and the layout, ".001" upwards; a name given
   // by the component as the base does.
   std::string MontaNomeArquivoRemessa() override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P, Q and R numbered by the title's place in the list.
   // ResponEmissao tbBancoPreEmite raises EVEZuException.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;

@@ -82,7 +82,7 @@ std::string TVEZuBancoAmazonia::MontaNomeArquivoRemessa() {
                        B.DirArqRemessa + ".");
 }
 
-std::string TVEZuBancoAmazonia::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoAmazonia::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TComponenteBoleto& B = Boleto();
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = B.Relogio();

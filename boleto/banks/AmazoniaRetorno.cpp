@@ -33,7 +33,7 @@ bool CodigoDeLiquidacao(int64_t Codigo) {
 
 }  // namespace
 
-void TVEZuBancoAmazonia::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
+void TVEZuBancoAmazonia::EscreveCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("CNAB 400 não implementado.");
 }
 

@@ -137,7 +137,7 @@ std::string TVEZuBancoBRB::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
          PreencheEsquerda(C.ContaDigito, 1);
 }
 
-void TVEZuBancoBRB::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoBRB::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TDateTime Agora = Boleto().Relogio();
   Remessa.AcrescentaMaiusculas(
       "DCB001" + ZerosEsquerda(LayoutVersaoArquivo, 3) + ContaDoCedente(Cedente(), true) +

@@ -35,7 +35,7 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   // "000-082.000.052-8"; EConvertError for an account that is no number.
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Writes the instruction codes it computes back into the title.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;

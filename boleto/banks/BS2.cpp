@@ -76,7 +76,7 @@ std::string TVEZuBancoBS2::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return Cedente().Agencia() + "/" + Cedente().CodigoCedente;
 }
 
-std::string TVEZuBancoBS2::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoBS2::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
@@ -97,7 +97,7 @@ std::string TVEZuBancoBS2::MontaNomeArquivoRemessa() {
                        "99.rem) já existem na pasta " + B.DirArqRemessa + ".");
 }
 
-void TVEZuBancoBS2::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(

@@ -23,9 +23,9 @@ public:
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
   // CNAB 240 is refused both ways.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The record "1" and, but for carteira 41, the record "2".
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;

@@ -102,7 +102,7 @@ std::string TVEZuBancoBTGPactual::LeDataOcorrenciaRetorno240(const std::string& 
          CampoDaLinha(Linha, 162, 4);
 }
 
-void TVEZuBancoBTGPactual::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
+void TVEZuBancoBTGPactual::EscreveCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("Não permitido para o layout CNAB400 deste banco.");
 }
 
@@ -110,7 +110,7 @@ void TVEZuBancoBTGPactual::LeRetorno400(const std::vector<std::string>&) {
   throw EVEZuException("Não permitido para o layout CNAB400 deste banco.");
 }
 
-std::string TVEZuBancoBTGPactual::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoBTGPactual::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = PegaTipoInscricaoCedente();

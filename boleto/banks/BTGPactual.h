@@ -29,9 +29,9 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
 
   // CNAB 400 is refused both ways.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P and Q; R with a fine or a message line; S with more than two lines.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;

@@ -31,13 +31,13 @@ class TVEZuBancoBrasil : public TVEZuBancoClass {
   // The title's nosso número in the bank's form.
   std::string FormataNossoNumero(const TVEZuTitulo& Titulo);
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P, Q and R, numbered by the title's place in the list. The
   // document-kind code and an empty interest code are the record's only: the
   // title keeps its own.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail (type "7" for a convênio of 7, else "1") and, for command
   // "01", the fine record of type "5". The title's Instrucao1 and Instrucao2
   // are written back normalised; equal ones raise EVEZuException.

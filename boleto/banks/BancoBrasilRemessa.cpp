@@ -248,7 +248,7 @@ std::string Mensagem400(const TVEZuTitulo& Titulo) {
 
 // CNAB 240.
 
-std::string TVEZuBancoBrasil::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   constexpr int Versoes[][2] = {{30, 20}, {40, 30}, {80, 40}, {82, 41},
                                 {83, 42}, {84, 43}, {87, 45}};
   int Versao = 30, VersaoLote = 20;
@@ -373,7 +373,7 @@ std::string TVEZuBancoBrasil::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
 
 // CNAB 400.
 
-void TVEZuBancoBrasil::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoBrasil::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);

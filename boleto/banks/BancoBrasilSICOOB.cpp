@@ -288,7 +288,7 @@ std::string TVEZuBancoBrasilSICOOB::MontaCodigoBarras(const TVEZuTitulo& Titulo)
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-std::string TVEZuBancoBrasilSICOOB::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoBrasilSICOOB::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   return ZerosEsquerda(NumeroCorrespondente, 3) + "0000" + "1" + "R" + "0000000" + Brancos(2) +
          Digitos(C.Agencia(), 4) + PreencheEsquerda(C.CodigoTransmissao, 7) +

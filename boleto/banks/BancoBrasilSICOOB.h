@@ -30,7 +30,7 @@ class TVEZuBancoBrasilSICOOB : public TVEZuBancoClass {
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
   // The lot header: the remittance has no file header or trailer.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P and Q, numbered by the title's place in the list.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // The lot trailer, with the total of every title in the list.

@@ -34,7 +34,7 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // An empty carteira raises EVEZuException; the line is upper-cased a to z
   // only.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -45,7 +45,7 @@ public:
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // Zeroes QuantidadeRegistrosLote and ValorTotalLote.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P, Q, R and S. The title's CodigoMora and payer's Pessoa are
   // worked out for the record only. ResponEmissao tbBancoPreEmite raises
   // EVEZuException.

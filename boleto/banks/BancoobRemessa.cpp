@@ -54,7 +54,7 @@ std::string CodigoPessoaBancoob(TVEZuPessoa Pessoa) {
 
 }  // namespace
 
-void TVEZuBancoob::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
+void TVEZuBancoob::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANÇA", 8) + Brancos(7) +
                                PreencheEsquerda(SoDigitos(C.Agencia()), 4, U' ') +
@@ -180,7 +180,7 @@ std::string Juntas(const std::vector<std::string>& Linhas) {
 
 }  // namespace
 
-std::string TVEZuBancoob::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoob::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QuantidadeRegistrosLote = 0;
   ValorTotalLote = Currency();
   const TVEZuCedente& C = Cedente();

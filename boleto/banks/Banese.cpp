@@ -115,7 +115,7 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoBanese::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Conta11Banese(C) + Brancos(9) +

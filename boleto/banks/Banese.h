@@ -36,12 +36,12 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 123456782
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 12/012345678
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // EVEZuException for a title whose occurrence is not toRemessaRegistrar.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;

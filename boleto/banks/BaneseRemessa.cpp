@@ -26,7 +26,7 @@ std::string AgenciaConta(const TVEZuCedente& C) {
 
 }  // namespace
 
-std::string TVEZuBancoBanese::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoBanese::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QtdTitulos = 0;
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();

@@ -22,7 +22,7 @@ std::string TVEZuBancoBanestes::MontaContaRemessa400() {
       SoDigitos(Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito)), 11);
 }
 
-void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoBanestes::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
                                MontaContaRemessa400() + Brancos(9) +
                                PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
@@ -136,7 +136,7 @@ std::string DataSeDesconto(TVEZuTipoDesconto Tipo, TDateTime Data) {
 
 }  // namespace
 
-std::string TVEZuBancoBanestes::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoBanestes::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
   const std::string Tipo = C.TipoInscricao == pJuridica ? "2" : "1";

@@ -42,7 +42,7 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001.83
   // From LayoutVersaoArquivo 103 the beneficiary code as the bank gives it.
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1102/900015.0.00
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The instructions and mora code the bank asks for are computed for the
   // record; the title keeps its own.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -50,7 +50,7 @@ public:
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The CNAB 240 segments are numbered through the batch as they are built;
   // the header starts the numbering and the batch total again.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P and Q, and R for a fine. EVEZuException for a second
   // instruction other than "0", "1" or "2".
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;

@@ -37,7 +37,7 @@ bool Depois(TDateTime Data, TDateTime Vencimento) { return Data > 0 && Data > Ve
 
 }  // namespace
 
-void TVEZuBanrisul::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBanrisul::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency(0);
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas("01REMESSA" + Brancos(17) + AgenciaCodigo13(C) + Brancos(7) +
@@ -148,7 +148,7 @@ std::string CampoProtesto(const TVEZuTitulo& Titulo, bool Versao103) {
 
 }  // namespace
 
-std::string TVEZuBanrisul::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBanrisul::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   SequenciaLote = 0;
   TotalLote = Currency(0);
   const TVEZuCedente& C = Cedente();

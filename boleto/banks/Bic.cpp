@@ -152,7 +152,7 @@ TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codig
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoBic::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(

@@ -37,7 +37,7 @@ public:
                                           const std::string& CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Records "1" and "2" (the guarantor) of the title; a carteira other than
   // "09", which has no code at position 108, is refused.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

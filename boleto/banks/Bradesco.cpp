@@ -623,7 +623,7 @@ std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {
   return "Pagável preferencialmente na QI SCD";
 }
 
-void TVEZuBancoAthenaBradesco::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoAthenaBradesco::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   Remessa.push_back(
       MontaLinhaCabecalho400(NumeroRemessa, "000", "ATHENABANCO", Boleto().Relogio()));

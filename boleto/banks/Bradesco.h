@@ -143,7 +143,7 @@ class TVEZuBancoAthenaBradesco : public TVEZuBancoBradesco {
 public:
   using TVEZuBancoBradesco::TVEZuBancoBradesco;
   // Bank "000", "ATHENABANCO", always today's date.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // One record of 444 characters per title: the type-1 record without the
   // beneficiary's account and with the NF-e key (or zeros) at the end.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

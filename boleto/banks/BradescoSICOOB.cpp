@@ -308,7 +308,7 @@ TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemess
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoBradescoSICOOB::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(

@@ -459,7 +459,7 @@ std::string TVEZuBancoC6::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrenci
   return "01";
 }
 
-std::string TVEZuBancoC6::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoC6::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
@@ -467,7 +467,7 @@ void TVEZuBancoC6::LeRetorno240(const std::vector<std::string>&) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoC6::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
+void TVEZuBancoC6::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Conta =
       C.Modalidade == "2" ? Zeros(12) : PreencheEsquerda(C.Conta() + C.ContaDigito, 12);

@@ -48,10 +48,10 @@ public:
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail of 710 characters and, for message text past its first 30
   // characters, the message record; the title keeps its message.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

@@ -38,7 +38,7 @@ public:
   // CNAB 400: records upper-cased from a to z only. The detail sets the
   // title's Instrucao1 ("01" with a protest after the due date, else "02")
   // and Instrucao2 ("00"), and adds a type-2 record for its messages.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
@@ -46,7 +46,7 @@ public:
 
   // CNAB 240: segments P, Q, R and, with messages, S, counted across
   // remittances until the trailer resets the batch counters.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T, U and W; a U or W belongs to the T before it.

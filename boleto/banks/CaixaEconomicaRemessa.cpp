@@ -58,7 +58,7 @@ std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indi
 
 }  // namespace
 
-void TVEZuCaixaEconomica::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuCaixaEconomica::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas(
@@ -166,7 +166,7 @@ void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuCaixaEconomica::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuCaixaEconomica::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Tipo = C.TipoInscricao == pFisica ? "1" : "2";
   const std::string Documento = SoDigitos(C.CNPJCPF());

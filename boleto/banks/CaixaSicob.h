@@ -35,7 +35,7 @@ public:
 
   // CNAB 400: records upper-cased from a to z only; the header and details
   // take the beneficiary's printed code of the first title of the list.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
@@ -43,7 +43,7 @@ public:
 
   // CNAB 240: segments P, Q and R numbered from the title's place in the
   // list; the trailers count the entries of the remittance.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T and U; a U belongs to the T before it.

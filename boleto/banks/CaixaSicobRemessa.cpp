@@ -81,7 +81,7 @@ std::string TipoPessoa240(TVEZuPessoa Pessoa, const char* Nenhum) {
 
 }  // namespace
 
-void TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const std::string Codigo = SoDigitos(PegaAgenciaContaImpressa(PrimeiroTitulo()));
   Remessa.AcrescentaMaiusculas(
@@ -145,7 +145,7 @@ void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuTitulo& Primeiro = PrimeiroTitulo();
   const TVEZuCedente& C = Cedente();
   const std::string Tipo = TipoInscricaoCaixaSicob(C.TipoInscricao);

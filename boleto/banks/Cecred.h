@@ -40,9 +40,9 @@ class TVEZuBancoCecred : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Zeroes the batch's value, segment and segment-R counts.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // The type "7" record and, with a fine, the type "5" record, one entry
   // each. A carteira that is no number raises EConvertError.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

@@ -113,7 +113,7 @@ std::string TipoInscricaoCedente240(const TVEZuCedente& C) {
 
 }  // namespace
 
-void TVEZuBancoCecred::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoCecred::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
@@ -175,7 +175,7 @@ void TVEZuBancoCecred::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuBancoCecred::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QuantidadeSegmentosR = 0;
   QtdRegistrosLote = 0;
   ValorTotalTitulos = Currency();

@@ -86,7 +86,7 @@ std::string TVEZuBancoCitiBank::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return Texto;
 }
 
-std::string TVEZuBancoCitiBank::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoCitiBank::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   // A remittance cut short by a refused title leaves no total behind.
   ValorTotalRemessa = Currency(0);
   const TVEZuCedente& C = Cedente();
@@ -174,7 +174,7 @@ std::string TVEZuBancoCitiBank::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   return Lote + "\r\n" + Arquivo;
 }
 
-void TVEZuBancoCitiBank::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
+void TVEZuBancoCitiBank::EscreveCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 

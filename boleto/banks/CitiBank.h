@@ -28,12 +28,12 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P and Q; an issuer other than the beneficiary or the bank is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // Lot and file trailers from the list's entry count; clears the total.
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
 };

@@ -26,8 +26,8 @@ class TVEZuBancoCredisis : public TVEZuBancoClass {
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278-5/39232-7
   std::string PegaCarteiraImpressa(const TVEZuTitulo& Titulo) override;      // 18/019
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   // Segments P, Q and R numbered by the title's place in the list.

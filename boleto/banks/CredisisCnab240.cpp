@@ -66,7 +66,7 @@ std::string TipoInscricaoCredisis240(TVEZuPessoa Pessoa) { return Pessoa == pJur
 
 }  // namespace
 
-std::string TVEZuBancoCredisis::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoCredisis::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Tipo = TipoInscricaoCredisis240(C.TipoInscricao);

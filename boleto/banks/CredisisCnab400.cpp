@@ -67,7 +67,7 @@ struct TRestauraTamanho {
 
 }  // namespace
 
-void TVEZuBancoCredisis::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoCredisis::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);

@@ -219,7 +219,7 @@ TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(in
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoCresolSCRS::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas(
@@ -376,14 +376,14 @@ int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() {
   return Boleto().LayoutRemessa == c240 ? 38 : 71;
 }
 
-std::string TVEZuBancoCresol::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoCresol::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   struct TRestauraNome {
     std::string& Nome;
     const std::string Antes;
     ~TRestauraNome() { Nome = Antes; }
   } Restaura{Nome, Nome};
   Nome = "CRESOL CONFEDERAÇÃO";
-  return TVEZuBancoClass::MontaCabecalhoRemessa240(NumeroRemessa);
+  return TVEZuBancoClass::EscreveCabecalhoRemessa240(NumeroRemessa);
 }
 
 std::string TVEZuBancoCresol::MontaInicioSegmento(char Segmento, const std::string& Comando) {

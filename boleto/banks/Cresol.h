@@ -27,7 +27,7 @@ public:
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
                                           const std::string& CodigoMotivo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail, with the first message line at 335-394, then the message
   // record (lines 2 to 5) when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -47,7 +47,7 @@ public:
   int PegaPosicaoNossoNumeroRetorno() override;
 
   // The base headers with "CRESOL CONFEDERAÇÃO" as the bank's name.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P, Q and, with a second or third discount or a fine, R, each
   // numbered with the next QtdRegistrosLote.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;

@@ -277,7 +277,7 @@ std::string TVEZuBancoDaycoval::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return C.Agencia() + "-" + C.AgenciaDigito + "/" + C.Conta() + "-" + C.ContaDigito;
 }
 
-void TVEZuBancoDaycoval::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoDaycoval::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoCedente, 20) + Alfa(C.Nome, 30) + "707" +

@@ -19,7 +19,7 @@ class TVEZuBancoDaycoval : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail, then the message record and the invoice records when the
   // title has them.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

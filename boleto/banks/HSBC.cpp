@@ -218,7 +218,7 @@ std::string TVEZuBancoHSBC::PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) 
   return CarteiraCSB(Titulo) ? C.Agencia() + "-" + C.CodigoCedente : C.CodigoCedente;
 }
 
-void TVEZuBancoHSBC::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoHSBC::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + "0" +
                                      ContaHSBC(C) + Brancos(2) + PreencheDireita(C.Nome, 30) +

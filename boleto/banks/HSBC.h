@@ -34,7 +34,7 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // CSB titles only: EVEZuException for a CNR title, whose number does not fit.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;

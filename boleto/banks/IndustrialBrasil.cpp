@@ -78,11 +78,11 @@ std::string TVEZuBancoFamiliaIndustrial::MontaLinhaCabecalho(const std::string& 
                           Data6(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
-void TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.push_back(MontaLinhaCabecalho(Cedente().CodigoCedente, Nome));
 }
 
-std::string TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não implementado CNAB240");
 }
 

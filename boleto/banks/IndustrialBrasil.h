@@ -27,9 +27,9 @@ class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
   // Agency (4), carteira code (3), operation (7), nosso número (10), digit.
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   // Always today's date and no file number.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The family writes no CNAB 240 remittance: refused at its header.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // One record per three NF-e of the title, the last filled with blank blocks.
   void MontaRegistroTipo4(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
@@ -126,7 +126,7 @@ class TVEZuBancoOriginal : public TVEZuBancoIndustrialBrasil {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   // "090", agency (4), its digit and the operation (7).
   std::string MontaCodigoEmpresa();
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record, then the record "20" of the title's Informativo.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;

@@ -99,7 +99,7 @@ std::string TVEZuBancoInter::MontaNomeArquivoRemessa() {
   return (std::filesystem::path(B.DirArqRemessa) / B.NomeArqRemessa).string();
 }
 
-std::string TVEZuBancoInter::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoInter::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
@@ -107,7 +107,7 @@ void TVEZuBancoInter::LeRetorno240(const std::vector<std::string>&) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoInter::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoInter::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                TVEZuRemessa Remessa) {
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + Alfa("COBRANCA", 15) + Brancos(20) + Alfa(Cedente().Nome, 30) +

@@ -19,8 +19,8 @@ class TVEZuBancoInter : public TVEZuBancoClass {
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
   // "CI400_001_" and the file number in seven digits, also kept in NomeArqRemessa.
   std::string MontaNomeArquivoRemessa() override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   // The count of details at 2-7.

@@ -261,7 +261,7 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 
 // CNAB 400.
 
-void TVEZuBancoItau::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + Alfa("COBRANCA", 15) + Digitos(C.Agencia(), 4) + "00" +

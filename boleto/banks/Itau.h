@@ -55,7 +55,7 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 175/12345678-6
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Carteiras 102, 103, 107, 172, 173 and 196: records 6-1 and 6-2; any other
   // carteira: "1", then "2" with a fine and "5" with an e-mail or guarantor;
   // "3" last when the beneficiary has a PIX key.
@@ -100,8 +100,8 @@ class TVEZuBancoSofisaItau : public TVEZuBancoItau {
 public:
   using TVEZuBancoItau::TVEZuBancoItau;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;  // refused
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;  // refused
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Carteira 109 only: a 444-character record "1" ending with the NF-e key,
   // and the message record when the title has message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

@@ -91,7 +91,7 @@ TVEZuTipoOcorrencia TVEZuBancoMercantil::ConverteCodigoParaOcorrenciaRemessa(int
   }
 }
 
-void TVEZuBancoMercantil::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoMercantil::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas(
@@ -132,7 +132,7 @@ void TVEZuBancoMercantil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuBancoMercantil::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoMercantil::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("CNAB 240 não implementado.");
 }
 

@@ -20,12 +20,12 @@ public:
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
   // Records upper-cased from a to z only.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // No CNAB 240 remittance: each raises EVEZuException.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
 

@@ -239,7 +239,7 @@ std::string TVEZuBancoNordeste::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) 
   return PegaCodigoCarteira(Titulo.Carteira());
 }
 
-void TVEZuBancoNordeste::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoNordeste::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) +

@@ -34,7 +34,7 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 0000001-9
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0016 / 0001193-2
   std::string PegaCarteiraImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;

@@ -44,7 +44,7 @@ std::string TVEZuBancoOriginal::MontaCodigoEmpresa() {
          PreencheEsquerda(C.Operacao, 7);
 }
 
-void TVEZuBancoOriginal::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoOriginal::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.push_back(MontaLinhaCabecalho(MontaCodigoEmpresa(), "BANCO ORIGINAL"));
 }
 

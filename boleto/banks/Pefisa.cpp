@@ -167,11 +167,11 @@ std::string TVEZuBancoPefisa::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return Cedente().Agencia() + "/" + Cedente().CodigoCedente;
 }
 
-std::string TVEZuBancoPefisa::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoPefisa::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não implementado CNAB240");
 }
 
-void TVEZuBancoPefisa::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoPefisa::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(ParaArquivo(

@@ -20,8 +20,8 @@ class TVEZuBancoPefisa : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail and, with two message lines or more, the message record;
   // both in capitals without accents.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

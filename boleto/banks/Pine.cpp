@@ -193,7 +193,7 @@ void TVEZuBancoPine::MontaRegistrosNFe(const TVEZuTitulo& Titulo,
   }
 }
 
-void TVEZuBancoPine::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoPine::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.assign(
       1, Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +

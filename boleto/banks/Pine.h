@@ -26,7 +26,7 @@ public:
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278/4567890
 
   // The header replaces whatever the list held.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record, then the message ("20"), guarantor ("5") and invoice
   // ("4") records the title calls for.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

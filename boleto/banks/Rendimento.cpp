@@ -244,7 +244,7 @@ TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(in
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoRendimento::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 14) +

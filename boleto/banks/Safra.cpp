@@ -110,7 +110,7 @@ std::string TVEZuBancoSafra::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return AgenciaSafra(Cedente()) + " / " + ContaSafra(Cedente());
 }
 
-void TVEZuBancoSafra::MontaCabecalhoRemessa400(int Numero, TVEZuRemessa Remessa) {
+void TVEZuBancoSafra::EscreveCabecalhoRemessa400(int Numero, TVEZuRemessa Remessa) {
   QuantidadeTitulosRemessa = 0;
   ValorTotalRemessa = Currency(0);
   NumeroRemessa = Numero;

@@ -240,7 +240,7 @@ TVEZuTipoOcorrencia TVEZuBancoSafraBradesco::ConverteCodigoParaOcorrenciaRemessa
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoSafraBradesco::MontaCabecalhoRemessa400(int Arquivo,
+void TVEZuBancoSafraBradesco::EscreveCabecalhoRemessa400(int Arquivo,
                                                        TVEZuRemessa Remessa) {
   NumeroRemessa = Arquivo;
   QuantidadeTitulosRemessa = 0;

@@ -57,7 +57,7 @@ std::string TVEZuBancoSafra::CodigoComando240(TVEZuTipoOcorrencia Tipo) {
   return "01";
 }
 
-std::string TVEZuBancoSafra::MontaCabecalhoRemessa240(int Numero) {
+std::string TVEZuBancoSafra::EscreveCabecalhoRemessa240(int Numero) {
   QtdRegistrosLote = 0;
   QtdTitulosSimples = QtdTitulosVinculada = QtdTitulosCaucionada = QtdTitulosDescontada = 0;
   ValorTitulosSimples = ValorTitulosVinculada = ValorTitulosCaucionada =

@@ -45,7 +45,7 @@ public:
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
 
   // Zeroes ValorTotalRemessa.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record and the type-2 record of the first three message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
@@ -56,7 +56,7 @@ public:
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // Zeroes QtdRegistrosLote, the segments written since.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // Segment P; with command "01" also Q, R (with a fine), Y (with the
   // beneficiary's PIX key) and S. Numbered on from QtdRegistrosLote.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;

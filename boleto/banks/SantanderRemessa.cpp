@@ -36,7 +36,7 @@ std::string MultaEmCentesimos(double Percentual, int Largura) {
 
 }  // namespace
 
-void TVEZuBancoSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas(
@@ -153,7 +153,7 @@ std::string NossoNumeroComDigito(const std::string& NossoNumero, const std::stri
 
 }  // namespace
 
-std::string TVEZuBancoSantander::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoSantander::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   QtdRegistrosLote = 0;
   const TVEZuCedente& C = Cedente();
   if (Utf8::Apara(C.CodigoTransmissao).empty())

@@ -50,7 +50,7 @@ public:
 
   // CNAB 400: header, the title's records 1, 2, 5E, 6, 7 and 8 as its data
   // asks, trailer; every record in capitals.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
@@ -60,7 +60,7 @@ public:
   // CNAB 240: file and batch headers; segments P, Q, R and, with a PIX key,
   // Y numbered by the title's place in the list, their count kept in
   // QtdTitulosLote for the trailers. Without a PIX key in capitals.
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Returns: the beneficiary's data taken from the file only with

@@ -54,7 +54,7 @@ std::string TVEZuBancoSicredi::PegaTipoCobrancaSicredi() {
   return !Modalidade || *Modalidade == 1 ? "A" : "C";
 }
 
-void TVEZuBancoSicredi::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoSicredi::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas(
@@ -238,7 +238,7 @@ size_t PosicaoNaLista(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo
 
 }  // namespace
 
-std::string TVEZuBancoSicredi::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoSicredi::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
   const std::string Inscricao = TipoInscricao240Sicredi(C.TipoInscricao);

@@ -45,11 +45,11 @@ std::string CodigoEspecieSofisaItau(const std::string& EspecieDoc) {
 
 }  // namespace
 
-std::string TVEZuBancoSofisaItau::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoSofisaItau::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoSofisaItau::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoSofisaItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +

@@ -313,11 +313,11 @@ std::string TVEZuBancoSofisaSantander::PegaAgenciaContaImpressa(const TVEZuTitul
   return C.Agencia() + "-" + C.AgenciaDigito + "/" + C.CodigoCedente;
 }
 
-std::string TVEZuBancoSofisaSantander::MontaCabecalhoRemessa240(int) {
+std::string TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoSofisaSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+void TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +

@@ -17,8 +17,8 @@ class TVEZuBancoSofisaSantander : public TVEZuBancoClass {
   // Carteiras read from a return as 4, 5 or 6 are set back to 101, 102 or 201.
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail (with the invoice key past 400 when the title has invoices)
   // and, when the title has messages, the message record. Carteiras other
   // than 101, 102 and 201 are refused.

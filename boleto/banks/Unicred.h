@@ -79,7 +79,7 @@ public:
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // nosso número
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;      // 0000013871-1
   // The base header; LayoutVersaoLote 944 names the bank "UNICRED" in it.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
+  void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
 
   int PegaPosicaoNossoNumeroRetorno() override;  // 39 in CNAB 240
   std::string ExtraiSeuNumeroRetorno240(const std::string& Linha) override;
@@ -99,7 +99,7 @@ public:
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
   // The detail alone: no message record.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;

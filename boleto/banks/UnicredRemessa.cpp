@@ -173,7 +173,7 @@ std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   return Segmentos;
 }
 
-void TVEZuBancoUnicredES::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoUnicredES::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   // The name goes back to what it was, whatever happens.
   struct TRestauraNome {
@@ -182,7 +182,7 @@ void TVEZuBancoUnicredES::MontaCabecalhoRemessa400(int NumeroRemessa,
     ~TRestauraNome() { Nome = Antes; }
   } Restaura{Nome, Nome};
   if (LayoutVersaoLote == 944) Nome = "UNICRED";
-  TVEZuBancoClass::MontaCabecalhoRemessa400(NumeroRemessa, Remessa);
+  TVEZuBancoClass::EscreveCabecalhoRemessa400(NumeroRemessa, Remessa);
 }
 
 std::string TVEZuBancoUnicredES::NumeroDocumentoSegmentoP(const TVEZuTitulo& Titulo) {
@@ -206,7 +206,7 @@ std::string TVEZuBancoUnicredES::ValorMultaSegmentoR(const TVEZuTitulo& Titulo) 
   return ZerosEsquerda(MultaTruncadaEmCentavos(Titulo), 15);
 }
 
-std::string TVEZuBancoUnicredES::MontaCabecalhoRemessa240(int NumeroRemessa) {
+std::string TVEZuBancoUnicredES::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   TVEZuCedente& C = Cedente();
   const size_t TamanhoDigitoConta = Utf8::Tamanho(C.ContaDigito);
   if (TamanhoDigitoConta > 1 && Utf8::Apara(C.DigitoVerificadorAgenciaConta).empty())

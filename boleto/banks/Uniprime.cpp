@@ -193,7 +193,7 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
   return D;
 }
 
-void TVEZuUniprimeNortePR::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuUniprimeNortePR::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +

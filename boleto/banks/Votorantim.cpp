@@ -282,7 +282,7 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
          PreencheEsquerda(Ultimos(C.Conta(), 8), 8) + PreencheEsquerda(C.ContaDigito, 1);
 }
 
-void TVEZuBancoVotorantim::MontaCabecalhoRemessa400(int NumeroRemessa,
+void TVEZuBancoVotorantim::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   Remessa.push_back(
       Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + Brancos(20) +
@@ -327,7 +327,7 @@ void TVEZuBancoVotorantim::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-std::string TVEZuBancoVotorantim::MontaCabecalhoRemessa240(int) { RecusaCnab240(); }
+std::string TVEZuBancoVotorantim::EscreveCabecalhoRemessa240(int) { RecusaCnab240(); }
 
 std::string TVEZuBancoVotorantim::MontaDetalheRemessa240(const TVEZuTitulo&) { RecusaCnab240(); }
 

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <utility>
 
-#include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Validador.h"
 #include "platform/base/Codificacao.h"
@@ -80,6 +79,14 @@ constexpr TFaixa ItensListaServico[] = {
 constexpr int MunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836,
                                        3152131, 4305871, 5203939, 5203962};
 
+// Digits, but for letters among the issuer's first twelve places (7 to 18).
+bool FormaDeChave(std::string_view Caracteres) {
+  for (size_t Indice = 0; Indice < Caracteres.size(); ++Indice)
+    if ((Indice < 6 || Indice >= 18) && (Caracteres[Indice] < '0' || Caracteres[Indice] > '9'))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ObtemSiglaDaUf(int Codigo) {
@@ -97,13 +104,16 @@ bool VerificaSiglaUf(std::string_view Sigla) {
   return Sigla == "EX" || ConverteSiglaUfEmCodigo(Sigla) > 0;
 }
 
+std::string CaracteresDaChave(std::string_view Chave) {
+  std::string Caracteres = CaracteresCnpj(Chave);
+  Caracteres.erase(0, Caracteres.find_first_of("0123456789"));
+  return Caracteres;
+}
+
 bool CalculaDigitoChaveAcesso(int& Digito, std::string_view Chave43) {
-  const std::string Numero = SomenteDigitos(Chave43);
-  if (Numero.size() != 43) return false;
-  TVEZuCalcDigito Calculadora;
-  Calculadora.Numero = Numero;
-  Calculadora.Calcula();
-  Digito = Calculadora.Digito;
+  const std::string Caracteres = CaracteresDaChave(Chave43);
+  if (Caracteres.size() != 43 || !FormaDeChave(Caracteres)) return false;
+  Digito = DigitoCaracteres(Caracteres) - '0';
   return true;
 }
 
@@ -114,7 +124,7 @@ bool ValidaAnoMesChave(std::string_view AnoMes) {
 }
 
 bool ValidaChaveAcesso(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   int Digito;
   if (D.size() != 44 || !CalculaDigitoChaveAcesso(Digito, D.substr(0, 43)) ||
       Digito != D[43] - '0')
@@ -126,15 +136,15 @@ bool ValidaChaveAcesso(std::string_view Chave) {
 }
 
 std::string ExtraiModeloDaChave(std::string_view Chave) {
-  return std::string(Posicoes(SomenteDigitos(Chave), 21, 2));
+  return std::string(Posicoes(CaracteresDaChave(Chave), 21, 2));
 }
 
 int ExtraiCodigoUfDaChave(std::string_view Chave) {
-  return Inteiro(Posicoes(SomenteDigitos(Chave), 1, 2));
+  return Inteiro(Posicoes(CaracteresDaChave(Chave), 1, 2));
 }
 
 std::string ExtraiCnpjCpfDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   const std::string Cnpj(Posicoes(D, 7, 14));
   const std::string Cpf(Posicoes(D, 10, 11));
   const int Serie = ExtraiSerieDaChave(D);
@@ -154,29 +164,29 @@ std::string ExtraiCnpjCpfDaChave(std::string_view Chave) {
 }
 
 int ExtraiSerieDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   return Inteiro(ExtraiModeloDaChave(D) == "59" ? Posicoes(D, 23, 9) : Posicoes(D, 23, 3));
 }
 
 int ExtraiNumeroDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   return Inteiro(ExtraiModeloDaChave(D) == "59" ? Posicoes(D, 32, 6) : Posicoes(D, 26, 9));
 }
 
 int ExtraiTipoEmissaoDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   return ExtraiModeloDaChave(D) == "59" ? 0 : Inteiro(Posicoes(D, 35, 1));
 }
 
 int ExtraiCodigoNumericoDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   const std::string Modelo = ExtraiModeloDaChave(D);
   if (Modelo == "59") return Inteiro(Posicoes(D, 38, 6));
   return Inteiro(Modelo == "66" ? Posicoes(D, 37, 7) : Posicoes(D, 36, 8));
 }
 
 int ExtraiDigitoDaChave(std::string_view Chave) {
-  const std::string D = SomenteDigitos(Chave);
+  const std::string D = CaracteresDaChave(Chave);
   return D.empty() ? 0 : D.back() - '0';
 }
 

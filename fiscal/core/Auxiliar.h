@@ -22,11 +22,16 @@ bool VerificaCodigoUf(int Codigo);
 bool VerificaSiglaUf(std::string_view Sigla);
 
 // The access key: state (2), year and month (4), issuer CNPJ or "000" + CPF
-// (14), model (2), series (3), number (9), emission type (1), numeric code (8)
-// and check digit (1). Model 59 reads from position 23 on otherwise. The
-// routines read the digits of the text given; a part that is missing or not
-// numeric reads as 0.
-// False unless the text holds exactly 43 digits.
+// (14; an alphanumeric CNPJ keeps its letters), model (2), series (3), number
+// (9), emission type (1), numeric code (8) and check digit (1), which counts
+// each character as its code minus 48 as the CNPJ's do. Model 59 reads from
+// position 23 on otherwise. The routines read the key's characters
+// (CaracteresDaChave); a part that is missing or not numeric reads as 0.
+// The letters and digits of the text, upper-cased, from its first digit on:
+// the key without separators or a prefix such as "NFe".
+std::string CaracteresDaChave(std::string_view Chave);
+// False unless the text holds 43 such characters, all digits but for letters
+// among the issuer's first twelve places.
 bool CalculaDigitoChaveAcesso(int& Digito, std::string_view Chave43);
 // Digit, state, year and month, and the issuer's CNPJ or CPF.
 bool ValidaChaveAcesso(std::string_view Chave);

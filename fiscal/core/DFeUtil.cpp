@@ -64,7 +64,7 @@ std::string MontaChaveAcesso(int CodigoUf, std::string_view Documento, int Serie
     CodigoNumerico = GeraCodigoNumericoAleatorio(Numero, ComDigitoExtra ? 7 : 8);
   else if (CodigoNumerico < 0)
     CodigoNumerico = 0;
-  std::string Emitente = SomenteDigitos(Documento);
+  std::string Emitente = CaracteresCnpj(Documento);
   if (Emitente.size() > 14)
     Emitente.resize(14);
   else

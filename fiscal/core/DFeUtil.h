@@ -21,8 +21,8 @@ inline constexpr std::string_view AlgoritmoEnvelopada =
 inline constexpr std::string_view AlgoritmoRsaSha1 = "http://www.w3.org/2000/09/xmldsig#rsa-sha1";
 inline constexpr std::string_view AlgoritmoSha1 = "http://www.w3.org/2000/09/xmldsig#sha1";
 
-// The 44-digit key: UF (2), YYMM of the issue (4), the digits of Documento
-// (14), model (2), series (3), number (9), emission type (1), numeric code
+// The 44-place key: UF (2), YYMM of the issue (4), the letters and digits
+// of Documento (14; CaracteresCnpj), model (2), series (3), number (9), emission type (1), numeric code
 // (8), check digit. CodigoNumerico 0 draws a random code; -1 or less is the
 // code 0. With DigitoExtra other than -1 the code is that digit and a code
 // of 7 digits.

@@ -15,10 +15,11 @@ TMDFeW::TMDFeW(TMDFe& Documento) : MDFe(Documento) {
 
 void TMDFeW::MontaChave() {
   const TIde& Ide = MDFe.ide;
-  FChaveAcesso =
-      MontaChaveAcesso(Ide.cUF, MDFe.emit.CNPJCPF, Ide.serie, Ide.dhEmi, Ide.nMDF,
-                       static_cast<int>(LeInteiro64(ConverteTipoEmissaoEmTexto(Ide.tpEmis))),
-                       Ide.cMDF, static_cast<int>(TentaLeInteiro64(Ide.mod).value_or(0)));
+  // The 3.00 schema's key keeps a CNPJ's letters; the 1.00 one digits only.
+  const std::string& Emitente = MDFe.emit.CNPJCPF;
+  FChaveAcesso = MontaChaveAcesso(Ide.cUF, Layout300() ? Emitente : SomenteDigitos(Emitente), Ide.serie, Ide.dhEmi,
+                                  Ide.nMDF, static_cast<int>(LeInteiro64(ConverteTipoEmissaoEmTexto(Ide.tpEmis))),
+                                  Ide.cMDF, static_cast<int>(TentaLeInteiro64(Ide.mod).value_or(0)));
   MDFe.infMDFe.ID = "MDFe" + FChaveAcesso;
   MDFe.ide.cDV = ExtraiDigitoDaChave(FChaveAcesso);
   MDFe.ide.cMDF = ExtraiCodigoNumericoDaChave(FChaveAcesso);
@@ -98,9 +99,10 @@ void TMDFeW::GeraUf(std::string_view Id, std::string_view Tag, int16_t Ocorrenci
 
 void TMDFeW::GeraChave(std::string_view Id, std::string_view Tag, const std::string& Chave,
                        std::string_view Descricao) {
-  const std::string Digitos = SomenteDigitos(Chave);
-  Gerador.GravaCampo(ctDigitos, Id, Tag, 44, 44, 1, Digitos, Descricao);
-  if (!Digitos.empty() && !ValidaChaveAcesso(Digitos))
+  // The 3.00 schema's keys keep a CNPJ's letters; the 1.00 ones digits only.
+  const std::string Caracteres = Layout300() ? CaracteresDaChave(Chave) : SomenteDigitos(Chave);
+  Gerador.GravaCampo(Layout300() ? ctTexto : ctDigitos, Id, Tag, 44, 44, 1, Caracteres, Descricao);
+  if (!Caracteres.empty() && !ValidaChaveAcesso(Caracteres))
     Gerador.RegistraAlerta(Id, Tag, Descricao, ConteudoInvalido);
 }
 

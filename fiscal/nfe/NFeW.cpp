@@ -77,7 +77,8 @@ TNFeW::TNFeW(TNFe& Documento) : NFe(Documento) {
 // Codes 0 and -1 ask for a random code; -2 or below is a code really zero.
 void TNFeW::MontaChave() {
   const TIde& Ide = NFe.ide;
-  const std::string Documento = NFe.avulsa.CNPJ.empty() ? NFe.emit.CNPJCPF : NFe.avulsa.CNPJ;
+  // The schema's key is digits only.
+  const std::string Documento = SomenteDigitos(NFe.avulsa.CNPJ.empty() ? NFe.emit.CNPJCPF : NFe.avulsa.CNPJ);
   const int Codigo = Ide.cNF == -1 ? 0 : (Ide.cNF <= -2 ? -1 : Ide.cNF);
   FChaveAcesso = MontaChaveAcesso(Ide.cUF, Documento, Ide.serie,
                                   AjustaDataHoraPorCodigoUf(Ide.cUF, Ide.dEmi), Ide.nNF,

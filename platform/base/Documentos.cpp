@@ -67,6 +67,8 @@ std::string CaracteresCnpj(std::string_view Texto) {
   return R;
 }
 
+char DigitoCaracteres(std::string_view Caracteres) { return DigitoDeControle(Caracteres, 9); }
+
 std::string DigitosCnpj(std::string_view Base) {
   assert(Base.size() >= 12);
   return DigitosDeControle(Base.substr(0, 12), 9);

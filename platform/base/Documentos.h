@@ -17,6 +17,9 @@ bool VerificaSomenteDigitos(std::string_view Texto);
 // and 1 giving 0, the second over the twelve and the first.
 // The letters and digits of the text, upper-cased: a CNPJ without its literals.
 std::string CaracteresCnpj(std::string_view Texto);
+// The check digit of that rule over all of Caracteres (digits or upper-case
+// letters): the CNPJ's digits and the access keys' last one.
+char DigitoCaracteres(std::string_view Caracteres);
 // The two check digits of the first twelve characters of Base (digits or
 // upper-case letters, at least twelve of them).
 std::string DigitosCnpj(std::string_view Base);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "boleto/ArquivoCnab.h"
 #include "boleto/BancoClass.h"
@@ -29,8 +30,9 @@ std::string CarteiraDoLeiaute(TVEZuTipoCobranca Tipo) {
   }
 }
 
-void CriaTitulosTodosLeiautes(TVEZuBoleto& Boleto, const std::string& Carteira) {
-  for (int I = 1; I <= TitulosDaRemessa; ++I) {
+void CriaTitulosTodosLeiautes(TVEZuBoleto& Boleto, const std::string& Carteira,
+                              int Quantidade = TitulosDaRemessa) {
+  for (int I = 1; I <= Quantidade; ++I) {
     TVEZuTitulo& T = Boleto.CriaTituloNaLista();
     T.AtribuiCarteira(Carteira);
     T.AtribuiNossoNumero(std::to_string(I));
@@ -72,6 +74,15 @@ size_t MontaRemessaTodosLeiautes(TVEZuBoleto& Boleto, TVEZuRemessa Remessa) {
   }
   Banco.MontaRodapeRemessa400(Remessa);
   return ComRegistros;
+}
+
+void PreparaTodosLeiautes(TVEZuBoleto& Boleto, TVEZuTipoCobranca Cobranca,
+                          TVEZuLayoutRemessa Layout) {
+  PreparaCedente(Boleto, Cobranca, Layout);
+  // The beneficiary's codes that some layouts require.
+  Boleto.Cedente.Convenio = "1234567";
+  Boleto.Cedente.CodigoTransmissao = "123456789012345";
+  Boleto.Cedente.Modalidade = "01";
 }
 
 TEST(RemessaTodosLeiautes, UmDetalhePorTituloOuRecusada) {
@@ -116,11 +127,7 @@ TEST(RemessaTodosLeiautes, UmDetalhePorTituloOuRecusada) {
     for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
       const auto Cobranca = static_cast<TVEZuTipoCobranca>(Tipo);
       TVEZuBoleto Boleto;
-      PreparaCedente(Boleto, Cobranca, Layout);
-      // The beneficiary's codes that some layouts require.
-      Boleto.Cedente.Convenio = "1234567";
-      Boleto.Cedente.CodigoTransmissao = "123456789012345";
-      Boleto.Cedente.Modalidade = "01";
+      PreparaTodosLeiautes(Boleto, Cobranca, Layout);
       CriaTitulosTodosLeiautes(Boleto, CarteiraDoLeiaute(Cobranca));
       SCOPED_TRACE(std::to_string(Tipo) + " " + Boleto.Banco.BancoClass().Nome +
                    (Layout == c240 ? " 240" : " 400"));
@@ -144,6 +151,59 @@ TEST(RemessaTodosLeiautes, UmDetalhePorTituloOuRecusada) {
       EXPECT_EQ(ComRegistros, static_cast<size_t>(TitulosDaRemessa));
       EXPECT_GE(LeArquivoRetorno(Caminho).size(), ComRegistros + 2);
     }
+}
+
+// The document fields of every layout are numeric: a CNPJ with letters, of
+// the beneficiary or of any title's payer or guarantor, refuses the
+// remittance before its header, with no file left.
+TEST(RemessaTodosLeiautes, CnpjComLetrasRecusado) {
+  const std::string Cnpj = "12.ABC.345/01DE-35";
+  const struct {
+    const char* Caso;
+    std::function<void(TVEZuBoleto&)> Atribui;
+    int Titulo;  // from 0; -1 for none
+    const char* DeQuem;
+  } Casos[] = {
+      {"beneficiário",
+       [&](TVEZuBoleto& B) {
+         B.Cedente.TipoInscricao = pJuridica;
+         B.Cedente.AtribuiCNPJCPF("12abc34501de35");
+       },
+       -1, "do beneficiário"},
+      {"pagador", [&](TVEZuBoleto& B) { B.ListadeBoletos.PegaTitulo(2).Sacado.CNPJCPF = Cnpj; },
+       2, "do pagador do título 1003"},
+      {"avalista",
+       [&](TVEZuBoleto& B) {
+         B.ListadeBoletos.PegaTitulo(1).Sacado.SacadoAvalista.CNPJCPF = "12ABC34501DE35";
+       },
+       1, "do sacador avalista do título 1002"},
+  };
+  for (const auto& Caso : Casos)
+    for (int Tipo = cobNenhum; Tipo < QuantidadeTiposCobranca; ++Tipo)
+      for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
+        const auto Cobranca = static_cast<TVEZuTipoCobranca>(Tipo);
+        TVEZuBoleto Boleto;
+        PreparaTodosLeiautes(Boleto, Cobranca, Layout);
+        CriaTitulosTodosLeiautes(Boleto, CarteiraDoLeiaute(Cobranca), 3);
+        Caso.Atribui(Boleto);
+        const std::string Banco = Boleto.Banco.BancoClass().Nome;
+        SCOPED_TRACE(std::string(Caso.Caso) + " " + std::to_string(Tipo) + " " + Banco +
+                     (Layout == c240 ? " 240" : " 400"));
+        const std::string NossoNumero =
+            Caso.Titulo < 0
+                ? ""
+                : " (nosso número " + Boleto.ListadeBoletos.PegaTitulo(Caso.Titulo).NossoNumero() + ")";
+        const PastaTemporaria Pasta;
+        const std::string Caminho = Pasta.Arquivo("r.rem");
+        EXPECT_EQ(MensagemDe([&] {
+                    TVEZuArquivoRemessa Arquivo(Boleto, Caminho);
+                    MontaRemessaTodosLeiautes(Boleto, Arquivo);
+                    Arquivo.Conclui();
+                  }),
+                  "O arquivo de remessa do banco " + Banco + " só aceita CNPJ numérico: o CNPJ " +
+                      Cnpj + " " + Caso.DeQuem + NossoNumero + " tem letras.");
+        EXPECT_FALSE(std::filesystem::exists(Caminho));
+      }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(CamposBoleto, RotuloDoDocumentoDoPagador) {
       {"11.444.777/0001-61", pJuridica, "José da Silva - CNPJ: 11.444.777/0001-61", "José da Silva  CNPJ: 11.444.777/0001-61"},
       {"12345678909", pFisica, "José da Silva - CPF: 123.456.789-09", "José da Silva  CPF: 123.456.789-09"},
       {"11444777000161", pFisica, "José da Silva - CNPJ: 11.444.777/0001-61", "José da Silva  CPF: 11.444.777/0001-61"},
+      {"12abc34501de35", pJuridica, "José da Silva - CNPJ: 12.ABC.345/01DE-35", "José da Silva  CNPJ: 12.ABC.345/01DE-35"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Documento);
@@ -155,6 +156,15 @@ TEST_F(CamposBoleto, MensagensPadraoSoQuandoPedidas) {
   EXPECT_EQ(Form->Rotulo("txtInstrucoes3").Texto, Form->Rotulo("txtInstrucoes2").Texto);
   Boleto.ImprimirMensagemPadrao = false;
   EXPECT_EQ(Texto(lPadrao, "txtInstrucoes2"), "Não receber após 30 dias");
+}
+
+TEST_F(CamposBoleto, CedenteComCnpjAlfanumerico) {
+  SoOPrimeiro();
+  Boleto.Cedente.TipoInscricao = pJuridica;
+  Boleto.Cedente.AtribuiCNPJCPF("12abc34501de35");
+  const std::string Cedente5 = Texto(lPadraoEntrega2, "rlmCedente5");
+  EXPECT_EQ(Cedente5.substr(0, Cedente5.find('\n')),
+            Boleto.Cedente.Nome + " - CNPJ: 12.ABC.345/01DE-35");
 }
 
 TEST_F(CamposBoleto, SacadorAvalista) {

@@ -55,6 +55,12 @@ TEST(Auxiliar, DigitoDaChaveDeAcesso) {
   EXPECT_TRUE(
       CalculaDigitoChaveAcesso(Digito, "3524 0512 3456 7800 0195 5500 1000 0000 0110 0000 001"));
   EXPECT_EQ(Digito, 3);
+  // Letters count as their code minus 48, among the CNPJ's twelve places only.
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, "35240512ABC34501DE3558001000000001100000001"));
+  EXPECT_EQ(Digito, 4);
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, "352405 12.abc.345/01de-35 58001000000001100000001"));
+  EXPECT_EQ(Digito, 4);
+  EXPECT_FALSE(CalculaDigitoChaveAcesso(Digito, "35240512ABC34501D535580010000000011000000A1"));
   EXPECT_FALSE(CalculaDigitoChaveAcesso(Digito, "352405123456780001955500100000000110000000A"));
   EXPECT_FALSE(CalculaDigitoChaveAcesso(Digito, "35240512345678000195550010000000011000000013"));
 }
@@ -80,6 +86,11 @@ TEST(Auxiliar, ValidaChaveDeAcesso) {
       // Series 920: the issuer is the CPF at positions 10-20.
       {Completa("3524050001114447773555920000000001100000001"), true},
       {Completa("3524050001114447773455920000000001100000001"), false},
+      // An alphanumeric CNPJ: its letters in the key, checked with it.
+      {"35240512ABC34501DE35580010000000011000000014", true},
+      {"MDFe35240512ABC34501DE35580010000000011000000014", true},
+      {"35240512ABC34501DE35580010000000011000000013", false},
+      {Completa("35240512ABC34501DF3558001000000001100000001"), false},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Chave);
@@ -126,6 +137,7 @@ TEST(Auxiliar, PartesDaChaveDeAcesso) {
        2345678, 9},
       {"NFe35101158716523000119550010000000011003000000", "55", 35, "58716523000119", 1, 1, 1,
        300000, 0},
+      {"35240512ABC34501DE35580010000000011000000014", "58", 35, "12ABC34501DE35", 1, 1, 1, 1, 4},
       {"3510", "", 35, "", 0, 0, 0, 0, 0},
       {"", "", 0, "", 0, 0, 0, 0, 0},
   };

@@ -45,6 +45,13 @@ TEST(DFeUtil, MontaChaveAcesso) {
   EXPECT_TRUE(ValidaChaveAcesso(ComExtra));
 }
 
+// An alphanumeric CNPJ keeps its letters, upper-cased, in the key.
+TEST(DFeUtil, ChaveComCnpjAlfanumerico) {
+  const std::string Chave = MontaChaveAcesso(35, "12.abc.345/01de-35", 1, Maio2024, 1, 1, 1, 58);
+  EXPECT_EQ(Chave, "35240512ABC34501DE35580010000000011000000014");
+  EXPECT_TRUE(ValidaChaveAcesso(Chave));
+}
+
 TEST(DFeUtil, CodigoNumericoAleatorio) {
   for (int I = 0; I < 300; ++I) {
     const std::string Chave =

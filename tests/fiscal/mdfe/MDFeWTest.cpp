@@ -505,3 +505,40 @@ TEST(MDFeW, CnpjAlfanumerico) {
     }
   }
 }
+
+// The 3.00 schema's keys take letters in the issuer's CNPJ: the manifest's key
+// keeps them, its check digit counting each character as its code minus 48,
+// and so does a referenced key. The 1.00 schema's keys are digits only: the
+// key takes the CNPJ's digits, no valid key, and the referenced key is written
+// with an alert.
+TEST(MDFeW, ChaveComCnpjAlfanumerico) {
+  FusoDosEstados Fuso;
+  const std::string ChaveNFe = "35240512ABC34501DE35550010000000011000000013";
+  const struct {
+    double Versao;
+    const char* Emitente;  // the key's places 7 to 20
+    const char* ChaveNFe;  // as written
+    bool Valida;
+  } Casos[] = {{3.00, "12ABC34501DE35", ChaveNFe.c_str(), true},
+               {1.00, "00000123450135", "352405123450135550010000000011000000013", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Versao);
+    TMDFe MDFe;
+    Rodoviario(MDFe);
+    MDFe.infMDFe.Versao = C.Versao;
+    MDFe.emit.CNPJCPF = "12.ABC.345/01DE-35";
+    MDFe.infDoc.infMunDescarga.PegaItem(0).infNFe.PegaItem(0).chNFe =
+        "3524 0512 abc3 4501 de35 5500 1000 0000 0110 0000 0013";
+    TMDFeW Escritor(MDFe);
+    Escritor.GeraXml();
+    const std::string Chave = Escritor.ChaveAcesso();
+    EXPECT_EQ(Chave.substr(6, 14), C.Emitente);
+    EXPECT_EQ(ValidaChaveAcesso(Chave), C.Valida) << Chave;
+    EXPECT_EQ(MDFe.infMDFe.ID, "MDFe" + Chave);
+    EXPECT_EQ(MDFe.ide.cDV, Chave.back() - '0');
+    const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+    EXPECT_TRUE(Contem(Xml, "<chNFe>" + std::string(C.ChaveNFe) + "</chNFe>")) << Xml;
+    EXPECT_EQ(Contem(Junta(Escritor.Gerador.ListaDeAlertas), "chNFe"), !C.Valida)
+        << Junta(Escritor.Gerador.ListaDeAlertas);
+  }
+}

@@ -193,6 +193,24 @@ TEST(NFeW, CodigoNumericoDaChave) {
   EXPECT_EQ(Escritor.ChaveAcesso().substr(6, 14), "11444777000161");
 }
 
+// The 4.00 schema's keys are digits only: an issuer's alphanumeric CNPJ
+// gives a key of digits, with the CNPJ's alert, and a referenced key with
+// letters is an alert.
+TEST(NFeW, ChaveSoDeDigitos) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.emit.CNPJCPF = "12.ABC.345/01DE-35";
+  Nota.ide.NFref.CriaItem().refNFe = "35240512ABC34501DE35550010000000011000000013";
+  TNFeW Escritor(Nota);
+  Escritor.GeraXml();
+  const std::string Chave = Escritor.ChaveAcesso();
+  EXPECT_EQ(Chave.size(), 44u);
+  EXPECT_TRUE(VerificaSomenteDigitos(Chave)) << Chave;
+  const std::string Alertas = ::testing::PrintToString(Escritor.Gerador.ListaDeAlertas);
+  EXPECT_NE(Alertas.find("/CNPJ"), std::string::npos) << Alertas;
+  EXPECT_NE(Alertas.find("B13/refNFe"), std::string::npos) << Alertas;
+}
+
 TEST(NFeW, DocumentosReferenciados) {
   TNFe Nota;
   PreencheNota(Nota);
