@@ -59,8 +59,15 @@ double P95Milissegundos(std::vector<std::chrono::microseconds> Tempos) {
   return static_cast<double>(Posicao->count()) / 1000.0;
 }
 
-void Resultado(benchmark::State& Estado, long Operacoes, long Erros, std::vector<std::chrono::microseconds> Tempos,
-               double CpuFirebird, double CpuAplicacao) {
+void Resultado(benchmark::State& Estado, const std::vector<TResultadoCliente>& Resultados, double CpuFirebird,
+               double CpuAplicacao) {
+  long Operacoes = 0, Erros = 0;
+  std::vector<std::chrono::microseconds> Tempos;
+  for (const TResultadoCliente& R : Resultados) {
+    Operacoes += R.Operacoes;
+    Erros += R.Erros;
+    Tempos.insert(Tempos.end(), R.Tempos.begin(), R.Tempos.end());
+  }
   const double Segundos = static_cast<double>(DuracaoEstradaBench().count());
   Estado.counters["operacoes/s"] = static_cast<double>(Operacoes) / Segundos;
   Estado.counters["p95_ms"] = P95Milissegundos(std::move(Tempos));
@@ -87,14 +94,7 @@ void EstradaAplicacao(benchmark::State& Estado) {
       Threads.emplace_back([&, I] { RodaClienteEstrada(*Conectados[I], I, Fim, Resultados[I]); });
     for (std::thread& T : Threads) T.join();
     Estado.PauseTiming();
-    long Operacoes = 0, Erros = 0;
-    std::vector<std::chrono::microseconds> Tempos;
-    for (const TResultadoCliente& R : Resultados) {
-      Operacoes += R.Operacoes;
-      Erros += R.Erros;
-      Tempos.insert(Tempos.end(), R.Tempos.begin(), R.Tempos.end());
-    }
-    Resultado(Estado, Operacoes, Erros, std::move(Tempos), SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes,
+    Resultado(Estado, Resultados, SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes,
               SegundosCpu(Estrada.ProcessosAplicacao()) - AplicacaoAntes);
     Estado.ResumeTiming();
   }
@@ -179,14 +179,7 @@ void EstradaDireta(benchmark::State& Estado) {
     for (int I = 0; I < Threads; ++I) Rodando.emplace_back([&, I] { RodaDireto(Estrada, I, Fim, Resultados[I]); });
     for (std::thread& T : Rodando) T.join();
     Estado.PauseTiming();
-    long Operacoes = 0, Erros = 0;
-    std::vector<std::chrono::microseconds> Tempos;
-    for (const TResultadoCliente& R : Resultados) {
-      Operacoes += R.Operacoes;
-      Erros += R.Erros;
-      Tempos.insert(Tempos.end(), R.Tempos.begin(), R.Tempos.end());
-    }
-    Resultado(Estado, Operacoes, Erros, std::move(Tempos), SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes, 0);
+    Resultado(Estado, Resultados, SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes, 0);
     Estado.ResumeTiming();
   }
 }
