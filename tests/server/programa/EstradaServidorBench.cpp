@@ -3,11 +3,14 @@
 // (KV_CARGA_SEGUNDOS to change it), reading, taking keys and saving as the
 // test EstradaServidor does; and the limit to compare with, the same
 // statements run straight through the client library by as many threads.
-// Reports operations per second, the 95th percentile of an operation's time
-// and the CPU seconds of the Firebird server and of the application servers
-// (utime and stime of /proc, what pidstat reads).
+// Reports operations per second, the 95th percentile of an operation's time,
+// the CPU seconds of the Firebird server, of the application servers (utime
+// and stime of /proc, what pidstat reads) and of the clients, and the
+// database transactions each operation took (with forced writes, each one
+// that writes costs a flush of the disk).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +55,30 @@ double SegundosCpu(const std::vector<pid_t>& Processos) {
   return Soma;
 }
 
+// The CPU seconds of this process, where the clients run.
+double SegundosCpuClientes() {
+  rusage Uso{};
+  getrusage(RUSAGE_SELF, &Uso);
+  const auto Segundos = [](const timeval& T) { return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_usec) / 1e6; };
+  return Segundos(Uso.ru_utime) + Segundos(Uso.ru_stime);
+}
+
+// The number the database will give its next transaction.
+long ProximaTransacao(const TEstradaServidor& Estrada) {
+  return std::stol(Estrada.LeComoDono("select MON$NEXT_TRANSACTION from MON$DATABASE").at(0).at(0));
+}
+
+// What a run used, read before and after it.
+struct TConsumo {
+  double Firebird = 0, Aplicacao = 0, Clientes = 0;
+  long Transacoes = 0;
+};
+
+TConsumo Consumo(const TEstradaServidor& Estrada) {
+  return {SegundosCpu(Estrada.ProcessoFirebird()), SegundosCpu(Estrada.ProcessosAplicacao()), SegundosCpuClientes(),
+          ProximaTransacao(Estrada)};
+}
+
 double P95Milissegundos(std::vector<std::chrono::microseconds> Tempos) {
   if (Tempos.empty()) return 0;
   const auto Posicao = Tempos.begin() + static_cast<long>(Tempos.size() * 95 / 100);
@@ -59,8 +86,8 @@ double P95Milissegundos(std::vector<std::chrono::microseconds> Tempos) {
   return static_cast<double>(Posicao->count()) / 1000.0;
 }
 
-void Resultado(benchmark::State& Estado, const std::vector<TResultadoCliente>& Resultados, double CpuFirebird,
-               double CpuAplicacao) {
+void Resultado(benchmark::State& Estado, const std::vector<TResultadoCliente>& Resultados, const TConsumo& Antes,
+               const TConsumo& Depois) {
   long Operacoes = 0, Erros = 0;
   std::vector<std::chrono::microseconds> Tempos;
   for (const TResultadoCliente& R : Resultados) {
@@ -72,8 +99,12 @@ void Resultado(benchmark::State& Estado, const std::vector<TResultadoCliente>& R
   Estado.counters["operacoes/s"] = static_cast<double>(Operacoes) / Segundos;
   Estado.counters["p95_ms"] = P95Milissegundos(std::move(Tempos));
   Estado.counters["erros"] = static_cast<double>(Erros);
-  Estado.counters["cpu_firebird_s"] = CpuFirebird;
-  Estado.counters["cpu_aplicacao_s"] = CpuAplicacao;
+  Estado.counters["cpu_firebird_s"] = Depois.Firebird - Antes.Firebird;
+  Estado.counters["cpu_aplicacao_s"] = Depois.Aplicacao - Antes.Aplicacao;
+  Estado.counters["cpu_clientes_s"] = Depois.Clientes - Antes.Clientes;
+  // Less the owner's transaction that read the number before.
+  Estado.counters["transacoes/operacao"] =
+      Operacoes ? static_cast<double>(Depois.Transacoes - Antes.Transacoes - 1) / static_cast<double>(Operacoes) : 0;
 }
 
 // Args: the application servers and the clients, shared among them in turn.
@@ -85,8 +116,7 @@ void EstradaAplicacao(benchmark::State& Estado) {
     std::vector<std::unique_ptr<TClienteEstrada>> Conectados;
     for (int I = 0; I < Clientes; ++I) Conectados.push_back(std::make_unique<TClienteEstrada>(Estrada.Conecta(I % Servidores)));
     std::vector<TResultadoCliente> Resultados(Clientes);
-    const double FirebirdAntes = SegundosCpu(Estrada.ProcessoFirebird());
-    const double AplicacaoAntes = SegundosCpu(Estrada.ProcessosAplicacao());
+    const TConsumo Antes = Consumo(Estrada);
     Estado.ResumeTiming();
     const auto Fim = std::chrono::steady_clock::now() + DuracaoEstradaBench();
     std::vector<std::thread> Threads;
@@ -94,8 +124,7 @@ void EstradaAplicacao(benchmark::State& Estado) {
       Threads.emplace_back([&, I] { RodaClienteEstrada(*Conectados[I], I, Fim, Resultados[I]); });
     for (std::thread& T : Threads) T.join();
     Estado.PauseTiming();
-    Resultado(Estado, Resultados, SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes,
-              SegundosCpu(Estrada.ProcessosAplicacao()) - AplicacaoAntes);
+    Resultado(Estado, Resultados, Antes, Consumo(Estrada));
     Estado.ResumeTiming();
   }
 }
@@ -172,14 +201,14 @@ void EstradaDireta(benchmark::State& Estado) {
     const int Threads = static_cast<int>(Estado.range(0));
     const TEstradaServidor Estrada(1);
     std::vector<TResultadoCliente> Resultados(Threads);
-    const double FirebirdAntes = SegundosCpu(Estrada.ProcessoFirebird());
+    const TConsumo Antes = Consumo(Estrada);
     Estado.ResumeTiming();
     const auto Fim = std::chrono::steady_clock::now() + DuracaoEstradaBench();
     std::vector<std::thread> Rodando;
     for (int I = 0; I < Threads; ++I) Rodando.emplace_back([&, I] { RodaDireto(Estrada, I, Fim, Resultados[I]); });
     for (std::thread& T : Rodando) T.join();
     Estado.PauseTiming();
-    Resultado(Estado, Resultados, SegundosCpu(Estrada.ProcessoFirebird()) - FirebirdAntes, 0);
+    Resultado(Estado, Resultados, Antes, Consumo(Estrada));
     Estado.ResumeTiming();
   }
 }
