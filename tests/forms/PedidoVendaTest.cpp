@@ -250,20 +250,31 @@ TEST_F(PedidoVenda, AlteraEExcluePelaSituacao) {
   }
 }
 
+// The number is checked as its edit is left, and again by the save: another
+// order's of the company is refused with the focus kept in the edit; another
+// company's is this company's to use.
 TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
   Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10");
   Pedido(901, 100, 1, 1);
   Pedido(903, 300, 2, 1);
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
-    Digita(Tela, "NumeroPedidoVenda", "100");
+    TWinControl* Numero = Tela.ControleDoCampo("NumeroPedidoVenda");
+    ASSERT_NE(Numero, nullptr);
+    const std::vector<std::string> Recusa{"Código já existe"};
     size_t Antes = Roteiro.Textos().size();
-    Clica(Tela, "BtnGrava");
-    EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{"Código já existe"});
-    EXPECT_EQ(Tela.Barra().Modo(), 1);
-    // Another company's number is this company's to use.
-    Digita(Tela, "NumeroPedidoVenda", "300");
+    Digita(Tela, "NumeroPedidoVenda", "100");
+    EXPECT_EQ(NovasMensagens(Antes), Recusa);
+    EXPECT_EQ(Tela.ActiveControl(), Numero);
+    // Left for the save: the save's own check alone.
     Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(NovasMensagens(Antes), Recusa);
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Antes = Roteiro.Textos().size();
+    Digita(Tela, "NumeroPedidoVenda", "300");
+    EXPECT_TRUE(NovasMensagens(Antes).empty());
+    EXPECT_NE(Tela.ActiveControl(), Numero);
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
     // Saved, the toolbar starts the next order.
