@@ -862,19 +862,29 @@ void TTelaGenerica::NovoRegistro() {
 void TTelaGenerica::ConfereCodigos() {
   auto* Grava = dynamic_cast<TBtnGrava*>(FBarra->BotaoGrava());
   for (const DefinicaoCampo* C : FCampos) {
-    if (C->MensagemCodigoExiste.empty()) continue;
-    const std::string Codigo = Utf8::Apara(FDataSet.FieldByName(C->Campo).AsString());
-    if (Codigo.empty()) continue;
-    std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
-    if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
-    if (C->CodigoNaEmpresa) Condicao += " and FK_EMPRESAS = " + std::to_string(KvAmbiente().PkEmpresa());
-    if (!ExisteCodigo(FDefinicao.Barra.Tabela, C->Campo, Codigo, Condicao, "", nullptr, C->CodigoAlfanumerico))
-      continue;
-    Mensagem(C->MensagemCodigoExiste, 1);
+    if (C->MensagemCodigoExiste.empty() || !RecusaCodigoExistente(*C)) continue;
     if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && Controle->CanFocus()) FocusControl(Controle);
     Grava->InterrompeProcesso();
     return;
   }
+}
+
+bool TTelaGenerica::RecusaCodigoExistente(const std::string& Campo) {
+  for (const DefinicaoCampo* C : FCampos)
+    if (Utf8::Maiusculas(C->Campo) == Utf8::Maiusculas(Campo)) return RecusaCodigoExistente(*C);
+  throw std::logic_error(FDefinicao.Classe + ": campo " + Campo + " desconhecido");
+}
+
+bool TTelaGenerica::RecusaCodigoExistente(const DefinicaoCampo& C) {
+  const std::string Codigo = Utf8::Apara(FDataSet.FieldByName(C.Campo).AsString());
+  if (Codigo.empty()) return false;
+  std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
+  if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
+  if (C.CodigoNaEmpresa) Condicao += " and FK_EMPRESAS = " + std::to_string(KvAmbiente().PkEmpresa());
+  if (!ExisteCodigo(FDefinicao.Barra.Tabela, C.Campo, Codigo, Condicao, "", nullptr, C.CodigoAlfanumerico))
+    return false;
+  Mensagem(C.MensagemCodigoExiste, 1);
+  return true;
 }
 
 void TTelaGenerica::TravaNaAlteracao(int Modo) {

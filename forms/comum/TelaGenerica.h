@@ -128,6 +128,11 @@ public:
   void MarcaDesmarca(TKvClientDataSet& DataSet);
   void MarcaTodas(TKvClientDataSet& DataSet, bool Marca);
 
+  // The code in the master's field (one with MensagemCodigoExiste) is
+  // another row's of the table within the screen's scope: its message is
+  // shown and true answered.
+  bool RecusaCodigoExistente(const std::string& Campo);
+
 private:
   void CriaBarra();
   void CriaBotoesDialogo();
@@ -173,6 +178,7 @@ private:
   TWinControl* CriaControle(const DefinicaoCampo& Campo, const TWinControl& Container, TDetalhe* Detalhe);
   void NovoRegistro();
   void ConfereCodigos();
+  bool RecusaCodigoExistente(const DefinicaoCampo& Campo);
   // The fields read only on a change, while the toolbar (of mode Modo) changes a row.
   void TravaNaAlteracao(int Modo);
   void AbreRotinaImpressao();

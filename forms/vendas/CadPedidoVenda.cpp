@@ -124,6 +124,8 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
                 {"BtnExclue", "OnClick", RCP::ConfereExclusao},
+                {"DBEDNumeroPedidoVenda", "OnExit", RCP::ConfereNumero},
+                {"DBEDCodigoPedidoVendedor", "OnExit", RCP::ConfereNumero},
                 {"BtnCancela", "OnClick", RCP::IniciaCancelamento},
                 {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento},
                 {"BtnLocalizarArquivo", "OnClick", RCP::LocalizaArquivo},

@@ -181,6 +181,13 @@ void ConfereExclusao(TTelaGenerica& Tela) {
   Pedido(Tela).OrcamentoExcluido = D.FieldByName("FK_Orcamento").AsInteger();
 }
 
+void ConfereNumero(TTelaGenerica& Tela) {
+  if (!Tela.DataSet().EmEdicao()) return;
+  // Toward the toolbar: its save checks the number itself, its cancel drops it.
+  if (const TWinControl* Destino = Tela.ControleEntrando(); Destino && Destino->Parent() == &Tela.Barra()) return;
+  if (Tela.RecusaCodigoExistente("NumeroPedidoVenda")) Tela.MantemFoco();
+}
+
 void IniciaInclusao(TTelaGenerica& Tela) { Pedido(Tela).NovoPedidoIniciado = true; }
 
 void IniciaCancelamento(TTelaGenerica& Tela) {

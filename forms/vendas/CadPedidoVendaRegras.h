@@ -20,6 +20,9 @@ void NovoMD_PedidoVenda(TTelaGenerica& Tela);
 void ConfereAlteracao(TTelaGenerica& Tela);
 void AlteracaoAceita(TTelaGenerica& Tela);
 void ConfereExclusao(TTelaGenerica& Tela);
+// Leaving the order number or the seller's order number: a number of another
+// order of the company is refused and the focus stays.
+void ConfereNumero(TTelaGenerica& Tela);
 void IniciaInclusao(TTelaGenerica& Tela);
 void IniciaCancelamento(TTelaGenerica& Tela);
 void TerminaCancelamento(TTelaGenerica& Tela);

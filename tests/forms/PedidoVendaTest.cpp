@@ -8,10 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibListBox.h"
+#include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -31,9 +37,10 @@ namespace {
 using Driver = TDriverSemJanela;
 
 // Company 1 (group 1) and company 2, customers 10 (contributor) and 11
-// (final consumer), order type 20, price table 30, seller 40, product 1.
+// (final consumer), order type 20, price table 30.
 class PedidoVenda : public ::testing::Test {
 protected:
+  explicit PedidoVenda(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'OUTRA')",
@@ -46,8 +53,6 @@ protected:
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'S', 'N')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
-        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
-        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
     });
     Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20");
     GravaIniCliente("Client", "TabelaPreco", "0");
@@ -250,20 +255,31 @@ TEST_F(PedidoVenda, AlteraEExcluePelaSituacao) {
   }
 }
 
+// The number is checked as its edit is left, and again by the save: another
+// order's of the company is refused with the focus kept in the edit; another
+// company's is this company's to use.
 TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
   Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10");
   Pedido(901, 100, 1, 1);
   Pedido(903, 300, 2, 1);
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
-    Digita(Tela, "NumeroPedidoVenda", "100");
+    TWinControl* Numero = Tela.ControleDoCampo("NumeroPedidoVenda");
+    ASSERT_NE(Numero, nullptr);
+    const std::vector<std::string> Recusa{"Código já existe"};
     size_t Antes = Roteiro.Textos().size();
-    Clica(Tela, "BtnGrava");
-    EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{"Código já existe"});
-    EXPECT_EQ(Tela.Barra().Modo(), 1);
-    // Another company's number is this company's to use.
-    Digita(Tela, "NumeroPedidoVenda", "300");
+    Digita(Tela, "NumeroPedidoVenda", "100");
+    EXPECT_EQ(NovasMensagens(Antes), Recusa);
+    EXPECT_EQ(Tela.ActiveControl(), Numero);
+    // Left for the save: the save's own check alone.
     Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(NovasMensagens(Antes), Recusa);
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Antes = Roteiro.Textos().size();
+    Digita(Tela, "NumeroPedidoVenda", "300");
+    EXPECT_TRUE(NovasMensagens(Antes).empty());
+    EXPECT_NE(Tela.ActiveControl(), Numero);
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
     // Saved, the toolbar starts the next order.
@@ -422,14 +438,99 @@ TEST_F(PedidoVenda, EscolhaDaTelaDoPedido) {
   }
 }
 
-// The business path (over TCP with KV_TELAS_TCP=1): an order typed for a
-// customer, two items and three installments put into its datasets, under a
-// seller with a commission row per item; saved, changed and deleted, the
-// database read after each step.
-TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
+// A registration's packet as its screen reads and saves it: the screen's
+// module and provider on the server, opened on no row, with the nested
+// levels named.
+class TCadastroPeloProvedor {
+public:
+  TCadastroPeloProvedor(const std::string& Classe, const std::map<std::string, int>& Parametros,
+                        const std::vector<std::string>& Aninhados) {
+    const DefinicaoTela& Tela = TelaDaClasse(Classe);
+    Modulo.ParentConnection = &DMClient()->SCGeralLoja;
+    Modulo.ChildName = Tela.Modulo;
+    Registro.RemoteServer = &Modulo;
+    Registro.ProviderName = Tela.Provedor;
+    Registro.FetchParams();
+    Registro.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
+    for (const auto& [Nome, Valor] : Parametros) Registro.Params.ParamByName(Nome).Value = TValor::Inteiro32(Valor);
+    Registro.Abre();
+    for (const std::string& Nome : Aninhados)
+      Detalhes.emplace(Nome, std::make_unique<TKvClientDataSet>())
+          .first->second->SetDataSetField(&Registro.FieldByName(Nome));
+  }
+  // A new row of the level (empty: the registration's own) with its key
+  // from the generator and the values.
+  int Inclui(const std::string& Nivel, const char* Generator,
+             const std::vector<std::pair<std::string, std::string>>& Valores) {
+    TKvClientDataSet& D = Nivel.empty() ? Registro : *Detalhes.at(Nivel);
+    const int Pk = LeGenerator(Generator);
+    D.Append();
+    D.FieldByName("PK").SetAsInteger(Pk);
+    for (const auto& [Campo, Valor] : Valores) D.FieldByName(Campo).SetAsString(Valor);
+    D.Post();
+    return Pk;
+  }
+  bool Grava() { return Registro.GravaComTransacao(); }
+
+private:
+  TKvSharedConnection Modulo;
+  TKvClientDataSet Registro;
+  std::map<std::string, std::unique_ptr<TKvClientDataSet>> Detalhes;
+};
+
+// A contributor customer of the group, as the customer form saves it.
+int NovoCliente(const std::string& Codigo, const std::string& Nome) {
+  TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
+  const int Pk = Cliente.Inclui("", "G_ENTIDADES",
+                                {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZIDO", Nome}, {"CLIENTE", "S"},
+                                 {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
+  Cliente.Inclui("QClientes", "G_CLIENTES",
+                 {{"FK_ENTIDADES", std::to_string(Pk)}, {"CONSUMIDORFINAL", "N"}, {"CONTRIBUINTEICMS", "S"}});
+  EXPECT_TRUE(Cliente.Grava()) << Nome;
+  return Pk;
+}
+
+// A seller of the group, as the sales staff form saves it.
+int NovoVendedor(const std::string& Codigo, const std::string& Nome) {
+  TCadastroPeloProvedor Vendedor("TCadVendedores", {{"Fk_GrupoEmpresas", 1}}, {});
+  const int Pk = Vendedor.Inclui("", "G_VENDEDOR",
+                                 {{"CODIGO", Codigo}, {"NOME", Nome}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
+  EXPECT_TRUE(Vendedor.Grava()) << Nome;
+  return Pk;
+}
+
+// A product of the group with its one grid item, as the product form saves
+// it; answers the grid item's key.
+int NovoProduto(const std::string& Codigo, const std::string& Descricao) {
+  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
+  const int Pk = Produto.Inclui("", "G_PRODUTOS",
+                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
+                                 {"FK_GRUPOEMPRESAS", "1"}});
+  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
+                                  {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
+                                   {"DESCRICAO", Descricao}, {"ATIVO", "S"}});
+  EXPECT_TRUE(Produto.Grava()) << Codigo;
+  return Item;
+}
+
+// The same over TCP, the server on 127.0.0.1.
+class PedidoVendaPeloServidor : public PedidoVenda {
+protected:
+  PedidoVendaPeloServidor() : PedidoVenda(TTransporte::Tcp) {}
+};
+
+// The business path: a customer, a seller and two products made by their
+// registrations; an order typed for the customer, two items and three
+// installments put into its datasets, under the seller with a commission
+// row per item; saved, found again by the toolbar's search by number,
+// changed and deleted, the database read after each step.
+TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
+  ASSERT_TRUE(Sessao.PorTcp());
   Configura("CONFIGURACAOLOJA", "FINANCEIROPELOPEDIDO = 'S'");
-  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (41, 41, 'BIA', 1)",
-                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (2, 1, 'P2')"});
+  const int Cliente = NovoCliente("500", "CONSTRUTORA");
+  const int Vendedor = NovoVendedor("41", "BIA");
+  const int Parafuso = NovoProduto("P500", "PARAFUSO");
+  const int Porca = NovoProduto("P501", "PORCA");
   const auto Item = [](TCadPedidoVenda& Tela, int Codigo, int Produto, const char* Total) {
     TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
     I.Append();
@@ -457,18 +558,34 @@ TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
       P.Post();
     }
   };
+  // The order of that number found by the toolbar's search: the number
+  // typed in the search form, Enter, then "Confirma".
+  const auto Procura = [this](TCadPedidoVenda& Tela, const std::string& Numero) {
+    size_t Achados = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Pesquisa = dynamic_cast<TLibPesquisa&>(F);
+      EXPECT_EQ(Pesquisa.LBCampos->Items()[static_cast<size_t>(Pesquisa.LBCampos->ItemIndex())], "Código");
+      Driver::Digita(Numero);
+      Driver::Pressiona(Teclas::VK_RETURN);
+      Achados = static_cast<size_t>(Pesquisa.cdsPesquisa.RecordCount());
+      Driver::Clica(*Pesquisa.BtnConfirma);
+    });
+    Clica(Tela, "BtnPesquisa");
+    EXPECT_EQ(Achados, 1u) << Numero;
+    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), Numero);
+  };
   int Chave = 0, Item1 = 0, Item2 = 0;
-  NaTela(0, 10, false, [&](TCadPedidoVenda& Tela) {
+  NaTela(0, Cliente, false, [&](TCadPedidoVenda& Tela) {
     ASSERT_EQ(Tela.Barra().Modo(), 1);
     Chave = Tela.DataSet().FieldByName("PK").AsInteger();
     Digita(Tela, "NumeroPedidoVenda", "700");
     Digita(Tela, "Referencia", "OBRA NOVA");
-    Item1 = Item(Tela, 1, 1, "60.00");
-    Item2 = Item(Tela, 2, 2, "40.00");
+    Item1 = Item(Tela, 1, Parafuso, "60.00");
+    Item2 = Item(Tela, 2, Porca, "40.00");
     TKvClientDataSet& V = Tela.Registro.cdsVendedores;
     V.Append();
     V.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Chave);
-    V.FieldByName("FK_VENDEDOR").SetAsInteger(41);
+    V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
     V.Post();
     for (int ItemDoVendedor : {Item1, Item2}) {
       TKvClientDataSet& IV = Tela.Registro.cdsItensPorVendedor;
@@ -488,26 +605,43 @@ TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
+    // The toolbar starts the next order: one more, without items, for the
+    // search to pass over.
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    Digita(Tela, "NumeroPedidoVenda", "701");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(NovasMensagens(Antes).empty());
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
   const std::string P = std::to_string(Chave);
-  EXPECT_EQ(Sessao.Linhas("select NUMEROPEDIDOVENDA, REFERENCIA, FK_ENTIDADES, FK_SITUACAOPEDIDO from PEDIDOVENDA"
-                          " where PK = " + P),
-            (TLinhas{{"700", "OBRA NOVA", "10", "1"}}));
-  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P), "2");
+  const std::string Cabecalho = "select NUMEROPEDIDOVENDA, REFERENCIA, FK_ENTIDADES, FK_SITUACAOPEDIDO from PEDIDOVENDA"
+                                " where PK = " + P;
+  const std::string Itens = "select CODIGOITEM, FK_GRADEPRODUTOS, VALORTOTAL from ITENSPEDIDOVENDA where"
+                            " FK_PEDIDOVENDA = " + P + " order by CODIGOITEM";
   // The commission rows reach their items through the list procedure.
-  EXPECT_EQ(Sessao.Linhas("select IV.FK_ITENSPEDIDOVENDA from ITENSVENDEDORPEDIDO IV join VENDEDORPEDIDOVENDA V"
-                          " on V.PK = IV.FK_VENDEDORPEDIDOVENDA where V.FK_PEDIDOVENDA = " + P +
-                          " order by IV.FK_ITENSPEDIDOVENDA"),
-            (TLinhas{{std::to_string(Item1)}, {std::to_string(Item2)}}));
+  const std::string Comissoes = "select V.FK_VENDEDOR, IV.FK_ITENSPEDIDOVENDA from ITENSVENDEDORPEDIDO IV join"
+                                " VENDEDORPEDIDOVENDA V on V.PK = IV.FK_VENDEDORPEDIDOVENDA where V.FK_PEDIDOVENDA = " +
+                                P + " order by IV.FK_ITENSPEDIDOVENDA";
+  const std::string Parcelamento = "select D.NUMEROPARCELA, D.VALOR from DEFINICAOPARCELASPEDIDO D join"
+                                   " DEFINICAOTITULOPEDIDO T on T.PK = D.FK_DEFINICAOTITULOPEDIDO where"
+                                   " T.FK_PEDIDOVENDA = " + P + " order by D.NUMEROPARCELA";
   const std::string Titulo = "select T.VALORTOTAL, T.QUANTIDADEPARCELAS, (select list(P.VALORPARCELA, ' ') from"
                              " PARCPAGARRECEBER P where P.FK_TITULOPAGARRECEBER = T.PK) from TITULOPAGARRECEBER T"
                              " where T.FK_PEDIDOVENDA = " + P;
+  const std::string C = std::to_string(Cliente), V = std::to_string(Vendedor);
+  const std::string I1 = std::to_string(Item1), I2 = std::to_string(Item2);
+  const std::string G1 = std::to_string(Parafuso), G2 = std::to_string(Porca);
+  EXPECT_EQ(Sessao.Linhas(Cabecalho), (TLinhas{{"700", "OBRA NOVA", C, "1"}}));
+  EXPECT_EQ(Sessao.Linhas(Itens), (TLinhas{{"1", G1, "60.00"}, {"2", G2, "40.00"}}));
+  EXPECT_EQ(Sessao.Linhas(Comissoes), (TLinhas{{V, I1}, {V, I2}}));
+  EXPECT_EQ(Sessao.Linhas(Parcelamento), (TLinhas{{"1", "33.33"}, {"2", "33.33"}, {"3", "33.34"}}));
   EXPECT_EQ(Sessao.Linhas(Titulo), (TLinhas{{"100.00", "3", "33.33 33.33 33.34"}}));
 
-  // Changed: two installments; the title follows.
-  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+  // Found and changed: two installments; the title follows.
+  NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
+    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), "701");
+    Procura(Tela, "700");
     Clica(Tela, "BtnAltera");
     ASSERT_EQ(Tela.Barra().Modo(), 2);
     Digita(Tela, "Referencia", "OBRA VELHA");
@@ -515,13 +649,17 @@ TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Tela.Barra().Modo(), 0);
   });
-  EXPECT_EQ(Sessao.Valor("select REFERENCIA from PEDIDOVENDA where PK = " + P), "OBRA VELHA");
+  EXPECT_EQ(Sessao.Linhas(Cabecalho), (TLinhas{{"700", "OBRA VELHA", C, "1"}}));
+  EXPECT_EQ(Sessao.Linhas(Itens), (TLinhas{{"1", G1, "60.00"}, {"2", G2, "40.00"}}));
+  EXPECT_EQ(Sessao.Linhas(Comissoes), (TLinhas{{V, I1}, {V, I2}}));
+  EXPECT_EQ(Sessao.Linhas(Parcelamento), (TLinhas{{"1", "50.00"}, {"2", "50.00"}}));
   EXPECT_EQ(Sessao.Linhas(Titulo), (TLinhas{{"100.00", "2", "50.00 50.00"}}));
 
   // An installment moved: the next save is refused whole.
   Sessao.Executa({"insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
                   " select P.PK, 10, current_date from PARCPAGARRECEBER P where P.NUMERODAPARCELA = 1"});
-  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+  NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
+    Procura(Tela, "700");
     Clica(Tela, "BtnAltera");
     Digita(Tela, "Referencia", "RECUSADA");
     const size_t Antes = Roteiro.Textos().size();
@@ -532,17 +670,23 @@ TEST_F(PedidoVenda, GravaAlteraEExcluiComSeusSeguimentos) {
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
-  EXPECT_EQ(Sessao.Valor("select REFERENCIA from PEDIDOVENDA where PK = " + P), "OBRA VELHA");
+  EXPECT_EQ(Sessao.Linhas(Cabecalho), (TLinhas{{"700", "OBRA VELHA", C, "1"}}));
+  EXPECT_EQ(Sessao.Linhas(Parcelamento), (TLinhas{{"1", "50.00"}, {"2", "50.00"}}));
+  EXPECT_EQ(Sessao.Linhas(Titulo), (TLinhas{{"100.00", "2", "50.00 50.00"}}));
 
   // Deleted, once the installment is open again: no row of it is left.
   Sessao.Executa({"delete from HISTORICOPARCPAGARRECEBER where FK_STATUSPARCPAGARRECEBER = 10"});
-  NaTela(Chave, 0, false, [&](TCadPedidoVenda& Tela) {
+  NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
+    Procura(Tela, "700");
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnExclue");
   });
-  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + P), "0");
-  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P), "0");
-  EXPECT_EQ(Sessao.Valor("select count(*) from TITULOPAGARRECEBER where FK_PEDIDOVENDA = " + P), "0");
+  EXPECT_TRUE(Sessao.Linhas(Cabecalho).empty());
+  EXPECT_TRUE(Sessao.Linhas(Itens).empty());
+  EXPECT_TRUE(Sessao.Linhas(Comissoes).empty());
+  EXPECT_TRUE(Sessao.Linhas(Parcelamento).empty());
+  EXPECT_TRUE(Sessao.Linhas(Titulo).empty());
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where NUMEROPEDIDOVENDA = 701"), "1");
 }
 
 }  // namespace
