@@ -447,17 +447,6 @@ begin
     suspend;
 end^
 
-/* DMCadPedidoVenda, DMLancamentoCaixa */
-create or alter procedure PROC_RECALCULACOMISSOESPEDIDO (
-  IPKPEDIDO integer)
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_RENUMERANOTAFISCAL (
   FK_EMPRESAS integer,

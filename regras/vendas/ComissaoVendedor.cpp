@@ -1,0 +1,31 @@
+#include "regras/vendas/ComissaoVendedor.h"
+
+#include "platform/funcoes/LibFuncoesNumero.h"
+
+namespace RegrasPedidoVenda {
+
+bool ItemComissionavel(bool CalculaComissao, bool Faturamento) { return CalculaComissao && Faturamento; }
+
+double ValorComissao(double Base, double Percentual) {
+  return static_cast<double>(Arredonda(2, Base * Percentual / 100));
+}
+
+TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item) {
+  TComissao C;
+  C.Base = Item.ValorTotal - Item.DescontoProporcional;
+  C.Percentual = Vendedor.PercentualLinha != 0 ? Vendedor.PercentualLinha : Vendedor.PercentualCadastro;
+  if (Vendedor.SomaPercComissaoProduto) C.Percentual += Item.PercentualComissao;
+  C.Valor = ValorComissao(C.Base, C.Percentual);
+  return C;
+}
+
+TTotaisVendedor TotaisVendedor(const std::vector<TComissao>& Itens) {
+  TTotaisVendedor T;
+  for (const TComissao& C : Itens) {
+    T.BaseComissao += C.Base;
+    T.ValorComissao += C.Valor;
+  }
+  return T;
+}
+
+}  // namespace RegrasPedidoVenda

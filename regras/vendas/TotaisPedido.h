@@ -1,0 +1,106 @@
+#pragma once
+// An order's money on its header: the shares of the header's discount,
+// freight, insurance and other expenses carried by each item, the taxes
+// withheld on services, the Manaus Free Zone relief and the totals down to
+// the net total. Amounts are rounded to 2 decimals with Arredonda; the last
+// included item takes the rest of each share.
+#include <vector>
+
+#include "platform/base/DataHora.h"
+
+namespace RegrasPedidoVenda {
+
+// Withholdings on services: none of 10,00 or less. Up to the date the 5.000,00
+// floor was abolished (inclusive), PIS, COFINS and CSLL are withheld only on
+// services above it.
+constexpr double LimiteRetencaoServicos = 10.00;
+constexpr double PisoRetencaoPisCofinsCsll = 5000.00;
+TDateTime FimPisoRetencaoPisCofinsCsll();  // 22/06/2015
+// The Free Zone relief's ICMS rate, a percentage.
+constexpr double AliquotaIcmsZonaFranca = 7.0;
+
+// The four amounts spread over the items.
+struct TRateio {
+  double Desconto = 0, Frete = 0, Seguro = 0, DespAcessoria = 0;
+};
+
+// What the apportionment reads of an item.
+struct TItemRateio {
+  bool IncorporaNoTotal = false;
+  double ValorTotal = 0;
+  double PesoBruto = 0;  // 0 counts as 1
+};
+
+// Discount, insurance and other expenses by value, freight by gross weight;
+// items not incorporated into the total, or a goods total of 0, get 0.
+std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const TRateio& Cabecalho);
+
+struct TPercentuaisServico {
+  double Iss = 0, Ir = 0, Pis = 0, Cofins = 0, Csll = 0;
+};
+
+struct TRetencoesServico {
+  double Iss = 0, Ir = 0, Pis = 0, Cofins = 0, Csll = 0;
+  double OutrosImpServ = 0;  // PIS + COFINS + CSLL
+};
+
+// The taxes on the services of a legal person's document of that issue date.
+TRetencoesServico RetencoesServico(double Servicos, bool PessoaJuridica, const TPercentuaisServico& Percentuais,
+                                   TDateTime DataEmissao);
+
+// An item as the totals read it.
+struct TItemTotais {
+  bool Servico = false;  // FK_TipoProduto 10: counted in the services total, apart from the goods
+  bool IncorporaNoTotal = false;
+  double Quantidade = 0, ValorTotal = 0;
+  double BaseIcms = 0, ValorIcms = 0, BaseIcmsSubstTrib = 0, ValorIcmsSubstTrib = 0;
+  double BaseFCPST = 0, ValorFCPST = 0, BaseIpi = 0, ValorIpi = 0;
+  double PesoBruto = 0, PesoLiquido = 0;
+  TRateio Rateio;  // written by the apportionment
+};
+
+// The order's header inputs with the order type's, the customer's and the
+// store settings' flags.
+struct TEntradaTotais {
+  TDateTime DataEmissao = 0;
+  int TipoCalculoIcms = 0;
+  double DescontoPercentual = 0, DescontoValor = 0;
+  double ValorFrete = 0, ValorSeguro = 0, ValorDespAcessoria = 0;
+  TPercentuaisServico Percentuais;
+  bool OperacaoVenda = false;
+  bool PessoaJuridica = false;
+  int MotivoIsencaoIcms = 0;
+  bool SimplesNacional = false, TotalizaPesoNoPedido = false, SomaQuantidadeVolumes = false;
+  bool DescontaImpostosZFM = false;
+  bool ForcaRateio = false;
+};
+
+struct TTotaisPedido {
+  double TotalBruto = 0, ValorServico = 0;
+  TRetencoesServico Retencoes;
+  bool TotalizaPeso = false;
+  double PesoBruto = 0, PesoLiquido = 0;
+  double DescontoValor = 0;
+  bool TotalizaVolumes = false;
+  int Volumes = 0;
+  double ValorIcmsZFM = 0, ValorPisZFM = 0, ValorCofinsZFM = 0;
+  double BaseIcms = 0, BaseIcmsSubstTrib = 0, TotalIcms = 0, ValorIcmsSubstTrib = 0;
+  double TotalIpi = 0, BaseIpi = 0, BaseFCPST = 0, ValorFCPST = 0;
+  double TotalLiquido = 0;
+};
+
+// The totals of an order being edited; when forced or when the header has a
+// discount, freight, insurance or other expenses, the items' shares are
+// apportioned again.
+TTotaisPedido CalculaTotaisPedido(std::vector<TItemTotais>& Itens, const TEntradaTotais& Entrada);
+
+// The payment plan's state before a recomputation: the taxes billed on
+// installment 1 (E) and the plan's amount without them (P).
+struct TPlanoAnterior {
+  double ImpostosPrimeiraParcela = 0;
+  double ValorSemImpostos = 0;
+};
+TPlanoAnterior PlanoAnterior(double ValorTotalDefinicao, bool IcmsST1aParcela, bool Ipi1aParcela,
+                             double ValorIcmsSubstTrib, double ValorFCPST, double TotalIpi);
+
+}  // namespace RegrasPedidoVenda
