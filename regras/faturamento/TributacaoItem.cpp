@@ -14,17 +14,11 @@ bool Ligado(std::string_view Flag) { return Flag == "S"; }
 bool EmpresaSimples(const TContextoTributacao& C) { return Ligado(C.Configuracao.SimplesNacional); }
 bool Importacao(const TContextoTributacao& C) { return Ligado(C.Operacao.OperacaoImportacao); }
 bool Cif(const TContextoTributacao& C) { return Ligado(C.Configuracao.UsaValorUnitarioCIF); }
-bool DiferidoTemBase(const TContextoTributacao& C) {
-  return Ligado(C.Configuracao.CalculaBaseIcmsDiferido);
-}
+bool DiferidoTemBase(const TContextoTributacao& C) { return Ligado(C.Configuracao.CalculaBaseIcmsDiferido); }
 
-int ChaveSimples(const TValoresTributosItem& I) {
-  return ChaveSituacaoSimples(I.FK_SituacaoTributariaSimples);
-}
+int ChaveSimples(const TValoresTributosItem& I) { return ChaveSituacaoSimples(I.FK_SituacaoTributariaSimples); }
 
-bool ItemDeMercadoria(const TValoresTributosItem& I) {
-  return I.FK_GradeProdutos != 0 && I.FK_TipoProduto != 10;
-}
+bool ItemDeMercadoria(const TValoresTributosItem& I) { return I.FK_GradeProdutos != 0 && I.FK_TipoProduto != 10; }
 
 // The raw-material value of processing replaces the goods in the ICMS bases.
 long double MercadoriaIcms(const TValoresTributosItem& I) {
@@ -39,17 +33,13 @@ struct TFlagsBaseIcms {
   bool Importacao, Cif, Diferido;
 };
 
-TFlagsBaseIcms FlagsDaOperacao(const TContextoTributacao& C) {
-  return {Importacao(C), Cif(C), DiferidoTemBase(C)};
-}
+TFlagsBaseIcms FlagsDaOperacao(const TContextoTributacao& C) { return {Importacao(C), Cif(C), DiferidoTemBase(C)}; }
 
 // An own-operation base for key 1 (no exclusion) over the item's values.
-long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C,
-                           TFlagsBaseIcms Flags, long double Mercadoria, long double Reducao,
-                           long double Aliquota) {
-  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false,
-                         C.FK_TipoCalculoIcms, Mercadoria, I.FreteProporcional,
-                         I.SeguroProporcional, I.DespAcessoriaProporcional, I.DespesasAduaneiras,
+long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C, TFlagsBaseIcms Flags,
+                           long double Mercadoria, long double Reducao, long double Aliquota) {
+  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Mercadoria,
+                         I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DespesasAduaneiras,
                          I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, Reducao,
                          I.DescontoProporcional, Aliquota);
 }
@@ -69,16 +59,13 @@ bool DescontoZFM(const TContextoTributacao& C) {
 }
 
 void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao& C) {
-  I.BaseIcms = CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C),
-                               DiferidoTemBase(C), false, C.FK_TipoCalculoIcms, MercadoriaIcms(I),
-                               I.FreteProporcional, I.SeguroProporcional,
-                               I.DespAcessoriaProporcional, I.DespesasAduaneiras, I.ValorAFRMM,
-                               I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, I.ReducaoIcms,
-                               I.DescontoProporcional, I.AliquotaIcms);
+  I.BaseIcms = CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), DiferidoTemBase(C), false,
+                               C.FK_TipoCalculoIcms, MercadoriaIcms(I), I.FreteProporcional, I.SeguroProporcional,
+                               I.DespAcessoriaProporcional, I.DespesasAduaneiras, I.ValorAFRMM, I.ValorII, I.ValorIpi,
+                               I.ValorPis, I.ValorCofins, I.ReducaoIcms, I.DescontoProporcional, I.AliquotaIcms);
   if (I.FK_SituacaoTributariaIcms == 8) {
     I.ValorIcmsOperacao = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
-    if (I.PercIcmsDiferido != 0)
-      I.ValorIcmsDiferido = I.ValorIcmsOperacao * I.PercIcmsDiferido / 100;
+    if (I.PercIcmsDiferido != 0) I.ValorIcmsDiferido = I.ValorIcmsOperacao * I.PercIcmsDiferido / 100;
     I.ValorIcms = I.ValorIcmsOperacao - I.ValorIcmsDiferido;
   } else {
     I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
@@ -88,18 +75,16 @@ void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao
   }
   I.ValorIcmsZFM = 0;
   if (DescontoZFM(C))
-    I.ValorIcmsZFM = Arredonda(2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I),
-                                                 I.ReducaoIcms, I.AliquotaIcms) *
-                                      7 / 100);
+    I.ValorIcmsZFM = Arredonda(
+        2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms) * 7 / 100);
 }
 
-void CalculaIcmsSimples(TValoresTributosItem& I, TContextoTributacao& C) {
+void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) {
   if (C.AliquotaIcmsSimples == 0 && C.AliquotaIcmsSimplesVigente)
     C.AliquotaIcmsSimples = C.AliquotaIcmsSimplesVigente();
-  I.ValorIcmsSimples = CalculaCreditoIcmsSimples(
-      ChaveSimples(I), I.ValorTotal, I.ValorMatPrimaBenef, I.FreteProporcional,
-      I.SeguroProporcional, I.DespAcessoriaProporcional, I.DescontoProporcional,
-      C.AliquotaIcmsSimples);
+  I.ValorIcmsSimples = CalculaCreditoIcmsSimples(ChaveSimples(I), I.ValorTotal, I.ValorMatPrimaBenef,
+                                                 I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
+                                                 I.DescontoProporcional, C.AliquotaIcmsSimples);
   I.ValorIcmsZFM = 0;
   if (ChaveSimples(I) == 10) return;
   I.ReducaoIcms = 0;
@@ -111,8 +96,8 @@ void CalculaIcmsSimples(TValoresTributosItem& I, TContextoTributacao& C) {
 void CalculaIcmsEfetivo(TValoresTributosItem& I, const TContextoTributacao& C) {
   if (ClienteRecebeIcmsEfetivo(C.Cliente) && I.AliquotaIcmsEfetivo != 0 &&
       (I.FK_SituacaoTributariaIcms == 9 || ChaveSimples(I) == 9)) {
-    I.BaseIcmsEfetivo = BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I),
-                                       I.ReducaoIcmsEfetivo, I.AliquotaIcmsEfetivo);
+    I.BaseIcmsEfetivo =
+        BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcmsEfetivo, I.AliquotaIcmsEfetivo);
     I.ValorIcmsEfetivo = CalculaValorIcms(I.BaseIcmsEfetivo, I.AliquotaIcmsEfetivo);
     return;
   }
@@ -158,25 +143,22 @@ void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
     ZeraFcpST(I);
     return;
   }
-  I.BaseIcmsSubstTrib = CalculaBaseIcmsST(
-      Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
-      I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
-      I.DescontoProporcional, I.IvaSubstTrib, I.ReducaoIcmsSubstTrib);
+  I.BaseIcmsSubstTrib =
+      CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
+                        I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
+                        I.DescontoProporcional, I.IvaSubstTrib, I.ReducaoIcmsSubstTrib);
   if (I.PercFCPST != 0) I.BaseFCPST = I.BaseIcmsSubstTrib;
   const long double BaseOpPropria =
-      Simples ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria,
-                               I.AliquotaIcms)
-              : 0;
-  I.ValorIcmsSubstTrib =
-      CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, I.BaseIcmsSubstTrib,
-                         I.AliquotaIcmsSubstTrib, I.ValorIcms, I.AliquotaIcmsOpPropria);
+      Simples ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms) : 0;
+  I.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, I.BaseIcmsSubstTrib,
+                                            I.AliquotaIcmsSubstTrib, I.ValorIcms, I.AliquotaIcmsOpPropria);
   I.ValorFCPST = CalculaValorFcpST(I.BaseFCPST, I.PercFCPST);
 }
 
 bool PartilhaSeAplica(const TValoresTributosItem& I, const TContextoTributacao& C) {
   const TClienteTributacao& Cliente = C.Cliente;
-  if (C.DataEmissao < EncodeDate(2016, 1, 1) || Cliente.FK_Paises != 1 ||
-      !Ligado(C.Operacao.CalculaPartilhaIcms) || !Ligado(I.Faturamento))
+  if (C.DataEmissao < EncodeDate(2016, 1, 1) || Cliente.FK_Paises != 1 || !Ligado(C.Operacao.CalculaPartilhaIcms) ||
+      !Ligado(I.Faturamento))
     return false;
   return !Ligado(Cliente.PessoaJuridica) || InscricaoIsenta(Cliente.InscricaoEstadual) ||
          Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N" ||
@@ -230,18 +212,16 @@ void CalculaIIItem(TValoresTributosItem& Item, const TContextoTributacao& Contex
 
 void CalculaIpiItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   if (!ItemDeMercadoria(Item)) return;
-  Item.BaseIpi = CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto),
-                                Item.ValorTotal, Contexto.Configuracao.SimplesNacional != "N",
-                                Item.ValorII, Contexto.FreteSeguroDespAcessBaseIpi,
-                                Item.FreteProporcional, Item.SeguroProporcional,
-                                Item.DespAcessoriaProporcional);
-  Item.ValorIpi =
-      CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
+  Item.BaseIpi =
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Item.ValorTotal,
+                     Contexto.Configuracao.SimplesNacional != "N", Item.ValorII, Contexto.FreteSeguroDespAcessBaseIpi,
+                     Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+  Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
 }
 
 void CalculaIcmsItem(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
   if (EmpresaSimples(Contexto))
-    CalculaIcmsSimples(Item, Contexto);
+    CalculaCreditoSimplesItem(Item, Contexto);
   else
     CalculaIcmsProprioNormal(Item, Contexto);
   CalculaIcmsEfetivo(Item, Contexto);
@@ -262,8 +242,8 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
     Item.ValorFCPUFDestino = 0;
     return;
   }
-  const long double Base = BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto),
-                                          Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
+  const long double Base =
+      BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
   if (Contexto.Cliente.FK_Estados == Contexto.FK_EstadosEmpresa) {
     ZeraPartilhaSemFcp(Item);
     Item.ValorFCPUFDestino = 0;
@@ -284,13 +264,12 @@ void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributac
   Item.BaseIcmsUFDestino = Base;
   if (Contexto.DataEmissao >= EncodeDate(2021, 9, 1)) {
     Item.PercPartilhaInterestadual = 100;
-    Item.ValorIcmsInterestUFDestino = Arredonda(
-        2, Base * Item.AliquotaIcmsUFDestino / 100 - Base * Item.AliquotaIcmsInterestadual / 100);
+    Item.ValorIcmsInterestUFDestino =
+        Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Base * Item.AliquotaIcmsInterestadual / 100);
     Item.ValorIcmsInterestUFRemetente = 0;
   } else {
-    const long double Diferenca =
-        Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
-                : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
+    const long double Diferenca = Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
+                                          : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
     Item.PercPartilhaInterestadual = PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano);
     Item.ValorIcmsInterestUFDestino = Item.PercPartilhaInterestadual * Diferenca / 100;
     Item.ValorIcmsInterestUFRemetente = Diferenca - Item.ValorIcmsInterestUFDestino;
@@ -315,18 +294,15 @@ struct TCamposPisCofins {
   long double (*ValorPorUnidade)(long double Quantidade, long double ValorPorUnidade);
 };
 
-void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C,
-                          TCamposPisCofins Campos) {
+void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C, TCamposPisCofins Campos) {
   if (I.FK_GradeProdutos == 0) return;
   const bool ZFM = DescontoZFM(C) && C.Configuracao.SimplesNacional == "N";
   if (I.FK_TipoCalculoPisCofins == 1 || I.FK_TipoCalculoPisCofins == 3) {
-    const bool BaseDigitada =
-        Ligado(C.Operacao.BasePisCofinsManual) && Campos.Base != 0 && I.ValorTotal != 0;
+    const bool BaseDigitada = Ligado(C.Operacao.BasePisCofinsManual) && Campos.Base != 0 && I.ValorTotal != 0;
     if (!BaseDigitada)
       Campos.Base = CalculaBasePisCofins(
-          Campos.Situacao, Importacao(C), Cif(C),
-          Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), I.ValorTotal, I.FreteProporcional,
-          I.SeguroProporcional, I.DespAcessoriaProporcional, I.DescontoProporcional, I.ValorII,
+          Campos.Situacao, Importacao(C), Cif(C), Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), I.ValorTotal,
+          I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DescontoProporcional, I.ValorII,
           Ligado(C.Configuracao.AbateIcmsBasePisCofins), I.ValorIcms);
     Campos.Valor = Campos.ValorPorBase(Campos.Base, Campos.Aliquota);
     Campos.ValorZFM = ZFM ? Arredonda(2, I.ValorTotal * Campos.PercentualOperacao / 100) : 0;
@@ -341,28 +317,25 @@ void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C,
 }  // namespace
 
 void CalculaPisItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
-  CalculaPisCofinsItem(Item, Contexto,
-                       {Item.FK_SituacaoTributariaPis, Item.BasePis, Item.AliquotaPis,
-                        Item.ValorUnitarioPis, Item.ValorPis, Item.ValorPisZFM,
-                        Contexto.Operacao.PercentualPis, CalculaValorPis,
-                        CalculaValorPisPorUnidade});
+  CalculaPisCofinsItem(
+      Item, Contexto,
+      {Item.FK_SituacaoTributariaPis, Item.BasePis, Item.AliquotaPis, Item.ValorUnitarioPis, Item.ValorPis,
+       Item.ValorPisZFM, Contexto.Operacao.PercentualPis, CalculaValorPis, CalculaValorPisPorUnidade});
 }
 
 void CalculaCofinsItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   CalculaPisCofinsItem(Item, Contexto,
                        {Item.FK_SituacaoTributariaCofins, Item.BaseCofins, Item.AliquotaCofins,
                         Item.ValorUnitarioCofins, Item.ValorCofins, Item.ValorCofinsZFM,
-                        Contexto.Operacao.PercentualCofins, CalculaValorCofins,
-                        CalculaValorCofinsPorUnidade});
+                        Contexto.Operacao.PercentualCofins, CalculaValorCofins, CalculaValorCofinsPorUnidade});
 }
 
 void CalculaTotalImpostosItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
   Item.ValorTotalImpostos = 0;
-  if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < EncodeDate(2013, 6, 1) ||
-      !Ligado(Item.Faturamento) || Item.PercentualTotalImpostos == 0)
+  if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < EncodeDate(2013, 6, 1) || !Ligado(Item.Faturamento) ||
+      Item.PercentualTotalImpostos == 0)
     return;
-  Item.ValorTotalImpostos =
-      (Item.ValorTotal - Item.DescontoProporcional) * Item.PercentualTotalImpostos / 100;
+  Item.ValorTotalImpostos = (Item.ValorTotal - Item.DescontoProporcional) * Item.PercentualTotalImpostos / 100;
 }
 
 void CalculaMatPrimaBenefItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
@@ -414,8 +387,8 @@ bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {
   if (Cliente.FK_Paises != 1) return false;
   const std::string Inscricao = Utf8::Maiusculas(Cliente.InscricaoEstadual);
   return Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N" ||
-         !RetiraCaracteres(Cliente.CPF, ",./-()").empty() || Utf8::Apara(Inscricao).empty() ||
-         Inscricao == "ISENTO" || Inscricao == "ISENTA";
+         !RetiraCaracteres(Cliente.CPF, ",./-()").empty() || Utf8::Apara(Inscricao).empty() || Inscricao == "ISENTO" ||
+         Inscricao == "ISENTA";
 }
 
 bool EstadoCobraFcpInterno(const TClienteTributacao& Cliente) {

@@ -55,15 +55,13 @@ struct TValoresTributosItem {
   TValor2 ValorIcmsSimples, ValorIcmsZFM;
   TValor2 AliquotaIcmsOpPropria, ReducaoIcmsOpPropria;
   std::string CalculaSTPorCargaMedia = "N";
-  TValor2 IvaSubstTrib, ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib,
-      ValorIcmsSubstTrib;
+  TValor2 IvaSubstTrib, ReducaoIcmsSubstTrib, BaseIcmsSubstTrib, AliquotaIcmsSubstTrib, ValorIcmsSubstTrib;
   TValor2 BaseFCPST, PercFCPST, ValorFCPST, ValorIcmsSubstituto;
   TValor2 BaseIcmsSTAnterior, PercIcmsSTAnterior, ValorIcmsSTAnterior;
   TValor2 BaseFCPSTAnterior, PercFCPSTAnterior, ValorFCPSTAnterior;
   TValor2 ReducaoIcmsEfetivo, BaseIcmsEfetivo, AliquotaIcmsEfetivo, ValorIcmsEfetivo;
-  TValor2 BaseIcmsUFDestino, AliquotaFCPUFDestino, AliquotaIcmsUFDestino,
-      AliquotaIcmsInterestadual, PercPartilhaInterestadual, ValorFCPUFDestino,
-      ValorIcmsInterestUFDestino, ValorIcmsInterestUFRemetente;
+  TValor2 BaseIcmsUFDestino, AliquotaFCPUFDestino, AliquotaIcmsUFDestino, AliquotaIcmsInterestadual,
+      PercPartilhaInterestadual, ValorFCPUFDestino, ValorIcmsInterestUFDestino, ValorIcmsInterestUFRemetente;
 
   int FK_SituacaoTributariaIpi = 0;
   int FK_EnquadramentoIpi = 0;
@@ -101,8 +99,7 @@ struct TOperacaoTributacao {
   std::string BasePisCofinsManual = "N";
   TValor2 PercentualPis, PercentualCofins;
   std::string RecalculoAutomaticoImpostos = "S";
-  std::string CalculaII = "N", CalculaIcms = "S", CalculaIpi = "S", CalculaPis = "S",
-              CalculaCofins = "S";
+  std::string CalculaII = "N", CalculaIcms = "S", CalculaIpi = "S", CalculaPis = "S", CalculaCofins = "S";
 };
 
 // The invoice's customer row.

@@ -9,8 +9,7 @@
 #include "regras/impostos/LibImpostos.h"
 
 namespace {
-#define EXPECT_VALOR(Obtido, Esperado) \
-  EXPECT_DOUBLE_EQ(static_cast<double>(Obtido), static_cast<double>(Esperado))
+#define EXPECT_VALOR(Obtido, Esperado) EXPECT_DOUBLE_EQ(static_cast<double>(Obtido), static_cast<double>(Esperado))
 
 // A goods item of a normal company in SP sold to a contributor in SP with a
 // state registration, automatic recalculation, issued on 01/06/2022.
@@ -42,10 +41,9 @@ TEST(SituacaoSimples, CodigoParaChaveENosTestes) {
     int Csosn, Chave;
     bool ST, Credito;
   } Casos[] = {
-      {101, 1, false, true},  {102, 2, false, false}, {103, 3, false, false},
-      {201, 4, true, true},   {202, 5, true, false},  {203, 6, true, false},
-      {300, 7, false, false}, {400, 8, false, false}, {500, 9, false, false},
-      {900, 10, false, false}, {0, 0, false, false},  {8, 0, false, false},
+      {101, 1, false, true},  {102, 2, false, false},  {103, 3, false, false}, {201, 4, true, true},
+      {202, 5, true, false},  {203, 6, true, false},   {300, 7, false, false}, {400, 8, false, false},
+      {500, 9, false, false}, {900, 10, false, false}, {0, 0, false, false},   {8, 0, false, false},
       {999, 0, false, false},
   };
   for (const auto& C : Casos) {
@@ -79,10 +77,10 @@ TEST(CalculaIcmsItem, BasePorTipoDeCalculo) {
     int Tipo;
     long double Reducao, Base, Icms;
   } Casos[] = {
-      {0, 0, 0, 0},          {1, 0, 1200, 216},     {2, 0, 1100, 198},   {3, 0, 1100, 198},
-      {4, 0, 1000, 180},     {5, 0, 960, 172.80L},  {6, 0, 1160, 208.80L},
-      {7, 0, 1060, 190.80L}, {8, 0, 1463.41L, 263.41L}, {9, 0, 0, 0},
-      {1, 10, 1080, 194.40L},
+      {0, 0, 0, 0},          {1, 0, 1200, 216},      {2, 0, 1100, 198},
+      {3, 0, 1100, 198},     {4, 0, 1000, 180},      {5, 0, 960, 172.80L},
+      {6, 0, 1160, 208.80L}, {7, 0, 1060, 190.80L},  {8, 0, 1463.41L, 263.41L},
+      {9, 0, 0, 0},          {1, 10, 1080, 194.40L},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(testing::Message() << "tipo " << C.Tipo << " reducao " << (double)C.Reducao);
@@ -103,8 +101,8 @@ TEST(CalculaIcmsItem, BasePorTipoDeCalculo) {
 
 TEST(CalculaIcmsItem, IcmsProprioDiferimentoMateriaPrimaEEfetivo) {
   struct TEsperado {
-    long double Base, Operacao, Diferido, Icms, MateriaPrima, BaseEfetivo, ValorEfetivo,
-        BaseSTAnterior, ValorSTAnterior;
+    long double Base, Operacao, Diferido, Icms, MateriaPrima, BaseEfetivo, ValorEfetivo, BaseSTAnterior,
+        ValorSTAnterior;
   };
   const auto Diferido = [](long double Perc, const char* Config) {
     return [=](TValoresTributosItem& I, TContextoTributacao& C) {
@@ -114,8 +112,7 @@ TEST(CalculaIcmsItem, IcmsProprioDiferimentoMateriaPrimaEEfetivo) {
       C.Configuracao.CalculaBaseIcmsDiferido = Config;
     };
   };
-  const auto MateriaPrima = [](const char* Consumidor, const char* Contribuinte,
-                               const char* Simples) {
+  const auto MateriaPrima = [](const char* Consumidor, const char* Contribuinte, const char* Simples) {
     return [=](TValoresTributosItem& I, TContextoTributacao& C) {
       I.LancaMatPrimaBenef = "S";
       I.CalcPercMatPrimaBenef = 30;
@@ -152,15 +149,13 @@ TEST(CalculaIcmsItem, IcmsProprioDiferimentoMateriaPrimaEEfetivo) {
       {"CST 51 diferido 100", Diferido(100, "S"), {1000, 180, 180, 0, 0, 0, 0, 0, 0}},
       {"CST 51 diferido 33,33", Diferido(33.33L, "S"), {1000, 180, 59.99L, 120.01L, 0, 0, 0, 0, 0}},
       {"CST 51 sem base do diferido", Diferido(100, "N"), {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"CST 41", [](TValoresTributosItem& I, TContextoTributacao&) { I.FK_SituacaoTributariaIcms = 6; },
+      {"CST 41",
+       [](TValoresTributosItem& I, TContextoTributacao&) { I.FK_SituacaoTributariaIcms = 6; },
        {0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"materia-prima contribuinte", MateriaPrima("N", "S", "N"), {300, 0, 0, 54, 300, 0, 0, 0, 0}},
-      {"materia-prima consumidor final", MateriaPrima("S", "S", "N"),
-       {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
-      {"materia-prima nao contribuinte", MateriaPrima("N", "N", "N"),
-       {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
-      {"materia-prima cliente do Simples", MateriaPrima("N", "S", "S"),
-       {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
+      {"materia-prima consumidor final", MateriaPrima("S", "S", "N"), {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
+      {"materia-prima nao contribuinte", MateriaPrima("N", "N", "N"), {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
+      {"materia-prima cliente do Simples", MateriaPrima("N", "S", "S"), {1000, 0, 0, 180, 0, 0, 0, 0, 0}},
       {"CST 60 consumidor final", Cst60("S"), {0, 0, 0, 0, 0, 800, 144, 800, 30}},
       {"CST 60 contribuinte", Cst60("N"), {0, 0, 0, 0, 0, 0, 0, 800, 30}},
   };
@@ -190,8 +185,7 @@ TEST(CalculaIcmsItem, IcmsProprioDiferimentoMateriaPrimaEEfetivo) {
 // 1,205.00 and own ICMS 144.60 at 12 %, ST base 1,715.00, ST 164.10.
 TEST(CalculaIcmsSTItem, STeFcpST) {
   struct TEsperado {
-    long double Base, Icms, Mva, BaseST, AliquotaST, ReducaoST, ST, BaseFcp, PercFcp, Fcp,
-        BaseSTAnterior;
+    long double Base, Icms, Mva, BaseST, AliquotaST, ReducaoST, ST, BaseFcp, PercFcp, Fcp, BaseSTAnterior;
   };
   const auto Exemplo = [](TValoresTributosItem& I, TContextoTributacao& C) {
     I.ValorTotal = 1200;
@@ -222,8 +216,7 @@ TEST(CalculaIcmsSTItem, STeFcpST) {
     TAjuste Ajuste;
     TEsperado E;
   } Casos[] = {
-      {"exemplo publicado", Exemplo,
-       {1205, 144.60L, 40, 1715, 18, 0, 164.10L, 1715, 2, 34.30L, 0}},
+      {"exemplo publicado", Exemplo, {1205, 144.60L, 40, 1715, 18, 0, 164.10L, 1715, 2, 34.30L, 0}},
       {"exemplo, consumidor final",
        [&](TValoresTributosItem& I, TContextoTributacao& C) {
          Exemplo(I, C);
@@ -378,9 +371,7 @@ TEST(CalculaPartilhaIcmsItem, PartilhaEFcpDoDestino) {
     long double Perc, Destino, Origem, Fcp, AliquotaFcp, Base;
   };
   const auto Data = [](int Ano, int Mes, int Dia) {
-    return [=](TValoresTributosItem&, TContextoTributacao& C) {
-      C.DataEmissao = EncodeDate(Ano, Mes, Dia);
-    };
+    return [=](TValoresTributosItem&, TContextoTributacao& C) { C.DataEmissao = EncodeDate(Ano, Mes, Dia); };
   };
   const auto Aliquota7 = [](int Ano, int Mes, int Dia) {
     return [=](TValoresTributosItem& I, TContextoTributacao& C) {
@@ -485,8 +476,7 @@ TEST(RecalculaImpostosItem, ZonaFrancaDeManaus) {
     TAjuste Ajuste;
     TEsperado E;
   } Casos[] = {
-      {"por percentual", [](TValoresTributosItem&, TContextoTributacao&) {},
-       {120, 70, 16.50L, 16.50L, 76, 76}},
+      {"por percentual", [](TValoresTributosItem&, TContextoTributacao&) {}, {120, 70, 16.50L, 16.50L, 76, 76}},
       {"por quantidade", PorQuantidade, {120, 70, 0, 1.23L, 0, 5.68L}},
       {"por quantidade sem ZFM",
        [&](TValoresTributosItem& I, TContextoTributacao& C) {
@@ -504,9 +494,7 @@ TEST(RecalculaImpostosItem, ZonaFrancaDeManaus) {
        [](TValoresTributosItem&, TContextoTributacao& C) { C.Operacao.OperacaoVenda = "N"; },
        {120, 0, 16.50L, 0, 76, 0}},
       {"DescontaImpostosZFM N",
-       [](TValoresTributosItem&, TContextoTributacao& C) {
-         C.Configuracao.DescontaImpostosZFM = "N";
-       },
+       [](TValoresTributosItem&, TContextoTributacao& C) { C.Configuracao.DescontaImpostosZFM = "N"; },
        {120, 0, 16.50L, 0, 76, 0}},
       {"empresa do Simples",
        [](TValoresTributosItem& I, TContextoTributacao& C) {
@@ -549,12 +537,10 @@ TEST(RecalculaImpostosItem, ZonaFrancaDeManaus) {
 TEST(RecalculaImpostosItem, Importacao) {
   const struct {
     const char* Cif;
-    long double ValorTotal, AliquotaII, BaseII, II, BaseIpi, Ipi, BasePis, Pis, Cofins, BaseIcms,
-        Icms;
+    long double ValorTotal, AliquotaII, BaseII, II, BaseIpi, Ipi, BasePis, Pis, Cofins, BaseIcms, Icms;
   } Casos[] = {
       {"N", 10000, 14, 10000, 1400, 11400, 1140, 10000, 210, 965, 17396.34L, 3131.34L},
-      {"S", 10000, 14, 8771.93L, 1228.07L, 10000, 1000, 8771.93L, 184.21L, 846.49L, 15342.32L,
-       2761.62L},
+      {"S", 10000, 14, 8771.93L, 1228.07L, 10000, 1000, 8771.93L, 184.21L, 846.49L, 15342.32L, 2761.62L},
       {"S", 1100, 10, 1000, 100, 1100, 110, 1000, 21, 96.50L, 2289.63L, 412.13L},
   };
   for (const auto& C : Casos) {
@@ -633,8 +619,7 @@ TEST(RecalculaImpostosItem, PisECofins) {
     TAjuste Ajuste;
     long double BasePis, Pis, BaseCofins, Cofins;
   } Casos[] = {
-      {"CST 01 por percentual", [](TValoresTributosItem&, TContextoTributacao&) {}, 1000, 16.50L,
-       1000, 76},
+      {"CST 01 por percentual", [](TValoresTributosItem&, TContextoTributacao&) {}, 1000, 16.50L, 1000, 76},
       {"abate o ICMS",
        [](TValoresTributosItem& I, TContextoTributacao& C) {
          I.FreteProporcional = 50;
@@ -682,8 +667,7 @@ TEST(RecalculaImpostosItem, PisECofins) {
          C.Operacao.BasePisCofinsManual = "S";
        },
        500, 8.25L, 500, 38},
-      {"base manual vazia",
-       [](TValoresTributosItem&, TContextoTributacao& C) { C.Operacao.BasePisCofinsManual = "S"; },
+      {"base manual vazia", [](TValoresTributosItem&, TContextoTributacao& C) { C.Operacao.BasePisCofinsManual = "S"; },
        1000, 16.50L, 1000, 76},
   };
   for (const auto& C : Casos) {
@@ -743,8 +727,7 @@ TEST(CalculaValorTotalItem, QuantidadeVezesPrecoLiquido) {
       {0, 50, "S", 0},
   };
   for (const auto& C : Casos) {
-    SCOPED_TRACE(testing::Message() << (double)C.Quantidade << " x " << (double)C.Preco << " "
-                                    << C.Automatico);
+    SCOPED_TRACE(testing::Message() << (double)C.Quantidade << " x " << (double)C.Preco << " " << C.Automatico);
     TValoresTributosItem I = ItemMercadoria(0);
     I.QuantidadeItem = C.Quantidade;
     I.ValorUnitario = C.Preco;
