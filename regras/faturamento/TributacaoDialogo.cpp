@@ -237,6 +237,32 @@ bool ComecaCom(std::string_view Texto, std::string_view Prefixo) { return Texto.
 
 }  // namespace
 
+TArgumentosTributacao ArgumentosTributacaoNota(const TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  const TOperacaoTributacao& Operacao = Contexto.Operacao;
+  TArgumentosTributacao A;
+  A.CalculaIcms = Contexto.Configuracao.SimplesNacional == "S"
+                      ? Item.Faturamento != "S" && Operacao.CalculaIcmsSubstTrib == "S"
+                      : Operacao.CalculaIcms == "S";
+  A.CalculaIpi = Operacao.CalculaIpi == "S";
+  A.CalculaPis = Operacao.CalculaPis == "S";
+  A.CalculaCofins = Operacao.CalculaCofins == "S";
+  A.Quantidade = Item.QuantidadeEstoque != 0 ? Item.QuantidadeEstoque : Item.QuantidadeItem;
+  A.ValorMercadoria = Item.ValorTotal;
+  A.ValorMatPrimaBenef = Item.ValorMatPrimaBenef;
+  A.TipoCalculoIcms = Contexto.FK_TipoCalculoIcms;
+  A.FreteSeguroDespAcessBaseIpi = Contexto.FreteSeguroDespAcessBaseIpi;
+  A.OperacaoImportacao = Operacao.OperacaoImportacao;
+  A.RecalculoAutomaticoImpostos = Operacao.RecalculoAutomaticoImpostos;
+  A.BasePisCofinsManual = Operacao.BasePisCofinsManual;
+  A.Devolucao = Operacao.FK_FinalidadeEmissaoNF == 4;
+  A.RecebeIcmsEfetivo = ClienteRecebeIcmsEfetivo(Contexto.Cliente);
+  A.AliquotaIcmsOpPropria = Item.AliquotaIcmsOpPropria;
+  A.ReducaoIcmsOpPropria = Item.ReducaoIcmsOpPropria;
+  A.AliquotaIcmsSimples = Contexto.AliquotaIcmsSimples;
+  A.STPorCargaMedia = Item.CalculaSTPorCargaMedia == "S";
+  return A;
+}
+
 TTributacaoDialogo::TTributacaoDialogo(const TConfiguracaoTributacao& Configuracao,
                                        const TArgumentosTributacao& Argumentos, TValoresTributosItem& Item,
                                        bool ModoServico, bool SomenteConsulta)

@@ -142,6 +142,10 @@ struct TArgumentosTributacao {
   std::function<int(int Chave)> CodigoOrigemMercadoria;
 };
 
+// The outgoing invoice's arguments for its current item; the origin's code
+// lookup is left to the caller.
+TArgumentosTributacao ArgumentosTributacaoNota(const TValoresTributosItem& Item, const TContextoTributacao& Contexto);
+
 class TTributacaoDialogo {
 public:
   static constexpr const char* MensagemEnquadramentoIncompativel =

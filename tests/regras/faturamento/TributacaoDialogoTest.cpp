@@ -545,3 +545,51 @@ TEST(TributacaoDialogo, ModoServicoEDecimaisDasPicturas) {
     EXPECT_VALOR(D.Valor(TC::ENValorPis), 1.01L);
   }
 }
+
+TEST(ArgumentosTributacaoNota, DaNotaParaODialogo) {
+  const struct {
+    const char* Nome;
+    const char *Regime, *Faturamento, *CalculaIcms, *CalculaST;
+    bool Icms;
+  } Casos[] = {
+      {"normal calcula ICMS", "N", "S", "S", "N", true},
+      {"normal sem ICMS", "N", "S", "N", "S", false},
+      {"acima do sublimite", "E", "S", "S", "N", true},
+      {"Simples, item que fatura", "S", "S", "S", "S", false},
+      {"Simples, item que nao fatura, com ST", "S", "N", "N", "S", true},
+      {"Simples, item que nao fatura, sem ST", "S", "N", "S", "N", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TValoresTributosItem Item = ItemDoDialogo();
+    Item.Faturamento = C.Faturamento;
+    Item.QuantidadeEstoque = 3;
+    Item.ValorMatPrimaBenef = 300;
+    Item.AliquotaIcmsOpPropria = 12;
+    Item.CalculaSTPorCargaMedia = "S";
+    TContextoTributacao Ctx;
+    Ctx.Configuracao.SimplesNacional = C.Regime;
+    Ctx.Operacao.CalculaIcms = C.CalculaIcms;
+    Ctx.Operacao.CalculaIcmsSubstTrib = C.CalculaST;
+    Ctx.Operacao.CalculaPis = "N";
+    Ctx.Operacao.FK_FinalidadeEmissaoNF = 4;
+    Ctx.Operacao.RecalculoAutomaticoImpostos = "N";
+    Ctx.Cliente.ConsumidorFinal = "S";
+    Ctx.FK_TipoCalculoIcms = 6;
+    Ctx.AliquotaIcmsSimples = 2.56L;
+    const TArgumentosTributacao A = ArgumentosTributacaoNota(Item, Ctx);
+    EXPECT_EQ(A.CalculaIcms, C.Icms);
+    EXPECT_TRUE(A.CalculaIpi);
+    EXPECT_FALSE(A.CalculaPis);
+    EXPECT_VALOR(A.Quantidade, 3);
+    EXPECT_VALOR(A.ValorMercadoria, 1000);
+    EXPECT_VALOR(A.ValorMatPrimaBenef, 300);
+    EXPECT_EQ(A.TipoCalculoIcms, 6);
+    EXPECT_EQ(A.RecalculoAutomaticoImpostos, "N");
+    EXPECT_TRUE(A.Devolucao);
+    EXPECT_TRUE(A.RecebeIcmsEfetivo);
+    EXPECT_VALOR(A.AliquotaIcmsOpPropria, 12);
+    EXPECT_VALOR(A.AliquotaIcmsSimples, 2.56L);
+    EXPECT_TRUE(A.STPorCargaMedia);
+  }
+}
