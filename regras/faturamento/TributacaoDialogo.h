@@ -177,7 +177,7 @@ public:
   bool Permissao(TPermissaoRecalculo P) const { return FPermissoes[static_cast<int>(P)]; }
   bool ConfirmaVisivel() const { return !FSomenteConsulta; }
   bool ForcaRecalculoVisivel() const { return !FSomenteConsulta; }
-  std::string TextoCancela() const { return FSomenteConsulta ? "Fechar" : "Cancela"; }
+  std::string TextoCancela() const { return FSomenteConsulta ? "Fechar" : "C&ancela"; }
   bool SimplesNacional() const { return FConfiguracao.SimplesNacional == "S"; }
   bool ModoServico() const { return FModoServico; }
 

@@ -129,7 +129,7 @@ TEST(TributacaoDialogo, ConsultaSilenciosaECancelada) {
     EXPECT_EQ(D.Exibe(), C.Exibe);
     EXPECT_EQ(D.ConfirmaVisivel(), !S.SomenteConsulta);
     EXPECT_EQ(D.ForcaRecalculoVisivel(), !S.SomenteConsulta);
-    EXPECT_EQ(D.TextoCancela(), S.SomenteConsulta ? "Fechar" : "Cancela");
+    EXPECT_EQ(D.TextoCancela(), S.SomenteConsulta ? "Fechar" : "C&ancela");
     EXPECT_EQ(D.Habilitado(TC::ENAliquotaPis), !S.SomenteConsulta);
     EXPECT_VALOR(D.Valor(TC::ENBaseCalcIcms), C.BaseIcms);
     EXPECT_VALOR(D.Valor(TC::ENValorIcms), C.Icms);
@@ -591,5 +591,52 @@ TEST(ArgumentosTributacaoNota, DaNotaParaODialogo) {
     EXPECT_VALOR(A.AliquotaIcmsOpPropria, 12);
     EXPECT_VALOR(A.AliquotaIcmsSimples, 2.56L);
     EXPECT_TRUE(A.STPorCargaMedia);
+  }
+}
+
+TEST(TributacaoDialogo, SituacaoDoIcmsHabilitaOsGrupos) {
+  const struct {
+    const char* Nome;
+    const char* Regime;
+    int Situacao;
+    const char* Diferido;
+    bool RecebeEfetivo;
+    // The Simples handler leaves the deferral edits as they are.
+    bool Reducao, Operacao, ST, STAnterior, Substituto, BaseEditavel;
+  } Casos[] = {
+      {"CST 00", "N", 1, "N", false, false, false, false, false, false, false},
+      {"CST 10", "N", 2, "N", false, false, false, true, false, false, false},
+      {"CST 20", "N", 3, "N", false, true, false, false, false, false, false},
+      {"CST 41", "N", 6, "N", false, false, false, false, false, false, false},
+      {"CST 51 sem base do diferido", "N", 8, "N", false, false, false, false, false, false, false},
+      {"CST 51 com base do diferido", "N", 8, "S", false, true, true, false, false, false, false},
+      {"CST 60", "N", 9, "N", false, false, false, false, true, true, false},
+      // Key 11 neither has a base nor is editable: the opening disables the ICMS group after the handler.
+      {"CST 90", "N", 11, "N", false, false, false, false, true, true, true},
+      {"CSOSN 101", "S", 101, "N", false, false, true, false, false, false, false},
+      {"CSOSN 201", "S", 201, "N", false, false, true, true, false, false, false},
+      {"CSOSN 500 com ICMS efetivo", "S", 500, "N", true, false, true, false, true, true, false},
+      {"CSOSN 500 sem ICMS efetivo", "S", 500, "N", false, false, true, false, true, false, false},
+      {"CSOSN 900", "S", 900, "N", false, true, true, true, true, true, true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TCenario S;
+    S.Configuracao.SimplesNacional = C.Regime;
+    S.Configuracao.CalculaBaseIcmsDiferido = C.Diferido;
+    S.Argumentos.RecebeIcmsEfetivo = C.RecebeEfetivo;
+    if (std::string(C.Regime) == "S")
+      S.Item.FK_SituacaoTributariaSimples = C.Situacao;
+    else
+      S.Item.FK_SituacaoTributariaIcms = C.Situacao;
+    TTributacaoDialogo D(S.Configuracao, S.Argumentos, S.Item, false, false);
+    D.Abre();
+    EXPECT_TRUE(D.Habilitado(TC::DbLCBSituacaoTributariaIcms));
+    EXPECT_EQ(D.Habilitado(TC::ENReducaoIcms), C.Reducao);
+    EXPECT_EQ(D.Habilitado(TC::ENValorIcmsOper), C.Operacao);
+    EXPECT_EQ(D.Habilitado(TC::ENIVAST), C.ST);
+    EXPECT_EQ(D.Habilitado(TC::ENBaseIcmsSTAnterior), C.STAnterior);
+    EXPECT_EQ(D.Habilitado(TC::ENValorIcmsSubstituto), C.Substituto);
+    EXPECT_EQ(D.Editavel(TC::ENBaseCalcIcms), C.BaseEditavel);
   }
 }
