@@ -18,6 +18,12 @@ create sequence G_NOTASPEDIDOVENDA;
 
 create exception E_NOTAFISCALSAIDA 'Nota fiscal de saída recusada.';
 
+/* A title that the invoice's save deletes (or the invoice's deletion
+   cascades to) lets go of the sellers that P_SETATITULOVENDEDORNF linked to it. */
+alter table VENDEDORNOTAFISCAL drop constraint FK_VENDEDORNOTA_TITULOPAGARRECE;
+alter table VENDEDORNOTAFISCAL add constraint FK_VENDEDORNOTA_TITULOPAGARRECE foreign key (FK_TITULOPAGARRECEBER)
+  references TITULOPAGARRECEBER (PK) on delete set null;
+
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'S', 'Nota Fiscal de Saida', 'CadNotaFiscalSaida' from FORMS;
 
@@ -157,16 +163,14 @@ begin
 end^
 
 /* Deleting an invoice cascades to its items, sellers and titles; the
-   per-item seller rows and the sellers' title references go first, so that
-   those cascades meet no reference between them. */
+   per-item seller rows go first, so that the cascades of items and sellers
+   meet no reference between them. */
 create trigger T_NOTAFISCALSAIDA_EXCLUSAO for NOTAFISCALSAIDA active before delete position 0
 as
 begin
   delete from ITENSVENDEDORNOTA
     where FK_VENDEDORNOTAFISCAL in (select PK from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = old.PK)
        or FK_ITENSNOTAFISCALSAIDA in (select PK from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = old.PK);
-  update VENDEDORNOTAFISCAL set FK_TITULOPAGARRECEBER = null
-    where FK_NOTAFISCALSAIDA = old.PK and FK_TITULOPAGARRECEBER is not null;
 end^
 
 /* One row for each pair "key|key" of a text list, in the list's order. The
@@ -250,7 +254,10 @@ begin
       order by 1
       into :NUMERO do
   begin
-    TEXTO = TEXTO || iif(TEXTO = '', 'Pedidos: ', ', ') || NUMERO;
+    if (TEXTO = '') then
+      TEXTO = 'Pedidos: ' || NUMERO;
+    else
+      TEXTO = TEXTO || ', ' || NUMERO;
     if (char_length(TEXTO) > 1000) then
       leave;
   end
