@@ -42,6 +42,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
+      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida"}},
       {"DMCadOpFisicaEstoque", false, {"CadOpFisicaEstoque"}},
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
       {"DMCadPaises", false, {"CadPaises"}},
