@@ -134,8 +134,9 @@ void TTributacaoIcmsIpi::CriaValores() {
   ECTributacao->SetTabStop(false);
   D.Campo("Tributação", *ECTributacao, 390);
   ECTributacao->SetText(std::to_string(P.TipoCalculoIcms) + " - " + P.DescricaoTipoCalculoIcms);
+  // The origin's row lies wholly in the part of the panel cut off without an origin field.
   const int TopoOrigem = D.Altura();
-  D.Linha();
+  D.Em(8, TopoOrigem + 8);
   DBLCOrigemMercadoria = Situacoes(*this, D, "DBLCOrigemMercadoria", "Origem da Mercadoria",
                                    DMKovraLoja()->cdsOrigemMercadoria, ECOrigemMercadoria, &LbOrigemMercadoria);
   LbOrigemMercadoria->SetName("LbOrigemMercadoria");

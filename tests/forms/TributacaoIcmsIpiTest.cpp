@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "platform/ui/Controles.h"
+#include "tests/forms/ItemTributacaoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -25,70 +24,14 @@ namespace {
 using Driver = TDriverSemJanela;
 using Campo = RegrasTributacaoItem::TCampo;
 
-// An order item of goods 1.000,00 (freight share 50,00, discount 20,00) in
-// ICMS situation 1 at 18 % and IPI situation 1 at 10 %, nothing computed yet.
 class TributacaoIcmsIpi : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Sessao.Executa({"update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
-                    "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, CALCULABASEICMSDIFERIDO)"
-                    " values (1, 1, 'N') matching (FK_EMPRESAS)"});
-    RecarregaConfiguracaoLoja();
-    Item = DataSetAdHoc(
-        "select PK, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, VALORICMS, BASEICMS, REDUCAOICMS,"
-        " FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, VALORIPI, BASEIPI, IVASUBSTTRIB, BASEICMSSUBSTTRIB,"
-        " VALORICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB, REDUCAOICMSSUBSTTRIB, BASEFCPST, PERCFCPST, VALORFCPST,"
-        " cast(null as integer) as FK_ORIGEMMERCADORIA from ITENSPEDIDOVENDA where PK = 0");
-    Item->Abre();
-    Item->Append();
-    Item->FieldByName("PK").SetAsInteger(1);
-    Item->FieldByName("FK_SITUACAOTRIBUTARIAICMS").SetAsInteger(1);
-    Item->FieldByName("ALIQUOTAICMS").SetAsFloat(18);
-    Item->FieldByName("FK_SITUACAOTRIBUTARIAIPI").SetAsInteger(1);
-    Item->FieldByName("ALIQUOTAIPI").SetAsFloat(10);
-    Item->Post();
-  }
+  void SetUp() override { Item = ItemTributacaoTeste(Sessao); }
 
   TField& F(const char* Nome) { return Item->FieldByName(Nome); }
   double Valor(const char* Nome) { return F(Nome).AsFloat(); }
-
-  // The sales order form's call for the item: the ICMS and IPI calculated, kind 1.
   TParametrosTributacaoIcmsIpi Parametros(bool Exibe, bool SomenteLeitura = false) {
-    return {.Dono = nullptr,
-            .SomenteLeitura = SomenteLeitura,
-            .Exibe = Exibe,
-            .CalculaIcms = true,
-            .Simples = false,
-            .CalculaIpi = true,
-            .SimplesNacional = "N",
-            .ValorMercadoria = 1000,
-            .FreteProporcional = 50,
-            .TipoCalculoIcms = 1,
-            .DescricaoTipoCalculoIcms = "Mercadoria + Frete + Ipi",
-            .FreteBaseIpi = "N",
-            .AliquotaIcmsOpPropria = 0,
-            .ReducaoIcmsOpPropria = 0,
-            .OrigemMercadoria = nullptr,
-            .FK_SituacaoTributariaIcms = F("FK_SITUACAOTRIBUTARIAICMS"),
-            .AliquotaIcms = F("ALIQUOTAICMS"),
-            .ValorIcms = F("VALORICMS"),
-            .BaseIcms = F("BASEICMS"),
-            .ReducaoIcms = F("REDUCAOICMS"),
-            .FK_SituacaoTributariaIpi = F("FK_SITUACAOTRIBUTARIAIPI"),
-            .AliquotaIpi = F("ALIQUOTAIPI"),
-            .ValorIpi = F("VALORIPI"),
-            .BaseIpi = F("BASEIPI"),
-            .CalculaSTPorCargaMedia = false,
-            .IvaSubstTrib = F("IVASUBSTTRIB"),
-            .BaseIcmsSubstTrib = F("BASEICMSSUBSTTRIB"),
-            .ValorIcmsSubstTrib = F("VALORICMSSUBSTTRIB"),
-            .AliquotaIcmsSubstTrib = F("ALIQUOTAICMSSUBSTTRIB"),
-            .ReducaoIcmsSubstTrib = F("REDUCAOICMSSUBSTTRIB"),
-            .BaseFCPST = F("BASEFCPST"),
-            .PercFCPST = F("PERCFCPST"),
-            .ValorFCPST = F("VALORFCPST"),
-            .DescontoProporcional = 20,
-            .TotalBruto = 3000};
+    return ParametrosTributacaoTeste(*Item, Exibe, SomenteLeitura);
   }
 
   // Types the text into the control after clicking it, and leaves it by clicking the next one.
