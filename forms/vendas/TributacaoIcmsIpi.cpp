@@ -6,6 +6,7 @@
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
+#include "platform/data/Field.h"
 #include "forms/vendas/TributacaoIcmsIpiRegras.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/ui/Criacao.h"
@@ -89,25 +90,9 @@ TTributacaoIcmsIpi::TTributacaoIcmsIpi(const TParametrosTributacaoIcmsIpi& Param
   for (TControl* Parte : std::initializer_list<TControl*>{PnlValores, GrpIcms, GrpIpi, PnlBotoes})
     Altura += Parte->Height();
   SetClientHeight(Altura);
-  if (!Parametros.OrigemMercadoria) {
-    for (TControl* Controle : std::initializer_list<TControl*>{LbOrigemMercadoria, DBLCOrigemMercadoria, ECOrigemMercadoria})
-      Controle->SetEnabled(false);
-    PnlValores->SetHeight(PnlValores->Height() - AlturaOrigem);
-    SetClientHeight(ClientHeight() - AlturaOrigem);
-  } else if (!Parametros.OrigemMercadoria->IsNull()) {
-    DBLCOrigemMercadoria->AtribuiValorChave(TValor::Inteiro32(Parametros.OrigemMercadoria->AsInteger()));
-  }
+  MostraOrigem();
   RegrasTributacaoIcmsIpi::Mostra(*this);
-  if (Parametros.SomenteLeitura) {
-    for (TComponent* Parte : Components()) {
-      auto* Controle = dynamic_cast<TControl*>(Parte);
-      if (Controle && !dynamic_cast<TPanel*>(Parte) && !dynamic_cast<TGroupBox*>(Parte))
-        Controle->SetEnabled(false);
-    }
-    BtnConfirma->SetVisible(false);
-    BtnCancela->SetEnabled(true);
-    BtnCancela->SetCaption("Fechar");
-  }
+  if (Parametros.SomenteLeitura) TravaSomenteLeitura();
   SetActiveControl(BtnConfirma->Visible() ? BtnConfirma : BtnCancela);
   FinalizaCarga();
 }
@@ -142,6 +127,29 @@ void TTributacaoIcmsIpi::CriaValores() {
   LbOrigemMercadoria->SetName("LbOrigemMercadoria");
   PnlValores->SetAlign(alTop);
   PnlValores->SetHeight(TopoOrigem + AlturaOrigem);
+}
+
+void TTributacaoIcmsIpi::MostraOrigem() {
+  TField* Origem = FParametros.OrigemMercadoria;
+  if (Origem) {
+    if (!Origem->IsNull()) DBLCOrigemMercadoria->AtribuiValorChave(TValor::Inteiro32(Origem->AsInteger()));
+    return;
+  }
+  for (TControl* Controle : std::initializer_list<TControl*>{LbOrigemMercadoria, DBLCOrigemMercadoria, ECOrigemMercadoria})
+    Controle->SetEnabled(false);
+  PnlValores->SetHeight(PnlValores->Height() - AlturaOrigem);
+  SetClientHeight(ClientHeight() - AlturaOrigem);
+}
+
+// Every control disabled but the cancel button, captioned "Fechar"; no "&Confirma".
+void TTributacaoIcmsIpi::TravaSomenteLeitura() {
+  for (TComponent* Parte : Components()) {
+    auto* Controle = dynamic_cast<TControl*>(Parte);
+    if (Controle && !dynamic_cast<TPanel*>(Parte) && !dynamic_cast<TGroupBox*>(Parte)) Controle->SetEnabled(false);
+  }
+  BtnConfirma->SetVisible(false);
+  BtnCancela->SetEnabled(true);
+  BtnCancela->SetCaption("Fechar");
 }
 
 void TTributacaoIcmsIpi::CriaIcms() {

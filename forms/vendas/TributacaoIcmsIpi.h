@@ -97,10 +97,12 @@ private:
   void CriaValores();
   void CriaIcms();
   void CriaIpi();
+  void MostraOrigem();
+  void TravaSomenteLeitura();
   TKvEditNum* CriaEdit(TDisposicao& D, RegrasTributacaoItem::TCampo Campo, const std::string& Nome,
                        const std::string& Caption);
 
-  const TParametrosTributacaoIcmsIpi& FParametros;
+  const TParametrosTributacaoIcmsIpi FParametros;
   std::unique_ptr<RegrasTributacaoItem::TTributacaoItem> FTributacao;
   std::array<TKvEditNum*, RegrasTributacaoItem::QuantidadeCampos> FEdits{};
   bool FConfirmado = false;
