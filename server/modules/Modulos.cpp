@@ -65,6 +65,7 @@ extern const DefinicaoModulo DMImportaProdutosPeloXML;
 extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMManEndEntrega;
+extern const DefinicaoModulo DMOperacoesDFe;
 extern const DefinicaoModulo DMManEnderecosEntidade;
 extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
@@ -111,6 +112,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
-       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda});
+       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda, &DMOperacoesDFe});
   return Catalogo;
 }
