@@ -26,8 +26,7 @@ std::string MontaCaminhoXMLNFeDaCCe(std::string_view Pasta, TDateTime DataEmissa
   return MontaCaminhoXMLNFe(Pasta, DataEmissaoNF, ChaveNFe);
 }
 
-std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime DataEmissao,
-                                      std::string_view ChaveNFe) {
+std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime DataEmissao, std::string_view ChaveNFe) {
   if (PastaEntrada.empty()) return "";
   return MontaCaminhoXMLNFe(PastaEntrada, DataEmissao, ChaveSomenteDigitos(ChaveNFe));
 }
@@ -35,7 +34,7 @@ std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime D
 std::string MontaCaminhoXMLInutilizacao(std::string_view Pasta, std::string_view SiglaEstado, std::string_view Cnpj,
                                         int Ano, int Modelo, int Serie, int NotaInicial, int NotaFinal) {
   return std::string(Pasta) + "/Inutilizadas/" + PreencheComZerosAEsquerda(ConverteSiglaUfEmCodigo(SiglaEstado), 2) +
-         PreencheComZerosAEsquerda(Ano % 100, 2) + SomenteDigitosDocumento(Cnpj) + PreencheComZerosAEsquerda(Modelo, 2) +
-         PreencheComZerosAEsquerda(Serie, 3) + PreencheComZerosAEsquerda(NotaInicial, 9) +
-         PreencheComZerosAEsquerda(NotaFinal, 9) + "-procInutNFe.xml";
+         PreencheComZerosAEsquerda(Ano % 100, 2) + SomenteDigitosDocumento(Cnpj) +
+         PreencheComZerosAEsquerda(Modelo, 2) + PreencheComZerosAEsquerda(Serie, 3) +
+         PreencheComZerosAEsquerda(NotaInicial, 9) + PreencheComZerosAEsquerda(NotaFinal, 9) + "-procInutNFe.xml";
 }

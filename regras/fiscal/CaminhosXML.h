@@ -15,8 +15,7 @@ std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimento
 std::string MontaCaminhoXMLNFeDaCCe(std::string_view Pasta, TDateTime DataEmissaoNF, std::string_view ChaveNFe);
 // The incoming invoice's file under the purchase settings' folder, the key
 // as digits; empty when that folder is not set.
-std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime DataEmissao,
-                                      std::string_view ChaveNFe);
+std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime DataEmissao, std::string_view ChaveNFe);
 // Pasta/Inutilizadas/ + state code (2) + year (2) + CNPJ digits + model (2)
 // + series (3) + first and last numbers (9 each) + "-procInutNFe.xml".
 std::string MontaCaminhoXMLInutilizacao(std::string_view Pasta, std::string_view SiglaEstado, std::string_view Cnpj,

@@ -31,9 +31,8 @@ std::string FormataChaveDFe(std::string_view Chave, std::string_view Separador) 
   return R;
 }
 
-std::vector<std::string> MotivosErroChaveNFe(std::string_view Chave, std::string_view SiglaUF,
-                                             std::string_view Cnpj, TDateTime Emissao, int Modelo,
-                                             int Serie, int Numero) {
+std::vector<std::string> MotivosErroChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::string_view Cnpj,
+                                             TDateTime Emissao, int Modelo, int Serie, int Numero) {
   std::string K;
   for (char C : Chave)
     if (C != '.') K += C;
@@ -57,8 +56,7 @@ std::vector<std::string> MotivosErroChaveNFe(std::string_view Chave, std::string
   if (NumeroLido != Numero) Motivos.push_back("Número difere da Chave da NF-e: " + NumeroChave);
   if (!Motivos.empty()) return Motivos;
   int Digito = 0;
-  if (!CalculaDigitoChaveAcesso(Digito, PosicoesChave(K, 1, 43)) ||
-      PosicoesChave(K, 44, 1) != std::to_string(Digito))
+  if (!CalculaDigitoChaveAcesso(Digito, PosicoesChave(K, 1, 43)) || PosicoesChave(K, 44, 1) != std::to_string(Digito))
     Motivos.push_back("Erro no digito verificador da NF-e.");
   return Motivos;
 }

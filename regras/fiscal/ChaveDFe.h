@@ -17,9 +17,8 @@ std::string FormataChaveDFe(std::string_view Chave, std::string_view Separador);
 // length alone, or state, month, CNPJ, model, series and number in that
 // order, and only when they all fit, the check digit. Empty when it fits.
 // A numeric part that is not a number raises the integer conversion's error.
-std::vector<std::string> MotivosErroChaveNFe(std::string_view Chave, std::string_view SiglaUF,
-                                             std::string_view Cnpj, TDateTime Emissao, int Modelo,
-                                             int Serie, int Numero);
+std::vector<std::string> MotivosErroChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::string_view Cnpj,
+                                             TDateTime Emissao, int Modelo, int Serie, int Numero);
 
 // "Erro na Chave da NF-e.\r" and each reason after a CR.
 std::string MensagemErroChaveNFe(const std::vector<std::string>& Motivos);

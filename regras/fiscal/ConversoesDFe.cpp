@@ -75,9 +75,8 @@ const std::vector<std::string>& DescricoesIrregularidades() {
 std::string MontaTextoCorrecao(const std::vector<TIrregularidadeCarta>& Irregularidades) {
   std::string Texto;
   for (const TIrregularidadeCarta& I : Irregularidades) {
-    const std::string Rotulo = I.Codigo >= 1 && I.Codigo <= 19
-                                   ? Utf8::Copia(DescricoesIrregularidades()[I.Codigo - 1], 3)
-                                   : I.Descricao;
+    const std::string Rotulo =
+        I.Codigo >= 1 && I.Codigo <= 19 ? Utf8::Copia(DescricoesIrregularidades()[I.Codigo - 1], 3) : I.Descricao;
     Texto += Rotulo + ": " + NormalizaMensagem(I.Retificacao) + ";";
   }
   if (Utf8::Tamanho(Texto) > 1000) throw std::runtime_error(MensagemCorrecaoLonga);

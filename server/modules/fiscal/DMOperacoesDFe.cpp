@@ -8,7 +8,7 @@
 namespace {
 
 // "A.X, A.Y, ..." of the blank-separated columns.
-std::string Colunas(const std::string& A, const std::string& Lista) {
+std::string ColunasDe(const std::string& A, const std::string& Lista) {
   std::string R;
   size_t Inicio = Lista.find_first_not_of(' ');
   while (Inicio != std::string::npos) {
@@ -28,20 +28,21 @@ std::string EnderecoInternetEmpresa(int Tipo, const char* Nome) {
 }
 
 const std::string SqlEmpresas =
-    "select " + Colunas("E", "CodigoMunicipio Nome NomeReduz InscrEstad CCM CNAE Cnpj CPF Endereco Numero Complemento "
-                             "Bairro Municipio CEP Telefone Fax SimplesNacional") + ",\n"
+    "select " + ColunasDe("E", "CodigoMunicipio Nome NomeReduz InscrEstad CCM CNAE Cnpj CPF Endereco Numero "
+                               "Complemento Bairro Municipio CEP Telefone Fax SimplesNacional") + ",\n"
     "  U.SiglaEstados, U.CodigoIbge as CodigoIbgeEstado, U.CodigoIbge as CodigoIbgeUF,\n"
-    "  " + Colunas("F", "FormatoDANFE AmbienteProducaoNFe NumeroCertificadoDigital FormularioSegurancaNFe "
-                        "ContingenciaFederalScan EmitirNFeFormularioSeguranca EnviarEmailAoTransmitirNFe "
-                        "DiretorioNFeArquivosXML DiretorioGNREArquivosXML DiretorioMDFeArquivosXML NumeroViasDanfe "
-                        "ArquivoLogoNFe DiretorioArquivoDanfe PedidoCompraNaNFe PedidoVendaNaNFe RegiaoNaNFe "
-                        "VendedorNaNFe TotalTributosNFe TamanhoCodigoProdutoNoDanfe SenhaCertificadoDigital "
-                        "NFeProxyHost NFeProxyPort NFeProxyUser NFeProxyPass TextoMarcaDaguaDanfe EmailAdicionalNFe "
-                        "SalvarDanfeComNomeCliente GeraIpiNaoTributadoXML PessoasAutorizadasObterXML "
-                        "GeraLoteProdutoXML") + ",\n"
-    "  " + Colunas("C", "DiretorioSchemas EnvioEmailConta EnvioEmailNome EnvioEmailHost EnvioEmailUsuario "
-                        "EnvioEmailSenha EnvioEmailPorta EnvioEmailUsaSSL EnvioEmailUsaTLS") + ",\n"
-    "  " + Colunas("L", "CasasDecimaisQtdeSaida CasasDecimaisQtdeEntrada CasasDecimaisValores") + ",\n"
+    "  " + ColunasDe("F", "FormatoDANFE AmbienteProducaoNFe NumeroCertificadoDigital FormularioSegurancaNFe "
+                          "ContingenciaFederalScan EmitirNFeFormularioSeguranca EnviarEmailAoTransmitirNFe "
+                          "DiretorioNFeArquivosXML DiretorioGNREArquivosXML DiretorioMDFeArquivosXML "
+                          "NumeroViasDanfe ArquivoLogoNFe DiretorioArquivoDanfe PedidoCompraNaNFe "
+                          "PedidoVendaNaNFe RegiaoNaNFe VendedorNaNFe TotalTributosNFe "
+                          "TamanhoCodigoProdutoNoDanfe SenhaCertificadoDigital NFeProxyHost NFeProxyPort "
+                          "NFeProxyUser NFeProxyPass TextoMarcaDaguaDanfe EmailAdicionalNFe "
+                          "SalvarDanfeComNomeCliente GeraIpiNaoTributadoXML PessoasAutorizadasObterXML "
+                          "GeraLoteProdutoXML") + ",\n"
+    "  " + ColunasDe("C", "DiretorioSchemas EnvioEmailConta EnvioEmailNome EnvioEmailHost EnvioEmailUsuario "
+                          "EnvioEmailSenha EnvioEmailPorta EnvioEmailUsaSSL EnvioEmailUsaTLS") + ",\n"
+    "  " + ColunasDe("L", "CasasDecimaisQtdeSaida CasasDecimaisQtdeEntrada CasasDecimaisValores") + ",\n"
     "  G.EmailEnvioXMLLote, CP.DiretorioArquivosXMLEntrada,\n"
     "  " + EnderecoInternetEmpresa(1, "Email") + ",\n"
     "  " + EnderecoInternetEmpresa(2, "Site") + "\n"
@@ -62,22 +63,26 @@ const std::string FaixaNotas =
                                             "      and N.CodigoNota between :iNotaInicial and :iNotaFinal)");
 
 const std::string SqlNotasFiscaisSaida =
-    "select " + Colunas("N", "Pk ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe DataRecebimentoNFe HoraRecebimentoNFe "
-                             "ProtocoloDPEC DataRecebimentoDPEC HoraRecebimentoDPEC FK_SerieNota FK_Entidades Telefone "
-                             "AliquotaIcmsSimples StatusNota ProtocoloCancNFe DataCancelamento MotivoCancelamento "
-                             "NotaEmitida CodigoNota DataEmissao DataSaida HoraSaida EntradaSaida FK_FinalidadeEmissaoNF "
-                             "NomeCliente InscEstadual InscricaoCCM CNPJ CPF RG DocumentoEstrangeiro BaseIcms TotalIcms "
-                             "BaseIcmsSubstTrib ValorIcmsSubstTrib ValorIcmsInterEstUFDestino "
-                             "ValorIcmsInterEstUFRemetente ValorFCPUFDestino BaseFCPST ValorFCPST ValorFCPSTAnterior "
-                             "TotalMercadorias ValorFrete ValorSeguro ValorDespAcessoria ValorTotalDesconto "
-                             "DespesasAduaneiras ValorII TotalIpi ValorPisMercadorias ValorCofinsMercadorias "
-                             "TotalNotaSaida ValorIcmsZFM ValorPisZFM ValorCofinsZFM ValorTotalImpostos ValorServico "
-                             "ValorIss ValorPisServico ValorCofinsServico ValorPisRetido ValorCofinsRetido ValorIrRetido "
-                             "ValorCSLL BaseIR BaseInss ValorInss FK_TipoFrete PlacaVeiculo UFPlacaVeiculo RNTCVeiculo "
-                             "PlacaReboque UFPlacaReboque RNTCReboque TotalVolumes EspecieComplemento MarcaComplemento "
-                             "NumeroComplemento TotalPesoLiquido TotalPesoBruto MensagemAdicional MensagemFiscal "
-                             "MensagemCalculada ExportacaoLocalEmbarque ExportacaoUFEmbarque ExportacaoLocalSaida "
-                             "ExportacaoUFSaida ExportacaoLocalDespacho PedidoCliente ValorIpiDevolvido") + ",\n"
+    "select " + ColunasDe("N", "Pk ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe DataRecebimentoNFe "
+                               "HoraRecebimentoNFe ProtocoloDPEC DataRecebimentoDPEC HoraRecebimentoDPEC "
+                               "FK_SerieNota FK_Entidades Telefone AliquotaIcmsSimples StatusNota "
+                               "ProtocoloCancNFe DataCancelamento MotivoCancelamento NotaEmitida CodigoNota "
+                               "DataEmissao DataSaida HoraSaida EntradaSaida FK_FinalidadeEmissaoNF "
+                               "NomeCliente InscEstadual InscricaoCCM CNPJ CPF RG DocumentoEstrangeiro "
+                               "BaseIcms TotalIcms BaseIcmsSubstTrib ValorIcmsSubstTrib "
+                               "ValorIcmsInterEstUFDestino ValorIcmsInterEstUFRemetente ValorFCPUFDestino "
+                               "BaseFCPST ValorFCPST ValorFCPSTAnterior TotalMercadorias ValorFrete "
+                               "ValorSeguro ValorDespAcessoria ValorTotalDesconto DespesasAduaneiras ValorII "
+                               "TotalIpi ValorPisMercadorias ValorCofinsMercadorias TotalNotaSaida "
+                               "ValorIcmsZFM ValorPisZFM ValorCofinsZFM ValorTotalImpostos ValorServico "
+                               "ValorIss ValorPisServico ValorCofinsServico ValorPisRetido ValorCofinsRetido "
+                               "ValorIrRetido ValorCSLL BaseIR BaseInss ValorInss FK_TipoFrete PlacaVeiculo "
+                               "UFPlacaVeiculo RNTCVeiculo PlacaReboque UFPlacaReboque RNTCReboque "
+                               "TotalVolumes EspecieComplemento MarcaComplemento NumeroComplemento "
+                               "TotalPesoLiquido TotalPesoBruto MensagemAdicional MensagemFiscal "
+                               "MensagemCalculada ExportacaoLocalEmbarque ExportacaoUFEmbarque "
+                               "ExportacaoLocalSaida ExportacaoUFSaida ExportacaoLocalDespacho PedidoCliente "
+                               "ValorIpiDevolvido") + ",\n"
     "  S.SerieNotaFiscal, M.Codigo as CodigoModeloDF, IM.Descricao as DescricaoIntegrador,\n"
     "  IM.CNPJ as CNPJIntegrador, IM.Identificador as IdentificadorIntegrador, IM.PlataformaPropria,\n"
     "  D.FK_Paises, D.Codigo as CodigoEntidade, CL.InscricaoSuframa, CL.ConsumidorFinal, CL.ContribuinteIcms,\n"
@@ -87,8 +92,8 @@ const std::string SqlNotasFiscaisSaida =
     "  ET.Numero as NumeroTransportadora, ET.Complemento as ComplementoTransportadora,\n"
     "  ET.Cidade as CidadeTransportadora, ET.SiglaEstado as EstadoTransportadora,\n"
     "  ET.CodigoMunicipio as CodigoMunicipioTransportadora, DI.Numero as NumeroDI, DI.Data as DataDI,\n"
-    "  " + Colunas("DI", "DataDesembaraco LocalDesembaraco UFDesembaraco Fk_ViaTransporte FK_FormaImportacao ValorAFRMM "
-                         "CNPJTerceiro UFTerceiro") + ",\n"
+    "  " + ColunasDe("DI", "DataDesembaraco LocalDesembaraco UFDesembaraco Fk_ViaTransporte FK_FormaImportacao "
+                           "ValorAFRMM CNPJTerceiro UFTerceiro") + ",\n"
     "  (select cDescricao from Proc_NaturezasNotaFiscal(N.Pk, 'S')) as DescricaoNaturezas,\n"
     "  (select cResult from P_PedidosNotaFiscal(N.Pk, 'S')) as PedidoVendaNota,\n"
     "  (select first 1 V.Nome from VendedorNotaFiscal VN join Vendedor V on V.Pk = VN.FK_Vendedor\n"
@@ -111,34 +116,38 @@ const std::string SqlNotasFiscaisSaida =
 // The invoice's lines that carry a product, with their product, taxes,
 // import, export and fuel data.
 const std::string SqlItensNotaFiscalSaida =
-    "select " + Colunas("I", "Pk FK_NotaFiscalSaida CodItem CodigoProduto DescricaoProduto InformacoesAdicionais "
-                             "InformacoesCalculada ClassificacaoIpi QuantidadeItem QuantidadeEstoque ValorUnitario "
-                             "FreteProporcional SeguroProporcional DespAcessoriaProporcional DescontoProporcional "
-                             "ValorTotal QuantidadeTributavel ValorUnitarioTributavel FK_UnidadeTributavel "
-                             "IncorporaNoTotal BaseIcms AliquotaIcms ValorIcms IvaSubstTrib BaseIcmsSubstTrib "
-                             "ValorIcmsSubstTrib ReducaoIcms AliquotaIcmsSubstTrib ReducaoIcmsSubstTrib ValorIcmsSimples "
-                             "BaseIcmsSTAnterior ValorIcmsSTAnterior BaseFCPST PercFCPST ValorFCPST BaseFCPSTAnterior "
-                             "PercFCPSTAnterior ValorFCPSTAnterior PercIcmsSTAnterior ValorIcmsSubstituto "
-                             "ReducaoIcmsEfetivo BaseIcmsEfetivo AliquotaIcmsEfetivo ValorIcmsEfetivo ValorIcmsZFM CEST "
-                             "BaseIcmsUFDestino AliquotaFCPUFDestino AliquotaIcmsUFDestino AliquotaIcmsInterestadual "
-                             "PercPartilhaInterestadual ValorFCPUFDestino ValorIcmsInterEstUFDestino "
-                             "ValorIcmsInterEstUFRemetente PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao BaseIpi "
-                             "AliquotaIpi ValorIpi PercentualIpiDevolvido ValorIpiDevolvido BaseII DespesasAduaneiras "
-                             "ValorII ValorIofImportacao FK_TipoCalculoPisCofins BasePis AliquotaPis ValorUnitarioPis "
-                             "ValorPis ValorPisZFM BaseCofins AliquotaCofins ValorUnitarioCofins ValorCofins "
-                             "ValorCofinsZFM AliquotaIss ValorIss CodigoServico PercentualTotalImpostos "
-                             "ValortotalImpostos ValorAFRMM NumeroPedidoCliente ItemPedidoCliente") + ",\n"
-    "  " + Colunas("PR", "ControlaEstoque ControlaLoteProduto ControlaNumeroSerie ProduzidoEscalaRelevante "
-                         "FK_TipoProduto FK_TipoCodigoBarras") + ",\n"
+    "select " + ColunasDe("I", "Pk FK_NotaFiscalSaida CodItem CodigoProduto DescricaoProduto "
+                               "InformacoesAdicionais InformacoesCalculada ClassificacaoIpi QuantidadeItem "
+                               "QuantidadeEstoque ValorUnitario FreteProporcional SeguroProporcional "
+                               "DespAcessoriaProporcional DescontoProporcional ValorTotal QuantidadeTributavel "
+                               "ValorUnitarioTributavel FK_UnidadeTributavel IncorporaNoTotal BaseIcms "
+                               "AliquotaIcms ValorIcms IvaSubstTrib BaseIcmsSubstTrib ValorIcmsSubstTrib "
+                               "ReducaoIcms AliquotaIcmsSubstTrib ReducaoIcmsSubstTrib ValorIcmsSimples "
+                               "BaseIcmsSTAnterior ValorIcmsSTAnterior BaseFCPST PercFCPST ValorFCPST "
+                               "BaseFCPSTAnterior PercFCPSTAnterior ValorFCPSTAnterior PercIcmsSTAnterior "
+                               "ValorIcmsSubstituto ReducaoIcmsEfetivo BaseIcmsEfetivo AliquotaIcmsEfetivo "
+                               "ValorIcmsEfetivo ValorIcmsZFM CEST BaseIcmsUFDestino AliquotaFCPUFDestino "
+                               "AliquotaIcmsUFDestino AliquotaIcmsInterestadual PercPartilhaInterestadual "
+                               "ValorFCPUFDestino ValorIcmsInterEstUFDestino ValorIcmsInterEstUFRemetente "
+                               "PercIcmsDiferido ValorIcmsDiferido ValorIcmsOperacao BaseIpi AliquotaIpi "
+                               "ValorIpi PercentualIpiDevolvido ValorIpiDevolvido BaseII DespesasAduaneiras "
+                               "ValorII ValorIofImportacao FK_TipoCalculoPisCofins BasePis AliquotaPis "
+                               "ValorUnitarioPis ValorPis ValorPisZFM BaseCofins AliquotaCofins "
+                               "ValorUnitarioCofins ValorCofins ValorCofinsZFM AliquotaIss ValorIss "
+                               "CodigoServico PercentualTotalImpostos ValortotalImpostos ValorAFRMM "
+                               "NumeroPedidoCliente ItemPedidoCliente") + ",\n"
+    "  " + ColunasDe("PR", "ControlaEstoque ControlaLoteProduto ControlaNumeroSerie ProduzidoEscalaRelevante "
+                           "FK_TipoProduto FK_TipoCodigoBarras") + ",\n"
     "  OP.FK_EstoqueLcto1, G.CodigoBarra, NF.CodigoNatureza, UC.CodigoUnidade,\n"
     "  UT.CodigoUnidade as CodigoUnidTributavel, OM.Codigo as OrigemMercadoria,\n"
     "  SI.Codigo as SituacaoTributariaIcms, SS.Codigo as SituacaoTributariaSimples,\n"
     "  SIPI.Codigo as SituacaoTributariaIpi, SP.Codigo as SituacaoTributariaPis,\n"
     "  SC.Codigo as SituacaoTributariaCofins, EI.Codigo as CodigoEnquadramentoIpi,\n"
     "  IDI.NumeroAdicao as NumeroAdicaoDI, IDI.NumeroItemAdicao as NumeroItemAdicaoDI, MA.Codigo as CodigoMarca,\n"
-    "  " + Colunas("IE", "NumeroDrawBack RegistroExportacao ChaveNFe QuantidadeExportada") + ",\n"
-    "  " + Colunas("DC", "CodigoANP DescricaoANP PercGLP PercGNN PercGNI ValorPartida CodigoDiferimentoAlcool "
-                         "QtdeFaturadaTempAmbiente UFConsumo BaseCIDE AliquotaCIDE ValorCIDE") + ",\n"
+    "  " + ColunasDe("IE", "NumeroDrawBack RegistroExportacao ChaveNFe QuantidadeExportada") + ",\n"
+    "  " + ColunasDe("DC", "CodigoANP DescricaoANP PercGLP PercGNN PercGNI ValorPartida "
+                           "CodigoDiferimentoAlcool QtdeFaturadaTempAmbiente UFConsumo BaseCIDE AliquotaCIDE "
+                           "ValorCIDE") + ",\n"
     "  FCI.CodigoFCI, MP.Referencia as ReferenciaMensagem,\n"
     "  (select sum(ML.Quantidade) from MovtoLoteProduto ML where ML.FK_ItensNotaFiscalSaida = I.Pk)\n"
     "    as QuantidadeLoteProduto,\n"
@@ -181,11 +190,12 @@ std::string SqlEmailsNotaECarta(const std::string& Origem, const std::string& Co
 }
 
 const std::string SqlMDF =
-    "select " + Colunas("D", "Pk FK_Empresas FK_ModalidadeTransporte FK_SerieNota ChaveMDFe DataCancelamento "
-                             "DataEmissao DataEncerramento DataRecebimentoMDFe DataSaida FormaEmissao HoraEmissao "
-                             "HoraRecebimentoMDFe HoraSaida InfAdicionalContribuinte InfAdicionalFisco Numero PesoCarga "
-                             "ProtocoloCancelamento ProtocoloEncerramento ProtocoloMDFe QuantidadeCTe QuantidadeMDFe "
-                             "QuantidadeNFe Status UFCarregamento UFDescarregamento UnidadeMedida ValorCarga") + ",\n"
+    "select " + ColunasDe("D", "Pk FK_Empresas FK_ModalidadeTransporte FK_SerieNota ChaveMDFe DataCancelamento "
+                               "DataEmissao DataEncerramento DataRecebimentoMDFe DataSaida FormaEmissao "
+                               "HoraEmissao HoraRecebimentoMDFe HoraSaida InfAdicionalContribuinte "
+                               "InfAdicionalFisco Numero PesoCarga ProtocoloCancelamento ProtocoloEncerramento "
+                               "ProtocoloMDFe QuantidadeCTe QuantidadeMDFe QuantidadeNFe Status UFCarregamento "
+                               "UFDescarregamento UnidadeMedida ValorCarga") + ",\n"
     "  S.SerieNotaFiscal, M.Codigo as CodigoModeloDF\n"
     "from MDF D\n"
     "  left outer join SerieNota S on S.Pk = D.FK_SerieNota\n"
@@ -197,7 +207,7 @@ const std::string SqlMDF =
 DefinicaoQuery GrupoMDF(const char* Nome, const char* Tabela, const std::string& Lista, const char* Link,
                         const char* Mestre, const std::string& Extras = "") {
   return {.Nome = Nome,
-          .Sql = "select " + Colunas("X", Lista) + Extras + "\nfrom " + Tabela + " X\nwhere X." + Link +
+          .Sql = "select " + ColunasDe("X", Lista) + Extras + "\nfrom " + Tabela + " X\nwhere X." + Link +
                  " = :Pk\norder by X.Pk",
           .Transacao = "TrMDF",
           .Mestre = Mestre,
@@ -206,13 +216,13 @@ DefinicaoQuery GrupoMDF(const char* Nome, const char* Tabela, const std::string&
 
 // A query of the module over its own transaction, with its update
 // statements when it writes.
-DefinicaoQuery Consulta(const char* Nome, std::string Sql, const char* Transacao, const char* Atualizacao = "") {
+DefinicaoQuery QueryDFe(const char* Nome, std::string Sql, const char* Transacao, const char* Atualizacao = "") {
   return {.Nome = Nome, .Sql = std::move(Sql), .Transacao = Transacao, .Atualizacao = Atualizacao};
 }
 
 // A nested detail of the master over its transaction, read only.
-DefinicaoQuery Detalhe(const char* Nome, std::string Sql, const char* Transacao, const char* Mestre,
-                       const char* FieldLink, const char* Atualizacao = "") {
+DefinicaoQuery DetalheDFe(const char* Nome, std::string Sql, const char* Transacao, const char* Mestre,
+                          const char* FieldLink, const char* Atualizacao = "") {
   return {.Nome = Nome,
           .Sql = std::move(Sql),
           .Transacao = Transacao,
@@ -246,59 +256,61 @@ extern const DefinicaoModulo DMOperacoesDFe{
           .Transacao = "TrNFe",
           .Segredos = {"CONFIGURACAOFATURAMENTO.SENHACERTIFICADODIGITAL", "CONFIGURACAOFATURAMENTO.NFEPROXYPASS",
                        "CONFIGURACAOCOMUM.ENVIOEMAILSENHA"}},
-         Consulta("QNotasFiscaisSaida", SqlNotasFiscaisSaida, "TrNFe", "updNotasFiscaisSaida"),
-         Detalhe("QItensNotaFiscalSaida", SqlItensNotaFiscalSaida, "TrNFe", "QNotasFiscaisSaida",
-                 "FK_NOTAFISCALSAIDA"),
-         Detalhe("QMovtoLoteProduto",
-                 "select ML.Pk, ML.FK_ItensNotaFiscalSaida, ML.Quantidade,\n"
-                 "  " + Colunas("LP", "Numero Validade Fabricacao CodigoAgregacao Observacao") + "\n"
-                 "from MovtoLoteProduto ML\n"
-                 "  left outer join LoteProduto LP on LP.Pk = ML.FK_LoteProduto\n"
-                 "where ML.FK_ItensNotaFiscalSaida = :Pk and ML.OrdemLancamento = 1\n"
-                 "order by ML.Pk",
-                 "TrNFe", "QItensNotaFiscalSaida", "FK_ITENSNOTAFISCALSAIDA"),
-         Detalhe("QParcelas",
-                 "select P.NumeroDaParcela, P.DocumentoParcela, P.ValorTotal, P.DataVencimento, T.FK_NotaFiscalSaida,\n"
-                 "  T.FK_Moedas, T.ValorOriginal as ValorOriginalTitulo, T.ValorDesconto as ValorDescontoTitulo,\n"
-                 "  T.ValorCredito as ValorCreditoTitulo, T.ValorTotal as ValorTotalTitulo,\n"
-                 "  CP.Descricao as DescCondicaoPagamento\n"
-                 "from ParcPagarReceber P\n"
-                 "  join TituloPagarReceber T on T.Pk = P.FK_TituloPagarReceber\n"
-                 "  left outer join CondicaoPagamento CP on CP.Pk = T.FK_CondicaoPagamento\n"
-                 "where T.FK_NotaFiscalSaida = :Pk\n"
-                 "order by P.DataVencimento, P.Pk",
-                 "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
-         Detalhe("QEnderecos",
-                 "select " + Colunas("EN", "Pk FK_NotaFiscalSaida FK_TipoEndereco Bairro CEP Cidade CNPJEntrega "
-                                           "CodigoMunicipio Complemento Endereco Numero UF") + "\n"
-                 "from EnderecosNFSaida EN\n"
-                 "where EN.FK_NotaFiscalSaida = :Pk\n"
-                 "order by EN.FK_TipoEndereco, EN.Pk",
-                 "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
-         Detalhe("QEmailsNFe", SqlEmailsNotaECarta("NotaFiscalSaida N", "N.Pk = :Pk"), "TrNFe", "QNotasFiscaisSaida",
-                 ""),
-         Detalhe("QNFReferenciadas",
-                 "select " + Colunas("R", "Pk FK_NotaFiscalSaida ChaveNFe DataEmissao SerieNF ModeloNF NumeroNota "
-                                          "NotaCupom NumeroECF") + "\n"
-                 "from NFsReferenciadasManual R\n"
-                 "where R.FK_NotaFiscalSaida = :Pk\n"
-                 "order by R.Pk",
-                 "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
-         Consulta("QCancelaNFe",
-                  "select " + Colunas("N", "Pk FK_Entidades ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe "
-                                           "ProtocoloCancNFe StatusNota MotivoCancelamento DataCancelamento DataEmissao "
-                                           "CodigoNota") + "\n"
+         QueryDFe("QNotasFiscaisSaida", SqlNotasFiscaisSaida, "TrNFe", "updNotasFiscaisSaida"),
+         DetalheDFe("QItensNotaFiscalSaida", SqlItensNotaFiscalSaida, "TrNFe", "QNotasFiscaisSaida",
+                    "FK_NOTAFISCALSAIDA"),
+         DetalheDFe("QMovtoLoteProduto",
+                    "select ML.Pk, ML.FK_ItensNotaFiscalSaida, ML.Quantidade,\n"
+                    "  " + ColunasDe("LP", "Numero Validade Fabricacao CodigoAgregacao Observacao") + "\n"
+                    "from MovtoLoteProduto ML\n"
+                    "  left outer join LoteProduto LP on LP.Pk = ML.FK_LoteProduto\n"
+                    "where ML.FK_ItensNotaFiscalSaida = :Pk and ML.OrdemLancamento = 1\n"
+                    "order by ML.Pk",
+                    "TrNFe", "QItensNotaFiscalSaida", "FK_ITENSNOTAFISCALSAIDA"),
+         DetalheDFe("QParcelas",
+                    "select P.NumeroDaParcela, P.DocumentoParcela, P.ValorTotal, P.DataVencimento,\n"
+                    "  T.FK_NotaFiscalSaida, T.FK_Moedas, T.ValorOriginal as ValorOriginalTitulo,\n"
+                    "  T.ValorDesconto as ValorDescontoTitulo, T.ValorCredito as ValorCreditoTitulo,\n"
+                    "  T.ValorTotal as ValorTotalTitulo,\n"
+                    "  CP.Descricao as DescCondicaoPagamento\n"
+                    "from ParcPagarReceber P\n"
+                    "  join TituloPagarReceber T on T.Pk = P.FK_TituloPagarReceber\n"
+                    "  left outer join CondicaoPagamento CP on CP.Pk = T.FK_CondicaoPagamento\n"
+                    "where T.FK_NotaFiscalSaida = :Pk\n"
+                    "order by P.DataVencimento, P.Pk",
+                    "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
+         DetalheDFe("QEnderecos",
+                    "select " + ColunasDe("EN", "Pk FK_NotaFiscalSaida FK_TipoEndereco Bairro CEP Cidade "
+                                                "CNPJEntrega CodigoMunicipio Complemento Endereco Numero UF") + "\n"
+                    "from EnderecosNFSaida EN\n"
+                    "where EN.FK_NotaFiscalSaida = :Pk\n"
+                    "order by EN.FK_TipoEndereco, EN.Pk",
+                    "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
+         DetalheDFe("QEmailsNFe", SqlEmailsNotaECarta("NotaFiscalSaida N", "N.Pk = :Pk"), "TrNFe", "QNotasFiscaisSaida",
+                    ""),
+         DetalheDFe("QNFReferenciadas",
+                    "select " + ColunasDe("R", "Pk FK_NotaFiscalSaida ChaveNFe DataEmissao SerieNF ModeloNF "
+                                               "NumeroNota NotaCupom NumeroECF") + "\n"
+                    "from NFsReferenciadasManual R\n"
+                    "where R.FK_NotaFiscalSaida = :Pk\n"
+                    "order by R.Pk",
+                    "TrNFe", "QNotasFiscaisSaida", "FK_NOTAFISCALSAIDA"),
+         QueryDFe("QCancelaNFe",
+                  "select " + ColunasDe("N", "Pk FK_Entidades ChaveNFe ProtocoloNFe ReciboNFe FormaEmissaoNFe "
+                                             "ProtocoloCancNFe StatusNota MotivoCancelamento DataCancelamento "
+                                             "DataEmissao CodigoNota") + "\n"
                   "from NotaFiscalSaida N\n"
                   "where N.Pk = :iPkNota",
                   "TrCancelaNFe", "updCancelaNFe"),
-         Detalhe("QEmailsCancNFe",
-                 std::string("select EI.FK_Entidades, EI.EnderecoInternet\n"
-                             "from EntidadesInternet EI\n"
-                             "where EI.FK_Entidades = :FK_Entidades and ") + EmailNFe + "\n"
-                 "order by EI.Pk",
-                 "TrCancelaNFe", "QCancelaNFe", "FK_ENTIDADES"),
-         Consulta("QUnitilizaNFe",
-                  "select " + Colunas("U", "Pk FK_SerieNota Ano Data Justificativa NotaFinal NotaInicial Protocolo") + ",\n"
+         DetalheDFe("QEmailsCancNFe",
+                    std::string("select EI.FK_Entidades, EI.EnderecoInternet\n"
+                                "from EntidadesInternet EI\n"
+                                "where EI.FK_Entidades = :FK_Entidades and ") + EmailNFe + "\n"
+                    "order by EI.Pk",
+                    "TrCancelaNFe", "QCancelaNFe", "FK_ENTIDADES"),
+         QueryDFe("QUnitilizaNFe",
+                  "select " + ColunasDe("U", "Pk FK_SerieNota Ano Data Justificativa NotaFinal NotaInicial "
+                                             "Protocolo") + ",\n"
                   "  S.SerieNotaFiscal, M.Codigo as CodigoModeloDF\n"
                   "from NFeInutilizada U\n"
                   "  left outer join SerieNota S on S.Pk = U.FK_SerieNota\n"
@@ -306,19 +318,19 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "where U.FK_SerieNota = :iFK_SerieNota and U.NotaInicial = :iNotaInicial\n"
                   "  and U.NotaFinal = :iNotaFinal",
                   "TrInutilizaNFe", "updInutilizaNFe"),
-         Consulta("QConfigNFe",
+         QueryDFe("QConfigNFe",
                   "select F.Pk, F.FormularioSegurancaNFe, F.ContingenciaFederalSCAN, F.EmitirNFeFormularioSeguranca\n"
                   "from ConfiguracaoFaturamento F\n"
                   "where F.FK_Empresas = :FK_Empresas",
                   "TrConfigNFe", "updConfigNFe"),
-         Consulta("QNFsTransmitir",
+         QueryDFe("QNFsTransmitir",
                   "select N.Pk\n"
                   "from NotaFiscalSaida N\n"
                   "where N.FK_Empresas = :iFK_Empresas\n"
                   "  and " + FaixaNotas + "\n"
                   "order by N.FK_SerieNota, N.CodigoNota, N.Pk",
                   "TrNFe"),
-         Consulta("QNFeCompactar",
+         QueryDFe("QNFeCompactar",
                   "select N.CodigoNota, N.ChaveNFe, N.DataEmissao, N.StatusNota, N.NomeCliente\n"
                   "from NotaFiscalSaida N\n"
                   "where N.FK_Empresas = :iFK_Empresas\n"
@@ -327,7 +339,7 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "  and coalesce(N.StatusNota, '') <> 'N'\n"
                   "order by N.DataEmissao, N.CodigoNota, N.Pk",
                   "TrNFe"),
-         Consulta("QContingencia",
+         QueryDFe("QContingencia",
                   "select C.Pk, C.DataEntrada, C.HoraEntrada, C.DataSaida, C.HoraSaida, C.Justificativa\n"
                   "from ContingenciaNFe C\n"
                   "where C.DataSaida is null\n"
@@ -335,28 +347,28 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "TrNFe", "updContingencia"),
          // The time of issue and the sequence are read as expressions: the
          // correction letter's registration writes them.
-         Consulta("QCartaCorrecao",
+         QueryDFe("QCartaCorrecao",
                   "select C.Pk, C.DataEmissao, cast(C.HoraEmissao as time) as HoraEmissao, C.ProtocoloCCe,\n"
                   "  C.DataRecebimentoCCe, C.HoraRecebimentoCCe,\n"
                   "  cast(C.NumeroSequenciaCCe as smallint) as NumeroSequenciaCCe,\n"
-                  "  " + Colunas("N", "ChaveNFe DataRecebimentoNFe HoraRecebimentoNFe CodigoNota FormaEmissaoNFe "
-                                      "NomeCliente") + ", N.DataEmissao as DataEmissaoNF\n"
+                  "  " + ColunasDe("N", "ChaveNFe DataRecebimentoNFe HoraRecebimentoNFe CodigoNota "
+                                        "FormaEmissaoNFe NomeCliente") + ", N.DataEmissao as DataEmissaoNF\n"
                   "from CartaCorrecao C\n"
                   "  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida\n"
                   "where C.Pk = :iPkCartaCorrecao or C.FK_NotaFiscalSaida = :iFK_NotaFiscalSaida\n"
                   "order by C.NumeroSequenciaCCe, C.Pk",
                   "TrCartaCorrecao", "updCartaCorrecao"),
-         Detalhe("QIrregularidades",
-                 "select " + Colunas("I", "Pk FK_CartaCorrecao Codigo Descricao Retificacao") + "\n"
-                 "from IrregularidadesCartaCorrecao I\n"
-                 "where I.FK_CartaCorrecao = :Pk\n"
-                 "order by I.Codigo, I.Pk",
-                 "TrCartaCorrecao", "QCartaCorrecao", "FK_CARTACORRECAO"),
-         Detalhe("QEmailsCCe",
-                 SqlEmailsNotaECarta("CartaCorrecao C\n  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida",
-                                     "C.Pk = :Pk"),
-                 "TrCartaCorrecao", "QCartaCorrecao", ""),
-         Consulta("QEmailsCliente",
+         DetalheDFe("QIrregularidades",
+                    "select " + ColunasDe("I", "Pk FK_CartaCorrecao Codigo Descricao Retificacao") + "\n"
+                    "from IrregularidadesCartaCorrecao I\n"
+                    "where I.FK_CartaCorrecao = :Pk\n"
+                    "order by I.Codigo, I.Pk",
+                    "TrCartaCorrecao", "QCartaCorrecao", "FK_CARTACORRECAO"),
+         DetalheDFe("QEmailsCCe",
+                    SqlEmailsNotaECarta("CartaCorrecao C\n  join NotaFiscalSaida N on N.Pk = C.FK_NotaFiscalSaida",
+                                        "C.Pk = :Pk"),
+                    "TrCartaCorrecao", "QCartaCorrecao", ""),
+         QueryDFe("QEmailsCliente",
                   std::string("select EI.EnderecoInternet\n"
                               "from EntidadesInternet EI\n"
                               "where EI.FK_Entidades = :iFK_Entidades and ") + EmailNFe + "\n"
@@ -364,11 +376,11 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "TrNFe"),
          // The key and the emission form are read as expressions: the
          // incoming invoice's own screens write them.
-         Consulta("QNFEntrada",
-                  "select " + Colunas("NE", "Pk SerieNota Especie ModeloNotaFiscal DataEmissao CodigoNota") + ",\n"
+         QueryDFe("QNFEntrada",
+                  "select " + ColunasDe("NE", "Pk SerieNota Especie ModeloNotaFiscal DataEmissao CodigoNota") + ",\n"
                   "  cast(NE.ChaveNFe as varchar(54)) as ChaveNFe,\n"
-                  "  " + Colunas("NE", "ProtocoloNFe ProtocoloCancNFe DataRecebimentoNFe HoraRecebimentoNFe StatusNota "
-                                       "FK_FinalidadeEmissaoNF") + ",\n"
+                  "  " + ColunasDe("NE", "ProtocoloNFe ProtocoloCancNFe DataRecebimentoNFe HoraRecebimentoNFe "
+                                         "StatusNota FK_FinalidadeEmissaoNF") + ",\n"
                   "  cast(NE.FormaEmissaoNFe as smallint) as FormaEmissaoNFe,\n"
                   "  U.SiglaEstados, CC.DiretorioArquivosXMLEntrada\n"
                   "from NotaFiscalEntrada NE\n"
@@ -380,15 +392,15 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   "  left outer join ConfiguracaoCompras CC on CC.FK_Empresas = NE.FK_Empresas\n"
                   "where NE.Pk = :iPk",
                   "TrNFEntrada", "updNFEntrada"),
-         Consulta("QNotaGNRE",
-                  "select " + Colunas("N", "Pk CodigoNota DataEmissao NomeCliente CNPJ CPF InscEstadual") + ",\n"
+         QueryDFe("QNotaGNRE",
+                  "select " + ColunasDe("N", "Pk CodigoNota DataEmissao NomeCliente CNPJ CPF InscEstadual") + ",\n"
                   "  S.SerieNotaFiscal, EN.UF, EN.CodigoMunicipio\n"
                   "from NotaFiscalSaida N\n"
                   "  left outer join SerieNota S on S.Pk = N.FK_SerieNota\n"
                   "  left outer join EnderecosNFSaida EN on EN.FK_NotaFiscalSaida = N.Pk and EN.FK_TipoEndereco = 2\n"
                   "where N.Pk = :iPkNota",
                   "TrNFe"),
-         Consulta("QMDF", SqlMDF, "TrMDF", "updMDF"),
+         QueryDFe("QMDF", SqlMDF, "TrMDF", "updMDF"),
          GrupoMDF("QCarregamentoMDF", "CarregamentoMDF", "Pk FK_MDF CodigoMunicipio NomeMunicipio", "FK_MDF", "QMDF"),
          GrupoMDF("QDescarregamentoMDF", "DescarregamentoMDF", "Pk FK_MDF CodigoMunicipio NomeMunicipio", "FK_MDF",
                   "QMDF"),
@@ -408,24 +420,24 @@ extern const DefinicaoModulo DMOperacoesDFe{
                   ",\n  (select first 1 V.CodigoInterno from Veiculos V where V.Placa = X.Placa order by V.Pk)"
                   " as CodigoInterno"),
          GrupoMDF("QMotoristasMDF", "MotoristasMDF", "Pk FK_MDF Nome CPF", "FK_MDF", "QMDF"),
-         Consulta("QDistribuicaoDFe",
-                  "select " + Colunas("D", "Pk FK_Empresas NSU Codigo Emissao EntradaSaida NomeEmitente CNPJEmitente "
-                                           "Valor Chave StatusDFe") + "\n"
+         QueryDFe("QDistribuicaoDFe",
+                  "select " + ColunasDe("D", "Pk FK_Empresas NSU Codigo Emissao EntradaSaida NomeEmitente "
+                                             "CNPJEmitente Valor Chave StatusDFe") + "\n"
                   "from DistribuicaoDFe D\n"
                   "where D.FK_Empresas = :iFK_Empresas or D.Pk = :iPk\n"
                   "order by D.NSU, D.Pk",
                   "TrDistribuicaoDFe", "updDistribuicaoDFe"),
-         Detalhe("QEventoDistribuicaoDFe",
-                 "select " + Colunas("V", "Pk FK_DistribuicaoDFe FK_TipoEventoDistribuicaoDFe ChaveEvento Data Hora "
-                                          "Protocolo") + "\n"
-                 "from EventoDistribuicaoDFe V\n"
-                 "where V.FK_DistribuicaoDFe = :Pk\n"
-                 "order by V.Pk",
-                 "TrDistribuicaoDFe", "QDistribuicaoDFe", "FK_DISTRIBUICAODFE", "updEventoDistribuicaoDFe"),
-         Consulta("QGNRE",
-                  "select " + Colunas("G", "Pk FK_CodigoReceitaGNRE FK_Empresas FK_NotaFiscalSaida Convenio "
-                                           "DataRecebimento HoraRecebimento NumeroRecibo Pagamento Parcela Periodo "
-                                           "Referencia Status Valor Vencimento") + ",\n"
+         DetalheDFe("QEventoDistribuicaoDFe",
+                    "select " + ColunasDe("V", "Pk FK_DistribuicaoDFe FK_TipoEventoDistribuicaoDFe ChaveEvento "
+                                               "Data Hora Protocolo") + "\n"
+                    "from EventoDistribuicaoDFe V\n"
+                    "where V.FK_DistribuicaoDFe = :Pk\n"
+                    "order by V.Pk",
+                    "TrDistribuicaoDFe", "QDistribuicaoDFe", "FK_DISTRIBUICAODFE", "updEventoDistribuicaoDFe"),
+         QueryDFe("QGNRE",
+                  "select " + ColunasDe("G", "Pk FK_CodigoReceitaGNRE FK_Empresas FK_NotaFiscalSaida Convenio "
+                                             "DataRecebimento HoraRecebimento NumeroRecibo Pagamento Parcela "
+                                             "Periodo Referencia Status Valor Vencimento") + ",\n"
                   "  R.Codigo as CodigoReceita, N.CodigoNota, S.SerieNotaFiscal\n"
                   "from GNRE G\n"
                   "  left outer join CodigoReceitaGNRE R on R.Pk = G.FK_CodigoReceitaGNRE\n"

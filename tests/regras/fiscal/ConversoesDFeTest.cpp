@@ -53,11 +53,7 @@ TEST(ConversoesDFe, ChaveSomenteDigitos) {
   const struct {
     std::string Texto, Esperado;
   } Casos[] = {
-      {Pontuada, Chave},
-      {"9" + Chave, Chave},
-      {"NFe" + Chave, Chave},
-      {Chave, Chave},
-      {"3524-0311", "35240311"},
+      {Pontuada, Chave}, {"9" + Chave, Chave}, {"NFe" + Chave, Chave}, {Chave, Chave}, {"3524-0311", "35240311"},
   };
   for (const auto& C : Casos) EXPECT_EQ(ChaveSomenteDigitos(C.Texto), C.Esperado) << C.Texto;
 }
@@ -119,8 +115,8 @@ TEST(ConversoesDFe, DescricoesIrregularidades) {
 }
 
 TEST(ConversoesDFe, MontaTextoCorrecao) {
-  EXPECT_EQ(MontaTextoCorrecao({{5, "05-Unidade (Produto)", "Era UN;\r\né CX"},
-                                {22, "Endereço de entrega", " Rua Nova, 10 "}}),
+  EXPECT_EQ(MontaTextoCorrecao(
+                {{5, "05-Unidade (Produto)", "Era UN;\r\né CX"}, {22, "Endereço de entrega", " Rua Nova, 10 "}}),
             "Unidade (Produto): Era UN,;é CX;Endereço de entrega: Rua Nova, 10;");
   EXPECT_EQ(MontaTextoCorrecao({{12, "", "ABC1234"}}), "Placa  do Veículo: ABC1234;");
 

@@ -43,8 +43,8 @@ std::vector<std::string> NomesOrdenados(const std::string& Lista) {
 
 std::vector<std::string> ColunasDaTabela(TBancoTeste& B, const std::string& Tabela) {
   std::vector<std::string> R;
-  for (const auto& L : Linhas(B.Banco, "select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :T",
-                              {T(Tabela)}))
+  for (const auto& L : Linhas(
+           B.Banco, "select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :T", {T(Tabela)}))
     R.push_back(L.at(0));
   std::sort(R.begin(), R.end());
   return R;
@@ -102,10 +102,14 @@ TEST(OperacoesDFeModulo, GruposComTodasAsColunas) {
   TBancoTeste B(BancoModelo());
   const struct {
     const char *Query, *Tabela;
-  } Casos[] = {{"QEnderecos", "ENDERECOSNFSAIDA"},          {"QIrregularidades", "IRREGULARIDADESCARTACORRECAO"},
-               {"QCarregamentoMDF", "CARREGAMENTOMDF"},     {"QDescarregamentoMDF", "DESCARREGAMENTOMDF"},
-               {"QDocumentosMDF", "DOCUMENTOMDF"},          {"QUnidadeTransporteMDF", "UNIDADETRANSPORTEMDF"},
-               {"QUnidadeCargaMDF", "UNIDADECARGAMDF"},     {"QVeiculosMDF", "VEICULOSMDF"},
+  } Casos[] = {{"QEnderecos", "ENDERECOSNFSAIDA"},
+               {"QIrregularidades", "IRREGULARIDADESCARTACORRECAO"},
+               {"QCarregamentoMDF", "CARREGAMENTOMDF"},
+               {"QDescarregamentoMDF", "DESCARREGAMENTOMDF"},
+               {"QDocumentosMDF", "DOCUMENTOMDF"},
+               {"QUnidadeTransporteMDF", "UNIDADETRANSPORTEMDF"},
+               {"QUnidadeCargaMDF", "UNIDADECARGAMDF"},
+               {"QVeiculosMDF", "VEICULOSMDF"},
                {"QPercurso", "PERCURSOMDF"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Query);
@@ -182,8 +186,8 @@ const std::vector<std::string> NotasDasOperacoes = {
 
 // The values of column Coluna of the rows of a select, blank-separated,
 // every parameter of a name given its value.
-std::string Selecao(TBancoTeste& B, const std::string& Query, const std::vector<std::pair<const char*, TValor>>& Parametros,
-                    const std::string& Coluna) {
+std::string Selecao(TBancoTeste& B, const std::string& Query,
+                    const std::vector<std::pair<const char*, TValor>>& Parametros, const std::string& Coluna) {
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
   Q.SetSQLText(QueryDasOperacoes(Query).Sql);
@@ -196,8 +200,7 @@ std::string Selecao(TBancoTeste& B, const std::string& Query, const std::vector<
     if (Utf8::IguaisSemCaixa(Q.Fields()[I].Nome, Coluna)) Indice = I;
   if (Indice == Q.Fields().size()) throw std::logic_error("no field " + Coluna);
   std::string R;
-  for (Q.Open(); !Q.Eof(); Q.Next())
-    R += (R.empty() ? "" : " ") + ValorParaTexto(Q.Valores()[Indice]);
+  for (Q.Open(); !Q.Eof(); Q.Next()) R += (R.empty() ? "" : " ") + ValorParaTexto(Q.Valores()[Indice]);
   Q.Close();
   return R;
 }
@@ -214,58 +217,113 @@ TEST(OperacoesDFeModulo, SelecoesDasOperacoes) {
     std::vector<std::pair<const char*, TValor>> Parametros;
     const char *Coluna, *Esperado;
   } Casos[] = {
-      {"a nota pela chave, sem período", "QNotasFiscaisSaida",
-       {{"iFK_Empresas", I(1)}, {"iPk", I(1)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}}, "Pk", "1"},
-      {"a nota pela chave, sem outros parâmetros", "QNotasFiscaisSaida", {{"iFK_Empresas", I(1)}, {"iPk", I(1)}},
-       "Pk", "1"},
+      {"a nota pela chave, sem período",
+       "QNotasFiscaisSaida",
+       {{"iFK_Empresas", I(1)}, {"iPk", I(1)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}},
+       "Pk",
+       "1"},
+      {"a nota pela chave, sem outros parâmetros",
+       "QNotasFiscaisSaida",
+       {{"iFK_Empresas", I(1)}, {"iPk", I(1)}},
+       "Pk",
+       "1"},
       {"a chave de outra empresa", "QNotasFiscaisSaida", {{"iFK_Empresas", I(2)}, {"iPk", I(1)}}, "Pk", ""},
-      {"série 0: todas as séries do período", "QNotasFiscaisSaida",
+      {"série 0: todas as séries do período",
+       "QNotasFiscaisSaida",
        {{"iFK_Empresas", I(1)}, {"iPk", I(0)}, {"iFk_SerieNota", I(0)}, {"dInicial", Marco1}, {"dFinal", Marco31}},
-       "Pk", "1 2"},
-      {"série e números", "QNotasFiscaisSaida",
-       {{"iFK_Empresas", I(1)}, {"iPk", I(0)}, {"iFk_SerieNota", I(1)}, {"iNotaInicial", I(101)},
-        {"iNotaFinal", I(999999999)}, {"dInicial", Marco1}, {"dFinal", Abril30}},
-       "Pk", "3"},
-      {"os dois extremos do período", "QNotasFiscaisSaida",
-       {{"iFK_Empresas", I(1)}, {"iPk", I(0)}, {"iFk_SerieNota", I(0)}, {"dInicial", Data(2024, 3, 10)},
+       "Pk",
+       "1 2"},
+      {"série e números",
+       "QNotasFiscaisSaida",
+       {{"iFK_Empresas", I(1)},
+        {"iPk", I(0)},
+        {"iFk_SerieNota", I(1)},
+        {"iNotaInicial", I(101)},
+        {"iNotaFinal", I(999999999)},
+        {"dInicial", Marco1},
+        {"dFinal", Abril30}},
+       "Pk",
+       "3"},
+      {"os dois extremos do período",
+       "QNotasFiscaisSaida",
+       {{"iFK_Empresas", I(1)},
+        {"iPk", I(0)},
+        {"iFk_SerieNota", I(0)},
+        {"dInicial", Data(2024, 3, 10)},
         {"dFinal", Data(2024, 4, 1)}},
-       "Pk", "2 3"},
-      {"as chaves a transmitir", "QNFsTransmitir",
-       {{"iFK_Empresas", I(1)}, {"iFk_SerieNota", I(0)}, {"dInicial", Marco1}, {"dFinal", Marco31}}, "Pk", "1 2"},
-      {"as chaves a transmitir da série", "QNFsTransmitir",
-       {{"iFK_Empresas", I(1)}, {"iFk_SerieNota", I(2)}, {"iNotaInicial", I(1)}, {"iNotaFinal", I(999999999)},
-        {"dInicial", Marco1}, {"dFinal", Abril30}},
-       "Pk", "2"},
+       "Pk",
+       "2 3"},
+      {"as chaves a transmitir",
+       "QNFsTransmitir",
+       {{"iFK_Empresas", I(1)}, {"iFk_SerieNota", I(0)}, {"dInicial", Marco1}, {"dFinal", Marco31}},
+       "Pk",
+       "1 2"},
+      {"as chaves a transmitir da série",
+       "QNFsTransmitir",
+       {{"iFK_Empresas", I(1)},
+        {"iFk_SerieNota", I(2)},
+        {"iNotaInicial", I(1)},
+        {"iNotaFinal", I(999999999)},
+        {"dInicial", Marco1},
+        {"dFinal", Abril30}},
+       "Pk",
+       "2"},
       {"o item sem produto não aparece", "QItensNotaFiscalSaida", {{"Pk", I(1)}}, "Pk", "1"},
-      {"a quantidade de todos os lotes do item", "QItensNotaFiscalSaida", {{"Pk", I(1)}}, "QuantidadeLoteProduto",
-       "7"},
+      {"a quantidade de todos os lotes do item", "QItensNotaFiscalSaida", {{"Pk", I(1)}}, "QuantidadeLoteProduto", "7"},
       {"só o lançamento de ordem 1", "QMovtoLoteProduto", {{"Pk", I(1)}}, "Pk", "1"},
-      {"a faixa inutilizada exata", "QUnitilizaNFe",
-       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(10)}, {"iNotaFinal", I(20)}}, "Pk", "1"},
-      {"outro fim da faixa", "QUnitilizaNFe",
-       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(10)}, {"iNotaFinal", I(21)}}, "Pk", ""},
-      {"outro início da faixa", "QUnitilizaNFe",
-       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(9)}, {"iNotaFinal", I(20)}}, "Pk", ""},
+      {"a faixa inutilizada exata",
+       "QUnitilizaNFe",
+       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(10)}, {"iNotaFinal", I(20)}},
+       "Pk",
+       "1"},
+      {"outro fim da faixa",
+       "QUnitilizaNFe",
+       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(10)}, {"iNotaFinal", I(21)}},
+       "Pk",
+       ""},
+      {"outro início da faixa",
+       "QUnitilizaNFe",
+       {{"iFK_SerieNota", I(1)}, {"iNotaInicial", I(9)}, {"iNotaFinal", I(20)}},
+       "Pk",
+       ""},
       {"o período aberto", "QContingencia", {}, "Pk", "1"},
-      {"as notas a compactar sem as não transmitidas", "QNFeCompactar",
-       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(0)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}}, "CodigoNota",
+      {"as notas a compactar sem as não transmitidas",
+       "QNFeCompactar",
+       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(0)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}},
+       "CodigoNota",
        "100 102"},
-      {"as notas a compactar de um cliente", "QNFeCompactar",
-       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(12)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}}, "CodigoNota",
+      {"as notas a compactar de um cliente",
+       "QNFeCompactar",
+       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(12)}, {"dInicial", Vazia()}, {"dFinal", Vazia()}},
+       "CodigoNota",
        "102"},
-      {"as notas a compactar até uma data", "QNFeCompactar",
-       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(0)}, {"dInicial", Vazia()}, {"dFinal", Marco31}}, "CodigoNota",
+      {"as notas a compactar até uma data",
+       "QNFeCompactar",
+       {{"iFK_Empresas", I(1)}, {"iFK_Entidades", I(0)}, {"dInicial", Vazia()}, {"dFinal", Marco31}},
+       "CodigoNota",
        "100"},
-      {"os e-mails da nota: cliente e transportadora", "QEmailsNFe", {{"Pk", I(1)}}, "EnderecoInternet",
+      {"os e-mails da nota: cliente e transportadora",
+       "QEmailsNFe",
+       {{"Pk", I(1)}},
+       "EnderecoInternet",
        "cliente@nfe transporte@nfe"},
-      {"os e-mails da carta: cliente e transportadora", "QEmailsCCe", {{"Pk", I(1)}}, "EnderecoInternet",
+      {"os e-mails da carta: cliente e transportadora",
+       "QEmailsCCe",
+       {{"Pk", I(1)}},
+       "EnderecoInternet",
        "cliente@nfe transporte@nfe"},
-      {"os e-mails do cancelamento: o cliente", "QEmailsCancNFe", {{"FK_Entidades", I(10)}}, "EnderecoInternet",
+      {"os e-mails do cancelamento: o cliente",
+       "QEmailsCancNFe",
+       {{"FK_Entidades", I(10)}},
+       "EnderecoInternet",
        "cliente@nfe"},
       {"os e-mails do cliente", "QEmailsCliente", {{"iFK_Entidades", I(10)}}, "EnderecoInternet", "cliente@nfe"},
       {"a carta pela chave", "QCartaCorrecao", {{"iPkCartaCorrecao", I(1)}, {"iFK_NotaFiscalSaida", I(0)}}, "Pk", "1"},
-      {"as cartas da nota", "QCartaCorrecao", {{"iPkCartaCorrecao", I(0)}, {"iFK_NotaFiscalSaida", I(1)}},
-       "DataEmissaoNF", "05/03/2024"},
+      {"as cartas da nota",
+       "QCartaCorrecao",
+       {{"iPkCartaCorrecao", I(0)}, {"iFK_NotaFiscalSaida", I(1)}},
+       "DataEmissaoNF",
+       "05/03/2024"},
       {"a nota da guia", "QNotaGNRE", {{"iPkNota", I(3)}}, "CodigoNota", "102"},
   };
   for (const auto& C : Casos) EXPECT_EQ(Selecao(B, C.Query, C.Parametros, C.Coluna), C.Esperado) << C.Nome;
