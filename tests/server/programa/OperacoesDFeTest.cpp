@@ -191,6 +191,81 @@ TEST_F(OperacoesDFe, CadaProvedorGravaSoAsSuasColunas) {
   }
 }
 
+// The invoice's packet carries its groups nested (the item with its batch
+// movements of launch order 1); its own columns are written, those of the
+// joins are not. A distributed document's event is written nested in it.
+TEST_F(OperacoesDFe, GruposAninhadosDaNotaEEventosDoDocumento) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {
+        "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS) values (11, 11, 'TRANSPORTADORA', 1)",
+        "update NOTAFISCALSAIDA set FK_ENTIDADETRANSPORTADORA = 11 where PK = 1",
+        "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, EMISSAONFE, ENDERECOINTERNET)"
+        " values (1, 11, 1, 'S', 'transporte@nfe')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
+        "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS) values (1, 1, 1, 1)",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO) values (1, 1, 1, 'L1')",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, ORDEMLANCAMENTO, QUANTIDADE)"
+        " values (1, 1, 1, 1, 2)",
+        "insert into MOVTOLOTEPRODUTO (PK, FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, ORDEMLANCAMENTO, QUANTIDADE)"
+        " values (2, 1, 1, 2, 2)",
+        "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, UF) values (1, 1, 2, 'SP')",
+        "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, NUMERONOTA) values (1, 1, 77)",
+        "insert into DISTRIBUICAODFE (PK, FK_EMPRESAS, NSU, CHAVE) values (1, 1, 15, 'DOC-1')",
+    });
+  }
+  auto Conexao = EntraNasOperacoes(Servidor, "FISCAL", "Fiscal1");
+  TKvSharedConnection Modulo;
+  Modulo.ParentConnection = Conexao.get();
+  Modulo.ChildName = "DMOperacoesDFe";
+  auto Nota = Le(Modulo, "dspNotasFiscaisSaida", {{"iFK_Empresas", 1}, {"iPk", 1}});
+  ASSERT_EQ(Nota->RecordCount(), 1);
+  EXPECT_EQ(Nota->FieldByName("NOMETRANSPORTADORA").AsString(), "TRANSPORTADORA");
+  const struct {
+    const char *Grupo, *Campo, *Valores;
+  } Grupos[] = {{"QItensNotaFiscalSaida", "PK", "1"},
+                {"QEnderecos", "UF", "SP"},
+                {"QEmailsNFe", "ENDERECOINTERNET", "transporte@nfe"},
+                {"QNFReferenciadas", "NUMERONOTA", "77"},
+                {"QParcelas", "NUMERODAPARCELA", ""}};
+  TKvClientDataSet Itens;
+  for (const auto& G : Grupos) {
+    SCOPED_TRACE(G.Grupo);
+    TKvClientDataSet Aninhado;
+    Aninhado.SetDataSetField(&Nota->FieldByName(G.Grupo));
+    std::string Valores;
+    for (Aninhado.First(); !Aninhado.Eof(); Aninhado.Next())
+      Valores += (Valores.empty() ? "" : " ") + Aninhado.FieldByName(G.Campo).AsString();
+    EXPECT_EQ(Valores, G.Valores);
+  }
+  Itens.SetDataSetField(&Nota->FieldByName("QItensNotaFiscalSaida"));
+  TKvClientDataSet Lotes;
+  Lotes.SetDataSetField(&Itens.FieldByName("QMovtoLoteProduto"));
+  EXPECT_EQ(Lotes.RecordCount(), 1);
+  EXPECT_EQ(Lotes.FieldByName("NUMERO").AsString(), "L1");
+
+  Nota->Edit();
+  Nota->FieldByName("PROTOCOLONFE").SetAsString("135240000000009");
+  Nota->FieldByName("NOMETRANSPORTADORA").SetAsString("OUTRA");
+  Nota->Post();
+  EXPECT_EQ(Grava(*Nota), "");
+  EXPECT_EQ(Guardado("select N.PROTOCOLONFE, E.NOME from NOTAFISCALSAIDA N join ENTIDADES E on E.PK = 11 where N.PK = 1"),
+            (TLinhas{{"135240000000009", "TRANSPORTADORA"}}));
+
+  auto Documentos = Le(Modulo, "dspDistribuicaoDFe", {{"iFK_Empresas", 1}, {"iPk", 0}});
+  ASSERT_EQ(Documentos->RecordCount(), 1);
+  TKvClientDataSet Eventos;
+  Eventos.SetDataSetField(&Documentos->FieldByName("QEventoDistribuicaoDFe"));
+  Eventos.Append();
+  Eventos.FieldByName("PK").SetAsInteger(5);
+  Eventos.FieldByName("PROTOCOLO").SetAsString("135240000000010");
+  Eventos.Post();
+  EXPECT_EQ(Grava(*Documentos), "");
+  EXPECT_EQ(Guardado("select FK_DISTRIBUICAODFE, PROTOCOLO from EVENTODISTRIBUICAODFE"),
+            (TLinhas{{"1", "135240000000010"}}));
+}
+
 // The passwords in clear for the invoices' screen and the company; the
 // other company refused; no module for a user without the screen; blank
 // through the generic provider; none of them in the log.
