@@ -66,6 +66,7 @@ extern const DefinicaoModulo DMImportaProdutosPeloXML;
 extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMManEndEntrega;
+extern const DefinicaoModulo DMOperacoesDFe;
 extern const DefinicaoModulo DMManEnderecosEntidade;
 extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
@@ -113,6 +114,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadNotaSaida});
+       &DMCadNotaSaida, &DMOperacoesDFe});
   return Catalogo;
 }
