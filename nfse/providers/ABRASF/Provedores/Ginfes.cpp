@@ -92,13 +92,36 @@ std::string TVEZuNFSeProviderGinfes::MontaAtributoIdCancelamento(const std::stri
   return {};
 }
 
+namespace {
+
+// Both message prefixes empty while it lives, as the cancellation is written.
+class TSemPrefixosGinfes {
+public:
+  explicit TSemPrefixosGinfes(TConfigMsgDados& Msg) : FMsg(Msg) {
+    FMsg.Prefixo.clear();
+    FMsg.PrefixoTS.clear();
+  }
+  ~TSemPrefixosGinfes() {
+    FMsg.Prefixo = "ns3";
+    FMsg.PrefixoTS = "ns4";
+  }
+  TSemPrefixosGinfes(const TSemPrefixosGinfes&) = delete;
+  TSemPrefixosGinfes& operator=(const TSemPrefixosGinfes&) = delete;
+
+private:
+  TConfigMsgDados& FMsg;
+};
+
+}  // namespace
+
 void TVEZuNFSeProviderGinfes::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
-  TConfigMsgDados& Msg = PegaConfigMsgDados();
-  Msg.Prefixo.clear();
-  Msg.PrefixoTS.clear();
+  const TSemPrefixosGinfes SemPrefixos(PegaConfigMsgDados());
   TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(Resposta);
-  Msg.Prefixo = "ns3";
-  Msg.PrefixoTS = "ns4";
+}
+
+void TVEZuNFSeProviderGinfes::AssinaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TSemPrefixosGinfes SemPrefixos(PegaConfigMsgDados());
+  TVEZuNFSeProviderABRASFv1::AssinaCancelaNFSe(Resposta);
 }
 
 void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,

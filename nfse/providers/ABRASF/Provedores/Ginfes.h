@@ -13,8 +13,10 @@ protected:
   // None: the cancellation carries no Id attribute.
   std::string MontaAtributoIdCancelamento(const std::string& A, const std::string& B,
                                           const std::string& C) override;
-  // The family's preparation with both prefixes empty, restored afterwards.
+  // The family's preparation and signature with both prefixes empty,
+  // restored afterwards: the signed "Pedido" has no prefix.
   void PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override;
+  void AssinaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override;
   void GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
                                TNFSeParamsResponse& Params) override;
 };

@@ -46,10 +46,8 @@ TEST_F(CnpjEmitente, EnvelopesLevamOCnpjComLetras) {
     bool ConsultaLote = true;
     bool ConsultaNotas = true;  // by numbers and period
     bool Cancela = true;
-    // Ginfes signs a prefixed "Pedido" its cancellation does not write.
-    bool CancelamentoAssinado = true;
   } Casos[] = {
-      {.Provedor = "Ginfes", .Versao = "1.00", .CancelamentoAssinado = false},
+      {.Provedor = "Ginfes", .Versao = "1.00"},
       {.Provedor = "BHISS", .Versao = "1.00"},
       {.Provedor = "Publica", .Versao = "1.00"},
       {.Provedor = "RLZ", .Versao = "1.00", .Lote = std::nullopt, .ConsultaLote = false,
@@ -78,7 +76,6 @@ TEST_F(CnpjEmitente, EnvelopesLevamOCnpjComLetras) {
     Emitente.WSSenha = "s3nh@";
     // The schemas are the installation's files.
     Provedor().PegaConfigSchemas().Validar = false;
-    if (!Caso.CancelamentoAssinado) Provedor().PegaConfigAssinar().CancelarNFSe = false;
     Responde([](TOperacaoNFSe) { return std::string("<r/>"); });
     TWebServices& W = C->WebService();
     // The requests of one operation: none with the digits alone, the CNPJ
