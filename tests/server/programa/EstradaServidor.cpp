@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* SenhaAdministradorEstrada = "Senha da Estrada";
+// The owner made by the test's Firebird server.
+constexpr const char* UsuarioDonoEstrada = "KOVRA_DONO";
+constexpr const char* SenhaDonoEstrada = "dono-teste";
 
 std::string LeArquivo(const fs::path& Arquivo) {
   std::ifstream A(Arquivo);
@@ -49,7 +52,7 @@ TEstradaServidor::TEstradaServidor(int Servidores) : FBanco(FFirebird.Banco("kov
   for (int Pk = PrimeiroContador; Pk < PrimeiroContador + Contadores; ++Pk)
     Comandos.push_back("insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CNAE) values (" +
                        std::to_string(Pk) + ", " + std::to_string(Pk) + ", 'Contador', 1, 0)");
-  Executa(Dono()->Banco, Comandos);
+  Executa(Dono(FBanco)->Banco, Comandos);
   for (TServidorAplicacao& S : FServidores) {
     Roda({KOVRA_DBADMIN, "certificado", S.Ini});
     S.Impressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(S.Ini).Certificado);
@@ -66,19 +69,33 @@ TEstradaServidor::~TEstradaServidor() {
 
 void TEstradaServidor::Roda(std::vector<std::string> Argumentos, std::vector<std::string> Ambiente) const {
   const std::string Saida = (FFirebird.Pasta() / "saida.txt").string();
-  const std::string Acao = Argumentos[Argumentos.size() > 3 ? 3 : 1];
+  const std::string Acao = fs::path(Argumentos[0]).filename().string();
   if (RodaPrograma(std::move(Argumentos), Saida, std::move(Ambiente)) != 0)
     throw std::runtime_error(Acao + ": " + LeArquivo(Saida));
   std::cout << LeArquivo(Saida);
 }
 
-std::unique_ptr<TBancoTeste> TEstradaServidor::Dono() const {
-  auto B = std::make_unique<TBancoTeste>(FBanco);
-  B->Banco.SetParams({"User_Name=KOVRA_DONO", "Password=dono-teste"});
+std::unique_ptr<TBancoTeste> TEstradaServidor::Dono(const std::string& Banco) const {
+  auto B = std::make_unique<TBancoTeste>(Banco);
+  B->Banco.SetParams({std::string("User_Name=") + UsuarioDonoEstrada, std::string("Password=") + SenhaDonoEstrada});
   return B;
 }
 
-TLinhas TEstradaServidor::LeComoDono(const std::string& Sql) const { return Linhas(Dono()->Banco, Sql); }
+TLinhas TEstradaServidor::LeComoDono(const std::string& Sql) const { return LeComoDono(Sql, FBanco); }
+
+TLinhas TEstradaServidor::LeComoDono(const std::string& Sql, const std::string& Banco) const {
+  return Linhas(Dono(Banco)->Banco, Sql);
+}
+
+void TEstradaServidor::CopiaDeSeguranca(const fs::path& Copia) const {
+  Roda({GBAK, "-b", "-user", UsuarioDonoEstrada, "-password", SenhaDonoEstrada, FBanco, Copia});
+}
+
+std::string TEstradaServidor::Restaura(const fs::path& Copia, const std::string& Arquivo) const {
+  const std::string Banco = FFirebird.Banco(Arquivo);
+  Roda({GBAK, "-c", "-user", UsuarioDonoEstrada, "-password", SenhaDonoEstrada, Copia, Banco});
+  return Banco;
+}
 
 std::vector<pid_t> TEstradaServidor::ProcessosAplicacao() const {
   std::vector<pid_t> R;

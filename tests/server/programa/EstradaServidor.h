@@ -33,8 +33,15 @@ public:
   const std::string& Banco() const { return FBanco; }
   // A client's connection to the application server, logged in as the administrator.
   std::unique_ptr<TKvSocketConnection> Conecta(int Servidor) const;
-  // The owner's connection, for what a test sets up and checks.
+  // The owner's connection, for what a test sets up and checks; of the
+  // road's database, or of another on the same server.
   TLinhas LeComoDono(const std::string& Sql) const;
+  TLinhas LeComoDono(const std::string& Sql, const std::string& Banco) const;
+  // The backup of the database into the local file, and its restore into a
+  // new database of the data folder (its server path answered), as the
+  // owner runs gbak.
+  void CopiaDeSeguranca(const std::filesystem::path& Copia) const;
+  std::string Restaura(const std::filesystem::path& Copia, const std::string& Arquivo) const;
   // The application servers' processes, and the Firebird server's.
   std::vector<pid_t> ProcessosAplicacao() const;
   pid_t ProcessoFirebird() const { return FFirebird.Processo(); }
@@ -49,7 +56,7 @@ private:
     std::string Impressao;
   };
   void Roda(std::vector<std::string> Argumentos, std::vector<std::string> Ambiente = {}) const;
-  std::unique_ptr<TBancoTeste> Dono() const;
+  std::unique_ptr<TBancoTeste> Dono(const std::string& Banco) const;
 
   TServidorFirebird FFirebird;
   std::string FBanco;

@@ -1,8 +1,11 @@
 // The server road (EstradaServidor.h) with two application servers and 20
-// clients of both at once, for 10 s.
+// clients of both at once, for 10 s, and the backup of what they wrote.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -96,6 +99,15 @@ TEST_F(EstradaServidor, DoisServidoresSobreUmBancoNaoPerdemNemRepetem) {
     SCOPED_TRACE(Pk);
     EXPECT_EQ(Estrada.LeComoDono("select CNAE from EMPRESAS where PK = " + std::to_string(Pk)), TLinhas{{std::to_string(N)}});
   }
+
+  // The backup of what they wrote, restored into a new database, holds the same companies.
+  const std::string Empresas = "select PK, NOME, CNAE from EMPRESAS order by PK";
+  const std::filesystem::path Copia =
+      std::filesystem::temp_directory_path() / ("kv-estrada-" + std::to_string(getpid()) + ".fbk");
+  Estrada.CopiaDeSeguranca(Copia);
+  const std::string Restaurado = Estrada.Restaura(Copia, "restaurado.fdb");
+  std::filesystem::remove(Copia);
+  EXPECT_EQ(Estrada.LeComoDono(Empresas, Restaurado), Estrada.LeComoDono(Empresas));
 }
 
 }  // namespace
