@@ -69,6 +69,15 @@ protected:
     return *static_cast<TKvDbLookupComboBox&>(F.Controle(C)).Edit();
   }
 
+  // A combo's code erased from its end, the new one typed, and Tab.
+  static void TrocaCodigo(TEdit& Codigo, const std::string& Novo) {
+    Driver::Clica(Codigo);
+    Driver::Pressiona(Teclas::VK_END);
+    for (size_t I = Codigo.Text().size(); I > 0; --I) Driver::Pressiona(Teclas::VK_BACK);
+    Driver::Digita(Novo);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+
   // Clicked, the value typed over the selected number, and Tab.
   static void Digita(TTributacaoNFSaida& F, TC C, const std::string& Valor) {
     Driver::Clica(F.Controle(C));
@@ -220,6 +229,32 @@ TEST_F(TributacaoNFSaida, SituacaoObrigatoriaMantemODialogo) {
   EXPECT_EQ(PisDepois, "16,50");
   EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIAPIS"), "1");
   EXPECT_EQ(Campo("VALORPIS"), "16,5");
+}
+
+// An enquadramento whose group does not fit the IPI situation is refused
+// on leaving its combo and keeps the focus; after the IPI situation of its
+// group it is accepted and written back.
+TEST_F(TributacaoNFSaida, EnquadramentoIncompativelRecusado) {
+  Sessao.Executa({"insert into ENQUADRAMENTOIPI (PK, CODIGO, GRUPOCST, DESCRICAO) values (301, 301, 'Imunidade',"
+                  " 'Imune')"});
+  AbreItem();
+  bool Recusado = false;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TTributacaoNFSaida&>(Form);
+    TEdit& Enquadramento = EditCombo(F, TC::DBLCBEnquadramentoIPI);
+    TrocaCodigo(Enquadramento, "301");
+    Recusado = F.ActiveControl() == &Enquadramento;
+    TrocaCodigo(Enquadramento, "999");
+    TrocaCodigo(EditCombo(F, TC::DBLCBSituacaoTributariaIpi), "4");
+    TrocaCodigo(Enquadramento, "301");
+    Driver::Clica(*F.BtnConfirma);
+  });
+  AbreTributacaoNFSaida(nullptr, false, false, Argumentos());
+  EXPECT_TRUE(Recusado);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{TTributacaoDialogo::MensagemEnquadramentoIncompativel});
+  EXPECT_EQ(Campo("FK_ENQUADRAMENTOIPI"), "301");
+  EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIAIPI"), "5");
+  EXPECT_EQ(Campo("VALORIPI"), "0");
 }
 
 // Services mode: the goods-only groups hidden, the ICMS group only when the
