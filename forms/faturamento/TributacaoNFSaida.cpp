@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
@@ -106,7 +109,7 @@ const TDescricaoControle DescricoesControles[] = {
 };
 static_assert(std::size(DescricoesControles) == QuantidadeControlesTributacao);
 
-const TDescricaoControle& Descricao(TC C) { return DescricoesControles[static_cast<int>(C)]; }
+const TDescricaoControle& DescricaoControle(TC C) { return DescricoesControles[static_cast<int>(C)]; }
 
 // In the order of TGrupoTributacao, which is the tab order.
 const struct {
@@ -128,7 +131,7 @@ const struct {
 static_assert(std::size(DescricoesGrupos) == QuantidadeGruposTributacao);
 
 constexpr int LarguraRotulo = 110, LarguraEdit = 100, LarguraCombo = 60, LarguraDescricao = 130;
-constexpr int Margem = 8, AlturaBotoes = 35;
+constexpr int MargemTributacao = 8, AlturaBotoesTributacao = 35;
 // In services mode the ICMS group sits lower and the dialog is the PIS/COFINS
 // group's height and this.
 constexpr int DescidaIcmsServico = 60, FolgaAlturaServico = 55;
@@ -137,7 +140,7 @@ constexpr int DescidaIcmsServico = 60, FolgaAlturaServico = 55;
 void AjustaAoConteudo(TWinControl& Grupo, int Altura) {
   int Direita = 0;
   for (const TControl* C : Grupo.Controls()) Direita = std::max(Direita, C->Left() + C->Width());
-  Grupo.SetBounds(Grupo.Left(), Grupo.Top(), Direita + Margem, Altura);
+  Grupo.SetBounds(Grupo.Left(), Grupo.Top(), Direita + MargemTributacao, Altura);
 }
 
 int CodigoOrigem(int Chave) {
@@ -211,14 +214,15 @@ void TTributacaoNFSaida::CriaGrupos() {
       if (TTributacaoDialogo::Grupo(C.Controle) == Grupo) CriaControle(C.Controle, D.Linha());
     AjustaAoConteudo(*Box, D.Altura());
   }
-  Grupo(TG::Pis).SetBounds(Margem, Margem + 10, Grupo(TG::Pis).Width(), Grupo(TG::Pis).Height());
-  Grupo(TG::Cofins).SetBounds(Margem, Grupo(TG::Pis).Top() + Grupo(TG::Pis).Height() + Margem,
-                              Grupo(TG::Cofins).Width(), Grupo(TG::Cofins).Height());
-  AjustaAoConteudo(*GBPisCofins, Grupo(TG::Cofins).Top() + Grupo(TG::Cofins).Height() + Margem);
+  Grupo(TG::Pis).SetBounds(MargemTributacao, MargemTributacao + 10, Grupo(TG::Pis).Width(), Grupo(TG::Pis).Height());
+  Grupo(TG::Cofins)
+      .SetBounds(MargemTributacao, Grupo(TG::Pis).Top() + Grupo(TG::Pis).Height() + MargemTributacao,
+                 Grupo(TG::Cofins).Width(), Grupo(TG::Cofins).Height());
+  AjustaAoConteudo(*GBPisCofins, Grupo(TG::Cofins).Top() + Grupo(TG::Cofins).Height() + MargemTributacao);
 }
 
 void TTributacaoNFSaida::CriaControle(TC C, TDisposicao& D) {
-  const TDescricaoControle& Desc = Descricao(C);
+  const TDescricaoControle& Desc = DescricaoControle(C);
   TWinControl* Controle = nullptr;
   if (Desc.Lookup) {
     const bool Simples = C == TC::DbLCBSituacaoTributariaIcms && FModelo.SimplesNacional();
@@ -270,34 +274,33 @@ void TTributacaoNFSaida::Dispoe() {
       {&Grupo(TG::IcmsEfetivo), &Grupo(TG::Partilha), &Grupo(TG::STAnterior)},
       {GBPisCofins, &Grupo(TG::Ipi)},
   };
-  int Esquerda = Margem, Altura = 0;
+  int Esquerda = MargemTributacao, Altura = 0;
   for (const std::vector<TWinControl*>& Coluna : Colunas) {
-    int Topo = Margem, Largura = 0;
+    int Topo = MargemTributacao, Largura = 0;
     for (TWinControl* Box : Coluna) {
       if (!Box->Visible()) continue;
       if (Box == &Grupo(TG::Icms) && FModelo.ModoServico()) Topo += DescidaIcmsServico;
       Box->SetBounds(Esquerda, Topo, Box->Width(), Box->Height());
-      Topo += Box->Height() + Margem;
+      Topo += Box->Height() + MargemTributacao;
       Largura = std::max(Largura, Box->Width());
     }
     Altura = std::max(Altura, Topo);
-    if (Largura > 0) Esquerda += Largura + Margem;
+    if (Largura > 0) Esquerda += Largura + MargemTributacao;
   }
-  if (FModelo.ModoServico()) Altura = GBPisCofins->Height() + FolgaAlturaServico - AlturaBotoes;
+  if (FModelo.ModoServico()) Altura = GBPisCofins->Height() + FolgaAlturaServico - AlturaBotoesTributacao;
   SetClientWidth(Esquerda);
-  SetClientHeight(Altura + AlturaBotoes);
+  SetClientHeight(Altura + AlturaBotoesTributacao);
   int Direita = Esquerda;
   for (TButton* B : {BtnCancela, BtnConfirma, BtnForcaRecalculo}) {
     const int Largura = B == BtnForcaRecalculo ? 130 : 90;
-    Direita -= Largura + Margem;
+    Direita -= Largura + MargemTributacao;
     B->SetBounds(Direita, Altura, Largura, 27);
   }
 }
 
 void TTributacaoNFSaida::Abre() {
   FModelo.Abre();
-  for (int G = 0; G < QuantidadeGruposTributacao; ++G)
-    FGrupos[G]->SetVisible(FModelo.GrupoVisivel(static_cast<TG>(G)));
+  for (int G = 0; G < QuantidadeGruposTributacao; ++G) FGrupos[G]->SetVisible(FModelo.GrupoVisivel(static_cast<TG>(G)));
   GBPisCofins->SetVisible(FModelo.GrupoVisivel(TG::Pis) || FModelo.GrupoVisivel(TG::Cofins));
   BtnConfirma->SetVisible(FModelo.ConfirmaVisivel());
   BtnForcaRecalculo->SetVisible(FModelo.ForcaRecalculoVisivel());

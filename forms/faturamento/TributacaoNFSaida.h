@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "regras/faturamento/TributacaoDialogo.h"
 

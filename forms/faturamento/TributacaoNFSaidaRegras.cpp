@@ -5,6 +5,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
@@ -24,19 +25,19 @@ TField* Ponteiro(TField* Campo) { return Campo; }
 // A caller's field and the model item's value of the same name; a key of 0
 // is an empty field.
 struct TLigacaoCampo {
-  const char* Nome;
   bool Chave;
+  const char* Nome;
   TField* (*Campo)(const TCamposTributacaoNFSaida&);
   long double (*Le)(const TValoresTributosItem&);
   void (*Escreve)(TValoresTributosItem&, long double);
 };
 
-#define KV_LIGA(Nome)                                                                                      \
-  {                                                                                                        \
-    #Nome, std::is_same_v<decltype(TValoresTributosItem::Nome), int>,                                      \
-        [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },                                \
-        [](const TValoresTributosItem& I) -> long double { return I.Nome; },                               \
-        [](TValoresTributosItem& I, long double V) { AtribuiValorItem(I.Nome, V); }                        \
+#define KV_LIGA(Nome)                                                               \
+  {                                                                                 \
+    std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
+        [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
+        [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
+        [](TValoresTributosItem& I, long double V) { AtribuiValorItem(I.Nome, V); } \
   }
 #define CAMPO(Nome) KV_LIGA(Nome),
 const TLigacaoCampo Ligacoes[] = {
@@ -46,19 +47,19 @@ const TLigacaoCampo Ligacoes[] = {
 #undef CAMPO
 #undef KV_LIGA
 
-const TLigacaoCampo& Ligacao(const std::string& Nome) {
+const TLigacaoCampo& LigacaoDoCampo(const std::string& Nome) {
   const auto L =
       std::find_if(std::begin(Ligacoes), std::end(Ligacoes), [&](const TLigacaoCampo& L) { return Nome == L.Nome; });
   assert(L != std::end(Ligacoes));
   return *L;
 }
 
-void EmEdicao(const TCamposTributacaoNFSaida& Campos) {
+void ItensEmEdicao(const TCamposTributacaoNFSaida& Campos) {
   TClientDataSet& Itens = Campos.FreteProporcional.DataSet();
   if (Itens.State() != TDataSetState::dsEdit && Itens.State() != TDataSetState::dsInsert) Itens.Edit();
 }
 
-void Escreve(const TCamposTributacaoNFSaida& Campos, const TLigacaoCampo& L, const TValoresTributosItem& Item) {
+void EscreveNoCampo(const TCamposTributacaoNFSaida& Campos, const TLigacaoCampo& L, const TValoresTributosItem& Item) {
   TField* Campo = L.Campo(Campos);
   if (!Campo) return;
   const long double Valor = L.Le(Item);
@@ -83,15 +84,15 @@ void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TVa
                                const TValoresTributosItem& Item) {
   for (const TLigacaoCampo& L : Ligacoes) {
     if (L.Le(Lido) == L.Le(Item)) continue;
-    EmEdicao(Campos);
-    Escreve(Campos, L, Item);
+    ItensEmEdicao(Campos);
+    EscreveNoCampo(Campos, L, Item);
   }
 }
 
 void EscreveItemTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Item,
                            const std::vector<std::string>& Nomes) {
-  EmEdicao(Campos);
-  for (const std::string& Nome : Nomes) Escreve(Campos, Ligacao(Nome), Item);
+  ItensEmEdicao(Campos);
+  for (const std::string& Nome : Nomes) EscreveNoCampo(Campos, LigacaoDoCampo(Nome), Item);
 }
 
 void TTributacaoNFSaida::Mostra() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
@@ -123,15 +124,15 @@ TEST_F(TributacaoNFSaida, EditsRecalculadosEConfirmados) {
   EXPECT_EQ(AposIcms, (std::vector<std::string>{"50,00", "1.100,00", "132,00", "16,50", "76,00"}));
   EXPECT_EQ(Itens->State(), TDataSetState::dsEdit);
   for (const auto& [Nome, Valor] : std::vector<std::pair<const char*, double>>{{"ALIQUOTAIPI", 5},
-                                                                                {"VALORIPI", 50},
-                                                                                {"BASEIPI", 1000},
-                                                                                {"BASEICMS", 1100},
-                                                                                {"ALIQUOTAICMS", 12},
-                                                                                {"VALORICMS", 132},
-                                                                                {"BASEPIS", 1000},
-                                                                                {"VALORPIS", 16.5},
-                                                                                {"VALORCOFINS", 76},
-                                                                                {"FRETEPROPORCIONAL", 50}}) {
+                                                                               {"VALORIPI", 50},
+                                                                               {"BASEIPI", 1000},
+                                                                               {"BASEICMS", 1100},
+                                                                               {"ALIQUOTAICMS", 12},
+                                                                               {"VALORICMS", 132},
+                                                                               {"BASEPIS", 1000},
+                                                                               {"VALORPIS", 16.5},
+                                                                               {"VALORCOFINS", 76},
+                                                                               {"FRETEPROPORCIONAL", 50}}) {
     SCOPED_TRACE(Nome);
     EXPECT_DOUBLE_EQ(Itens->FieldByName(Nome).AsFloat(), Valor);
   }
@@ -151,8 +152,9 @@ TEST_F(TributacaoNFSaida, CanceladaOuConsultaNaoEscreve) {
   } Casos[] = {{"cancela", false, false}, {"Esc", false, true}, {"consulta", true, false}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
-    Sessao.Executa({"update ITENSNOTAFISCALSAIDA set BASEICMS = 321, VALORICMS = 0, VALORIPI = 55,"
-                    " FK_SITUACAOTRIBUTARIASIMPLES = null where PK = 1"});
+    Sessao.Executa(
+        {"update ITENSNOTAFISCALSAIDA set BASEICMS = 321, VALORICMS = 0, VALORIPI = 55,"
+         " FK_SITUACAOTRIBUTARIASIMPLES = null where PK = 1"});
     AbreItem(!C.Consulta);
     std::string BaseIcms, Ipi;
     Janelas.QuandoAbrir([&](TCustomForm& Form) {
@@ -187,8 +189,9 @@ TEST_F(TributacaoNFSaida, CanceladaOuConsultaNaoEscreve) {
 // Without the window: written back at once; without automatic
 // recalculation only the groups whose value is 0 are recalculated.
 TEST_F(TributacaoNFSaida, SilenciosaEscreveSemJanela) {
-  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set BASEIPI = 1000, VALORIPI = 55, BASEICMS = 321, VALORICMS = 0"
-                  " where PK = 1"});
+  Sessao.Executa(
+      {"update ITENSNOTAFISCALSAIDA set BASEIPI = 1000, VALORIPI = 55, BASEICMS = 321, VALORICMS = 0"
+       " where PK = 1"});
   AbreItem(false);
   TArgumentosTributacaoNFSaida A = Argumentos();
   A.Operacao.Exibe = false;
@@ -235,8 +238,9 @@ TEST_F(TributacaoNFSaida, SituacaoObrigatoriaMantemODialogo) {
 // on leaving its combo and keeps the focus; after the IPI situation of its
 // group it is accepted and written back.
 TEST_F(TributacaoNFSaida, EnquadramentoIncompativelRecusado) {
-  Sessao.Executa({"insert into ENQUADRAMENTOIPI (PK, CODIGO, GRUPOCST, DESCRICAO) values (301, 301, 'Imunidade',"
-                  " 'Imune')"});
+  Sessao.Executa(
+      {"insert into ENQUADRAMENTOIPI (PK, CODIGO, GRUPOCST, DESCRICAO) values (301, 301, 'Imunidade',"
+       " 'Imune')"});
   AbreItem();
   bool Recusado = false;
   Janelas.QuandoAbrir([&](TCustomForm& Form) {
@@ -255,6 +259,28 @@ TEST_F(TributacaoNFSaida, EnquadramentoIncompativelRecusado) {
   EXPECT_EQ(Campo("FK_ENQUADRAMENTOIPI"), "301");
   EXPECT_EQ(Campo("FK_SITUACAOTRIBUTARIAIPI"), "5");
   EXPECT_EQ(Campo("VALORIPI"), "0");
+}
+
+// A caller without the AFRMM field: the edit is not filled and nothing is
+// written into the item's AFRMM.
+TEST_F(TributacaoNFSaida, AFRMMSoQuandoDado) {
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set VALORAFRMM = 250 where PK = 1"});
+  for (const bool ComAFRMM : {true, false}) {
+    SCOPED_TRACE(ComAFRMM);
+    AbreItem();
+    TArgumentosTributacaoNFSaida A = Argumentos();
+    A.Campos.ValorAFRMM = ComAFRMM ? &Itens->FieldByName("VALORAFRMM") : nullptr;
+    std::string Mostrado;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TTributacaoNFSaida&>(Form);
+      Mostrado = Texto(F, TC::ENValorAFRMM);
+      Driver::Clica(*F.BtnConfirma);
+    });
+    AbreTributacaoNFSaida(nullptr, false, false, A);
+    EXPECT_EQ(Mostrado, ComAFRMM ? "250,00" : "0,00");
+    EXPECT_EQ(Campo("VALORAFRMM"), "250");
+    EXPECT_EQ(Campo("VALORICMS"), "207");
+  }
 }
 
 // Services mode: the goods-only groups hidden, the ICMS group only when the

@@ -57,15 +57,16 @@ TEST_F(TributacaoNFSaidaXvfb, CabeNaTelaERecalculaPelaJanela) {
           UsuarioQt::Espera([&] { return Janela.frameGeometry().size() != Janela.size(); });
           Coube = Area.contains(Janela.frameGeometry());
           Falhas = FalhasDisposicao(F);
-          const QString Arquivo = QString(PASTA_SAIDA "/TributacaoNFSaida") + (ModoServico ? "Servico" : "") +
-                                  "1366x768.png";
+          const QString Arquivo =
+              QString(PASTA_SAIDA "/TributacaoNFSaida") + (ModoServico ? "Servico" : "") + "1366x768.png";
           EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(Arquivo, "PNG"));
           UsuarioQt::Clica(Widget(F.Controle(TControleTributacao::ENAliquotaPis)));
           UsuarioQt::Digita("2");
           UsuarioQt::Tecla(Qt::Key_Tab);
           UsuarioQt::Clica(Widget(*F.BtnConfirma));
         });
-    AbreTributacaoNFSaida(nullptr, ModoServico, false, {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(*Itens)});
+    AbreTributacaoNFSaida(nullptr, ModoServico, false,
+                          {.Operacao = Operacao, .Campos = CamposTributacaoNFSaida(*Itens)});
     EXPECT_TRUE(Mostrou);
     EXPECT_TRUE(Coube);
     for (const std::string& F : Falhas) ADD_FAILURE() << F;
