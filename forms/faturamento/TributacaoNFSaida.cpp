@@ -12,7 +12,6 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
-#include "forms/faturamento/TributacaoNFSaidaRegras.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/MudancaCampo.h"
@@ -330,6 +329,26 @@ void TTributacaoNFSaida::ConfereEnquadramento(bool& Valido) {
     return;
   Mensagem(TTributacaoDialogo::MensagemEnquadramentoIncompativel, 1);
   Valido = false;
+}
+
+void TTributacaoNFSaida::Mostra() {
+  FMostrando = true;
+  MostraTributacao(FModelo, FControles, cdsTributacao);
+  FMostrando = false;
+}
+
+void TTributacaoNFSaida::EntrouNoEdit(TC C) { FModelo.EntraNoControle(C); }
+
+void TTributacaoNFSaida::SaiuDoEdit(TC C) {
+  FModelo.AtribuiValor(C, static_cast<TKvEditNum&>(Controle(C)).LeAsFloat());
+  FModelo.SaiDoControle(C);
+  Mostra();
+}
+
+void TTributacaoNFSaida::MudouCombo(TC C) {
+  if (FMostrando) return;
+  FModelo.EscolheChave(C, cdsTributacao.FieldByName(Controle(C).Name()).AsInteger());
+  Mostra();
 }
 
 void AbreTributacaoNFSaida(TComponent* Dono, bool ModoServico, bool SomenteConsulta,

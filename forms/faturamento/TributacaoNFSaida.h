@@ -10,23 +10,14 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/faturamento/TributacaoNFSaidaRegras.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "regras/faturamento/TributacaoDialogo.h"
 
 class TDisposicao;
-class TField;
 class TMudancaCampo;
-
-// The caller's current item fields, read on opening and written when the
-// dialog ends with a result.
-struct TCamposTributacaoNFSaida {
-#define CAMPO(Nome) TField& Nome;
-#include "forms/faturamento/CamposTributacaoNFSaida.def"
-#undef CAMPO
-  TField* ValorAFRMM;  // null: the caller has none, the AFRMM is neither shown nor written
-};
 
 // The fields of those names in the items dataset; without ValorAFRMM when asked.
 TCamposTributacaoNFSaida CamposTributacaoNFSaida(TClientDataSet& Itens, bool ComValorAFRMM = true);
@@ -71,14 +62,13 @@ private:
   void Confirma();
   void ForcaRecalculo();
   void ConfereEnquadramento(bool& Valido);
-  // Rules: the values between the controls and the model.
   void Mostra();
   void EntrouNoEdit(TControleTributacao C);
   void SaiuDoEdit(TControleTributacao C);
   void MudouCombo(TControleTributacao C);
 
   TTributacaoDialogo& FModelo;
-  std::array<TWinControl*, QuantidadeControlesTributacao> FControles{};
+  TControlesTributacao FControles{};
   std::array<TGroupBox*, QuantidadeGruposTributacao> FGrupos{};
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;
   bool FMostrando = false;

@@ -95,35 +95,19 @@ void EscreveItemTributacao(const TCamposTributacaoNFSaida& Campos, const TValore
   for (const std::string& Nome : Nomes) EscreveNoCampo(Campos, LigacaoDoCampo(Nome), Item);
 }
 
-void TTributacaoNFSaida::Mostra() {
-  FMostrando = true;
+void MostraTributacao(const TTributacaoDialogo& Modelo, const TControlesTributacao& Controles, TClientDataSet& Chaves) {
   for (int I = 0; I < QuantidadeControlesTributacao; ++I) {
     const auto C = static_cast<TC>(I);
-    const long double Valor = FModelo.Valor(C);
-    if (auto* Edit = dynamic_cast<TKvEditNum*>(FControles[I])) {
+    const long double Valor = Modelo.Valor(C);
+    if (auto* Edit = dynamic_cast<TKvEditNum*>(Controles[I])) {
       Edit->AtribuiAsFloat(Valor);
-      Edit->SetReadOnly(!FModelo.Editavel(C));
-    } else if (TField& Chave = cdsTributacao.FieldByName(FControles[I]->Name()); Chave.AsInteger() != Valor) {
+      Edit->SetReadOnly(!Modelo.Editavel(C));
+    } else if (TField& Chave = Chaves.FieldByName(Controles[I]->Name()); Chave.AsInteger() != Valor) {
       if (Valor == 0)
         Chave.Clear();
       else
         Chave.SetAsInteger(static_cast<int>(Valor));
     }
-    FControles[I]->SetEnabled(FModelo.Habilitado(C));
+    Controles[I]->SetEnabled(Modelo.Habilitado(C));
   }
-  FMostrando = false;
-}
-
-void TTributacaoNFSaida::EntrouNoEdit(TC C) { FModelo.EntraNoControle(C); }
-
-void TTributacaoNFSaida::SaiuDoEdit(TC C) {
-  FModelo.AtribuiValor(C, static_cast<TKvEditNum&>(Controle(C)).LeAsFloat());
-  FModelo.SaiDoControle(C);
-  Mostra();
-}
-
-void TTributacaoNFSaida::MudouCombo(TC C) {
-  if (FMostrando) return;
-  FModelo.EscolheChave(C, cdsTributacao.FieldByName(Controle(C).Name()).AsInteger());
-  Mostra();
 }
