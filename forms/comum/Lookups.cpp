@@ -341,6 +341,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadMensagemPadrao"},
       {"OrigemMercadoria", "ORIGEMMERCADORIA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaIcms", "SITUACAOTRIBUTARIAICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // Keyed by the CSOSN code, which an item keeps.
+      {.Nome = "SituacaoTributariaSimples", .Tabela = "SITUACAOTRIBUTARIASIMPLES", .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO", .Chave = "CODIGO"},
       {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"EnquadramentoIpi", "ENQUADRAMENTOIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

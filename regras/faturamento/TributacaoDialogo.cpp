@@ -157,6 +157,11 @@ constexpr TC EditsImportacao[] = {
     TC::ENValorAFRMM,
 };
 
+// The required combos, in tab order.
+constexpr TC Obrigatorios[] = {TC::DBLCBOrigemMercadoria,     TC::DbLCBSituacaoTributariaIcms,
+                               TC::DBLCBEnquadramentoIPI,     TC::DBLCBTipoCalculoPisCofins,
+                               TC::DBLCBSituacaoTributariaPis, TC::DBLCBSituacaoTributariaCofins};
+
 using TMetodo = void (TTributacaoDialogo::*)();
 using TD = TTributacaoDialogo;
 
@@ -275,6 +280,14 @@ TTributacaoDialogo::TTributacaoDialogo(const TConfiguracaoTributacao& Configurac
   FEditaveis.fill(true);
   for (TC C : EditsSomenteLeitura) FEditaveis[static_cast<int>(C)] = false;
   FGruposVisiveis.fill(true);
+}
+
+int TTributacaoDialogo::Decimais(TC Controle) { return Linha(Controle).Decimais; }
+
+TG TTributacaoDialogo::Grupo(TC Controle) { return Linha(Controle).Grupo; }
+
+bool TTributacaoDialogo::Obrigatorio(TC Controle) {
+  return std::find(std::begin(Obrigatorios), std::end(Obrigatorios), Controle) != std::end(Obrigatorios);
 }
 
 long double TTributacaoDialogo::Valor(TC Controle) const { return FValores[static_cast<int>(Controle)]; }
@@ -814,8 +827,7 @@ void TTributacaoDialogo::ForcaRecalculo() {
 
 std::optional<TC> TTributacaoDialogo::Confirma() {
   FConfirmando = true;
-  for (TC C : {DBLCBOrigemMercadoria, DbLCBSituacaoTributariaIcms, DBLCBEnquadramentoIPI, DBLCBTipoCalculoPisCofins,
-               DBLCBSituacaoTributariaPis, DBLCBSituacaoTributariaCofins}) {
+  for (TC C : Obrigatorios) {
     if (Chave(C) != 0) continue;
     FConfirmando = false;
     return C;

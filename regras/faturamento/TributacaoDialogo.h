@@ -163,6 +163,12 @@ public:
   // Writes the item back when confirmed or silent; answers whether it did.
   bool Conclui();
 
+  // The decimals of the control's picture (0 for a combo) and its group.
+  static int Decimais(TControleTributacao Controle);
+  static TGrupoTributacao Grupo(TControleTributacao Controle);
+  // Whether confirming needs the combo filled.
+  static bool Obrigatorio(TControleTributacao Controle);
+
   long double Valor(TControleTributacao Controle) const;
   void AtribuiValor(TControleTributacao Controle, long double Valor);
   // A combo showing a new key runs its situation handler.

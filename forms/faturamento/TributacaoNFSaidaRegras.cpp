@@ -1,0 +1,113 @@
+#include "forms/faturamento/TributacaoNFSaidaRegras.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+#include <type_traits>
+
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+
+namespace {
+
+using TC = TControleTributacao;
+
+template <int N>
+void AtribuiValorItem(TValorColuna<N>& Valor, long double Novo) {
+  Valor = Novo;
+}
+void AtribuiValorItem(int& Chave, long double Nova) { Chave = static_cast<int>(Nova); }
+
+TField* Ponteiro(TField& Campo) { return &Campo; }
+TField* Ponteiro(TField* Campo) { return Campo; }
+
+// A caller's field and the model item's value of the same name; a key of 0
+// is an empty field.
+struct TLigacaoCampo {
+  bool Chave;
+  const char* Nome;
+  TField* (*Campo)(const TCamposTributacaoNFSaida&);
+  long double (*Le)(const TValoresTributosItem&);
+  void (*Escreve)(TValoresTributosItem&, long double);
+};
+
+#define KV_LIGA(Nome)                                                               \
+  {                                                                                 \
+    std::is_same_v<decltype(TValoresTributosItem::Nome), int>, #Nome,               \
+        [](const TCamposTributacaoNFSaida& C) { return Ponteiro(C.Nome); },         \
+        [](const TValoresTributosItem& I) -> long double { return I.Nome; },        \
+        [](TValoresTributosItem& I, long double V) { AtribuiValorItem(I.Nome, V); } \
+  }
+#define CAMPO(Nome) KV_LIGA(Nome),
+const TLigacaoCampo Ligacoes[] = {
+#include "forms/faturamento/CamposTributacaoNFSaida.def"
+    KV_LIGA(ValorAFRMM),
+};
+#undef CAMPO
+#undef KV_LIGA
+
+const TLigacaoCampo& LigacaoDoCampo(const std::string& Nome) {
+  const auto L =
+      std::find_if(std::begin(Ligacoes), std::end(Ligacoes), [&](const TLigacaoCampo& L) { return Nome == L.Nome; });
+  assert(L != std::end(Ligacoes));
+  return *L;
+}
+
+void ItensEmEdicao(const TCamposTributacaoNFSaida& Campos) {
+  TClientDataSet& Itens = Campos.FreteProporcional.DataSet();
+  if (Itens.State() != TDataSetState::dsEdit && Itens.State() != TDataSetState::dsInsert) Itens.Edit();
+}
+
+void EscreveNoCampo(const TCamposTributacaoNFSaida& Campos, const TLigacaoCampo& L, const TValoresTributosItem& Item) {
+  TField* Campo = L.Campo(Campos);
+  if (!Campo) return;
+  const long double Valor = L.Le(Item);
+  if (!L.Chave)
+    Campo->SetAsFloat(static_cast<double>(Valor));
+  else if (Valor == 0)
+    Campo->Clear();
+  else
+    Campo->SetAsInteger(static_cast<int>(Valor));
+}
+
+}  // namespace
+
+TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos) {
+  TValoresTributosItem Item;
+  for (const TLigacaoCampo& L : Ligacoes)
+    if (const TField* Campo = L.Campo(Campos)) L.Escreve(Item, L.Chave ? Campo->AsInteger() : Campo->AsFloat());
+  return Item;
+}
+
+void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
+                               const TValoresTributosItem& Item) {
+  for (const TLigacaoCampo& L : Ligacoes) {
+    if (L.Le(Lido) == L.Le(Item)) continue;
+    ItensEmEdicao(Campos);
+    EscreveNoCampo(Campos, L, Item);
+  }
+}
+
+void EscreveItemTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Item,
+                           const std::vector<std::string>& Nomes) {
+  ItensEmEdicao(Campos);
+  for (const std::string& Nome : Nomes) EscreveNoCampo(Campos, LigacaoDoCampo(Nome), Item);
+}
+
+void MostraTributacao(const TTributacaoDialogo& Modelo, const TControlesTributacao& Controles, TClientDataSet& Chaves) {
+  for (int I = 0; I < QuantidadeControlesTributacao; ++I) {
+    const auto C = static_cast<TC>(I);
+    const long double Valor = Modelo.Valor(C);
+    if (auto* Edit = dynamic_cast<TKvEditNum*>(Controles[I])) {
+      Edit->AtribuiAsFloat(Valor);
+      Edit->SetReadOnly(!Modelo.Editavel(C));
+    } else if (TField& Chave = Chaves.FieldByName(Controles[I]->Name()); Chave.AsInteger() != Valor) {
+      if (Valor == 0)
+        Chave.Clear();
+      else
+        Chave.SetAsInteger(static_cast<int>(Valor));
+    }
+    Controles[I]->SetEnabled(Modelo.Habilitado(C));
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The taxation dialog's values moved between the caller's item fields, the
+// model's item and the dialog's controls.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "regras/faturamento/TributacaoDialogo.h"
+
+class TClientDataSet;
+class TField;
+class TWinControl;
+
+// The caller's current item fields, read on opening and written when the
+// dialog ends with a result.
+struct TCamposTributacaoNFSaida {
+#define CAMPO(Nome) TField& Nome;
+#include "forms/faturamento/CamposTributacaoNFSaida.def"
+#undef CAMPO
+  TField* ValorAFRMM;  // null: the caller has none, the AFRMM is neither shown nor written
+};
+
+// The dialog's controls in the order of TControleTributacao.
+using TControlesTributacao = std::array<TWinControl*, QuantidadeControlesTributacao>;
+
+TValoresTributosItem LeItemTributacao(const TCamposTributacaoNFSaida& Campos);
+// The fields whose value the model changed since Lido, as the model's
+// immediate writes on opening.
+void EscreveMudancasTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Lido,
+                               const TValoresTributosItem& Item);
+// The named fields in that order, the items dataset put into edit first.
+void EscreveItemTributacao(const TCamposTributacaoNFSaida& Campos, const TValoresTributosItem& Item,
+                           const std::vector<std::string>& Nomes);
+// The model's values in the edits, with their enabled and editable states;
+// a combo's key in the field of its name in Chaves (0 empty).
+void MostraTributacao(const TTributacaoDialogo& Modelo, const TControlesTributacao& Controles, TClientDataSet& Chaves);
