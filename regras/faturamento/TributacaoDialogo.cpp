@@ -828,7 +828,8 @@ void TTributacaoDialogo::ForcaRecalculo() {
 std::optional<TC> TTributacaoDialogo::Confirma() {
   FConfirmando = true;
   for (TC C : Obrigatorios) {
-    if (Chave(C) != 0) continue;
+    // A hidden or disabled combo is not asked for, as the screen's check passes over it.
+    if (Chave(C) != 0 || !Habilitado(C) || !GrupoVisivel(Linha(C).Grupo)) continue;
     FConfirmando = false;
     return C;
   }

@@ -525,6 +525,28 @@ TEST(TributacaoDialogo, ConfirmaPedeOsCamposObrigatorios) {
   }
 }
 
+// In services mode the goods-only groups are hidden, so their required
+// combos (origin, enquadramento; ICMS without ICMS) are not asked for, as
+// the screen's required check passes over hidden controls.
+TEST(TributacaoDialogo, ModoServicoConfirmaSemOsGruposOcultos) {
+  for (bool CalculaIcms : {true, false}) {
+    SCOPED_TRACE(CalculaIcms);
+    TCenario S;
+    S.Argumentos.CalculaIcms = CalculaIcms;
+    S.Item.FK_OrigemMercadoria = 0;
+    S.Item.FK_EnquadramentoIpi = 0;
+    S.Item.FK_SituacaoTributariaIcms = 0;
+    TTributacaoDialogo D(S.Configuracao, S.Argumentos, S.Item, true, false);
+    D.Abre();
+    if (CalculaIcms) {
+      EXPECT_EQ(D.Confirma(), TC::DbLCBSituacaoTributariaIcms);
+      D.EscolheChave(TC::DbLCBSituacaoTributariaIcms, 1);
+    }
+    EXPECT_FALSE(D.Confirma().has_value());
+    EXPECT_TRUE(D.Confirmado());
+  }
+}
+
 TEST(TributacaoDialogo, ModoServicoEDecimaisDasPicturas) {
   for (bool CalculaIcms : {true, false}) {
     SCOPED_TRACE(CalculaIcms);
