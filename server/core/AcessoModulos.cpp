@@ -45,6 +45,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadNotaSaida", false, {"CadNotaFiscalSaida"}},
       {"DMCadOpFisicaEstoque", false, {"CadOpFisicaEstoque"}},
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
+      {"DMCadOrcamento", false, {"CadOrcamento"}},
       {"DMCadPaises", false, {"CadPaises"}},
       {"DMCadParametrosCodigosCadastros", false, {"CadParametrosCodigosCadastros"}},
       {"DMCadPedidoVenda", false, {"CadPedidoVenda"}},

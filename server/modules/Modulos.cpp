@@ -42,6 +42,7 @@ extern const DefinicaoModulo DMCadPaises;
 extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadNotaSaida;
+extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
@@ -114,6 +115,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadNotaSaida, &DMOperacoesDFe});
+       &DMCadOrcamento, &DMCadNotaSaida, &DMOperacoesDFe});
   return Catalogo;
 }

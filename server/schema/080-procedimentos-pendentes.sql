@@ -290,17 +290,6 @@ begin
     suspend;
 end^
 
-/* DMCadOrcamento, DMVendaRemota */
-create or alter procedure PROC_PEDIDOSORCAMENTO (
-  IPKORCAMENTO integer)
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConDisponivelVendas */
 create or alter procedure PROC_PRODDISPVENDAPORCLIENTE (
   IFK_EMPRESAS integer,

@@ -1,5 +1,6 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/vendas/DetalhesItemVenda.h"
 
 // The sales order as one nest (header, items with their deliveries, grid
 // quantities, quotation links, serial numbers, user fields and breakdown,
@@ -84,26 +85,6 @@ const std::string SqlItensPedido =
     "  left outer join P_SitTributIcmsPorEstado(P.FK_Empresas, P.FK_OpNotaFiscal, P.FK_Entidades,\n"
     "    I.FK_GradeProdutos) ST on 1 = 1\n"
     "where I.FK_PEDIDOVENDA = :Pk";
-
-// The serial numbers of an order or quotation item (Coluna: its link).
-std::string SqlNumeroSerie(const std::string& Coluna) {
-  return "select cast(M.Pk as integer) as Pk, M.FK_Empresas, M.FK_GradeProduto, M.FK_ItensNotaFiscalSaida,\n"
-         "  M.FK_ItensNotaEntrada, M.FK_LancamentoEstoque, M." + Coluna + ", M.FK_NumeroSerieProduto,\n"
-         "  NS.NumeroSerie, NS.Identificador\n"
-         "from MovtoNumeroSerieProduto M\n"
-         "  left outer join NumeroSerieProduto NS on NS.Pk = M.FK_NumeroSerieProduto\n"
-         "where M." + Coluna + " = :Pk";
-}
-
-// The breakdown of an order or quotation item (Tabela and Coluna: its table
-// and link).
-std::string SqlDesmembro(const std::string& Tabela, const std::string& Coluna) {
-  return "select cast(D.Pk as integer) as Pk, D.FK_GradeProduto, D." + Coluna + ", D.Descricao, D.Percentual,\n"
-         "  D.ValorUnitarioBruto, D.ValorUnitario, D.ValorTotal, G.CodigoProduto\n"
-         "from " + Tabela + " D\n"
-         "  left outer join GradeProduto G on G.Pk = D.FK_GradeProduto\n"
-         "where D." + Coluna + " = :Pk";
-}
 
 // What an item of the quotation already carried into orders; no link
 // counts 0.

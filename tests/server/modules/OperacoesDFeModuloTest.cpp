@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
+#include "tests/server/modules/NiveisModulo.h"
 
 namespace {
 
@@ -30,15 +30,6 @@ std::string TabelaDaAtualizacao(const std::string& Nome) {
   for (const DefinicaoAtualizacao& A : Operacoes().Atualizacoes)
     if (A.Nome == Nome) return A.Tabela;
   return "";
-}
-
-// The names of a blank-separated list, in upper case and sorted.
-std::vector<std::string> NomesOrdenados(const std::string& Lista) {
-  std::istringstream L(Lista);
-  std::vector<std::string> R;
-  for (std::string N; L >> N;) R.push_back(Utf8::Maiusculas(N));
-  std::sort(R.begin(), R.end());
-  return R;
 }
 
 std::vector<std::string> ColunasDaTabela(TBancoTeste& B, const std::string& Tabela) {
