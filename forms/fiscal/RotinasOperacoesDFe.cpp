@@ -1,8 +1,11 @@
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "Lib/core/LibFuncoes.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/fiscal/ChaveDFe.h"
 
 namespace {
 
@@ -37,6 +40,14 @@ bool MostraLogRotinaDFe(const TRotinaDFe& Rotina, const std::string& Log, bool I
 
 void ExibeLogRotinaDFe(TOperacoesDFe& Form, const TRotinaDFe& Rotina, bool Indicador) {
   if (MostraLogRotinaDFe(Rotina, Form.mmDFe->Text(), Indicador)) ExibeModal(Form);
+}
+
+bool ValidaChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::string_view Cnpj, TDateTime Emissao,
+                    int Modelo, int Serie, int Numero) {
+  const std::vector<std::string> Motivos = MotivosErroChaveNFe(Chave, SiglaUF, Cnpj, Emissao, Modelo, Serie, Numero);
+  if (Motivos.empty()) return true;
+  Mensagem(MensagemErroChaveNFe(Motivos), 1);
+  return false;
 }
 
 void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie) {

@@ -61,6 +61,13 @@ bool ExecutaLoteDFe(TClientDataSet& Selecao, TPorLinha&& PorLinha) {
   return Resultado;
 }
 
+// Whether an incoming invoice's key fits its supplier's state abbreviation
+// and CNPJ, issue date, model, series and number; when not, shows "Erro na
+// Chave da NF-e." with the reasons (kind "Erro"). The key's groups for the
+// screens are FormataChaveDFe (regras/fiscal/ChaveDFe.h).
+bool ValidaChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::string_view Cnpj, TDateTime Emissao,
+                    int Modelo, int Serie, int Numero);
+
 // The serial number of the workstation's certificate, for the company
 // configuration form's NumeroCertificadoDigital.
 void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);

@@ -9,6 +9,8 @@
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "fiscal/core/DFeUtil.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 namespace {
@@ -114,4 +116,16 @@ TEST(RotinasOperacoesDFe, LoteParaNaPrimeiraFalha) {
   Vazia.FieldDefs = {{.Name = "PK", .DataType = TFieldType::ftInteger}};
   Vazia.CreateDataSet();
   EXPECT_TRUE(ExecutaLoteDFe(Vazia, [] { return false; }));
+}
+
+TEST(RotinasOperacoesDFe, ValidaChaveNFeMostraOsMotivos) {
+  TRoteiroInteracao Roteiro;
+  const TDateTime Emissao = EncodeDate(2024, 3, 5);
+  const std::string Chave = MontaChaveAcesso(35, "11222333000181", 1, Emissao, 123, 1, 60309294, 55);
+  EXPECT_TRUE(ValidaChaveNFe(Chave, "SP", "11.222.333/0001-81", Emissao, 55, 1, 123));
+  EXPECT_TRUE(Roteiro.Mostradas().empty());
+  EXPECT_FALSE(ValidaChaveNFe(Chave, "SP", "11.222.333/0001-81", Emissao, 55, 2, 123));
+  ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
+  EXPECT_EQ(Roteiro.Mostradas()[0].Titulo, "Erro");
+  EXPECT_EQ(Roteiro.Mostradas()[0].Texto, "Erro na Chave da NF-e.\r\rSérie difere da Chave da NF-e: 001");
 }
