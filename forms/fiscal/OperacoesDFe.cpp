@@ -61,6 +61,7 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   if (TDMClient* Cliente = DMClient()) ShCOperacoesDFe.ParentConnection = &Cliente->SCGeralLoja;
   cdsEmpresa.RemoteServer = &ShCOperacoesDFe;
   cdsEmpresa.ProviderName = "dspEmpresas";
+  cdsEmpresa.Params.CreateParam(TFieldType::ftInteger, "iFK_Empresas");
   cdsEmpresa.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
