@@ -4,14 +4,16 @@
 // runs one operation, shows the log by its row's rule and frees the form on
 // every path; an operation's exception reaches the caller after the form
 // is gone.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 
 #include "forms/fiscal/OperacoesDFe.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/ClientDataSet.h"
 
-class TClientDataSet;
 class TComponent;
 
 enum class TLogRotinaDFe : uint8_t { SeHouver, Sempre, Nao, SoComIndicador };

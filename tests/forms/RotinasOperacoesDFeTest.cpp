@@ -129,3 +129,8 @@ TEST(RotinasOperacoesDFe, ValidaChaveNFeMostraOsMotivos) {
   EXPECT_EQ(Roteiro.Mostradas()[0].Titulo, "Erro");
   EXPECT_EQ(Roteiro.Mostradas()[0].Texto, "Erro na Chave da NF-e.\r\rSérie difere da Chave da NF-e: 001");
 }
+
+TEST(RotinasOperacoesDFe, DescricaoAmbiente) {
+  EXPECT_EQ(DescricaoAmbiente(taHomologacao), "Homologação");
+  EXPECT_EQ(DescricaoAmbiente(taProducao), "Produção");
+}
