@@ -1,8 +1,8 @@
-# kv_camadas_sem(<alvo proibido> <padrão dos alvos de baixo> <teste>)
+# kv_camadas_sem(<alvos proibidos> <padrão dos alvos de baixo> <teste>)
 # Walks, at configure time, the links of every target whose name matches the
 # pattern (its own links and, through the link interfaces, those of what it
-# links) and writes each path that reaches the forbidden target to a file;
-# the test fails when that file names any.
+# links) and writes each path that reaches one of the forbidden targets (a
+# list) to a file; the test fails when that file names any.
 include(${CMAKE_CURRENT_LIST_DIR}/Alvos.cmake)
 
 # The project's targets that a target links, directly or through $<LINK_ONLY:>.
@@ -27,7 +27,7 @@ function(kv_ligacoes alvo saida)
   set(${saida} ${ligados} PARENT_SCOPE)
 endfunction()
 
-function(kv_camadas_sem proibido padrao teste)
+function(kv_camadas_sem proibidos padrao teste)
   kv_alvos_pasta(${PROJECT_SOURCE_DIR} todos)
   set(relatorio "")
   foreach(alvo IN LISTS todos)
@@ -49,7 +49,10 @@ function(kv_camadas_sem proibido padrao teste)
         list(APPEND fila ${ligado})
       endforeach()
     endwhile()
-    if(proibido IN_LIST vistos)
+    foreach(proibido IN LISTS proibidos)
+      if(NOT proibido IN_LIST vistos)
+        continue()
+      endif()
       set(caminho ${proibido})
       set(passo ${proibido})
       while(NOT passo STREQUAL alvo)
@@ -58,13 +61,14 @@ function(kv_camadas_sem proibido padrao teste)
       endwhile()
       list(JOIN caminho " -> " texto)
       string(APPEND relatorio "${texto}\n")
-    endif()
+    endforeach()
     foreach(visto IN LISTS vistos)
       unset(via_${visto})
     endforeach()
   endforeach()
   set(arquivo ${CMAKE_BINARY_DIR}/${teste}.txt)
   file(WRITE ${arquivo} "${relatorio}")
-  add_test(NAME ${teste} COMMAND ${CMAKE_COMMAND} -DARQUIVO=${arquivo} -DPROIBIDO=${proibido}
+  list(JOIN proibidos ", " proibido)
+  add_test(NAME ${teste} COMMAND ${CMAKE_COMMAND} -DARQUIVO=${arquivo} "-DPROIBIDO=${proibido}"
     -P ${PROJECT_SOURCE_DIR}/cmake/ConfereCamadas.cmake)
 endfunction()

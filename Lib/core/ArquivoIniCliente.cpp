@@ -35,12 +35,25 @@ constexpr TChaveIni Chaves[] = {
     {"Client", "ArqCertDigital", ""},
     {"Client", "CertificadoComCapicom", "N"},
     {"Client", "NotificadoVencCert", ""},
+    // PEM file of the chain the authorities' servers must reach; empty: the system's CAs.
+    {"Client", "ArquivoCA", ""},
     {"Login", "Usuario", ""},
     {"Login", "Senha", ""},
     {"eMail", "EnviaEMailDireto", "N"},
     {"eMail", "ContasSemResposta", ""},
     {"eMail", "EmailSuporte", ""},
     {"NF-e", "GravaXMLTemp", "N"},
+    // The installation's texts of the electronic fiscal documents.
+    {"DFe", "CreditoSistema", ""},
+    {"DFe", "CreditoSistemaTexto", ""},
+    {"DFe", "CreditoSistemaHtml", ""},
+    {"DFe", "SufixoRemetente", ""},
+    {"DFe", "EnderecoPortalNFe", "https://www.nfe.fazenda.gov.br/portal"},
+    {"DFe", "EnderecoPortalMDFe", "https://dfe-portal.svrs.rs.gov.br/MDFe"},
+    {"DFe", "ResponsavelTecnicoCNPJ", ""},
+    {"DFe", "ResponsavelTecnicoContato", ""},
+    {"DFe", "ResponsavelTecnicoEmail", ""},
+    {"DFe", "ResponsavelTecnicoFone", ""},
     // The federal revenue's CNPJ query site, without a final "/".
     {"ConsultaCNPJ", "Url", "https://solucoes.receita.fazenda.gov.br"},
     {"Diretorios", "SPEDFiscal", ""},
@@ -78,6 +91,8 @@ void GravaIniCliente(const std::string& Secao, const std::string& Chave, const s
   TIniFile Ini = Arquivo();
   Ini.WriteString(Secao, Chave, Valor);
 }
+
+std::string LeTextoDFe(const std::string& Chave) { return LeIniCliente("DFe", Chave); }
 
 std::string LeSenhaLogin() {
   const std::string Guardada = LeIniCliente("Login", "Senha");

@@ -16,6 +16,12 @@ void GravaIniCliente(const std::string& Secao, const std::string& Chave, const s
 // The key's default in the file's table; empty for a key it does not list.
 std::string PadraoIniCliente(const std::string& Secao, const std::string& Chave);
 
+// Section "DFe": the installation's texts of the fiscal documents
+// (CreditoSistema, CreditoSistemaTexto, CreditoSistemaHtml, SufixoRemetente,
+// EnderecoPortalNFe, EnderecoPortalMDFe and the four ResponsavelTecnico*);
+// empty by default but the two portals' public addresses.
+std::string LeTextoDFe(const std::string& Chave);
+
 // Section "Login", key "Senha": kept through the stored-value cipher (or
 // the encrypted form of the secrets, platform/crypto/Segredos.h).
 std::string LeSenhaLogin();

@@ -1,5 +1,6 @@
 #include "platform/crypto/Certificado.h"
 
+#include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
@@ -155,6 +156,15 @@ TDateTime TCertificado::DataVencimento() const {
 }
 
 std::string TCertificado::CNPJ() const { return FDados->Cnpj; }
+
+std::string TCertificado::NumeroSerie() const {
+  BIGNUM* Numero = ASN1_INTEGER_to_BN(X509_get0_serialNumber(FDados->Certificado), nullptr);
+  char* Hexa = Numero ? BN_bn2hex(Numero) : nullptr;
+  const std::string Texto = Hexa ? Hexa : "";
+  OPENSSL_free(Hexa);
+  BN_free(Numero);
+  return Texto;
+}
 
 x509_st* TCertificado::Certificado() const { return FDados->Certificado; }
 

@@ -27,6 +27,9 @@ public:
   // for a certificate of a person.
   std::string CNPJ() const;
 
+  // The serial number in upper-case hexadecimal, as the stores show it.
+  std::string NumeroSerie() const;
+
   x509_st* Certificado() const;
   // The certificate's DER in Base64 on one line, as a signature's KeyInfo
   // carries it; made once when the file is read.

@@ -148,6 +148,10 @@ TCertificadosTeste::TCertificadosTeste() {
   GravaPfx(ClientePfx(), Cliente.get(), ChaveCliente.get());
   const TX509 Vencido = Emite(ChaveCliente.get(), DeEmpresa(4, -30, -1), Ca.get(), ChaveCa.get());
   GravaPfx(ClienteVencidoPfx(), Vencido.get(), ChaveCliente.get());
+  const TX509 Vence31 = Emite(ChaveCliente.get(), DeEmpresa(5, -1, 31), Ca.get(), ChaveCa.get());
+  GravaPfx(ClienteVence31DiasPfx(), Vence31.get(), ChaveCliente.get());
+  const TX509 Vence30 = Emite(ChaveCliente.get(), DeEmpresa(6, -1, 30), Ca.get(), ChaveCa.get());
+  GravaPfx(ClienteVence30DiasPfx(), Vence30.get(), ChaveCliente.get());
 
   // The older algorithms come from a separate openssl run, so that this
   // program loads nothing the code under test must load by itself.

@@ -4,7 +4,8 @@
 // program ends: a test CA, a
 // server certificate of that CA for 127.0.0.1, an unrelated self-signed one
 // for 127.0.0.1, and PKCS#12 files of a company's client certificate of that
-// CA (valid, expired, and protected by the older algorithms).
+// CA (valid for a year, expiring in 31 and in 30 days, expired, and
+// protected by the older algorithms).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
   fs::path EstranhoChave() const { return FPasta / "estranho-chave.pem"; }
   fs::path ClientePfx() const { return FPasta / "cliente.pfx"; }
   fs::path ClienteVencidoPfx() const { return FPasta / "cliente-vencido.pfx"; }
+  fs::path ClienteVence31DiasPfx() const { return FPasta / "cliente-31-dias.pfx"; }
+  fs::path ClienteVence30DiasPfx() const { return FPasta / "cliente-30-dias.pfx"; }
   fs::path ClienteAntigoPfx() const { return FPasta / "cliente-antigo.pfx"; }
   // The client certificate alone, PEM.
   fs::path ClienteCertificado() const { return FPasta / "cliente.pem"; }

@@ -1,0 +1,46 @@
+#include "forms/fiscal/ConfiguracaoNFe.h"
+
+#include <filesystem>
+
+#include "fiscal/nfe/VEZuNFe.h"
+#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "platform/os/Programa.h"
+
+void ConfiguraNFe(TVEZuNFe& NFe, const TEmpresaDFe& Empresa, TdfTipoEmissao FormaEmissao,
+                  bool CarregaCertificado, const TRelogioDFe& Relogio) {
+  TConfiguracoesNFe& Configuracoes = NFe.Configuracoes();
+  Configuracoes.Geral().AtribuiVersaoDF(ve400);
+  Configuracoes.Arquivos().AtribuiPathSalvar(PastaTrabalhoXML(Empresa.DiretorioNFeArquivosXML));
+  Configuracoes.Arquivos().AtribuiPathSchemas(PastaSchemasDFe(Empresa.DiretorioSchemas, "NF-e"));
+  Configuracoes.Geral().FormaEmissao = FormaEmissao;
+  Configuracoes.Geral().CamposFatObrigatorios = true;
+  ConfiguraServicosDFe(Configuracoes, Empresa);
+  ConfiguraCertificadoDFe(NFe, Empresa.SenhaCertificadoDigital, CarregaCertificado, Relogio);
+}
+
+std::string DefineLogoDanfe(const std::string& ArquivoLogoNFe) {
+  if (!ArquivoLogoNFe.empty() && std::filesystem::exists(ArquivoLogoNFe)) return ArquivoLogoNFe;
+  const std::string LogoPrograma = PastaDoPrograma() + "Logo.JPG";
+  return std::filesystem::exists(LogoPrograma) ? LogoPrograma : std::string();
+}
+
+void ConfiguraDanfe(TVEZuNFeDANFeRL& Danfe, const TEmpresaDFe& Empresa) {
+  Danfe.Logo = DefineLogoDanfe(Empresa.ArquivoLogoNFe);
+  Danfe.Site = Empresa.Site;
+  Danfe.Email = Empresa.Email;
+  Danfe.MarcadAgua = Empresa.TextoMarcaDaguaDanfe;
+  Danfe.MostraPreview = false;
+  Danfe.MostraSetup = false;
+  Danfe.AtribuiTipoDANFE(Empresa.FormatoDANFE == "R" ? tiRetrato : tiPaisagem);
+  Danfe.ImprimeTributos = Empresa.TotalTributosNFe == "S" ? trbNormal : trbNenhum;
+  if (Empresa.TamanhoCodigoProdutoNoDanfe != 0) Danfe.LarguraCodProd = Empresa.TamanhoCodigoProdutoNoDanfe;
+  Danfe.Fonte.TamanhoFonteRazaoSocial = 11;
+  Danfe.Fonte.TamanhoFonteEndereco = 7;
+  Danfe.Fonte.TamanhoFonteDemaisCampos = 10;
+  Danfe.Fonte.Nome = nfTimesNewRoman;
+  Danfe.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
+  Danfe.MargemInferior = 7;
+  Danfe.MargemSuperior = 7;
+  Danfe.MargemEsquerda = 7;
+  Danfe.MargemDireita = 7;
+}

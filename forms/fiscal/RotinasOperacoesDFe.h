@@ -1,0 +1,75 @@
+#pragma once
+// The entry routines of the operations form: each creates a TOperacoesDFe
+// for one call with the caller's form as owner, sets its caption, loads and
+// runs one operation, shows the log by its row's rule and frees the form on
+// every path; an operation's exception reaches the caller after the form
+// is gone.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "forms/fiscal/OperacoesDFe.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/ClientDataSet.h"
+
+class TComponent;
+
+enum class TLogRotinaDFe : uint8_t { SeHouver, Sempre, Nao, SoComIndicador };
+
+// One row of the entry routines' table.
+struct TRotinaDFe {
+  std::string_view Nome;
+  std::string_view Sufixo;   // appended to "Operações DF-e"
+  std::string_view Caption;  // in its place
+  TLogRotinaDFe Log = TLogRotinaDFe::SeHouver;
+};
+
+// The row of that routine; raises for a name the table lacks.
+const TRotinaDFe& RotinaDFe(std::string_view Nome);
+
+// The form's caption for the row.
+std::string CaptionRotinaDFe(const TRotinaDFe& Rotina);
+// Whether the row shows the form, given its log and the caller's flag.
+bool MostraLogRotinaDFe(const TRotinaDFe& Rotina, const std::string& Log, bool Indicador);
+// Shows the form modally when the row says so.
+void ExibeLogRotinaDFe(TOperacoesDFe& Form, const TRotinaDFe& Rotina, bool Indicador);
+
+// Operacao (TOperacoesDFe&) loads and runs; its result is the routine's.
+template <class TOperacao>
+auto ExecutaRotinaDFe(TComponent* Dono, const TRotinaDFe& Rotina, TOperacao&& Operacao, bool Indicador = true) {
+  const auto Form = std::make_unique<TOperacoesDFe>(Dono);
+  Form->SetCaption(CaptionRotinaDFe(Rotina));
+  if constexpr (std::is_void_v<decltype(Operacao(*Form))>) {
+    Operacao(*Form);
+    ExibeLogRotinaDFe(*Form, Rotina, Indicador);
+  } else {
+    auto Resultado = Operacao(*Form);
+    ExibeLogRotinaDFe(*Form, Rotina, Indicador);
+    return Resultado;
+  }
+}
+
+// The batch: while the last one succeeded and rows remain, runs PorLinha
+// on the current row of Selecao and moves on. True when no row is tried.
+template <class TPorLinha>
+bool ExecutaLoteDFe(TClientDataSet& Selecao, TPorLinha&& PorLinha) {
+  bool Resultado = true;
+  while (Resultado && !Selecao.Eof()) {
+    Resultado = PorLinha();
+    Selecao.Next();
+  }
+  return Resultado;
+}
+
+// Whether an incoming invoice's key fits its supplier's state abbreviation
+// and CNPJ, issue date, model, series and number; when not, shows "Erro na
+// Chave da NF-e." with the reasons (kind "Erro"). The key's groups for the
+// screens are FormataChaveDFe (regras/fiscal/ChaveDFe.h).
+bool ValidaChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::string_view Cnpj, TDateTime Emissao,
+                    int Modelo, int Serie, int Numero);
+
+// The serial number of the workstation's certificate, for the company
+// configuration form's NumeroCertificadoDigital.
+void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);
