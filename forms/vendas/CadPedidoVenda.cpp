@@ -83,6 +83,8 @@ extern const DefinicaoTela CadPedidoVenda{
                CT::Texto("Arquivo", "Arquivo", 200, false, 50),
                CT::Texto("NotasDoPedido", "Notas Fiscais", 1024, true, 40)},
     .Paginas = {{.Nome = "TabCaracteristicas", .Caption = "Características"},
+                {.Nome = "TabDefinicaoPagamento", .Caption = "Definição Pagamento"},
+                {.Nome = "TabVendedores", .Caption = "Vendedores"},
                 {.Nome = "TabOutrasInformacoes",
                  .Caption = "Outras Informações",
                  .Campos = {Extra(CT::Texto("MateriaPrima", "Matéria Prima", 60, false, 40)),
@@ -163,6 +165,23 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     Alterado = AbreFiltroPedidoVenda(this, Filtro->FiltroAtivo);
   };
 
+  CriaPagamento();
+  CriaVendedores();
+  AjustaPaginas();
+  auto Rola = DataSet().AfterScroll;
+  DataSet().AfterScroll = [this, Rola](TClientDataSet& D) {
+    if (Rola) Rola(D);
+    CarregaItensTemp();
+  };
+  for (const char* Data : {"DataEmissao", "DataEntrega"})
+    if (TWinControl* Controle = ControleDoCampo(Data)) {
+      auto Sai = Controle->OnExit;
+      Controle->OnExit = [this, Sai](TComponent* S) {
+        if (Sai) Sai(S);
+        if (DataSet().EmEdicao()) RecalculaVencimentos();
+      };
+    }
+
   KvMDItensPedido = new TKvModelagemDinamica(this);
   KvMDItensPedido->SetName("KvMDItensPedido");
   KvMDItensPedido->SetFinalidade(7);
@@ -183,11 +202,13 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
+    HabilitaPagamento();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     AplicaModoConsulta();
+    HabilitaPagamento();
   };
 }
 

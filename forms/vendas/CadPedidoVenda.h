@@ -3,10 +3,17 @@
 // screen of its definition over the order record, with what it keeps while
 // open, its open routine and the choice of the order form that the screens
 // opening an order make.
+#include <string>
+
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
+#include "platform/data/DataSource.h"
 
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
+class TKvToolBarDetalhe;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
@@ -35,7 +42,81 @@ public:
   // The filter button's active flag (TFiltroPedidoVenda).
   bool FiltroAtivo() const;
 
+  // Totals (CadPedidoVendaTotais.cpp). The order's totals from its items,
+  // their shares of the header's discount, freight, insurance and other
+  // expenses apportioned again when forced (or when the header has any);
+  // the payment plan follows a changed net total.
+  void CalculaTotais(bool ForcaRateio);
+  // The header's weights that equal the items' sums, rounded to 3, take the unrounded sums.
+  void ConferePesos();
+
+  // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).
+  TDataSource dsDefTituloPedido{&Registro.cdsDefTituloPedido};
+  TDataSource dsDefParcelasPedido{&Registro.cdsDefParcelasPedido};
+  TKvDbLookupComboBox* DBLCFK_CondicaoPagamento = nullptr;
+  TWinControl* DBEDNumeroParcelas = nullptr;
+  TKvDbLookupComboBox* DBLCFK_TipoPagamentoRecebimento = nullptr;
+  TWinControl* DBCKParcelasAPartirPedido = nullptr;
+  TKvDbLookupComboBox* DBLCFK_ClassFinanceira = nullptr;
+  TKvGroupBoxDetalhe* GbDefParcelas = nullptr;
+  TKvToolBarDetalhe* TBarDDefParcelas = nullptr;
+  TKvDbGrid* GrdDefParcelas = nullptr;
+  TButton* BtnParcelamento = nullptr;
+  // The order type has a payment plan: GeraFinanceiro and DefineParcelamentoPedido "S".
+  bool GeraPlano();
+  // The items with GeraFinanceiro "S" plus TotalLiquido - TotalBruto - ValorServico.
+  double BaseFinanceira();
+  // The plan built again from the condition or the number of installments,
+  // or emptied when there is nothing to build.
+  void RefazParcelamento();
+  // The payment controls enabled by the order type, the total and the plan.
+  void HabilitaPagamento();
+  // The due dates from the base date (DataEntrega, else DataEmissao).
+  void RecalculaVencimentos();
+
+  // The sellers (CadPedidoVendaVendedores.cpp).
+  TDataSource dsVendedores{&Registro.cdsVendedores};
+  TDataSource dsItensPorVendedor{&Registro.cdsItensPorVendedor};
+  // The items as the seller-item lookup offers them.
+  TKvClientDataSet cdsItensPedidoTemp;
+  TDataSource dsItensPedidoTemp{&cdsItensPedidoTemp};
+  TKvGroupBoxDetalhe* GbVendedores = nullptr;
+  TKvToolBarDetalhe* TbVendedores = nullptr;
+  TKvDbGrid* GrdVendedores = nullptr;
+  TKvGroupBoxDetalhe* GbItensPorVendedor = nullptr;
+  TKvToolBarDetalhe* TbItensPorVendedor = nullptr;
+  TKvDbGrid* GrdItensPorVendedor = nullptr;
+  TKvDbLookupComboBox* DBLCVendedorUnico = nullptr;
+  TWinControl* DBEDPercentualComissaoUnico = nullptr;
+  TWinControl* DBEDValorComissaoUnico = nullptr;
+  // The item copy read again from the items.
+  void CarregaItensTemp();
+  // The current item's row of every seller refreshed, then their totals (an item saved).
+  void AtualizaComissoesItem();
+  // The current item leaves the copy and every seller (an item deleted).
+  void RemoveComissoesItem();
+  // Every row of every seller recomputed from its item, then the totals.
+  void RecalculaComissoes();
+
 private:
+  void CriaPagamento();
+  void LigaPagamento();
+  // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
+  void SegueTotal(double TotalAnterior, double ImpostosAnteriores, double ValorAnterior);
+  // The definition in edit, appended when there is none.
+  void EditaDefinicao();
+  // The definition's amount and its defaults from the customer and the settings.
+  void AtribuiValorDefinicao(double Valor);
+  void GeraParcelas(int Mantidas);
+  double ValorParcelaEditada = -1;
+  void CriaVendedores();
+  void LigaVendedores();
+  // The seller's rows made again for every item, then its totals.
+  void RefazComissoesVendedor();
+  // The current seller's row of the current item of the copy (or of the items).
+  void AtualizaComissaoVendedor(int Item);
+  void TotalizaVendedor();
+
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
 };

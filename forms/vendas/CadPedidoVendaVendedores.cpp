@@ -1,0 +1,339 @@
+// The sellers of the full order form (TCadPedidoVenda): the tab
+// "Vendedores" with the seller grid and, with CalculaComissaoPorItem "S",
+// the group "Itens por Vendedor"; otherwise the single seller with
+// "% Comissão" and "Valor Comissão". The commissions follow the rules of
+// regras/vendas/ComissaoVendedor.
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/vendas/ComissaoVendedor.h"
+
+namespace {
+
+namespace LPC = LeiturasPedidoVenda;
+namespace RPC = RegrasPedidoVenda;
+
+bool VendasSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+double ValorDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+TKvDbEditNum* EditNumDe(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
+                        const char* Picture) {
+  auto* E = Cria<TKvDbEditNum>(Dono, Nome);
+  E->AtribuiPicture(Picture);
+  E->AtribuiDataSource(&Fonte);
+  E->AtribuiDataField(Campo);
+  return E;
+}
+
+TKvToolBarDetalhe* BarraDetalhe(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome) {
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(Dono, Grupo, "Tb" + Nome);
+  Barra->SetAlign(alNone);
+  Barra->SetBounds(8, 18, 190, 30);
+  CriaEm<TBtnGravaDetalhe>(Dono, *Barra, "BtnGrava" + Nome);
+  CriaEm<TBtnCancelaDetalhe>(Dono, *Barra, "BtnCancela" + Nome);
+  CriaEm<TBtnInclueDetalhe>(Dono, *Barra, "BtnInclue" + Nome);
+  CriaEm<TBtnAlteraDetalhe>(Dono, *Barra, "BtnAltera" + Nome);
+  CriaEm<TBtnExclueDetalhe>(Dono, *Barra, "BtnExclue" + Nome);
+  CriaEm<TBtnPrimeiroDetalhe>(Dono, *Barra, "BtnPrimeiro" + Nome);
+  CriaEm<TBtnAnteriorDetalhe>(Dono, *Barra, "BtnAnterior" + Nome);
+  CriaEm<TBtnPosteriorDetalhe>(Dono, *Barra, "BtnPosterior" + Nome);
+  CriaEm<TBtnUltimoDetalhe>(Dono, *Barra, "BtnUltimo" + Nome);
+  return Barra;
+}
+
+// Acao when the control is left with another value in the field than on entering it.
+void SaiComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo, std::function<void()> Acao) {
+  auto Entrada = std::make_shared<std::string>();
+  auto Entra = Controle.OnEnter;
+  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
+    if (Entra) Entra(S);
+    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
+  };
+  Controle.OnExit = [&D, Campo, Entrada, Acao = std::move(Acao)](TComponent*) {
+    if (D.Active() && !D.IsEmpty() && D.FieldByName(Campo).AsString() != *Entrada) Acao();
+  };
+}
+
+}  // namespace
+
+void TCadPedidoVenda::CriaVendedores() {
+  cdsItensPedidoTemp.FieldDefs = {{.Name = "Pk", .DataType = TFieldType::ftInteger},
+                                  {.Name = "CodigoItem", .DataType = TFieldType::ftInteger},
+                                  {.Name = "CodigoProduto", .DataType = TFieldType::ftString, .Size = 60},
+                                  {.Name = "DescricaoProduto", .DataType = TFieldType::ftString, .Size = 2048},
+                                  {.Name = "ValorTotal", .DataType = TFieldType::ftFloat},
+                                  {.Name = "DescontoProporcional", .DataType = TFieldType::ftFloat},
+                                  {.Name = "PercentualComissao", .DataType = TFieldType::ftFloat}};
+  cdsItensPedidoTemp.CreateDataSet();
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabVendedores"));
+  TDisposicao D(*Pagina, 110);
+  const bool Varios = VendasSim("VariosVendedoresNotaPedido") || VendasSim("CalculaComissaoPorItem");
+  if (!Varios) {
+    DBLCVendedorUnico = CriaLookup(this, "DBLCVendedorUnico", "Vendedores", dsVendedores, "FK_VENDEDOR");
+    D.Campo("Vendedor", *DBLCVendedorUnico, 330);
+    DBEDPercentualComissaoUnico =
+        EditNumDe(*this, "DBEDPercentualComissaoUnico", dsVendedores, "PERCENTUALCOMISSAO", "999,9999");
+    D.Campo("% Comissão", *DBEDPercentualComissaoUnico, 70);
+    DBEDValorComissaoUnico = EditNumDe(*this, "DBEDValorComissaoUnico", dsVendedores, "VALORCOMISSAO", "99.999.999,99");
+    HabilitaEdicao(DBEDValorComissaoUnico, false);
+    D.Campo("Valor Comissão", *DBEDValorComissaoUnico, 110);
+    return LigaVendedores();
+  }
+  GbVendedores = Cria<TKvGroupBoxDetalhe>(*this, "GbVendedores");
+  GbVendedores->SetCaption("Vendedores");
+  TbVendedores = BarraDetalhe(*this, *GbVendedores, "Vendedores");
+  TDisposicao V(*GbVendedores, 0);
+  V.Em(8, 18 + TbVendedores->Height() + 4);
+  V.Campo("Vendedor", *CriaLookup(this, "DBLCFK_Vendedor", "Vendedores", dsVendedores, "FK_VENDEDOR"), 300);
+  V.Campo("% Comissão", *EditNumDe(*this, "DBEDPercentualComissao", dsVendedores, "PERCENTUALCOMISSAO", "999,9999"), 70);
+  GrdVendedores = Cria<TKvDbGrid>(*this, "GrdVendedores");
+  GrdVendedores->SetDataSource(&dsVendedores);
+  const int Largura = PoeColunas(*GrdVendedores, {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 6},
+                                                  {.Campo = "NOMEVENDEDOR", .Titulo = "Nome", .Largura = 30},
+                                                  {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 8},
+                                                  {.Campo = "BASECOMISSAO", .Titulo = "Base", .Largura = 12},
+                                                  {.Campo = "VALORCOMISSAO", .Titulo = "Valor", .Largura = 12}});
+  const bool PorItem = VendasSim("CalculaComissaoPorItem");
+  V.Linha().Campo("", *GrdVendedores, Largura);
+  GrdVendedores->SetHeight(PorItem ? 110 : 230);
+  TbVendedores->SetDataSet(&Registro.cdsVendedores);
+  TbVendedores->SetToolBarMaster(&Barra());
+  TbVendedores->SetGrid(GrdVendedores);
+  D.Campo("", *GbVendedores, Largura + 16);
+  GbVendedores->SetHeight(V.Altura());
+  if (PorItem) {
+    D.Linha();
+    GbItensPorVendedor = Cria<TKvGroupBoxDetalhe>(*this, "GbItensPorVendedor");
+    GbItensPorVendedor->SetCaption("Itens por Vendedor");
+    TbItensPorVendedor = BarraDetalhe(*this, *GbItensPorVendedor, "ItensPorVendedor");
+    TDisposicao I(*GbItensPorVendedor, 0);
+    I.Em(8, 18 + TbItensPorVendedor->Height() + 4);
+    I.Campo("Base", *EditNumDe(*this, "DBEDBaseComissaoItem", dsItensPorVendedor, "BASECOMISSAO", "99.999.999,99"), 110);
+    I.Campo("% Comissão",
+            *EditNumDe(*this, "DBEDPercentualComissaoItem", dsItensPorVendedor, "PERCENTUALCOMISSAO", "999,9999"), 70);
+    GrdItensPorVendedor = Cria<TKvDbGrid>(*this, "GrdItensPorVendedor");
+    GrdItensPorVendedor->SetDataSource(&dsItensPorVendedor);
+    const int LarguraItens =
+        PoeColunas(*GrdItensPorVendedor, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
+                                          {.Campo = "CODIGOPRODUTO", .Titulo = "Produto", .Largura = 15},
+                                          {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 30},
+                                          {.Campo = "BASECOMISSAO", .Titulo = "Base", .Largura = 12},
+                                          {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 8},
+                                          {.Campo = "VALORCOMISSAO", .Titulo = "Valor", .Largura = 12}});
+    I.Linha().Campo("", *GrdItensPorVendedor, LarguraItens);
+    GrdItensPorVendedor->SetHeight(110);
+    TbItensPorVendedor->SetDataSet(&Registro.cdsItensPorVendedor);
+    TbItensPorVendedor->SetToolBarMaster(TbVendedores);
+    TbItensPorVendedor->SetGrid(GrdItensPorVendedor);
+    D.Campo("", *GbItensPorVendedor, LarguraItens + 16);
+    GbItensPorVendedor->SetHeight(I.Altura());
+  }
+  LigaVendedores();
+}
+
+void TCadPedidoVenda::LigaVendedores() {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  auto NovoVendedor = V.AfterInsert;
+  V.AfterInsert = [this, NovoVendedor](TClientDataSet& D) {
+    if (NovoVendedor) NovoVendedor(D);
+    D.FieldByName("FK_PEDIDOVENDA").SetValue(DataSet().FieldByName("PK").Value());
+  };
+  auto NovoItem = IV.AfterInsert;
+  IV.AfterInsert = [this, NovoItem](TClientDataSet& D) {
+    if (NovoItem) NovoItem(D);
+    D.FieldByName("FK_VENDEDORPEDIDOVENDA").SetValue(Registro.cdsVendedores.FieldByName("PK").Value());
+  };
+  const auto Percentual = [this] {
+    if (!Registro.cdsVendedores.EmEdicao()) Registro.cdsVendedores.Edit();
+    std::vector<int> Itens;
+    TKvClientDataSet& Linhas = Registro.cdsItensPorVendedor;
+    for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Itens.push_back(Linhas.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger());
+    for (int Item : Itens) AtualizaComissaoVendedor(Item);
+    TotalizaVendedor();
+  };
+  if (DBLCVendedorUnico) {
+    DBLCVendedorUnico->OnEnter = [this, &V](TComponent*) {
+      if (!DataSet().EmEdicao() || V.EmEdicao()) return;
+      if (V.IsEmpty()) V.Append();
+      else V.Edit();
+    };
+    SaiComOutroValor(*DBLCVendedorUnico, V, "FK_VENDEDOR", [this, &V] {
+      if (V.FieldByName("FK_VENDEDOR").AsInteger() != 0) return RefazComissoesVendedor();
+      V.Cancel();
+      while (!V.IsEmpty()) V.Delete();
+    });
+    SaiComOutroValor(*DBEDPercentualComissaoUnico, V, "PERCENTUALCOMISSAO", Percentual);
+    return;
+  }
+  TbVendedores->BotaoInclue()->OnClick = [this, &V](TComponent*) {
+    if (VendasSim("VariosVendedoresNotaPedido") || V.IsEmpty()) return;
+    Mensagem("Permitido apenas um Vendedor", 2);
+    TbVendedores->BotaoInclue()->InterrompeProcesso();
+  };
+  dynamic_cast<TBtnGravaDetalhe*>(FindComponent("BtnGravaVendedores"))->OnAfterClick = [this, &V](TComponent*) {
+    if (!VendasSim("VariosVendedoresNotaPedido") && !V.IsEmpty() && TbVendedores->EditandoItem())
+      TbVendedores->BotaoCancela()->Click();
+  };
+  SaiComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBLCFK_Vendedor")), V, "FK_VENDEDOR",
+                   [this] { RefazComissoesVendedor(); });
+  SaiComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBEDPercentualComissao")), V, "PERCENTUALCOMISSAO",
+                   Percentual);
+  if (!TbItensPorVendedor) return;
+  auto* Base = dynamic_cast<TWinControl*>(FindComponent("DBEDBaseComissaoItem"));
+  const auto Valor = [&IV] {
+    IV.FieldByName("VALORCOMISSAO")
+        .SetAsFloat(RPC::ValorComissao(ValorDe(IV, "BASECOMISSAO"), ValorDe(IV, "PERCENTUALCOMISSAO")));
+  };
+  Base->OnExit = [this, &IV, Valor](TComponent*) {
+    if (!IV.EmEdicao()) return;
+    const int Item = IV.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger();
+    if (cdsItensPedidoTemp.Locate("Pk", {TValor::Inteiro32(Item)}, 0) &&
+        Arredonda(2, ValorDe(IV, "BASECOMISSAO")) >
+            Arredonda(2, ValorDe(cdsItensPedidoTemp, "ValorTotal") - ValorDe(cdsItensPedidoTemp, "DescontoProporcional"))) {
+      Mensagem("A Base da comissão do vendedor não pode ser maior que base de comissão do item.", 1);
+      return MantemFoco();
+    }
+    Valor();
+  };
+  dynamic_cast<TWinControl*>(FindComponent("DBEDPercentualComissaoItem"))->OnExit = [&IV, Valor](TComponent*) {
+    if (IV.EmEdicao()) Valor();
+  };
+  for (const char* Botao : {"BtnGravaItensPorVendedor"})
+    dynamic_cast<TBtnGravaDetalhe*>(FindComponent(Botao))->OnAfterClick = [this](TComponent*) { TotalizaVendedor(); };
+  dynamic_cast<TBtnExclueDetalhe*>(FindComponent("BtnExclueItensPorVendedor"))->OnAfterClick =
+      [this](TComponent*) { TotalizaVendedor(); };
+}
+
+void TCadPedidoVenda::CarregaItensTemp() {
+  cdsItensPedidoTemp.RecriaVazio();
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (!Itens.Active()) return;
+  const int Atual = Itens.RecNo();
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    cdsItensPedidoTemp.Append();
+    for (const char* Campo : {"Pk", "CodigoItem", "CodigoProduto", "DescricaoProduto", "ValorTotal",
+                              "DescontoProporcional", "PercentualComissao"})
+      cdsItensPedidoTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+    cdsItensPedidoTemp.Post();
+  }
+  if (Atual > 0) Itens.SetRecNo(Atual);
+}
+
+void TCadPedidoVenda::AtualizaComissaoVendedor(int Item) {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (V.IsEmpty() || !Itens.Locate("PK", {TValor::Inteiro32(Item)}, 0)) return;
+  if (V.EmEdicao()) V.Post();
+  const bool Existe = IV.Locate("FK_ITENSPEDIDOVENDA", {TValor::Inteiro32(Item)}, 0);
+  if (!RPC::ItemComissionavel(Itens.FieldByName("CALCULACOMISSAO").AsString() == "S",
+                              Itens.FieldByName("FATURAMENTO").AsString() == "S")) {
+    if (Existe) IV.Delete();
+    return;
+  }
+  const LPC::TVendedor Vendedor = LPC::Vendedor(V.FieldByName("FK_VENDEDOR").AsInteger());
+  const RPC::TComissao C = RPC::ComissaoItem(
+      {ValorDe(V, "PERCENTUALCOMISSAO"), Vendedor.PercentualComissao, Vendedor.SomaPercComissaoProduto},
+      {ValorDe(Itens, "VALORTOTAL"), ValorDe(Itens, "DESCONTOPROPORCIONAL"), ValorDe(Itens, "PERCENTUALCOMISSAO")});
+  if (Existe) IV.Edit();
+  else IV.Append();
+  IV.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(Item);
+  for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+    IV.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+  IV.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
+  IV.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
+  IV.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+  IV.Post();
+}
+
+void TCadPedidoVenda::TotalizaVendedor() {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  if (V.IsEmpty()) return;
+  std::vector<RPC::TComissao> Linhas;
+  for (IV.First(); !IV.Eof(); IV.Next())
+    Linhas.push_back({ValorDe(IV, "BASECOMISSAO"), ValorDe(IV, "PERCENTUALCOMISSAO"), ValorDe(IV, "VALORCOMISSAO")});
+  const RPC::TTotaisVendedor T = RPC::TotaisVendedor(Linhas);
+  if (!V.EmEdicao()) V.Edit();
+  V.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
+  V.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+  V.Post();
+}
+
+void TCadPedidoVenda::RefazComissoesVendedor() {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  const LPC::TVendedor Vendedor = LPC::Vendedor(V.FieldByName("FK_VENDEDOR").AsInteger());
+  if (!V.EmEdicao()) V.Edit();
+  V.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(Vendedor.PercentualComissao);
+  V.FieldByName("CODIGOVENDEDOR").SetAsInteger(Vendedor.Codigo);
+  V.FieldByName("NOMEVENDEDOR").SetAsString(Vendedor.Nome);
+  V.FieldByName("DESCRICAOTIPOCOMISSAO").SetAsString(Vendedor.DescricaoTipoComissao);
+  V.Post();
+  while (!IV.IsEmpty()) IV.Delete();
+  std::vector<int> Itens;
+  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+  for (I.First(); !I.Eof(); I.Next()) Itens.push_back(I.FieldByName("PK").AsInteger());
+  for (int Item : Itens) AtualizaComissaoVendedor(Item);
+  TotalizaVendedor();
+}
+
+void TCadPedidoVenda::AtualizaComissoesItem() {
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (Itens.IsEmpty()) return;
+  const int Item = Itens.FieldByName("PK").AsInteger();
+  if (!cdsItensPedidoTemp.Locate("Pk", {TValor::Inteiro32(Item)}, 0)) cdsItensPedidoTemp.Append();
+  else cdsItensPedidoTemp.Edit();
+  for (const char* Campo : {"Pk", "CodigoItem", "CodigoProduto", "DescricaoProduto", "ValorTotal",
+                            "DescontoProporcional", "PercentualComissao"})
+    cdsItensPedidoTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+  cdsItensPedidoTemp.Post();
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  for (V.First(); !V.Eof(); V.Next()) {
+    AtualizaComissaoVendedor(Item);
+    TotalizaVendedor();
+  }
+}
+
+void TCadPedidoVenda::RemoveComissoesItem() {
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (Itens.IsEmpty()) return;
+  const TValor Item = TValor::Inteiro32(Itens.FieldByName("PK").AsInteger());
+  if (cdsItensPedidoTemp.Locate("Pk", {Item}, 0)) cdsItensPedidoTemp.Delete();
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  for (V.First(); !V.Eof(); V.Next()) {
+    while (IV.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0)) IV.Delete();
+    TotalizaVendedor();
+  }
+}
+
+void TCadPedidoVenda::RecalculaComissoes() {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  for (V.First(); !V.Eof(); V.Next()) {
+    std::vector<int> Itens;
+    for (IV.First(); !IV.Eof(); IV.Next()) Itens.push_back(IV.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger());
+    for (int Item : Itens) AtualizaComissaoVendedor(Item);
+    TotalizaVendedor();
+  }
+}
