@@ -29,6 +29,12 @@ namespace {
 
 namespace LPP = LeiturasPedidoVenda;
 
+// The control that takes the focus: a lookup's edit.
+TWinControl& Foco(TWinControl& C) {
+  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(&C);
+  return Lookup ? *Lookup->Edit() : C;
+}
+
 bool DefinicaoVazia(TKvClientDataSet& D) { return !D.Active() || D.IsEmpty(); }
 
 int Chave(TClientDataSet& D, const char* Campo) {
@@ -44,7 +50,9 @@ void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* C
     if (Entra) Entra(S);
     *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
   };
-  Controle.OnExit = [&D, Campo, Entrada, Acao = std::move(Acao)](TComponent*) {
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
     if (!D.Active() || D.IsEmpty() || D.FieldByName(Campo).AsString() == *Entrada) return;
     Acao(*Entrada);
   };
@@ -138,8 +146,8 @@ void TCadPedidoVenda::LigaPagamento() {
   for (TWinControl* C : std::initializer_list<TWinControl*>{DBLCFK_CondicaoPagamento, DBEDNumeroParcelas,
                                                             DBLCFK_TipoPagamentoRecebimento,
                                                             DBCKParcelasAPartirPedido, DBLCFK_ClassFinanceira})
-    C->OnEnter = [this](TComponent*) { EditaDefinicao(); };
-  AoSairComOutroValor(*DBLCFK_CondicaoPagamento, Def, "FK_CONDICAOPAGAMENTO", [this, &Def](const std::string&) {
+    Foco(*C).OnEnter = [this](TComponent*) { EditaDefinicao(); };
+  AoSairComOutroValor(Foco(*DBLCFK_CondicaoPagamento), Def, "FK_CONDICAOPAGAMENTO", [this, &Def](const std::string&) {
     const LPP::TCondicaoPagamento C = LPP::CondicaoPagamento(Chave(Def, "FK_CONDICAOPAGAMENTO"));
     if (Def.EmEdicao() && C.TipoPagamentoRecebimento != 0)
       Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
@@ -159,7 +167,7 @@ void TCadPedidoVenda::LigaPagamento() {
       FocusControl(Barra().BotaoGrava());
     }
   });
-  AoSairComOutroValor(*DBLCFK_TipoPagamentoRecebimento, Def, "FK_TIPOPAGAMENTORECEBIMENTO",
+  AoSairComOutroValor(Foco(*DBLCFK_TipoPagamentoRecebimento), Def, "FK_TIPOPAGAMENTORECEBIMENTO",
                       [this, &Def, &Parcelas](const std::string& Anterior) {
                         const int Tipo = Chave(Def, "FK_TIPOPAGAMENTORECEBIMENTO");
                         const std::string Descricao = LPP::DescricaoTipoPagamento(Tipo);
@@ -174,7 +182,9 @@ void TCadPedidoVenda::LigaPagamento() {
                         }
                         Parcelas.First();
                       });
-  DBLCFK_ClassFinanceira->OnExit = [this, &Def](TComponent*) {
+  auto SaiClassificacao = Foco(*DBLCFK_ClassFinanceira).OnExit;
+  Foco(*DBLCFK_ClassFinanceira).OnExit = [this, &Def, SaiClassificacao](TComponent* S) {
+    if (SaiClassificacao) SaiClassificacao(S);
     if (!LPP::ClassificacaoTituloGrupo(Chave(Def, "FK_CLASSFINANCEIRA"))) return;
     Mensagem("Lançamento não permitido em título de grupo.", 1);
     MantemFoco();

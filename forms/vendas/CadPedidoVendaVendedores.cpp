@@ -30,6 +30,12 @@ namespace {
 namespace LPC = LeiturasPedidoVenda;
 namespace RPC = RegrasPedidoVenda;
 
+// The control that takes the focus: a lookup's edit.
+TWinControl& FocoDe(TWinControl& C) {
+  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(&C);
+  return Lookup ? *Lookup->Edit() : C;
+}
+
 bool VendasSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 double ValorDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
@@ -67,7 +73,9 @@ void SaiComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Camp
     if (Entra) Entra(S);
     *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
   };
-  Controle.OnExit = [&D, Campo, Entrada, Acao = std::move(Acao)](TComponent*) {
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
     if (D.Active() && !D.IsEmpty() && D.FieldByName(Campo).AsString() != *Entrada) Acao();
   };
 }
@@ -171,12 +179,12 @@ void TCadPedidoVenda::LigaVendedores() {
     TotalizaVendedor();
   };
   if (DBLCVendedorUnico) {
-    DBLCVendedorUnico->OnEnter = [this, &V](TComponent*) {
+    FocoDe(*DBLCVendedorUnico).OnEnter = [this, &V](TComponent*) {
       if (!DataSet().EmEdicao() || V.EmEdicao()) return;
       if (V.IsEmpty()) V.Append();
       else V.Edit();
     };
-    SaiComOutroValor(*DBLCVendedorUnico, V, "FK_VENDEDOR", [this, &V] {
+    SaiComOutroValor(FocoDe(*DBLCVendedorUnico), V, "FK_VENDEDOR", [this, &V] {
       if (V.FieldByName("FK_VENDEDOR").AsInteger() != 0) return RefazComissoesVendedor();
       V.Cancel();
       while (!V.IsEmpty()) V.Delete();
@@ -193,7 +201,7 @@ void TCadPedidoVenda::LigaVendedores() {
     if (!VendasSim("VariosVendedoresNotaPedido") && !V.IsEmpty() && TbVendedores->EditandoItem())
       TbVendedores->BotaoCancela()->Click();
   };
-  SaiComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBLCFK_Vendedor")), V, "FK_VENDEDOR",
+  SaiComOutroValor(FocoDe(*dynamic_cast<TWinControl*>(FindComponent("DBLCFK_Vendedor"))), V, "FK_VENDEDOR",
                    [this] { RefazComissoesVendedor(); });
   SaiComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBEDPercentualComissao")), V, "PERCENTUALCOMISSAO",
                    Percentual);
