@@ -87,10 +87,11 @@ int GeraCodigoNumericoAleatorio(int Numero, int Digitos) {
   if (Digitos != 7 && Digitos != 8) throw std::out_of_range("código numérico de 7 ou 8 dígitos");
   const std::span<const int> Recusados = Digitos == 7 ? std::span<const int>(CodigosRecusados7)
                                                       : std::span<const int>(CodigosRecusados8);
-  thread_local std::mt19937 Gerador{std::random_device{}()};
+  // Each code straight from the system's source: one key does not tell the next.
+  thread_local std::random_device Fonte;
   std::uniform_int_distribution<int> Sorteio(0, Digitos == 7 ? 9999998 : 99999998);
   for (;;) {
-    const int Codigo = Sorteio(Gerador);
+    const int Codigo = Sorteio(Fonte);
     if (Codigo != Numero &&
         std::find(Recusados.begin(), Recusados.end(), Codigo) == Recusados.end())
       return Codigo;

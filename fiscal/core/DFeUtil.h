@@ -29,8 +29,8 @@ inline constexpr std::string_view AlgoritmoSha1 = "http://www.w3.org/2000/09/xml
 std::string MontaChaveAcesso(int CodigoUf, std::string_view Documento, int Serie,
                              TDateTime DataEmissao, int Numero, int TipoEmissao, int CodigoNumerico,
                              int Modelo, int DigitoExtra = -1);
-// A code of Digitos digits (7 or 8) that is neither Numero nor a refused
-// code (repeated or consecutive digits).
+// A random code of Digitos digits (7 or 8), drawn from the system's source,
+// that is neither Numero nor a refused code (repeated or consecutive digits).
 int GeraCodigoNumericoAleatorio(int Numero, int Digitos);
 
 std::string FormataNumeroDocumentoFiscal(std::string_view Numero);  // 999.999.999

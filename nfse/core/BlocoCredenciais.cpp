@@ -30,7 +30,7 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
     case TFonteCredencial::fcWSFraseSecr:
       return O.Emitente.WSFraseSecr;
     case TFonteCredencial::fcCnpjEmitente:
-      return SoDigitos(O.Emitente.CNPJ);
+      return CaracteresCpfCnpj(O.Emitente.CNPJ);
     case TFonteCredencial::fcInscricaoMunicipal:
       return O.Emitente.InscMun;
     case TFonteCredencial::fcCodigoMunicipio:

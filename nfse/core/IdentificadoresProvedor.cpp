@@ -14,8 +14,8 @@ std::string Valor(TParteId Parte, const TValoresId& V) {
     case TParteId::piNumeroRps: return V.NumeroRps;
     case TParteId::piSerieRps: return V.SerieRps;
     case TParteId::piTipoRps: return V.TipoRps;
-    case TParteId::piDocEmitente: return SoDigitos(V.DocEmitente);
-    case TParteId::piDocPrestador: return SoDigitos(V.DocPrestador);
+    case TParteId::piDocEmitente: return CaracteresCpfCnpj(V.DocEmitente);
+    case TParteId::piDocPrestador: return CaracteresCpfCnpj(V.DocPrestador);
     case TParteId::piDigitosNumero: return SoDigitos(V.Numero);
     case TParteId::piAno: return std::to_string(V.Ano);
   }

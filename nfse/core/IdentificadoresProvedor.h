@@ -14,8 +14,8 @@ enum class TParteId : uint8_t {
   piNumeroRps,       // the RPS number as typed
   piSerieRps,
   piTipoRps,         // the RPS type as the provider codes it
-  piDocEmitente,     // the digits of the emitter's CNPJ
-  piDocPrestador,    // the digits of the note provider's document
+  piDocEmitente,     // the emitter's CNPJ (CaracteresCpfCnpj)
+  piDocPrestador,    // the note provider's document (CaracteresCpfCnpj)
   piDigitosNumero,   // the digits of the batch or note number
   piAno              // the current year
 };

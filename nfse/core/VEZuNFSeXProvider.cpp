@@ -433,10 +433,10 @@ std::string TVEZuNFSeXProvider::MontaCabecalho(const std::string& NameSpace) con
 
 std::string TVEZuNFSeXProvider::MontaTagCnpjCpf(const std::string& Documento,
                                                 const std::string& Prefixo) {
-  const std::string Digitos = SomenteDigitos(Documento);
-  if (Digitos.empty()) return {};
-  const std::string Nome = Prefixo + (Digitos.size() == 14 ? "Cnpj" : "Cpf");
-  return "<" + Nome + ">" + Digitos + "</" + Nome + ">";
+  const std::string Caracteres = CaracteresCpfCnpj(Documento);
+  if (Caracteres.empty()) return {};
+  const std::string Nome = Prefixo + (Caracteres.size() == 14 ? "Cnpj" : "Cpf");
+  return "<" + Nome + ">" + Caracteres + "</" + Nome + ">";
 }
 
 std::string TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(const std::string& Valor,

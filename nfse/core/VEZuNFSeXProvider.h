@@ -155,7 +155,8 @@ public:
   const std::string& NameSpaceProvedor() const { return FNameSpaceProvedor; }
   // The ABRASF header; an empty namespace takes the RPS element's.
   std::string MontaCabecalho(const std::string& NameSpace = "") const;
-  // Cnpj for 14 digits, Cpf for any other number of them; empty without digits.
+  // Of CaracteresCpfCnpj: Cnpj for 14 characters (a CNPJ with letters among
+  // them), Cpf for any other number of digits; empty without any.
   static std::string MontaTagCnpjCpf(const std::string& Documento, const std::string& Prefixo);
   static std::string MontaTagInscricaoMunicipal(const std::string& Valor,
                                                 const std::string& Prefixo);

@@ -83,6 +83,11 @@ bool CnpjConfere(std::string_view Cnpj) {
   return FormaDeCnpj(Cnpj) && Cnpj != "00000000000000" && Cnpj.substr(12) == DigitosCnpj(Cnpj);
 }
 
+std::string CaracteresCpfCnpj(std::string_view Documento) {
+  std::string Caracteres = CaracteresCnpj(Documento);
+  return FormaDeCnpj(Caracteres) ? Caracteres : SoDigitos(Documento);
+}
+
 std::string DigitosCpf(std::string_view Base) {
   assert(Base.size() >= 9);
   return DigitosDeControle(Base.substr(0, 9), 11);

@@ -27,6 +27,9 @@ std::string DigitosCnpj(std::string_view Base);
 bool FormaDeCnpj(std::string_view Cnpj);
 // That form with the check digits right; fourteen zeros are no CNPJ.
 bool CnpjConfere(std::string_view Cnpj);
+// A CPF or CNPJ as a document carries it: CaracteresCnpj when they have
+// FormaDeCnpj (a CNPJ with its letters), else the digits of the text.
+std::string CaracteresCpfCnpj(std::string_view Documento);
 
 // The CPF: nine digits, then two check digits, modulus 11 with weights 2 to
 // 11 from the right, the second over the nine and the first.

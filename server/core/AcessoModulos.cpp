@@ -42,6 +42,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadMensagemPadrao", false, {"CadMensagemPadrao"}},
       {"DMCadMoedas", false, {"CadMoedas", "CadValoresMoedas"}},
       {"DMCadNaturezaFiscal", false, {"CadNaturezaFiscal"}},
+      {"DMCadNotaSaida", false, {"CadNotaFiscalSaida"}},
       {"DMCadOpFisicaEstoque", false, {"CadOpFisicaEstoque"}},
       {"DMCadOpNotaFiscal", false, {"CadOpNotaFiscal"}},
       {"DMCadPaises", false, {"CadPaises"}},
@@ -84,6 +85,9 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMLctoInventario", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMLimpaMovimentoBase", false, {"LimpaMovimentoAntigoBase"}},
       {"DMManEnderecosEntidade", false, {"ManEnderecosEntidade"}},
+      // The fiscal documents' operations, run from the screens that transmit,
+      // cancel, correct and mail them.
+      {"DMOperacoesDFe", false, {"ConNotasSaida"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},

@@ -11,7 +11,8 @@ const char* NomeUsuarioBanco(TUsuarioBanco Usuario) {
 
 namespace {
 
-// The companies' settings, written by the settings screen and the billing date.
+// The companies' settings, written by the settings screen, the billing date
+// and the fiscal operations' contingency switches.
 constexpr std::string_view TabelasConfiguracoes[] = {
     "CONFIGURACAOCOMPRAS", "CONFIGURACAOCOMUM",       "CONFIGURACAOCONTRATOS", "CONFIGURACAOECF",
     "CONFIGURACAOESTOQUE", "CONFIGURACAOFATURAMENTO", "CONFIGURACAOFINANCEIRO", "CONFIGURACAOGERAL",

@@ -41,6 +41,7 @@ extern const DefinicaoModulo DMCadIntegradorMarketplace;
 extern const DefinicaoModulo DMCadPaises;
 extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
+extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
@@ -65,6 +66,7 @@ extern const DefinicaoModulo DMImportaProdutosPeloXML;
 extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMManEndEntrega;
+extern const DefinicaoModulo DMOperacoesDFe;
 extern const DefinicaoModulo DMManEnderecosEntidade;
 extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
@@ -111,6 +113,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
-       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda});
+       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
+       &DMCadNotaSaida, &DMOperacoesDFe});
   return Catalogo;
 }

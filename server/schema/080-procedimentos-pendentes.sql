@@ -234,17 +234,6 @@ begin
     suspend;
 end^
 
-/* DMCadNotaSaida, DMManEntregaPedVendaRealizado */
-create or alter procedure PROC_MUDASTATUSPEDIDOSVENDA (
-  CFK_PEDIDOS blob sub_type text)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMExportaREDF, DMOperacoesDFe */
 create or alter procedure PROC_NATUREZASNOTAFISCAL (
   IPKNOTA integer,
@@ -435,18 +424,6 @@ begin
     suspend;
 end^
 
-/* DMCadNotaEntrada, DMCadNotaSaida, DMGeraNFEntradaPeloXML, DMGeraNFSaidaPeloXML */
-create or alter procedure PROC_QTDEFATURADAPEDIDO (
-  IPKITEMPEDIDO integer,
-  CENTRADASAIDA varchar(1))
-returns (
-  NRESULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_RENUMERANOTAFISCAL (
   FK_EMPRESAS integer,
@@ -554,17 +531,6 @@ begin
     suspend;
 end^
 
-/* DMCadBoletos, DMCadNotaEntrada, DMCadNotaSaida, DMCadPreNota, DMCaixaExpresso, DMConLimiteCredito and 5 more modules */
-create or alter procedure PROC_STATUSATUALPARCTITULO (
-  IPKPARCELA integer)
-returns (
-  FK_STATUS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadLocacao, DMVendaRemota, DmExportacaoFiscalFoli */
 create or alter procedure PROC_TELEFONEENTIDADE (
   IPKENTIDADE integer,
@@ -622,14 +588,6 @@ as
 begin
   if (false) then
     suspend;
-end^
-
-/* DMCadNotaSaida */
-create or alter procedure P_AJUSTAITENSVENDEDORNOTA (
-  SLISTA blob sub_type text)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
 end^
 
 /* DMProcedures. The alerts of the main window, one kind per area, each
@@ -1116,18 +1074,6 @@ begin
     suspend;
 end^
 
-/* DMCadNotaEntrada, DMCadNotaSaida, DMConTitulosPendente, DMOperacoesDFe */
-create or alter procedure P_PEDIDOSNOTAFISCAL (
-  IPKNOTA integer,
-  CENTRADASAIDA varchar(1))
-returns (
-  CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmConPrevisaoEstoque */
 create or alter procedure P_PREVISAOESTOQUE (
   IPKEMPRESA integer,
@@ -1408,17 +1354,6 @@ create or alter procedure P_SALDOPRODUTODISPONIVELVENDA (
 returns (
   NSALDO numeric(18,6),
   NPRECO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadNotaSaida */
-create or alter procedure P_SETATITULOVENDEDORNF (
-  IFK_NOTA integer)
-returns (
-  IRESULT integer)
 as
 begin
   if (false) then

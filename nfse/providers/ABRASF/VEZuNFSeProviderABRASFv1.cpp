@@ -77,7 +77,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderABRASFv1::CriaServicoWeb(
 
 std::string TVEZuNFSeProviderABRASFv1::CnpjEmitente(const std::string& t) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return Elemento(t + "Cnpj", SomenteDigitos(Emitente.CNPJ)) +
+  return Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
          MontaTagInscricaoMunicipal(Emitente.InscMun, t);
 }
 
@@ -208,7 +208,7 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
     TLoteGerarNfse Lote;
     Lote.Numero = Resposta.NumeroLote;
-    Lote.Cnpj = SomenteDigitos(Emitente.CNPJ);
+    Lote.Cnpj = CaracteresCpfCnpj(Emitente.CNPJ);
     Lote.InscricaoMunicipal = SomenteDigitos(Emitente.InscMun);
     Lote.Quantidade = Componente().NotasFiscais().Count();
     Lote.Atributos = Params.NameSpace2 +
@@ -455,7 +455,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().CancelarNFSe);
-  Params.IdAttr = MontaAtributoIdCancelamento(SomenteDigitos(Emitente.CNPJ),
+  Params.IdAttr = MontaAtributoIdCancelamento(CaracteresCpfCnpj(Emitente.CNPJ),
                                               SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
   if (PegaConfigGeral().CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {

@@ -649,7 +649,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
                                      Params.Prefixo2);
   Params.TagEnvio = "CancelarNfseEnvio";
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Params.IdAttr = MontaAtributoIdCancelamento(SomenteDigitos(Emitente.CNPJ),
+  Params.IdAttr = MontaAtributoIdCancelamento(CaracteresCpfCnpj(Emitente.CNPJ),
                                               SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;

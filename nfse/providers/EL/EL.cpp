@@ -208,7 +208,7 @@ std::string TVEZuNFSeProviderEL::Elemento(const char* Nome, const std::string& V
 }
 
 std::string TVEZuNFSeProviderEL::CnpjEmitente() const {
-  return SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ);
+  return CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ);
 }
 
 // Sessions.

@@ -24,7 +24,7 @@ std::string Ultimos(const std::string& Texto, size_t Largura) {
   return Tamanho <= Largura ? Texto : Utf8::Copia(Texto, Tamanho - Largura);
 }
 
-std::string Indicacao(const std::string& Digitos) { return Digitos.size() > 11 ? "2" : "1"; }
+std::string Indicacao(const std::string& Documento) { return Documento.size() > 11 ? "2" : "1"; }
 
 std::string Texto(TElementoXml Pai, const char* Nome) { return TextoDoFilho(Pai, Nome); }
 
@@ -146,10 +146,10 @@ TElementoXml TNFSeW_EL::GeraIdentificacaoRps() {
 
 TElementoXml TNFSeW_EL::GeraIdentificacao(const char* Grupo, const std::string& CpfCnpj,
                                           const std::string& InscricaoMunicipal) {
-  const std::string Digitos = SomenteDigitos(CpfCnpj);
+  const std::string Documento = CaracteresCpfCnpj(CpfCnpj);
   TElementoXml G = CriaNo(Grupo);
-  No(G, tcxTexto, "CpfCnpj", 11, 14, Req, Digitos);
-  No(G, tcxTexto, "IndicacaoCpfCnpj", 1, 1, Req, Indicacao(Digitos));
+  No(G, tcxTexto, "CpfCnpj", 11, 14, Req, Documento);
+  No(G, tcxTexto, "IndicacaoCpfCnpj", 1, 1, Req, Indicacao(Documento));
   No(G, tcxTexto, "InscricaoMunicipal", 1, 15, Opt, InscricaoMunicipal);
   return G;
 }
@@ -216,11 +216,11 @@ TElementoXml TNFSeW_EL::GeraDadosTomador() {
 
 TElementoXml TNFSeW_EL::GeraIntermediarioServico() {
   const TDadosIntermediario& I = NFSe.Intermediario;
-  const std::string Digitos = SomenteDigitos(I.Identificacao.CpfCnpj);
+  const std::string Documento = CaracteresCpfCnpj(I.Identificacao.CpfCnpj);
   TElementoXml G = CriaNo("IntermediarioServico");
   No(G, tcxTexto, "RazaoSocial", 1, 115, Opt, I.RazaoSocial);
-  No(G, tcxTexto, "CpfCnpj", 14, 14, Req, Digitos);
-  No(G, tcxTexto, "IndicacaoCpfCnpj", 1, 1, Req, Indicacao(Digitos));
+  No(G, tcxTexto, "CpfCnpj", 14, 14, Req, Documento);
+  No(G, tcxTexto, "IndicacaoCpfCnpj", 1, 1, Req, Indicacao(Documento));
   No(G, tcxTexto, "InscricaoMunicipal", 1, 15, Opt, I.Identificacao.InscricaoMunicipal);
   return G;
 }

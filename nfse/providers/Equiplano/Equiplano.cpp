@@ -169,7 +169,7 @@ std::string TVEZuNFSeProviderEquiplano::Mensagem(const std::string& Raiz,
 std::string TVEZuNFSeProviderEquiplano::Prestador() const {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   return "<prestador>" + Elemento("nrInscricaoMunicipal", SomenteDigitos(E.InscMun)) +
-         Elemento("cnpj", SomenteDigitos(E.CNPJ)) + Elemento("idEntidade", FIdEntidade) +
+         Elemento("cnpj", CaracteresCpfCnpj(E.CNPJ)) + Elemento("idEntidade", FIdEntidade) +
          "</prestador>";
 }
 
@@ -199,7 +199,7 @@ void TVEZuNFSeProviderEquiplano::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   Resposta.XmlEnvio = "<es:enviarLoteRpsEnvio" + Params.NameSpace + "><lote>" +
                       Elemento("nrLote", Resposta.NumeroLote) + "<qtRps>" +
                       std::to_string(Notas.Count()) + "</qtRps><nrVersaoXml>1</nrVersaoXml>" +
-                      "<prestador>" + Elemento("nrCnpj", SomenteDigitos(E.CNPJ)) +
+                      "<prestador>" + Elemento("nrCnpj", CaracteresCpfCnpj(E.CNPJ)) +
                       Elemento("nrInscricaoMunicipal", SomenteDigitos(E.InscMun)) +
                       Elemento("isOptanteSimplesNacional", Simples) +
                       Elemento("idEntidade", FIdEntidade) + "</prestador><listaRps>" + Params.Xml +

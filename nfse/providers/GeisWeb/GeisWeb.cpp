@@ -336,7 +336,7 @@ std::string TVEZuNFSeProviderGeisWeb::Pedido(const TDocElement& Elemento,
                                              const std::string& Interno,
                                              const std::string& Conteudo) {
   const std::string Cnpj =
-      EscapaConteudoXml(SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ));
+      EscapaConteudoXml(CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ));
   const TNFSeParamsResponse Params = ParametrosDe(Elemento);
   return "<" + Elemento.DocElemento + Params.NameSpace + "><CnpjCpf>" + Cnpj + "</CnpjCpf><" +
          Interno + "><CnpjCpfPrestador>" + Cnpj + "</CnpjCpfPrestador>" + Conteudo + "</" +
@@ -347,7 +347,7 @@ void TVEZuNFSeProviderGeisWeb::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                  TNFSeParamsResponse& Params) {
   Resposta.XmlEnvio =
       "<" + Params.TagEnvio + Params.NameSpace + "><CnpjCpf>" +
-      EscapaConteudoXml(SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
+      EscapaConteudoXml(CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
       "</CnpjCpf><NumeroLote>" + EscapaConteudoXml(Resposta.NumeroLote) + "</NumeroLote>" +
       Params.Xml + "</" + Params.TagEnvio + ">";
 }

@@ -311,7 +311,7 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
 
 std::string TVEZuNFSeProviderIPM::PrestadorCancelamento() {
   const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
-  return Elemento("cpfcnpj", SomenteDigitos(Conf.Geral().Emitente.CNPJ)) +
+  return Elemento("cpfcnpj", CaracteresCpfCnpj(Conf.Geral().Emitente.CNPJ)) +
          Elemento("cidade", ConverteMunicipioIbgeParaTom(Conf.Geral().CodigoMunicipio()));
 }
 

@@ -198,7 +198,7 @@ std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
   return "<auth:authentication xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\">" +
          Elemento("auth:username", E.WSUser) + Elemento("auth:password", E.WSSenha) +
-         Elemento("auth:CNPJ", SomenteDigitos(E.CNPJ)) + "</auth:authentication>";
+         Elemento("auth:CNPJ", CaracteresCpfCnpj(E.CNPJ)) + "</auth:authentication>";
 }
 
 std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {

@@ -234,7 +234,7 @@ void TVEZuNFSeProviderISSDSF::PreparaEmite(TNFSeEmiteResponse& Resposta) {
       Abertura(ElementoDoLote(Resposta.ModoEnvio), "ReqEnvioLoteRPS.xsd", Final);
   const std::string Cabecalho =
       "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
       Elemento("RazaoSocialRemetente", RetiraAcentos(Utf8::Apara(Emitente.RazSocial))) +
       Elemento("transacao", Notas.Transacao ? "true" : "false") +
       Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
@@ -270,7 +270,7 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespons
   Resposta.XmlEnvio =
       Abertura(PegaConfigMsgDados().ConsultarLote, "ReqConsultaLote.xsd", Final) +
       "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) + "<Versao>1</Versao>" +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) + "<Versao>1</Versao>" +
       Elemento("NumeroLote", Resposta.Protocolo) + "</Cabecalho>" + Final;
 }
 
@@ -284,7 +284,7 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
   Resposta.XmlEnvio =
       Abertura(PegaConfigMsgDados().ConsultarNFSeRps, "ReqConsultaNFSeRPS.xsd", Final) +
       "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
       "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><RPSConsulta><RPS>" +
       Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
       Elemento("NumeroRPS", Resposta.NumeroRps) + Elemento("SeriePrestacao", Resposta.SerieRps) +
@@ -302,7 +302,7 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
   Resposta.XmlEnvio =
       Abertura(PegaConfigMsgDados().ConsultarNFSe, "ReqConsultaNotas.xsd", Final) +
       "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
       Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
       Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
       Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
@@ -322,7 +322,7 @@ void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   Resposta.XmlEnvio =
       Abertura(PegaConfigMsgDados().CancelarNFSe, "ReqCancelamentoNFSe.xsd", Final) +
       "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
       "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><Nota>" +
       Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
       Elemento("NumeroNota", Info.NumeroNFSe) +
@@ -341,7 +341,7 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaSeqRps(TNFSeConsultarSeqRpsResponse
       Abertura(PegaConfigMsgDados().ConsultarSeqRps, "ConsultaSeqRps.xsd", Final) +
       "<Cabecalho>" + Elemento("CodCid", CodigoCidade()) +
       Elemento("IMPrestador", Emitente.InscMun) +
-      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
       "<Versao>1</Versao></Cabecalho>" + Final;
 }
 

@@ -156,7 +156,7 @@ std::string TVEZuNFSeProviderInfisc::Pedido(const TDocElement& Elemento,
       Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
   return "<" + Elemento.DocElemento + Declaracao + " " + W.AtribVerLote + "=\"" +
          EscapaTextoXml(W.VersaoAtrib) + "\">" +
-         NFSe::Elemento("CNPJ", SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
+         NFSe::Elemento("CNPJ", CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
          Conteudo + "</" + Elemento.DocElemento + ">";
 }
 

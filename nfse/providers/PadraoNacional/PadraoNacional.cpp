@@ -427,8 +427,9 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
     return;
   }
   TConfiguracoesNFSe& Conf = Componente().Configuracoes();
-  // The author's document as digits, which the schema takes.
-  const std::string Documento = SomenteDigitos(Conf.Geral().Emitente.CNPJ);
+  // A CNPJ with letters keeps them: the schema, which takes digits only,
+  // refuses it by name instead of the digits going as another document.
+  const std::string Documento = CaracteresCpfCnpj(Conf.Geral().Emitente.CNPJ);
   const std::string Autor = Documento.size() > 11
                                 ? "<CNPJAutor>" + Documento + "</CNPJAutor>"
                                 : "<CPFAutor>" + Documento + "</CPFAutor>";

@@ -303,7 +303,7 @@ std::string TVEZuNFSeProviderSiappa::CodigoExecucao() {
 std::string TVEZuNFSeProviderSiappa::Credenciais(const std::string& Prefixo, bool ComToken) const {
   const std::string P = Prefixo + "_in_prest_";
   std::string R = Tag(P + "insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                  Tag(P + "cnpj", SomenteDigitos(Emitente(&TEmitenteConfNFSe::CNPJ))) +
+                  Tag(P + "cnpj", CaracteresCpfCnpj(Emitente(&TEmitenteConfNFSe::CNPJ))) +
                   Tag(P + "ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha));
   if (ComToken) R += Tag(P + "ws_token", Emitente(&TEmitenteConfNFSe::WSChaveAutoriz));
   return R;
@@ -482,7 +482,7 @@ void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta
     return;
   }
   Resposta.XmlEnvio = Tag("Ws_000_in_prest_insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                      Tag("Ws_000_in_prest_cnpj", SomenteDigitos(E.CNPJ)) +
+                      Tag("Ws_000_in_prest_cnpj", CaracteresCpfCnpj(E.CNPJ)) +
                       Tag("Ws_000_in_prest_ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha)) +
                       Tag("Ws_000_in_opc_execucao", CodigoExecucao());
 }

@@ -337,7 +337,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSimple::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderSimple::DocumentoEmitente() {
-  return SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ);
+  return CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ);
 }
 
 void TVEZuNFSeProviderSimple::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,

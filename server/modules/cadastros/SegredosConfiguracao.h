@@ -1,6 +1,7 @@
 #pragma once
 // The billing settings' credential columns, kept encrypted: the settings'
-// module answers them masked, the library's credentials in clear.
+// module answers them masked, the library's credentials and the fiscal
+// operations' company in clear.
 #include <string>
 #include <vector>
 
@@ -10,4 +11,11 @@ inline const std::vector<std::string>& SegredosConfiguracaoFaturamento() {
       "CONFIGURACAOFATURAMENTO.NFSEWSSENHA",             "CONFIGURACAOFATURAMENTO.NFSEWSFRASESECR",
       "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEACESSO",       "CONFIGURACAOFATURAMENTO.NFSEWSCHAVEAUTORIZ"};
   return Colunas;
+}
+
+// The screens whose right gives the credentials in clear: the outgoing
+// invoices' screen transmits, cancels and mails the documents.
+inline const std::vector<std::string>& FormsDasCredenciais() {
+  static const std::vector<std::string> Forms = {"ConNotasSaida"};
+  return Forms;
 }

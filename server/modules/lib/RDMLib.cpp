@@ -42,9 +42,6 @@ const char* const ColunasCamposMD =
     "from CamposMD M\n"
     "  join FinalidadeCamposMD F on F.Pk = M.Fk_FinalidadeCamposMD\n";
 
-// The outgoing invoices' screen transmits, cancels and mails the documents.
-const std::vector<std::string> FormsDasCredenciais = {"ConNotasSaida"};
-
 }  // namespace
 
 extern const DefinicaoModulo RDMLib{
@@ -107,12 +104,12 @@ extern const DefinicaoModulo RDMLib{
                           .DataSet = "QContaEmailComum",
                           .Papel = TPapelProvedor::SegredosEmClaro,
                           .SomenteLeitura = true,
-                          .FormsDosSegredos = FormsDasCredenciais},
+                          .FormsDosSegredos = FormsDasCredenciais()},
                          {.Nome = "dspSegredosFaturamento",
                           .DataSet = "QSegredosFaturamento",
                           .Papel = TPapelProvedor::SegredosEmClaro,
                           .SomenteLeitura = true,
-                          .FormsDosSegredos = FormsDasCredenciais,
+                          .FormsDosSegredos = FormsDasCredenciais(),
                           .ParamEmpresa = "FK_EMPRESAS"}}},
          {.Classe = "TDMDireitosUsuarios",
           .Transacoes = {{"TrDireitosUsusarios"}},

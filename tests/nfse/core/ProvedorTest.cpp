@@ -304,6 +304,7 @@ TEST_F(Provedores, Auxiliares) {
     const char* Esperado;
   } Tags[] = {
       {"12.345.678/0001-95", "ns2:", "<ns2:Cnpj>12345678000195</ns2:Cnpj>"},
+      {"12.ABC.345/01DE-35", "", "<Cnpj>12ABC34501DE35</Cnpj>"},
       {"123.456.789-09", "", "<Cpf>12345678909</Cpf>"},
       {"1234567890123", "", "<Cpf>1234567890123</Cpf>"},
       {"abc", "", ""},

@@ -112,6 +112,9 @@ TEST_F(Eventos, PedidosPorTipoEAutor) {
        {"<CNPJAutor>12345678000195</CNPJAutor>"}, {}, {}},
       {"CNPJ", "12345678000195", [](TpedRegEvento&) {},
        {"<CNPJAutor>12345678000195</CNPJAutor>"}, {}, {}},
+      // The schema takes the CNPJ's digits only: refused, never sent as a CPF.
+      {"CNPJ com letras", "12.ABC.345/01DE-35", [](TpedRegEvento&) {},
+       {"<CNPJAutor>12ABC34501DE35</CNPJAutor>"}, {"CPFAutor"}, {"X800"}},
       {"confirmação sem motivo", "12345678000195",
        [](TpedRegEvento& P) { P.tpEvento = TTipoEventoNFSe::tevConfirmacaoPrestador; },
        {"<e202201><xDesc>Confirmação do Prestador</xDesc></e202201>"}, {"cMotivo"}, {}},

@@ -44,6 +44,22 @@ TEST(Documentos, CaracteresDoCnpj) {
   EXPECT_EQ(CaracteresCnpj(" 11.222.333/0001-81 "), "11222333000181");
 }
 
+// A CNPJ keeps its letters; any other document, its digits only.
+TEST(Documentos, CaracteresDoCpfOuCnpj) {
+  const struct {
+    const char* Documento;
+    const char* Esperado;
+  } Casos[] = {
+      {"12.abc.345/01de-35", "12ABC34501DE35"}, {"11.222.333/0001-81", "11222333000181"},
+      {"123.456.789-09", "12345678909"},        {"1234567890123", "1234567890123"},
+      {"12ABC34501DE3", "12345013"},            {"", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Documento);
+    EXPECT_EQ(CaracteresCpfCnpj(C.Documento), C.Esperado);
+  }
+}
+
 TEST(Documentos, ConfereOCpf) {
   const struct {
     const char* Cpf;

@@ -97,7 +97,7 @@ protected:
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
     const std::string Raiz = Prefixo + "ConsultarNfseFaixaEnvio";
     Resposta.XmlEnvio = "<" + Raiz + Declaracao + "><Prestador><Cnpj>" +
-                        SomenteDigitos(Emitente.CNPJ) + "</Cnpj><InscricaoMunicipal>" +
+                        CaracteresCpfCnpj(Emitente.CNPJ) + "</Cnpj><InscricaoMunicipal>" +
                         SomenteDigitos(Emitente.InscMun) +
                         "</InscricaoMunicipal></Prestador><Faixa><NumeroNfseInicial>" +
                         SomenteDigitos(F.NumeroIniNFSe) + "</NumeroNfseInicial><NumeroNfseFinal>" +

@@ -141,7 +141,7 @@ TElementoXml TNFSeW_Elotech203::GeraDadosDeducao(const TDadosDeducao& Dados) {
   TElementoXml Grupo = CriaNo("DadosDeducao");
   Grupo.Adiciona(AdicionaNo(tcxTexto, "#", "TipoDeducao", 1, 1, 1,
                             Provider->CodificaTipoDeducao(Dados.TipoDeducao)));
-  const std::string Documento = SomenteDigitos(Dados.CpfCnpj);
+  const std::string Documento = CaracteresCpfCnpj(Dados.CpfCnpj);
   if (Documento.size() <= 11)
     Grupo.Adiciona(AdicionaNo(tcxTexto, "#", "Cpf", 11, 11, 1, Documento, "CPF"));
   else
@@ -213,7 +213,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderEloTech203::CriaLeitor(TNFSe& NFSe
 std::string TVEZuNFSeProviderEloTech203::MontaIdentificacaoRequerente() {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  return "<IdentificacaoRequerente><CpfCnpj><Cnpj>" + EscapaTextoXml(E.CNPJ) +
+  return "<IdentificacaoRequerente><CpfCnpj><Cnpj>" + CaracteresCpfCnpj(E.CNPJ) +
          "</Cnpj></CpfCnpj><InscricaoMunicipal>" + EscapaTextoXml(E.InscMun) +
          "</InscricaoMunicipal><Senha>" + EscapaTextoXml(E.WSSenha) + "</Senha><Homologa>" +
          (Homologacao ? "true" : "false") + "</Homologa></IdentificacaoRequerente>";

@@ -115,7 +115,7 @@ void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
       "<CancelarNfseEnvio" + Params.NameSpace +
       "><Pedido xmlns=\"\"><InfPedidoCancelamento xmlns=\"" + Esquema +
       "/tipos_v03.xsd\"><IdentificacaoNfse><Numero>" +
-      EscapaTextoXml(Inf.NumeroNFSe) + "</Numero><Cnpj>" + SomenteDigitos(Emitente.CNPJ) +
+      EscapaTextoXml(Inf.NumeroNFSe) + "</Numero><Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) +
       "</Cnpj>" + MontaTagInscricaoMunicipal(Emitente.InscMun, Params.Prefixo2) +
       "<CodigoMunicipio>" + EscapaTextoXml(PegaConfigGeral().CodIBGE) +
       "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>" + Codigo +

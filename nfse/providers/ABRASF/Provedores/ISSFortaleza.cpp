@@ -109,7 +109,7 @@ void TVEZuNFSeProviderISSFortaleza::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse&
   Declaracoes = SubstituiTexto(Declaracoes, "_v03.xsd", "");
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   Resposta.XmlEnvio = "<" + p + "CancelarNfseEnvio" + Declaracoes + "><" + p + "Prestador><" + t +
-                      "Cnpj>" + SomenteDigitos(Emitente.CNPJ) + "</" + t + "Cnpj>" +
+                      "Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) + "</" + t + "Cnpj>" +
                       MontaTagInscricaoMunicipal(Emitente.InscMun, t) + "</" + p + "Prestador><" +
                       p + "NumeroNfse>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" + p +
                       "NumeroNfse></" + p + "CancelarNfseEnvio>";

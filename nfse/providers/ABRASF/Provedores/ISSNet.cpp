@@ -266,7 +266,7 @@ void TVEZuNFSeProviderISSNet::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
       "<Pedido" + Params.NameSpace + "><" + t + "InfPedidoCancelamento" + Params.IdAttr + ">" +
       Elemento(t + "IdentificacaoNfse",
                Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) +
-                   Elemento(t + "Cnpj", SomenteDigitos(Emitente.CNPJ)) +
+                   Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
                    MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
                    Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
       Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +

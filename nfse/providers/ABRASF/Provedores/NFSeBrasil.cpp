@@ -211,7 +211,7 @@ protected:
         std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) +
         "\" versao=\"1\"" + Params.NameSpace2 + Params.IdAttr + ">" +
         Elemento(t + "NumeroLote", EscapaTextoXml(Resposta.NumeroLote)) +
-        Elemento(t + "Cnpj", SomenteDigitos(Emitente.CNPJ)) +
+        Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
         MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
         Elemento(t + "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
         Elemento(t + "ListaRps", Params.Xml) + "</LoteRps></" + E + ">";

@@ -227,7 +227,7 @@ protected:
     Resposta.XmlEnvio =
         "<ConsultarNfseFaixaEnvio" +
         (Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"") +
-        "><Prestador><Cnpj>" + EscapaTextoXml(Emitente.CNPJ) + "</Cnpj>" +
+        "><Prestador><Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) + "</Cnpj>" +
         MontaTagInscricaoMunicipal(Emitente.InscMun, "") +
         "</Prestador><Faixa><NumeroNfseInicial>" + SomenteDigitos(F.NumeroIniNFSe) +
         "</NumeroNfseInicial><NumeroNfseFinal>" + SomenteDigitos(F.NumeroFinNFSe) +

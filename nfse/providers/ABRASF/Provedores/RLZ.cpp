@@ -137,7 +137,7 @@ protected:
     const TDataDecomposta Data = DecodeDate(Info.DataInicial);
     const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
     Resposta.XmlEnvio = "<notas><ano>" + std::to_string(Data.Ano) + "</ano><mes>" +
-                        std::to_string(Data.Mes) + "</mes><cpfcnpj>" + SomenteDigitos(E.CNPJ) +
+                        std::to_string(Data.Mes) + "</mes><cpfcnpj>" + CaracteresCpfCnpj(E.CNPJ) +
                         "</cpfcnpj><inscricao>" + SomenteDigitos(E.InscMun) +
                         "</inscricao><chave>" + EscapaTextoXml(E.WSChaveAcesso) +
                         "</chave></notas>";

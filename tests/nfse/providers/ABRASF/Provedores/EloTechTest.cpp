@@ -43,8 +43,9 @@ protected:
   }
 };
 
+// The requester's CNPJ without its literals: the schema's fourteen characters.
 const std::string Requerente(bool Homologacao) {
-  return std::string("<IdentificacaoRequerente><CpfCnpj><Cnpj>11.222.333/0001-81</Cnpj></CpfCnpj>"
+  return std::string("<IdentificacaoRequerente><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
                      "<InscricaoMunicipal>12345</InscricaoMunicipal><Senha>senha1</Senha>"
                      "<Homologa>") +
          (Homologacao ? "true" : "false") + "</Homologa></IdentificacaoRequerente>";

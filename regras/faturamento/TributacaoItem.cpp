@@ -1,0 +1,396 @@
+#include "regras/faturamento/TributacaoItem.h"
+
+#include <string_view>
+
+#include "platform/base/Texto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
+#include "regras/faturamento/SituacaoSimples.h"
+#include "regras/impostos/LibImpostos.h"
+
+namespace {
+
+bool Ligado(std::string_view Flag) { return Flag == "S"; }
+
+bool EmpresaSimples(const TContextoTributacao& C) { return Ligado(C.Configuracao.SimplesNacional); }
+bool Importacao(const TContextoTributacao& C) { return Ligado(C.Operacao.OperacaoImportacao); }
+bool Cif(const TContextoTributacao& C) { return Ligado(C.Configuracao.UsaValorUnitarioCIF); }
+bool DiferidoTemBase(const TContextoTributacao& C) { return Ligado(C.Configuracao.CalculaBaseIcmsDiferido); }
+
+int ChaveSimples(const TValoresTributosItem& I) { return ChaveSituacaoSimples(I.FK_SituacaoTributariaSimples); }
+
+bool ItemDeMercadoria(const TValoresTributosItem& I) { return I.FK_GradeProdutos != 0 && I.FK_TipoProduto != 10; }
+
+// The raw-material value of processing replaces the goods in the ICMS bases.
+long double MercadoriaIcms(const TValoresTributosItem& I) {
+  return I.ValorMatPrimaBenef != 0 ? I.ValorMatPrimaBenef : I.ValorTotal;
+}
+
+long double QuantidadePorUnidade(const TValoresTributosItem& I) {
+  return I.QuantidadeEstoque != 0 ? I.QuantidadeEstoque : I.QuantidadeItem;
+}
+
+struct TFlagsBaseIcms {
+  bool Importacao, Cif, Diferido;
+};
+
+TFlagsBaseIcms FlagsDaOperacao(const TContextoTributacao& C) { return {Importacao(C), Cif(C), DiferidoTemBase(C)}; }
+
+// An own-operation base for key 1 (no exclusion) over the item's values.
+long double BaseIcmsChave1(const TValoresTributosItem& I, const TContextoTributacao& C, TFlagsBaseIcms Flags,
+                           long double Mercadoria, long double Reducao, long double Aliquota) {
+  return CalculaBaseIcms(1, Flags.Importacao, Flags.Cif, Flags.Diferido, false, C.FK_TipoCalculoIcms, Mercadoria,
+                         I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DespesasAduaneiras,
+                         I.ValorAFRMM, I.ValorII, I.ValorIpi, I.ValorPis, I.ValorCofins, Reducao,
+                         I.DescontoProporcional, Aliquota);
+}
+
+bool ClienteNaoContribuinteST(const TClienteTributacao& Cliente) {
+  return Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N";
+}
+
+bool InscricaoIsenta(std::string_view Inscricao) {
+  const std::string Texto = Utf8::Maiusculas(Utf8::Apara(Inscricao));
+  return Texto == "ISENTO" || Texto == "ISENTA";
+}
+
+bool DescontoZFM(const TContextoTributacao& C) {
+  return C.Cliente.FK_MotivoIsencaoIcms == 8 && Ligado(C.Configuracao.DescontaImpostosZFM) &&
+         (Ligado(C.Operacao.OperacaoVenda) || C.Operacao.FK_FinalidadeEmissaoNF == 4);
+}
+
+void CalculaIcmsProprioNormal(TValoresTributosItem& I, const TContextoTributacao& C) {
+  I.BaseIcms = CalculaBaseIcms(I.FK_SituacaoTributariaIcms, Importacao(C), Cif(C), DiferidoTemBase(C), false,
+                               C.FK_TipoCalculoIcms, MercadoriaIcms(I), I.FreteProporcional, I.SeguroProporcional,
+                               I.DespAcessoriaProporcional, I.DespesasAduaneiras, I.ValorAFRMM, I.ValorII, I.ValorIpi,
+                               I.ValorPis, I.ValorCofins, I.ReducaoIcms, I.DescontoProporcional, I.AliquotaIcms);
+  if (I.FK_SituacaoTributariaIcms == 8) {
+    I.ValorIcmsOperacao = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
+    if (I.PercIcmsDiferido != 0) I.ValorIcmsDiferido = I.ValorIcmsOperacao * I.PercIcmsDiferido / 100;
+    I.ValorIcms = I.ValorIcmsOperacao - I.ValorIcmsDiferido;
+  } else {
+    I.ValorIcms = CalculaValorIcms(I.BaseIcms, I.AliquotaIcms);
+    I.PercIcmsDiferido = 0;
+    I.ValorIcmsDiferido = 0;
+    I.ValorIcmsOperacao = 0;
+  }
+  I.ValorIcmsZFM = 0;
+  if (DescontoZFM(C))
+    I.ValorIcmsZFM = Arredonda(
+        2, BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcms, I.AliquotaIcms) * 7 / 100);
+}
+
+void CalculaCreditoSimplesItem(TValoresTributosItem& I, TContextoTributacao& C) {
+  if (C.AliquotaIcmsSimples == 0 && C.AliquotaIcmsSimplesVigente)
+    C.AliquotaIcmsSimples = C.AliquotaIcmsSimplesVigente();
+  I.ValorIcmsSimples = CalculaCreditoIcmsSimples(ChaveSimples(I), I.ValorTotal, I.ValorMatPrimaBenef,
+                                                 I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional,
+                                                 I.DescontoProporcional, C.AliquotaIcmsSimples);
+  I.ValorIcmsZFM = 0;
+  if (ChaveSimples(I) == 10) return;
+  I.ReducaoIcms = 0;
+  I.BaseIcms = 0;
+  I.AliquotaIcms = 0;
+  I.ValorIcms = 0;
+}
+
+void CalculaIcmsEfetivo(TValoresTributosItem& I, const TContextoTributacao& C) {
+  if (ClienteRecebeIcmsEfetivo(C.Cliente) && I.AliquotaIcmsEfetivo != 0 &&
+      (I.FK_SituacaoTributariaIcms == 9 || ChaveSimples(I) == 9)) {
+    I.BaseIcmsEfetivo =
+        BaseIcmsChave1(I, C, {false, false, false}, MercadoriaIcms(I), I.ReducaoIcmsEfetivo, I.AliquotaIcmsEfetivo);
+    I.ValorIcmsEfetivo = CalculaValorIcms(I.BaseIcmsEfetivo, I.AliquotaIcmsEfetivo);
+    return;
+  }
+  I.ReducaoIcmsEfetivo = 0;
+  I.BaseIcmsEfetivo = 0;
+  I.AliquotaIcmsEfetivo = 0;
+  I.ValorIcmsEfetivo = 0;
+}
+
+void ZeraST(TValoresTributosItem& I) {
+  I.IvaSubstTrib = 0;
+  I.BaseIcmsSubstTrib = 0;
+  I.ValorIcmsSubstTrib = 0;
+  I.AliquotaIcmsSubstTrib = 0;
+  I.ReducaoIcmsSubstTrib = 0;
+}
+
+void ZeraFcpST(TValoresTributosItem& I) {
+  I.ValorFCPST = 0;
+  I.BaseFCPST = 0;
+  I.PercFCPST = 0;
+}
+
+void ZeraSTAnterior(TValoresTributosItem& I) {
+  I.BaseIcmsSTAnterior = 0;
+  I.PercIcmsSTAnterior = 0;
+  I.ValorIcmsSTAnterior = 0;
+  I.BaseFCPSTAnterior = 0;
+  I.PercFCPSTAnterior = 0;
+  I.ValorFCPSTAnterior = 0;
+  I.ValorIcmsSubstituto = 0;
+}
+
+void CalculaSTeFcpST(TValoresTributosItem& I, const TContextoTributacao& C) {
+  const bool Simples = EmpresaSimples(C);
+  const bool CargaMedia = Ligado(I.CalculaSTPorCargaMedia);
+  if (!Ligado(C.Operacao.CalculaIcmsSubstTrib) || ClienteNaoContribuinteST(C.Cliente)) {
+    ZeraST(I);
+    ZeraFcpST(I);
+    return;
+  }
+  if (!CargaMedia && (I.IvaSubstTrib == 0 || I.AliquotaIcmsSubstTrib == 0)) {
+    ZeraFcpST(I);
+    return;
+  }
+  I.BaseIcmsSubstTrib =
+      CalculaBaseIcmsST(Simples ? ChaveSimples(I) : I.FK_SituacaoTributariaIcms, CargaMedia, Simples, I.ValorTotal,
+                        I.FreteProporcional + I.SeguroProporcional + I.DespAcessoriaProporcional, I.ValorIpi,
+                        I.DescontoProporcional, I.IvaSubstTrib, I.ReducaoIcmsSubstTrib);
+  if (I.PercFCPST != 0) I.BaseFCPST = I.BaseIcmsSubstTrib;
+  const long double BaseOpPropria =
+      Simples ? BaseIcmsChave1(I, C, FlagsDaOperacao(C), I.ValorTotal, I.ReducaoIcmsOpPropria, I.AliquotaIcms) : 0;
+  I.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BaseOpPropria, I.BaseIcmsSubstTrib,
+                                            I.AliquotaIcmsSubstTrib, I.ValorIcms, I.AliquotaIcmsOpPropria);
+  I.ValorFCPST = CalculaValorFcpST(I.BaseFCPST, I.PercFCPST);
+}
+
+bool PartilhaSeAplica(const TValoresTributosItem& I, const TContextoTributacao& C) {
+  const TClienteTributacao& Cliente = C.Cliente;
+  if (C.DataEmissao < EncodeDate(2016, 1, 1) || Cliente.FK_Paises != 1 || !Ligado(C.Operacao.CalculaPartilhaIcms) ||
+      !Ligado(I.Faturamento))
+    return false;
+  return !Ligado(Cliente.PessoaJuridica) || InscricaoIsenta(Cliente.InscricaoEstadual) ||
+         Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N" ||
+         Utf8::Apara(Cliente.InscricaoEstadual).empty();
+}
+
+// Every sharing field but the destination's FCP rate and value.
+void ZeraPartilhaSemFcp(TValoresTributosItem& I) {
+  I.BaseIcmsUFDestino = 0;
+  I.AliquotaIcmsUFDestino = 0;
+  I.AliquotaIcmsInterestadual = 0;
+  I.PercPartilhaInterestadual = 0;
+  I.ValorIcmsInterestUFDestino = 0;
+  I.ValorIcmsInterestUFRemetente = 0;
+}
+
+int PercentualPartilhaDoAno(int Ano) {
+  if (Ano == 2016) return 40;
+  if (Ano == 2017) return 60;
+  if (Ano == 2018) return 80;
+  return 100;
+}
+
+template <int N>
+void NaoNegativo(TValorColuna<N>& Valor) {
+  if (Valor < 0) Valor = 0;
+}
+
+}  // namespace
+
+void RecalculaImpostosItem(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
+  CalculaIIItem(Item, Contexto);
+  CalculaIpiItem(Item, Contexto);
+  if (!Importacao(Contexto) && Ligado(Contexto.Configuracao.AbateIcmsBasePisCofins)) {
+    CalculaIcmsItem(Item, Contexto);
+    CalculaPisItem(Item, Contexto);
+    CalculaCofinsItem(Item, Contexto);
+  } else {
+    CalculaPisItem(Item, Contexto);
+    CalculaCofinsItem(Item, Contexto);
+    CalculaIcmsItem(Item, Contexto);
+  }
+  CalculaTotalImpostosItem(Item, Contexto);
+}
+
+void CalculaIIItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  if (!ItemDeMercadoria(Item)) return;
+  Item.BaseII = CalculaBaseII(Importacao(Contexto), Cif(Contexto), Item.ValorTotal, Item.AliquotaII);
+  Item.ValorII = CalculaValorII(Item.BaseII, Item.AliquotaII);
+}
+
+void CalculaIpiItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  if (!ItemDeMercadoria(Item)) return;
+  Item.BaseIpi =
+      CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, Importacao(Contexto), Cif(Contexto), Item.ValorTotal,
+                     Contexto.Configuracao.SimplesNacional != "N", Item.ValorII, Contexto.FreteSeguroDespAcessBaseIpi,
+                     Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+  Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
+}
+
+void CalculaIcmsItem(TValoresTributosItem& Item, TContextoTributacao& Contexto) {
+  if (EmpresaSimples(Contexto))
+    CalculaCreditoSimplesItem(Item, Contexto);
+  else
+    CalculaIcmsProprioNormal(Item, Contexto);
+  CalculaIcmsEfetivo(Item, Contexto);
+  CalculaIcmsSTItem(Item, Contexto);
+  CalculaPartilhaIcmsItem(Item, Contexto);
+}
+
+void CalculaIcmsSTItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  CalculaSTeFcpST(Item, Contexto);
+  const int Cst = Item.FK_SituacaoTributariaIcms, Csosn = ChaveSimples(Item);
+  if (Cst != 9 && Cst != 11 && Csosn != 9 && Csosn != 10) ZeraSTAnterior(Item);
+}
+
+void CalculaPartilhaIcmsItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  if (!PartilhaSeAplica(Item, Contexto)) {
+    ZeraPartilhaSemFcp(Item);
+    Item.AliquotaFCPUFDestino = 0;
+    Item.ValorFCPUFDestino = 0;
+    return;
+  }
+  const long double Base =
+      BaseIcmsChave1(Item, Contexto, FlagsDaOperacao(Contexto), Item.ValorTotal, Item.ReducaoIcms, Item.AliquotaIcms);
+  if (Contexto.Cliente.FK_Estados == Contexto.FK_EstadosEmpresa) {
+    ZeraPartilhaSemFcp(Item);
+    Item.ValorFCPUFDestino = 0;
+    if (EstadoCobraFcpInterno(Contexto.Cliente))
+      Item.ValorFCPUFDestino = Item.AliquotaFCPUFDestino * Base / 100;
+    else
+      Item.AliquotaFCPUFDestino = 0;
+    return;
+  }
+  const bool Simples = EmpresaSimples(Contexto);
+  if (Simples && !Ligado(Contexto.Configuracao.CalculaPartilhaIcms)) {
+    // The destination's FCP rate goes; a value already stored stays unless negative.
+    Item.AliquotaFCPUFDestino = 0;
+    NaoNegativo(Item.ValorFCPUFDestino);
+    ZeraPartilhaSemFcp(Item);
+    return;
+  }
+  Item.BaseIcmsUFDestino = Base;
+  if (Contexto.DataEmissao >= EncodeDate(2021, 9, 1)) {
+    Item.PercPartilhaInterestadual = 100;
+    Item.ValorIcmsInterestUFDestino =
+        Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Base * Item.AliquotaIcmsInterestadual / 100);
+    Item.ValorIcmsInterestUFRemetente = 0;
+  } else {
+    const long double Diferenca = Simples ? (Item.AliquotaIcmsUFDestino - Item.AliquotaIcmsInterestadual) * Base / 100
+                                          : Arredonda(2, Base * Item.AliquotaIcmsUFDestino / 100 - Item.ValorIcms);
+    Item.PercPartilhaInterestadual = PercentualPartilhaDoAno(DecodeDate(Contexto.DataEmissao).Ano);
+    Item.ValorIcmsInterestUFDestino = Item.PercPartilhaInterestadual * Diferenca / 100;
+    Item.ValorIcmsInterestUFRemetente = Diferenca - Item.ValorIcmsInterestUFDestino;
+  }
+  Item.ValorFCPUFDestino = Item.AliquotaFCPUFDestino * Base / 100;
+  NaoNegativo(Item.ValorIcmsInterestUFDestino);
+  NaoNegativo(Item.ValorIcmsInterestUFRemetente);
+  NaoNegativo(Item.ValorFCPUFDestino);
+}
+
+namespace {
+
+struct TCamposPisCofins {
+  int Situacao;
+  TValor2& Base;
+  const TValor2& Aliquota;
+  const TValor4& ValorUnitario;
+  TValor2& Valor;
+  TValor2& ValorZFM;
+  long double PercentualOperacao;
+  long double (*ValorPorBase)(long double Base, long double Aliquota);
+  long double (*ValorPorUnidade)(long double Quantidade, long double ValorPorUnidade);
+};
+
+void CalculaPisCofinsItem(TValoresTributosItem& I, const TContextoTributacao& C, TCamposPisCofins Campos) {
+  if (I.FK_GradeProdutos == 0) return;
+  const bool ZFM = DescontoZFM(C) && C.Configuracao.SimplesNacional == "N";
+  if (I.FK_TipoCalculoPisCofins == 1 || I.FK_TipoCalculoPisCofins == 3) {
+    const bool BaseDigitada = Ligado(C.Operacao.BasePisCofinsManual) && Campos.Base != 0 && I.ValorTotal != 0;
+    if (!BaseDigitada)
+      Campos.Base = CalculaBasePisCofins(
+          Campos.Situacao, Importacao(C), Cif(C), Ligado(C.Configuracao.FreteSeguroDespAcessPisCofins), I.ValorTotal,
+          I.FreteProporcional, I.SeguroProporcional, I.DespAcessoriaProporcional, I.DescontoProporcional, I.ValorII,
+          Ligado(C.Configuracao.AbateIcmsBasePisCofins), I.ValorIcms);
+    Campos.Valor = Campos.ValorPorBase(Campos.Base, Campos.Aliquota);
+    Campos.ValorZFM = ZFM ? Arredonda(2, I.ValorTotal * Campos.PercentualOperacao / 100) : 0;
+    return;
+  }
+  Campos.Base = 0;
+  const long double PorUnidade = Campos.ValorPorUnidade(QuantidadePorUnidade(I), Campos.ValorUnitario);
+  Campos.Valor = ZFM ? 0 : PorUnidade;
+  Campos.ValorZFM = ZFM ? PorUnidade : 0;
+}
+
+}  // namespace
+
+void CalculaPisItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  CalculaPisCofinsItem(
+      Item, Contexto,
+      {Item.FK_SituacaoTributariaPis, Item.BasePis, Item.AliquotaPis, Item.ValorUnitarioPis, Item.ValorPis,
+       Item.ValorPisZFM, Contexto.Operacao.PercentualPis, CalculaValorPis, CalculaValorPisPorUnidade});
+}
+
+void CalculaCofinsItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  CalculaPisCofinsItem(Item, Contexto,
+                       {Item.FK_SituacaoTributariaCofins, Item.BaseCofins, Item.AliquotaCofins,
+                        Item.ValorUnitarioCofins, Item.ValorCofins, Item.ValorCofinsZFM,
+                        Contexto.Operacao.PercentualCofins, CalculaValorCofins, CalculaValorCofinsPorUnidade});
+}
+
+void CalculaTotalImpostosItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  Item.ValorTotalImpostos = 0;
+  if (Contexto.Cliente.FK_Paises != 1 || Contexto.DataEmissao < EncodeDate(2013, 6, 1) || !Ligado(Item.Faturamento) ||
+      Item.PercentualTotalImpostos == 0)
+    return;
+  Item.ValorTotalImpostos = (Item.ValorTotal - Item.DescontoProporcional) * Item.PercentualTotalImpostos / 100;
+}
+
+void CalculaMatPrimaBenefItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  if (!Ligado(Item.LancaMatPrimaBenef)) {
+    Item.CalcPercMatPrimaBenef = 0;
+    Item.ValorMatPrimaBenef = 0;
+    return;
+  }
+  const TClienteTributacao& Cliente = Contexto.Cliente;
+  if (ClienteNaoContribuinteST(Cliente) || Ligado(Cliente.SimplesNacional)) {
+    Item.ValorMatPrimaBenef = 0;
+    return;
+  }
+  Item.ValorMatPrimaBenef = Item.ValorTotal * Item.CalcPercMatPrimaBenef / 100;
+}
+
+void CalculaPercMatPrimaBenefItem(TValoresTributosItem& Item) {
+  if (Item.ValorMatPrimaBenef == 0 || Item.ValorTotal == 0) {
+    Item.CalcPercMatPrimaBenef = 0;
+    return;
+  }
+  Item.CalcPercMatPrimaBenef = Arredonda(2, Item.ValorMatPrimaBenef / Item.ValorTotal * 100);
+}
+
+void CalculaValorTotalItem(TValoresTributosItem& Item, const TContextoTributacao& Contexto) {
+  if (Ligado(Contexto.Operacao.RecalculoAutomaticoImpostos) || Item.QuantidadeItem != 0)
+    Item.ValorTotal = Arredonda(2, Item.QuantidadeItem * Item.ValorUnitario);
+  else
+    Item.ValorTotal = Item.ValorUnitario;  // a complementary item without quantity
+  CalculaMatPrimaBenefItem(Item, Contexto);
+}
+
+void CarregaSTAnteriorItem(TValoresTributosItem& Item, const TSTAnteriorProduto& Produto) {
+  if (Item.FK_SituacaoTributariaIcms != 9 && ChaveSimples(Item) != 9) {
+    ZeraSTAnterior(Item);
+    return;
+  }
+  const long double Quantidade = QuantidadePorUnidade(Item);
+  Item.PercIcmsSTAnterior = Produto.PercIcmsSTAnterior;
+  Item.PercFCPSTAnterior = Produto.PercFCPSTAnterior;
+  Item.BaseIcmsSTAnterior = Produto.BaseIcmsSTAnterior * Quantidade;
+  Item.ValorIcmsSTAnterior = Produto.ValorIcmsSTAnterior * Quantidade;
+  Item.BaseFCPSTAnterior = Produto.BaseFCPSTAnterior * Quantidade;
+  Item.ValorFCPSTAnterior = Produto.ValorFCPSTAnterior * Quantidade;
+  Item.ValorIcmsSubstituto = Produto.ValorIcmsSubstituto * Quantidade;
+}
+
+bool ClienteRecebeIcmsEfetivo(const TClienteTributacao& Cliente) {
+  if (Cliente.FK_Paises != 1) return false;
+  const std::string Inscricao = Utf8::Maiusculas(Cliente.InscricaoEstadual);
+  return Ligado(Cliente.ConsumidorFinal) || Cliente.ContribuinteIcms == "N" ||
+         !RetiraCaracteres(Cliente.CPF, ",./-()").empty() || Utf8::Apara(Inscricao).empty() || Inscricao == "ISENTO" ||
+         Inscricao == "ISENTA";
+}
+
+bool EstadoCobraFcpInterno(const TClienteTributacao& Cliente) {
+  return Cliente.SiglaEstado == "PR" || Cliente.SiglaEstado == "PE" || Cliente.SiglaEstado == "MG";
+}

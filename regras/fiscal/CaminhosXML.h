@@ -1,0 +1,22 @@
+#pragma once
+// Where the XML store keeps each file of the NF-e operations, from the
+// values of the rows; "/" separates the folders.
+#include <string>
+#include <string_view>
+
+#include "platform/base/DataHora.h"
+
+// Pasta/yyyy-mm of the issue/key-nfe.xml.
+std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
+// Pasta/yyyy-mm of the letter's receipt/key-sequence-cce.xml.
+std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
+                               int NumeroSequenciaCCe);
+// Pasta/yyyy-mm of the letter's invoice's issue/key-nfe.xml.
+std::string MontaCaminhoXMLNFeDaCCe(std::string_view Pasta, TDateTime DataEmissaoNF, std::string_view ChaveNFe);
+// The incoming invoice's file under the purchase settings' folder, the key
+// as digits; empty when that folder is not set.
+std::string MontaCaminhoXMLNFeEntrada(std::string_view PastaEntrada, TDateTime DataEmissao, std::string_view ChaveNFe);
+// Pasta/Inutilizadas/ + state code (2) + year (2) + CNPJ digits + model (2)
+// + series (3) + first and last numbers (9 each) + "-procInutNFe.xml".
+std::string MontaCaminhoXMLInutilizacao(std::string_view Pasta, std::string_view SiglaEstado, std::string_view Cnpj,
+                                        int Ano, int Modelo, int Serie, int NotaInicial, int NotaFinal);

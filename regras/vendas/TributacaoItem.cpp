@@ -1,0 +1,270 @@
+#include "regras/vendas/TributacaoItem.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "regras/impostos/LibImpostos.h"
+
+namespace RegrasTributacaoItem {
+
+namespace {
+
+using P = TPasso;
+using C = TCampo;
+
+constexpr TPasso PassosAliquotaIcms[] = {P::CalculaValorIcms, P::CalculaBaseIcmsST, P::CalculaValorIcmsST};
+constexpr TPasso PassosAliquotaIpi[] = {P::CalculaValorIpi, P::CalculaValorIcms, P::CalculaBaseIcmsST,
+                                        P::CalculaValorIcmsST, P::CalculaValorFcpST};
+constexpr TPasso PassosReducaoIcms[] = {P::CalculaBaseIcms, P::CalculaValorIcms, P::CalculaBaseIcmsST,
+                                        P::CalculaValorIcmsST, P::CalculaValorFcpST};
+constexpr TPasso PassosValorIpi[] = {P::CalculaValorIcms, P::CalculaBaseIcmsST, P::CalculaValorIcmsST,
+                                     P::CalculaValorFcpST};
+constexpr TPasso PassosValorIcms[] = {P::CalculaBaseIcmsST, P::CalculaValorIcmsST};
+constexpr TPasso PassosSubstTrib[] = {P::CalculaBaseIcmsST, P::CalculaValorIcmsST, P::CalculaValorFcpST};
+constexpr TPasso PassosValorIcmsST[] = {P::CalculaValorIcmsST};
+constexpr TPasso PassosValorFcpST[] = {P::CalculaValorFcpST};
+
+constexpr TRecalculo Recalculos[] = {
+    {C::AliquotaIcms, PassosAliquotaIcms},
+    {C::AliquotaIpi, PassosAliquotaIpi},
+    {C::ReducaoIcms, PassosReducaoIcms},
+    {C::ValorIpi, PassosValorIpi},
+    {C::ValorIcms, PassosValorIcms},
+    {C::IvaSubstTrib, PassosSubstTrib},
+    {C::ReducaoIcmsSubstTrib, PassosSubstTrib},
+    {C::BaseIcmsSubstTrib, PassosValorIcmsST},
+    {C::AliquotaIcmsSubstTrib, PassosValorIcmsST},
+    {C::BaseFCPST, PassosValorFcpST},
+    {C::PercFCPST, PassosValorFcpST},
+};
+
+constexpr TCampo CamposIcms[] = {C::BaseIcms, C::ReducaoIcms, C::AliquotaIcms, C::ValorIcms};
+constexpr TCampo CamposSubstTrib[] = {C::IvaSubstTrib,       C::ReducaoIcmsSubstTrib, C::BaseIcmsSubstTrib,
+                                      C::AliquotaIcmsSubstTrib, C::ValorIcmsSubstTrib, C::BaseFCPST,
+                                      C::PercFCPST,          C::ValorFCPST};
+constexpr TCampo CamposIpi[] = {C::BaseIpi, C::AliquotaIpi, C::ValorIpi};
+constexpr TCampo CamposValoresIpi[] = {C::AliquotaIpi, C::ValorIpi};
+
+bool Entre(int Situacao, std::initializer_list<int> Chaves) {
+  return std::find(Chaves.begin(), Chaves.end(), Situacao) != Chaves.end();
+}
+
+// Situations with an own base, those that allow its reduction, those with tax
+// substitution, those with FCP-ST for Simples; IPI situations whose rate is typed.
+bool IcmsComBase(int Situacao) { return Entre(Situacao, {1, 2, 3, 10}); }
+bool IcmsComReducao(int Situacao) { return Entre(Situacao, {3, 10}); }
+bool IcmsComST(int Situacao) { return Entre(Situacao, {2, 4, 10}); }
+bool FcpSTDoSimples(int Situacao) { return Entre(Situacao, {4, 5, 6, 10}); }
+bool IpiComAliquota(int Situacao) { return Entre(Situacao, {1, 2}); }
+
+// The ICMS base of a goods operation: situation, deferred and Simples flags,
+// kind, goods, freight shares together, IPI, reduction, discount, rate.
+long double BaseIcmsDaOperacao(int Situacao, bool DiferidoTemBase, bool Simples, int TipoCalculo,
+                               long double Mercadoria, long double Despesas, long double ValorIpi,
+                               long double Reducao, long double Desconto, long double Aliquota) {
+  return CalculaBaseIcms(Situacao, false, false, DiferidoTemBase, Simples, TipoCalculo, Mercadoria, Despesas, 0, 0, 0,
+                         0, 0, ValorIpi, 0, 0, Reducao, Desconto, Aliquota);
+}
+
+// The own-operation base the ST value deducts: as a fully taxed situation, never zeroed for Simples.
+long double BaseIcmsOpPropria(int TipoCalculo, long double Mercadoria, long double Despesas, long double ValorIpi,
+                              long double Reducao, long double Desconto, long double Aliquota) {
+  return BaseIcmsDaOperacao(1, false, false, TipoCalculo, Mercadoria, Despesas, ValorIpi, Reducao, Desconto,
+                            Aliquota);
+}
+
+}  // namespace
+
+std::span<const TRecalculo> TabelaRecalculo() { return Recalculos; }
+
+TTributacaoItem::TTributacaoItem(const TDadosTributacao& Dados, const TValoresItem& Item)
+    : FDados(Dados), FValores(Item), FAliquotaIpiAbertura(Item[C::AliquotaIpi]) {
+  const bool Editavel = !Dados.SomenteLeitura;
+  if (Editavel && !Dados.CalculaIcms && !Dados.Simples &&
+      SituacaoTemBaseIcms(Item.SituacaoIcms, Dados.CalculaBaseIcmsDiferido))
+    FValores.SituacaoIcms = 6;
+  if (Editavel && !Dados.CalculaIpi && SituacaoTemBaseIpi(Item.SituacaoIpi))
+    FValores.SituacaoIpi = Dados.SimplesNacional != "N" ? 7 : 4;
+  FHabilitados.fill(Editavel);
+  if (!Dados.CalculaIcms) {
+    for (TCampo Edit : CamposIcms) Habilita(Edit, false);
+    for (TCampo Edit : CamposSubstTrib) Habilita(Edit, false);
+  }
+  if (!Dados.CalculaIpi)
+    for (TCampo Edit : CamposIpi) Habilita(Edit, false);
+  if (Valor(C::ValorIpi) == 0) CalculaValorIpi();
+  if (Valor(C::ValorIcms) != 0) return;
+  CalculaValorIcms();
+  if (Valor(C::IvaSubstTrib) != 0) CalculaBaseIcmsST();
+  CalculaValorIcmsST();
+  CalculaValorFcpST();
+}
+
+void TTributacaoItem::Habilita(TCampo Edit, bool Ligado) { FHabilitados[static_cast<std::size_t>(Edit)] = Ligado; }
+
+void TTributacaoItem::HabilitaZerando(std::span<const TCampo> Campos, bool Ligado) {
+  for (TCampo Edit : Campos) {
+    Habilita(Edit, Ligado);
+    if (!Ligado) Campo(Edit) = 0;
+  }
+}
+
+void TTributacaoItem::Entra(TCampo Edit) { FValorNaEntrada = Valor(Edit); }
+
+void TTributacaoItem::Sai(TCampo Edit, long double Digitado) {
+  Campo(Edit) = Digitado;
+  if (Digitado == FValorNaEntrada) return;
+  for (const TRecalculo& Linha : Recalculos) {
+    if (Linha.Editado != Edit) continue;
+    for (TPasso Passo : Linha.Passos) Executa(Passo);
+  }
+}
+
+void TTributacaoItem::EscolheSituacaoIcms(int Situacao) {
+  if (FDados.SomenteLeitura) return;
+  FValores.SituacaoIcms = Situacao;
+  if (IcmsComBase(Situacao)) {
+    Habilita(C::AliquotaIcms, true);
+    Habilita(C::ValorIcms, true);
+    const TCampo Reducao[] = {C::ReducaoIcms};
+    HabilitaZerando(Reducao, IcmsComReducao(Situacao));
+    CalculaBaseIcms();
+    CalculaValorIcms();
+  } else {
+    HabilitaZerando(CamposIcms, false);
+  }
+  HabilitaZerando(CamposSubstTrib, IcmsComST(Situacao));
+  if (!IcmsComST(Situacao)) return;
+  CalculaBaseIcmsST();
+  CalculaValorIcmsST();
+  CalculaValorFcpST();
+}
+
+void TTributacaoItem::EscolheSituacaoIpi(int Situacao) {
+  if (FDados.SomenteLeitura) return;
+  FValores.SituacaoIpi = Situacao;
+  HabilitaZerando(CamposValoresIpi, IpiComAliquota(Situacao));
+  if (IpiComAliquota(Situacao)) {
+    Campo(C::AliquotaIpi) = FAliquotaIpiAbertura;
+    CalculaValorIpi();
+  }
+  CalculaValorIcms();
+  CalculaBaseIcmsST();
+  CalculaValorIcmsST();
+  CalculaValorFcpST();
+}
+
+void TTributacaoItem::Executa(TPasso Passo) {
+  switch (Passo) {
+    case P::CalculaBaseIcms: CalculaBaseIcms(); break;
+    case P::CalculaValorIcms: CalculaValorIcms(); break;
+    case P::CalculaBaseIcmsST: CalculaBaseIcmsST(); break;
+    case P::CalculaValorIcmsST: CalculaValorIcmsST(); break;
+    case P::CalculaValorFcpST: CalculaValorFcpST(); break;
+    case P::CalculaBaseIpi: CalculaBaseIpi(); break;
+    case P::CalculaValorIpi: CalculaValorIpi(); break;
+  }
+}
+
+// Key 8 carries no own base here, whatever the store setting.
+void TTributacaoItem::CalculaBaseIcms() {
+  if (FDados.SomenteLeitura) return;
+  Campo(C::BaseIcms) = BaseIcmsDaOperacao(SituacaoIcms(), false, FDados.Simples, FDados.TipoCalculo,
+                                          FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
+                                          Valor(C::ReducaoIcms), FDados.Desconto, Valor(C::AliquotaIcms));
+}
+
+void TTributacaoItem::CalculaValorIcms() {
+  if (FDados.SomenteLeitura) return;
+  CalculaBaseIcms();
+  Campo(C::ValorIcms) = ::CalculaValorIcms(Valor(C::BaseIcms), Valor(C::AliquotaIcms));
+}
+
+void TTributacaoItem::CalculaBaseIcmsST() {
+  if (FDados.SomenteLeitura) return;
+  const long double Base =
+      ::CalculaBaseIcmsST(SituacaoIcms(), FDados.STPorCargaMedia, false, FDados.Mercadoria, FDados.Frete,
+                          Valor(C::ValorIpi), FDados.Desconto, Valor(C::IvaSubstTrib), Valor(C::ReducaoIcmsSubstTrib));
+  Campo(C::BaseIcmsSubstTrib) = Base;
+  if (Valor(C::PercFCPST) != 0) Campo(C::BaseFCPST) = Base;
+}
+
+void TTributacaoItem::CalculaValorIcmsST() {
+  if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
+  const bool Simples = FDados.Simples;
+  const long double BasePropria = BaseIcmsOpPropria(
+      FDados.TipoCalculo, FDados.Mercadoria, FDados.Frete, Valor(C::ValorIpi),
+      Simples ? FDados.ReducaoOpPropria : Valor(C::ReducaoIcms), FDados.Desconto,
+      Simples ? FDados.AliquotaOpPropria : Valor(C::AliquotaIcms));
+  Campo(C::ValorIcmsSubstTrib) =
+      ::CalculaValorIcmsST(Simples, FDados.STPorCargaMedia, BasePropria, Valor(C::BaseIcmsSubstTrib),
+                           Valor(C::AliquotaIcmsSubstTrib), Valor(C::ValorIcms), FDados.AliquotaOpPropria);
+}
+
+void TTributacaoItem::CalculaValorFcpST() {
+  if (FDados.SomenteLeitura || Valor(C::IvaSubstTrib) == 0 || Valor(C::AliquotaIcmsSubstTrib) == 0) return;
+  if (FDados.Simples && !FcpSTDoSimples(SituacaoIcms())) return;
+  Campo(C::ValorFCPST) = ::CalculaValorFcpST(Valor(C::BaseFCPST), Valor(C::PercFCPST));
+}
+
+void TTributacaoItem::CalculaBaseIpi() {
+  if (FDados.SomenteLeitura) return;
+  Campo(C::BaseIpi) =
+      ::CalculaBaseIpi(SituacaoIpi(), false, false, FDados.Mercadoria, false, 0, FDados.FreteNaBaseIpi, FDados.Frete, 0, 0);
+}
+
+void TTributacaoItem::CalculaValorIpi() {
+  if (FDados.SomenteLeitura) return;
+  CalculaBaseIpi();
+  Campo(C::ValorIpi) = ::CalculaValorIpi(SituacaoIpi(), Valor(C::BaseIpi), Valor(C::AliquotaIpi), Valor(C::ValorIpi));
+}
+
+namespace {
+
+long double Despesas(const TItemPedido& Item) {
+  return Item.FreteProporcional + Item.SeguroProporcional + Item.DespAcessoriaProporcional;
+}
+
+}  // namespace
+
+void PassoIpi(TItemPedido& Item, const TPedidoImpostos& Pedido) {
+  Item.BaseIpi = CalculaBaseIpi(Item.FK_SituacaoTributariaIpi, false, false, Item.ValorTotal,
+                                Pedido.SimplesNacional != "N", 0, Pedido.FreteSeguroDespAcessBaseIpi,
+                                Item.FreteProporcional, Item.SeguroProporcional, Item.DespAcessoriaProporcional);
+  Item.ValorIpi = CalculaValorIpi(Item.FK_SituacaoTributariaIpi, Item.BaseIpi, Item.AliquotaIpi, Item.ValorIpi);
+}
+
+void PassoIcms(TItemPedido& Item, const TPedidoImpostos& Pedido) {
+  Item.BaseIcms = BaseIcmsDaOperacao(Item.FK_SituacaoTributariaIcms, Pedido.CalculaBaseIcmsDiferido == "S",
+                                     Pedido.SimplesNacional == "S", Pedido.FK_TipoCalculoIcms, Item.ValorTotal,
+                                     Despesas(Item), Item.ValorIpi, Item.ReducaoIcms, Item.DescontoProporcional,
+                                     Item.AliquotaIcms);
+  Item.ValorIcms = CalculaValorIcms(Item.BaseIcms, Item.AliquotaIcms);
+  PassoIcmsST(Item, Pedido);
+}
+
+void PassoIcmsST(TItemPedido& Item, const TPedidoImpostos& Pedido) {
+  if (Pedido.CalculaIcmsSubstTrib != "S" || Pedido.ConsumidorFinal == "S" || Pedido.ContribuinteIcms == "N") {
+    for (long double* Coluna : {&Item.IvaSubstTrib, &Item.BaseIcmsSubstTrib, &Item.ValorIcmsSubstTrib,
+                                &Item.AliquotaIcmsSubstTrib, &Item.ReducaoIcmsSubstTrib, &Item.ValorFCPST,
+                                &Item.BaseFCPST, &Item.PercFCPST})
+      *Coluna = 0;
+    return;
+  }
+  const bool CargaMedia = Item.CalculaSTPorCargaMedia == "S";
+  if (!CargaMedia && (Item.IvaSubstTrib == 0 || Item.AliquotaIcmsSubstTrib == 0)) return;
+  Item.BaseIcmsSubstTrib =
+      CalculaBaseIcmsST(Item.FK_SituacaoTributariaIcms, CargaMedia, false, Item.ValorTotal, Despesas(Item),
+                        Item.ValorIpi, Item.DescontoProporcional, Item.IvaSubstTrib, Item.ReducaoIcmsSubstTrib);
+  if (Item.PercFCPST != 0) Item.BaseFCPST = Item.BaseIcmsSubstTrib;
+  const bool Simples = Pedido.SimplesNacional == "S";
+  const long double BasePropria =
+      Simples ? BaseIcmsOpPropria(Pedido.FK_TipoCalculoIcms, Item.ValorTotal, Despesas(Item), Item.ValorIpi,
+                                  Item.ReducaoIcmsOpPropria, Item.DescontoProporcional, Item.AliquotaIcmsOpPropria)
+              : 0;
+  Item.ValorIcmsSubstTrib = CalculaValorIcmsST(Simples, CargaMedia, BasePropria, Item.BaseIcmsSubstTrib,
+                                               Item.AliquotaIcmsSubstTrib, Item.ValorIcms, Item.AliquotaIcmsOpPropria);
+  Item.ValorFCPST = CalculaValorFcpST(Item.BaseFCPST, Item.PercFCPST);
+}
+
+}  // namespace RegrasTributacaoItem

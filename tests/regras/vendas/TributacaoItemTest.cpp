@@ -1,0 +1,451 @@
+// The item tax dialog's computations and the order item's tax steps as
+// tables of cases: the ICMS base by kind and reduction, kind 8 with the rate
+// inside the price, Simples and the own-operation deduction, the average
+// load, the ST base left unrounded after the margin, FCP-ST for Simples, the
+// opening substitutions, the recalculation table row by row, the situation
+// combos, and the order's IPI, ICMS and ICMS-ST steps.
+#include "regras/vendas/TributacaoItem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace RT = RegrasTributacaoItem;
+using C = RT::TCampo;
+
+// Goods 1.000,00, freight share 50,00, discount 20,00, kind 1, editable, ICMS and IPI calculated.
+RT::TDadosTributacao Dados() {
+  RT::TDadosTributacao D;
+  D.CalculaIcms = true;
+  D.CalculaIpi = true;
+  D.SimplesNacional = "N";
+  D.Mercadoria = 1000;
+  D.Frete = 50;
+  D.Desconto = 20;
+  D.TipoCalculo = 1;
+  D.FreteNaBaseIpi = "N";
+  return D;
+}
+
+RT::TValoresItem Item(int SituacaoIcms, int SituacaoIpi) {
+  RT::TValoresItem V;
+  V.SituacaoIcms = SituacaoIcms;
+  V.SituacaoIpi = SituacaoIpi;
+  return V;
+}
+
+void EsperaCentavos(long double Obtido, double Esperado) { EXPECT_NEAR(static_cast<double>(Obtido), Esperado, 0.001); }
+
+}  // namespace
+
+TEST(TributacaoItem, BaseEValorIcmsPorTipoDeCalculoEReducao) {
+  const struct {
+    int Tipo;
+    double Reducao, Base, Valor;
+  } Casos[] = {
+      {1, 0, 1150.00, 207.00}, {1, 10, 1035.00, 186.30}, {2, 0, 1050.00, 189.00}, {2, 10, 945.00, 170.10},
+      {3, 0, 1100.00, 198.00}, {3, 10, 990.00, 178.20},  {4, 0, 1000.00, 180.00}, {4, 10, 900.00, 162.00},
+      {5, 0, 980.00, 176.40},  {5, 10, 882.00, 158.76},  {6, 0, 1130.00, 203.40}, {6, 10, 1017.00, 183.06},
+      {7, 0, 1030.00, 185.40}, {7, 10, 927.00, 166.86},  {8, 0, 1402.44, 252.44}, {8, 10, 1262.20, 227.20},
+      {9, 0, 0, 0},            {9, 10, 0, 0},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE("tipo " + std::to_string(Caso.Tipo) + " reducao " + std::to_string(Caso.Reducao));
+    RT::TDadosTributacao D = Dados();
+    D.TipoCalculo = Caso.Tipo;
+    RT::TValoresItem V = Item(3, 2);  // IPI typed: 100,00
+    V[C::ValorIpi] = 100;
+    V[C::AliquotaIcms] = 18;
+    V[C::ReducaoIcms] = Caso.Reducao;
+    const RT::TTributacaoItem T(D, V);
+    EsperaCentavos(T.Valor(C::BaseIcms), Caso.Base);
+    EsperaCentavos(T.Valor(C::ValorIcms), Caso.Valor);
+    EsperaCentavos(T.Valor(C::ValorIpi), 100);
+  }
+}
+
+TEST(TributacaoItem, TipoOitoPoeAAliquotaDentroDoPreco) {
+  RT::TDadosTributacao D = Dados();
+  D.TipoCalculo = 8;
+  D.Mercadoria = 82;
+  D.Frete = 0;
+  D.Desconto = 0;
+  RT::TValoresItem V = Item(1, 3);
+  V[C::AliquotaIcms] = 18;
+  const RT::TTributacaoItem T(D, V);
+  EsperaCentavos(T.Valor(C::BaseIcms), 100);
+  EsperaCentavos(T.Valor(C::ValorIcms), 18);
+}
+
+TEST(TributacaoItem, ValorSTDeduzOIcmsProprioOuOdaOperacaoPropriaNoSimples) {
+  // Goods 1.000,00 alone, kind 4, ICMS 18 % (reduction 50 typed), IVA-ST 40 %, ST 18 %:
+  // the ST base 1.400,00 and 252,00 before the deduction.
+  const struct {
+    const char* Nome;
+    bool Simples, CargaMedia;
+    double ReducaoPropria, BaseIcms, ValorIcms, ValorST;
+  } Casos[] = {
+      {"regime normal: deduz o ICMS do item", false, false, 0, 500, 90, 162},
+      {"Simples: ICMS 0, deduz 12 % de 1.000,00", true, false, 0, 0, 0, 132},
+      {"Simples: a reducao propria, nao a do item", true, false, 10, 0, 0, 144},
+      {"carga media: nada deduzido", false, true, 0, 500, 90, 252},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    RT::TDadosTributacao D = Dados();
+    D.Frete = 0;
+    D.Desconto = 0;
+    D.TipoCalculo = 4;
+    D.Simples = Caso.Simples;
+    D.STPorCargaMedia = Caso.CargaMedia;
+    D.AliquotaOpPropria = 12;
+    D.ReducaoOpPropria = Caso.ReducaoPropria;
+    RT::TValoresItem V = Item(10, 3);
+    V[C::AliquotaIcms] = 18;
+    V[C::ReducaoIcms] = 50;
+    V[C::IvaSubstTrib] = 40;
+    V[C::AliquotaIcmsSubstTrib] = 18;
+    const RT::TTributacaoItem T(D, V);
+    EsperaCentavos(T.Valor(C::BaseIcms), Caso.BaseIcms);
+    EsperaCentavos(T.Valor(C::ValorIcms), Caso.ValorIcms);
+    EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1400);
+    EsperaCentavos(T.Valor(C::ValorIcmsSubstTrib), Caso.ValorST);
+  }
+}
+
+TEST(TributacaoItem, BaseSTNaoEhArredondadaDepoisDaMargem) {
+  RT::TDadosTributacao D = Dados();
+  D.Mercadoria = 100.01L;
+  D.Frete = 0;
+  D.Desconto = 0;
+  RT::TValoresItem V = Item(2, 3);
+  V[C::IvaSubstTrib] = 33.33L;
+  const RT::TTributacaoItem T(D, V);
+  EXPECT_NEAR(static_cast<double>(T.Valor(C::BaseIcmsSubstTrib)), 100.01 * 1.3333, 1e-9);
+  EXPECT_GT(std::fabs(static_cast<double>(T.Valor(C::BaseIcmsSubstTrib)) - 133.34), 0.0005);
+}
+
+TEST(TributacaoItem, FcpSTDoSimplesSoNasSituacoesQuatroCincoSeisEDez) {
+  const struct {
+    bool Simples;
+    int Situacao;
+    double ValorFcp;
+  } Casos[] = {{false, 2, 20}, {false, 4, 20}, {true, 2, 0}, {true, 4, 20}, {true, 10, 20}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::string(Caso.Simples ? "Simples " : "normal ") + std::to_string(Caso.Situacao));
+    RT::TDadosTributacao D = Dados();
+    D.Frete = 0;
+    D.Desconto = 0;
+    D.Simples = Caso.Simples;
+    RT::TValoresItem V = Item(Caso.Situacao, 3);
+    V[C::IvaSubstTrib] = 100;
+    V[C::AliquotaIcmsSubstTrib] = 18;
+    V[C::PercFCPST] = 1;
+    const RT::TTributacaoItem T(D, V);
+    EsperaCentavos(T.Valor(C::BaseFCPST), 2000);
+    EsperaCentavos(T.Valor(C::ValorFCPST), Caso.ValorFcp);
+  }
+}
+
+TEST(TributacaoItem, SubstituicoesAoAbrir) {
+  const struct {
+    const char* Nome;
+    bool SomenteLeitura, CalculaIcms, Simples, Diferido;
+    int Icms;
+    bool CalculaIpi;
+    const char* SimplesNacional;
+    int Ipi, IcmsMostrada, IpiMostrada;
+  } Casos[] = {
+      {"sem ICMS, situacao com base", false, false, false, false, 1, true, "N", 1, 6, 1},
+      {"sem ICMS, situacao 10", false, false, false, false, 10, true, "N", 1, 6, 1},
+      {"sem ICMS, 8 com diferido", false, false, false, true, 8, true, "N", 1, 6, 1},
+      {"sem ICMS, 8 sem diferido", false, false, false, false, 8, true, "N", 1, 8, 1},
+      {"sem ICMS, situacao sem base", false, false, false, false, 5, true, "N", 1, 5, 1},
+      {"ICMS calculado", false, true, false, false, 1, true, "N", 1, 1, 1},
+      {"Simples", false, false, true, false, 1, true, "N", 1, 1, 1},
+      {"so leitura", true, false, false, false, 1, false, "S", 1, 1, 1},
+      {"sem IPI, base de IPI, Simples S", false, true, false, false, 1, false, "S", 1, 1, 7},
+      {"sem IPI, base de IPI, Simples vazio", false, true, false, false, 1, false, "", 2, 1, 7},
+      {"sem IPI, base de IPI, Simples N", false, true, false, false, 1, false, "N", 7, 1, 4},
+      {"sem IPI, situacao sem base", false, true, false, false, 1, false, "N", 3, 1, 3},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    RT::TDadosTributacao D = Dados();
+    D.SomenteLeitura = Caso.SomenteLeitura;
+    D.CalculaIcms = Caso.CalculaIcms;
+    D.Simples = Caso.Simples;
+    D.CalculaBaseIcmsDiferido = Caso.Diferido;
+    D.CalculaIpi = Caso.CalculaIpi;
+    D.SimplesNacional = Caso.SimplesNacional;
+    const RT::TTributacaoItem T(D, Item(Caso.Icms, Caso.Ipi));
+    EXPECT_EQ(T.SituacaoIcms(), Caso.IcmsMostrada);
+    EXPECT_EQ(T.SituacaoIpi(), Caso.IpiMostrada);
+  }
+}
+
+TEST(TributacaoItem, ValoresGuardadosAbremSemRecalculoESoLeituraNaoCalcula) {
+  RT::TValoresItem V = Item(1, 1);
+  V[C::AliquotaIcms] = 18;
+  V[C::BaseIcms] = 3;
+  V[C::ValorIcms] = 4;
+  V[C::AliquotaIpi] = 10;
+  V[C::BaseIpi] = 5;
+  V[C::ValorIpi] = 6;
+  const RT::TTributacaoItem Guardado(Dados(), V);
+  EXPECT_EQ(Guardado.Valores().Valores, V.Valores);
+
+  RT::TDadosTributacao D = Dados();
+  D.SomenteLeitura = true;
+  V[C::ValorIcms] = 0;
+  V[C::ValorIpi] = 0;
+  RT::TTributacaoItem Leitura(D, V);
+  Leitura.EscolheSituacaoIpi(1);
+  Leitura.Sai(C::AliquotaIcms, 12);
+  EXPECT_EQ(Leitura.Valor(C::BaseIcms), 3);
+  EXPECT_EQ(Leitura.Valor(C::ValorIcms), 0);
+  EXPECT_EQ(Leitura.Valor(C::ValorIpi), 0);
+  for (std::size_t I = 0; I < RT::QuantidadeCampos; ++I) EXPECT_FALSE(Leitura.Habilitado(static_cast<C>(I)));
+}
+
+TEST(TributacaoItem, GruposTravadosPelosIndicadores) {
+  const struct {
+    bool CalculaIcms, CalculaIpi;
+  } Casos[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::to_string(Caso.CalculaIcms) + std::to_string(Caso.CalculaIpi));
+    RT::TDadosTributacao D = Dados();
+    D.CalculaIcms = Caso.CalculaIcms;
+    D.CalculaIpi = Caso.CalculaIpi;
+    const RT::TTributacaoItem T(D, Item(5, 3));
+    for (C Campo : {C::BaseIcms, C::ReducaoIcms, C::AliquotaIcms, C::ValorIcms, C::IvaSubstTrib,
+                    C::BaseIcmsSubstTrib, C::ValorIcmsSubstTrib, C::PercFCPST, C::ValorFCPST})
+      EXPECT_EQ(T.Habilitado(Campo), Caso.CalculaIcms);
+    for (C Campo : {C::BaseIpi, C::AliquotaIpi, C::ValorIpi}) EXPECT_EQ(T.Habilitado(Campo), Caso.CalculaIpi);
+  }
+}
+
+TEST(TributacaoItem, CadaEditAlteradoRecalculaSuaLinhaDaTabela) {
+  // Every computed edit starts with a value no computation gives, so what
+  // a row recomputes is what moved.
+  const C Calculados[] = {C::BaseIcms,  C::ValorIcms,  C::BaseIcmsSubstTrib, C::ValorIcmsSubstTrib,
+                          C::BaseFCPST, C::ValorFCPST, C::BaseIpi,           C::ValorIpi};
+  const struct {
+    C Editado;
+    long double Digitado;
+    std::set<C> Recalculados;
+  } Casos[] = {
+      {C::AliquotaIcms, 12, {C::BaseIcms, C::ValorIcms, C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib}},
+      {C::AliquotaIpi,
+       5,
+       {C::BaseIpi, C::ValorIpi, C::BaseIcms, C::ValorIcms, C::BaseIcmsSubstTrib, C::BaseFCPST,
+        C::ValorIcmsSubstTrib, C::ValorFCPST}},
+      {C::ReducaoIcms,
+       20,
+       {C::BaseIcms, C::ValorIcms, C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib, C::ValorFCPST}},
+      {C::ValorIpi,
+       50,
+       {C::BaseIcms, C::ValorIcms, C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib, C::ValorFCPST}},
+      {C::ValorIcms, 100, {C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib}},
+      {C::IvaSubstTrib, 30, {C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib, C::ValorFCPST}},
+      {C::ReducaoIcmsSubstTrib, 10, {C::BaseIcmsSubstTrib, C::BaseFCPST, C::ValorIcmsSubstTrib, C::ValorFCPST}},
+      {C::BaseIcmsSubstTrib, 1500, {C::ValorIcmsSubstTrib}},
+      {C::AliquotaIcmsSubstTrib, 17, {C::ValorIcmsSubstTrib}},
+      {C::BaseFCPST, 1000, {C::ValorFCPST}},
+      {C::PercFCPST, 3, {C::ValorFCPST}},
+      {C::ValorIcmsSubstTrib, 77, {}},
+      {C::ValorFCPST, 77, {}},
+      {C::BaseIcms, 77, {}},
+      {C::BaseIpi, 77, {}},
+  };
+  RT::TValoresItem V = Item(10, 1);
+  V[C::AliquotaIcms] = 18;
+  V[C::ReducaoIcms] = 10;
+  V[C::AliquotaIpi] = 10;
+  V[C::IvaSubstTrib] = 40;
+  V[C::ReducaoIcmsSubstTrib] = 5;
+  V[C::AliquotaIcmsSubstTrib] = 18;
+  V[C::PercFCPST] = 2;
+  for (std::size_t I = 0; I < std::size(Calculados); ++I) V[Calculados[I]] = 1 + static_cast<long double>(I) / 10;
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(static_cast<int>(Caso.Editado));
+    RT::TTributacaoItem Mudado(Dados(), V);
+    Mudado.Entra(Caso.Editado);
+    Mudado.Sai(Caso.Editado, Caso.Digitado);
+    RT::TTributacaoItem Igual(Dados(), V);
+    Igual.Entra(Caso.Editado);
+    Igual.Sai(Caso.Editado, V[Caso.Editado]);
+    EXPECT_EQ(Igual.Valores().Valores, V.Valores);
+    for (C Campo : Calculados) {
+      if (Campo == Caso.Editado) continue;
+      SCOPED_TRACE(static_cast<int>(Campo));
+      EXPECT_EQ(Mudado.Valor(Campo) != V[Campo], Caso.Recalculados.count(Campo) == 1);
+    }
+  }
+}
+
+TEST(TributacaoItem, TabelaDeRecalculoComoDados) {
+  const auto Tabela = RT::TabelaRecalculo();
+  ASSERT_FALSE(Tabela.empty());
+  const auto& Ipi = *std::find_if(Tabela.begin(), Tabela.end(),
+                                  [](const RT::TRecalculo& L) { return L.Editado == C::AliquotaIpi; });
+  const std::vector<RT::TPasso> Esperado = {RT::TPasso::CalculaValorIpi, RT::TPasso::CalculaValorIcms,
+                                           RT::TPasso::CalculaBaseIcmsST, RT::TPasso::CalculaValorIcmsST,
+                                           RT::TPasso::CalculaValorFcpST};
+  EXPECT_EQ(std::vector<RT::TPasso>(Ipi.Passos.begin(), Ipi.Passos.end()), Esperado);
+}
+
+TEST(TributacaoItem, SituacaoIpiTresZeraOIpiERecalculaIcmsSemEle) {
+  RT::TValoresItem V = Item(10, 1);
+  V[C::AliquotaIcms] = 18;
+  V[C::AliquotaIpi] = 10;
+  V[C::IvaSubstTrib] = 40;
+  V[C::AliquotaIcmsSubstTrib] = 18;
+  RT::TTributacaoItem T(Dados(), V);
+  EsperaCentavos(T.Valor(C::ValorIpi), 100);
+  EsperaCentavos(T.Valor(C::BaseIcms), 1150);
+  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1130 * 1.4);
+  T.EscolheSituacaoIpi(3);
+  EXPECT_EQ(T.Valor(C::AliquotaIpi), 0);
+  EXPECT_EQ(T.Valor(C::ValorIpi), 0);
+  EXPECT_FALSE(T.Habilitado(C::AliquotaIpi));
+  EXPECT_FALSE(T.Habilitado(C::ValorIpi));
+  EsperaCentavos(T.Valor(C::BaseIcms), 1050);
+  EsperaCentavos(T.Valor(C::ValorIcms), 189);
+  EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1030 * 1.4);
+  EsperaCentavos(T.Valor(C::ValorIcmsSubstTrib), 259.56 - 189);
+  // Back to 1: the item's rate of the opening, the IPI value and the ICMS with it.
+  T.EscolheSituacaoIpi(1);
+  EXPECT_EQ(T.Valor(C::AliquotaIpi), 10);
+  EXPECT_TRUE(T.Habilitado(C::AliquotaIpi));
+  EXPECT_TRUE(T.Habilitado(C::ValorIpi));
+  EsperaCentavos(T.Valor(C::ValorIpi), 100);
+  EsperaCentavos(T.Valor(C::BaseIcms), 1150);
+}
+
+TEST(TributacaoItem, CombosDeSituacaoIcmsHabilitamEZeram) {
+  const C Icms[] = {C::ReducaoIcms, C::AliquotaIcms, C::ValorIcms};
+  const C ST[] = {C::IvaSubstTrib,          C::ReducaoIcmsSubstTrib, C::BaseIcmsSubstTrib, C::AliquotaIcmsSubstTrib,
+                  C::ValorIcmsSubstTrib,    C::BaseFCPST,            C::PercFCPST,         C::ValorFCPST};
+  const struct {
+    int Situacao;
+    bool Aliquota, Reducao, SubstTrib;
+  } Casos[] = {{1, true, false, false}, {2, true, false, true},  {3, true, true, false},
+               {10, true, true, true},  {4, false, false, true}, {6, false, false, false}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Situacao);
+    RT::TValoresItem V = Item(10, 3);
+    for (C Campo : Icms) V[Campo] = 10;
+    for (C Campo : ST) V[Campo] = 10;
+    RT::TTributacaoItem T(Dados(), V);
+    T.EscolheSituacaoIcms(Caso.Situacao);
+    EXPECT_EQ(T.SituacaoIcms(), Caso.Situacao);
+    EXPECT_EQ(T.Habilitado(C::AliquotaIcms), Caso.Aliquota);
+    EXPECT_EQ(T.Habilitado(C::ValorIcms), Caso.Aliquota);
+    EXPECT_EQ(T.Habilitado(C::ReducaoIcms), Caso.Reducao);
+    EXPECT_EQ(T.Valor(C::ReducaoIcms) != 0, Caso.Reducao);
+    EXPECT_EQ(T.Valor(C::AliquotaIcms) != 0, Caso.Aliquota);
+    if (Caso.Aliquota) {
+      const long double Base = Caso.Reducao ? 945 : 1050;  // kind 1, no IPI
+      EsperaCentavos(T.Valor(C::BaseIcms), static_cast<double>(Base));
+      EsperaCentavos(T.Valor(C::ValorIcms), static_cast<double>(Base) / 10);
+    } else {
+      EXPECT_FALSE(T.Habilitado(C::BaseIcms));
+      EXPECT_EQ(T.Valor(C::BaseIcms), 0);
+      EXPECT_EQ(T.Valor(C::ValorIcms), 0);
+    }
+    for (C Campo : ST) {
+      SCOPED_TRACE(static_cast<int>(Campo));
+      EXPECT_EQ(T.Habilitado(Campo), Caso.SubstTrib);
+      if (!Caso.SubstTrib) {
+        EXPECT_EQ(T.Valor(Campo), 0);
+      }
+    }
+    if (Caso.SubstTrib) EsperaCentavos(T.Valor(C::BaseIcmsSubstTrib), 1030 * 0.9 * 1.1);
+  }
+}
+
+TEST(TributacaoItem, PassosDoItemDoPedido) {
+  // Goods 1.000,00, freight 30,00, insurance 10,00, other expenses 10,00,
+  // discount 20,00, kind 1; IPI 10 %, ICMS 18 %, IVA-ST 40 %, ST 18 %, FCP-ST 2 %.
+  const struct {
+    const char* Nome;
+    std::string Simples, FreteBaseIpi, Diferido, CalculaST, Consumidor, Contribuinte, CargaMedia;
+    int Icms;
+    double BaseIpi, ValorIpi, BaseIcms, ValorIcms, BaseST, ValorST, ValorFcp;
+  } Casos[] = {
+      {"normal, frete na base do IPI", "N", "S", "N", "S", "N", "S", "N", 10, 1050, 105, 1155, 207.90,
+       1135 * 1.4, 286.02 - 207.90, 31.78},
+      {"normal, frete fora da base do IPI", "N", "N", "N", "S", "N", "S", "N", 10, 1000, 100, 1150, 207,
+       1130 * 1.4, 284.76 - 207, 31.64},
+      {"Simples S: sem IPI nem ICMS, deduz 18 % proprio", "S", "N", "N", "S", "N", "S", "N", 10, 0, 0, 0, 0,
+       1030 * 1.4, 259.56 - 189, 28.84},
+      {"Simples vazio conta como Simples para o IPI", "", "N", "N", "S", "N", "S", "N", 10, 0, 0, 1050, 189,
+       1030 * 1.4, 259.56 - 189, 28.84},
+      {"diferido com base", "N", "N", "S", "N", "N", "S", "N", 8, 1000, 100, 1150, 207, 0, 0, 0},
+      {"diferido sem base", "N", "N", "N", "N", "N", "S", "N", 8, 1000, 100, 0, 0, 0, 0, 0},
+      {"consumidor final: ST zerada", "N", "N", "N", "S", "S", "S", "N", 10, 1000, 100, 1150, 207, 0, 0, 0},
+      {"nao contribuinte: ST zerada", "N", "N", "N", "S", "N", "N", "N", 10, 1000, 100, 1150, 207, 0, 0, 0},
+      {"carga media: nada deduzido", "N", "N", "N", "S", "N", "S", "S", 10, 1000, 100, 1150, 207, 1130 * 1.4,
+       284.76, 31.64},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    RT::TItemPedido I;
+    I.FK_SituacaoTributariaIcms = Caso.Icms;
+    I.FK_SituacaoTributariaIpi = 1;
+    I.ValorTotal = 1000;
+    I.FreteProporcional = 30;
+    I.SeguroProporcional = 10;
+    I.DespAcessoriaProporcional = 10;
+    I.DescontoProporcional = 20;
+    I.AliquotaIpi = 10;
+    I.AliquotaIcms = 18;
+    I.IvaSubstTrib = 40;
+    I.AliquotaIcmsSubstTrib = 18;
+    I.PercFCPST = 2;
+    I.AliquotaIcmsOpPropria = 18;
+    I.CalculaSTPorCargaMedia = Caso.CargaMedia;
+    RT::TPedidoImpostos P{.FreteSeguroDespAcessBaseIpi = Caso.FreteBaseIpi,
+                         .FK_TipoCalculoIcms = 1,
+                         .SimplesNacional = Caso.Simples,
+                         .CalculaBaseIcmsDiferido = Caso.Diferido,
+                         .CalculaIcmsSubstTrib = Caso.CalculaST,
+                         .ConsumidorFinal = Caso.Consumidor,
+                         .ContribuinteIcms = Caso.Contribuinte};
+    RT::PassoIpi(I, P);
+    RT::PassoIcms(I, P);
+    EsperaCentavos(I.BaseIpi, Caso.BaseIpi);
+    EsperaCentavos(I.ValorIpi, Caso.ValorIpi);
+    EsperaCentavos(I.BaseIcms, Caso.BaseIcms);
+    EsperaCentavos(I.ValorIcms, Caso.ValorIcms);
+    EsperaCentavos(I.BaseIcmsSubstTrib, Caso.BaseST);
+    EsperaCentavos(I.ValorIcmsSubstTrib, Caso.ValorST);
+    EsperaCentavos(I.ValorFCPST, Caso.ValorFcp);
+    if (Caso.CalculaST != "S" || Caso.Consumidor == "S" || Caso.Contribuinte == "N") {
+      EXPECT_EQ(I.IvaSubstTrib, 0);
+      EXPECT_EQ(I.PercFCPST, 0);
+      EXPECT_EQ(I.AliquotaIcmsSubstTrib, 0);
+    }
+  }
+}
+
+TEST(TributacaoItem, PassoSTSemMargemNemCargaMediaNaoMudaNada) {
+  RT::TItemPedido I;
+  I.FK_SituacaoTributariaIcms = 10;
+  I.ValorTotal = 1000;
+  I.AliquotaIcmsSubstTrib = 18;
+  I.BaseIcmsSubstTrib = 7;
+  I.ValorIcmsSubstTrib = 8;
+  const RT::TPedidoImpostos P{.FK_TipoCalculoIcms = 1, .SimplesNacional = "N", .CalculaIcmsSubstTrib = "S"};
+  RT::PassoIcmsST(I, P);
+  EXPECT_EQ(I.BaseIcmsSubstTrib, 7);
+  EXPECT_EQ(I.ValorIcmsSubstTrib, 8);
+  EXPECT_EQ(I.AliquotaIcmsSubstTrib, 18);
+}
