@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -210,6 +211,10 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     AplicaModoConsulta();
     HabilitaPagamento();
   };
+}
+
+TCadPedidoVenda::~TCadPedidoVenda() {
+  if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
 }
 
 bool TCadPedidoVenda::FiltroAtivo() const {

@@ -3,6 +3,7 @@
 // screen of its definition over the order record, with what it keeps while
 // open, its open routine and the choice of the order form that the screens
 // opening an order make.
+#include <functional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -18,6 +19,7 @@ class TKvToolBarDetalhe;
 class TCadPedidoVenda : public TTelaGenerica {
 public:
   explicit TCadPedidoVenda(TComponent* Dono);
+  ~TCadPedidoVenda() override;
 
   TRegistroPedidoVenda Registro;
   // The items' user fields (purpose 7), on the tab "Características".
@@ -79,7 +81,6 @@ public:
   TDataSource dsItensPorVendedor{&Registro.cdsItensPorVendedor};
   // The items as the seller-item lookup offers them.
   TKvClientDataSet cdsItensPedidoTemp;
-  TDataSource dsItensPedidoTemp{&cdsItensPedidoTemp};
   TKvGroupBoxDetalhe* GbVendedores = nullptr;
   TKvToolBarDetalhe* TbVendedores = nullptr;
   TKvDbGrid* GrdVendedores = nullptr;
@@ -89,13 +90,13 @@ public:
   TKvDbLookupComboBox* DBLCVendedorUnico = nullptr;
   TWinControl* DBEDPercentualComissaoUnico = nullptr;
   TWinControl* DBEDValorComissaoUnico = nullptr;
+  TKvDbLookupComboBox* DBLCFK_ItensPedidoVenda = nullptr;
   // The item copy read again from the items.
   void CarregaItensTemp();
   // The current item's row of every seller refreshed, then their totals (an item saved).
   void AtualizaComissoesItem();
-  // The current item leaves the copy and every seller (an item deleted).
-  void RemoveComissoesItem();
-  // Every row of every seller recomputed from its item, then the totals.
+  // Every row of every seller recomputed from its item, then the totals
+  // (the price table or the order's discount changed).
   void RecalculaComissoes();
 
 private:
@@ -111,6 +112,12 @@ private:
   double ValorParcelaEditada = -1;
   void CriaVendedores();
   void LigaVendedores();
+  // The current item posted: its copy and every seller's row of it take its number, code and description.
+  void ItemPostado();
+  // The current item leaves the copy and every seller (an item deleted).
+  void RemoveComissoesItem();
+  // Acao on every seller row in turn, the current one current again after.
+  void ParaCadaVendedor(const std::function<void()>& Acao);
   // The seller's rows made again for every item, then its totals.
   void RefazComissoesVendedor();
   // The current seller's row of the current item of the copy (or of the items).

@@ -36,6 +36,10 @@ TWinControl& FocoDe(TWinControl& C) {
   return Lookup ? *Lookup->Edit() : C;
 }
 
+// The item columns the copy keeps.
+constexpr const char* CamposCopiaItens[] = {"Pk",         "CodigoItem",           "CodigoProduto",     "DescricaoProduto",
+                                            "ValorTotal", "DescontoProporcional", "PercentualComissao"};
+
 bool VendasSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 double ValorDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
@@ -63,6 +67,20 @@ TKvToolBarDetalhe* BarraDetalhe(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, con
   CriaEm<TBtnPosteriorDetalhe>(Dono, *Barra, "BtnPosterior" + Nome);
   CriaEm<TBtnUltimoDetalhe>(Dono, *Barra, "BtnUltimo" + Nome);
   return Barra;
+}
+
+// The seller-item row takes the item's number, code and description and the
+// seller's commission on it (the item read from the items or from their copy).
+void PoeComissao(TClientDataSet& Linha, TClientDataSet& Vendedor, TClientDataSet& Item) {
+  const LPC::TVendedor Cadastro = LPC::Vendedor(Vendedor.FieldByName("FK_VENDEDOR").AsInteger());
+  const RPC::TComissao C = RPC::ComissaoItem(
+      {ValorDe(Vendedor, "PERCENTUALCOMISSAO"), Cadastro.PercentualComissao, Cadastro.SomaPercComissaoProduto},
+      {ValorDe(Item, "VALORTOTAL"), ValorDe(Item, "DESCONTOPROPORCIONAL"), ValorDe(Item, "PERCENTUALCOMISSAO")});
+  for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+    Linha.FieldByName(Campo).SetValue(Item.FieldByName(Campo).Value());
+  Linha.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
+  Linha.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
+  Linha.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
 }
 
 // Acao when the control is left with another value in the field than on entering it.
@@ -134,6 +152,17 @@ void TCadPedidoVenda::CriaVendedores() {
     TbItensPorVendedor = BarraDetalhe(*this, *GbItensPorVendedor, "ItensPorVendedor");
     TDisposicao I(*GbItensPorVendedor, 0);
     I.Em(8, 18 + TbItensPorVendedor->Height() + 4);
+    DBLCFK_ItensPedidoVenda = Cria<TKvDbLookupComboBox>(*this, "DBLCFK_ItensPedidoVenda");
+    DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(&cdsItensPedidoTemp);
+    DBLCFK_ItensPedidoVenda->AtribuiKeyField("Pk");
+    DBLCFK_ItensPedidoVenda->AtribuiKeyFieldDisplay("CodigoItem");
+    DBLCFK_ItensPedidoVenda->KeyFieldAssociado = "DescricaoProduto";
+    DBLCFK_ItensPedidoVenda->ListField = "CodigoItem;CodigoProduto;DescricaoProduto;";
+    DBLCFK_ItensPedidoVenda->ListFieldDisplay = "Item;Produto;Descrição;";
+    DBLCFK_ItensPedidoVenda->AtribuiBotaoAdicional(false);
+    DBLCFK_ItensPedidoVenda->AtribuiDataSource(&dsItensPorVendedor);
+    DBLCFK_ItensPedidoVenda->AtribuiDataField("FK_ITENSPEDIDOVENDA");
+    I.Campo("Item", *DBLCFK_ItensPedidoVenda, 60);
     I.Campo("Base", *EditNumDe(*this, "DBEDBaseComissaoItem", dsItensPorVendedor, "BASECOMISSAO", "99.999.999,99"), 110);
     I.Campo("% Comissão",
             *EditNumDe(*this, "DBEDPercentualComissaoItem", dsItensPorVendedor, "PERCENTUALCOMISSAO", "999,9999"), 70);
@@ -160,6 +189,17 @@ void TCadPedidoVenda::CriaVendedores() {
 void TCadPedidoVenda::LigaVendedores() {
   TKvClientDataSet& V = Registro.cdsVendedores;
   TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  auto Postado = Itens.AfterPost;
+  Itens.AfterPost = [this, Postado](TClientDataSet& D) {
+    if (Postado) Postado(D);
+    ItemPostado();
+  };
+  auto Excluindo = Itens.BeforeDelete;
+  Itens.BeforeDelete = [this, Excluindo](TClientDataSet& D) {
+    if (Excluindo) Excluindo(D);
+    RemoveComissoesItem();
+  };
   auto NovoVendedor = V.AfterInsert;
   V.AfterInsert = [this, NovoVendedor](TClientDataSet& D) {
     if (NovoVendedor) NovoVendedor(D);
@@ -206,6 +246,10 @@ void TCadPedidoVenda::LigaVendedores() {
   SaiComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBEDPercentualComissao")), V, "PERCENTUALCOMISSAO",
                    Percentual);
   if (!TbItensPorVendedor) return;
+  SaiComOutroValor(FocoDe(*DBLCFK_ItensPedidoVenda), IV, "FK_ITENSPEDIDOVENDA", [this, &IV, &V] {
+    if (IV.EmEdicao() && cdsItensPedidoTemp.Locate("Pk", {IV.FieldByName("FK_ITENSPEDIDOVENDA").Value()}, 0))
+      PoeComissao(IV, V, cdsItensPedidoTemp);
+  });
   auto* Base = dynamic_cast<TWinControl*>(FindComponent("DBEDBaseComissaoItem"));
   const auto Valor = [&IV] {
     IV.FieldByName("VALORCOMISSAO")
@@ -238,8 +282,7 @@ void TCadPedidoVenda::CarregaItensTemp() {
   const int Atual = Itens.RecNo();
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
     cdsItensPedidoTemp.Append();
-    for (const char* Campo : {"Pk", "CodigoItem", "CodigoProduto", "DescricaoProduto", "ValorTotal",
-                              "DescontoProporcional", "PercentualComissao"})
+    for (const char* Campo : CamposCopiaItens)
       cdsItensPedidoTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
     cdsItensPedidoTemp.Post();
   }
@@ -258,18 +301,10 @@ void TCadPedidoVenda::AtualizaComissaoVendedor(int Item) {
     if (Existe) IV.Delete();
     return;
   }
-  const LPC::TVendedor Vendedor = LPC::Vendedor(V.FieldByName("FK_VENDEDOR").AsInteger());
-  const RPC::TComissao C = RPC::ComissaoItem(
-      {ValorDe(V, "PERCENTUALCOMISSAO"), Vendedor.PercentualComissao, Vendedor.SomaPercComissaoProduto},
-      {ValorDe(Itens, "VALORTOTAL"), ValorDe(Itens, "DESCONTOPROPORCIONAL"), ValorDe(Itens, "PERCENTUALCOMISSAO")});
   if (Existe) IV.Edit();
   else IV.Append();
   IV.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(Item);
-  for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
-    IV.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
-  IV.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
-  IV.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
-  IV.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+  PoeComissao(IV, V, Itens);
   IV.Post();
 }
 
@@ -305,21 +340,40 @@ void TCadPedidoVenda::RefazComissoesVendedor() {
   TotalizaVendedor();
 }
 
+void TCadPedidoVenda::ParaCadaVendedor(const std::function<void()>& Acao) {
+  TKvClientDataSet& V = Registro.cdsVendedores;
+  if (!V.Active() || V.IsEmpty()) return;
+  const int Atual = V.RecNo();
+  for (V.First(); !V.Eof(); V.Next()) Acao();
+  if (Atual > 0) V.SetRecNo(Atual);
+}
+
 void TCadPedidoVenda::AtualizaComissoesItem() {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
   if (Itens.IsEmpty()) return;
   const int Item = Itens.FieldByName("PK").AsInteger();
-  if (!cdsItensPedidoTemp.Locate("Pk", {TValor::Inteiro32(Item)}, 0)) cdsItensPedidoTemp.Append();
-  else cdsItensPedidoTemp.Edit();
-  for (const char* Campo : {"Pk", "CodigoItem", "CodigoProduto", "DescricaoProduto", "ValorTotal",
-                            "DescontoProporcional", "PercentualComissao"})
-    cdsItensPedidoTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
-  cdsItensPedidoTemp.Post();
-  TKvClientDataSet& V = Registro.cdsVendedores;
-  for (V.First(); !V.Eof(); V.Next()) {
+  ParaCadaVendedor([this, Item] {
     AtualizaComissaoVendedor(Item);
     TotalizaVendedor();
-  }
+  });
+}
+
+void TCadPedidoVenda::ItemPostado() {
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  const TValor Item = TValor::Inteiro32(Itens.FieldByName("PK").AsInteger());
+  if (cdsItensPedidoTemp.Locate("Pk", {Item}, 0)) cdsItensPedidoTemp.Edit();
+  else cdsItensPedidoTemp.Append();
+  for (const char* Campo : CamposCopiaItens)
+    cdsItensPedidoTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+  cdsItensPedidoTemp.Post();
+  TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
+  ParaCadaVendedor([&] {
+    if (!IV.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0)) return;
+    IV.Edit();
+    for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+      IV.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+    IV.Post();
+  });
 }
 
 void TCadPedidoVenda::RemoveComissoesItem() {
@@ -327,21 +381,19 @@ void TCadPedidoVenda::RemoveComissoesItem() {
   if (Itens.IsEmpty()) return;
   const TValor Item = TValor::Inteiro32(Itens.FieldByName("PK").AsInteger());
   if (cdsItensPedidoTemp.Locate("Pk", {Item}, 0)) cdsItensPedidoTemp.Delete();
-  TKvClientDataSet& V = Registro.cdsVendedores;
   TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
-  for (V.First(); !V.Eof(); V.Next()) {
+  ParaCadaVendedor([&] {
     while (IV.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0)) IV.Delete();
     TotalizaVendedor();
-  }
+  });
 }
 
 void TCadPedidoVenda::RecalculaComissoes() {
-  TKvClientDataSet& V = Registro.cdsVendedores;
   TKvClientDataSet& IV = Registro.cdsItensPorVendedor;
-  for (V.First(); !V.Eof(); V.Next()) {
+  ParaCadaVendedor([&] {
     std::vector<int> Itens;
     for (IV.First(); !IV.Eof(); IV.Next()) Itens.push_back(IV.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger());
     for (int Item : Itens) AtualizaComissaoVendedor(Item);
     TotalizaVendedor();
-  }
+  });
 }
