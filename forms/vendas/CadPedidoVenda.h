@@ -9,6 +9,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/data/DataSource.h"
+#include "regras/vendas/TributacaoItem.h"
 
 class TKvDbGrid;
 class TKvDbLookupComboBox;
@@ -51,6 +52,16 @@ public:
   void CalculaTotais(bool ForcaRateio);
   // The header's weights that equal the items' sums, rounded to 3, take the unrounded sums.
   void ConferePesos();
+
+  // Item taxes (CadPedidoVendaTributacao.cpp). The current item's IPI step,
+  // then its ICMS step ending with the ICMS-ST step (an item with a product
+  // that is not a service), over the order's, its type's and customer's values.
+  void CalculaImpostosItem();
+  void CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImpostos& Pedido);
+  RegrasTributacaoItem::TPedidoImpostos ImpostosPedido();
+  // The item tax dialog on the current item, shown when Exibe or
+  // ExibeTelaTributacaoSaida is "S", read-only when the item is not being edited.
+  void TributacaoItem(bool Exibe);
 
   // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).
   TDataSource dsDefTituloPedido{&Registro.cdsDefTituloPedido};

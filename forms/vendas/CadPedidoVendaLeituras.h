@@ -9,6 +9,7 @@ namespace LeiturasPedidoVenda {
 struct TTipoPedido {
   bool GeraFinanceiro = false, DefineParcelamentoPedido = false, ParcelamentoObrigatorio = false;
   bool OperacaoVenda = false;
+  bool CalculaIcms = false, CalculaIpi = false, CalculaIcmsSubstTrib = false;
   double PercentualIss = 0, PercentualIr = 0, PercentualPis = 0, PercentualCofins = 0, PercentualCsll = 0;
 };
 TTipoPedido TipoPedido(int OpNotaFiscal);
@@ -17,6 +18,7 @@ struct TClientePedido {
   bool PessoaJuridica = false;
   int MotivoIsencaoIcms = 0;
   int TipoPagamentoRecebimento = 0, CondicaoPagamento = 0;
+  std::string ConsumidorFinal, ContribuinteIcms;
 };
 TClientePedido ClientePedido(int Entidade);
 
@@ -36,6 +38,8 @@ struct TVendedor {
 };
 TVendedor Vendedor(int Pk);
 
+// The ICMS calculation type's description.
+std::string DescricaoTipoCalculoIcms(int Tipo);
 // The payment type's description.
 std::string DescricaoTipoPagamento(int Tipo);
 // The financial classification is a group title.

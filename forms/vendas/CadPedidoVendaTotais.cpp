@@ -2,6 +2,7 @@
 // rules of regras/vendas/TotaisPedido, and what the form reads of the
 // order's type, customer, payment condition and sellers.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
@@ -35,14 +36,18 @@ TTipoPedido TipoPedido(int OpNotaFiscal) {
   TTipoPedido T;
   if (OpNotaFiscal == 0) return T;
   auto Q = LinhaPorChave(
-      "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, OPERACAOVENDA, PERCENTUALISS,"
-      " PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS, PERCENTUALCSLL from OPNOTAFISCAL where PK = :PK",
+      "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, OPERACAOVENDA, CALCULAICMS,"
+      " CALCULAIPI, CALCULAICMSSUBSTTRIB, PERCENTUALISS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
+      " PERCENTUALCSLL from OPNOTAFISCAL where PK = :PK",
       OpNotaFiscal);
   if (Q->IsEmpty()) return T;
   T.GeraFinanceiro = Sim(*Q, "GERAFINANCEIRO");
   T.DefineParcelamentoPedido = Sim(*Q, "DEFINEPARCELAMENTOPEDIDO");
   T.ParcelamentoObrigatorio = Sim(*Q, "PARCELAMENTOOBRIGATORIO");
   T.OperacaoVenda = Sim(*Q, "OPERACAOVENDA");
+  T.CalculaIcms = Sim(*Q, "CALCULAICMS");
+  T.CalculaIpi = Sim(*Q, "CALCULAIPI");
+  T.CalculaIcmsSubstTrib = Sim(*Q, "CALCULAICMSSUBSTTRIB");
   T.PercentualIss = Q->FieldByName("PERCENTUALISS").AsFloat();
   T.PercentualIr = Q->FieldByName("PERCENTUALIR").AsFloat();
   T.PercentualPis = Q->FieldByName("PERCENTUALPIS").AsFloat();
@@ -55,14 +60,16 @@ TClientePedido ClientePedido(int Entidade) {
   TClientePedido C;
   if (Entidade == 0) return C;
   auto Q = LinhaPorChave(
-      "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO"
-      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
+      "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO,"
+      " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
       Entidade);
   if (Q->IsEmpty()) return C;
   C.PessoaJuridica = Sim(*Q, "PESSOAJURIDICA");
   C.MotivoIsencaoIcms = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
   C.TipoPagamentoRecebimento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
   C.CondicaoPagamento = Q->FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+  C.ConsumidorFinal = Q->FieldByName("CONSUMIDORFINAL").AsString();
+  C.ContribuinteIcms = Q->FieldByName("CONTRIBUINTEICMS").AsString();
   return C;
 }
 
@@ -94,6 +101,12 @@ TVendedor Vendedor(int Pk) {
   V.PercentualComissao = Q->FieldByName("PERCENTUALCOMISSAO").AsFloat();
   V.SomaPercComissaoProduto = Sim(*Q, "SOMAPERCCOMISSAOPRODUTO");
   return V;
+}
+
+std::string DescricaoTipoCalculoIcms(int Tipo) {
+  if (Tipo == 0) return {};
+  auto Q = LinhaPorChave("select DESCRICAO from TIPOCALCULOICMS where PK = :PK", Tipo);
+  return Q->IsEmpty() ? std::string() : Q->FieldByName("DESCRICAO").AsString();
 }
 
 std::string DescricaoTipoPagamento(int Tipo) {
@@ -137,8 +150,8 @@ RPV::TItemTotais ItemTotais(TClientDataSet& I) {
                      Valor(I, "DESPACESSORIAPROPORCIONAL")}};
 }
 
-// The item's shares written back when they changed.
-void GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
+// The item's shares written back when they changed (answered).
+bool GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
   const struct {
     const char* Campo;
     double Valor;
@@ -148,10 +161,11 @@ void GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
                 {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}};
   bool Mudou = false;
   for (const auto& P : Partes) Mudou = Mudou || Valor(I, P.Campo) != P.Valor;
-  if (!Mudou) return;
+  if (!Mudou) return false;
   I.Edit();
   for (const auto& P : Partes) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
   I.Post();
+  return true;
 }
 
 }  // namespace
@@ -192,9 +206,19 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
       .SomaQuantidadeVolumes = LojaSim("SomaQuantidadeVolumes"),
       .DescontaImpostosZFM = LojaSim("DescontaImpostosZFM"),
       .ForcaRateio = ForcaRateio};
-  const RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
+  RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
+  // The items whose shares changed have their taxes worked out again over them, and are summed again.
+  bool Tributou = false;
+  std::optional<RegrasTributacaoItem::TPedidoImpostos> Impostos;
   size_t Indice = 0;
-  for (Itens.First(); !Itens.Eof(); Itens.Next()) GravaRateio(Itens, Linhas[Indice++].Rateio);
+  for (Itens.First(); !Itens.Eof(); Itens.Next(), ++Indice) {
+    if (!GravaRateio(Itens, Linhas[Indice].Rateio)) continue;
+    if (!Impostos) Impostos = ImpostosPedido();
+    CalculaImpostosItem(*Impostos);
+    Linhas[Indice] = ItemTotais(Itens);
+    Tributou = true;
+  }
+  if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
   if (Atual > 0) Itens.SetRecNo(Atual);
 
   const double TotalAnterior = Valor(P, "TOTALLIQUIDO");
