@@ -121,14 +121,13 @@ void TCadPedidoVenda::CriaPagamento() {
                                                    {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
                                                    {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14},
                                                    {.Campo = "DESCRICAO", .Titulo = "Tipo Pagamento", .Largura = 20}});
+  GrdDefParcelas->SetHeight(110);
   Parcela.Linha().Campo("", *GrdDefParcelas, Largura);
-  GrdDefParcelas->SetHeight(150);
   TBarDDefParcelas->SetDataSet(&Registro.cdsDefParcelasPedido);
   TBarDDefParcelas->SetToolBarMaster(&Barra());
   TBarDDefParcelas->SetGrid(GrdDefParcelas);
+  GbDefParcelas->SetHeight(Parcela.Altura());
   D.Campo("", *GbDefParcelas, Largura + 16);
-  GbDefParcelas->SetHeight(Parcela.Altura() + 150);
-  D.Linha();
   BtnParcelamento = Botao(*this, "BtnParcelamento", "&Parcelamento");
   D.Campo("", *BtnParcelamento, 100);
   LigaPagamento();

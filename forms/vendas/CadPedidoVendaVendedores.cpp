@@ -40,6 +40,9 @@ TWinControl& FocoDe(TWinControl& C) {
 constexpr const char* CamposCopiaItens[] = {"Pk",         "CodigoItem",           "CodigoProduto",     "DescricaoProduto",
                                             "ValorTotal", "DescontoProporcional", "PercentualComissao"};
 
+// The seller and seller-item grids' height: the tab as tall as the payment's.
+constexpr int AlturaGrades = 140;
+
 bool VendasSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 double ValorDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
@@ -137,16 +140,15 @@ void TCadPedidoVenda::CriaVendedores() {
                                                   {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 8},
                                                   {.Campo = "BASECOMISSAO", .Titulo = "Base", .Largura = 12},
                                                   {.Campo = "VALORCOMISSAO", .Titulo = "Valor", .Largura = 12}});
-  const bool PorItem = VendasSim("CalculaComissaoPorItem");
+  GrdVendedores->SetHeight(AlturaGrades);
   V.Linha().Campo("", *GrdVendedores, Largura);
-  GrdVendedores->SetHeight(PorItem ? 110 : 230);
   TbVendedores->SetDataSet(&Registro.cdsVendedores);
   TbVendedores->SetToolBarMaster(&Barra());
   TbVendedores->SetGrid(GrdVendedores);
-  D.Campo("", *GbVendedores, Largura + 16);
   GbVendedores->SetHeight(V.Altura());
-  if (PorItem) {
-    D.Linha();
+  D.Campo("", *GbVendedores, Largura + 16);
+  // The items of the seller beside its grid.
+  if (VendasSim("CalculaComissaoPorItem")) {
     GbItensPorVendedor = Cria<TKvGroupBoxDetalhe>(*this, "GbItensPorVendedor");
     GbItensPorVendedor->SetCaption("Itens por Vendedor");
     TbItensPorVendedor = BarraDetalhe(*this, *GbItensPorVendedor, "ItensPorVendedor");
@@ -175,13 +177,13 @@ void TCadPedidoVenda::CriaVendedores() {
                                           {.Campo = "BASECOMISSAO", .Titulo = "Base", .Largura = 12},
                                           {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 8},
                                           {.Campo = "VALORCOMISSAO", .Titulo = "Valor", .Largura = 12}});
+    GrdItensPorVendedor->SetHeight(AlturaGrades);
     I.Linha().Campo("", *GrdItensPorVendedor, LarguraItens);
-    GrdItensPorVendedor->SetHeight(110);
     TbItensPorVendedor->SetDataSet(&Registro.cdsItensPorVendedor);
     TbItensPorVendedor->SetToolBarMaster(TbVendedores);
     TbItensPorVendedor->SetGrid(GrdItensPorVendedor);
-    D.Campo("", *GbItensPorVendedor, LarguraItens + 16);
     GbItensPorVendedor->SetHeight(I.Altura());
+    D.Campo("", *GbItensPorVendedor, LarguraItens + 16);
   }
   LigaVendedores();
 }
