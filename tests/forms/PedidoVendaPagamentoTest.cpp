@@ -221,4 +221,33 @@ TEST_F(PedidoVendaPagamento, DialogoCanceladoNaoGrava) {
   });
 }
 
+
+// 299,99 typed in the first of three rows leaves 0,01 for two: nothing
+// each, the rows after it dropped, and the sum short of the total.
+TEST_F(PedidoVendaPagamento, DialogoRecusaSomaDiferenteEFicaAberto) {
+  NovoPedido([&](TCadPedidoVenda& Tela) {
+    Item(Tela, 1, "300.00");
+    Tela.CalculaTotais(false);
+    Digita(*Tela.DBLCFK_CondicaoPagamento, "60");
+    bool Aberto = false;
+    size_t Mensagens = 0;
+    std::string Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TDefinePagtoPedidoVenda&>(F);
+      Digita(*Dialogo.Linhas().Controle(0, "EnValor"), "299,99");
+      const size_t Antes = Roteiro.Textos().size();
+      Driver::Clica(*Driver::Procura<TControl>(F, "BtnConfirma"));
+      Mensagens = Roteiro.Textos().size() - Antes;
+      if (Mensagens > 0) Texto = Roteiro.Textos().back();
+      Aberto = F.ModalResult() == mrNone;
+      Driver::Clica(*Driver::Procura<TControl>(F, "BtnCancela"));
+    });
+    Driver::Clica(*Tela.BtnParcelamento);
+    EXPECT_EQ(Mensagens, 1u);
+    EXPECT_EQ(Texto, "Valor do Orçamento diferente do Valor definido para pagamento");
+    EXPECT_TRUE(Aberto);
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"100.00", "100.00", "100.00"}));
+  });
+}
+
 }  // namespace
