@@ -3,6 +3,7 @@
 // the installments built by GeraParcelasPedido and edited in the payment dialog.
 #include <string>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
@@ -10,6 +11,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/vendas/CadPedidoVenda.h"

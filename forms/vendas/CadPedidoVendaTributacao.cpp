@@ -1,7 +1,7 @@
 // The item taxes of the full order form (TCadPedidoVenda): the IPI, ICMS and
 // ICMS-ST steps of regras/vendas/TributacaoItem on an item's columns, and the
 // item tax dialog "Tributação" on the current item.
-#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"

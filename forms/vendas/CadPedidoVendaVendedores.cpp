@@ -13,6 +13,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
 #include "forms/vendas/CadPedidoVenda.h"

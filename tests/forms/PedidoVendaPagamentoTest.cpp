@@ -11,6 +11,8 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Repeticao.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibListBox.h"
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -27,6 +28,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/FiltroPedidoVenda.h"

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"

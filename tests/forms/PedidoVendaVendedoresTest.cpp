@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
