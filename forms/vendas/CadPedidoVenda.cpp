@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -83,6 +84,8 @@ extern const DefinicaoTela CadPedidoVenda{
                CT::Texto("Arquivo", "Arquivo", 200, false, 50),
                CT::Texto("NotasDoPedido", "Notas Fiscais", 1024, true, 40)},
     .Paginas = {{.Nome = "TabCaracteristicas", .Caption = "Características"},
+                {.Nome = "TabDefinicaoPagamento", .Caption = "Definição Pagamento"},
+                {.Nome = "TabVendedores", .Caption = "Vendedores"},
                 {.Nome = "TabOutrasInformacoes",
                  .Caption = "Outras Informações",
                  .Campos = {Extra(CT::Texto("MateriaPrima", "Matéria Prima", 60, false, 40)),
@@ -115,7 +118,9 @@ extern const DefinicaoTela CadPedidoVenda{
                 .DataSet = "cdsMD_PedidoVenda",
                 .CampoAninhado = "QMD_PedidoVenda",
                 .CriaAoDigitar = true}},
-    .Botoes = {{"BtnLocalizarArquivo", "Localizar Arquivo"}, {"BtnVisualizarArquivo", "Visualizar Arquivo"}},
+    .Botoes = {{"BtnLocalizarArquivo", "Localizar Arquivo"},
+               {"BtnVisualizarArquivo", "Visualizar Arquivo"},
+               {"BtnTributacao", "Tributação"}},
     .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedido},
                 {"cdsMD_PedidoVenda", "AfterInsert", RCP::NovoMD_PedidoVenda},
@@ -130,6 +135,8 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento},
                 {"BtnLocalizarArquivo", "OnClick", RCP::LocalizaArquivo},
                 {"BtnVisualizarArquivo", "OnClick", RCP::VisualizaArquivo},
+                {"BtnTributacao", "OnClick",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).TributacaoItem(true); }},
                 {"TCadPedidoVenda", "OnShow", RCP::AplicaConfiguracoes},
                 {.Componente = "TCadPedidoVenda", .Evento = "OnKeyDown", .Executa = RCP::PressionaEstoque,
                  .Tecla = TeclaF12}},
@@ -163,6 +170,23 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     Alterado = AbreFiltroPedidoVenda(this, Filtro->FiltroAtivo);
   };
 
+  CriaPagamento();
+  CriaVendedores();
+  AjustaPaginas();
+  auto Rola = DataSet().AfterScroll;
+  DataSet().AfterScroll = [this, Rola](TClientDataSet& D) {
+    if (Rola) Rola(D);
+    CarregaItensTemp();
+  };
+  for (const char* Data : {"DataEmissao", "DataEntrega"})
+    if (TWinControl* Controle = ControleDoCampo(Data)) {
+      auto Sai = Controle->OnExit;
+      Controle->OnExit = [this, Sai](TComponent* S) {
+        if (Sai) Sai(S);
+        if (DataSet().EmEdicao()) RecalculaVencimentos();
+      };
+    }
+
   KvMDItensPedido = new TKvModelagemDinamica(this);
   KvMDItensPedido->SetName("KvMDItensPedido");
   KvMDItensPedido->SetFinalidade(7);
@@ -183,12 +207,18 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
+    HabilitaPagamento();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     AplicaModoConsulta();
+    HabilitaPagamento();
   };
+}
+
+TCadPedidoVenda::~TCadPedidoVenda() {
+  if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
 }
 
 bool TCadPedidoVenda::FiltroAtivo() const {

@@ -3,14 +3,24 @@
 // screen of its definition over the order record, with what it keeps while
 // open, its open routine and the choice of the order form that the screens
 // opening an order make.
+#include <functional>
+#include <string>
+
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
+#include "platform/data/DataSource.h"
+#include "regras/vendas/TributacaoItem.h"
 
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
+class TKvToolBarDetalhe;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
   explicit TCadPedidoVenda(TComponent* Dono);
+  ~TCadPedidoVenda() override;
 
   TRegistroPedidoVenda Registro;
   // The items' user fields (purpose 7), on the tab "Características".
@@ -35,7 +45,96 @@ public:
   // The filter button's active flag (TFiltroPedidoVenda).
   bool FiltroAtivo() const;
 
+  // Totals (CadPedidoVendaTotais.cpp). The order's totals from its items,
+  // their shares of the header's discount, freight, insurance and other
+  // expenses apportioned again when forced (or when the header has any);
+  // the payment plan follows a changed net total.
+  void CalculaTotais(bool ForcaRateio);
+  // The header's weights that equal the items' sums, rounded to 3, take the unrounded sums.
+  void ConferePesos();
+
+  // Item taxes (CadPedidoVendaTributacao.cpp). The current item's IPI step,
+  // then its ICMS step ending with the ICMS-ST step (an item with a product
+  // that is not a service), over the order's, its type's and customer's values.
+  void CalculaImpostosItem();
+  void CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImpostos& Pedido);
+  RegrasTributacaoItem::TPedidoImpostos ImpostosPedido();
+  // The item tax dialog on the current item, shown when Exibe or
+  // ExibeTelaTributacaoSaida is "S", read-only when the item is not being edited.
+  void TributacaoItem(bool Exibe);
+
+  // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).
+  TDataSource dsDefTituloPedido{&Registro.cdsDefTituloPedido};
+  TDataSource dsDefParcelasPedido{&Registro.cdsDefParcelasPedido};
+  TKvDbLookupComboBox* DBLCFK_CondicaoPagamento = nullptr;
+  TWinControl* DBEDNumeroParcelas = nullptr;
+  TKvDbLookupComboBox* DBLCFK_TipoPagamentoRecebimento = nullptr;
+  TWinControl* DBCKParcelasAPartirPedido = nullptr;
+  TKvDbLookupComboBox* DBLCFK_ClassFinanceira = nullptr;
+  TKvGroupBoxDetalhe* GbDefParcelas = nullptr;
+  TKvToolBarDetalhe* TBarDDefParcelas = nullptr;
+  TKvDbGrid* GrdDefParcelas = nullptr;
+  TButton* BtnParcelamento = nullptr;
+  // The order type has a payment plan: GeraFinanceiro and DefineParcelamentoPedido "S".
+  bool GeraPlano();
+  // The items with GeraFinanceiro "S" plus TotalLiquido - TotalBruto - ValorServico.
+  double BaseFinanceira();
+  // The plan built again from the condition or the number of installments,
+  // or emptied when there is nothing to build.
+  void RefazParcelamento();
+  // The payment controls enabled by the order type, the total and the plan.
+  void HabilitaPagamento();
+  // The due dates from the base date (DataEntrega, else DataEmissao).
+  void RecalculaVencimentos();
+
+  // The sellers (CadPedidoVendaVendedores.cpp).
+  TDataSource dsVendedores{&Registro.cdsVendedores};
+  TDataSource dsItensPorVendedor{&Registro.cdsItensPorVendedor};
+  // The items as the seller-item lookup offers them.
+  TKvClientDataSet cdsItensPedidoTemp;
+  TKvGroupBoxDetalhe* GbVendedores = nullptr;
+  TKvToolBarDetalhe* TbVendedores = nullptr;
+  TKvDbGrid* GrdVendedores = nullptr;
+  TKvGroupBoxDetalhe* GbItensPorVendedor = nullptr;
+  TKvToolBarDetalhe* TbItensPorVendedor = nullptr;
+  TKvDbGrid* GrdItensPorVendedor = nullptr;
+  TKvDbLookupComboBox* DBLCVendedorUnico = nullptr;
+  TWinControl* DBEDPercentualComissaoUnico = nullptr;
+  TWinControl* DBEDValorComissaoUnico = nullptr;
+  TKvDbLookupComboBox* DBLCFK_ItensPedidoVenda = nullptr;
+  // The item copy read again from the items.
+  void CarregaItensTemp();
+  // The current item's row of every seller refreshed, then their totals (an item saved).
+  void AtualizaComissoesItem();
+  // Every row of every seller recomputed from its item, then the totals
+  // (the price table or the order's discount changed).
+  void RecalculaComissoes();
+
 private:
+  void CriaPagamento();
+  void LigaPagamento();
+  // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
+  void SegueTotal(double TotalAnterior, double ImpostosAnteriores, double ValorAnterior);
+  // The definition in edit, appended when there is none.
+  void EditaDefinicao();
+  // The definition's amount and its defaults from the customer and the settings.
+  void AtribuiValorDefinicao(double Valor);
+  void GeraParcelas(int Mantidas);
+  double ValorParcelaEditada = -1;
+  void CriaVendedores();
+  void LigaVendedores();
+  // The current item posted: its copy and every seller's row of it take its number, code and description.
+  void ItemPostado();
+  // The current item leaves the copy and every seller (an item deleted).
+  void RemoveComissoesItem();
+  // Acao on every seller row in turn, the current one current again after.
+  void ParaCadaVendedor(const std::function<void()>& Acao);
+  // The seller's rows made again for every item, then its totals.
+  void RefazComissoesVendedor();
+  // The current seller's row of the current item of the copy (or of the items).
+  void AtualizaComissaoVendedor(int Item);
+  void TotalizaVendedor();
+
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
 };

@@ -44,6 +44,15 @@ TRegistroPedidoVenda::TRegistroPedidoVenda(TKvClientDataSet& Pedido, TKvSharedCo
   ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORPEDIDO");
   ChaveDoGenerator(cdsDefTituloPedido, "G_DEFINICAOTITULOSPEDIDO");
   cdsDefTituloPedido.CriaCampo("CalcTipoPagamento", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  // An installment without a key (one the payment dialog appends) takes the
+  // next one; every new installment is the definition's, of its payment type.
+  cdsDefParcelasPedido.AfterInsert = [this](TClientDataSet& Parcela) {
+    TField& Pk = Parcela.FieldByName("PK");
+    if (Pk.AsInteger() == 0) Pk.SetAsInteger(LeGenerator("G_DEFINICAOPARCELASPEDIDO"));
+    Parcela.FieldByName("FK_DEFINICAOTITULOPEDIDO").SetValue(cdsDefTituloPedido.FieldByName("PK").Value());
+    Parcela.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO")
+        .SetValue(cdsDefTituloPedido.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").Value());
+  };
 
   if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
   ShCPrcedures.ChildName = "DMProcedures";

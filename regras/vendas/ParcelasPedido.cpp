@@ -154,6 +154,33 @@ void TParcelasDefinePagto::Carrega(TClientDataSet& Installments) {
   if (FLinhas.empty()) AdicionaParcela();
 }
 
+bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
+                      double ValorAnterior, double ImpostosNovos) {
+  if (Centavos(ValorAnterior) == 0) return false;
+  const double Total = Header.FieldByName("ValorTotal").AsFloat();
+  const int Ultima = Header.FieldByName("NumeroParcelas").AsInteger();
+  const double Fator = (Total - ImpostosNovos) / ValorAnterior;
+  double Soma = 0;
+  for (Installments.First(); !Installments.Eof(); Installments.Next()) {
+    const int Numero = Installments.FieldByName("NumeroParcela").AsInteger();
+    if (Numero == Ultima) continue;
+    double Valor = Installments.FieldByName("Valor").AsFloat();
+    if (Numero == 1) Valor = Centavos((Valor - ImpostosAnteriores) * Fator) + ImpostosNovos;
+    else Valor = Centavos(Valor * Fator);
+    Installments.Edit();
+    Installments.FieldByName("Valor").SetAsFloat(Valor);
+    Installments.Post();
+    Soma += Valor;
+  }
+  if (Installments.Locate("NumeroParcela", {TValor::Inteiro32(Ultima)}, 0)) {
+    Installments.Edit();
+    Installments.FieldByName("Valor").SetAsFloat(Total - Soma);
+    Installments.Post();
+  }
+  Installments.First();
+  return true;
+}
+
 void TParcelasDefinePagto::DigitaDias(size_t Indice, int Dias) { FLinhas.at(Indice).Dias = Dias; }
 
 void TParcelasDefinePagto::DigitaValor(size_t Indice, double Valor) { FLinhas.at(Indice).Valor = Valor; }

@@ -37,6 +37,15 @@ void GeraParcelasOrcamento(int KeepCount, int InstallmentCount, TClientDataSet& 
                            TClientDataSet& Installments, std::string Plan, const std::string& StFirst,
                            double StValue, const std::string& IpiFirst, double IpiValue);
 
+// The installments following a new amount to pay, the definition's
+// ValorTotal already set to it: each but the last (NumeroParcelas) is
+// rescaled by (ValorTotal - ImpostosNovos) / ValorAnterior, installment 1
+// without the taxes it carried (ImpostosAnteriores) and with the new ones
+// added after the rescale; the last takes the rest. False, nothing changed,
+// when ValorAnterior is 0: the plan is then built again instead.
+bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
+                      double ValorAnterior, double ImpostosNovos);
+
 // The rows of the payment dialog: the installments typed against the total T.
 class TParcelasDefinePagto {
 public:

@@ -8,21 +8,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <tuple>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibListBox.h"
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -30,6 +38,10 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/vendas/ComissaoVendedor.h"
+#include "regras/vendas/ParcelasPedido.h"
+#include "regras/vendas/TotaisPedido.h"
+#include "regras/vendas/TributacaoItem.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -687,6 +699,233 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
   EXPECT_TRUE(Sessao.Linhas(Parcelamento).empty());
   EXPECT_TRUE(Sessao.Linhas(Titulo).empty());
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where NUMEROPEDIDOVENDA = 701"), "1");
+}
+
+
+// Money as the currency columns read back, with that many decimals.
+std::string Decimais(double Valor, int Casas = 2) {
+  char Texto[40];
+  std::snprintf(Texto, sizeof Texto, "%.*f", Casas, Valor);
+  return Texto;
+}
+
+// The money path: two goods items and a service to a legal person, taxed
+// and apportioned by the form's totals, three installments from the payment
+// condition and two sellers by their toolbar, saved through the form and
+// read back from the database, each equal to the rules' answer for the
+// same inputs.
+TEST_F(PedidoVendaPeloServidor, PedidoTributadoRateadoParceladoComDoisVendedores) {
+  namespace RPV = RegrasPedidoVenda;
+  namespace RTI = RegrasTributacaoItem;
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({"update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, CALCULABASEICMSDIFERIDO)"
+                  " values (1, 1, 'N') matching (FK_EMPRESAS)",
+                  "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAIPI = 'S', CALCULAICMSSUBSTTRIB = 'N',"
+                  " GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S', PERCENTUALISS = 2, PERCENTUALIR = 1.5,"
+                  " PERCENTUALPIS = 0.65, PERCENTUALCOFINS = 3, PERCENTUALCSLL = 1 where PK = 20",
+                  "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 6, 1)"});
+  Configura("CONFIGURACAOLOJA", "FINANCEIROPELOPEDIDO = 'S', VARIOSVENDEDORESNOTAPEDIDO = 'S',"
+                                " CALCULACOMISSAOPORITEM = 'S', FK_TIPOCALCULOICMSDEFAULT = 1,"
+                                " FRETESEGURODESPACESSBASEIPI = 'N'");
+  const int Cliente = NovoCliente("600", "INDUSTRIA");
+  const int Ana = NovoVendedor("42", "ANA"), Bia = NovoVendedor("43", "BIA");
+  Sessao.Executa({"update VENDEDOR set PERCENTUALCOMISSAO = 3, SOMAPERCCOMISSAOPRODUTO = 'S' where PK = " +
+                      std::to_string(Ana),
+                  "update VENDEDOR set PERCENTUALCOMISSAO = 4 where PK = " + std::to_string(Bia)});
+  const struct TItem {
+    int Produto;
+    const char* Valor;
+    double Peso;
+    int TipoProduto;
+    double AliquotaIcms, AliquotaIpi, ComissaoTabela;
+  } Itens[] = {{NovoProduto("P600", "CHAPA"), "600.00", 2, 1, 18, 10, 2},
+               {NovoProduto("P601", "PERFIL"), "400.00", 0, 1, 12, 0, 0},
+               {NovoProduto("S602", "MONTAGEM"), "2000.00", 0, 10, 0, 0, 0}};
+  const double Frete = 30, Desconto = 10;
+
+  int Chave = 0;
+  NaTela(0, Cliente, false, [&](TCadPedidoVenda& Tela) {
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    Chave = Tela.DataSet().FieldByName("PK").AsInteger();
+    Digita(Tela, "NumeroPedidoVenda", "800");
+    // The header's freight and discount and the items (their entry is another screen's).
+    Tela.DataSet().FieldByName("VALORFRETE").SetAsFloat(Frete);
+    Tela.DataSet().FieldByName("DESCONTOVALOR").SetAsFloat(Desconto);
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    int Codigo = 0;
+    for (const TItem& Item : Itens) {
+      I.Append();
+      I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Chave);
+      I.FieldByName("CODIGOITEM").SetAsInteger(++Codigo);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(Item.Produto);
+      I.FieldByName("FK_TIPOPRODUTO").SetAsInteger(Item.TipoProduto);
+      I.FieldByName("QUANTIDADE").SetAsString("1");
+      I.FieldByName("VALORUNITARIO").SetAsString(Item.Valor);
+      I.FieldByName("VALORTOTAL").SetAsString(Item.Valor);
+      I.FieldByName("PESOBRUTO").SetAsFloat(Item.Peso);
+      for (const char* Sim : {"INCORPORANOTOTAL", "GERAFINANCEIRO", "CALCULACOMISSAO", "FATURAMENTO"})
+        I.FieldByName(Sim).SetAsString("S");
+      if (Item.TipoProduto != 10) {
+        I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").SetAsInteger(1);
+        I.FieldByName("ALIQUOTAICMS").SetAsFloat(Item.AliquotaIcms);
+        I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").SetAsInteger(1);
+        I.FieldByName("ALIQUOTAIPI").SetAsFloat(Item.AliquotaIpi);
+      }
+      I.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(Item.ComissaoTabela);
+      I.Post();
+    }
+    // As the discount and freight edits leave: shares, the items' taxes, the totals.
+    Tela.CalculaTotais(true);
+    auto* Condicao = Tela.DBLCFK_CondicaoPagamento;
+    Driver::Clica(*Condicao->Edit());
+    Driver::Digita("60");
+    Driver::Pressiona(Teclas::VK_TAB);
+    ASSERT_EQ(Tela.Registro.cdsDefParcelasPedido.RecordCount(), 3);
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, "TabVendedores");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    for (const char* Vendedor : {"42", "43"}) {
+      Clica(Tela, "BtnInclueVendedores");
+      TWinControl* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DBLCFK_Vendedor"))->Edit();
+      Driver::Clica(*Lookup);
+      Driver::Digita(Vendedor);
+      Driver::Pressiona(Teclas::VK_TAB);
+      Clica(Tela, "BtnGravaVendedores");
+      Clica(Tela, "BtnCancelaVendedores");
+    }
+    ASSERT_EQ(Tela.Registro.cdsVendedores.RecordCount(), 2);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(NovasMensagens(Antes).empty()) << (NovasMensagens(Antes).empty() ? "" : NovasMensagens(Antes)[0]);
+    Roteiro.Responde("Sim");
+    if (Tela.Barra().Modo() != 0) Clica(Tela, "BtnCancela");
+  });
+
+  // The rules' answer for the same inputs.
+  std::vector<RPV::TItemRateio> ParaRatear;
+  for (const TItem& Item : Itens) ParaRatear.push_back({true, std::stod(Item.Valor), Item.Peso});
+  const std::vector<RPV::TRateio> Partes = RPV::RateiaPedido(ParaRatear, {Desconto, Frete, 0, 0});
+  const RTI::TPedidoImpostos Impostos{.FreteSeguroDespAcessBaseIpi = "N",
+                                      .FK_TipoCalculoIcms = 1,
+                                      .SimplesNacional = CampoConfiguracaoLoja("SimplesNacional").AsString(),
+                                      .CalculaBaseIcmsDiferido = "N",
+                                      .CalculaIcmsSubstTrib = "N",
+                                      .ConsumidorFinal = "N",
+                                      .ContribuinteIcms = "S"};
+  std::vector<RPV::TItemTotais> ParaTotalizar;
+  TLinhas ItensEsperados;
+  for (size_t N = 0; N < std::size(Itens); ++N) {
+    const TItem& Item = Itens[N];
+    RTI::TItemPedido Tributado{.FK_SituacaoTributariaIcms = Item.TipoProduto != 10 ? 1 : 0,
+                               .FK_SituacaoTributariaIpi = Item.TipoProduto != 10 ? 1 : 0,
+                               .ValorTotal = std::stod(Item.Valor),
+                               .FreteProporcional = Partes[N].Frete,
+                               .DescontoProporcional = Partes[N].Desconto,
+                               .AliquotaIpi = Item.AliquotaIpi,
+                               .AliquotaIcms = Item.AliquotaIcms};
+    if (Item.TipoProduto != 10) {
+      RTI::PassoIpi(Tributado, Impostos);
+      RTI::PassoIcms(Tributado, Impostos);
+    }
+    const auto D = [](long double V) { return static_cast<double>(V); };
+    ParaTotalizar.push_back({.Servico = Item.TipoProduto == 10,
+                             .IncorporaNoTotal = true,
+                             .Quantidade = 1,
+                             .ValorTotal = std::stod(Item.Valor),
+                             .BaseIcms = D(Tributado.BaseIcms),
+                             .ValorIcms = D(Tributado.ValorIcms),
+                             .BaseIpi = D(Tributado.BaseIpi),
+                             .ValorIpi = D(Tributado.ValorIpi),
+                             .PesoBruto = Item.Peso,
+                             .Rateio = Partes[N]});
+    // A service has no item taxes.
+    const auto Imposto = [&Item, &D](long double V) { return Item.TipoProduto == 10 ? "null" : Decimais(D(V)); };
+    ItensEsperados.push_back({std::to_string(N + 1), Decimais(Partes[N].Frete), Decimais(Partes[N].Desconto),
+                              Imposto(Tributado.BaseIpi), Imposto(Tributado.ValorIpi), Imposto(Tributado.BaseIcms),
+                              Imposto(Tributado.ValorIcms)});
+  }
+  const LeiturasPedidoVenda::TTipoPedido Tipo = LeiturasPedidoVenda::TipoPedido(20);
+  const RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(
+      ParaTotalizar, {.DataEmissao = Date(),
+                      .TipoCalculoIcms = 1,
+                      .DescontoValor = Desconto,
+                      .ValorFrete = Frete,
+                      .Percentuais = {Tipo.PercentualIss, Tipo.PercentualIr, Tipo.PercentualPis, Tipo.PercentualCofins,
+                                      Tipo.PercentualCsll},
+                      .PessoaJuridica = true,
+                      .ForcaRateio = true});
+  TClientDataSet Definicao, Parcelas;
+  Definicao.FieldDefs = {{.Name = "PK", .DataType = TFieldType::ftInteger},
+                         {.Name = "ValorTotal", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18},
+                         {.Name = "Fk_TipoPagamentoRecebimento", .DataType = TFieldType::ftInteger},
+                         {.Name = "CalcTipoPagamento", .DataType = TFieldType::ftString, .Size = 60},
+                         {.Name = "NumeroParcelas", .DataType = TFieldType::ftInteger}};
+  Definicao.CreateDataSet();
+  Definicao.Append();
+  Definicao.FieldByName("ValorTotal").SetAsFloat(T.TotalLiquido);
+  Definicao.Post();
+  Parcelas.FieldDefs = {{.Name = "Pk", .DataType = TFieldType::ftInteger},
+                        {.Name = "FK_DefinicaoTituloPedido", .DataType = TFieldType::ftInteger},
+                        {.Name = "NumeroParcela", .DataType = TFieldType::ftInteger},
+                        {.Name = "QtdeDiasParcela", .DataType = TFieldType::ftInteger},
+                        {.Name = "DataVencimento", .DataType = TFieldType::ftDate},
+                        {.Name = "Valor", .DataType = TFieldType::ftBCD, .Size = 2, .Precision = 18},
+                        {.Name = "Fk_TipoPagamentoRecebimento", .DataType = TFieldType::ftInteger},
+                        {.Name = "Descricao", .DataType = TFieldType::ftString, .Size = 60}};
+  Parcelas.CreateDataSet();
+  Parcelas.SetIndexFieldNames("NumeroParcela");
+  GeraParcelasPedido(0, 3, Definicao, Date(), Parcelas, "", "N", 0, "N", 0);
+  TLinhas ParcelasEsperadas;
+  double SomaParcelas = 0;
+  std::string ValoresTitulo;
+  for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
+    const double V = Parcelas.FieldByName("Valor").AsFloat();
+    SomaParcelas += V;
+    ParcelasEsperadas.push_back({Parcelas.FieldByName("NumeroParcela").AsString(), Decimais(V)});
+    ValoresTitulo += (ValoresTitulo.empty() ? "" : " ") + Decimais(V);
+  }
+  TLinhas ComissoesEsperadas, VendedoresEsperados;
+  for (const auto& [Vendedor, Percentual, Soma] : {std::tuple{Ana, 3.0, true}, std::tuple{Bia, 4.0, false}}) {
+    std::vector<RPV::TComissao> Linhas;
+    for (size_t N = 0; N < std::size(Itens); ++N) {
+      const RPV::TComissao C = RPV::ComissaoItem(
+          {Percentual, Percentual, Soma}, {std::stod(Itens[N].Valor), Partes[N].Desconto, Itens[N].ComissaoTabela});
+      Linhas.push_back(C);
+      ComissoesEsperadas.push_back({std::to_string(Vendedor), std::to_string(N + 1), Decimais(C.Base),
+                                    Decimais(C.Percentual, 4), Decimais(C.Valor)});
+    }
+    const RPV::TTotaisVendedor Totais = RPV::TotaisVendedor(Linhas);
+    VendedoresEsperados.push_back(
+        {std::to_string(Vendedor), Decimais(Totais.BaseComissao), Decimais(Totais.ValorComissao)});
+  }
+
+  const std::string P = std::to_string(Chave);
+  EXPECT_EQ(Sessao.Linhas("select TOTALBRUTO, VALORSERVICO, VALORIR, VALOROUTROSIMPSERV, BASEIPI, TOTALIPI, BASEICMS,"
+                          " TOTALICMS, DESCONTOVALOR, TOTALLIQUIDO from PEDIDOVENDA where PK = " + P),
+            (TLinhas{{Decimais(T.TotalBruto), Decimais(T.ValorServico), Decimais(T.Retencoes.Ir),
+                      Decimais(T.Retencoes.OutrosImpServ), Decimais(T.BaseIpi), Decimais(T.TotalIpi),
+                      Decimais(T.BaseIcms), Decimais(T.TotalIcms), Decimais(T.DescontoValor),
+                      Decimais(T.TotalLiquido)}}));
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FRETEPROPORCIONAL, DESCONTOPROPORCIONAL, BASEIPI, VALORIPI, BASEICMS,"
+                          " VALORICMS from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + P + " order by CODIGOITEM"),
+            ItensEsperados);
+  EXPECT_EQ(Sessao.Linhas("select D.NUMEROPARCELA, D.VALOR from DEFINICAOPARCELASPEDIDO D join DEFINICAOTITULOPEDIDO T"
+                          " on T.PK = D.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " + P +
+                          " order by D.NUMEROPARCELA"),
+            ParcelasEsperadas);
+  EXPECT_EQ(Decimais(SomaParcelas), Decimais(T.TotalLiquido));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, I.CODIGOITEM, IV.BASECOMISSAO, IV.PERCENTUALCOMISSAO,"
+                          " IV.VALORCOMISSAO from ITENSVENDEDORPEDIDO IV join VENDEDORPEDIDOVENDA V on"
+                          " V.PK = IV.FK_VENDEDORPEDIDOVENDA join ITENSPEDIDOVENDA I on I.PK = IV.FK_ITENSPEDIDOVENDA"
+                          " where V.FK_PEDIDOVENDA = " + P + " order by V.FK_VENDEDOR, I.CODIGOITEM"),
+            ComissoesEsperadas);
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR, BASECOMISSAO, VALORCOMISSAO from VENDEDORPEDIDOVENDA where"
+                          " FK_PEDIDOVENDA = " + P + " order by FK_VENDEDOR"),
+            VendedoresEsperados);
+  EXPECT_EQ(Sessao.Linhas("select T.VALORTOTAL, T.QUANTIDADEPARCELAS, (select list(P.VALORPARCELA, ' ') from"
+                          " (select VALORPARCELA from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = T.PK"
+                          " order by NUMERODAPARCELA) P) from TITULOPAGARRECEBER T where T.FK_PEDIDOVENDA = " + P),
+            (TLinhas{{Decimais(T.TotalLiquido), "3", ValoresTitulo}}));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// What the order form reads of the order's type, customer, payment
+// condition and sellers (CadPedidoVendaTotais.cpp), each by its key; a key
+// of 0 or of no row reads as all empty.
+#include <string>
+
+namespace LeiturasPedidoVenda {
+
+struct TTipoPedido {
+  bool GeraFinanceiro = false, DefineParcelamentoPedido = false, ParcelamentoObrigatorio = false;
+  bool OperacaoVenda = false;
+  bool CalculaIcms = false, CalculaIpi = false, CalculaIcmsSubstTrib = false;
+  double PercentualIss = 0, PercentualIr = 0, PercentualPis = 0, PercentualCofins = 0, PercentualCsll = 0;
+};
+TTipoPedido TipoPedido(int OpNotaFiscal);
+
+struct TClientePedido {
+  bool PessoaJuridica = false;
+  int MotivoIsencaoIcms = 0;
+  int TipoPagamentoRecebimento = 0, CondicaoPagamento = 0;
+  std::string ConsumidorFinal, ContribuinteIcms;
+};
+TClientePedido ClientePedido(int Entidade);
+
+struct TCondicaoPagamento {
+  int NumeroParcelas = 0;
+  std::string Parcelamento;
+  bool IcmsST1aParcela = false, Ipi1aParcela = false;
+  int TipoPagamentoRecebimento = 0;
+};
+TCondicaoPagamento CondicaoPagamento(int Condicao);
+
+struct TVendedor {
+  int Codigo = 0;
+  std::string Nome, DescricaoTipoComissao;
+  double PercentualComissao = 0;
+  bool SomaPercComissaoProduto = false;
+};
+TVendedor Vendedor(int Pk);
+
+// The ICMS calculation type's description.
+std::string DescricaoTipoCalculoIcms(int Tipo);
+// The payment type's description.
+std::string DescricaoTipoPagamento(int Tipo);
+// The financial classification is a group title.
+bool ClassificacaoTituloGrupo(int Classificacao);
+
+}  // namespace LeiturasPedidoVenda

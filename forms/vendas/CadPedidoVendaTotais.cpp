@@ -1,0 +1,274 @@
+// The order's totals on the full order form (TCadPedidoVenda), over the
+// rules of regras/vendas/TotaisPedido, and what the form reads of the
+// order's type, customer, payment condition and sellers.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "regras/vendas/TotaisPedido.h"
+
+namespace RPV = RegrasPedidoVenda;
+
+namespace LeiturasPedidoVenda {
+
+namespace {
+
+// The row of the table by its key, the columns as the select names them.
+std::unique_ptr<TKvClientDataSet> LinhaPorChave(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+bool Sim(TKvClientDataSet& Q, const char* Campo) { return Q.FieldByName(Campo).AsString() == "S"; }
+
+}  // namespace
+
+TTipoPedido TipoPedido(int OpNotaFiscal) {
+  TTipoPedido T;
+  if (OpNotaFiscal == 0) return T;
+  auto Q = LinhaPorChave(
+      "select GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PARCELAMENTOOBRIGATORIO, OPERACAOVENDA, CALCULAICMS,"
+      " CALCULAIPI, CALCULAICMSSUBSTTRIB, PERCENTUALISS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
+      " PERCENTUALCSLL from OPNOTAFISCAL where PK = :PK",
+      OpNotaFiscal);
+  if (Q->IsEmpty()) return T;
+  T.GeraFinanceiro = Sim(*Q, "GERAFINANCEIRO");
+  T.DefineParcelamentoPedido = Sim(*Q, "DEFINEPARCELAMENTOPEDIDO");
+  T.ParcelamentoObrigatorio = Sim(*Q, "PARCELAMENTOOBRIGATORIO");
+  T.OperacaoVenda = Sim(*Q, "OPERACAOVENDA");
+  T.CalculaIcms = Sim(*Q, "CALCULAICMS");
+  T.CalculaIpi = Sim(*Q, "CALCULAIPI");
+  T.CalculaIcmsSubstTrib = Sim(*Q, "CALCULAICMSSUBSTTRIB");
+  T.PercentualIss = Q->FieldByName("PERCENTUALISS").AsFloat();
+  T.PercentualIr = Q->FieldByName("PERCENTUALIR").AsFloat();
+  T.PercentualPis = Q->FieldByName("PERCENTUALPIS").AsFloat();
+  T.PercentualCofins = Q->FieldByName("PERCENTUALCOFINS").AsFloat();
+  T.PercentualCsll = Q->FieldByName("PERCENTUALCSLL").AsFloat();
+  return T;
+}
+
+TClientePedido ClientePedido(int Entidade) {
+  TClientePedido C;
+  if (Entidade == 0) return C;
+  auto Q = LinhaPorChave(
+      "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO,"
+      " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
+      Entidade);
+  if (Q->IsEmpty()) return C;
+  C.PessoaJuridica = Sim(*Q, "PESSOAJURIDICA");
+  C.MotivoIsencaoIcms = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+  C.TipoPagamentoRecebimento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
+  C.CondicaoPagamento = Q->FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+  C.ConsumidorFinal = Q->FieldByName("CONSUMIDORFINAL").AsString();
+  C.ContribuinteIcms = Q->FieldByName("CONTRIBUINTEICMS").AsString();
+  return C;
+}
+
+TCondicaoPagamento CondicaoPagamento(int Condicao) {
+  TCondicaoPagamento C;
+  if (Condicao == 0) return C;
+  auto Q = LinhaPorChave("select NUMEROPARCELAS, PARCELAMENTO, ICMSST1APARCELA, IPI1APARCELA,"
+                         " FK_TIPOPAGAMENTORECEBIMENTO from CONDICAOPAGAMENTO where PK = :PK",
+                         Condicao);
+  if (Q->IsEmpty()) return C;
+  C.NumeroParcelas = Q->FieldByName("NUMEROPARCELAS").AsInteger();
+  C.Parcelamento = Q->FieldByName("PARCELAMENTO").AsString();
+  C.IcmsST1aParcela = Sim(*Q, "ICMSST1APARCELA");
+  C.Ipi1aParcela = Sim(*Q, "IPI1APARCELA");
+  C.TipoPagamentoRecebimento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
+  return C;
+}
+
+TVendedor Vendedor(int Pk) {
+  TVendedor V;
+  if (Pk == 0) return V;
+  auto Q = LinhaPorChave("select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, T.DESCRICAO"
+                         " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK",
+                         Pk);
+  if (Q->IsEmpty()) return V;
+  V.Codigo = Q->FieldByName("CODIGO").AsInteger();
+  V.Nome = Q->FieldByName("NOME").AsString();
+  V.DescricaoTipoComissao = Q->FieldByName("DESCRICAO").AsString();
+  V.PercentualComissao = Q->FieldByName("PERCENTUALCOMISSAO").AsFloat();
+  V.SomaPercComissaoProduto = Sim(*Q, "SOMAPERCCOMISSAOPRODUTO");
+  return V;
+}
+
+std::string DescricaoTipoCalculoIcms(int Tipo) {
+  if (Tipo == 0) return {};
+  auto Q = LinhaPorChave("select DESCRICAO from TIPOCALCULOICMS where PK = :PK", Tipo);
+  return Q->IsEmpty() ? std::string() : Q->FieldByName("DESCRICAO").AsString();
+}
+
+std::string DescricaoTipoPagamento(int Tipo) {
+  if (Tipo == 0) return {};
+  auto Q = LinhaPorChave("select DESCRICAO from TIPOPAGAMENTORECEBIMENTO where PK = :PK", Tipo);
+  return Q->IsEmpty() ? std::string() : Q->FieldByName("DESCRICAO").AsString();
+}
+
+bool ClassificacaoTituloGrupo(int Classificacao) {
+  if (Classificacao == 0) return false;
+  auto Q = LinhaPorChave("select TITULOGRUPO from CLASSFINANCEIRA where PK = :PK", Classificacao);
+  return !Q->IsEmpty() && Sim(*Q, "TITULOGRUPO");
+}
+
+}  // namespace LeiturasPedidoVenda
+
+namespace {
+
+namespace LPV = LeiturasPedidoVenda;
+
+bool LojaSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+double Valor(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+RPV::TItemTotais ItemTotais(TClientDataSet& I) {
+  return {.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
+          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
+          .Quantidade = Valor(I, "QUANTIDADE"),
+          .ValorTotal = Valor(I, "VALORTOTAL"),
+          .BaseIcms = Valor(I, "BASEICMS"),
+          .ValorIcms = Valor(I, "VALORICMS"),
+          .BaseIcmsSubstTrib = Valor(I, "BASEICMSSUBSTTRIB"),
+          .ValorIcmsSubstTrib = Valor(I, "VALORICMSSUBSTTRIB"),
+          .BaseFCPST = Valor(I, "BASEFCPST"),
+          .ValorFCPST = Valor(I, "VALORFCPST"),
+          .BaseIpi = Valor(I, "BASEIPI"),
+          .ValorIpi = Valor(I, "VALORIPI"),
+          .PesoBruto = Valor(I, "PESOBRUTO"),
+          .PesoLiquido = Valor(I, "PESOLIQUIDO"),
+          .Rateio = {Valor(I, "DESCONTOPROPORCIONAL"), Valor(I, "FRETEPROPORCIONAL"), Valor(I, "SEGUROPROPORCIONAL"),
+                     Valor(I, "DESPACESSORIAPROPORCIONAL")}};
+}
+
+// The item's shares written back when they changed (answered).
+bool GravaRateio(TClientDataSet& I, const RPV::TRateio& R) {
+  const struct {
+    const char* Campo;
+    double Valor;
+  } Partes[] = {{"DESCONTOPROPORCIONAL", R.Desconto},
+                {"FRETEPROPORCIONAL", R.Frete},
+                {"SEGUROPROPORCIONAL", R.Seguro},
+                {"DESPACESSORIAPROPORCIONAL", R.DespAcessoria}};
+  bool Mudou = false;
+  for (const auto& P : Partes) Mudou = Mudou || Valor(I, P.Campo) != P.Valor;
+  if (!Mudou) return false;
+  I.Edit();
+  for (const auto& P : Partes) I.FieldByName(P.Campo).SetAsFloat(P.Valor);
+  I.Post();
+  return true;
+}
+
+}  // namespace
+
+void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
+  TKvClientDataSet& P = DataSet();
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  TKvClientDataSet& Definicao = Registro.cdsDefTituloPedido;
+  const LPV::TCondicaoPagamento Condicao =
+      LPV::CondicaoPagamento(Definicao.Active() && !Definicao.IsEmpty()
+                                 ? Definicao.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger()
+                                 : 0);
+  const RPV::TPlanoAnterior Anterior = RPV::PlanoAnterior(
+      Definicao.Active() && !Definicao.IsEmpty() ? Valor(Definicao, "VALORTOTAL") : 0, Condicao.IcmsST1aParcela,
+      Condicao.Ipi1aParcela, Valor(P, "VALORICMSSUBSTTRIB"), Valor(P, "VALORFCPST"), Valor(P, "TOTALIPI"));
+  if (!P.EmEdicao() || !Itens.Active()) return;
+
+  std::vector<RPV::TItemTotais> Linhas;
+  const int Atual = Itens.RecNo();
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) Linhas.push_back(ItemTotais(Itens));
+  const LPV::TTipoPedido Tipo = LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const LPV::TClientePedido Cliente = LPV::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
+  const RPV::TEntradaTotais Entrada{
+      .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
+      .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
+      .DescontoPercentual = Valor(P, "DESCONTOPERCENTUAL"),
+      .DescontoValor = Valor(P, "DESCONTOVALOR"),
+      .ValorFrete = Valor(P, "VALORFRETE"),
+      .ValorSeguro = Valor(P, "VALORSEGURO"),
+      .ValorDespAcessoria = Valor(P, "VALORDESPACESSORIA"),
+      .Percentuais = {Tipo.PercentualIss, Tipo.PercentualIr, Tipo.PercentualPis, Tipo.PercentualCofins,
+                      Tipo.PercentualCsll},
+      .OperacaoVenda = Tipo.OperacaoVenda,
+      .PessoaJuridica = Cliente.PessoaJuridica,
+      .MotivoIsencaoIcms = Cliente.MotivoIsencaoIcms,
+      .SimplesNacional = LojaSim("SimplesNacional"),
+      .TotalizaPesoNoPedido = LojaSim("TotalizaPesoNoPedido"),
+      .SomaQuantidadeVolumes = LojaSim("SomaQuantidadeVolumes"),
+      .DescontaImpostosZFM = LojaSim("DescontaImpostosZFM"),
+      .ForcaRateio = ForcaRateio};
+  RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
+  // The items whose shares changed have their taxes worked out again over them, and are summed again.
+  bool Tributou = false;
+  std::optional<RegrasTributacaoItem::TPedidoImpostos> Impostos;
+  size_t Indice = 0;
+  for (Itens.First(); !Itens.Eof(); Itens.Next(), ++Indice) {
+    if (!GravaRateio(Itens, Linhas[Indice].Rateio)) continue;
+    if (!Impostos) Impostos = ImpostosPedido();
+    CalculaImpostosItem(*Impostos);
+    Linhas[Indice] = ItemTotais(Itens);
+    Tributou = true;
+  }
+  if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
+  if (Atual > 0) Itens.SetRecNo(Atual);
+
+  const double TotalAnterior = Valor(P, "TOTALLIQUIDO");
+  const struct {
+    const char* Campo;
+    double Valor;
+  } Colunas[] = {{"TOTALBRUTO", T.TotalBruto},
+                 {"VALORSERVICO", T.ValorServico},
+                 {"VALORISS", T.Retencoes.Iss},
+                 {"VALORIR", T.Retencoes.Ir},
+                 {"VALORPIS", T.Retencoes.Pis},
+                 {"VALORCOFINS", T.Retencoes.Cofins},
+                 {"VALORCSLL", T.Retencoes.Csll},
+                 {"VALOROUTROSIMPSERV", T.Retencoes.OutrosImpServ},
+                 {"DESCONTOVALOR", T.DescontoValor},
+                 {"VALORICMSZFM", T.ValorIcmsZFM},
+                 {"VALORPISZFM", T.ValorPisZFM},
+                 {"VALORCOFINSZFM", T.ValorCofinsZFM},
+                 {"BASEICMS", T.BaseIcms},
+                 {"BASEICMSSUBSTTRIB", T.BaseIcmsSubstTrib},
+                 {"TOTALICMS", T.TotalIcms},
+                 {"VALORICMSSUBSTTRIB", T.ValorIcmsSubstTrib},
+                 {"TOTALIPI", T.TotalIpi},
+                 {"BASEIPI", T.BaseIpi},
+                 {"BASEFCPST", T.BaseFCPST},
+                 {"VALORFCPST", T.ValorFCPST},
+                 {"TOTALLIQUIDO", T.TotalLiquido}};
+  for (const auto& C : Colunas) P.FieldByName(C.Campo).SetAsFloat(C.Valor);
+  if (T.TotalizaPeso) {
+    P.FieldByName("PESOBRUTO").SetAsFloat(T.PesoBruto);
+    P.FieldByName("PESOLIQUIDO").SetAsFloat(T.PesoLiquido);
+  }
+  if (T.TotalizaVolumes) P.FieldByName("VOLUMES").SetAsInteger(T.Volumes);
+  if (Valor(P, "TOTALLIQUIDO") != TotalAnterior)
+    SegueTotal(TotalAnterior, Anterior.ImpostosPrimeiraParcela, Anterior.ValorSemImpostos);
+}
+
+void TCadPedidoVenda::ConferePesos() {
+  TKvClientDataSet& P = DataSet();
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (!P.EmEdicao() || !Itens.Active()) return;
+  double Bruto = 0, Liquido = 0;
+  const int Atual = Itens.RecNo();
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Bruto += Valor(Itens, "PESOBRUTO");
+    Liquido += Valor(Itens, "PESOLIQUIDO");
+  }
+  if (Atual > 0) Itens.SetRecNo(Atual);
+  const auto Igual = [](double A, double B) { return Arredonda(3, A) == Arredonda(3, B); };
+  if (Igual(Valor(P, "PESOBRUTO"), Bruto)) P.FieldByName("PESOBRUTO").SetAsFloat(Bruto);
+  if (Igual(Valor(P, "PESOLIQUIDO"), Liquido)) P.FieldByName("PESOLIQUIDO").SetAsFloat(Liquido);
+}

@@ -1,0 +1,140 @@
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
+
+#include <memory>
+
+#include "Lib/controls/CLibCustomEditDate.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Repeticao.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Disposicao.h"
+
+KV_DEFINE_CLASSE(TDefinePagtoPedidoVenda, TForm, )
+
+namespace {
+
+const DefinicaoRepeticao& LinhasPagamento() {
+  static const DefinicaoRepeticao Linhas{
+      .Nome = "Parcelas",
+      .Passo = 28,
+      .Colunas = {{.Nome = "EnParcela", .Titulo = "Parc.", .Picture = "99", .Largura = 37, .SoLeitura = true},
+                  {.Nome = "EnDias", .Titulo = "Dias", .Picture = "999", .Largura = 50},
+                  {.Nome = "EdData", .Titulo = "Data", .Tipo = TTipoCampo::Data, .Largura = 80, .SoLeitura = true},
+                  {.Nome = "EnValor", .Titulo = "Valor", .Picture = "99.999.999,99", .Largura = 120}}};
+  return Linhas;
+}
+
+TKvEditNum& EditNum(TRepeticao& R, size_t Linha, const char* Coluna) {
+  return dynamic_cast<TKvEditNum&>(*R.Controle(static_cast<int>(Linha), Coluna));
+}
+
+double TotalDoPedido(TClientDataSet& Pedido) {
+  return static_cast<double>(Arredonda(2, Pedido.FieldByName("TotalLiquido").AsFloat()));
+}
+
+TDateTime BaseDoPedido(TClientDataSet& Pedido) {
+  return DataBaseParcelas(Pedido.FieldByName("DataEntrega").AsDateTime(),
+                          Pedido.FieldByName("DataEmissao").AsDateTime());
+}
+
+}  // namespace
+
+TDefinePagtoPedidoVenda::TDefinePagtoPedidoVenda(TComponent* Dono, TClientDataSet& Pedido,
+                                                 TClientDataSet& Parcelas)
+    : TForm(Dono), FModelo(TotalDoPedido(Pedido), BaseDoPedido(Pedido)) {
+  SetName("DefinePagtoPedidoVenda");
+  SetCaption("Definição Pagamento do Pedido de Venda");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  FRepeticao = std::make_unique<TRepeticao>(*this, *this, LinhasPagamento(), 4);
+  FModelo.Carrega(Parcelas);
+  Mostra();
+  TDisposicao D(*this, 0);
+  D.Em(8, FRepeticao->Fundo() + 8);
+  BotoesConfirmaCancela(*this, D, [this] { Confirma(); });
+  SetClientWidth(FRepeticao->Direita() + 8);
+  SetClientHeight(D.Altura());
+  SetActiveControl(FRepeticao->Controle(0, "EnDias"));
+}
+
+TDefinePagtoPedidoVenda::~TDefinePagtoPedidoVenda() = default;
+
+void TDefinePagtoPedidoVenda::LigaLinha(int Indice) {
+  const auto Linha = static_cast<size_t>(Indice);
+  FRepeticao->Controle(Indice, "EnDias")->OnExit = [this, Linha](TComponent*) { SaiDias(Linha); };
+  FRepeticao->Controle(Indice, "EnValor")->OnExit = [this, Linha](TComponent*) { SaiValor(Linha); };
+}
+
+void TDefinePagtoPedidoVenda::Mostra() {
+  FMostrando = true;
+  const auto& Linhas = FModelo.Linhas();
+  while (static_cast<size_t>(FRepeticao->Quantidade()) < Linhas.size()) LigaLinha(FRepeticao->Adiciona());
+  for (int I = 0; I < FRepeticao->Quantidade(); ++I) {
+    const bool Usada = static_cast<size_t>(I) < Linhas.size();
+    for (const DefinicaoColunaRepeticao& C : LinhasPagamento().Colunas)
+      FRepeticao->Controle(I, C.Nome)->SetVisible(Usada);
+    if (!Usada) continue;
+    const TParcelasDefinePagto::TLinha& L = Linhas[static_cast<size_t>(I)];
+    const auto Linha = static_cast<size_t>(I);
+    EditNum(*FRepeticao, Linha, "EnParcela").AtribuiAsInteger(L.Numero);
+    TKvEditNum& Dias = EditNum(*FRepeticao, Linha, "EnDias");
+    if (L.Dias) Dias.AtribuiAsInteger(*L.Dias);
+    else Dias.SetText("");
+    auto& Data = dynamic_cast<TKvEditDate&>(*FRepeticao->Controle(I, "EdData"));
+    if (L.Data) Data.AtribuiValorData(*L.Data);
+    else Data.SetText("");
+    EditNum(*FRepeticao, Linha, "EnValor").AtribuiAsFloat(L.Valor);
+  }
+  FMostrando = false;
+}
+
+void TDefinePagtoPedidoVenda::SaiDias(size_t Indice) {
+  if (FMostrando || Indice >= FModelo.Linhas().size()) return;
+  TKvEditNum& Dias = EditNum(*FRepeticao, Indice, "EnDias");
+  const int Digitado = static_cast<int>(Dias.LeAsInteger());
+  if (FModelo.Linhas()[Indice].Dias == Digitado) return;
+  FModelo.DigitaDias(Indice, Digitado);
+  FModelo.DiasExit(Indice);
+  Mostra();
+}
+
+void TDefinePagtoPedidoVenda::SaiValor(size_t Indice) {
+  if (FMostrando || Indice >= FModelo.Linhas().size()) return;
+  TKvEditNum& Valor = EditNum(*FRepeticao, Indice, "EnValor");
+  if (Valor.LeAsFloat() == Valor.ValorEntrada()) return;
+  const bool Zero = Arredonda(2, Valor.LeAsFloat()) == 0;
+  const bool Unica = FModelo.Linhas().size() == 1;
+  FModelo.DigitaValor(Indice, static_cast<double>(Valor.LeAsFloat()));
+  FModelo.ValorExit(Indice);
+  Mostra();
+  // A 0 removes the row: the focus on the value of the row before it, or
+  // on the days of the only one, reset.
+  if (Zero) Unica ? FocaLinha(0, "EnDias") : FocaLinha(Indice == 0 ? 0 : Indice - 1, "EnValor");
+}
+
+void TDefinePagtoPedidoVenda::FocaLinha(size_t Indice, const char* Coluna) {
+  MantemFoco();
+  FocusControl(FRepeticao->Controle(static_cast<int>(Indice), Coluna));
+}
+
+void TDefinePagtoPedidoVenda::Confirma() {
+  if (FModelo.ValoresConferem()) return SetModalResult(mrOk);
+  Mensagem(TParcelasDefinePagto::MensagemValorDiferente, 1);
+  FocusControl(FRepeticao->Controle(0, "EnDias"));
+}
+
+void TDefinePagtoPedidoVenda::Grava(TClientDataSet& Cabecalho, TClientDataSet& Parcelas) const {
+  FModelo.GravaParcelas(Cabecalho, Parcelas);
+}
+
+bool AbreDefinePagtoPedidoVenda(TComponent* Dono, TClientDataSet& Pedido, TClientDataSet& Cabecalho,
+                                TClientDataSet& Parcelas) {
+  auto Dialogo = std::make_unique<TDefinePagtoPedidoVenda>(Dono, Pedido, Parcelas);
+  if (ExibeModal(*Dialogo) != mrOk) return false;
+  Dialogo->Grava(Cabecalho, Parcelas);
+  return true;
+}
