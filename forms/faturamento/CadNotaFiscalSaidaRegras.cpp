@@ -352,6 +352,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   const int Finalidade = T.FinalidadeOperacao();
   T.EhOperacaoDevolucao = Finalidade == 4;
   T.EhOperacaoImportacao = T.ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  Habilita(T, "BtnDadosCliente", false);
   Habilita(T, "BtnNFe", false);
   Executa(R.HabilitaBotoesLoteSerie, T);
   Executa(R.HabilitaCamposTitulo, T);
@@ -376,6 +377,7 @@ void ModoConsulta(TCadNotaFiscalSaida& T) {
     D->Close();
   T.NotaGeradaDePedido = false;
   Habilita(T, "BtnEstoque", false);
+  Habilita(T, "BtnDadosCliente", true);
   Habilita(T, "BtnNFe", true);
   Executa(RotinasNotaSaida().HabilitaBotoesLoteSerie, T);
 }

@@ -12,6 +12,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/faturamento/FiltroNFSaida.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -46,6 +47,12 @@ TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
 
 TCadNotaFiscalSaida& Nota(TTelaGenerica& Tela) { return dynamic_cast<TCadNotaFiscalSaida&>(Tela); }
+
+// The customer data of the invoice shown.
+void MostraDadosCliente(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (D.Active() && !D.IsEmpty() && !D.EmEdicao()) AbreDadosClienteNotaSaida(&Tela, D.FieldByName("PK").AsInteger());
+}
 
 }  // namespace
 
@@ -202,7 +209,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
                 .CriaAoDigitar = true}},
-    .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnNFe", "NF-e"}},
+    .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
+               {"BtnNFe", "NF-e"}},
     .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
@@ -218,6 +226,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnEstoque", "OnClick", RCN::ConsultaEstoque},
                 {"BtnGeraNota", "OnClick", RCN::GeraNota},
                 {"BtnNFe", "OnClick", RCN::EmiteNFe},
+                {"BtnDadosCliente", "OnClick", MostraDadosCliente},
                 {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Texto.h"
+
 namespace RegrasNotaSaida {
 
 namespace {
@@ -97,6 +99,12 @@ std::string ComBrancoFinal(const std::string& Mensagem) { return EmBranco(Mensag
 
 std::string MensagemNotasGeradas(const std::string& Codigos) {
   return "Geradas notas:" + Codigos + "\r" + "Com o excedente dos itens da nota atual.";
+}
+
+std::string JuntaEspecie(const std::string& Juntas, const std::string& Especie) {
+  const std::string Aparada = Utf8::Apara(Especie);
+  if (Aparada.empty() || Utf8::Maiusculas(Juntas).find(Utf8::Maiusculas(Aparada)) != std::string::npos) return Juntas;
+  return Juntas.empty() ? Aparada : Juntas + "/" + Aparada;
 }
 
 }  // namespace RegrasNotaSaida

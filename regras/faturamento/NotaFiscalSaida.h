@@ -74,4 +74,9 @@ std::string ComBrancoFinal(const std::string& Mensagem);
 // The warning after the invoice was split over pre-printed forms.
 std::string MensagemNotasGeradas(const std::string& Codigos);
 
+// The kinds of volumes of the source documents joined by "/": a kind
+// (trimmed) whose upper case is already in the joined text's is skipped, an
+// empty one too.
+std::string JuntaEspecie(const std::string& Juntas, const std::string& Especie);
+
 }  // namespace RegrasNotaSaida

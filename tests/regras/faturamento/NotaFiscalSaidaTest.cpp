@@ -130,4 +130,14 @@ TEST(NotaFiscalSaida, PedidosMaximoFinanceiroETextos) {
   EXPECT_EQ(R::MensagemNotasGeradas(" 11, 12"), "Geradas notas: 11, 12\rCom o excedente dos itens da nota atual.");
 }
 
+TEST(NotaFiscalSaida, EspeciesJuntadas) {
+  std::string Juntas;
+  for (const char* Especie : {"Caixa", "CAIXA ", "Palete"}) Juntas = R::JuntaEspecie(Juntas, Especie);
+  EXPECT_EQ(Juntas, "Caixa/Palete");
+  // A kind that is part of one already joined is skipped; an empty one too.
+  EXPECT_EQ(R::JuntaEspecie("Caixas", "caixa"), "Caixas");
+  EXPECT_EQ(R::JuntaEspecie("Caixa", "  "), "Caixa");
+  EXPECT_EQ(R::JuntaEspecie("", " Fardo "), "Fardo");
+}
+
 }  // namespace
