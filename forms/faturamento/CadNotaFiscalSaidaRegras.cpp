@@ -400,8 +400,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
 }
 
 void PressionaEstoque(TTelaGenerica& Tela) {
-  if (auto* Estoque = dynamic_cast<TCustomButton*>(Tela.FindComponent("BtnEstoque")))
-    Tela.Barra().PressionaBotao(Estoque);
+  if (auto* Estoque = dynamic_cast<TButton*>(Tela.FindComponent("BtnEstoque")); Estoque && Estoque->Enabled())
+    Estoque->Click();
 }
 
 void ConsultaEstoque(TTelaGenerica& Tela) { Executa(RotinasNotaSaida().ConsultaEstoqueItem, Nota(Tela)); }

@@ -453,4 +453,103 @@ TEST_F(NotaFiscalSaida, FaixaLiteraisEFiltroDaLista) {
   });
 }
 
+// The order of the invoice recomputed at every save and at the deletion: a
+// change that takes every item of the order out still reaches it.
+TEST_F(NotaFiscalSaida, PedidosRecalculadosNaAlteracaoENaExclusao) {
+  Configura("CONFIGURACAOLOJA", "APROVACAOPEDIDOVENDA = 'S'");
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (60, 1, '5.101', 'S')",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+                  " values (70, 1, 10, 501, 2)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, FK_NATUREZAFISCAL)"
+                  " values (71, 70, 1, 4, 60)"});
+  const auto Entrega = [](TCadNotaFiscalSaida& Tela, double Quantidade) {
+    TKvClientDataSet& E = Tela.cdsEntregaPedido;
+    E.Append();
+    E.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(71);
+    E.FieldByName("FK_PEDIDOVENDA").SetAsInteger(70);
+    E.FieldByName("QUANTIDADEENTREGUE").SetAsFloat(Quantidade);
+    E.Post();
+  };
+  const auto Situacao = [this] { return Contagem("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 70"); };
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    Item(Tela, 1);
+    Entrega(Tela, 1);
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Situacao(), 6);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    EXPECT_EQ(Tela.PedidosDaNota, "70;");
+    Tela.cdsItensNotaFiscalSaida.Delete();
+    Item(Tela, 2);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Situacao(), 2);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    Entrega(Tela, 4);
+    Clica(Tela, "BtnGrava");
+  });
+  EXPECT_EQ(Situacao(), 5);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Pk)), 0);
+  EXPECT_EQ(Situacao(), 2);
+}
+
+// The buttons by the mode, F12 on the stock button, the rental generated
+// on opening, the item limit: each through its entry of the routines.
+TEST_F(NotaFiscalSaida, ModosTeclasELocacao) {
+  int Estoque = 0, Locacao = 0;
+  std::string Tipo;
+  RotinasNotaSaida().ConsultaEstoqueItem = [&](TCadNotaFiscalSaida&) { ++Estoque; };
+  RotinasNotaSaida().GeraNotaRemessaRetornoLocacao = [&](TCadNotaFiscalSaida&, int Pk, const std::string& T) {
+    Locacao = Pk;
+    Tipo = T;
+  };
+  Configura("CONFIGURACAOLOJA", "MAXIMOITENSPORVENDA = 2");
+  const auto Habilitado = [](TTelaGenerica& Tela, const char* Nome) {
+    return Driver::Procura<TControl>(Tela, Nome)->Enabled();
+  };
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+    EXPECT_TRUE(Tela.CalculoTributosLiberado);
+    EXPECT_FALSE(Habilitado(Tela, "BtnEstoque"));
+    EXPECT_TRUE(Habilitado(Tela, "BtnGeraNota"));
+    Driver::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Estoque, 0);
+    Clica(Tela, "BtnInclue");
+    EXPECT_TRUE(Habilitado(Tela, "BtnEstoque"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnGeraNota"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnDadosCliente"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnNFe"));
+    Driver::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Estoque, 1);
+    Item(Tela, 1);
+    EXPECT_FALSE(Tela.AtingiuMaximoItens());
+    Item(Tela, 2);
+    EXPECT_TRUE(Tela.AtingiuMaximoItens());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    EXPECT_FALSE(Tela.CancelandoEdicao);
+    EXPECT_TRUE(Habilitado(Tela, "BtnDadosCliente"));
+    F.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 0, 7, "RETORNO");
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Locacao, 7);
+  EXPECT_EQ(Tipo, "RETORNO");
+}
+
 }  // namespace
