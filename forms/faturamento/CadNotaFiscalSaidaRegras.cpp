@@ -349,6 +349,9 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Habilita(T, "BtnEstoque", true);
   HabilitaEdicao(T.ControleDoCampo("FK_TABELAPRECOVENDA"), ConfiguracaoSim("AlteraTabelaPrecoLcto"));
   Executa(R.CalculaLimiteDisponivel, T);
+  const TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+  const bool SemCondicao = !Titulo.Active() || Titulo.IsEmpty() || Titulo.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0;
+  HabilitaEdicao(T.ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS"), SemCondicao);
   const int Finalidade = T.FinalidadeOperacao();
   T.EhOperacaoDevolucao = Finalidade == 4;
   T.EhOperacaoImportacao = T.ColunaOperacao("OPERACAOIMPORTACAO") == "S";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
@@ -451,6 +452,18 @@ TEST_F(NotaFiscalSaida, FaixaLiteraisEFiltroDaLista) {
     Tela.Barra().CarregaListaPesquisa();
     EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 1);
   });
+  // One series only; and nothing restricted with the filter off.
+  GravaFiltroEmpresa("FiltroNFSaida", "iUltimosDias", 0);
+  GravaFiltroEmpresa("FiltroNFSaida", "iPkSerieNF", 30);
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Tela.Barra().CarregaListaPesquisa();
+    EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 501);
+    dynamic_cast<TBtnFiltro*>(Tela.Barra().BotaoFiltro())->FiltroAtivo = false;
+    Tela.Barra().ReabreDados();
+    Tela.Barra().CarregaListaPesquisa();
+    EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 2);
+  });
 }
 
 // The order of the invoice recomputed at every save and at the deletion: a
@@ -550,6 +563,42 @@ TEST_F(NotaFiscalSaida, ModosTeclasELocacao) {
   EXPECT_TRUE(Abriu);
   EXPECT_EQ(Locacao, 7);
   EXPECT_EQ(Tipo, "RETORNO");
+}
+
+// Installments keep the title, and an import operation its declarations.
+TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, OPERACAOIMPORTACAO)"
+                  " values (23, 23, 'IMPORTACAO', 'S', 1, 1, 1, 'S', 'S', 'S')"});
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "23");
+    Item(Tela, 1);
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(20);
+    P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(20);
+    P.Post();
+    TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
+    DI.Append();
+    DI.FieldByName("NUMERO").SetAsString("DI-1");
+    DI.Post();
+    EXPECT_EQ(DI.FieldByName("COMPLETASIMPLIFICADA").AsString(), "C");
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  const std::string Nota = std::to_string(Pk);
+  EXPECT_EQ(Contagem("select count(*) from TITULOPAGARRECEBER where PAGARRECEBER = 'R' and FK_NOTAFISCALSAIDA = " + Nota), 1);
+  EXPECT_EQ(Contagem("select count(*) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                     " where T.FK_NOTAFISCALSAIDA = " + Nota), 1);
+  EXPECT_EQ(Contagem("select count(*) from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " + Nota), 1);
 }
 
 }  // namespace
