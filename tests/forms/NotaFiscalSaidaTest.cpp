@@ -601,4 +601,32 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
   EXPECT_EQ(Contagem("select count(*) from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " + Nota), 1);
 }
 
+// With EmiteNotaSaidaNaGravacao, a saved model-55 invoice presses the NF-e
+// button and another model's the print button; without it neither.
+TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
+  int NFe = 0, Impressao = 0;
+  RotinasNotaSaida().EmiteNFe = [&](TCadNotaFiscalSaida&) { ++NFe; };
+  RotinasNotaSaida().ImprimeNota = [&](TCadNotaFiscalSaida&) { ++Impressao; };
+  const struct {
+    const char* Emite;
+    const char* Serie;
+    int NFe, Impressao;
+  } Casos[] = {{"N", "2", 0, 0}, {"S", "2", 1, 0}, {"S", "1", 0, 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Emite) + C.Serie);
+    Configura("CONFIGURACAOLOJA", std::string("EMITENOTASAIDANAGRAVACAO = '") + C.Emite + "'");
+    NFe = Impressao = 0;
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
+      Item(Tela, 1);
+      Clica(Tela, "BtnGrava");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    EXPECT_EQ(NFe, C.NFe);
+    EXPECT_EQ(Impressao, C.Impressao);
+  }
+}
+
 }  // namespace
