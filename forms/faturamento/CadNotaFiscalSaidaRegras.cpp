@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -396,8 +398,12 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   const bool PesoDosItens = ConfiguracaoSim("TotalizaPesoNF");
   HabilitaEdicao(T.ControleDoCampo("TOTALPESOBRUTO"), !PesoDosItens);
   HabilitaEdicao(T.ControleDoCampo("TOTALPESOLIQUIDO"), !PesoDosItens);
+  if (!ConfiguracaoSim("CalculaComissaoPorItem"))
+    if (TControl* Grade = Controle(T, "GrdVendedores")) Grade->SetHeight(195);
   if (ConfiguracaoSim("VariosVendedoresNotaPedido") || ConfiguracaoSim("CalculaComissaoPorItem"))
     Executa(R.ConfiguraVendedores, T);
+  if (auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDaLinha("TitulosReceber", "FK_HISTORICOS")))
+    Historico->Kovra()->SetObrigatorio(ConfiguracaoSim("IntegraComContabilidade"));
   if (T.PkLocacao != 0 && R.GeraNotaRemessaRetornoLocacao)
     R.GeraNotaRemessaRetornoLocacao(T, T.PkLocacao, T.TipoNotaLocacao);
 }

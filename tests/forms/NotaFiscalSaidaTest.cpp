@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -42,6 +45,7 @@ protected:
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (11, 11, 'CONSUMIDOR', 'S', 1)",
@@ -563,6 +567,31 @@ TEST_F(NotaFiscalSaida, ModosTeclasELocacao) {
   EXPECT_TRUE(Abriu);
   EXPECT_EQ(Locacao, 7);
   EXPECT_EQ(Tipo, "RETORNO");
+}
+
+// The settings that shape the form when it shows.
+TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
+  const struct {
+    const char* Configuracao;
+    bool Sim;
+  } Casos[] = {{"N", false}, {"S", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Configuracao);
+    const std::string S = std::string("'") + C.Configuracao + "'";
+    Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = " + S + ", CALCULACOMISSAOPORITEM = " + S);
+    Configura("CONFIGURACAOFATURAMENTO", "EDITADATAEMISSAONF = " + S + ", TOTALIZAPESONF = " + S);
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"));
+      ASSERT_NE(Historico, nullptr);
+      EXPECT_EQ(Historico->Kovra()->Obrigatorio(), C.Sim);
+      EXPECT_EQ(Driver::Procura<TTabSheet>(Tela, "TSVendedores")->TabVisible(), C.Sim);
+      EXPECT_EQ(Driver::Procura<TControl>(Tela, "GrdVendedores")->Height() == 195, !C.Sim);
+      EXPECT_EQ(dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("TOTALPESOBRUTO"))->LeReadOnly(), C.Sim);
+      EXPECT_EQ(dynamic_cast<TKvDbEditDate*>(Tela.ControleDoCampo("DATAEMISSAO"))->LeReadOnly(), !C.Sim);
+    });
+  }
 }
 
 // Installments keep the title, and an import operation its declarations.
