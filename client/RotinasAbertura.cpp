@@ -168,7 +168,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
       {"AbreCadNivelAreasEmpresas", "TCadNivelAreasEmpresas", "Nível Áreas Empresas", "valores", {1}, {}},
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
-      {"AbreCadNotaFiscalSaida", "TCadNotaFiscalSaida", "Nota Fiscal de Saida", "valores", {3}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
       {"AbreCadOrcamento", "TCadOrcamento", "Orçamento", "valores", {2}, {}},

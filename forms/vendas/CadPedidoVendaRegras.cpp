@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -49,19 +50,6 @@ void AtribuiChave(TField& Campo, int Chave) {
 bool PedidoCompartilhadoNoGrupo() {
   return KvAmbiente().PkGrupoEmpresas != 0 &&
          ExisteSelect("select PK from TIPOCADASTRO where PK = 6 and UTILIZAGRUPOEMPRESA = 'S'");
-}
-
-int TipoCalculoIcmsPadrao(int Cliente) {
-  RPV::TClienteIcms Dados{.Escolhido = Cliente != 0};
-  if (Cliente != 0) {
-    auto Q = DataSetAdHoc("select first 1 CONSUMIDORFINAL, CONTRIBUINTEICMS from CLIENTES where FK_ENTIDADES = :CLIENTE");
-    Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
-    Q->Abre();
-    Dados.ConsumidorFinal = Q->FieldByName("CONSUMIDORFINAL").AsString() == "S";
-    Dados.Contribuinte = Q->FieldByName("CONTRIBUINTEICMS").AsString() == "S";
-  }
-  return RPV::TipoCalculoIcmsPadrao(Dados, Configuracao("TipoEmpresa").AsString(),
-                                  Configuracao("FK_TipoCalculoIcmsDefault").AsInteger());
 }
 
 // The value of code "1" of the dynamic field type; 0 when it has none.

@@ -22,6 +22,7 @@
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
 #include "server/core/SenhaUsuario.h"
@@ -200,6 +201,20 @@ TEST(CatalogoAbertura, TelasPorFazerSaoAsQueFaltam) {
   EXPECT_EQ(Listadas, Faltam);
 }
 
+// forms/faturamento/README.md lists, between its marks, the invoice form's routines still to come.
+TEST(CatalogoAbertura, RotinasDaNotaSaidaPorFazerSaoAsDoReadme) {
+  std::ifstream Arquivo(fs::path(PASTA_FONTES) / "forms" / "faturamento" / "README.md");
+  ASSERT_TRUE(Arquivo);
+  std::vector<std::string> Listadas;
+  bool Dentro = false;
+  for (std::string Linha; std::getline(Arquivo, Linha);) {
+    if (Linha == "<!-- rotinas-nota-saida -->") Dentro = true;
+    else if (Linha == "<!-- /rotinas-nota-saida -->") Dentro = false;
+    else if (Dentro && Linha.rfind("- ", 0) == 0) Listadas.push_back(Linha.substr(2));
+  }
+  EXPECT_EQ(Listadas, RotinasNotaSaidaPorFazer());
+}
+
 TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
   const auto Notas = Percorre("ADMINISTRADOR", SenhaAdministradorTeste);
   // Off by the company's settings.
@@ -256,7 +271,8 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
                          "SBPedidoVenda|1",
                          "SBCaixa|0",
-                         "SBNotaSaida|1" + Aviso("AbreCadNotaFiscalSaida"),
+                         // An empty list starts a new invoice, refused without NotaSaidaSemPedido.
+                         "SBNotaSaida|1|Não se pode lançar Nota Fiscal sem Pedido de Venda.",
                          "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
                          "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
                      }));

@@ -1,0 +1,150 @@
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "Lib/core/forms/MostraDataFaturamento.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
+
+namespace {
+
+bool SettingSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+}  // namespace
+
+bool TCadNotaFiscalSaida::ExistemParcelasBaixadas() {
+  TKvClientDataSet& P = cdsParcelasReceber;
+  if (!P.Active()) return false;
+  // A new installment has no status yet: it is open.
+  for (P.First(); !P.Eof(); P.Next())
+    if (!P.FieldByName("FK_STATUS").IsNull() && P.FieldByName("FK_STATUS").AsInteger() != 1) return true;
+  return false;
+}
+
+bool TCadNotaFiscalSaida::AtingiuMaximoItens() {
+  const int Maximo = RegrasNotaSaida::MaximoItens(CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger());
+  return cdsItensNotaFiscalSaida.Active() && cdsItensNotaFiscalSaida.RecordCount() >= Maximo;
+}
+
+void TCadNotaFiscalSaida::EditaTituloReceber() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao()) T.Edit();
+}
+
+bool TCadNotaFiscalSaida::NotaGeraFinanceiro() {
+  return RegrasNotaSaida::GeraFinanceiro(ColunaOperacao("GERAFINANCEIRO") == "S", NotaGeradaDePedido,
+                                         SettingSim("FinanceiroPeloPedido"),
+                                         ColunaOperacao("FINANCEIROPELOCAIXA") == "S");
+}
+
+double TCadNotaFiscalSaida::AliquotaIcmsSimplesVigente() {
+  const TDateTime Data = DataSet().FieldByName("DATAEMISSAO").AsDateTime();
+  TKvClientDataSet& A = cdsAliquotaIcmsSimples;
+  if (!A.Active() || Data != FDataAliquotaSimples) {
+    A.Close();
+    A.FetchParams();
+    A.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    A.Params.ParamByName("dData").Value = TValor::Data(Data);
+    A.Open();
+    FDataAliquotaSimples = Data;
+  }
+  return A.IsEmpty() ? 0 : A.FieldByName("ALIQUOTAICMS").AsFloat();
+}
+
+void TCadNotaFiscalSaida::ListaPedidosNota() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active()) return;
+  std::vector<int> Pedidos;
+  const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
+  for (I.First(); !I.Eof(); I.Next())
+    for (cdsEntregaPedido.First(); !cdsEntregaPedido.Eof(); cdsEntregaPedido.Next())
+      Pedidos.push_back(cdsEntregaPedido.FieldByName("FK_PEDIDOVENDA").AsInteger());
+  if (Atual != 0) I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+  PedidosDaNota = RegrasNotaSaida::AcrescentaPedidos(PedidosDaNota, Pedidos);
+}
+
+std::string TCadNotaFiscalSaida::ColunaOperacao(const std::string& Coluna) {
+  // Coluna is one of the form's own names, never typed.
+  auto Q = DataSetAdHoc("select first 1 " + Coluna + " from OPNOTAFISCAL where PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  Q->Abre();
+  return Q->IsEmpty() ? "" : Q->FieldByName(Coluna).AsString();
+}
+
+double TCadNotaFiscalSaida::NumeroOperacao(const std::string& Coluna) {
+  auto Q = DataSetAdHoc("select first 1 " + Coluna + " from OPNOTAFISCAL where PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName(Coluna).AsFloat();
+}
+
+int TCadNotaFiscalSaida::FinalidadeOperacao() { return static_cast<int>(NumeroOperacao("FK_FINALIDADEEMISSAONF")); }
+
+bool TCadNotaFiscalSaida::SerieModelo55() {
+  auto Q = DataSetAdHoc(
+      "select M.CODIGO from SERIENOTA S join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL"
+      " where S.PK = :SERIE");
+  Q->Params.ParamByName("SERIE").Value = TValor::Inteiro32(DataSet().FieldByName("FK_SERIENOTA").AsInteger());
+  Q->Abre();
+  return !Q->IsEmpty() && Q->FieldByName("CODIGO").AsString() == "55";
+}
+
+TKvClientDataSet& TCadNotaFiscalSaida::cdsVendedores() { return Detalhe("Vendedores")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsNFsRefManual() { return Detalhe("NFsRefManual")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsTitulosReceber() { return Linha("TitulosReceber")->DataSet; }
+
+void TCadNotaFiscalSaida::LigaAninhados() {
+  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
+    if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
+  };
+  TKvClientDataSet& N = DataSet();
+  Liga(cdsItensNotaFiscalSaida, N, "QItensNota");
+  Liga(cdsEntregaPedido, cdsItensNotaFiscalSaida, "QEntregaPedido");
+  Liga(cdsItensDevolvidos, cdsItensNotaFiscalSaida, "QItensDevolvidos");
+  Liga(cdsItensDI, cdsItensNotaFiscalSaida, "QItensDI");
+  Liga(cdsMovtoLoteProduto, cdsItensNotaFiscalSaida, "QMovtoLoteProduto");
+  Liga(cdsMovtoNumeroSerie, cdsItensNotaFiscalSaida, "QMovtoNumeroSerie");
+  Liga(cdsItensNotaExportacao, cdsItensNotaFiscalSaida, "QItensNotaExportacao");
+  Liga(cdsDetalhamentoCombustivel, cdsItensNotaFiscalSaida, "QDetalhamentoCombustivel");
+  Liga(cdsItensNotaRemessa, cdsItensNotaFiscalSaida, "QItensNotaRemessa");
+  Liga(cdsItensNotaRetornoPropria, cdsItensNotaFiscalSaida, "QItensNotaRetornoPropria");
+  Liga(cdsItensPorVendedor, cdsVendedores(), "QItensVendedor");
+  Liga(cdsParcelasReceber, cdsTitulosReceber(), "QParcelasReceber");
+  Liga(cdsApropriacaoClassFinanceira, cdsTitulosReceber(), "QApropriacaoClassFinanceira");
+  Liga(cdsApropriacaoAreas, cdsTitulosReceber(), "QApropriacaoAreas");
+  Liga(cdsApropriacaoCentroCustos, cdsTitulosReceber(), "QApropriacaoCentroCustos");
+  Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
+  Liga(cdsEnderecoEntrega, N, "QEnderecoEntrega");
+  Liga(cdsEnderecoServico, N, "QEnderecoServico");
+  Liga(cdsDeclaracaoImportacao, N, "QDeclaracaoImportacao");
+  Liga(cdsNotasPedidoVenda, N, "QNotasPedidoVenda");
+  Liga(cdsCartaCorrecao, N, "QCartaCorrecao");
+}
+
+bool TCadNotaFiscalSaida::FiltroAtivo() const {
+  const auto* Filtro = dynamic_cast<const TBtnFiltro*>(Barra().BotaoFiltro());
+  return Filtro && Filtro->FiltroAtivo;
+}
+
+int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao) {
+  RecarregaConfiguracaoLoja();
+  auto Tela = std::make_unique<TCadNotaFiscalSaida>(Dono);
+  if (!Tela->Abre(PkNota)) return 0;
+  RecarregaConfiguracaoLoja();
+  if (PkNota == 0) VerificaDataFaturamento();
+  Tela->PkLocacao = PkLocacao;
+  Tela->TipoNotaLocacao = TipoNotaLocacao;
+  ExibeModal(*Tela);
+  return Tela->Barra().PkRetorno;
+}

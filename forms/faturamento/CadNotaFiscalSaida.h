@@ -1,0 +1,104 @@
+#pragma once
+// The outgoing invoice form "Nota Fiscal de Saida" (CadNotaFiscalSaida.cpp):
+// the screen of its definition over the invoice record, its nested and
+// working datasets on the invoice, procedures and standard-message modules,
+// what it keeps while open and its open routine.
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/net/SocketConnection.h"
+
+class TCadNotaFiscalSaida : public TTelaGenerica {
+public:
+  explicit TCadNotaFiscalSaida(TComponent* Dono);
+
+  int PkLocacao = 0;
+  std::string TipoNotaLocacao;  // "REMESSA" or "RETORNO"
+  bool NotaGeradaDePedido = false;
+  bool CancelandoEdicao = false;
+  bool EhOperacaoDevolucao = false;
+  bool EhOperacaoImportacao = false;
+  bool CalculoTributosLiberado = false;
+  std::string PedidosDaNota;  // "12;15;"
+  int ConfiguracaoFormularioSerie = 0;
+  std::vector<std::string> MensagensFiscaisIncluidas;
+  std::vector<std::string> MensagensPadraoItens;
+  // A returned item's row deleted takes its buffered incoming item along;
+  // the generations switch it off while they build the invoice.
+  bool ExcluiItemEntradaDevolvido = true;
+
+  // The nested datasets of the invoice (the sellers' and the references'
+  // are the details' and the title's the one-row detail's).
+  TKvClientDataSet cdsItensNotaFiscalSaida;
+  TKvClientDataSet cdsEntregaPedido;
+  TKvClientDataSet cdsItensDevolvidos;
+  TKvClientDataSet cdsItensDI;
+  TKvClientDataSet cdsMovtoLoteProduto;
+  TKvClientDataSet cdsMovtoNumeroSerie;
+  TKvClientDataSet cdsItensNotaExportacao;
+  TKvClientDataSet cdsDetalhamentoCombustivel;
+  TKvClientDataSet cdsItensNotaRemessa;
+  TKvClientDataSet cdsItensNotaRetornoPropria;
+  TKvClientDataSet cdsItensPorVendedor;
+  TKvClientDataSet cdsParcelasReceber;
+  TKvClientDataSet cdsApropriacaoClassFinanceira;
+  TKvClientDataSet cdsApropriacaoAreas;
+  TKvClientDataSet cdsApropriacaoCentroCustos;
+  TKvClientDataSet cdsEnderecoFaturamento;
+  TKvClientDataSet cdsEnderecoEntrega;
+  TKvClientDataSet cdsEnderecoServico;
+  TKvClientDataSet cdsDeclaracaoImportacao;
+  TKvClientDataSet cdsNotasPedidoVenda;
+  TKvClientDataSet cdsCartaCorrecao;
+  TKvClientDataSet& cdsVendedores();
+  TKvClientDataSet& cdsNFsRefManual();
+  TKvClientDataSet& cdsTitulosReceber();
+
+  TKvSharedConnection ShcProcedures;
+  TKvSharedConnection ShCMensagemPadrao;
+  TKvClientDataSet cdsAutenticacaoDigital;
+  TKvClientDataSet cdsMudaStatusPedido;
+  TKvClientDataSet cdsSetaTituloVendedorNF;
+  TKvClientDataSet cdsAjustaItensVendedorNota;
+  TKvClientDataSet cdsLotesComSaldoProduto;
+  TKvClientDataSet cdsLotesProdutoNota;
+  TKvClientDataSet cdsSerieNF;
+  TKvClientDataSet cdsPrecoVendaProduto;
+  TKvClientDataSet cdsSaldoEstoqueProduto;
+  TKvClientDataSet cdsRetencoesAnterioresNFS;
+  TKvClientDataSet cdsAliquotaIcmsSimples;
+  TKvClientDataSet cdsLeEnderecosEntidade;
+  TKvClientDataSet cdsInformacoesProdutoNF;
+  TKvClientDataSet cdsConverteUnidadeMedida;
+  TKvClientDataSet cdsMensagemPadrao;
+
+  // Any installment of the title whose status is not 1, open.
+  bool ExistemParcelasBaixadas();
+  bool AtingiuMaximoItens();
+  void EditaTituloReceber();
+  bool NotaGeraFinanceiro();
+  // The Simples rate of the issue date; the rates are read again only when that date changed.
+  double AliquotaIcmsSimplesVigente();
+  // PedidosDaNota extended by the orders of the items' delivery rows.
+  void ListaPedidosNota();
+  // The filter button's active flag.
+  bool FiltroAtivo() const;
+  // A column of the invoice's operation as text (empty) or number (0 without one).
+  std::string ColunaOperacao(const std::string& Coluna);
+  double NumeroOperacao(const std::string& Coluna);
+  // The operation's purpose of issue (FK_FinalidadeEmissaoNF); 0 without one.
+  int FinalidadeOperacao();
+  bool SerieModelo55();
+
+private:
+  void LigaAninhados();
+  TDateTime FDataAliquotaSimples = 0;
+};
+
+// Opens the form on the invoice PkNota (0: the default record, after the
+// billing date's check), for the rental PkLocacao ("REMESSA" or "RETORNO")
+// when not 0; answers the key the user returned (0 none, also without the
+// access right).
+int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao);

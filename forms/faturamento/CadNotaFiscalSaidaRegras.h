@@ -1,0 +1,79 @@
+#pragma once
+// The behaviour of the outgoing invoice form's frame (CadNotaFiscalSaida.cpp):
+// the list's parameters, a new invoice's defaults, the change and delete
+// locks, the save's road and its work inside the transaction, the modes'
+// effects and the keys; and the routines of the form that other work fills.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "regras/faturamento/NotaFiscalSaida.h"
+
+class TCadNotaFiscalSaida;
+class TTelaGenerica;
+
+// The form's routines still to come: a call site calls its entry when it is
+// filled and skips it otherwise (a check then passes). Each entry is filled
+// by the work that builds it; the README lists those still empty.
+struct TRotinasNotaSaida {
+  using TAcao = std::function<void(TCadNotaFiscalSaida&)>;
+  using TConfere = std::function<bool(TCadNotaFiscalSaida&)>;
+
+  TConfere VerificaLimiteCredito;      // the customer's credit at saving; false stops
+  TAcao CalculaLimiteDisponivel;       // the available credit when editing begins
+  TConfere ConfereApropriacoes;        // the title's apportionments at saving; false stops
+  TAcao ConfiguraVendedores;           // the sellers tab's single-seller controls
+  TAcao HabilitaCamposTitulo;          // the title's controls by their settings
+  TConfere ConfereNumerosSerieItens;   // serial numbers as many as each item's quantity
+  TConfere ConfereLotesItens;          // batch quantities summing to each item's
+  TAcao HabilitaBotoesLoteSerie;       // batch and serial buttons by the item
+  TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
+  TAcao HabilitaAFRMM;                 // the import declaration's controls
+  TAcao HabilitaTerceiroDI;
+  TAcao ColetaMensagensItens;          // the items' standard messages
+  TAcao ConfiguraEdicaoItem;           // the item edits by the item settings
+  TAcao ConsultaEstoqueItem;           // the stock button
+  TAcao GeraNotaDePedidos;             // the generate button
+  TAcao EmiteNFe;                      // the NF-e button
+  TAcao ImprimeNota;                   // the print button
+  TAcao EmiteBoletos;                  // the boleto button
+  std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
+  // The access key asked at the fiscal service; empty: the query failed.
+  std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
+};
+TRotinasNotaSaida& RotinasNotaSaida();
+// The names of the entries still empty, in the table's order.
+std::vector<std::string> RotinasNotaSaidaPorFazer();
+// The query of an access key; an empty entry answers that it failed.
+RegrasNotaSaida::TConsultaNFe ConsultaNFe(int PkNota, const std::string& ChaveNFe);
+
+namespace RegrasCadNotaFiscalSaida {
+
+void AtribuiParametros(TTelaGenerica& Tela);
+bool TemFiltro();
+void IniciaInclusao(TTelaGenerica& Tela);
+void NovaNota(TTelaGenerica& Tela);
+void NovoTitulo(TTelaGenerica& Tela);
+void ConfereAlteracao(TTelaGenerica& Tela);
+void ConfereExclusao(TTelaGenerica& Tela);
+// The invoice is locked for the fiscal service (shows why).
+bool VerificaBloqueioNFe(TCadNotaFiscalSaida& Tela);
+// The save button's checks, in their order; a refusal stops the save.
+void ConfereGravacao(TTelaGenerica& Tela);
+void AntesDeGravar(TTelaGenerica& Tela);
+// Inside the save's transaction, after the invoice was applied.
+void AntesDoCommit(TCadNotaFiscalSaida& Tela);
+void AntesDoCommitExclusao(TCadNotaFiscalSaida& Tela);
+void DepoisDeGravar(TTelaGenerica& Tela);
+void IniciaCancelamento(TTelaGenerica& Tela);
+void TerminaCancelamento(TTelaGenerica& Tela);
+void ModoEdicao(TCadNotaFiscalSaida& Tela);
+void ModoConsulta(TCadNotaFiscalSaida& Tela);
+void AplicaConfiguracoes(TTelaGenerica& Tela);
+void PressionaEstoque(TTelaGenerica& Tela);
+// The buttons of the routines still to come.
+void ConsultaEstoque(TTelaGenerica& Tela);
+void GeraNota(TTelaGenerica& Tela);
+void EmiteNFe(TTelaGenerica& Tela);
+
+}  // namespace RegrasCadNotaFiscalSaida

@@ -1,0 +1,357 @@
+// The outgoing invoice form's definition and the making of its datasets.
+#include <memory>
+
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/CamposTela.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
+#include "forms/faturamento/FiltroNFSaida.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/ui/Controles.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
+
+namespace CT = CamposTela;
+namespace RNS = RegrasNotaSaida;
+namespace RCN = RegrasCadNotaFiscalSaida;
+
+namespace {
+
+// A header lookup under the component name the invoice's routines use.
+DefinicaoCampo LookupNota(const char* Campo, const char* Caption, const char* Lookup, const char* Nome,
+                          bool MesmaLinha = false) {
+  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, false, MesmaLinha);
+  C.Nome = Nome;
+  return C;
+}
+DefinicaoCampo Titulo(DefinicaoCampo Campo) { return CT::NaLinha("TitulosReceber", std::move(Campo)); }
+DefinicaoCampo Valor(const char* Campo, const char* Caption, bool MesmaLinha = false) {
+  return CT::Numero(Campo, Caption, "999.999.999,99", MesmaLinha);
+}
+DefinicaoCampo Peso(const char* Campo, const char* Caption, bool MesmaLinha = false) {
+  return CT::Numero(Campo, Caption, "999.999.999,999", MesmaLinha);
+}
+
+bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
+
+constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
+
+TCadNotaFiscalSaida& Nota(TTelaGenerica& Tela) { return dynamic_cast<TCadNotaFiscalSaida&>(Tela); }
+
+// The customer data of the invoice shown.
+void MostraDadosCliente(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (D.Active() && !D.IsEmpty() && !D.EmEdicao()) AbreDadosClienteNotaSaida(&Tela, D.FieldByName("PK").AsInteger());
+}
+
+}  // namespace
+
+extern const DefinicaoTela CadNotaFiscalSaida{
+    .Classe = "TCadNotaFiscalSaida",
+    .Caption = "Nota Fiscal de Saida",
+    .Rotina = "AbreCadNotaFiscalSaida",
+    .Argumentos = "chave, locação, tipo da nota de locação",
+    .Modulo = "DMCadNotaSaida",
+    .Provedor = "dspCadNotaSaida",
+    .DataSet = "cdsNotaFiscalSaida",
+    .Barra = {.Tabela = "NOTAFISCALSAIDA",
+              .Generator = "G_NOTAFISCALSAIDA",
+              .CampoChave = "CODIGONOTA",
+              .SelectPrimeiro = true,
+              .CamposPesquisa = "CODIGONOTA|Código Nota;DATAEMISSAO|Emissão;NOMECLIENTES|Nome Cliente;"
+                                "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
+                                "TOTALMERCADORIAS|Total Mercadorias;VALORSERVICO|Valor Serviço;TOTALICMS|Total Icms;"
+                                "TOTALIPI|Total Ipi;TOTALNOTASAIDA|Total Nota;StatusNota|Status Nota;"
+                                "NotaComplementar|Nota Complementar;DescricaoOpNota|Tipo de Nota;"},
+    .Escopo = TEscopoEmpresa::Empresa,
+    .Campos = {{.Campo = "CalcFaturados",
+                .Tipo = TTipoCampo::Texto,
+                .Nome = "DBECPedidos",
+                .Tamanho = 2048,
+                .TamanhoDigitado = 100,
+                .Cores = [](const TClientDataSet& Linha) -> TCoresLinha {
+                  const RNS::TFaixa F =
+                      RNS::Faixa(Linha.FieldByName("STATUSNOTA").AsString(),
+                                 Linha.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
+                                 Linha.FieldByName("PEDIDOSVENDA").AsString());
+                  return {.Cor = F.Cor ? *F.Cor : clBtnFace};
+                }},
+               LookupNota("FK_SERIENOTA", "Série", "SerieNotaProdutos", "DbLCBSerieNota"),
+               {.Campo = "CODIGONOTA", .Caption = "Nº Nota", .Tipo = TTipoCampo::Numero, .Nome = "DBEDCodigoNota",
+                .Digitos = 9, .MesmaLinha = true},
+               {.Campo = "DATAEMISSAO", .Caption = "Emissão", .Tipo = TTipoCampo::Data, .Nome = "DBEDDataEmissao",
+                .MesmaLinha = true},
+               {.Campo = "DATASAIDA", .Caption = "Saída", .Tipo = TTipoCampo::Data, .Nome = "DBEDDataSaida",
+                .MesmaLinha = true},
+               CT::Texto("CalcNfeTransitidaLiteral", "NF-e", 15, true),
+               CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 30),
+               LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaProdutos", "DbLCBOpNotaFiscal"),
+               LookupNota("FK_ENTIDADES", "Cliente", "Clientes", "DbLCBCliente", true)},
+    .Paginas = {{.Nome = "TSPrincipal",
+                 .Caption = "Nota Fiscal",
+                 .Campos = {LookupNota("FK_TABELAPRECOVENDA", "Tabela Preço", "TabelaPrecoVenda", "DBLCBTabelaPreco"),
+                            LookupNota("FK_TIPOCALCULOICMS", "Cálculo ICMS", "TipoCalculoIcms",
+                                       "DBLCBTipoCalculoIcms", true),
+                            LookupNota("FK_INTEGRADORMARKETPLACE", "Intermediador", "IntegradorMarketplace",
+                                       "DBLCBIntegradorMarketplace"),
+                            CT::Opcoes("ENTRADASAIDA", "Nota de", {{"Entrada", "E"}, {"Saída", "S"}}, false, true),
+                            CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20),
+                            CT::SimNao("SERVICONOMUNICIPIO", "Serv.no Munic.", true),
+                            CT::Numero("PERCENTUALISS", "% ISS", "999,99", true),
+                            CT::SimNao("FRETESEGURODESPACESSBASEIPI", "Frete/Seguro/Desp. na Base do IPI"),
+                            CT::SimNao("INIBELCTOESTOQUE", "Não Lança Estoque", true)}},
+                {.Nome = "TSTransporte",
+                 .Caption = "Transporte",
+                 .Campos = {LookupNota("FK_TIPOFRETE", "Frete", "TipoFrete", "DBLCBTipoFrete"),
+                            LookupNota("FK_ENTIDADETRANSPORTADORA", "Transportadora", "Transportadoras",
+                                       "DbLCBTransportadora", true),
+                            CT::Maiusculo("PLACAVEICULO", "Placa", 8),
+                            LookupNota("UFPLACAVEICULO", "UF", "Estados", "DbLCBUFVeiculo", true),
+                            CT::Texto("RNTCVEICULO", "RNTC", 20, true),
+                            CT::Maiusculo("PLACAREBOQUE", "Placa Reboque", 8),
+                            LookupNota("UFPLACAREBOQUE", "UF", "Estados", "DBLCBUFReboque", true),
+                            CT::Texto("RNTCREBOQUE", "RNTC", 20, true),
+                            {.Campo = "TOTALVOLUMES", .Caption = "Volumes", .Tipo = TTipoCampo::Numero, .Digitos = 6},
+                            CT::Texto("ESPECIECOMPLEMENTO", "Espécie", 60, true, 20),
+                            CT::Texto("MARCACOMPLEMENTO", "Marca", 60, true, 20),
+                            CT::Texto("NUMEROCOMPLEMENTO", "Numeração", 60, true, 20),
+                            Peso("TOTALPESOBRUTO", "Peso Bruto"),
+                            Peso("TOTALPESOLIQUIDO", "Peso Líquido", true)}},
+                {.Nome = "TSTotais",
+                 .Caption = "Totais",
+                 .Campos = {Valor("TOTALMERCADORIAS", "Mercadorias"), Valor("VALORFRETE", "Frete", true),
+                            Valor("VALORSEGURO", "Seguro", true), Valor("VALORDESPACESSORIA", "Desp. Acessórias", true),
+                            Valor("BASEICMS", "Base ICMS"), Valor("TOTALICMS", "ICMS", true),
+                            Valor("BASEICMSSUBSTTRIB", "Base ICMS ST", true),
+                            Valor("VALORICMSSUBSTTRIB", "ICMS ST", true), Valor("BASEIPI", "Base IPI"),
+                            Valor("TOTALIPI", "IPI", true), Valor("VALORSERVICO", "Serviços", true),
+                            Valor("VALORISS", "ISS", true), Valor("TOTALNOTASAIDA", "Total da Nota")}},
+                {.Nome = "TSFinanceiro",
+                 .Caption = "Financeiro",
+                 .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",
+                                              "CondicaoPagamentoReceber", "DbLCBCondicaoPagamento")),
+                            Titulo({.Campo = "QUANTIDADEPARCELAS", .Caption = "Parcelas", .Tipo = TTipoCampo::Numero,
+                                    .Nome = "DBEDQuantidadeParcelas", .Digitos = 3, .MesmaLinha = true}),
+                            Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
+                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda", true))}},
+                {.Nome = "TSVendedores",
+                 .Caption = "Vendedores",
+                 .VisivelNoRegistro =
+                     [](TTelaGenerica&) {
+                       return ConfiguracaoSim("VariosVendedoresNotaPedido") ||
+                              ConfiguracaoSim("CalculaComissaoPorItem");
+                     }},
+                {.Nome = "TSNFsReferenciadas", .Caption = "Notas Referenciadas"},
+                {.Nome = "TSMensagens",
+                 .Caption = "Mensagens",
+                 .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemNotaFiscal",
+                                       "DBLCBMensagemCalculada"),
+                            CT::Memo("MENSAGEMFISCAL", "Mensagem Fiscal", 8192, 60),
+                            CT::Memo("MENSAGEMADICIONAL", "Mensagem Adicional", 8192, 60)}},
+                {.Nome = "TSExportacao",
+                 .Caption = "Exportação",
+                 .Campos = {LookupNota("EXPORTACAOUFEMBARQUE", "UF Embarque", "Estados", "DBLCBUfLocalEmbarque"),
+                            CT::Texto("EXPORTACAOLOCALEMBARQUE", "Local Embarque", 60, true, 30),
+                            LookupNota("EXPORTACAOUFSAIDA", "UF Saída do País", "Estados", "DBLCBUFlSaidaPais"),
+                            CT::Texto("EXPORTACAOLOCALSAIDA", "Local Saída", 60, true, 30),
+                            CT::Texto("EXPORTACAOLOCALDESPACHO", "Local Despacho", 60, false, 30)}}},
+    .Colunas = {{.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
+                {.Campo = "CODSERIENOTA", .Titulo = "Série", .Largura = 5},
+                {.Campo = "CODIGONOTA", .Titulo = "Nº Nota", .Largura = 9},
+                {.Campo = "NOMECLIENTES", .Titulo = "Nome Cliente", .Largura = 40},
+                {.Campo = "TOTALNOTASAIDA", .Titulo = "Valor Nota Fiscal", .Largura = 14},
+                {.Campo = "NOTACOMPLEMENTAR", .Titulo = "Compl.", .Largura = 6},
+                {.Campo = "STATUSNOTA", .Titulo = "Status", .Largura = 6}},
+    .Detalhes = {{.Nome = "Vendedores",
+                  .Caption = "Vendedores",
+                  .DataSet = "cdsVendedores",
+                  .CampoAninhado = "QVendedores",
+                  .Pagina = "TSVendedores",
+                  .Generator = "G_VENDEDORNOTAFISCAL",
+                  .CampoChave = "FK_VENDEDOR",
+                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "Vendedores", true),
+                             CT::Numero("PERCENTUALCOMISSAO", "% Comissão", "999,9999", true),
+                             CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
+                             CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},
+                  .Colunas = {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 8},
+                              {.Campo = "NOMEVENDEDOR", .Titulo = "Vendedor", .Largura = 40},
+                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 10},
+                              {.Campo = "VALORCOMISSAO", .Titulo = "Comissão", .Largura = 12}}},
+                 {.Nome = "NFsRefManual",
+                  .Caption = "Documentos Referenciados",
+                  .DataSet = "cdsNFsRefManual",
+                  .CampoAninhado = "QNFRefManual",
+                  .Pagina = "TSNFsReferenciadas",
+                  .Campos = {CT::Opcoes("NOTACUPOM", "", {{"Nota", "N"}, {"Cupom", "C"}}),
+                             CT::Texto("CHAVENFE", "Chave NF-e", 54, true, 46),
+                             CT::Texto("MODELONF", "Modelo", 3),
+                             CT::Texto("SERIENF", "Série", 3, true),
+                             {.Campo = "NUMERONOTA", .Caption = "Número", .Tipo = TTipoCampo::Numero, .Digitos = 9,
+                              .MesmaLinha = true},
+                             CT::Data("DATAEMISSAO", "Emissão", true),
+                             CT::Numero("VALORTOTALNOTA", "Valor", "999.999.999,99", true),
+                             CT::Texto("NUMEROECF", "Nº ECF", 20, true)},
+                  .Colunas = {{.Campo = "NOTACUPOM", .Titulo = "Tipo", .Largura = 4},
+                              {.Campo = "CHAVENFE", .Titulo = "Chave NF-e", .Largura = 46},
+                              {.Campo = "NUMERONOTA", .Titulo = "Número", .Largura = 9},
+                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}}},
+    .Linhas = {{.Nome = "TitulosReceber",
+                .DataSet = "cdsTitulosReceber",
+                .CampoAninhado = "QTitulosReceber",
+                .CriaAoDigitar = true}},
+    .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
+               {"BtnNFe", "NF-e"}},
+    .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
+                {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
+                {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
+                {"cdsNFsRefManual", "AfterInsert",
+                 [](TTelaGenerica& Tela) { Nota(Tela).cdsNFsRefManual().FieldByName("NOTACUPOM").SetAsString("N"); }},
+                {"BtnInclue", "OnClick", RCN::IniciaInclusao},
+                {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
+                {"BtnExclue", "OnClick", RCN::ConfereExclusao},
+                {"BtnGrava", "OnClick", RCN::ConfereGravacao},
+                {"BtnGrava", "BeforePost", RCN::AntesDeGravar},
+                {"BtnGrava", "OnAfterClick", RCN::DepoisDeGravar},
+                {"BtnCancela", "OnClick", RCN::IniciaCancelamento},
+                {"BtnEstoque", "OnClick", RCN::ConsultaEstoque},
+                {"BtnGeraNota", "OnClick", RCN::GeraNota},
+                {"BtnNFe", "OnClick", RCN::EmiteNFe},
+                {"BtnDadosCliente", "OnClick", MostraDadosCliente},
+                {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
+                {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
+                {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
+                 .Tecla = TeclaF12}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalSaida(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
+      // The rental form passes 1 for a shipment and 2 for a return.
+      return AbreCadNotaFiscalSaida(Dono, Valor(0), Valor(1), Valor(2) == 2 ? "RETORNO" : "REMESSA");
+    },
+    .Calculados = {{.Campo = "CalcFaturados",
+                    .Tamanho = 2048,
+                    .Calcula =
+                        [](const TClientDataSet& Linha) {
+                          return TextoDe(RNS::Faixa(Linha.FieldByName("STATUSNOTA").AsString(),
+                                                    Linha.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(),
+                                                    Linha.FieldByName("PEDIDOSVENDA").AsString())
+                                             .Texto);
+                        }},
+                   {.Campo = "CalcNfeTransitidaLiteral",
+                    .Tamanho = 15,
+                    .Calcula =
+                        [](const TClientDataSet& Linha) {
+                          return TextoDe(RNS::LiteralStatusNFe(Linha.FieldByName("STATUSNOTA").AsString()));
+                        }},
+                   {.Campo = "CalcFormaEmissaoNFeLiteral",
+                    .Tamanho = 50,
+                    .Calcula =
+                        [](const TClientDataSet& Linha) {
+                          return TextoDe(RNS::LiteralFormaEmissaoNFe(Linha.FieldByName("FORMAEMISSAONFE").AsInteger()));
+                        }}},
+};
+
+TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalSaida) {
+  DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
+  DataSet().RetentaApplyUpdates = true;
+  cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
+  cdsItensNotaFiscalSaida.SetFilter("FK_GRADEPRODUTOS <> 0");
+  cdsItensNotaFiscalSaida.SetFiltered(true);
+  cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
+  cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
+  cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
+  cdsParcelasReceber.SetIndexFieldNames("NUMERODAPARCELA");
+  cdsApropriacaoClassFinanceira.SetIndexFieldNames("CODIGOCLASSIFICACAO");
+  cdsApropriacaoAreas.SetIndexFieldNames("CODIGOAREAS");
+  cdsApropriacaoCentroCustos.SetIndexFieldNames("CODIGOCENTROCUSTO");
+  cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
+  cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
+  cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
+  cdsMovtoNumeroSerie.CriaAgregado("CalcTotalNumeroSerie", {TFuncaoAgregado::Conta, "", ""});
+  for (TKvClientDataSet* D : {&cdsApropriacaoClassFinanceira, &cdsApropriacaoAreas, &cdsApropriacaoCentroCustos}) {
+    D->CriaAgregado("CalcTotalRateio", {TFuncaoAgregado::Soma, "VALOR", ""});
+    D->CriaAgregado("CalcTotalPercRateio", {TFuncaoAgregado::Soma, "PERCENTUAL", ""});
+  }
+  const auto ChaveDoGenerator = [](TKvClientDataSet& D, const char* Generator) {
+    D.AfterInsert = [Generator](TClientDataSet& Linha) {
+      Linha.FieldByName("PK").SetAsInteger(LeGenerator(Generator));
+    };
+  };
+  ChaveDoGenerator(cdsItensNotaFiscalSaida, "G_ITENSNOTAFISCALSAIDA");
+  ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORNOTA");
+  cdsEnderecoEntrega.AfterInsert = [](TClientDataSet& Linha) { Linha.FieldByName("FK_TIPOENDERECO").SetAsInteger(4); };
+  cdsDeclaracaoImportacao.AfterInsert = [](TClientDataSet& Linha) {
+    Linha.FieldByName("COMPLETASIMPLIFICADA").SetAsString("C");
+  };
+  // A returned item's row leaves with its buffered incoming item.
+  cdsItensDevolvidos.BeforeDelete = [this](TClientDataSet& Linha) {
+    TKvClientDataSet* Entrada = DataSetPorNome("cdsItensNotasEntrada");
+    if (!ExcluiItemEntradaDevolvido || !Entrada || !Entrada->Active()) return;
+    if (Entrada->Locate("CalcPkItensNota", {Linha.FieldByName("FK_ITENSNOTAENTRADA").Value()}, 0)) Entrada->Delete();
+  };
+
+  if (TDMClient* Cliente = DMClient()) {
+    ShcProcedures.ParentConnection = &Cliente->SCGeralLoja;
+    ShCMensagemPadrao.ParentConnection = &Cliente->SCGeralLoja;
+  }
+  ShcProcedures.ChildName = "DMProcedures";
+  ShCMensagemPadrao.ChildName = "DMCadMensagemPadrao";
+  const auto Liga = [](TKvClientDataSet& D, TKvSharedConnection& Conexao, const char* Provedor) {
+    D.RemoteServer = &Conexao;
+    D.ProviderName = Provedor;
+  };
+  Liga(cdsAutenticacaoDigital, Modulo(), "dspAutenticacaoDigital");
+  Liga(cdsMudaStatusPedido, Modulo(), "dspStatusPedidoNotaSaida");
+  Liga(cdsSetaTituloVendedorNF, Modulo(), "dspSetaTituloVendedorNF");
+  Liga(cdsAjustaItensVendedorNota, Modulo(), "dspAjustaItensVendedorNota");
+  Liga(cdsLotesComSaldoProduto, Modulo(), "dspLotesProdutoComSaldo");
+  Liga(cdsLotesProdutoNota, Modulo(), "dspLotesProdutoNota");
+  Liga(cdsSerieNF, Modulo(), "dspSerieNF");
+  Liga(cdsPrecoVendaProduto, ShcProcedures, "dspPrecoVendaProduto");
+  Liga(cdsSaldoEstoqueProduto, ShcProcedures, "dspSaldoEstoqueProduto");
+  Liga(cdsRetencoesAnterioresNFS, ShcProcedures, "dspRetencoesAnterioresNFS");
+  Liga(cdsAliquotaIcmsSimples, ShcProcedures, "dspAliquotaIcmsSimples");
+  Liga(cdsLeEnderecosEntidade, ShcProcedures, "dspLeEnderecosEntidade");
+  Liga(cdsInformacoesProdutoNF, ShcProcedures, "dspInformacoesProdutoNF");
+  Liga(cdsConverteUnidadeMedida, ShcProcedures, "dspConverteUnidadeEstoque");
+  Liga(cdsMensagemPadrao, ShCMensagemPadrao, "dspCadMensagemPadrao");
+  cdsMensagemPadrao.SetIndexFieldNames("CodigoMensagem");
+
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    LigaAninhados();
+  };
+  for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
+                            "PERCENTUALISS"})
+    HabilitaEdicao(ControleDoCampo(Campo), false);
+
+  auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
+  Grava->BeforeCommit = [this](TComponent*) { RCN::AntesDoCommit(*this); };
+  auto* Exclue = dynamic_cast<TBtnExclue*>(Barra().BotaoExclue());
+  Exclue->BeforeCommit = [this](TComponent*) { RCN::AntesDoCommitExclusao(*this); };
+  auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());
+  Filtro->OnTemFiltro = [](TComponent*, bool& Filtrado) { Filtrado = RCN::TemFiltro(); };
+  Filtro->OnSelecionaFiltro = [this, Filtro](TComponent*, bool& Alterado) {
+    Alterado = AbreFiltroNFSaida(this, Filtro->FiltroAtivo);
+  };
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    RCN::ModoEdicao(*this);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    RCN::ModoConsulta(*this);
+  };
+}

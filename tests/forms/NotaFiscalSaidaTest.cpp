@@ -1,0 +1,661 @@
+// The outgoing invoice form's frame on a real database: a new invoice's
+// values by the settings, the manual insert's refusal, the change and delete
+// locks with the fiscal service's answers, the save's refusals with their
+// tabs and focus, a save that reaches every follow-up, a failure inside the
+// transaction, the banner and the list's filter.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+namespace RNS = RegrasNotaSaida;
+
+// Company 1; customers 10 (contributor) and 11 (final consumer); operations
+// 20 (sale, bills), 21 (complementary, purpose 2), 22 (installments
+// obligatory); series 30 (model 01 with form layout 1), 31 (model 55,
+// without layout), 32 (model 01 without layout); seller 40; grid product 50.
+class NotaFiscalSaida : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (11, 11, 'CONSUMIDOR', 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'S', 'N')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, PERCENTUALISS, RETEMISS) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'S', 2.5, 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF)"
+        " values (21, 21, 'COMPLEMENTO', 'S', 1, 1, 2)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF,"
+        " GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO) values (22, 22, 'A PRAZO', 'S', 1, 1, 1, 'S', 'S')",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS) values (30, 1, 'SERIE 1', 1, 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values"
+        " (31, 2, 'NF-E', 1, (select PK from MODELODOCUMENTOFISCAL where CODIGO = '55'))",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL)"
+        " values (32, 3, 'SEM FORMULARIO', 1, 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 1)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+    });
+    Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20, NOTASAIDASEMPEDIDO = 'S'");
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "30");
+  }
+  void TearDown() override { RotinasNotaSaida() = {}; }
+  void Configura(const std::string& Tabela, const std::string& Atribuicao) {
+    Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // An invoice of the database with the columns given (after PK, FK_EMPRESAS, series and operation).
+  void NotaGravada(int Pk, int Serie, const std::string& Colunas = "", const std::string& Valores = "") {
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA" +
+                    Colunas + ") values (" + std::to_string(Pk) + ", 1, " + std::to_string(Serie) + ", 20, " +
+                    std::to_string(Pk) + ", 10, current_date, 'N'" + Valores + ")"});
+  }
+  void NaTela(int Chave, const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadNotaFiscalSaida&>(F));
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, Chave, 0, "");
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Botao) {
+    auto* B = Driver::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    Driver::Clica(*B);
+  }
+  static void Item(TCadNotaFiscalSaida& Tela, int CodItem) {
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Append();
+    I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODITEM").SetAsInteger(CodItem);
+    I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+    I.FieldByName("CODIGOPRODUTO").SetAsString("P1");
+    I.FieldByName("QUANTIDADEITEM").SetAsFloat(2);
+    I.FieldByName("VALORTOTAL").SetAsFloat(20);
+    I.Post();
+  }
+  // The tab picked.
+  static void MostraAba(TTelaGenerica& Tela, const char* Aba) {
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  // The code typed into a lookup, which is left with Tab.
+  static void DigitaCodigo(TWinControl* Controle, const std::string& Codigo) {
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(Controle);
+    ASSERT_NE(L, nullptr);
+    Driver::Clica(*L->Edit());
+    L->Edit()->SelectAll();
+    Driver::Digita(Codigo);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  // A seller added through the sellers' toolbar.
+  static void Vendedor(TCadNotaFiscalSaida& Tela, const std::string& Codigo) {
+    MostraAba(Tela, "TSVendedores");
+    Clica(Tela, "BtnInclueVendedores");
+    DigitaCodigo(Tela.Detalhe("Vendedores")->Controles.at("FK_VENDEDOR"), Codigo);
+    Clica(Tela, "BtnGravaVendedores");
+    // The next seller's insert, left.
+    Clica(Tela, "BtnCancelaVendedores");
+    ASSERT_EQ(Tela.cdsVendedores().State(), TDataSetState::dsBrowse);
+    ASSERT_FALSE(Tela.cdsVendedores().FieldByName("PK").IsNull());
+  }
+  std::string UltimaMensagem() const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return T.empty() ? "" : T.back();
+  }
+  int Contagem(const std::string& Sql) {
+    auto Q = DataSetAdHoc(Sql);
+    Q->Abre();
+    return Q->Fields(0).AsInteger();
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(NotaFiscalSaida, NovaNotaComOsValoresDaConfiguracao) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Campo;
+    std::string Esperado;
+  } Casos[] = {
+      {"frete 0 e 2", {"update CONFIGURACAOVENDAS set FK_TIPOFRETEVENDA = null where FK_EMPRESAS = 1"},
+       "FK_TIPOFRETE", "2"},
+      {"frete 3", {"update CONFIGURACAOVENDAS set FK_TIPOFRETEVENDA = 3 where FK_EMPRESAS = 1"}, "FK_TIPOFRETE", "3"},
+      {"sem data de saída", {}, "DATASAIDA", ""},
+      {"data de saída", {"update CONFIGURACAOFATURAMENTO set ATRIBUIDATASAIDANF = 'S' where FK_EMPRESAS = 1"},
+       "DATASAIDA", FormatDateTime("dd/mm/yyyy", Date())},
+      {"série da estação", {}, "FK_SERIENOTA", "30"},
+      {"operação", {}, "FK_OPNOTAFISCAL", "20"},
+      {"ISS da operação", {}, "PERCENTUALISS", "2,5"},
+      {"finalidade", {}, "FK_FINALIDADEEMISSAONF", "1"},
+      {"status", {}, "STATUSNOTA", "N"},
+      {"entrada ou saída", {}, "ENTRADASAIDA", "S"},
+      {"estoque", {}, "INIBELCTOESTOQUE", "N"},
+      {"serviço no município", {}, "SERVICONOMUNICIPIO", "S"},
+      {"empresa", {}, "FK_EMPRESAS", "1"},
+      {"cálculo sem cliente", {"update CONFIGURACAOLOJA set FK_TIPOCALCULOICMSDEFAULT = 3 where FK_EMPRESAS = 1"},
+       "FK_TIPOCALCULOICMS", "3"},
+      {"consumidor final da indústria",
+       {"update CONFIGURACAOLOJA set FK_CLIENTEDEFAULTVENDA = 11 where FK_EMPRESAS = 1",
+        "update EMPRESAS set TIPOEMPRESA = 'I' where PK = 1"},
+       "FK_TIPOCALCULOICMS", "1"},
+      {"cliente padrão", {}, "FK_ENTIDADES", "11"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(C.Ajustes);
+    RecarregaConfiguracaoLoja();
+    std::string Valor = "?";
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      ASSERT_EQ(Tela.Barra().Modo(), 1);
+      EXPECT_NE(Tela.DataSet().FieldByName("PK").AsInteger(), 0);
+      Valor = Tela.DataSet().FieldByName(C.Campo).AsString();
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    EXPECT_EQ(Valor, C.Esperado);
+  }
+}
+
+TEST_F(NotaFiscalSaida, NotaManualSoComNotaSaidaSemPedido) {
+  Configura("CONFIGURACAOLOJA", "NOTASAIDASEMPEDIDO = 'N'");
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(UltimaMensagem(), "Não se pode lançar Nota Fiscal sem Pedido de Venda.");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    // A generation inserts its invoice.
+    Tela.NotaGeradaDePedido = true;
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(NotaFiscalSaida, AlteracaoEExclusaoPelosBloqueios) {
+  int Consultas = 0;
+  RNS::TSituacaoConsulta Resposta = RNS::TSituacaoConsulta::Falhou;
+  RotinasNotaSaida().ConsultaNFe = [&](int, const std::string&) {
+    ++Consultas;
+    return RNS::TConsultaNFe{Resposta, "Servidor da NF-e fora do ar."};
+  };
+  const struct {
+    const char* Caso;
+    int Serie;
+    const char* Status;
+    std::string Colunas, Valores;
+    RNS::TSituacaoConsulta Resposta;
+    std::string Recusa;  // empty: changed
+    int Consultas;
+  } Casos[] = {
+      {"cancelada", 30, "C", "", "", {}, "Esta Nota Fiscal foi Cancelada não podendo ser alterada.", 0},
+      {"denegada", 30, "D", "", "", {}, "Esta Nota Fiscal foi Denegada não podendo ser alterada.", 0},
+      {"livre de outro modelo", 30, "N", "", "", {}, "", 0},
+      {"impressa de outro modelo", 30, "N", ", NOTAEMITIDA", ", 'S'", {},
+       "Nota Fiscal já foi impressa não podendo ser alterada.", 0},
+      {"55 sem chave", 31, "N", "", "", {}, "", 0},
+      {"55 impressa normal", 31, "N", ", FORMAEMISSAONFE, NOTAEMITIDA", ", 1, 'S'", {}, "", 0},
+      {"55 transmitida", 31, "T", "", "", {}, "Esta NF-e já foi transmitida.", 0},
+      {"55 em formulário 2", 31, "N", ", FORMAEMISSAONFE, NOTAEMITIDA", ", 2, 'S'", {},
+       RNS::MensagemFormularioSeguranca, 0},
+      {"55 em formulário 5", 31, "N", ", FORMAEMISSAONFE, NOTAEMITIDA", ", 5, 'S'", {},
+       RNS::MensagemFormularioSeguranca, 0},
+      {"55 DPEC", 31, "N", ", PROTOCOLODPEC", ", '1'", {}, "Esta NF-e já foi transmitida em Contingência DPEC.", 0},
+      {"55 chave encontrada", 31, "N", ", CHAVENFE", ", '3519'", RNS::TSituacaoConsulta::Encontrada,
+       RNS::MensagemConstaNoServidor, 1},
+      {"55 chave não encontrada", 31, "N", ", CHAVENFE", ", '3519'", RNS::TSituacaoConsulta::NaoEncontrada, "", 1},
+      {"55 consulta falhou", 31, "N", ", CHAVENFE", ", '3519'", RNS::TSituacaoConsulta::Falhou,
+       "Servidor da NF-e fora do ar.", 1},
+  };
+  int Pk = 100;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    ++Pk;
+    NotaGravada(Pk, C.Serie, C.Colunas, C.Valores);
+    Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = '" + std::string(C.Status) +
+                    "' where PK = " + std::to_string(Pk)});
+    Resposta = C.Resposta;
+    Consultas = 0;
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnAltera");
+      if (C.Recusa.empty()) {
+        EXPECT_EQ(Tela.Barra().Modo(), 2);
+        EXPECT_EQ(Roteiro.Textos().size(), Antes);
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      } else {
+        EXPECT_EQ(Tela.Barra().Modo(), 0);
+        EXPECT_EQ(UltimaMensagem(), C.Recusa);
+      }
+    });
+    EXPECT_EQ(Consultas, C.Consultas);
+  }
+}
+
+// Installments no longer open lock the change (a printed model-55 invoice's
+// too) and the deletion; a printed invoice of another model is deleted.
+TEST_F(NotaFiscalSaida, ParcelasBaixadasEExclusao) {
+  NotaGravada(201, 31, ", FORMAEMISSAONFE, NOTAEMITIDA", ", 1, 'S'");
+  Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA, FK_EMPRESAS, PAGARRECEBER)"
+                  " values (301, 201, 1, 'R')",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, VALORPARCELA,"
+                  " VALOREMABERTOPARCELA) values (401, 301, 1, 10, 0)"});
+  NotaGravada(202, 30, ", NOTAEMITIDA", ", 'S'");
+  NaTela(201, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(UltimaMensagem(), RNS::MensagemParcelasBaixadas);
+    Clica(Tela, "BtnExclue");
+    EXPECT_EQ(UltimaMensagem(), RNS::MensagemParcelasBaixadas);
+    Tela.Barra().VaiParaRegistro(202, true);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = 202"), 0);
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = 201"), 1);
+}
+
+// The active tab's name; empty when none.
+std::string AbaAtiva(TTelaGenerica& Tela, const char* Aba) {
+  auto* Pagina = Driver::Procura<TTabSheet>(Tela, Aba);
+  if (!Pagina || !Pagina->PageControl() || !Pagina->PageControl()->ActivePage()) return "";
+  return Pagina->PageControl()->ActivePage()->Name();
+}
+
+TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
+  const struct {
+    const char* Caso;
+    std::string Configuracao;  // of CONFIGURACAOLOJA
+    const char* Operacao;      // typed; empty: the new invoice's
+    const char* Serie;         // typed; empty: the station's
+    bool ComItem;
+    std::string Mensagem;
+    const char* Aba;   // empty: not checked
+    const char* Foco;  // empty: not checked
+  } Casos[] = {
+      {"sem itens", "", "", "", false, "Não existem itens para a Nota.", "", ""},
+      {"complementar sem referenciada", "", "21", "", true, "Não existe Nota Referenciada.", "TSNFsReferenciadas", ""},
+      {"vendedor obrigatório", "VARIOSVENDEDORESNOTAPEDIDO = 'S', VENDEDOROBRIGATORIOPEDIDONOTA = 'S'", "", "", true,
+       "Vendedor obrigatório", "TSVendedores", "BtnInclueVendedores"},
+      {"parcelamento obrigatório", "", "22", "", true, "Não foi defindo o parcelamento dos títulos.", "TSFinanceiro",
+       "DbLCBCondicaoPagamento"},
+      {"série sem formulário", "", "", "3", true,
+       "Configuração de formulário de Nota Fiscal de Saída não definida para esta Série de Nota.", "", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = 'N', VENDEDOROBRIGATORIOPEDIDONOTA = 'N'");
+    if (!C.Configuracao.empty()) Configura("CONFIGURACAOLOJA", C.Configuracao);
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      if (*C.Operacao) DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), C.Operacao);
+      if (*C.Serie) DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
+      if (C.ComItem) Item(Tela, 1);
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      EXPECT_EQ(Tela.Barra().Modo(), 1);
+      if (*C.Aba) {
+        EXPECT_EQ(AbaAtiva(Tela, C.Aba), C.Aba);
+      }
+      if (*C.Foco) {
+        ASSERT_NE(Tela.ActiveControl(), nullptr);
+        EXPECT_EQ(Tela.ActiveControl()->Name(), C.Foco);
+      }
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA"), 0);
+}
+
+// A saved invoice: its title without installments dropped (not obligatory),
+// its import declarations dropped (no import), its messages with a blank
+// after them, the seller's item linked and the seller tied to the title; the
+// order it delivers recomputed.
+TEST_F(NotaFiscalSaida, GravaComOsPassosDaTransacao) {
+  Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = 'S'");
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (60, 1, '5.101', 'S')",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+                  " values (70, 1, 10, 501, 2)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, FK_NATUREZAFISCAL)"
+                  " values (71, 70, 1, 2, 60)"});
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    Tela.DataSet().FieldByName("MENSAGEMADICIONAL").SetAsString("OBS");
+    Item(Tela, 1);
+    const int PkItem = Tela.cdsItensNotaFiscalSaida.FieldByName("PK").AsInteger();
+    Tela.cdsItensNotaFiscalSaida.Edit();
+    Tela.cdsItensNotaFiscalSaida.FieldByName("FK_NATUREZAFISCAL").SetAsInteger(60);
+    Tela.cdsItensNotaFiscalSaida.Post();
+    TKvClientDataSet& E = Tela.cdsEntregaPedido;
+    E.Append();
+    E.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(71);
+    E.FieldByName("FK_PEDIDOVENDA").SetAsInteger(70);
+    E.FieldByName("QUANTIDADEENTREGUE").SetAsFloat(2);
+    E.Post();
+    Vendedor(Tela, "40");
+    TKvClientDataSet& IV = Tela.cdsItensPorVendedor;
+    IV.Append();
+    IV.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(PkItem);
+    IV.FieldByName("VALORCOMISSAO").SetAsFloat(1);
+    IV.Post();
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.Post();
+    TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
+    DI.Append();
+    DI.FieldByName("NUMERO").SetAsString("DI-1");
+    DI.Post();
+    Clica(Tela, "BtnGrava");
+    if (Tela.Barra().Modo() != 0) {
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    }
+  });
+  ASSERT_NE(Pk, 0);
+  const std::string Nota = std::to_string(Pk);
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + Nota + " and NOTASERVICO = 'N'"
+                     " and MENSAGEMADICIONAL = 'OBS '"), 1);
+  EXPECT_EQ(Contagem("select count(*) from TITULOPAGARRECEBER where FK_NOTAFISCALSAIDA = " + Nota), 0);
+  EXPECT_EQ(Contagem("select count(*) from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " + Nota), 0);
+  EXPECT_EQ(Contagem("select count(*) from ITENSVENDEDORNOTA IV join ITENSNOTAFISCALSAIDA I"
+                     " on I.PK = IV.FK_ITENSNOTAFISCALSAIDA where I.FK_NOTAFISCALSAIDA = " + Nota), 1);
+  EXPECT_EQ(Contagem("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 70"), 5);
+}
+
+// A failure inside the transaction (the seller's item names an item that is
+// not there) leaves the database as it was and the invoice in edit with
+// what the user typed.
+TEST_F(NotaFiscalSaida, FalhaNaTransacaoDesfazTudo) {
+  Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = 'S'");
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Tela.DataSet().FieldByName("PEDIDOCLIENTE").SetAsString("PC-9");
+    Item(Tela, 1);
+    Vendedor(Tela, "40");
+    TKvClientDataSet& IV = Tela.cdsItensPorVendedor;
+    IV.Append();
+    IV.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(999999);
+    IV.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("PEDIDOCLIENTE").AsString(), "PC-9");
+    EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  for (const char* Tabela : {"NOTAFISCALSAIDA", "ITENSNOTAFISCALSAIDA", "VENDEDORNOTAFISCAL", "ITENSVENDEDORNOTA"})
+    EXPECT_EQ(Contagem(std::string("select count(*) from ") + Tabela), 0) << Tabela;
+}
+
+// The banner and the literals of a saved invoice; the list restricted by
+// the saved filter only while the filter button is on.
+TEST_F(NotaFiscalSaida, FaixaLiteraisEFiltroDaLista) {
+  NotaGravada(501, 30, ", FK_FINALIDADEEMISSAONF, FORMAEMISSAONFE", ", 2, 4");
+  Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = 'C', DATAEMISSAO = current_date - 40 where PK = 501"});
+  NotaGravada(502, 31, ", FK_FINALIDADEEMISSAONF", ", 1");
+  NaTela(501, [&](TCadNotaFiscalSaida& Tela) {
+    auto* Faixa = Driver::Procura<TCustomEdit>(Tela, "DBECPedidos");
+    ASSERT_NE(Faixa, nullptr);
+    EXPECT_EQ(Faixa->Text(), "Nota Cancelada");
+    EXPECT_EQ(Faixa->Color(), 8421631);
+    EXPECT_EQ(Tela.DataSet().FieldByName("CalcNfeTransitidaLiteral").AsString(), "Nota Cancelada");
+    EXPECT_EQ(Tela.DataSet().FieldByName("CalcFormaEmissaoNFeLiteral").AsString(), "Contingência ");
+    Tela.Barra().VaiParaRegistro(502, true);
+    EXPECT_EQ(Faixa->Text(), "");
+    EXPECT_EQ(Faixa->Color(), clBtnFace);
+  });
+  GravaFiltroEmpresa("FiltroNFSaida", "iUltimosDias", 30);
+  GravaFiltroEmpresa("FiltroNFSaida", "iPkSerieNF", 0);
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Tela.DataSet().Params.ParamByName("iUltimosDias").Value, TValor::Inteiro32(30));
+    Tela.Barra().CarregaListaPesquisa();
+    EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 1);
+  });
+  // One series only; and nothing restricted with the filter off.
+  GravaFiltroEmpresa("FiltroNFSaida", "iUltimosDias", 0);
+  GravaFiltroEmpresa("FiltroNFSaida", "iPkSerieNF", 30);
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Tela.Barra().CarregaListaPesquisa();
+    EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 501);
+    dynamic_cast<TBtnFiltro*>(Tela.Barra().BotaoFiltro())->FiltroAtivo = false;
+    Tela.Barra().ReabreDados();
+    Tela.Barra().CarregaListaPesquisa();
+    EXPECT_EQ(Tela.Barra().ListaPesquisa().RecordCount(), 2);
+  });
+}
+
+// The order of the invoice recomputed at every save and at the deletion: a
+// change that takes every item of the order out still reaches it.
+TEST_F(NotaFiscalSaida, PedidosRecalculadosNaAlteracaoENaExclusao) {
+  Configura("CONFIGURACAOLOJA", "APROVACAOPEDIDOVENDA = 'S'");
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (60, 1, '5.101', 'S')",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+                  " values (70, 1, 10, 501, 2)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, FK_NATUREZAFISCAL)"
+                  " values (71, 70, 1, 4, 60)"});
+  const auto Entrega = [](TCadNotaFiscalSaida& Tela, double Quantidade) {
+    TKvClientDataSet& E = Tela.cdsEntregaPedido;
+    E.Append();
+    E.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(71);
+    E.FieldByName("FK_PEDIDOVENDA").SetAsInteger(70);
+    E.FieldByName("QUANTIDADEENTREGUE").SetAsFloat(Quantidade);
+    E.Post();
+  };
+  const auto Situacao = [this] { return Contagem("select FK_SITUACAOPEDIDO from PEDIDOVENDA where PK = 70"); };
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    Item(Tela, 1);
+    Entrega(Tela, 1);
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Situacao(), 6);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    EXPECT_EQ(Tela.PedidosDaNota, "70;");
+    Tela.cdsItensNotaFiscalSaida.Delete();
+    Item(Tela, 2);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Situacao(), 2);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    Entrega(Tela, 4);
+    Clica(Tela, "BtnGrava");
+  });
+  EXPECT_EQ(Situacao(), 5);
+  NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Contagem("select count(*) from NOTAFISCALSAIDA where PK = " + std::to_string(Pk)), 0);
+  EXPECT_EQ(Situacao(), 2);
+}
+
+// The buttons by the mode, F12 on the stock button, the rental generated
+// on opening, the item limit: each through its entry of the routines.
+TEST_F(NotaFiscalSaida, ModosTeclasELocacao) {
+  int Estoque = 0, Locacao = 0;
+  std::string Tipo;
+  RotinasNotaSaida().ConsultaEstoqueItem = [&](TCadNotaFiscalSaida&) { ++Estoque; };
+  RotinasNotaSaida().GeraNotaRemessaRetornoLocacao = [&](TCadNotaFiscalSaida&, int Pk, const std::string& T) {
+    Locacao = Pk;
+    Tipo = T;
+  };
+  Configura("CONFIGURACAOLOJA", "MAXIMOITENSPORVENDA = 2");
+  const auto Habilitado = [](TTelaGenerica& Tela, const char* Nome) {
+    return Driver::Procura<TControl>(Tela, Nome)->Enabled();
+  };
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+    EXPECT_TRUE(Tela.CalculoTributosLiberado);
+    EXPECT_FALSE(Habilitado(Tela, "BtnEstoque"));
+    EXPECT_TRUE(Habilitado(Tela, "BtnGeraNota"));
+    Driver::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Estoque, 0);
+    Clica(Tela, "BtnInclue");
+    EXPECT_TRUE(Habilitado(Tela, "BtnEstoque"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnGeraNota"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnDadosCliente"));
+    EXPECT_FALSE(Habilitado(Tela, "BtnNFe"));
+    Driver::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Estoque, 1);
+    Item(Tela, 1);
+    EXPECT_FALSE(Tela.AtingiuMaximoItens());
+    Item(Tela, 2);
+    EXPECT_TRUE(Tela.AtingiuMaximoItens());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    EXPECT_FALSE(Tela.CancelandoEdicao);
+    EXPECT_TRUE(Habilitado(Tela, "BtnDadosCliente"));
+    F.Close();
+  });
+  AbreCadNotaFiscalSaida(nullptr, 0, 7, "RETORNO");
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Locacao, 7);
+  EXPECT_EQ(Tipo, "RETORNO");
+}
+
+// The settings that shape the form when it shows.
+TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
+  const struct {
+    const char* Configuracao;
+    bool Sim;
+  } Casos[] = {{"N", false}, {"S", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Configuracao);
+    const std::string S = std::string("'") + C.Configuracao + "'";
+    Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = " + S + ", CALCULACOMISSAOPORITEM = " + S);
+    Configura("CONFIGURACAOFATURAMENTO", "EDITADATAEMISSAONF = " + S + ", TOTALIZAPESONF = " + S);
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"));
+      ASSERT_NE(Historico, nullptr);
+      EXPECT_EQ(Historico->Kovra()->Obrigatorio(), C.Sim);
+      EXPECT_EQ(Driver::Procura<TTabSheet>(Tela, "TSVendedores")->TabVisible(), C.Sim);
+      EXPECT_EQ(Driver::Procura<TControl>(Tela, "GrdVendedores")->Height() == 195, !C.Sim);
+      EXPECT_EQ(dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("TOTALPESOBRUTO"))->LeReadOnly(), C.Sim);
+      EXPECT_EQ(dynamic_cast<TKvDbEditDate*>(Tela.ControleDoCampo("DATAEMISSAO"))->LeReadOnly(), !C.Sim);
+    });
+  }
+}
+
+// Installments keep the title, and an import operation its declarations.
+TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, GERAFINANCEIRO, PARCELAMENTOOBRIGATORIO, OPERACAOIMPORTACAO)"
+                  " values (23, 23, 'IMPORTACAO', 'S', 1, 1, 1, 'S', 'S', 'S')"});
+  int Pk = 0;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "23");
+    Item(Tela, 1);
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(20);
+    P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(20);
+    P.Post();
+    TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
+    DI.Append();
+    DI.FieldByName("NUMERO").SetAsString("DI-1");
+    DI.Post();
+    EXPECT_EQ(DI.FieldByName("COMPLETASIMPLIFICADA").AsString(), "C");
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  const std::string Nota = std::to_string(Pk);
+  EXPECT_EQ(Contagem("select count(*) from TITULOPAGARRECEBER where PAGARRECEBER = 'R' and FK_NOTAFISCALSAIDA = " + Nota), 1);
+  EXPECT_EQ(Contagem("select count(*) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                     " where T.FK_NOTAFISCALSAIDA = " + Nota), 1);
+  EXPECT_EQ(Contagem("select count(*) from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = " + Nota), 1);
+}
+
+// With EmiteNotaSaidaNaGravacao, a saved model-55 invoice presses the NF-e
+// button and another model's the print button; without it neither.
+TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
+  int NFe = 0, Impressao = 0;
+  RotinasNotaSaida().EmiteNFe = [&](TCadNotaFiscalSaida&) { ++NFe; };
+  RotinasNotaSaida().ImprimeNota = [&](TCadNotaFiscalSaida&) { ++Impressao; };
+  const struct {
+    const char* Emite;
+    const char* Serie;
+    int NFe, Impressao;
+  } Casos[] = {{"N", "2", 0, 0}, {"S", "2", 1, 0}, {"S", "1", 0, 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Emite) + C.Serie);
+    Configura("CONFIGURACAOLOJA", std::string("EMITENOTASAIDANAGRAVACAO = '") + C.Emite + "'");
+    NFe = Impressao = 0;
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
+      Item(Tela, 1);
+      Clica(Tela, "BtnGrava");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    EXPECT_EQ(NFe, C.NFe);
+    EXPECT_EQ(Impressao, C.Impressao);
+  }
+}
+
+}  // namespace
