@@ -8,6 +8,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "regras/faturamento/SituacaoSimples.h"
 #include "regras/impostos/LibImpostos.h"
+#include "regras/produtos/TributacaoProduto.h"
 
 namespace {
 
@@ -237,8 +238,6 @@ const std::vector<TEfeitoSaida>& EfeitosSaida() {
   };
   return Efeitos;
 }
-
-bool ComecaCom(std::string_view Texto, std::string_view Prefixo) { return Texto.substr(0, Prefixo.size()) == Prefixo; }
 
 }  // namespace
 
@@ -839,13 +838,7 @@ std::optional<TC> TTributacaoDialogo::Confirma() {
 }
 
 bool TTributacaoDialogo::EnquadramentoCompativel(int CodigoSituacaoIpi, std::string_view Grupo) {
-  static constexpr struct {
-    int Codigo;
-    std::string_view Grupo;
-  } Proprios[] = {{2, "Isenção"}, {4, "Imunidade"}, {5, "Suspensão"}};
-  for (const auto& P : Proprios)
-    if ((CodigoSituacaoIpi == P.Codigo) != ComecaCom(Grupo, P.Grupo)) return false;
-  return true;
+  return TributacaoProduto::EnquadramentoIpiCompativel(CodigoSituacaoIpi, std::string(Grupo));
 }
 
 bool TTributacaoDialogo::Conclui() {
