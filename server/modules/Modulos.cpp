@@ -9,6 +9,7 @@ extern const DefinicaoModulo DMCadMensagemPadrao;
 extern const DefinicaoModulo DMCadNaturezaFiscal;
 extern const DefinicaoModulo DMCadOpNotaFiscal;
 extern const DefinicaoModulo DMCadCentroCustos;
+extern const DefinicaoModulo DMCadCondicaoPagamento;
 extern const DefinicaoModulo DMCadHistoricos;
 extern const DefinicaoModulo DMCadMoedas;
 extern const DefinicaoModulo DMCadTabelaPreco;
@@ -114,6 +115,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadNotaSaida, &DMOperacoesDFe});
+       &DMCadNotaSaida, &DMOperacoesDFe, &DMCadCondicaoPagamento});
   return Catalogo;
 }
