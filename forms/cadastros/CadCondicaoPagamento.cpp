@@ -76,6 +76,12 @@ public:
     Grade->SetBounds(8, Topo + 6, 320, AlturaGradeParcelas);
     SetClientHeight(ClientHeight() + AlturaGradeParcelas + 6);
   }
+  // The controls go before the plan grid's data source.
+  ~TCadCondicaoPagamento() override {
+    while (!Components().empty()) delete Components().back();
+  }
+  TCadCondicaoPagamento(const TCadCondicaoPagamento&) = delete;
+  TCadCondicaoPagamento& operator=(const TCadCondicaoPagamento&) = delete;
 
 private:
   TDataSource FFonteParcelas;

@@ -1,6 +1,7 @@
-// The plan dialog of payment terms through the Qt windows: four rows shown
-// whole, a percentage typed into the first shares the rest among the others,
-// and "&Confirma" answers the plan; its picture is kept beside the binary.
+// The payment terms through the Qt windows: the screen's plan grid shown
+// inside it; the plan dialog's four rows shown whole, a percentage typed into
+// the first sharing the rest among the others, and "&Confirma" answering
+// the plan. Their pictures are kept beside the binary.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "forms/cadastros/FDefinicaoParcelamento.h"
 #include "tests/forms/TelasXvfb.h"
 
@@ -42,6 +44,20 @@ TEST_F(CondicaoPagamentoXvfb, PercentualDigitadoRepartePeloRestoEConfirma) {
   EXPECT_TRUE(Cabe);
   EXPECT_EQ(Outros, "20,000000 20,000000 20,000000 ");
   EXPECT_EQ(Plano, "30-40,000000;60-20,000000;90-20,000000;120-20,000000;");
+}
+
+TEST_F(CondicaoPagamentoXvfb, GradeDoPlanoNaTela) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS,"
+                  " PARCELAMENTO) values (1, 1, 1, '30/60', 2, '30-50,000000;60-50,000000;')"});
+  auto Forma = Abre("TCadCondicaoPagamento", 1);
+  QWidget* Grade = Widget(*Forma, "DBGParcelas");
+  ASSERT_NE(Grade, nullptr);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Grade->isVisible(); }));
+  EXPECT_TRUE(Grade->window()->geometry().contains(Grade->mapTo(Grade->window(), Grade->rect().bottomRight()) +
+                                                   Grade->window()->geometry().topLeft()));
+  EXPECT_EQ(Forma->DataSetPorNome("cdsParcelas")->RecordCount(), 2);
+  UsuarioQt::Fotografa(PASTA_SAIDA "/CadCondicaoPagamento.png");
+  Forma->Close();
 }
 
 }  // namespace
