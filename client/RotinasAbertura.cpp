@@ -138,7 +138,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
       {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
-      {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
@@ -434,6 +433,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
       {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
+      {"AbreSelRelatorioCondicaoPagamento", "TSelRelatorioCondicaoPagamento",
+       "Seleção para Impressão Tabela Condição Pagamento", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
@@ -520,6 +521,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioGrupoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEntidades(Dono); });
   Liga("AbreSelRelatorioRegiao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRegiao(Dono); });
+  Liga("AbreSelRelatorioCondicaoPagamento",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCondicaoPagamento(Dono); });
   Liga("AbreTransferenciaMovimentoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });
   Liga("AbreSelRelatorioOperacaoNota",

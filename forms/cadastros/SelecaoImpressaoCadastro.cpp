@@ -80,6 +80,12 @@ const DefinicaoSelecaoImpressao SelConsultaVendedores{
     "DBLCTipoComissao", "Pagamento Comissão", "TipoComissao", "FK_TipoCOmissao", "TODOS OS TIPOS",
     {{"Pessoa Física", "PessoaFisica"}, {"Pessoa Jurídica", "PessoaJuridica"}}};
 
+const DefinicaoSelecaoImpressao SelRelatorioCondicaoPagamento{
+    "TSelRelatorioCondicaoPagamento", "SelRelatorioCondicaoPagamento",
+    "Seleção para Impressão Tabela Condição Pagamento", "CondicaoPagamento", "Inicial", "Final",
+    "LayoutsCondicaoPagamento", "Relação de Condição de Pagamento - Codigos de:", false, true,
+    {"A Pagar", "A Receber"}};
+
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
   std::snprintf(Texto, sizeof Texto, "%06lld", std::atoll(Codigo.c_str()));
@@ -222,5 +228,11 @@ void AbreSelRelatorioGrupoEmpresas(TComponent* Dono) {
 
 void AbreSelConsultaReferencia(TComponent* Dono) {
   std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelConsultaReferencia));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioCondicaoPagamento(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(
+      new TSelecaoImpressaoCadastro(Dono, SelRelatorioCondicaoPagamento));
   ExibeModal(*Form);
 }

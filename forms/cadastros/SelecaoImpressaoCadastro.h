@@ -51,3 +51,5 @@ void AbreSelRelatorioRegiao(TComponent* Dono);
 void AbreSelConsultaVendedores(TComponent* Dono);
 void AbreSelRelatorioOperacaoNota(TComponent* Dono);
 void AbreSelConsultaReferencia(TComponent* Dono);
+// The payment terms' list; its "A Pagar" and "A Receber" filter nothing.
+void AbreSelRelatorioCondicaoPagamento(TComponent* Dono);

@@ -247,6 +247,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
        ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsCondicaoPagamento", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 14 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"LayoutsOperacaoNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 6 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -308,6 +312,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
       {"CondicaoPagamentoPagar", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSPAGAR = 'S'"},
+      {"CondicaoPagamento", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCondicaoPagamento"},
       // The entity's address and phone types the list offers from :TIPOMINIMO (2
       // for a company); addresses of types 1 and 2 only.
       {"TipoEnderecoEntidade", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "",

@@ -7,7 +7,6 @@
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/data/Valor.h"
-#include "platform/funcoes/LibFuncoesTexto.h"
 
 namespace {
 
@@ -116,12 +115,6 @@ struct TGeracao {
 };
 
 }  // namespace
-
-TParPlano ExtraiParPlano(std::string& Plano) {
-  const std::string Dias = ExtraiToken(Plano, U'-');
-  const std::string Percentual = ExtraiToken(Plano, U';');
-  return {static_cast<int>(StrToInteiro(Dias)), static_cast<double>(StrToNumero(Percentual))};
-}
 
 TDateTime DataBaseParcelas(TDateTime DataEntrega, TDateTime DataEmissao) {
   return DataEntrega == 0 ? DataEmissao : DataEntrega;

@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "platform/base/DataHora.h"
+#include "regras/financeiro/PlanoParcelamento.h"
 
 class TClientDataSet;
-
-// The next pair of the plan, taken off its front: the days before "-", the
-// percentage up to ";" (read as StrToNumero reads it); a missing part is 0.
-struct TParPlano {
-  int Dias = 0;
-  double Percentual = 0;
-};
-TParPlano ExtraiParPlano(std::string& Plano);
 
 // DataEntrega, or DataEmissao when the delivery date is the empty date (0).
 TDateTime DataBaseParcelas(TDateTime DataEntrega, TDateTime DataEmissao);

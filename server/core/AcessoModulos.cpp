@@ -18,6 +18,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DmCadCanalContato", false, {"CadCanalContato"}},
       {"DMCadCargos", false, {"CadCargos"}},
       {"DMCadCentroCustos", false, {"CadCentroCusto"}},
+      {"DMCadCondicaoPagamento", false, {"CadCondicaoPagamento"}},
       {"DMCadCEST", false, {"CadCEST"}},
       {"DMCadClassificacaoFiscalIPI", false, {"CadClassificacaoFiscalIPI"}},
       {"DMCadClientes", false, {"CadClientes"}},

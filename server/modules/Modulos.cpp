@@ -9,6 +9,7 @@ extern const DefinicaoModulo DMCadMensagemPadrao;
 extern const DefinicaoModulo DMCadNaturezaFiscal;
 extern const DefinicaoModulo DMCadOpNotaFiscal;
 extern const DefinicaoModulo DMCadCentroCustos;
+extern const DefinicaoModulo DMCadCondicaoPagamento;
 extern const DefinicaoModulo DMCadHistoricos;
 extern const DefinicaoModulo DMCadMoedas;
 extern const DefinicaoModulo DMCadTabelaPreco;
@@ -115,6 +116,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadNotaSaida, &DMOperacoesDFe});
+       &DMCadOrcamento, &DMCadNotaSaida, &DMOperacoesDFe, &DMCadCondicaoPagamento});
   return Catalogo;
 }

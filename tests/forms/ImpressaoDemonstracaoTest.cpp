@@ -69,6 +69,7 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
       {AbreSelRelatorioOperacaoNota, "6", "Relação de Operação de Nota - Codigos de:", "Venda de Mercadoria"},
       {AbreSelRelatorioGrupoEntidades, "12", "Relação de Grupos de Entidades - Codigos de:", "Varejo"},
       {AbreSelRelatorioRegiao, "13", "Relação de Regiões - Codigos de:", "Regiao Metropolitana"},
+      {AbreSelRelatorioCondicaoPagamento, "14", "Relação de Condição de Pagamento - Codigos de:", "30/60 dias"},
       {AbreSelConsultaVendedores, "27", "Relação de Vendedores - Codigos de:", "Carlos Pereira"},
       {AbreSelConsultaReferencia, "30", "Relação de Referência Comercial - Codigos de:", "Banco Cooperativo Regional"},
       {AbreSelRelClassificacaoFiscalIpi, "21701", "Relação de Classificações Fiscais", "Parafusos e pinos roscados"},

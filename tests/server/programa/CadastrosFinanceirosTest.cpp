@@ -1,6 +1,7 @@
-// The cost centre, history text and currency modules over the protocol: the
-// select kinds within the company scope, the history's display columns and
-// nested accounts, and the values of a currency by year or month.
+// The cost centre, history text, currency and payment terms modules over the
+// protocol: the select kinds within the company scope, the history's display
+// columns and nested accounts, the values of a currency by year or month, and
+// the payment terms by key or all within the scope.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -141,6 +142,48 @@ TEST_F(CadastrosFinanceiros, ValoresDaMoedaPorAnoOuMes) {
     EXPECT_EQ(Colunas(*D, {"Valor"}), C.Esperado);
   }
   EXPECT_EQ(Linhas(Banco.Banco, "select count(distinct PK), count(*) from VALORESMOEDA"), (TLinhas{{"5", "5"}}));
+}
+
+// One key or all (0) within the company and its group; the thirteen
+// columns written by a new record keyed from its generator.
+TEST_F(CadastrosFinanceiros, CondicoesPagamentoPorChaveNoEscopo) {
+  Executa(Banco.Banco,
+          {"insert into CONDICAOPAGAMENTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS) values (101, 1, 1, 'A VISTA', 1)",
+           "insert into CONDICAOPAGAMENTO (PK, FK_EMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS) values (102, 1, 2, '30 DIAS', 1)",
+           "insert into CONDICAOPAGAMENTO (PK, FK_EMPRESAS, CODIGO, DESCRICAO, NUMEROPARCELAS) values (103, 3, 3, 'FORA', 1)"});
+  const struct {
+    int Pk, Empresa, Grupo;
+    const char* Esperado;
+  } Casos[] = {{0, 1, 1, "1|2"}, {102, 1, 1, "2"}, {0, 3, 0, "3"}, {103, 1, 1, ""}, {0, 2, 1, "1"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pk) + "/" + std::to_string(C.Empresa));
+    auto D = Abre("DMCadCondicaoPagamento", "dspCadCondicaoPagamento",
+                  {{"Pk", TValor::Inteiro32(C.Pk)}, {"FK_Empresas", TValor::Inteiro32(C.Empresa)},
+                   {"FK_GrupoEmpresas", TValor::Inteiro32(C.Grupo)}});
+    D->SetIndexFieldNames("Codigo");
+    EXPECT_EQ(Colunas(*D, {"Codigo"}), C.Esperado);
+  }
+
+  auto D = Abre("DMCadCondicaoPagamento", "dspCadCondicaoPagamento",
+                {{"Pk", TValor::Inteiro32(0)}, {"FK_Empresas", TValor::Inteiro32(1)},
+                 {"FK_GrupoEmpresas", TValor::Inteiro32(1)}});
+  const std::string Chave = Linhas(Banco.Banco, "select gen_id(G_CONDICAOPAGAMENTO, 1) from RDB$DATABASE")[0][0];
+  D->Append();
+  const std::map<std::string, std::string> Valores{
+      {"Pk", Chave}, {"Codigo", "4"}, {"FK_GrupoEmpresas", "1"}, {"UtilizaTitulosPagar", "N"},
+      {"UtilizaTitulosReceber", "S"}, {"Descricao", "30/60"}, {"NumeroParcelas", "2"}, {"PercentualDesconto", "1,5"},
+      {"Parcelamento", "30-50,000000;60-50,000000;"}, {"FK_TipoPagamentoRecebimento", "6"},
+      {"IcmsST1aParcela", "S"}, {"Ipi1aParcela", "N"}};
+  for (const auto& [Campo, Valor] : Valores) D->FieldByName(Campo).SetAsString(Valor);
+  D->FieldByName("FK_Empresas").Clear();
+  D->Post();
+  ASSERT_EQ(D->ApplyUpdates(0), 0);
+  EXPECT_EQ(Linhas(Banco.Banco,
+                   "select PK, CODIGO, FK_GRUPOEMPRESAS, FK_EMPRESAS, UTILIZATITULOSPAGAR, UTILIZATITULOSRECEBER,"
+                   " DESCRICAO, NUMEROPARCELAS, PERCENTUALDESCONTO, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO,"
+                   " ICMSST1APARCELA, IPI1APARCELA from CONDICAOPAGAMENTO where CODIGO = 4"),
+            (TLinhas{{Chave, "4", "1", "null", "N", "S", "30/60", "2", "1.50", "30-50,000000;60-50,000000;", "6", "S",
+                      "N"}}));
 }
 
 }  // namespace
