@@ -1,5 +1,8 @@
 #include "forms/fiscal/OperacoesDFe.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
@@ -47,6 +50,32 @@ void PreparaMDFe(MDFe::TVEZuMDFe& Componente, MDFe::TVEZuMDFeDAMDFeRL& DAMDFe, c
   DAMDFe.Sistema = Credito;
 }
 
+// The dataset on the module's provider with its integer and date parameters.
+void LigaProvedor(TKvClientDataSet& D, TKvSharedConnection& Conexao, const char* Provedor,
+                  std::initializer_list<const char*> Inteiros, std::initializer_list<const char*> Datas = {}) {
+  D.RemoteServer = &Conexao;
+  D.ProviderName = Provedor;
+  for (const char* Nome : Inteiros) D.Params.CreateParam(TFieldType::ftInteger, Nome);
+  for (const char* Nome : Datas) D.Params.CreateParam(TFieldType::ftDate, Nome);
+}
+
+struct TDetalheDFe {
+  TKvClientDataSet* Detalhe;
+  TClientDataSet* Mestre;
+  const char* Campo;
+};
+
+// Each detail on its master's field, in order, whenever Raiz opens.
+void LigaDetalhes(TKvClientDataSet& Raiz, std::vector<TDetalheDFe> Detalhes) {
+  Raiz.AfterOpen = [Detalhes = std::move(Detalhes)](TClientDataSet&) {
+    for (const TDetalheDFe& D : Detalhes) D.Detalhe->SetDataSetField(&D.Mestre->FieldByName(D.Campo));
+  };
+}
+
+void ParametroEmpresa(TClientDataSet& D, const char* Nome) {
+  D.Params.ParamByName(Nome).Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+}
+
 }  // namespace
 
 TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
@@ -59,12 +88,7 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
 
   ShCOperacoesDFe.ChildName = "DMOperacoesDFe";
   if (TDMClient* Cliente = DMClient()) ShCOperacoesDFe.ParentConnection = &Cliente->SCGeralLoja;
-  cdsEmpresa.RemoteServer = &ShCOperacoesDFe;
-  cdsEmpresa.ProviderName = "dspEmpresas";
-  cdsEmpresa.Params.CreateParam(TFieldType::ftInteger, "iFK_Empresas");
-  cdsEmpresa.BeforeOpen = [](TClientDataSet& D) {
-    D.Params.ParamByName("iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  };
+  CriaDataSets();
 
   mmDFe = Cria<TKvMemo>(*this, "mmDFe");
   mmDFe->SetBounds(0, 0, 639, 312);
@@ -80,6 +104,9 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   BtnFechar->SetCaption("Fechar");
   BtnFechar->SetBounds(556, 318, 75, 25);
   BtnFechar->OnClick = [this](TComponent*) { Close(); };
+  BarraProgresso = Cria<TGauge>(*this, "BarraProgresso");
+  BarraProgresso->SetBounds(8, 322, 250, 17);
+  BarraProgresso->SetMaxValue(11);
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key == Teclas::VK_ESCAPE) BtnFechar->Click();
   };
@@ -90,6 +117,76 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   FGNRE = CriaComponentesGNRE(Credito);
   SetActiveControl(BtnFechar);
   FinalizaCarga();
+}
+
+void TOperacoesDFe::CriaDataSets() {
+  TKvSharedConnection& C = ShCOperacoesDFe;
+  LigaProvedor(cdsEmpresa, C, "dspEmpresas", {"iFK_Empresas"});
+  cdsEmpresa.BeforeOpen = [](TClientDataSet& D) { ParametroEmpresa(D, "iFK_Empresas"); };
+  LigaProvedor(cdsNotas, C, "dspNotasFiscaisSaida",
+               {"iFK_Empresas", "iPk", "iFk_SerieNota", "iNotaInicial", "iNotaFinal"}, {"dInicial", "dFinal"});
+  LigaDetalhes(cdsNotas, {{&cdsItensNF, &cdsNotas, "QItensNotaFiscalSaida"},
+                          {&cdsMovtoLoteProduto, &cdsItensNF, "QMovtoLoteProduto"},
+                          {&cdsParcelas, &cdsNotas, "QParcelas"},
+                          {&cdsEnderecos, &cdsNotas, "QEnderecos"},
+                          {&cdsEmailsNFe, &cdsNotas, "QEmailsNFe"},
+                          {&cdsNFReferenciadas, &cdsNotas, "QNFReferenciadas"}});
+  LigaProvedor(cdsNFsTransmitir, C, "dspNFsTransmitir",
+               {"iFK_Empresas", "iFk_SerieNota", "iNotaInicial", "iNotaFinal"}, {"dInicial", "dFinal"});
+  LigaProvedor(cdsConfigNFe, C, "dspConfigNFe", {"FK_EMPRESAS"});
+  cdsConfigNFe.BeforeOpen = [](TClientDataSet& D) { ParametroEmpresa(D, "FK_EMPRESAS"); };
+  LigaProvedor(cdsContingenciaNFe, C, "dspContingencia", {});
+  LigaProvedor(cdsCancelaNFe, C, "dspCancelaNFe", {"iPkNota"});
+  LigaDetalhes(cdsCancelaNFe, {{&cdsEmailsCancNfe, &cdsCancelaNFe, "QEmailsCancNFe"}});
+  LigaProvedor(cdsInutilizaNFe, C, "dspInutilizaNFe", {"iFK_SerieNota", "iNotaInicial", "iNotaFinal"});
+  LigaProvedor(cdsCartaCorrecao, C, "dspCartaCorrecao", {"iPkCartaCorrecao", "iFK_NotaFiscalSaida"});
+  LigaDetalhes(cdsCartaCorrecao, {{&cdsIrregularidades, &cdsCartaCorrecao, "QIrregularidades"},
+                                  {&cdsEmailsCCe, &cdsCartaCorrecao, "QEmailsCCe"}});
+  LigaProvedor(cdsNFEntrada, C, "dspNFEntrada", {"iPk"});
+  LigaProvedor(cdsEmailsCliente, C, "dspEmailsCliente", {"iFK_Entidades"});
+  LigaProvedor(cdsNFeCompactar, C, "dspNFeCompactar", {"iFk_Empresas", "iFK_Entidades"}, {"dInicial", "dFinal"});
+  LigaProvedor(cdsNotaGNRE, C, "dspNotaGNRE", {"iPkNota"});
+  LigaProvedor(cdsGNRE, C, "dspGNRE", {"iPk"});
+  LigaProvedor(cdsMDF, C, "dspMDF", {"Pk", "Fk_Empresas"});
+  LigaProvedor(cdsDistribuicaoDFe, C, "dspDistribuicaoDFe", {"iFK_Empresas", "iPk"});
+}
+
+void TOperacoesDFe::AbreNotaFiscal(int PkNota) {
+  cdsEmpresa.Reabre();
+  ParametroEmpresa(cdsNotas, "iFK_Empresas");
+  cdsNotas.Params.ParamByName("iPk").Value = TValor::Inteiro32(PkNota);
+  cdsNotas.Reabre();
+  cdsContingenciaNFe.Reabre();
+}
+
+void TOperacoesDFe::AbreNotasSelecionadas(int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                                          int NotaFinal) {
+  constexpr int UltimoNumero = 999999999;
+  TParams& P = cdsNFsTransmitir.Params;
+  ParametroEmpresa(cdsNFsTransmitir, "iFK_Empresas");
+  P.ParamByName("iFK_SerieNota").Value = TValor::Inteiro32(PkSerie);
+  P.ParamByName("dInicial").Value = TValor::Data(DataInicial);
+  P.ParamByName("dFinal").Value = TValor::Data(DataFinal);
+  P.ParamByName("iNotaInicial").Value = TValor::Inteiro32(NotaInicial);
+  P.ParamByName("iNotaFinal").Value = TValor::Inteiro32(NotaFinal == 0 ? UltimoNumero : NotaFinal);
+  cdsNFsTransmitir.Reabre();
+  cdsContingenciaNFe.Reabre();
+}
+
+void TOperacoesDFe::AbreCartaCorrecao(int PkCarta, int PkNota) {
+  cdsEmpresa.Reabre();
+  cdsCartaCorrecao.Params.ParamByName("iPkCartaCorrecao").Value = TValor::Inteiro32(PkCarta);
+  cdsCartaCorrecao.Params.ParamByName("iFK_NotaFiscalSaida").Value = TValor::Inteiro32(PkNota);
+  cdsCartaCorrecao.Reabre();
+}
+
+void TOperacoesDFe::AbreInutilizacao(int PkSerie, int NotaInicial, int NotaFinal) {
+  cdsEmpresa.Reabre();
+  TParams& P = cdsInutilizaNFe.Params;
+  P.ParamByName("iFK_SerieNota").Value = TValor::Inteiro32(PkSerie);
+  P.ParamByName("iNotaInicial").Value = TValor::Inteiro32(NotaInicial);
+  P.ParamByName("iNotaFinal").Value = TValor::Inteiro32(NotaFinal);
+  cdsInutilizaNFe.Reabre();
 }
 
 TEmpresaDFe TOperacoesDFe::Empresa() const {

@@ -15,6 +15,7 @@
 #include "fiscal/nfe/impressao/NFeDANFeRL.h"
 #include "forms/fiscal/ComponentesGNRE.h"
 #include "forms/fiscal/ConfiguracaoDFe.h"
+#include "platform/base/DataHora.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
@@ -25,9 +26,20 @@ public:
 
   TKvMemo* mmDFe;
   TButton* BtnFechar;
+  TGauge* BarraProgresso;  // the steps of a direct e-mail sending
 
   TKvSharedConnection ShCOperacoesDFe;
   TKvClientDataSet cdsEmpresa;
+  // The invoices with their items (and the items' lots), installments,
+  // addresses, e-mail addresses and referenced documents.
+  TKvClientDataSet cdsNotas, cdsItensNF, cdsMovtoLoteProduto, cdsParcelas, cdsEnderecos, cdsEmailsNFe,
+      cdsNFReferenciadas;
+  TKvClientDataSet cdsNFsTransmitir, cdsConfigNFe, cdsContingenciaNFe;
+  TKvClientDataSet cdsCancelaNFe, cdsEmailsCancNfe;
+  TKvClientDataSet cdsInutilizaNFe;
+  TKvClientDataSet cdsCartaCorrecao, cdsIrregularidades, cdsEmailsCCe;
+  TKvClientDataSet cdsNFEntrada, cdsEmailsCliente, cdsNFeCompactar;
+  TKvClientDataSet cdsNotaGNRE, cdsGNRE, cdsMDF, cdsDistribuicaoDFe;
 
   TVEZuNFe NFe;
   TVEZuNFeDANFeRL Danfe;
@@ -52,7 +64,21 @@ public:
   // The serial number of the workstation's certificate (SelecionaCertificado).
   std::string SelecionaCertificado() const;
 
+  // Loading: the company and the one invoice of that key, with the open
+  // contingency periods.
+  void AbreNotaFiscal(int PkNota);
+  // The keys of the series' invoices (any series when 0) numbered from
+  // NotaInicial to NotaFinal (0: no limit) and issued from DataInicial to
+  // DataFinal, with the open contingency periods.
+  void AbreNotasSelecionadas(int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                             int NotaFinal);
+  // The company and the letter of that key or every letter of the invoice.
+  void AbreCartaCorrecao(int PkCarta, int PkNota);
+  // The company and the voiding of exactly that range of the series.
+  void AbreInutilizacao(int PkSerie, int NotaInicial, int NotaFinal);
+
 private:
+  void CriaDataSets();
   TComponentesGNREPtr FGNRE;
 };
 

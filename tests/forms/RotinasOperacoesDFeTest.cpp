@@ -96,6 +96,20 @@ TEST(RotinasOperacoesDFe, EscFechaComoFechar) {
   EXPECT_FALSE(AindaAberto);
 }
 
+// The progress bar of eleven steps sits at the bottom left, under the log
+// and beside "Fechar".
+TEST(RotinasOperacoesDFe, BarraDeProgressoDeOnzePassos) {
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  const TGauge& Barra = *Form.BarraProgresso;
+  EXPECT_EQ(Barra.MinValue(), 0);
+  EXPECT_EQ(Barra.MaxValue(), 11);
+  EXPECT_EQ(Barra.Progress(), 0);
+  EXPECT_GE(Barra.Top(), Form.mmDFe->Top() + Form.mmDFe->Height());
+  EXPECT_LE(Barra.Top() + Barra.Height(), Form.ClientHeight());
+  EXPECT_LT(Barra.Left() + Barra.Width(), Form.BtnFechar->Left());
+}
+
 TEST(RotinasOperacoesDFe, LoteParaNaPrimeiraFalha) {
   TClientDataSet Selecao;
   Selecao.FieldDefs = {{.Name = "PK", .DataType = TFieldType::ftInteger}};
