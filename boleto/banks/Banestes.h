@@ -19,8 +19,9 @@ public:
   // 23 digits, EConvertError for one that is not all digits.
   std::string MontaCampoLivreBanestes(const TVEZuTitulo& Titulo);
 
-  // The account from its second character and its digit, 11 digits.
-  std::string MontaContaRemessa400();
+  // The account from its second character, and its digit: what the CNAB 400
+  // account field holds the digits of.
+  std::string ContaRemessa400();
 
   // Beneficiaries without agency or account digit are accepted.
   void ValidaDigitoAgencia() override;

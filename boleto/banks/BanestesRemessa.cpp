@@ -16,17 +16,28 @@ std::string Data6Banestes(TDateTime Data) {
 
 }  // namespace
 
-std::string TVEZuBancoBanestes::MontaContaRemessa400() {
+std::string TVEZuBancoBanestes::ContaRemessa400() {
   const TVEZuCedente& C = Cedente();
-  return PreencheEsquerda(
-      SoDigitos(Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito)), 11);
+  return Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito);
 }
 
 void TVEZuBancoBanestes::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                               MontaContaRemessa400() + Brancos(9) +
-                               PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
-                               Data6Banestes(Boleto().Relogio()) + Brancos(294) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "0"},
+      {2, 1, Alfa, "1"},
+      {3, 7, Alfa, "REMESSA"},
+      {10, 2, Alfa, "01"},
+      {12, 15, Alfa, "COBRANCA"},
+      {27, 11, Digitos, ContaRemessa400()},
+      {38, 9, Alfa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Alfa, "021"},
+      {80, 15, Alfa, "BANESTES"},
+      {95, 6, Alfa, Data6Banestes(Boleto().Relogio())},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -56,44 +67,69 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           ? "P6" + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
           : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                 PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const std::string TipoAvalista = Avalista.CNPJCPF.empty()          ? "0"
+  const char* const TipoAvalista = Avalista.CNPJCPF.empty()       ? "0"
                                    : Avalista.Pessoa == pFisica   ? "1"
                                    : Avalista.Pessoa == pJuridica ? "2"
                                                                   : "9";
   const std::string Nosso = Utf8::Copia(Titulo.NossoNumero(), 0, 8) + CalculaDigitoNossoNumero(Titulo);
-  const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
+  const std::string Desconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1)
+                                   ? "000000"
+                                   : Data6Banestes(Titulo.DataDesconto);
 
-  Remessa.AcrescentaMaiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + MontaContaRemessa400() + Brancos(9) +
-      PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Nosso, 10, U'0') +
-      (Titulo.PercentualMulta > 0 ? "1" : "0") +
-      ZerosEsquerda(static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100)), 9) +
-      Brancos(6) + "0000" + TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
-      std::to_string(Carteira).substr(0, 1) +
-      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6Banestes(Vencimento) + "000" +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + "021" + Agencia + Especie +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6Banestes(Titulo.DataProcessamento) + Instrucoes +
-      (Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1") +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000"
-                                                    : Data6Banestes(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + Sacado.Numero, 40) + PreencheDireita(Sacado.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 40) + "000" +
-      Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 11, Digitos, ContaRemessa400()},
+      {29, 9, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 10, Alfa, Nosso, U'0'},
+      {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
+      {74, 9, Inteiro, static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100))},
+      {83, 6, Alfa},
+      {89, 4, Alfa, "0000"},
+      {93, 1, Alfa, TipoAvalista},
+      {94, 14, Digitos, Avalista.CNPJCPF},
+      {108, 1, Alfa, std::to_string(NumeroOuZero(Titulo.Carteira()))},
+      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Alfa, Data6Banestes(Vencimento)},
+      {127, 3, Alfa, "000"},
+      {130, 10, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "021"},
+      {143, 5, Alfa, Agencia},
+      {148, 2, Alfa, Especie},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Alfa, Data6Banestes(Titulo.DataProcessamento)},
+      {157, 4, Alfa, Instrucoes},
+      {161, 1, Alfa, Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1"},
+      {162, 12, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Desconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem.front()},
+      {392, 3, Alfa, "000"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 namespace {
