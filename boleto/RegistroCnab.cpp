@@ -514,7 +514,7 @@ void EscreveCampo(TVEZuRegistroCnab& Registro, const TCampoCnab& Campo) {
       ConfereTipo(Campo, TValorCnab::vcTexto);
       Registro.Direita(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U' ');
       return;
-    case TFormatoCnab::Numero:
+    case TFormatoCnab::Numerico:
       ConfereTipo(Campo, TValorCnab::vcTexto);
       Registro.Esquerda(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U'0');
       return;

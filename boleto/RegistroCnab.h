@@ -682,7 +682,7 @@ char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto);
 // How a field of a record writes its value in its width.
 enum class TFormatoCnab : uint8_t {
   Alfa,       // a text left-aligned over blanks (or the field's Caractere)
-  Numero,     // a text right-aligned over zeros (or the field's Caractere)
+  Numerico,   // a text right-aligned over zeros (or the field's Caractere)
   Digitos,    // the digits of a text right-aligned over zeros
   Inteiro,    // a number right-aligned over zeros
   Valor,      // an amount in cents, as Inteiro
@@ -721,7 +721,7 @@ private:
 
 // A field of a record as the bank's layout gives it: its first position
 // (from 1), its width, its format and value; Caractere fills Alfa and
-// Numero fields instead of their blank or zero.
+// Numerico fields instead of their blank or zero.
 struct TCampoCnab {
   size_t Posicao;
   int Largura;
