@@ -104,6 +104,20 @@ void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
   TVEZuRegistroCnab(Linha).Data(Data, AnoCompleto);
 }
 
+std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
+                                            std::string_view Comando) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "3"},
+      {9, 5, Inteiro, Sequencia},
+      {14, 1, Alfa, Segmento},
+      {15, 1, Alfa},
+      {16, 2, Numerico, Comando},
+  }};
+}
+
 std::string Brancos(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), ' ');
 }

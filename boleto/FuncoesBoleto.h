@@ -1,6 +1,7 @@
 #pragma once
 // Text, number and date routines of the boleto component and its bank
 // layouts. Widths and positions count characters.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Documentos.h"
 #include "boleto/Enumerados.h"
+#include "boleto/RegistroCnab.h"
 #include "fiscal/core/CaixaAscii.h"
 
 // Filled up to the width; a longer text keeps its first characters on either
@@ -20,6 +22,12 @@ std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caract
 std::string ZerosEsquerda(int64_t Numero, int Largura);
 
 std::string Brancos(int Quantidade);
+
+// Positions 1 to 17 of a segment of a CNAB 240 detail: the bank's number,
+// batch 1, record kind 3, the segment's number in the batch, its letter, a
+// blank and the command.
+std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
+                                            std::string_view Comando);
 std::string Zeros(int Quantidade);
 
 // The same fields appended to a line being built, with no text made per field.

@@ -543,11 +543,9 @@ void EscreveCampo(TVEZuRegistroCnab& Registro, const TCampoCnab& Campo) {
   }
 }
 
-}  // namespace
-
-void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
-                   std::initializer_list<TCampoCnab> Campos) {
-  size_t Proxima = 1;
+// The fields from position Proxima on; the position after them.
+size_t EscreveDesde(TVEZuRegistroCnab& Registro, size_t Proxima,
+                    std::span<const TCampoCnab> Campos) {
   for (const TCampoCnab& Campo : Campos) {
     if (Campo.Posicao != Proxima || Campo.Largura <= 0)
       throw std::logic_error("CNAB field at position " + std::to_string(Campo.Posicao) +
@@ -556,16 +554,36 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
     EscreveCampo(Registro, Campo);
     Proxima += static_cast<size_t>(Campo.Largura);
   }
+  return Proxima;
+}
+
+void ConfereFim(size_t Proxima, size_t Tamanho) {
   if (Proxima != Tamanho + 1)
     throw std::logic_error("CNAB record of " + std::to_string(Tamanho) + " positions ends at " +
                            std::to_string(Proxima - 1));
 }
 
+std::span<const TCampoCnab> Vista(std::initializer_list<TCampoCnab> Campos) {
+  return {Campos.begin(), Campos.size()};
+}
+
+}  // namespace
+
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::initializer_list<TCampoCnab> Campos) {
+  ConfereFim(EscreveDesde(Registro, 1, Vista(Campos)), Tamanho);
+}
+
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
+  return MontaRegistroCnab(Tamanho, {}, Campos);
+}
+
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::initializer_list<TCampoCnab> Campos) {
   std::string Linha;
   {
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho);
-    EscreveCampos(Registro, Tamanho, Campos);
+    ConfereFim(EscreveDesde(Registro, EscreveDesde(Registro, 1, Primeiros), Vista(Campos)), Tamanho);
   }
   return Linha;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -738,3 +739,6 @@ void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
                    std::initializer_list<TCampoCnab> Campos);
 // The record of the fields as a line.
 std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
+// The same with the first fields, those several records share, apart.
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::initializer_list<TCampoCnab> Campos);

@@ -111,14 +111,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
                                                        : Data8(Vencimento + 1);
 
   using enum TFormatoCnab;
-  const std::string P = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, Anteriores + 1},
-      {14, 1, Alfa, "P"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string P = MontaRegistroCnab(240, InicioSegmento240(Numero, Anteriores + 1, "P", Comando), {
       {18, 5, Digitos, C.Agencia()},
       {23, 1, Numerico, C.AgenciaDigito},
       {24, 12, Numerico, C.Conta()},
@@ -157,14 +150,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {230, 10, Inteiro, 0},
       {240, 1, Alfa, "1"},
   });
-  const std::string Q = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, Anteriores + 2},
-      {14, 1, Alfa, "Q"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string Q = MontaRegistroCnab(240, InicioSegmento240(Numero, Anteriores + 2, "Q", Comando), {
       {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
       {19, 15, Digitos, Sacado.CNPJCPF},
       {34, 40, Numerico, Sacado.NomeSacado, U' '},
@@ -181,14 +167,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       {213, 20, Inteiro, 0},
       {233, 8, Alfa},
   });
-  const std::string R = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, Anteriores + 3},
-      {14, 1, Alfa, "R"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string R = MontaRegistroCnab(240, InicioSegmento240(Numero, Anteriores + 3, "R", Comando), {
       {18, 1, Alfa, "0"},
       {19, 8, Inteiro, 0},
       {27, 15, Inteiro, 0},

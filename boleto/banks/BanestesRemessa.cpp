@@ -254,14 +254,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const std::string& CodigoMora = Titulo.CodigoMora();
 
   using enum TFormatoCnab;
-  const std::string P = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, ++QuantidadeRegistrosLote},
-      {14, 1, Alfa, "P"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string P = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "P", Comando), {
       {18, 5, Alfa, "00000"},
       {23, 1, Alfa},
       {24, 12, Digitos, C.Conta()},
@@ -301,14 +294,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {240, 1, Alfa},
   });
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string Q = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, ++QuantidadeRegistrosLote},
-      {14, 1, Alfa, "Q"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string Q = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "Q", Comando), {
       {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
       {19, 15, Digitos, Sacado.CNPJCPF},
       {34, 40, Alfa, Sacado.NomeSacado},
@@ -326,14 +312,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {219, 4, Alfa, "0000"},
       {223, 18, Alfa},
   });
-  const std::string R = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, ++QuantidadeRegistrosLote},
-      {14, 1, Alfa, "R"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string R = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "R", Comando), {
       {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
       {19, 8, Alfa, DataSeDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2)},
       {27, 15, Valor, Titulo.ValorDesconto2},
@@ -355,14 +334,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
       {229, 3, Alfa, "000"},
       {232, 9, Alfa},
   });
-  const std::string S = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "3"},
-      {9, 5, Inteiro, ++QuantidadeRegistrosLote},
-      {14, 1, Alfa, "S"},
-      {15, 1, Alfa},
-      {16, 2, Alfa, Comando},
+  const std::string S = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "S", Comando), {
       {18, 1, Alfa, "3"},
       {19, 40, Alfa, LinhaMensagem(Titulo, 0)},
       {59, 40, Alfa, LinhaMensagem(Titulo, 1)},
