@@ -61,12 +61,25 @@ std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indi
 void TVEZuCaixaEconomica::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + UltimosQuatro(C.Agencia()) +
-      PreencheDireita(FormataCodigoCedente(), 7) + Brancos(9) + PreencheDireita(C.Nome, 30) +
-      "104" + PreencheDireita("C ECON FEDERAL", 15) + Data6(Boleto().Relogio()) +
-      (CodigoCedenteDeSeteDigitos() ? "007" : Brancos(3)) + Brancos(286) +
-      ZerosEsquerda(NumeroRemessa, 5) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "0"},
+      {2, 1, Alfa, "1"},
+      {3, 7, Alfa, "REMESSA"},
+      {10, 2, Alfa, "01"},
+      {12, 15, Alfa, "COBRANCA"},
+      {27, 4, Numerico, UltimosQuatro(C.Agencia())},
+      {31, 7, Alfa, FormataCodigoCedente()},
+      {38, 9, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "104"},
+      {80, 15, Alfa, "C ECON FEDERAL"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 3, Alfa, CodigoCedenteDeSeteDigitos() ? "007" : ""},
+      {104, 286, Alfa},
+      {390, 5, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo,
@@ -74,13 +87,30 @@ std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& T
                                                             const std::string& NossoNumero,
                                                             int64_t Sequencia) {
   const TVEZuCedente& C = Cedente();
-  std::string Linhas;
-  for (size_t I = 0; I < 6; ++I) Linhas += LinhaDaMensagemCaixaEconomica(Titulo, I);
-  return "2" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-         PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + UltimosQuatro(SoDigitos(C.Agencia())) +
-         PreencheDireita(FormataCodigoCedente(), 7) + Brancos(28) + Modalidade + NossoNumero +
-         Brancos(33) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) + Brancos(29) +
-         "104" + Linhas + Brancos(12) + ZerosEsquerda(Sequencia, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 4, Numerico, UltimosQuatro(SoDigitos(C.Agencia()))},
+      {22, 7, Alfa, FormataCodigoCedente()},
+      {29, 28, Alfa},
+      {57, 2, Alfa, Modalidade},
+      {59, 15, Alfa, NossoNumero},
+      {74, 33, Alfa},
+      {107, 2, Alfa, "01"},
+      {109, 2, Alfa, ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo)},
+      {111, 29, Alfa},
+      {140, 3, Alfa, "104"},
+      {143, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 0)},
+      {183, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 1)},
+      {223, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 2)},
+      {263, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 3)},
+      {303, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 4)},
+      {343, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 5)},
+      {383, 12, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  });
 }
 
 void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -114,14 +144,13 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (ComDesconto)
     DataDesconto =
         Titulo.DataDesconto > EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : "777777";
-  std::string DataMulta = "000000", Multa = Zeros(10);
+  std::string DataMulta = "000000";
+  Currency Multa;
   if (ComMulta) {
     DataMulta = Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : DataJuros;
-    const Currency Valor =
-        Titulo.MultaValorFixo
-            ? Currency::DeReal(Titulo.PercentualMulta)
-            : PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Titulo.PercentualMulta));
-    Multa = ValorEmCentavos(Valor, 10);
+    Multa = Titulo.MultaValorFixo
+                ? Currency::DeReal(Titulo.PercentualMulta)
+                : PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Titulo.PercentualMulta));
   }
   std::string Prazo = "99";
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento)
@@ -133,27 +162,55 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       CodigoCedenteDeSeteDigitos() ? "000" + FormataCodigoCedente()
                                    : UltimosQuatro(SoDigitos(C.Agencia())) + FormataCodigoCedente();
 
-  const std::string Detalhe =
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Beneficiario + Emissor + "00" +
-      PreencheDireita(Titulo.SeuNumero, 25) + Modalidade + NossoNumero + Brancos(4) + DataJuros +
-      CodigoDesconto + Brancos(22) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "104" + "00000" +
-      EspecieCnab400CaixaEconomica(Titulo.EspecieDoc) + Aceite(Titulo) +
-      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Titulo.Instrucao1, 2) +
-      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-      PreencheDireita(S.NomeSacado, 40) +
-      PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
-                          Utf8::Apara(S.Complemento),
-                      40) +
-      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-      PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) + DataMulta + Multa +
-      PreencheDireita(S.SacadoAvalista.NomeAvalista, 22) + PreencheEsquerda(Titulo.Instrucao3, 2) +
-      Prazo + "1" + ZerosEsquerda(Linhas + 1, 6);
+  using enum TFormatoCnab;
+  const std::string Detalhe = MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 10, Alfa, Beneficiario},
+      {28, 2, Alfa, Emissor},
+      {30, 2, Alfa, "00"},
+      {32, 25, Alfa, Titulo.SeuNumero},
+      {57, 2, Alfa, Modalidade},
+      {59, 15, Alfa, NossoNumero},
+      {74, 4, Alfa},
+      {78, 6, Alfa, DataJuros},
+      {84, 1, Alfa, CodigoDesconto},
+      {85, 22, Alfa},
+      {107, 2, Alfa, "01"},
+      {109, 2, Alfa, ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "104"},
+      {143, 5, Inteiro, 0},
+      {148, 2, Alfa, EspecieCnab400CaixaEconomica(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Titulo.Instrucao1},
+      {159, 2, Numerico, Titulo.Instrucao2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa,
+       Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " + Utf8::Apara(S.Complemento)},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Digitos, S.CEP},
+      {335, 15, Alfa, Utf8::Apara(S.Cidade)},
+      {350, 2, Alfa, S.UF},
+      {352, 6, Alfa, DataMulta},
+      {358, 10, Valor, Multa},
+      {368, 22, Alfa, S.SacadoAvalista.NomeAvalista},
+      {390, 2, Numerico, Titulo.Instrucao3},
+      {392, 2, Alfa, Prazo},
+      {394, 1, Alfa, "1"},
+      {395, 6, Inteiro, Linhas + 1},
+  });
   std::string Mensagem;
   if (!Titulo.Mensagem.empty())
     Mensagem = MontaRegistroMensagemTipo2(Titulo, Modalidade, NossoNumero, Linhas + 2);
@@ -162,8 +219,12 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuCaixaEconomica::EscreveCabecalhoRemessa240(int NumeroRemessa) {
