@@ -52,8 +52,9 @@ std::string EspecieCnab240CaixaEconomica(const std::string& Especie) {
   return "99";
 }
 
-std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
-  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", 40);
+std::string_view LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
+  return Indice < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[Indice])
+                                         : std::string_view();
 }
 
 }  // namespace
