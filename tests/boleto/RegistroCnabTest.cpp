@@ -560,6 +560,10 @@ TEST(RegistroCnab, CamposPorFormato) {
   }
   EXPECT_EQ(MontaRegistroCnab(10, {{1, 1, Alfa, "1"}, {2, 2, Inteiro, 2}, {4, 7, Alfa, "fim"}}),
             "102fim    ");
+  // The first fields apart, as several records share them.
+  const TCampoCnab Primeiros[] = {{1, 2, Alfa, "ab"}};
+  EXPECT_EQ(MontaRegistroCnab(4, Primeiros, {{3, 2, Inteiro, 7}}), "ab07");
+  EXPECT_THROW(MontaRegistroCnab(4, Primeiros, {{2, 3, Inteiro, 7}}), std::logic_error);
 }
 
 // A field that does not start where the one before ends, a record that ends
