@@ -23,6 +23,11 @@ std::string ZerosEsquerda(int64_t Numero, int Largura);
 
 std::string Brancos(int Quantidade);
 
+// Positions 1 to 26 of a CNAB 400 remittance header: record 0, operation 1
+// "REMESSA", the service's code and "COBRANCA".
+std::array<TCampoCnab, 5> InicioCabecalho400(std::string_view Servico = "01");
+// The trailer of a CNAB 240 file of one batch and Registros records.
+std::string MontaRodapeArquivo240(int Banco, int Registros);
 // Positions 1 to 17 of a segment of a CNAB 240 detail: the bank's number,
 // batch 1, record kind 3, the segment's number in the batch, its letter, a
 // blank and the command.

@@ -210,16 +210,7 @@ std::string TVEZuBancoBanese::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
       {99, 17, Inteiro, 0},
       {116, 125, Alfa},
   });
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "9999"},
-      {8, 1, Alfa, "9"},
-      {9, 9, Alfa},
-      {18, 6, Inteiro, 1},
-      {24, 6, Inteiro, QtdRegistrosLote + 4},
-      {30, 6, Inteiro, 0},
-      {36, 205, Alfa},
-  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
   QtdRegistrosLote = 0;
   ValorTotalTitulos = Currency(0);
   return Lote + "\r\n" + Arquivo;

@@ -43,7 +43,6 @@ public:
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The CNAB 240 header starts the batch counters again; each detail adds
   // its title and its four segments; the trailer only reads them.
   std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;

@@ -23,12 +23,7 @@ std::string TVEZuBancoBanestes::ContaRemessa400() {
 
 void TVEZuBancoBanestes::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 11, Digitos, ContaRemessa400()},
       {38, 9, Alfa},
       {47, 30, Alfa, Cedente().Nome},
@@ -119,15 +114,6 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {350, 2, Alfa, Sacado.UF},
       {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem.front()},
       {392, 3, Alfa, "000"},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
-void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
   }));
 }
@@ -368,15 +354,6 @@ std::string TVEZuBancoBanestes::MontaRodapeRemessa240(TVEZuRemessa) {
       {125, 3, Inteiro, 0},
       {128, 113, Alfa},
   });
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "9999"},
-      {8, 1, Alfa, "9"},
-      {9, 9, Alfa},
-      {18, 6, Inteiro, 1},
-      {24, 6, Inteiro, QuantidadeRegistrosLote + 4},
-      {30, 6, Inteiro, 0},
-      {36, 205, Alfa},
-  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QuantidadeRegistrosLote + 4);
   return Lote + "\r\n" + Arquivo;
 }

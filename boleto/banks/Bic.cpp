@@ -156,12 +156,7 @@ void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "02"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400("02"), {
       {27, 10, Numerico, C.CodigoTransmissao},
       {37, 7, Alfa},
       {44, 3, Numerico, C.Modalidade},
@@ -262,15 +257,6 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {165, 230, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
   })));
-}
-
-void TVEZuBancoBic::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }
 
 std::string TVEZuBancoBic::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

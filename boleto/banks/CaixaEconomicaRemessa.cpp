@@ -63,12 +63,7 @@ void TVEZuCaixaEconomica::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 4, Numerico, UltimosQuatro(C.Agencia())},
       {31, 7, Alfa, FormataCodigoCedente()},
       {38, 9, Alfa},
@@ -217,15 +212,6 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Mensagem = MontaRegistroMensagemTipo2(Titulo, Modalidade, NossoNumero, Linhas + 2);
   Remessa.AcrescentaMaiusculas(Detalhe);
   if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
-}
-
-void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }
 
 std::string TVEZuCaixaEconomica::EscreveCabecalhoRemessa240(int NumeroRemessa) {

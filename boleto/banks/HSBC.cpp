@@ -216,12 +216,7 @@ void TVEZuBancoHSBC::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 1, Alfa, "0"},
       {28, 4, Digitos, C.Agencia()},
       {32, 2, Alfa, "55"},
@@ -305,11 +300,3 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   })));
 }
 
-void TVEZuBancoHSBC::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}

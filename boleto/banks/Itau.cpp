@@ -264,12 +264,7 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 4, Digitos, C.Agencia()},
       {31, 2, Alfa, "00"},
       {33, 5, Numerico, C.Conta()},

@@ -242,12 +242,7 @@ std::string TVEZuBancoNordeste::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) 
 void TVEZuBancoNordeste::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 4, Digitos, C.Agencia()},
       {31, 2, Alfa, "00"},
       {33, 7, Digitos, C.Conta()},
@@ -320,15 +315,6 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {394, 1, Alfa, "0"},
       {395, 6, Inteiro, Remessa.size() + 1},
   })));
-}
-
-void TVEZuBancoNordeste::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
 }
 
 void TVEZuBancoNordeste::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -255,15 +255,6 @@ std::string TVEZuBancoSafra::MontaRodapeRemessa240(TVEZuRemessa) {
       {99, 17, Valor, ValorTitulosDescontada},
       {116, 125, Alfa},
   });
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "9999"},
-      {8, 1, Alfa, "9"},
-      {9, 9, Alfa},
-      {18, 6, Inteiro, 1},
-      {24, 6, Inteiro, QtdRegistrosLote + 4},
-      {30, 6, Inteiro, 0},
-      {36, 205, Alfa},
-  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
   return Lote + "\r\n" + Arquivo;
 }

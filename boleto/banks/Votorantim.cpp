@@ -286,12 +286,7 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 void TVEZuBancoVotorantim::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "0"},
-      {2, 1, Alfa, "1"},
-      {3, 7, Alfa, "REMESSA"},
-      {10, 2, Alfa, "01"},
-      {12, 15, Alfa, "COBRANCA"},
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 20, Alfa},
       {47, 30, Alfa, Cedente().Nome},
       {77, 3, Inteiro, Numero},
@@ -353,15 +348,6 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {375, 2, Inteiro, Titulo.DiasDeProtesto},
       {377, 1, Alfa, "0"},
       {378, 17, Alfa},
-      {395, 6, Inteiro, Remessa.size() + 1},
-  }));
-}
-
-void TVEZuBancoVotorantim::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  using enum TFormatoCnab;
-  Remessa.push_back(MontaRegistroCnab(400, {
-      {1, 1, Alfa, "9"},
-      {2, 393, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
   }));
 }
