@@ -16,6 +16,7 @@
 #include "boleto/ArquivoCnab.h"
 #include "boleto/BancoClass.h"
 #include "boleto/Boleto.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Resumo.h"
