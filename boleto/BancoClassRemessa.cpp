@@ -99,8 +99,12 @@ void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {
 }
 
 void TVEZuBancoClass::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoClass::EscreveCabecalhoRemessa240(int NumeroRemessa) {

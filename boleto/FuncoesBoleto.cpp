@@ -104,6 +104,45 @@ void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
   TVEZuRegistroCnab(Linha).Data(Data, AnoCompleto);
 }
 
+std::array<TCampoCnab, 5> InicioCabecalho400(std::string_view Servico) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 1, Alfa, "0"},
+      {2, 1, Alfa, "1"},
+      {3, 7, Alfa, "REMESSA"},
+      {10, 2, Alfa, Servico},
+      {12, 15, Alfa, "COBRANCA"},
+  }};
+}
+
+std::string MontaRodapeArquivo240(int Banco, int Registros) {
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, {
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "9999"},
+      {8, 1, Alfa, "9"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, 1},
+      {24, 6, Inteiro, Registros},
+      {30, 6, Inteiro, 0},
+      {36, 205, Alfa},
+  });
+}
+
+std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
+                                            std::string_view Comando) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "3"},
+      {9, 5, Inteiro, Sequencia},
+      {14, 1, Alfa, Segmento},
+      {15, 1, Alfa},
+      {16, 2, Numerico, Comando},
+  }};
+}
+
 std::string Brancos(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), ' ');
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Text, number and date routines of the boleto component and its bank
 // layouts. Widths and positions count characters.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Documentos.h"
 #include "boleto/Enumerados.h"
+#include "boleto/RegistroCnab.h"
 #include "fiscal/core/CaixaAscii.h"
 
 // Filled up to the width; a longer text keeps its first characters on either
@@ -20,6 +22,17 @@ std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caract
 std::string ZerosEsquerda(int64_t Numero, int Largura);
 
 std::string Brancos(int Quantidade);
+
+// Positions 1 to 26 of a CNAB 400 remittance header: record 0, operation 1
+// "REMESSA", the service's code and "COBRANCA".
+std::array<TCampoCnab, 5> InicioCabecalho400(std::string_view Servico = "01");
+// The trailer of a CNAB 240 file of one batch and Registros records.
+std::string MontaRodapeArquivo240(int Banco, int Registros);
+// Positions 1 to 17 of a segment of a CNAB 240 detail: the bank's number,
+// batch 1, record kind 3, the segment's number in the batch, its letter, a
+// blank and the command.
+std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
+                                            std::string_view Comando);
 std::string Zeros(int Quantidade);
 
 // The same fields appended to a line being built, with no text made per field.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -496,4 +497,93 @@ char* TVEZuRegistroCnab::DataLonga(char* Cursor, TDateTime Data, bool AnoComplet
   Garante(Alvo);
   TTrechoCnab::EscreveData(FCursor, D, AnoCompleto);
   return FCursor + Alvo;
+}
+
+namespace {
+
+void ConfereTipo(const TCampoCnab& Campo, TValorCnab::TTipo Tipo) {
+  if (Campo.Valor.Tipo() != Tipo)
+    throw std::logic_error("CNAB field at position " + std::to_string(Campo.Posicao) +
+                           " has a value of another kind than its format");
+}
+
+void EscreveCampo(TVEZuRegistroCnab& Registro, const TCampoCnab& Campo) {
+  const TValorCnab& V = Campo.Valor;
+  switch (Campo.Formato) {
+    case TFormatoCnab::Alfa:
+      ConfereTipo(Campo, TValorCnab::vcTexto);
+      Registro.Direita(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U' ');
+      return;
+    case TFormatoCnab::Numerico:
+      ConfereTipo(Campo, TValorCnab::vcTexto);
+      Registro.Esquerda(V.ComoTexto(), Campo.Largura, Campo.Caractere ? Campo.Caractere : U'0');
+      return;
+    case TFormatoCnab::Digitos:
+      ConfereTipo(Campo, TValorCnab::vcTexto);
+      Registro.Digitos(V.ComoTexto(), Campo.Largura);
+      return;
+    case TFormatoCnab::Inteiro:
+      ConfereTipo(Campo, TValorCnab::vcInteiro);
+      Registro.Zeros(V.ComoInteiro(), Campo.Largura);
+      return;
+    case TFormatoCnab::Valor:
+      ConfereTipo(Campo, TValorCnab::vcValor);
+      Registro.Centavos(V.ComoValor(), Campo.Largura);
+      return;
+    case TFormatoCnab::Data:
+    case TFormatoCnab::DataLonga: {
+      ConfereTipo(Campo, TValorCnab::vcData);
+      const bool Longa = Campo.Formato == TFormatoCnab::DataLonga;
+      if (Campo.Largura != (Longa ? 8 : 6))
+        throw std::logic_error("CNAB date at position " + std::to_string(Campo.Posicao) +
+                               " of width " + std::to_string(Campo.Largura));
+      Registro.Data(V.ComoData(), Longa);
+      return;
+    }
+  }
+}
+
+// The fields from position Proxima on; the position after them.
+size_t EscreveDesde(TVEZuRegistroCnab& Registro, size_t Proxima,
+                    std::span<const TCampoCnab> Campos) {
+  for (const TCampoCnab& Campo : Campos) {
+    if (Campo.Posicao != Proxima || Campo.Largura <= 0)
+      throw std::logic_error("CNAB field at position " + std::to_string(Campo.Posicao) +
+                             ", width " + std::to_string(Campo.Largura) + ", where position " +
+                             std::to_string(Proxima) + " is next");
+    EscreveCampo(Registro, Campo);
+    Proxima += static_cast<size_t>(Campo.Largura);
+  }
+  return Proxima;
+}
+
+void ConfereFim(size_t Proxima, size_t Tamanho) {
+  if (Proxima != Tamanho + 1)
+    throw std::logic_error("CNAB record of " + std::to_string(Tamanho) + " positions ends at " +
+                           std::to_string(Proxima - 1));
+}
+
+std::span<const TCampoCnab> Vista(std::initializer_list<TCampoCnab> Campos) {
+  return {Campos.begin(), Campos.size()};
+}
+
+}  // namespace
+
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::initializer_list<TCampoCnab> Campos) {
+  ConfereFim(EscreveDesde(Registro, 1, Vista(Campos)), Tamanho);
+}
+
+std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos) {
+  return MontaRegistroCnab(Tamanho, {}, Campos);
+}
+
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::initializer_list<TCampoCnab> Campos) {
+  std::string Linha;
+  {
+    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho);
+    ConfereFim(EscreveDesde(Registro, EscreveDesde(Registro, 1, Primeiros), Vista(Campos)), Tamanho);
+  }
+  return Linha;
 }

@@ -7,8 +7,11 @@
 // either side, and a width of 0 writes nothing.
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -676,3 +679,66 @@ inline void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
 // capitals, written at Saida (at most as many bytes as the text); the end of
 // what was written.
 char* EscreveMaiusculasWindows1252(char* Saida, std::string_view Texto);
+
+// How a field of a record writes its value in its width.
+enum class TFormatoCnab : uint8_t {
+  Alfa,       // a text left-aligned over blanks (or the field's Caractere)
+  Numerico,   // a text right-aligned over zeros (or the field's Caractere)
+  Digitos,    // the digits of a text right-aligned over zeros
+  Inteiro,    // a number right-aligned over zeros
+  Valor,      // an amount in cents, as Inteiro
+  Data,       // a date, ddmmyy
+  DataLonga,  // a date, ddmmyyyy
+};
+
+// The value of a field: a text (by default, empty), a whole number, an
+// amount or a date. A text is only referred to.
+class TValorCnab {
+public:
+  enum TTipo : uint8_t { vcTexto, vcInteiro, vcValor, vcData };
+  TValorCnab() = default;
+  TValorCnab(std::string_view Texto) : FTexto(Texto) {}
+  TValorCnab(const std::string& Texto) : FTexto(Texto) {}
+  TValorCnab(const char* Texto) : FTexto(Texto) {}
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  TValorCnab(T Numero) : FTipo(vcInteiro), FInteiro(static_cast<int64_t>(Numero)) {}
+  TValorCnab(Currency Valor) : FTipo(vcValor), FValor(Valor) {}
+  TValorCnab(TDateTime Data) : FTipo(vcData), FData(Data) {}
+
+  TTipo Tipo() const { return FTipo; }
+  std::string_view ComoTexto() const { return FTexto; }
+  int64_t ComoInteiro() const { return FInteiro; }
+  Currency ComoValor() const { return FValor; }
+  TDateTime ComoData() const { return FData; }
+
+private:
+  TTipo FTipo = vcTexto;
+  std::string_view FTexto;
+  int64_t FInteiro = 0;
+  Currency FValor;
+  TDateTime FData = 0;
+};
+
+// A field of a record as the bank's layout gives it: its first position
+// (from 1), its width, its format and value; Caractere fills Alfa and
+// Numerico fields instead of their blank or zero.
+struct TCampoCnab {
+  size_t Posicao;
+  int Largura;
+  TFormatoCnab Formato;
+  TValorCnab Valor = {};
+  char32_t Caractere = 0;
+};
+
+// The fields written one after the other, the first at position 1, each
+// from where the one before ends and the last ending at Tamanho; raises
+// std::logic_error when they do not, or a value is not of its format's kind
+// (a date's width is 6 or 8).
+void EscreveCampos(TVEZuRegistroCnab& Registro, size_t Tamanho,
+                   std::initializer_list<TCampoCnab> Campos);
+// The record of the fields as a line.
+std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> Campos);
+// The same with the first fields, those several records share, apart.
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::initializer_list<TCampoCnab> Campos);

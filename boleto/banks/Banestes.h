@@ -19,8 +19,9 @@ public:
   // 23 digits, EConvertError for one that is not all digits.
   std::string MontaCampoLivreBanestes(const TVEZuTitulo& Titulo);
 
-  // The account from its second character and its digit, 11 digits.
-  std::string MontaContaRemessa400();
+  // The account from its second character, and its digit: what the CNAB 400
+  // account field holds the digits of.
+  std::string ContaRemessa400();
 
   // Beneficiaries without agency or account digit are accepted.
   void ValidaDigitoAgencia() override;
@@ -42,7 +43,6 @@ public:
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The CNAB 240 header starts the batch counters again; each detail adds
   // its title and its four segments; the trailer only reads them.
   std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;

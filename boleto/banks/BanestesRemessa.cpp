@@ -16,17 +16,23 @@ std::string Data6Banestes(TDateTime Data) {
 
 }  // namespace
 
-std::string TVEZuBancoBanestes::MontaContaRemessa400() {
+std::string TVEZuBancoBanestes::ContaRemessa400() {
   const TVEZuCedente& C = Cedente();
-  return PreencheEsquerda(
-      SoDigitos(Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito)), 11);
+  return Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito);
 }
 
 void TVEZuBancoBanestes::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                               MontaContaRemessa400() + Brancos(9) +
-                               PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
-                               Data6Banestes(Boleto().Relogio()) + Brancos(294) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 11, Digitos, ContaRemessa400()},
+      {38, 9, Alfa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Alfa, "021"},
+      {80, 15, Alfa, "BANESTES"},
+      {95, 6, Alfa, Data6Banestes(Boleto().Relogio())},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -56,54 +62,66 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
           ? "P6" + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
           : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                 PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-  const std::string TipoAvalista = Avalista.CNPJCPF.empty()          ? "0"
+  const char* const TipoAvalista = Avalista.CNPJCPF.empty()       ? "0"
                                    : Avalista.Pessoa == pFisica   ? "1"
                                    : Avalista.Pessoa == pJuridica ? "2"
                                                                   : "9";
   const std::string Nosso = Utf8::Copia(Titulo.NossoNumero(), 0, 8) + CalculaDigitoNossoNumero(Titulo);
-  const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
+  const std::string Desconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1)
+                                   ? "000000"
+                                   : Data6Banestes(Titulo.DataDesconto);
 
-  Remessa.AcrescentaMaiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + MontaContaRemessa400() + Brancos(9) +
-      PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Nosso, 10, U'0') +
-      (Titulo.PercentualMulta > 0 ? "1" : "0") +
-      ZerosEsquerda(static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100)), 9) +
-      Brancos(6) + "0000" + TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
-      std::to_string(Carteira).substr(0, 1) +
-      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6Banestes(Vencimento) + "000" +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + "021" + Agencia + Especie +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6Banestes(Titulo.DataProcessamento) + Instrucoes +
-      (Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1") +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000"
-                                                    : Data6Banestes(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + Sacado.Numero, 40) + PreencheDireita(Sacado.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 40) + "000" +
-      Sequencia(Remessa));
-}
-
-void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 11, Digitos, ContaRemessa400()},
+      {29, 9, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 10, Alfa, Nosso, U'0'},
+      {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
+      {74, 9, Inteiro, static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 100))},
+      {83, 6, Alfa},
+      {89, 4, Alfa, "0000"},
+      {93, 1, Alfa, TipoAvalista},
+      {94, 14, Digitos, Avalista.CNPJCPF},
+      {108, 1, Alfa, std::to_string(NumeroOuZero(Titulo.Carteira()))},
+      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Alfa, Data6Banestes(Vencimento)},
+      {127, 3, Alfa, "000"},
+      {130, 10, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "021"},
+      {143, 5, Alfa, Agencia},
+      {148, 2, Alfa, Especie},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Alfa, Data6Banestes(Titulo.DataProcessamento)},
+      {157, 4, Alfa, Instrucoes},
+      {161, 1, Alfa, Titulo.CodigoMoraJuros == cjValorDia ? "0" : "1"},
+      {162, 12, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Desconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem.front()},
+      {392, 3, Alfa, "000"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 namespace {
 
 std::string Data8Banestes(TDateTime Data) {
   return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : "00000000";
-}
-
-std::string TextoBanestes(const std::string& Valor, int Largura) {
-  return PreencheDireita(Valor, Largura);
 }
 
 std::string CodigoEspecieBanestes(const std::string& Especie) {
@@ -125,8 +143,8 @@ std::string CodigoProtestoBanestes(TVEZuCodigoProtestoNegativacao Codigo) {
   }
 }
 
-std::string LinhaMensagem(const TVEZuTitulo& Titulo, size_t Linha) {
-  return TextoBanestes(Linha < Titulo.Mensagem.size() ? Titulo.Mensagem[Linha] : "", 40);
+std::string_view LinhaMensagem(const TVEZuTitulo& Titulo, size_t Linha) {
+  return Linha < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[Linha]) : std::string_view();
 }
 
 std::string DataSeDesconto(TVEZuTipoDesconto Tipo, TDateTime Data) {
@@ -139,24 +157,57 @@ std::string DataSeDesconto(TVEZuTipoDesconto Tipo, TDateTime Data) {
 std::string TVEZuBancoBanestes::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Tipo = C.TipoInscricao == pJuridica ? "2" : "1";
-  const std::string Arquivo =
-      "02100000" + Brancos(9) + Tipo + Digitos(C.CNPJCPF(), 14) + Brancos(20) + "00000 " +
-      Digitos(C.Conta(), 12) + "00" + TextoBanestes(C.Nome, 30) + TextoBanestes("BANESTES", 30) +
-      Brancos(10) + "1" + Data8Banestes(Agora) + FormatDateTime("hhnnss", Agora) +
-      ZerosEsquerda(NumeroRemessa, 6) + ZerosEsquerda(LayoutVersaoArquivo, 3) +
-      "00000"
-      "REMESSA" +
-      Brancos(62);
-  const std::string Lote =
-      "0210001"
-      "1"
-      "R"
-      "01" +
-      Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " + Tipo + Digitos(C.CNPJCPF(), 15) +
-      Brancos(20) + "00000 " + Digitos(C.Conta(), 12) + "0 " + TextoBanestes(C.Nome, 30) +
-      Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) + Data8Banestes(Agora) + "00000000" +
-      Brancos(33);
+  const char* const Tipo = C.TipoInscricao == pJuridica ? "2" : "1";
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "021"},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "0"},
+      {9, 9, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa},
+      {53, 5, Alfa, "00000"},
+      {58, 1, Alfa},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, "0"},
+      {72, 1, Alfa, "0"},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "BANESTES"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, Alfa, Data8Banestes(Agora)},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Inteiro, 0},
+      {172, 20, Alfa, "REMESSA"},
+      {192, 49, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "021"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa},
+      {14, 3, Inteiro, LayoutVersaoLote},
+      {17, 1, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa},
+      {54, 5, Alfa, "00000"},
+      {59, 1, Alfa},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Alfa, "0"},
+      {73, 1, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, Alfa, Data8Banestes(Agora)},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   QuantidadeRegistrosLote = 0;
   QuantidadeTitulosCarteira01 = QuantidadeTitulosCarteira13 = QuantidadeTitulosOutrasCarteiras = 0;
   ValorTitulosCarteira01 = ValorTitulosCarteira13 = ValorTitulosOutrasCarteiras = Currency(0);
@@ -179,80 +230,130 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
     ValorTitulosOutrasCarteiras += Titulo.ValorDocumento();
   }
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
-  const auto Inicio = [&](const char* Segmento) {
-    return "02100013" + ZerosEsquerda(++QuantidadeRegistrosLote, 5) + Segmento + " " + Comando;
-  };
 
   std::string CodigoCarteira = Carteira.empty() ? " " : Carteira.substr(0, 1);
   if (NumeroCarteira == 1 || NumeroCarteira == 11) CodigoCarteira = "1";
   if (NumeroCarteira == 13) CodigoCarteira = "3";
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Nosso = Titulo.NossoNumero();
-  const std::string CodigoMora = Titulo.CodigoMora();
+  const std::string Nosso = Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo);
+  const std::string& CodigoMora = Titulo.CodigoMora();
 
-  const std::string P =
-      Inicio("P") + "00000 " + Digitos(C.Conta(), 12) + "0 " +
-      TextoBanestes(Nosso + CalculaDigitoNossoNumero(Titulo), 10) + Brancos(10) + CodigoCarteira +
-      "1 " +
-      (C.ResponEmissao == tbCliEmite     ? "2"
-       : C.ResponEmissao == tbBancoEmite ? "1"
-                                         : "4") +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + TextoBanestes(Titulo.NumeroDocumento, 15) +
-      Data8Banestes(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
-      "00000"
-      "0" +
-      CodigoEspecieBanestes(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data8Banestes(Titulo.DataProcessamento) +
-      (CodigoMora.empty() ? " " : CodigoMora.substr(0, 1)) +
-      (CodigoMora == "3" ? "00000000" : Data8Banestes(Titulo.DataMoraJuros)) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 15) + PegaCodigoTipoDesconto(Titulo.TipoDesconto) +
-      DataSeDesconto(Titulo.TipoDesconto, Titulo.DataDesconto) +
-      ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + TextoBanestes(Titulo.SeuNumero, 25) +
-      CodigoProtestoBanestes(Titulo.CodigoProtestoNegativacao) +
-      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + (Baixa ? "1" : "2") +
-      (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
-      std::string(10, '0') + " ";
+  using enum TFormatoCnab;
+  const std::string P = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "P", Comando), {
+      {18, 5, Alfa, "00000"},
+      {23, 1, Alfa},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Alfa, "0"},
+      {37, 1, Alfa},
+      {38, 10, Alfa, Nosso},
+      {48, 10, Alfa},
+      {58, 1, Alfa, CodigoCarteira},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa},
+      {61, 1, Alfa,
+       C.ResponEmissao == tbCliEmite ? "2" : C.ResponEmissao == tbBancoEmite ? "1" : "4"},
+      {62, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, Alfa, Data8Banestes(Vencimento)},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Inteiro, 0},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, CodigoEspecieBanestes(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, Alfa, Data8Banestes(Titulo.DataProcessamento)},
+      {118, 1, Alfa, CodigoMora},
+      {119, 8, Alfa, CodigoMora == "3" ? "00000000" : Data8Banestes(Titulo.DataMoraJuros)},
+      {127, 15, Valor, Titulo.ValorMoraJuros},
+      {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {143, 8, Alfa, DataSeDesconto(Titulo.TipoDesconto, Titulo.DataDesconto)},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, CodigoProtestoBanestes(Titulo.CodigoProtestoNegativacao)},
+      {222, 2, Inteiro, Titulo.DiasDeProtesto},
+      {224, 1, Alfa, Baixa ? "1" : "2"},
+      {225, 3, Inteiro, Baixa ? DiasEntre(Vencimento, Titulo.DataBaixa) : 0},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string Q = Inicio("Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-                        Digitos(Sacado.CNPJCPF, 15) + TextoBanestes(Sacado.NomeSacado, 40) +
-                        TextoBanestes(Sacado.Logradouro, 40) + TextoBanestes(Sacado.Bairro, 15) +
-                        Digitos(Sacado.CEP, 8) + TextoBanestes(Sacado.Cidade, 15) +
-                        TextoBanestes(Sacado.UF, 2) +
-                        (Avalista.Pessoa == pFisica     ? "1"
-                         : Avalista.Pessoa == pJuridica ? "2"
-                                                        : "0") +
-                        Digitos(Avalista.CNPJCPF, 15) + TextoBanestes(Avalista.NomeAvalista, 40) +
-                        "000" + Brancos(6) + "0000" + Brancos(18);
-  const std::string R =
-      Inicio("R") + PegaCodigoTipoDesconto(Titulo.TipoDesconto2) +
-      DataSeDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2) +
-      ValorEmCentavos(Titulo.ValorDesconto2, 15) + "0" + std::string(23, '0') +
-      (Titulo.CodigoMulta == cmValorFixo ? "1" : "2") + Data8Banestes(Titulo.DataMulta) +
-      ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15) + Brancos(10) +
-      LinhaMensagem(Titulo, 0) + LinhaMensagem(Titulo, 1) + Brancos(20) +
-      "00000000"
-      "000"
-      "00000" +
-      " " + std::string(12, '0') + "000" + Brancos(9);
-  std::string S = Inicio("S") + "3";
-  for (size_t Linha = 0; Linha < 5; ++Linha) S += LinhaMensagem(Titulo, Linha);
-  S += Brancos(22);
+  const std::string Q = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "Q", Comando), {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa,
+       Avalista.Pessoa == pFisica ? "1" : Avalista.Pessoa == pJuridica ? "2" : "0"},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 3, Alfa, "000"},
+      {213, 6, Alfa},
+      {219, 4, Alfa, "0000"},
+      {223, 18, Alfa},
+  });
+  const std::string R = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "R", Comando), {
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+      {19, 8, Alfa, DataSeDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2)},
+      {27, 15, Valor, Titulo.ValorDesconto2},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, Titulo.CodigoMulta == cmValorFixo ? "1" : "2"},
+      {67, 8, Alfa, Data8Banestes(Titulo.DataMulta)},
+      {75, 15, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+      {90, 10, Alfa},
+      {100, 40, Alfa, LinhaMensagem(Titulo, 0)},
+      {140, 40, Alfa, LinhaMensagem(Titulo, 1)},
+      {180, 20, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 3, Alfa, "000"},
+      {211, 5, Inteiro, 0},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 3, Alfa, "000"},
+      {232, 9, Alfa},
+  });
+  const std::string S = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QuantidadeRegistrosLote, "S", Comando), {
+      {18, 1, Alfa, "3"},
+      {19, 40, Alfa, LinhaMensagem(Titulo, 0)},
+      {59, 40, Alfa, LinhaMensagem(Titulo, 1)},
+      {99, 40, Alfa, LinhaMensagem(Titulo, 2)},
+      {139, 40, Alfa, LinhaMensagem(Titulo, 3)},
+      {179, 40, Alfa, LinhaMensagem(Titulo, 4)},
+      {219, 22, Alfa},
+  });
   return P + "\r\n" + Q + "\r\n" + R + "\r\n" + S;
 }
 
 std::string TVEZuBancoBanestes::MontaRodapeRemessa240(TVEZuRemessa) {
-  const std::string Lote =
-      "02100015" + Brancos(9) + ZerosEsquerda(QuantidadeRegistrosLote + 2, 6) +
-      ZerosEsquerda(QuantidadeTitulosOutrasCarteiras, 6) +
-      ValorEmCentavos(ValorTitulosOutrasCarteiras, 17) + "000" "000000" + std::string(17, '0') +
-      "000" + ZerosEsquerda(QuantidadeTitulosCarteira13, 6) +
-      ValorEmCentavos(ValorTitulosCarteira13, 17) + "000" +
-      ZerosEsquerda(QuantidadeTitulosCarteira01, 6) + ValorEmCentavos(ValorTitulosCarteira01, 17) +
-      "000" + Brancos(113);
-  const std::string Arquivo = "02199999" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QuantidadeRegistrosLote + 4, 6) + "000000" +
-                              Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "021"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "5"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, QuantidadeRegistrosLote + 2},
+      {24, 6, Inteiro, QuantidadeTitulosOutrasCarteiras},
+      {30, 17, Valor, ValorTitulosOutrasCarteiras},
+      {47, 3, Inteiro, 0},
+      {50, 6, Inteiro, 0},
+      {56, 17, Inteiro, 0},
+      {73, 3, Inteiro, 0},
+      {76, 6, Inteiro, QuantidadeTitulosCarteira13},
+      {82, 17, Valor, ValorTitulosCarteira13},
+      {99, 3, Inteiro, 0},
+      {102, 6, Inteiro, QuantidadeTitulosCarteira01},
+      {108, 17, Valor, ValorTitulosCarteira01},
+      {125, 3, Inteiro, 0},
+      {128, 113, Alfa},
+  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QuantidadeRegistrosLote + 4);
   return Lote + "\r\n" + Arquivo;
 }

@@ -155,11 +155,21 @@ TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codig
 void TVEZuBancoBic::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA02" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoTransmissao, 10) +
-      Brancos(7) + PreencheEsquerda(C.Modalidade, 3) + PreencheDireita(C.Nome, 30) + "320" +
-      PreencheDireita("BICBANCO", 15) + Data6(Boleto().Relogio()) + "01600BPI" +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(279) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400("02"), {
+      {27, 10, Numerico, C.CodigoTransmissao},
+      {37, 7, Alfa},
+      {44, 3, Numerico, C.Modalidade},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "320"},
+      {80, 15, Alfa, "BICBANCO"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 5, Alfa, "01600"},
+      {106, 3, Alfa, "BPI"},
+      {109, 7, Inteiro, NumeroRemessa},
+      {116, 279, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -176,10 +186,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       C.ResponEmissao != tbCliEmite && Titulo.NossoNumero().empty()
           ? "0"
           : CalculaDigitoNossoNumeroRemessa(Titulo);
-  const std::string Nosso = PreencheDireita(Titulo.NossoNumero() + DigitoNosso, 7);
-  const std::string Empresa = std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-                              PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) +
-                              PreencheEsquerda(C.CodigoTransmissao, 10);
+  const std::string Nosso = Titulo.NossoNumero() + DigitoNosso;
   std::string Instrucao, Dias;
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento()) {
     Instrucao = "0700";
@@ -188,36 +195,68 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Instrucao = Comando == "31" ? "9999"
                                 : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                                       PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
-    Dias = Brancos(2);
   }
   const double Multa = PercentualMultaDoTitulo(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + Empresa + Brancos(34) + "0" + Nosso + Brancos(37) + "4" + Comando +
-      PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "32000900" +
-      PreencheDireita(EspecieBic(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
-      Instrucao + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + Sacado.Numero, 40) + PreencheDireita(Sacado.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + (Multa > 0 ? "2" : "3") + Data6(Titulo.Vencimento() + 1) +
-      ZerosEsquerda(std::llround(Multa * 100), 13) + Brancos(19) + Dias + "9" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  const char* const Inscricao = C.TipoInscricao == pFisica ? "01" : "02";
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, Inscricao},
+      {4, 15, Digitos, C.CNPJCPF()},
+      {19, 10, Numerico, C.CodigoTransmissao},
+      {29, 34, Alfa},
+      {63, 1, Alfa, "0"},
+      {64, 7, Alfa, Nosso},
+      {71, 37, Alfa},
+      {108, 1, Alfa, "4"},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.SeuNumero},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "320"},
+      {143, 5, Alfa, "00900"},
+      {148, 2, Alfa, EspecieBic(Titulo.EspecieDoc)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Instrucao},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 15, Digitos, Sacado.CNPJCPF},
+      {236, 40, Alfa, Sacado.NomeSacado},
+      {276, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+      {316, 12, Alfa, Sacado.Bairro},
+      {328, 8, Digitos, Sacado.CEP},
+      {336, 15, Alfa, Sacado.Cidade},
+      {351, 2, Alfa, Sacado.UF},
+      {353, 1, Alfa, Multa > 0 ? "2" : "3"},
+      {354, 6, Data, Titulo.Vencimento() + 1},
+      {360, 13, Inteiro, std::llround(Multa * 100)},
+      {373, 19, Alfa},
+      {392, 2, Alfa, Dias},
+      {394, 1, Alfa, "9"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  Remessa.push_back(
-      Utf8::Maiusculas("2" + Empresa + Brancos(34) + "0" + Nosso + Brancos(37) +
-                       PreencheDireita(Sacado.NomeSacado, 40) + TipoAvalistaBic(Avalista) +
-                       PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) + Brancos(230) +
-                       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
-}
-
-void TVEZuBancoBic::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 2, Alfa, Inscricao},
+      {4, 15, Digitos, C.CNPJCPF()},
+      {19, 10, Numerico, C.CodigoTransmissao},
+      {29, 34, Alfa},
+      {63, 1, Alfa, "0"},
+      {64, 7, Alfa, Nosso},
+      {71, 37, Alfa},
+      {108, 40, Alfa, Sacado.NomeSacado},
+      {148, 2, Alfa, TipoAvalistaBic(Avalista)},
+      {150, 15, Digitos, Avalista.CNPJCPF},
+      {165, 230, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 std::string TVEZuBancoBic::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

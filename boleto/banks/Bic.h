@@ -42,5 +42,4 @@ public:
   // "09", which has no code at position 108, is refused.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
 };

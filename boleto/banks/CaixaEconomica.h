@@ -41,7 +41,6 @@ public:
   void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // CNAB 240: segments P, Q, R and, with messages, S, counted across
@@ -51,8 +50,7 @@ public:
   std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T, U and W; a U or W belongs to the T before it.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
-  // The text of segment S: one or two lines joined by " / ", or from three
-  // lines on the lines 3 to 7 in fields of 40.
+  // The text of segment S of one or two message lines: joined by " / ".
   std::string MontaMensagemSegmentoS(const TVEZuTitulo& Titulo);
 
   int QuantidadeRegistrosLote = 0;
@@ -76,7 +74,8 @@ private:
   std::string PegaCodigoEmissor();
   std::string MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo, const std::string& Modalidade,
                                          const std::string& NossoNumero, int64_t Sequencia);
-  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, const std::string& Inicio);
+  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoS(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
 };

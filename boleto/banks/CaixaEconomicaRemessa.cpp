@@ -52,8 +52,9 @@ std::string EspecieCnab240CaixaEconomica(const std::string& Especie) {
   return "99";
 }
 
-std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
-  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", 40);
+std::string_view LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indice) {
+  return Indice < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[Indice])
+                                         : std::string_view();
 }
 
 }  // namespace
@@ -61,12 +62,20 @@ std::string LinhaDaMensagemCaixaEconomica(const TVEZuTitulo& Titulo, size_t Indi
 void TVEZuCaixaEconomica::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + UltimosQuatro(C.Agencia()) +
-      PreencheDireita(FormataCodigoCedente(), 7) + Brancos(9) + PreencheDireita(C.Nome, 30) +
-      "104" + PreencheDireita("C ECON FEDERAL", 15) + Data6(Boleto().Relogio()) +
-      (CodigoCedenteDeSeteDigitos() ? "007" : Brancos(3)) + Brancos(286) +
-      ZerosEsquerda(NumeroRemessa, 5) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Numerico, UltimosQuatro(C.Agencia())},
+      {31, 7, Alfa, FormataCodigoCedente()},
+      {38, 9, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "104"},
+      {80, 15, Alfa, "C ECON FEDERAL"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 3, Alfa, CodigoCedenteDeSeteDigitos() ? "007" : ""},
+      {104, 286, Alfa},
+      {390, 5, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo,
@@ -74,13 +83,30 @@ std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& T
                                                             const std::string& NossoNumero,
                                                             int64_t Sequencia) {
   const TVEZuCedente& C = Cedente();
-  std::string Linhas;
-  for (size_t I = 0; I < 6; ++I) Linhas += LinhaDaMensagemCaixaEconomica(Titulo, I);
-  return "2" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-         PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + UltimosQuatro(SoDigitos(C.Agencia())) +
-         PreencheDireita(FormataCodigoCedente(), 7) + Brancos(28) + Modalidade + NossoNumero +
-         Brancos(33) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) + Brancos(29) +
-         "104" + Linhas + Brancos(12) + ZerosEsquerda(Sequencia, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 4, Numerico, UltimosQuatro(SoDigitos(C.Agencia()))},
+      {22, 7, Alfa, FormataCodigoCedente()},
+      {29, 28, Alfa},
+      {57, 2, Alfa, Modalidade},
+      {59, 15, Alfa, NossoNumero},
+      {74, 33, Alfa},
+      {107, 2, Alfa, "01"},
+      {109, 2, Alfa, ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo)},
+      {111, 29, Alfa},
+      {140, 3, Alfa, "104"},
+      {143, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 0)},
+      {183, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 1)},
+      {223, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 2)},
+      {263, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 3)},
+      {303, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 4)},
+      {343, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 5)},
+      {383, 12, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  });
 }
 
 void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -114,14 +140,13 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (ComDesconto)
     DataDesconto =
         Titulo.DataDesconto > EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : "777777";
-  std::string DataMulta = "000000", Multa = Zeros(10);
+  std::string DataMulta = "000000";
+  Currency Multa;
   if (ComMulta) {
     DataMulta = Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : DataJuros;
-    const Currency Valor =
-        Titulo.MultaValorFixo
-            ? Currency::DeReal(Titulo.PercentualMulta)
-            : PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Titulo.PercentualMulta));
-    Multa = ValorEmCentavos(Valor, 10);
+    Multa = Titulo.MultaValorFixo
+                ? Currency::DeReal(Titulo.PercentualMulta)
+                : PercentualABNT(Titulo.ValorDocumento(), Currency::DeReal(Titulo.PercentualMulta));
   }
   std::string Prazo = "99";
   if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento)
@@ -133,27 +158,55 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       CodigoCedenteDeSeteDigitos() ? "000" + FormataCodigoCedente()
                                    : UltimosQuatro(SoDigitos(C.Agencia())) + FormataCodigoCedente();
 
-  const std::string Detalhe =
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Beneficiario + Emissor + "00" +
-      PreencheDireita(Titulo.SeuNumero, 25) + Modalidade + NossoNumero + Brancos(4) + DataJuros +
-      CodigoDesconto + Brancos(22) + "01" + ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "104" + "00000" +
-      EspecieCnab400CaixaEconomica(Titulo.EspecieDoc) + Aceite(Titulo) +
-      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Titulo.Instrucao1, 2) +
-      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-      PreencheDireita(S.NomeSacado, 40) +
-      PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
-                          Utf8::Apara(S.Complemento),
-                      40) +
-      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-      PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) + DataMulta + Multa +
-      PreencheDireita(S.SacadoAvalista.NomeAvalista, 22) + PreencheEsquerda(Titulo.Instrucao3, 2) +
-      Prazo + "1" + ZerosEsquerda(Linhas + 1, 6);
+  using enum TFormatoCnab;
+  const std::string Detalhe = MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 10, Alfa, Beneficiario},
+      {28, 2, Alfa, Emissor},
+      {30, 2, Alfa, "00"},
+      {32, 25, Alfa, Titulo.SeuNumero},
+      {57, 2, Alfa, Modalidade},
+      {59, 15, Alfa, NossoNumero},
+      {74, 4, Alfa},
+      {78, 6, Alfa, DataJuros},
+      {84, 1, Alfa, CodigoDesconto},
+      {85, 22, Alfa},
+      {107, 2, Alfa, "01"},
+      {109, 2, Alfa, ComandoCnab400CaixaEconomica(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "104"},
+      {143, 5, Inteiro, 0},
+      {148, 2, Alfa, EspecieCnab400CaixaEconomica(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Titulo.Instrucao1},
+      {159, 2, Numerico, Titulo.Instrucao2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa,
+       Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " + Utf8::Apara(S.Complemento)},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Digitos, S.CEP},
+      {335, 15, Alfa, Utf8::Apara(S.Cidade)},
+      {350, 2, Alfa, S.UF},
+      {352, 6, Alfa, DataMulta},
+      {358, 10, Valor, Multa},
+      {368, 22, Alfa, S.SacadoAvalista.NomeAvalista},
+      {390, 2, Numerico, Titulo.Instrucao3},
+      {392, 2, Alfa, Prazo},
+      {394, 1, Alfa, "1"},
+      {395, 6, Inteiro, Linhas + 1},
+  });
   std::string Mensagem;
   if (!Titulo.Mensagem.empty())
     Mensagem = MontaRegistroMensagemTipo2(Titulo, Modalidade, NossoNumero, Linhas + 2);
@@ -161,50 +214,75 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
 }
 
-void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
-}
-
 std::string TVEZuCaixaEconomica::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
-  const std::string Tipo = C.TipoInscricao == pFisica ? "1" : "2";
-  const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Agencia =
-      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZero(C.AgenciaDigito);
+  const char* const Tipo = C.TipoInscricao == pFisica ? "1" : "2";
   const std::string Codigo = FormataCodigoCedente();
-  const std::string CodigoSete = PreencheDireita(Codigo, 7, U'0');
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo =
-      std::string("104") + "0000" + "0" + Brancos(9) + Tipo + PreencheEsquerda(Documento, 14) +
-      Zeros(20) + Agencia + CodigoSete + Zeros(6) + "0" + PreencheDireita(C.Nome, 30) +
-      PreencheDireita("CAIXA ECONOMICA FEDERAL", 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + Zeros(5) + Brancos(20) +
-      PreencheDireita(Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO", 20) +
-      Brancos(29);
-  const std::string Lote =
-      std::string("104") + "0001" + "1" + "R" + "01" + "00" + ZerosEsquerda(LayoutVersaoLote, 3) +
-      " " + Tipo + PreencheEsquerda(Documento, 15) + CodigoSete + Zeros(13) + Agencia +
-      (Utf8::Tamanho(Codigo) == 6 ? Codigo : "000000") + Zeros(7) + "0" +
-      PreencheDireita(C.Nome, 30) + Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) +
-      Data8(Boleto().Relogio()) + Zeros(8) + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "0"},
+      {9, 9, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Inteiro, 0},
+      {53, 5, Digitos, C.Agencia()},
+      {58, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
+      {59, 7, Alfa, Codigo, U'0'},
+      {66, 6, Inteiro, 0},
+      {72, 1, Alfa, "0"},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "CAIXA ECONOMICA FEDERAL"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Inteiro, 0},
+      {172, 20, Alfa},
+      {192, 20, Alfa, Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
+      {212, 29, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa, "00"},
+      {14, 3, Inteiro, LayoutVersaoLote},
+      {17, 1, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 7, Alfa, Codigo, U'0'},
+      {41, 13, Inteiro, 0},
+      {54, 5, Digitos, C.Agencia()},
+      {59, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
+      {60, 6, Alfa, Utf8::Tamanho(Codigo) == 6 ? Codigo : "000000"},
+      {66, 7, Inteiro, 0},
+      {73, 1, Alfa, "0"},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
 std::string TVEZuCaixaEconomica::MontaMensagemSegmentoS(const TVEZuTitulo& Titulo) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
-  if (Mensagem.size() < 3)
-    return Mensagem.empty()       ? ""
-           : Mensagem.size() == 1 ? Mensagem[0]
-                                  : Mensagem[0] + " / " + Mensagem[1];
-  std::string Texto;
-  for (size_t I = 2; I < 7; ++I) Texto += LinhaDaMensagemCaixaEconomica(Titulo, I);
-  return Texto;
+  return Mensagem.empty()       ? ""
+         : Mensagem.size() == 1 ? Mensagem[0]
+                                : Mensagem[0] + " / " + Mensagem[1];
 }
 
 std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
-                                                const std::string& Inicio) {
+                                                std::span<const TCampoCnab> Inicio) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const std::string NossoNumero = Utf8::Apara(Titulo.NossoNumero()).empty()
@@ -218,54 +296,114 @@ std::string TVEZuCaixaEconomica::MontaSegmentoP(const TVEZuTitulo& Titulo,
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const bool ProtestoDepois = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
-  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-         PreencheDireita(FormataCodigoCedente(), 7, U'0') + Zeros(10) +
-         PegaCodigoModalidade(Titulo) + PreencheEsquerda(NossoNumero, 15) + "1" + "1" + "2" +
-         PegaCodigoEmissor() + PreencheDireita(Titulo.NumeroDocumento, 11) + Brancos(4) +
-         Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + Zeros(5) + "0" +
-         EspecieCnab240CaixaEconomica(Titulo.EspecieDoc) + Aceite(Titulo) +
-         Data8(Titulo.DataProcessamento) + Mora +
-         (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)) +
-         (ComJuros ? ValorEmCentavos(Titulo.ValorMoraJuros, 15) : Zeros(15)) +
-         (ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0") +
-         (ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)) +
-         (ComDesconto ? ValorEmCentavos(Titulo.ValorDesconto, 15) : Zeros(15)) +
-         ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-         PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
-         (Protesto ? "1" + Dias(Titulo.DiasDeProtesto, 2) : "300") +
-         (ProtestoDepois && !Baixa ? "2" : "1") +
-         (Baixa ? Dias(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" + Zeros(10) +
-         " ";
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
+      {24, 7, Alfa, FormataCodigoCedente(), U'0'},
+      {31, 10, Inteiro, 0},
+      {41, 2, Alfa, PegaCodigoModalidade(Titulo)},
+      {43, 15, Numerico, NossoNumero},
+      {58, 1, Alfa, "1"},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, "2"},
+      {61, 2, Alfa, PegaCodigoEmissor()},
+      {63, 11, Alfa, Titulo.NumeroDocumento},
+      {74, 4, Alfa},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Inteiro, 0},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, EspecieCnab240CaixaEconomica(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, Mora},
+      {119, 8, Alfa, ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)},
+      {127, 15, Valor, ComJuros ? Titulo.ValorMoraJuros : Currency()},
+      {142, 1, Alfa, ComDesconto ? (Titulo.TipoDesconto == 2 ? "2" : "1") : "0"},
+      {143, 8, Alfa, ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)},
+      {151, 15, Valor, ComDesconto ? Titulo.ValorDesconto : Currency()},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
+      {221, 1, Alfa, Protesto ? "1" : "3"},
+      {222, 2, Inteiro, Protesto ? Titulo.DiasDeProtesto : 0},
+      {224, 1, Alfa, ProtestoDepois && !Baixa ? "2" : "1"},
+      {225, 3, Inteiro, Baixa ? DiasEntre(Vencimento, Titulo.DataBaixa) : 0},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomica::MontaSegmentoQ(const TVEZuTitulo& Titulo,
-                                                const std::string& Inicio) {
+                                                std::span<const TCampoCnab> Inicio) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
-  const std::string TipoAvalista = A.NomeAvalista.empty() ? "0" : A.Pessoa == pJuridica ? "2" : "1";
-  return Inicio + (S.Pessoa == pJuridica ? "2" : "1") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) +
-         PreencheDireita(S.NomeSacado, 40) +
-         PreencheDireita(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) +
-         PreencheDireita(S.Bairro, 15) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-         PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) + TipoAvalista +
-         PreencheEsquerda(SoDigitos(A.CNPJCPF), 15) + PreencheDireita(A.NomeAvalista, 40) +
-         (LayoutVersaoArquivo == 50 ? Brancos(3) : "000") + Brancos(28);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, S.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, S.NomeSacado},
+      {74, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {114, 15, Alfa, S.Bairro},
+      {129, 8, Digitos, S.CEP},
+      {137, 15, Alfa, S.Cidade},
+      {152, 2, Alfa, S.UF},
+      {154, 1, Alfa, A.NomeAvalista.empty() ? "0" : A.Pessoa == pJuridica ? "2" : "1"},
+      {155, 15, Digitos, A.CNPJCPF},
+      {170, 40, Alfa, A.NomeAvalista},
+      {210, 3, Alfa, LayoutVersaoArquivo == 50 ? "" : "000"},
+      {213, 28, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomica::MontaSegmentoR(const TVEZuTitulo& Titulo,
-                                                const std::string& Inicio) {
-  std::string Multa = "0" + Zeros(8) + Zeros(15);
-  if (Titulo.PercentualMulta > 0)
-    Multa = (Titulo.MultaValorFixo ? "1" : "2") +
-            Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1) +
-            ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15);
+                                                std::span<const TCampoCnab> Inicio) {
+  const bool Multa = Titulo.PercentualMulta > 0;
   // From three message lines on, the first two go here and the rest in segment S.
   const bool DuasPrimeiras = Titulo.Mensagem.size() >= 3;
-  const std::string Mensagens = DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) +
-                                                    LinhaDaMensagemCaixaEconomica(Titulo, 1)
-                                              : Brancos(80);
-  return Inicio + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) + Multa + Brancos(10) +
-         Mensagens + PreencheDireita(Titulo.Sacado.Email, 50) + Brancos(11);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
+      {67, 8, Alfa,
+       !Multa ? Zeros(8) : Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1)},
+      {75, 15, Inteiro,
+       Multa ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
+      {90, 10, Alfa},
+      {100, 40, Alfa, DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 0) : ""},
+      {140, 40, Alfa, DuasPrimeiras ? LinhaDaMensagemCaixaEconomica(Titulo, 1) : ""},
+      {180, 50, Alfa, Titulo.Sacado.Email},
+      {230, 11, Alfa},
+  });
+}
+
+std::string TVEZuCaixaEconomica::MontaSegmentoS(const TVEZuTitulo& Titulo,
+                                                std::span<const TCampoCnab> Inicio) {
+  using enum TFormatoCnab;
+  if (Titulo.Mensagem.size() < 3)
+    return MontaRegistroCnab(240, Inicio, {
+        {18, 1, Alfa, "2"},
+        {19, 2, Alfa, "00"},
+        {21, 140, Alfa, MontaMensagemSegmentoS(Titulo)},
+        {161, 2, Alfa, "00"},
+        {163, 78, Alfa},
+    });
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, "3"},
+      {19, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 2)},
+      {59, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 3)},
+      {99, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 4)},
+      {139, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 5)},
+      {179, 40, Alfa, LinhaDaMensagemCaixaEconomica(Titulo, 6)},
+      {219, 22, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
@@ -274,8 +412,7 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](const char* Segmento) {
-    return "104" + std::string("0001") + "3" + ZerosEsquerda(QuantidadeRegistrosLote + 1, 5) +
-           Segmento + " " + PreencheEsquerda(Comando, 2);
+    return InicioSegmento240(Numero, QuantidadeRegistrosLote + 1, Segmento, Comando);
   };
   std::string Segmentos = MontaSegmentoP(Titulo, Inicio("P"));
   ++QuantidadeRegistrosLote;
@@ -284,11 +421,7 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   Segmentos += "\r\n" + MontaSegmentoR(Titulo, Inicio("R"));
   ++QuantidadeRegistrosLote;
   if (!Titulo.Mensagem.empty()) {
-    const std::string Texto = MontaMensagemSegmentoS(Titulo);
-    Segmentos += "\r\n" + Inicio("S") +
-                 (Titulo.Mensagem.size() < 3
-                      ? "2" + std::string("00") + PreencheDireita(Texto, 140) + "00" + Brancos(78)
-                      : "3" + PreencheDireita(Texto, 200) + Brancos(22));
+    Segmentos += "\r\n" + MontaSegmentoS(Titulo, Inicio("S"));
     ++QuantidadeRegistrosLote;
   }
   return Segmentos;
@@ -296,12 +429,30 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
 
 std::string TVEZuCaixaEconomica::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = std::max<int64_t>(0, static_cast<int64_t>(Remessa.size()) - 1);
-  const std::string Lote = "104" + std::string("0001") + "5" + Brancos(9) +
-                           ZerosEsquerda(QuantidadeRegistrosLote + 2, 6) +
-                           ZerosEsquerda(Titulos, 6) + ValorEmCentavos(ValorTotalLote, 17) +
-                           Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Brancos(148);
-  const std::string Arquivo = "104" + std::string("9999") + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QuantidadeRegistrosLote + 4, 6) + Brancos(211);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "5"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, QuantidadeRegistrosLote + 2},
+      {24, 6, Inteiro, Titulos},
+      {30, 17, Valor, ValorTotalLote},
+      {47, 6, Inteiro, 0},
+      {53, 17, Inteiro, 0},
+      {70, 6, Inteiro, 0},
+      {76, 17, Inteiro, 0},
+      {93, 148, Alfa},
+  });
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "9999"},
+      {8, 1, Alfa, "9"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, 1},
+      {24, 6, Inteiro, QuantidadeRegistrosLote + 4},
+      {30, 211, Alfa},
+  });
   QuantidadeRegistrosLote = 0;
   ValorTotalLote = Currency();
   return Lote + "\r\n" + Arquivo;

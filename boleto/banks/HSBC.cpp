@@ -106,12 +106,6 @@ std::string MultaOuAbatimento(const TVEZuTitulo& Titulo, const std::string& Coma
   return Zeros(13);
 }
 
-// Agency, "55", agency again, account and its two digits (18 characters).
-std::string ContaHSBC(const TVEZuCedente& C) {
-  const std::string Agencia = PreencheEsquerda(SoDigitos(C.Agencia()), 4);
-  return Agencia + "55" + Agencia + PreencheEsquerda(SoDigitos(C.Conta()) + C.ContaDigito, 7);
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutHSBC{
@@ -220,11 +214,26 @@ std::string TVEZuBancoHSBC::PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) 
 
 void TVEZuBancoHSBC::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + "0" +
-                                     ContaHSBC(C) + Brancos(2) + PreencheDireita(C.Nome, 30) +
-                                     "399" + PreencheDireita("HSBC", 15) +
-                                     Data6(Boleto().Relogio()) + "01600" + "BPI" + Brancos(2) +
-                                     "LANCV08" + Brancos(277) + "000001"));
+  const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 1, Alfa, "0"},
+      {28, 4, Digitos, C.Agencia()},
+      {32, 2, Alfa, "55"},
+      {34, 4, Digitos, C.Agencia()},
+      {38, 7, Numerico, Conta},
+      {45, 2, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "399"},
+      {80, 15, Alfa, "HSBC"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 5, Alfa, "01600"},
+      {106, 3, Alfa, "BPI"},
+      {109, 2, Alfa},
+      {111, 7, Alfa, "LANCV08"},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -237,34 +246,57 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Comando = CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo);
   const std::string DataDesconto =
       Titulo.DataDesconto >= EncodeDate(2000, 1, 1) ? Data6(Titulo.DataDesconto) : Zeros(6);
-  const std::string Cep = PreencheEsquerda(SoDigitos(Sacado.CEP), 8);
-  Remessa.push_back(Utf8::Maiusculas(
-      "102" + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + "0" + ContaHSBC(C) + Brancos(2) +
-      PreencheDireita(Titulo.SeuNumero, 25) +
-      PreencheEsquerda(SoDigitos(PegaNossoNumeroImpresso(Titulo)), 11) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 11) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 11) + "1" + Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "399" + "00000" +
-      PreencheDireita(EspecieHSBC(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      MultaOuAbatimento(Titulo, Comando) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + Sacado.Numero + Sacado.Complemento, 38) + Brancos(2) +
-      PreencheDireita(Sacado.Bairro, 12) + Cep.substr(0, 5) + Cep.substr(5, 3) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 39) +
-      (C.ResponEmissao != tbCliEmite ? "S" : " ") +
-      (Titulo.DataProtesto > 0
-           ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2)
-           : Brancos(2)) +
-      "9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  const std::string Conta = SoDigitos(C.Conta()) + C.ContaDigito;
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 1, Alfa, "0"},
+      {19, 4, Digitos, C.Agencia()},
+      {23, 2, Alfa, "55"},
+      {25, 4, Digitos, C.Agencia()},
+      {29, 7, Numerico, Conta},
+      {36, 2, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 11, Digitos, PegaNossoNumeroImpresso(Titulo)},
+      {74, 6, Alfa, DataDesconto},
+      {80, 11, Valor, Titulo.ValorDesconto},
+      {91, 6, Alfa, DataDesconto},
+      {97, 11, Valor, Titulo.ValorDesconto},
+      {108, 1, Alfa, "1"},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "399"},
+      {143, 5, Inteiro, 0},
+      {148, 2, Alfa, EspecieHSBC(Titulo.EspecieDoc)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Alfa, MultaOuAbatimento(Titulo, Comando)},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 38, Alfa, Sacado.Logradouro + Sacado.Numero + Sacado.Complemento},
+      {313, 2, Alfa},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 39, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {391, 1, Alfa, C.ResponEmissao != tbCliEmite ? "S" : " "},
+      {392, 2, Alfa,
+       Titulo.DataProtesto > 0 ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2)
+                               : ""},
+      {394, 1, Alfa, "9"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
-void TVEZuBancoHSBC::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
-}

@@ -38,7 +38,6 @@ public:
   // CSB titles only: EVEZuException for a CNR title, whose number does not fit.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
-  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // A CNR file ("COBRANCA CNR" in the header) or a CSB file; the beneficiary
   // is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

@@ -263,11 +263,20 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 
 void TVEZuBancoItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + Digitos(C.Agencia(), 4) + "00" +
-      PreencheEsquerda(C.Conta(), 5) + PreencheEsquerda(C.ContaDigito, 1) + Brancos(8) +
-      Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
-      DataItau(Boleto().Relogio(), "ddmmyy") + Brancos(294) + ZerosEsquerda(1, 6)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Digitos, C.Agencia()},
+      {31, 2, Alfa, "00"},
+      {33, 5, Numerico, C.Conta()},
+      {38, 1, Numerico, C.ContaDigito},
+      {39, 8, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Nome},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade) {
@@ -276,84 +285,166 @@ std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Qua
   const std::string Inscricao = PegaCodigoInscricaoEmpresa(Titulo);
   const std::string& Documento =
       Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
-  return "1" + PreencheEsquerda(Inscricao, 2) + Digitos(Documento, 14) + Digitos(C.Agencia(), 4) +
-         "00" + Digitos(C.Conta(), 5) + Alfa(C.ContaDigito, 1) + Brancos(4) + "0000" +
-         Alfa(Titulo.SeuNumero, 25) + NossoNumero8(Titulo) + Zeros(13) +
-         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + Brancos(21) + "I" +
-         ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-         Alfa(Titulo.NumeroDocumento, 10) + DataItau(Titulo.Vencimento(), "ddmmyy") +
-         ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "00000" +
-         PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-         DataItau(Titulo.DataDocumento, "ddmmyy") +
-         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
-         ValorEmCentavos(Titulo.ValorMoraJuros, 13) + FormataDataDesconto(Titulo, "ddmmyy") +
-         ValorPositivo(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-         ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 14) +
-         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(EnderecoItau(Sacado), 40) +
-         Alfa(Sacado.Bairro, 12) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
-         Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
-         FormataDataMora(Titulo, "ddmmyy") + PrazoProtesto(Titulo) + " " +
-         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Numerico, Inscricao},
+      {4, 14, Digitos, Documento},
+      {18, 4, Digitos, C.Agencia()},
+      {22, 2, Alfa, "00"},
+      {24, 5, Digitos, C.Conta()},
+      {29, 1, Alfa, C.ContaDigito},
+      {30, 4, Alfa},
+      {34, 4, Alfa, "0000"},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 8, Numerico, Titulo.NossoNumero()},
+      {71, 13, Inteiro, 0},
+      {84, 3, Numerico, Titulo.Carteira(), U' '},
+      {87, 21, Alfa},
+      {108, 1, Alfa, "I"},
+      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 5, Inteiro, 0},
+      {148, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, PegaAceiteAN(Titulo)},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, FormataDataDesconto(Titulo, "ddmmyy")},
+      {180, 13, Valor, Titulo.ValorDesconto > Currency(0) ? Titulo.ValorDesconto : Currency()},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 30, Alfa, Sacado.NomeSacado},
+      {265, 10, Alfa},
+      {275, 40, Alfa, EnderecoItau(Sacado)},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {382, 4, Alfa},
+      {386, 6, Alfa, FormataDataMora(Titulo, "ddmmyy")},
+      {392, 2, Alfa, PrazoProtesto(Titulo)},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Quantidade + 1},
+  });
 }
 
 std::string TVEZuBancoItau::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade) {
-  return "2" + std::string(Titulo.MultaValorFixo ? "1" : "2") +
-         (Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
-         Percentual(Titulo.PercentualMulta, 13) + Brancos(371) +
-         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 2, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
+      {3, 8, Alfa, Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)},
+      {11, 13, Valor, Currency::DeReal(Titulo.PercentualMulta)},
+      {24, 371, Alfa},
+      {395, 6, Inteiro, Quantidade + 2},
+  });
 }
 
 std::string TVEZuBancoItau::MontaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia) {
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
-  const auto Desconto = [](TDateTime Quando, Currency Valor) {
-    if (Valor <= Currency(0)) return Brancos(19);
-    return DataItau(Quando, "ddmmyy") + ValorEmCentavos(Valor, 13);
-  };
-  return "5" + Alfa(Titulo.Sacado.Email, 120) +
-         PreencheEsquerda(PegaTipoInscricaoAvalista(Titulo), 2) + Digitos(Avalista.CNPJCPF, 14) +
-         Alfa(EnderecoItau(Avalista), 40) + Alfa(Avalista.Bairro, 12) + Digitos(Avalista.CEP, 8) +
-         Alfa(Avalista.Cidade, 15) + Alfa(Avalista.UF, 2) + Brancos(139) +
-         Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(3) +
-         ZerosEsquerda(static_cast<int64_t>(Sequencia), 6);
+  // A discount of no amount is blanks.
+  const bool Desconto2 = Titulo.ValorDesconto2 > Currency(0);
+  const bool Desconto3 = Titulo.ValorDesconto3 > Currency(0);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 120, Alfa, Titulo.Sacado.Email},
+      {122, 2, Numerico, PegaTipoInscricaoAvalista(Titulo)},
+      {124, 14, Digitos, Avalista.CNPJCPF},
+      {138, 40, Alfa, EnderecoItau(Avalista)},
+      {178, 12, Alfa, Avalista.Bairro},
+      {190, 8, Digitos, Avalista.CEP},
+      {198, 15, Alfa, Avalista.Cidade},
+      {213, 2, Alfa, Avalista.UF},
+      {215, 139, Alfa},
+      {354, 6, Alfa, Desconto2 ? DataItau(Titulo.DataDesconto2, "ddmmyy") : ""},
+      {360, 13, Alfa, Desconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 13) : ""},
+      {373, 6, Alfa, Desconto3 ? DataItau(Titulo.DataDesconto3, "ddmmyy") : ""},
+      {379, 13, Alfa, Desconto3 ? ValorEmCentavos(Titulo.ValorDesconto3, 13) : ""},
+      {392, 3, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  });
 }
 
 std::string TVEZuBancoItau::MontaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
-  // The guarantor's digits: a formatted number would lose its last digits.
-  const std::string Avalista = PreencheDireita(SoDigitos(Sacado.SacadoAvalista.CNPJCPF), 15, U'0');
-  return "61" + Digitos(C.Agencia(), 4) + "00" + Digitos(C.Conta(), 5) + Alfa(C.ContaDigito, 1) +
-         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + NossoNumero8(Titulo) +
-         Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1) + "0" + Alfa("R$", 4) +
-         ValorEmCentavos(Titulo.ValorDocumento(), 13) + Alfa(Titulo.SeuNumero, 10) +
-         DataItau(Titulo.Vencimento(), "ddmmyy") +
-         PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-         DataItau(Titulo.DataDocumento, "ddmmyy") +
-         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 15) +
-         Alfa(Sacado.NomeSacado, 30) + Brancos(9) + Alfa(EnderecoItau(Sacado), 40) +
-         Alfa(Sacado.Bairro, 12) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
-         Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
-         Alfa(RetiraAcentos(Titulo.LocalPagamento), 55) + Brancos(55) + "01" + Avalista +
-         Brancos(31) + ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 2, Alfa, "61"},
+      {3, 4, Digitos, C.Agencia()},
+      {7, 2, Alfa, "00"},
+      {9, 5, Digitos, C.Conta()},
+      {14, 1, Alfa, C.ContaDigito},
+      {15, 3, Numerico, Titulo.Carteira(), U' '},
+      {18, 8, Numerico, Titulo.NossoNumero()},
+      {26, 1, Alfa, Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1)},
+      {27, 1, Alfa, "0"},
+      {28, 4, Alfa, "R$"},
+      {32, 13, Valor, Titulo.ValorDocumento()},
+      {45, 10, Alfa, Titulo.SeuNumero},
+      {55, 6, Data, Titulo.Vencimento()},
+      {61, 2, Numerico, PegaCodigoEspecieDoc(Titulo)},
+      {63, 1, Alfa, PegaAceiteAN(Titulo)},
+      {64, 6, Data, Titulo.DataDocumento},
+      {70, 2, Numerico, PegaTipoInscricaoSacado(Titulo)},
+      {72, 15, Digitos, Sacado.CNPJCPF},
+      {87, 30, Alfa, Sacado.NomeSacado},
+      {117, 9, Alfa},
+      {126, 40, Alfa, EnderecoItau(Sacado)},
+      {166, 12, Alfa, Sacado.Bairro},
+      {178, 8, Digitos, Sacado.CEP},
+      {186, 15, Alfa, Sacado.Cidade},
+      {201, 2, Alfa, Sacado.UF},
+      {203, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {233, 4, Alfa},
+      {237, 55, Alfa, RetiraAcentos(Titulo.LocalPagamento)},
+      {292, 55, Alfa},
+      {347, 2, Alfa, "01"},
+      // The guarantor's digits: a formatted number would lose its last digits.
+      {349, 15, Alfa, SoDigitos(Sacado.SacadoAvalista.CNPJCPF), U'0'},
+      {364, 31, Alfa},
+      {395, 6, Inteiro, Quantidade + 1},
+  });
 }
 
 std::string TVEZuBancoItau::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.empty()) return {};
-  std::string Registro = "62";
-  for (size_t Indice = 0; Indice < 5; ++Indice)
-    Registro += Alfa(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 69);
-  return Registro + Brancos(47) + ZerosEsquerda(Sequencia + 1, 6);
+  const auto Linha = [&Mensagem](size_t Indice) {
+    return Indice < Mensagem.size() ? std::string_view(Mensagem[Indice]) : std::string_view();
+  };
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 2, Alfa, "62"},
+      {3, 69, Alfa, Linha(0)},
+      {72, 69, Alfa, Linha(1)},
+      {141, 69, Alfa, Linha(2)},
+      {210, 69, Alfa, Linha(3)},
+      {279, 69, Alfa, Linha(4)},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Sequencia + 1},
+  });
 }
 
 std::string TVEZuBancoItau::MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade) {
-  return "3" + Alfa(Cedente().PIX.Chave, 77) +
-         Alfa(TituloDoComponente(Titulo).PegaQrCodePix().TxId(), 64) + Brancos(252) +
-         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "3"},
+      {2, 77, Alfa, Cedente().PIX.Chave},
+      {79, 64, Alfa, TituloDoComponente(Titulo).PegaQrCodePix().TxId()},
+      {143, 252, Alfa},
+      {395, 6, Inteiro, Quantidade + 1},
+  });
 }
 
 void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

@@ -241,12 +241,20 @@ std::string TVEZuBancoNordeste::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) 
 
 void TVEZuBancoNordeste::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) + "00" +
-      PreencheEsquerda(SoDigitos(C.Conta()), 7) + PreencheEsquerda(C.ContaDigito, 1) + Brancos(6) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
-      PreencheDireita("B. DO NORDESTE", 15) + Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Digitos, C.Agencia()},
+      {31, 2, Alfa, "00"},
+      {33, 7, Digitos, C.Conta()},
+      {40, 1, Numerico, C.ContaDigito},
+      {41, 6, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, "B. DO NORDESTE"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -261,34 +269,52 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                     : PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                                           PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + Brancos(16) + ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 4) + "00" +
-      ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheEsquerda(C.ContaDigito, 1) +
-      ZerosEsquerda(Multa, 2) + Brancos(4) + PreencheDireita(Titulo.SeuNumero, 25) +
-      PreencheEsquerda(Titulo.NossoNumero(), 7) +
-      PreencheEsquerda(CalculaDigitoNossoNumero(Titulo), 1) + Zeros(10) + Zeros(6) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Brancos(8) + CodigoCarteiraRemessa(C) +
-      CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(7) + " " +
-      PreencheDireita(EspecieNordeste(Titulo.EspecieDoc), 2) +
-      (Titulo.Aceite == acSim ? "S" : "N") + Data6(Titulo.DataDocumento) + Instrucao +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Complemento, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 40) +
-      (Titulo.DiasDeProtesto > 0 ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "99") + "0" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
-}
-
-void TVEZuBancoNordeste::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 16, Alfa},
+      {18, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {22, 2, Alfa, "00"},
+      {24, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+      {31, 1, Numerico, C.ContaDigito},
+      {32, 2, Inteiro, Multa},
+      {34, 4, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 7, Numerico, Titulo.NossoNumero()},
+      {70, 1, Numerico, CalculaDigitoNossoNumero(Titulo)},
+      {71, 10, Inteiro, 0},
+      {81, 6, Inteiro, 0},
+      {87, 13, Valor, Titulo.ValorDesconto},
+      {100, 8, Alfa},
+      {108, 1, Alfa, CodigoCarteiraRemessa(C)},
+      {109, 2, Alfa, CodigoComandoRemessa400(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 7, Inteiro, 0},
+      {147, 1, Alfa},
+      {148, 2, Alfa, EspecieNordeste(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "S" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Instrucao},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Complemento},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0]},
+      {392, 2, Inteiro, Titulo.DiasDeProtesto > 0 ? Titulo.DiasDeProtesto : 99},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 void TVEZuBancoNordeste::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -3,6 +3,7 @@
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Safra.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -26,16 +27,6 @@ constexpr struct {
     {toRemessaNaoProtestar, "98"},
     {toRemessaAlterarOutrosDados, "31"},
 };
-
-std::string Digito1(const std::string& Digito) {
-  return Digito.empty() ? " " : PreencheDireita(Digito, 1);
-}
-
-// Agency and account with their digits, as both headers and segment P give them.
-std::string AgenciaConta240(const TVEZuCedente& C) {
-  return PreencheDireita(C.Agencia(), 5, U'0') + Digito1(C.AgenciaDigito) +
-         PreencheEsquerda(C.Conta(), 12) + Digito1(C.ContaDigito);
-}
 
 std::string EspecieSafra240(const std::string& Especie) {
   constexpr struct {
@@ -65,22 +56,57 @@ std::string TVEZuBancoSafra::EscreveCabecalhoRemessa240(int Numero) {
   NumeroRemessa = Numero;
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Banco = ZerosEsquerda(this->Numero, 3);
-  const std::string Inscricao = C.TipoInscricao == pFisica ? "1" : "2";
-  const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Inscricao + PreencheEsquerda(Documento, 14) +
-      PreencheEsquerda(C.CodigoCedente, 20) + AgenciaConta240(C) + " " +
-      PreencheDireita(C.Nome, 30) + PreencheDireita("BANCO SAFRA S/A", 30) + Brancos(10) + "1" +
-      Data8(Agora) + FormatDateTime("hhnnss", Agora) + ZerosEsquerda(Numero, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "01600" + Brancos(69);
+  const char* const Inscricao = C.TipoInscricao == pFisica ? "1" : "2";
   const TDateTime Credito = Boleto().DataCreditoLanc;
-  const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      Inscricao + PreencheEsquerda(Documento, 15) + PreencheEsquerda(C.CodigoCedente, 20) +
-      AgenciaConta240(C) + " " + PreencheDireita(C.Nome, 30) + Brancos(80) +
-      ZerosEsquerda(Numero, 8) + Data8(Agora) + (Credito > 0 ? Data8(Credito) : Zeros(8)) +
-      Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Inteiro, this->Numero},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "0"},
+      {9, 9, Alfa},
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Numerico, C.CodigoCedente},
+      {53, 5, Alfa, C.Agencia(), U'0'},
+      {58, 1, Alfa, C.AgenciaDigito},
+      {59, 12, Numerico, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito},
+      {72, 1, Alfa},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "BANCO SAFRA S/A"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, Numero},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Alfa, "01600"},
+      {172, 69, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Inteiro, this->Numero},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa},
+      {14, 3, Inteiro, LayoutVersaoLote},
+      {17, 1, Alfa},
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Numerico, C.CodigoCedente},
+      {54, 5, Alfa, C.Agencia(), U'0'},
+      {59, 1, Alfa, C.AgenciaDigito},
+      {60, 12, Numerico, C.Conta()},
+      {72, 1, Alfa, C.ContaDigito},
+      {73, 1, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, Numero},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Alfa, Credito > 0 ? Data8(Credito) : Zeros(8)},
+      {208, 33, Alfa},
+  });
   return Utf8::Maiusculas(Arquivo + "\r\n" + Lote);
 }
 
@@ -88,7 +114,6 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Comando = CodigoComando240(Titulo.Ocorrencia.Tipo);
   const std::string Especie = EspecieSafra240(Titulo.EspecieDoc);
 
@@ -132,62 +157,104 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const std::string DiasBaixa =
       Titulo.DataBaixa > 0 ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 3)
                            : "000";
-  const std::string Numero20 = PreencheDireita(Titulo.NossoNumero(), 20);
 
-  std::string Segmentos =
-      Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + "P" + " " + Comando +
-      AgenciaConta240(C) + " " + Numero20 + PreencheDireita(Titulo.Carteira(), 1) +
-      (C.TipoCarteira == tctRegistrada ? "1" : "2") + (C.TipoDocumento == 2 ? "2" : "1") +
-      Caracteristica.Codigo + "2" +
-      PreencheDireita(Titulo.NumeroDocumento.empty() ? Titulo.NossoNumero()
-                                                     : Titulo.NumeroDocumento,
-                      15) +
-      Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
-      PreencheDireita(C.Agencia(), 5, U'0') + " " + Especie +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataDocumento) + CodigoJuros +
-      DataJuros +
-      (CodigoJuros == "2" ? FormataValorMoraJuros(Titulo, 15)
-                          : ValorEmCentavos(Titulo.ValorMoraJuros, 15)) +
-      PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto), 1) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
-      Protesto + DiasProtesto + PreencheDireita(Utf8::Apara(Titulo.Instrucao2), 1) + DiasBaixa +
-      "09" + Zeros(10) + " ";
+  using enum TFormatoCnab;
+  std::string Segmentos = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "P", Comando), {
+      {18, 5, Alfa, C.Agencia(), U'0'},
+      {23, 1, Alfa, C.AgenciaDigito},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Alfa, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 20, Alfa, Titulo.NossoNumero()},
+      {58, 1, Alfa, Titulo.Carteira()},
+      {59, 1, Alfa, C.TipoCarteira == tctRegistrada ? "1" : "2"},
+      {60, 1, Alfa, C.TipoDocumento == 2 ? "2" : "1"},
+      {61, 1, Alfa, Caracteristica.Codigo},
+      {62, 1, Alfa, "2"},
+      {63, 15, Alfa, Titulo.NumeroDocumento.empty() ? Titulo.NossoNumero() : Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, C.Agencia(), U'0'},
+      {106, 1, Alfa},
+      {107, 2, Alfa, Especie},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, CodigoJuros},
+      {119, 8, Alfa, DataJuros},
+      {127, 15, Alfa,
+       CodigoJuros == "2" ? FormataValorMoraJuros(Titulo, 15)
+                          : ValorEmCentavos(Titulo.ValorMoraJuros, 15)},
+      {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {143, 8, Alfa, DataDesconto},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, Protesto},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 1, Alfa, Utf8::Apara(Titulo.Instrucao2)},
+      {225, 3, Alfa, DiasBaixa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
   if (Comando != "01") return Segmentos;
 
   const std::string Cep = SoDigitos(Sacado.CEP);
-  Segmentos +=
-      "\r\n" + Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + "Q" + " " + Comando +
-      CodigoPessoa(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
-      PreencheDireita(Utf8::Apara(Sacado.NomeSacado), 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Utf8::Apara(Sacado.Bairro), 15) + PreencheEsquerda(Trecho(Cep, 1, 5), 5) +
-      PreencheEsquerda(Trecho(Cep, 6, 3), 3) + PreencheDireita(Utf8::Apara(Sacado.Cidade), 15) +
-      PreencheDireita(Sacado.UF, 2) +
-      (Avalista.CNPJCPF.empty() ? "0" : CodigoPessoa(Avalista.Pessoa)) +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-      PreencheDireita(Avalista.NomeAvalista, 40) + Banco + Numero20 + Brancos(8);
+  Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "Q", Comando), {
+      {18, 1, Alfa, CodigoPessoa(Sacado.Pessoa)},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Utf8::Apara(Sacado.NomeSacado)},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Utf8::Apara(Sacado.Bairro)},
+      {129, 5, Numerico, Trecho(Cep, 1, 5)},
+      {134, 3, Numerico, Trecho(Cep, 6, 3)},
+      {137, 15, Alfa, Utf8::Apara(Sacado.Cidade)},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, Avalista.CNPJCPF.empty() ? "0" : CodigoPessoa(Avalista.Pessoa)},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 3, Inteiro, Numero},
+      {213, 20, Alfa, Titulo.NossoNumero()},
+      {233, 8, Alfa},
+  });
 
   const bool Multa = Titulo.PercentualMulta > 0;
-  Segmentos += "\r\n" + Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + "R" +
-               " " + Comando + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) +
-               (!Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2") +
-               (Multa ? Data8(Titulo.DataMulta) : Zeros(8)) +
-               ZerosEsquerda(Multa ? std::llround(Titulo.PercentualMulta * 100) : 0, 15) +
-               Brancos(10) + MontaMensagemSegmentoR(Titulo) + Brancos(61);
+  Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "R", Comando), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
+      {67, 8, Alfa, Multa ? Data8(Titulo.DataMulta) : Zeros(8)},
+      {75, 15, Inteiro, Multa ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {90, 10, Alfa},
+      {100, 80, Alfa, MontaMensagemSegmentoR(Titulo)},
+      {180, 61, Alfa},
+  });
   return Segmentos;
 }
 
 std::string TVEZuBancoSafra::MontaRodapeRemessa240(TVEZuRemessa) {
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Lote =
-      Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
-      ZerosEsquerda(QtdTitulosSimples, 6) + ValorEmCentavos(ValorTitulosSimples, 17) +
-      ZerosEsquerda(QtdTitulosVinculada, 6) + ValorEmCentavos(ValorTitulosVinculada, 17) +
-      ZerosEsquerda(QtdTitulosCaucionada, 6) + ValorEmCentavos(ValorTitulosCaucionada, 17) +
-      ZerosEsquerda(QtdTitulosDescontada, 6) + ValorEmCentavos(ValorTitulosDescontada, 17) +
-      Brancos(125);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QtdRegistrosLote + 4, 6) + "000000" + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Inteiro, Numero},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "5"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, QtdRegistrosLote + 2},
+      {24, 6, Inteiro, QtdTitulosSimples},
+      {30, 17, Valor, ValorTitulosSimples},
+      {47, 6, Inteiro, QtdTitulosVinculada},
+      {53, 17, Valor, ValorTitulosVinculada},
+      {70, 6, Inteiro, QtdTitulosCaucionada},
+      {76, 17, Valor, ValorTitulosCaucionada},
+      {93, 6, Inteiro, QtdTitulosDescontada},
+      {99, 17, Valor, ValorTitulosDescontada},
+      {116, 125, Alfa},
+  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
   return Lote + "\r\n" + Arquivo;
 }

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -284,11 +285,18 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 void TVEZuBancoVotorantim::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
-  Remessa.push_back(
-      Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + Brancos(20) +
-                       PreencheDireita(Cedente().Nome, 30) + ZerosEsquerda(Numero, 3) +
-                       PreencheDireita("BANCO VOTORANTIM S/A", 20) + Data6(Boleto().Relogio()) +
-                       Brancos(284) + "CL" + ZerosEsquerda(NumeroRemessa, 3) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 20, Alfa, "BANCO VOTORANTIM S/A"},
+      {100, 6, Data, Boleto().Relogio()},
+      {106, 284, Alfa},
+      {390, 2, Alfa, "CL"},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -298,33 +306,50 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::string Comando = "01";
   for (const auto& Linha : ComandosRemessaVotorantim)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
-  Remessa.push_back(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + "00" + PreencheEsquerda(C.Convenio, 10) +
-      Brancos(8) + PreencheEsquerda(Titulo.NumeroDocumento, 25, U' ') +
-      PreencheEsquerda(Titulo.NossoNumero(), 10) + PreencheEsquerda(Titulo.Carteira(), 3) +
-      Comando + PreencheEsquerda(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) +
-      PreencheEsquerda(Ultimos(C.Agencia(), 5), 5) + CodigoEspecieVotorantim(Titulo.EspecieDoc) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) + Brancos(10) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "03") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Utf8::Apara(Sacado.Logradouro) + " " + Utf8::Apara(Sacado.Numero), 37) +
-      Brancos(3) + PreencheDireita(Sacado.Bairro, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Sacado.PegaNomeAvalista(), 40) + Data6(Titulo.Vencimento()) +
-      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + "0" + Brancos(17) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
-}
-
-void TVEZuBancoVotorantim::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 2, Alfa, "00"},
+      {20, 10, Numerico, C.Convenio},
+      {30, 8, Alfa},
+      {38, 25, Numerico, Titulo.NumeroDocumento, U' '},
+      {63, 10, Numerico, Titulo.NossoNumero()},
+      {73, 3, Numerico, Titulo.Carteira()},
+      {76, 2, Alfa, Comando},
+      {78, 10, Numerico, Titulo.NumeroDocumento},
+      {88, 6, Data, Titulo.Vencimento()},
+      {94, 13, Valor, Titulo.ValorDocumento()},
+      {107, 3, Inteiro, Numero},
+      {110, 5, Numerico, Ultimos(C.Agencia(), 5)},
+      {115, 2, Alfa, CodigoEspecieVotorantim(Titulo.EspecieDoc)},
+      {117, 1, Alfa, Aceite(Titulo)},
+      {118, 6, Data, Titulo.DataDocumento},
+      {124, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+      {126, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+      {128, 10, Alfa},
+      {138, 13, Valor, Titulo.ValorMoraJuros},
+      {151, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {157, 13, Valor, Titulo.ValorDesconto},
+      {170, 13, Valor, Titulo.ValorIOF},
+      {183, 13, Valor, Titulo.ValorAbatimento},
+      {196, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "03")},
+      {198, 14, Digitos, Sacado.CNPJCPF},
+      {212, 40, Alfa, Sacado.NomeSacado},
+      {252, 37, Alfa, Utf8::Apara(Sacado.Logradouro) + " " + Utf8::Apara(Sacado.Numero)},
+      {289, 3, Alfa},
+      {292, 12, Alfa, Sacado.Bairro},
+      {304, 8, Digitos, Sacado.CEP},
+      {312, 15, Alfa, Sacado.Cidade},
+      {327, 2, Alfa, Sacado.UF},
+      {329, 40, Alfa, Sacado.PegaNomeAvalista()},
+      {369, 6, Data, Titulo.Vencimento()},
+      {375, 2, Inteiro, Titulo.DiasDeProtesto},
+      {377, 1, Alfa, "0"},
+      {378, 17, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoVotorantim::EscreveCabecalhoRemessa240(int) { RecusaCnab240(); }

@@ -523,3 +523,72 @@ TEST(RegistroCnab, ControleMarcaORegistro) {
     EXPECT_EQ(Irregular, C.Irregular);
   }
 }
+
+// Each format of a record's fields writes its value in its width, as the
+// record's own fields write it.
+TEST(RegistroCnab, CamposPorFormato) {
+  using enum TFormatoCnab;
+  const struct {
+    TCampoCnab Campo;
+    std::string Esperado;
+  } Casos[] = {
+      {{1, 6, Alfa, "ação"}, "ação  "},
+      {{1, 3, Alfa, "abcdef"}, "abc"},
+      {{1, 4, Alfa}, "    "},
+      {{1, 5, Alfa, "12", U'0'}, "12000"},
+      {{1, 6, Numerico, "12a"}, "00012a"},
+      {{1, 2, Numerico, "123"}, "12"},
+      {{1, 4, Numerico, "7", U' '}, "   7"},
+      {{1, 8, Digitos, "01310-100"}, "01310100"},
+      {{1, 4, Digitos, "1.2"}, "0012"},
+      {{1, 5, Inteiro, 42}, "00042"},
+      {{1, 4, Inteiro, int64_t{-42}}, "0-42"},
+      {{1, 13, Valor, Currency::DeUnidades(1234567)}, "0000000012346"},
+      {{1, 6, Data, EncodeDate(2025, 3, 10)}, "100325"},
+      {{1, 8, DataLonga, EncodeDate(2025, 3, 10)}, "10032025"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Esperado);
+    const size_t Tamanho = static_cast<size_t>(C.Campo.Largura);
+    EXPECT_EQ(MontaRegistroCnab(Tamanho, {C.Campo}), C.Esperado);
+    std::string Bytes;
+    {
+      TVEZuRegistroCnab Registro(Bytes, TVEZuRegistroCnab::Windows1252Maiusculas);
+      EscreveCampos(Registro, Tamanho, {C.Campo});
+    }
+    EXPECT_EQ(Bytes, MaiusculasAscii(Utf8ParaWindows1252(C.Esperado)));
+  }
+  EXPECT_EQ(MontaRegistroCnab(10, {{1, 1, Alfa, "1"}, {2, 2, Inteiro, 2}, {4, 7, Alfa, "fim"}}),
+            "102fim    ");
+  // The first fields apart, as several records share them.
+  const TCampoCnab Primeiros[] = {{1, 2, Alfa, "ab"}};
+  EXPECT_EQ(MontaRegistroCnab(4, Primeiros, {{3, 2, Inteiro, 7}}), "ab07");
+  EXPECT_THROW(MontaRegistroCnab(4, Primeiros, {{2, 3, Inteiro, 7}}), std::logic_error);
+}
+
+// A field that does not start where the one before ends, a record that ends
+// before or after its size, and a value of another kind than its format
+// are mistakes of the layout's table.
+TEST(RegistroCnab, CamposForaDeOrdemRecusados) {
+  using enum TFormatoCnab;
+  const struct {
+    const char* Caso;
+    size_t Tamanho;
+    std::initializer_list<TCampoCnab> Campos;
+  } Casos[] = {
+      {"lacuna", 5, {{1, 2, Alfa}, {4, 2, Alfa}}},
+      {"sobreposto", 3, {{1, 2, Alfa}, {2, 2, Alfa}}},
+      {"não começa em 1", 2, {{2, 2, Alfa}}},
+      {"curto", 5, {{1, 2, Alfa}, {3, 2, Alfa}}},
+      {"longo", 3, {{1, 2, Alfa}, {3, 2, Alfa}}},
+      {"largura 0", 2, {{1, 0, Alfa}, {1, 2, Alfa}}},
+      {"texto como número", 2, {{1, 2, Inteiro, "12"}}},
+      {"número como texto", 2, {{1, 2, Alfa, 12}}},
+      {"data como valor", 6, {{1, 6, Valor, EncodeDate(2025, 3, 10)}}},
+      {"data de 7", 7, {{1, 7, Data, EncodeDate(2025, 3, 10)}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_THROW(MontaRegistroCnab(C.Tamanho, C.Campos), std::logic_error);
+  }
+}

@@ -1,9 +1,9 @@
-// A Bradesco CNAB 400 remittance built and written to its file, beside one
-// fwrite of the same bytes (BM_RemessaCnab400_Base, and the counter
-// x_fwrite: the remittance's best time over the fwrite's in the same
-// benchmark), at 10k, 100k and 1M titles; the counter leitura_x_fwrite is
-// the best time of reading the fields the detail record writes, over the
-// fwrite's; and the reading of a 10,000-line return. Run by `make bench`, or
+// Remittances of three layouts (Bradesco and Itaú CNAB 400, Caixa CNAB 240)
+// built and written to their files, beside one fwrite of the same bytes
+// (BM_Remessa_Base, and the counter x_fwrite: the remittance's best time
+// over the fwrite's in the same benchmark), at 10k, 100k and 1M titles; the
+// counter leitura_x_fwrite is the best time of reading the fields a detail
+// record writes, over the fwrite's; and the reading of a 10,000-line return. Run by `make bench`, or
 // by hand pinned to one core: taskset -c 2 build/tests/boleto/bench_boleto
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,10 +25,20 @@ namespace {
 
 constexpr int Titulos = 10000;
 
-void CriaTitulos(TVEZuBoleto& Boleto) {
+struct TLeiauteBench {
+  TVEZuTipoCobranca Tipo;
+  TVEZuLayoutRemessa Layout;
+  const char* Carteira;
+};
+
+constexpr TLeiauteBench Bradesco400{cobBradesco, c400, "9"};
+constexpr TLeiauteBench Itau400{cobItau, c400, "109"};
+constexpr TLeiauteBench Caixa240{cobCaixaEconomica, c240, "RG"};
+
+void CriaTitulos(TVEZuBoleto& Boleto, const char* Carteira) {
   for (int I = 1; I <= Titulos; ++I) {
     TVEZuTitulo& T = Boleto.CriaTituloNaLista();
-    T.AtribuiCarteira("9");
+    T.AtribuiCarteira(Carteira);
     T.AtribuiNossoNumero(std::to_string(I));
     T.NumeroDocumento = std::to_string(100000 + I);
     T.SeuNumero = "PED-" + T.NumeroDocumento;
@@ -48,6 +58,13 @@ void CriaTitulos(TVEZuBoleto& Boleto) {
 // million titles, is measured.
 void MontaRemessa(TVEZuBoleto& Boleto, TVEZuRemessa Remessa, int64_t Quantidade = Titulos) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  if (Boleto.LayoutRemessa == c240) {
+    Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
+    for (int64_t I = 0; I < Quantidade; ++I)
+      Remessa.push_back(Banco.MontaDetalheRemessa240(Boleto.ListadeBoletos.PegaTitulo(I % Titulos)));
+    Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+    return;
+  }
   Banco.MontaCabecalhoRemessa400(1, Remessa);
   for (int64_t I = 0; I < Quantidade; ++I)
     Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I % Titulos), Remessa);
@@ -67,8 +84,8 @@ std::vector<std::string> RemessaEmLinhas(TVEZuBoleto& Boleto) {
   return Remessa;
 }
 
-// Every field of the titles that the Bradesco detail record writes, read
-// as the remittance reads them.
+// Every field of the titles that a detail record writes, read as the
+// remittance reads them.
 uint64_t LeCamposDaRemessa(TVEZuBoleto& Boleto, int64_t Quantidade) {
   uint64_t Soma = 0;
   for (int64_t I = 0; I < Quantidade; ++I) {
@@ -109,11 +126,15 @@ bool GravaBytes(const std::string& Arquivo, const std::string& Bytes) {
   return Saida && std::fclose(Saida) == 0 && Gravado;
 }
 
+void PreparaBench(TVEZuBoleto& Boleto, const TLeiauteBench& Leiaute) {
+  PreparaCedente(Boleto, Leiaute.Tipo, Leiaute.Layout);
+  CriaTitulos(Boleto, Leiaute.Carteira);
+}
+
 // The remittance built by the layout and written, as it is built, to a new file.
-void BM_RemessaCnab400(benchmark::State& Estado) {
+void BM_Remessa(benchmark::State& Estado, const TLeiauteBench& Leiaute) {
   TVEZuBoleto Boleto;
-  PreparaCedente(Boleto, cobBradesco);
-  CriaTitulos(Boleto);
+  PreparaBench(Boleto, Leiaute);
   const std::string Arquivo = ArquivoDoBench();
   TMelhorTempo Remessa;
   for (auto _ : Estado) {
@@ -141,10 +162,9 @@ void BM_RemessaCnab400(benchmark::State& Estado) {
 }
 
 // The same bytes written to a new file with one fwrite.
-void BM_RemessaCnab400_Base(benchmark::State& Estado) {
+void BM_Remessa_Base(benchmark::State& Estado, const TLeiauteBench& Leiaute) {
   TVEZuBoleto Boleto;
-  PreparaCedente(Boleto, cobBradesco);
-  CriaTitulos(Boleto);
+  PreparaBench(Boleto, Leiaute);
   const std::string Arquivo = ArquivoDoBench();
   GravaRemessa(Boleto, Arquivo, Estado.range(0));
   const std::string Bytes = LeBytes(Arquivo);
@@ -158,12 +178,14 @@ void BM_RemessaCnab400_Base(benchmark::State& Estado) {
   AjustaContadores(Estado, Estado.range(0), Bytes.size());
 }
 
-BENCHMARK(BM_RemessaCnab400)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemessaCnab400_Base)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+#define BENCH_LEIAUTE(Funcao, Leiaute) \
+  BENCHMARK_CAPTURE(Funcao, Leiaute, Leiaute)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+BENCH_LEIAUTE(BM_Remessa, Bradesco400);
+BENCH_LEIAUTE(BM_Remessa_Base, Bradesco400);
+BENCH_LEIAUTE(BM_Remessa, Itau400);
+BENCH_LEIAUTE(BM_Remessa_Base, Itau400);
+BENCH_LEIAUTE(BM_Remessa, Caixa240);
+BENCH_LEIAUTE(BM_Remessa_Base, Caixa240);
 
 // The bank's return for every title of the remittance: liquidated, paid in full.
 std::vector<std::string> MontaRetorno(const std::vector<std::string>& Remessa) {
@@ -177,8 +199,7 @@ std::vector<std::string> MontaRetorno(const std::vector<std::string>& Remessa) {
 
 void BM_RetornoCnab400(benchmark::State& Estado) {
   TVEZuBoleto Origem;
-  PreparaCedente(Origem, cobBradesco);
-  CriaTitulos(Origem);
+  PreparaBench(Origem, Bradesco400);
   const std::vector<std::string> Retorno = MontaRetorno(RemessaEmLinhas(Origem));
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco);

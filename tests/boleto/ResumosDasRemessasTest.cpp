@@ -1,0 +1,345 @@
+// Every bank layout, CNAB 400 and CNAB 240, over the same random titles: the
+// SHA-256 of the remittance file's bytes (and the message of every title or
+// remittance the layout refuses), and of all the layout reads from a return
+// file made of that remittance with random occurrence and motive codes, as
+// the table tests/fixtures/boleto/resumos_remessas.txt holds them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto/ArquivoCnab.h"
+#include "boleto/BancoClass.h"
+#include "boleto/Boleto.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Resumo.h"
+#include "tests/boleto/Cnab.h"
+
+namespace {
+
+constexpr int TitulosSorteados = 1000;
+
+// The same numbers on every machine: the engine's own output, taken modulo.
+class TSorteio {
+public:
+  uint64_t Ate(uint64_t N) { return FMotor() % N; }
+  bool Moeda() { return Ate(2) == 1; }
+  template <size_t N>
+  const char* Um(const char* const (&Opcoes)[N]) {
+    return Opcoes[Ate(N)];
+  }
+  std::string Digitos(size_t Quantos) {
+    std::string Texto;
+    for (size_t I = 0; I < Quantos; ++I) Texto += static_cast<char>('0' + Ate(10));
+    return Texto;
+  }
+
+private:
+  std::mt19937_64 FMotor{20250303};
+};
+
+// The kinds of carteira some layouts take instead of 1.
+std::string CarteiraSorteada(TVEZuTipoCobranca Tipo) {
+  switch (Tipo) {
+    case cobCaixaEconomica: return "RG";
+    case cobHSBC: return "CSB";
+    case cobBicBanco: return "09";
+    case cobBancoSofisaSantander: return "101";
+    case cobBancoSofisaItau: return "109";
+    default: return "1";
+  }
+}
+
+// The nosso número's digits, the first ones dropped while the layout finds it too long.
+void AtribuiNossoNumeroSorteado(TVEZuTitulo& Titulo, std::string Digitos) {
+  for (;; Digitos.erase(0, 1)) try {
+      Titulo.AtribuiNossoNumero(Digitos);
+      return;
+    } catch (const EVEZuException&) {
+      if (Digitos.size() <= 1) throw;
+    }
+}
+
+void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Carteira) {
+  static const char* const Nomes[] = {"José da Silva",
+                                      "Maria Conceição Araújo",
+                                      "Comércio de Peças Ação Ltda",
+                                      "JOÃO",
+                                      "Indústria e Comércio de Máquinas Agrícolas do Sul S.A.",
+                                      "ana paula"};
+  static const char* const Ruas[] = {"Rua Um", "Avenida Paulista", "Praça da Sé",
+                                     "Rodovia dos Imigrantes km 23,5 pista sul"};
+  static const char* const Bairros[] = {"Centro", "Jardim São Luís", "", "Vila Olímpia"};
+  static const char* const Cidades[] = {"Sao Paulo", "Florianópolis", "Belo Horizonte", "Ji-Paraná"};
+  static const char* const Ufs[] = {"SP", "SC", "MG", "RO"};
+  static const char* const Ceps[] = {"01310-100", "88010000", "30130-010", ""};
+  static const char* const Documentos[] = {"123.456.789-09", "11.222.333/0001-81", "52998224725",
+                                           "04.252.011/0001-10"};
+  static const char* const Especies[] = {"DM", "DS", "NP", "RC", "DMI", "ME", "OUTROS"};
+  static const char* const Mensagens[] = {"Não receber após 30 dias do vencimento",
+                                          "Sr. Caixa, cobrar multa de 2% após o vencimento",
+                                          "Pagável em qualquer banco"};
+  TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+  T.AtribuiCarteira(Carteira);
+  AtribuiNossoNumeroSorteado(T, S.Digitos(1 + S.Ate(8)));
+  T.NumeroDocumento = S.Digitos(1 + S.Ate(10));
+  T.SeuNumero = S.Moeda() ? "" : "PED-" + S.Digitos(1 + S.Ate(12));
+  T.Ocorrencia.Tipo = S.Ate(3) ? toRemessaRegistrar : static_cast<TVEZuTipoOcorrencia>(S.Ate(24));
+  T.Aceite = S.Moeda() ? acSim : acNao;
+  T.EspecieDoc = S.Um(Especies);
+  const TDateTime Documento = EncodeDate(2025, 3, 3) - static_cast<double>(S.Ate(30));
+  T.DataDocumento = Documento;
+  T.DataProcessamento = EncodeDate(2025, 3, 3);
+  const TDateTime Vencimento = EncodeDate(2025, 3, 4) + static_cast<double>(S.Ate(400));
+  T.AtribuiVencimento(Vencimento);
+  T.AtribuiValorDocumento(Currency::DeUnidades(100 * static_cast<int64_t>(1 + S.Ate(99999999))));
+  T.EmissaoPeloBanco = S.Moeda();
+  if (S.Moeda()) {
+    T.CodigoMoraJuros = static_cast<TVEZuCodigoMoraJuros>(S.Ate(5));
+    T.ValorMoraJuros = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(5000)));
+    T.DataMoraJuros = Vencimento + 1;
+  }
+  if (S.Moeda()) {
+    T.CodigoMulta = static_cast<TVEZuCodigoMulta>(S.Ate(3));
+    T.MultaValorFixo = S.Moeda();
+    T.PercentualMulta = static_cast<double>(S.Ate(1000)) / 100;
+    T.DataMulta = Vencimento + static_cast<double>(S.Ate(5));
+  }
+  if (S.Ate(3) == 0) {
+    T.TipoDesconto = static_cast<TVEZuTipoDesconto>(S.Ate(8));
+    T.CodigoDesconto = cdValorFixo;
+    T.ValorDesconto = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(100000)));
+    T.DataDesconto = Vencimento - static_cast<double>(S.Ate(10));
+    T.ValorDescontoDiaAntecipacao = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(100)));
+  }
+  if (S.Ate(4) == 0) T.ValorAbatimento = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(50000)));
+  if (S.Ate(8) == 0) T.ValorIOF = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(1000)));
+  if (S.Ate(3) == 0) {
+    T.CodigoProtestoNegativacao = static_cast<TVEZuCodigoProtestoNegativacao>(S.Ate(6));
+    T.DiasDeProtesto = static_cast<int>(S.Ate(40));
+    T.DataProtesto = Vencimento + T.DiasDeProtesto;
+  }
+  if (S.Moeda()) T.Instrucao1 = S.Digitos(2);
+  if (S.Moeda()) T.Instrucao2 = S.Digitos(2);
+  for (uint64_t I = S.Ate(4); I > 0; --I) T.Mensagem.push_back(S.Um(Mensagens));
+  TVEZuSacado& P = T.Sacado;
+  P.CNPJCPF = S.Um(Documentos);
+  P.Pessoa = SoDigitos(P.CNPJCPF).size() == 11 ? pFisica : pJuridica;
+  P.NomeSacado = S.Um(Nomes);
+  P.Logradouro = S.Um(Ruas);
+  P.Numero = S.Moeda() ? S.Digitos(1 + S.Ate(6)) : "S/N";
+  P.Complemento = S.Moeda() ? "" : "Apto " + S.Digitos(3);
+  P.Bairro = S.Um(Bairros);
+  const uint64_t Cidade = S.Ate(std::size(Cidades));
+  P.Cidade = Cidades[Cidade];
+  P.UF = Ufs[Cidade];
+  P.CEP = S.Um(Ceps);
+  P.Email = S.Moeda() ? "" : "pagador@exemplo.com.br";
+  if (S.Ate(5) == 0) {
+    P.SacadoAvalista.CNPJCPF = S.Um(Documentos);
+    P.SacadoAvalista.Pessoa = SoDigitos(P.SacadoAvalista.CNPJCPF).size() == 11 ? pFisica : pJuridica;
+    P.SacadoAvalista.NomeAvalista = S.Um(Nomes);
+  }
+  if (S.Ate(6) == 0)
+    T.ListaDadosNFe.push_back({S.Digitos(44), Documento, S.Digitos(6), T.ValorDocumento()});
+}
+
+void PreparaLeiaute(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+  PreparaCedente(Boleto, Tipo, Layout);
+  Boleto.Cedente.Convenio = "1234567";
+  Boleto.Cedente.CodigoTransmissao = "123456789012345";
+  Boleto.Cedente.Modalidade = "01";
+}
+
+// What a refusal adds to what is hashed.
+std::string Recusa(const std::exception& Erro) { return std::string("\n!") + Erro.what() + "\n"; }
+
+// The detail records of the title, as the layout builds them as lines.
+void DetalheEmLinhas(TVEZuBancoClass& Banco, TVEZuLayoutRemessa Layout, const TVEZuTitulo& Titulo) {
+  std::vector<std::string> Linhas;
+  if (Layout == c240)
+    Banco.MontaDetalheRemessa240(Titulo);
+  else
+    Banco.MontaDetalheRemessa400(Titulo, Linhas);
+}
+
+// The remittance into Remessa with only the titles the layout takes.
+void MontaRemessa(TVEZuBoleto& Boleto, const std::vector<bool>& Aceitos, TVEZuRemessa Remessa) {
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
+  if (Boleto.LayoutRemessa == c240) {
+    Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
+    for (size_t I = 0; I < Lista.Quantidade(); ++I)
+      if (Aceitos[I]) Remessa.push_back(Banco.MontaDetalheRemessa240(Lista.PegaTitulo(I)));
+    Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+    return;
+  }
+  Banco.MontaCabecalhoRemessa400(1, Remessa);
+  for (size_t I = 0; I < Lista.Quantidade(); ++I)
+    if (Aceitos[I]) Banco.MontaDetalheRemessa400(Lista.PegaTitulo(I), Remessa);
+  Banco.MontaRodapeRemessa400(Remessa);
+}
+
+std::string LeBytes(const std::string& Caminho) {
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+}
+
+// Characters Inicio (from 1) on of the line replaced by Texto, when the line reaches that far.
+void Sobrepoe(std::u32string& Linha, size_t Inicio, const std::string& Texto) {
+  const std::u32string Novo = Utf8::ParaUtf32(Texto);
+  if (Linha.size() >= Inicio - 1 + Novo.size()) Linha.replace(Inicio - 1, Novo.size(), Novo);
+}
+
+// The remittance's lines as a return: the details' segments P and Q as T
+// and U, each with a random occurrence code and motives.
+std::vector<std::string> RetornoDaRemessa(const std::vector<std::string>& Remessa,
+                                          TVEZuLayoutRemessa Layout, TSorteio& S) {
+  std::vector<std::string> Retorno;
+  for (const std::string& Linha : Remessa) {
+    std::u32string L = Utf8::ParaUtf32(Linha);
+    if (Layout == c400 && L.starts_with(U'1')) {
+      Sobrepoe(L, 109, S.Digitos(2));
+      Sobrepoe(L, 319, S.Digitos(10));
+    } else if (Layout == c240 && L.size() > 14 && L[7] == U'3') {
+      if (L[13] == U'P') {
+        L[13] = U'T';
+        Sobrepoe(L, 16, S.Digitos(2));
+        Sobrepoe(L, 214, S.Digitos(10));
+      } else if (L[13] == U'Q') {
+        L[13] = U'U';
+      }
+    }
+    Retorno.push_back(Utf8::DeUtf32(L));
+  }
+  return Retorno;
+}
+
+std::string Data(TDateTime Data) { return std::to_string(Data); }
+
+// The layout's text for the kind, or the message of its refusal.
+std::string DescricaoDoTipo(TVEZuBancoClass& Banco, TVEZuTipoOcorrencia Tipo) {
+  try {
+    return Banco.DescreveTipoOcorrencia(Tipo);
+  } catch (const std::exception& Erro) {
+    return Recusa(Erro);
+  }
+}
+
+// All that the layout read of the return, a line a title.
+std::string LidoDoRetorno(TVEZuBoleto& Boleto) {
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const TVEZuCedente& C = Boleto.Cedente;
+  std::ostringstream Lido;
+  Lido << Boleto.NumeroArquivo << '|' << Data(Boleto.DataArquivo) << '|'
+       << Data(Boleto.DataCreditoLanc) << '|' << C.Nome << '|' << C.CNPJCPF() << '|'
+       << C.CodigoCedente << '|' << C.Agencia() << '|' << C.Conta() << '|' << C.ContaDigito
+       << '|' << C.Convenio << '\n';
+  for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I) {
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(I);
+    Lido << T.NossoNumero() << '|' << T.Carteira() << '|' << T.SeuNumero << '|'
+         << T.NumeroDocumento << '|' << T.Ocorrencia.Tipo << '|'
+         << DescricaoDoTipo(Banco, T.Ocorrencia.Tipo) << '|' << T.CodigoOcorrenciaBanco
+         << '|' << T.DescricaoOcorrenciaBanco << '|' << Data(T.DataOcorrencia) << '|'
+         << Data(T.DataCredito) << '|' << Data(T.Vencimento()) << '|' << Data(T.DataBaixa) << '|'
+         << T.CaracTitulo << '|';
+    for (const Currency Valor :
+         {T.ValorDocumento(), T.ValorRecebido, T.ValorPago, T.ValorMoraJuros, T.ValorDesconto,
+          T.ValorAbatimento, T.ValorIOF, T.ValorOutrasDespesas, T.ValorOutrosCreditos,
+          T.ValorDespesaCobranca})
+      Lido << Valor.Unidades() << '|';
+    Lido << T.Liquidacao.Banco << '|' << T.Liquidacao.Agencia << '|' << T.Liquidacao.Origem << '|'
+         << T.Liquidacao.FormaPagamento << '|' << T.CodigoLiquidacao << '|'
+         << T.DescricaoLiquidacao << '|' << T.MotivoLiquidacao << '|'
+         << T.DescricaoMotivoLiquidacao;
+    for (size_t M = 0; M < T.MotivoRejeicaoComando.size(); ++M)
+      Lido << '|' << T.MotivoRejeicaoComando[M] << '='
+           << (M < T.DescricaoMotivoRejeicaoComando.size() ? T.DescricaoMotivoRejeicaoComando[M] : "");
+    Lido << '\n';
+  }
+  return Lido.str();
+}
+
+struct TResumos {
+  std::string Remessa, Retorno;
+};
+
+std::string Sha256(const std::string& Dados) { return CodificaBase64(CalculaResumo(Dados, dgstSHA256)); }
+
+TResumos ResumosDoLeiaute(TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+  TVEZuBoleto Boleto;
+  PreparaLeiaute(Boleto, Tipo, Layout);
+  TSorteio S;
+  const std::string Carteira = CarteiraSorteada(Tipo);
+  std::string Remessa;
+  for (int I = 0; I < TitulosSorteados; ++I) try {
+      CriaTituloSorteado(Boleto, S, Carteira);
+    } catch (const std::exception& Erro) {
+      Remessa += Recusa(Erro);
+    }
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  std::vector<bool> Aceitos;
+  for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I) try {
+      DetalheEmLinhas(Banco, Layout, Boleto.ListadeBoletos.PegaTitulo(I));
+      Aceitos.push_back(true);
+    } catch (const std::exception& Erro) {
+      Aceitos.push_back(false);
+      Remessa += Recusa(Erro);
+    }
+  const PastaTemporaria Pasta;
+  const std::string Caminho = Pasta.Arquivo("r.rem");
+  try {
+    TVEZuArquivoRemessa Arquivo(Boleto, Caminho);
+    MontaRemessa(Boleto, Aceitos, Arquivo);
+    Arquivo.Conclui();
+  } catch (const std::exception& Erro) {
+    Remessa += Recusa(Erro);
+    return {Sha256(Remessa), Sha256(Remessa)};
+  }
+  Remessa += LeBytes(Caminho);
+  const std::vector<std::string> Retorno = RetornoDaRemessa(LeArquivoRetorno(Caminho), Layout, S);
+  GravaArquivoRemessa(Pasta.Arquivo("r.ret"), Retorno);
+  std::string Lido;
+  try {
+    Boleto.LeCedenteRetorno = true;
+    const std::vector<std::string> Linhas = LeArquivoRetorno(Pasta.Arquivo("r.ret"));
+    if (Layout == c240)
+      Banco.LeRetorno240(Linhas);
+    else
+      Banco.LeRetorno400(Linhas);
+  } catch (const std::exception& Erro) {
+    Lido += Recusa(Erro);
+  }
+  Lido += LidoDoRetorno(Boleto);
+  return {Sha256(Remessa), Sha256(Lido)};
+}
+
+// The table's lines, "<kind> <400|240> <remittance> <return>", by kind and layout.
+std::map<std::string, std::string> ResumosGuardados() {
+  std::ifstream Tabela(ArquivoDeTeste("resumos_remessas.txt"));
+  std::map<std::string, std::string> Resumos;
+  for (std::string Linha; std::getline(Tabela, Linha);)
+    if (!Linha.empty() && Linha[0] != '#') Resumos[Linha.substr(0, Linha.find(' ', Linha.find(' ') + 1))] = Linha;
+  return Resumos;
+}
+
+TEST(ResumosDasRemessas, IguaisAosGuardados) {
+  const std::map<std::string, std::string> Guardados = ResumosGuardados();
+  for (int Tipo = cobNenhum; Tipo < QuantidadeTiposCobranca; ++Tipo)
+    for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
+      const std::string Chave = std::to_string(Tipo) + (Layout == c240 ? " 240" : " 400");
+      const TResumos Resumos = ResumosDoLeiaute(static_cast<TVEZuTipoCobranca>(Tipo), Layout);
+      const auto Guardado = Guardados.find(Chave);
+      EXPECT_EQ(Chave + " " + Resumos.Remessa + " " + Resumos.Retorno,
+                Guardado == Guardados.end() ? "" : Guardado->second);
+    }
+}
+
+}  // namespace
