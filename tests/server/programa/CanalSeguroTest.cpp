@@ -82,13 +82,18 @@ std::string Hexa(const std::string& Texto, const char* Digitos) {
 TEST(CanalSeguro, ClienteSemTlsSoTemAConexaoFechada) {
   TServidorTeste Servidor;
   TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
-  S.Escreve(CodificaMensagem(
-      {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}));
-  S.Escreve(CodificaMensagem(
-      {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}}));
   std::string Recebido;
-  char Bloco[256];
-  while (const size_t N = S.Recebe(Bloco, sizeof Bloco)) Recebido.append(Bloco, N);
+  // The server may drop the connection as soon as the greeting fails its
+  // handshake: a write after that meets a reset, which is the answer too.
+  try {
+    S.Escreve(CodificaMensagem(
+        {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}));
+    S.Escreve(CodificaMensagem(
+        {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}}));
+    char Bloco[256];
+    while (const size_t N = S.Recebe(Bloco, sizeof Bloco)) Recebido.append(Bloco, N);
+  } catch (const ESocketError&) {
+  }
   EXPECT_EQ(Recebido, "");
   // The server still serves its TLS clients.
   auto Conexao = Servidor.Conecta();
