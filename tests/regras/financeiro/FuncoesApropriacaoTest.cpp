@@ -1,6 +1,6 @@
 // The apportionment routines over real client datasets, the templates read
 // from a test server's database.
-#include "regras/financeiro/FuncoesApropriacao.h"
+#include "Lib/core/FuncoesApropriacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The installment routines over real client datasets, with the customer's
 // payment days and the holidays read from a test server's database.
-#include "regras/financeiro/ParcelasTitulo.h"
+#include "Lib/core/ParcelasTitulo.h"
 
 #include <gtest/gtest.h>
 

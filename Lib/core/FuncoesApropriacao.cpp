@@ -1,4 +1,4 @@
-#include "regras/financeiro/FuncoesApropriacao.h"
+#include "Lib/core/FuncoesApropriacao.h"
 
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibServidor.h"

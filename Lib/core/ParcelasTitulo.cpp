@@ -1,4 +1,4 @@
-#include "regras/financeiro/ParcelasTitulo.h"
+#include "Lib/core/ParcelasTitulo.h"
 
 #include <memory>
 
