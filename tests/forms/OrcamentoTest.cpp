@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
@@ -80,6 +83,21 @@ protected:
     if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
     DriverOrcamento::Digita(Texto);
     DriverOrcamento::Pressiona(Teclas::VK_TAB);
+  }
+  // The code typed into the lookup's edit, which is left with Tab.
+  static void DigitaCodigo(TCadOrcamento& Tela, const std::string& Campo, const std::string& Codigo) {
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(Campo));
+    ASSERT_NE(Combo, nullptr) << Campo;
+    DriverOrcamento::Clica(*Combo->Edit());
+    Combo->SelecionaTexto();
+    DriverOrcamento::Digita(Codigo);
+    DriverOrcamento::Pressiona(Teclas::VK_TAB);
+  }
+  // The page of that name brought to the front, as its tab clicked.
+  static void MostraAba(TCadOrcamento& Tela, const char* Aba) {
+    auto* Folha = DriverOrcamento::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Folha, nullptr) << Aba;
+    Folha->PageControl()->SetActivePage(Folha);
   }
   std::vector<std::string> NovasMensagens(size_t Antes) const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -211,6 +229,149 @@ TEST_F(Orcamento, NumeroDeOutroOrcamentoDaEmpresa) {
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     }
+  });
+}
+
+// A user linked to a seller, with FiltraVendasDoVendedor "S", browses only
+// that seller's quotations of the company; the seller of a new quotation is
+// his and cannot be changed.
+TEST_F(Orcamento, VendedorDoUsuario) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (41, 41, 'BIA', 1)",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, FK_USUARIOS, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', " +
+                      std::to_string(KvAmbiente().iPkUsuario) + ", 1)"});
+  for (const auto& [Pk, Empresa, Vendedor] : {std::tuple{301, 1, 40}, std::tuple{302, 1, 41}, std::tuple{303, 2, 40},
+                                              std::tuple{304, 1, 40}}) {
+    Cotacao(Pk, Pk, Empresa, 2);
+    Sessao.Executa({"update ORCAMENTO set FK_VENDEDORES = " + std::to_string(Vendedor) +
+                    " where PK = " + std::to_string(Pk)});
+  }
+  const struct {
+    const char* Filtra;
+    const char* Lidos;
+  } Casos[] = {{"N", "301 302 304"}, {"S", "301 304"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Filtra);
+    Configura("CONFIGURACAOVENDAS", std::string("FILTRAVENDASDOVENDEDOR = '") + C.Filtra + "'");
+    std::string Lidos;
+    NaTela(0, 0, [&](TCadOrcamento& Tela) {
+      Tela.Barra().CarregaListaPesquisa();
+      TKvClientDataSet& L = Tela.Barra().ListaPesquisa();
+      std::vector<int> Chaves;
+      for (L.First(); !L.Eof(); L.Next()) Chaves.push_back(L.FieldByName("PK").AsInteger());
+      std::sort(Chaves.begin(), Chaves.end());
+      for (int K : Chaves) Lidos += (Lidos.empty() ? "" : " ") + std::to_string(K);
+      Clica(Tela, "BtnInclue");
+      MostraAba(Tela, "TabDadosAdicionais");
+      EXPECT_EQ(Tela.DataSet().FieldByName("FK_VENDEDORES").AsInteger(), 40);
+      DigitaCodigo(Tela, "FK_Vendedores", "41");
+      EXPECT_EQ(Tela.DataSet().FieldByName("FK_VENDEDORES").AsInteger(), 40);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    EXPECT_EQ(Lidos, C.Lidos);
+  }
+}
+
+// The header's delivery days changed from 5 to 7: the items that had 5 take
+// 7, an item with 9 keeps it; left unchanged, nothing changes.
+TEST_F(Orcamento, DiasEntregaPassamAosItens) {
+  Cotacao(401, 401, 1, 2);
+  Sessao.Executa({"update ORCAMENTO set QUANTIDADEDIASENTREGA = 5 where PK = 401",
+                  "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADEDIASENTREGA) values (1, 401, 1, 5)",
+                  "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADEDIASENTREGA) values (2, 401, 2, 9)",
+                  "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADEDIASENTREGA) values (3, 401, 3, 5)"});
+  NaTela(0, 401, [&](TCadOrcamento& Tela) {
+    TKvClientDataSet& Itens = Tela.Registro.cdsItensOrcamento;
+    const auto Dias = [&Itens] {
+      std::string Texto;
+      for (Itens.First(); !Itens.Eof(); Itens.Next())
+        Texto += (Texto.empty() ? "" : " ") + Itens.FieldByName("QUANTIDADEDIASENTREGA").AsString();
+      return Texto;
+    };
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabDadosAdicionais");
+    Digita(Tela, "QuantidadeDiasEntrega", "5");
+    EXPECT_EQ(Dias(), "5 9 5");
+    Digita(Tela, "QuantidadeDiasEntrega", "7");
+    EXPECT_EQ(Dias(), "7 9 7");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Valor("select list(QUANTIDADEDIASENTREGA, ' ') from (select QUANTIDADEDIASENTREGA from"
+                         " ITENSORCAMENTO where FK_ORCAMENTO = 401 order by CODIGOITEM)"),
+            "7 9 7");
+}
+
+// A validity before the emission is refused with the focus kept; a picked
+// contact brings its name and department.
+TEST_F(Orcamento, ValidadeEContato) {
+  Cotacao(501, 501, 1, 2);
+  Sessao.Executa({"insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, DEPARTAMENTO)"
+                  " values (61, 10, 1, 'MARIA', 'COMPRAS')"});
+  NaTela(0, 501, [&](TCadOrcamento& Tela) {
+    Clica(Tela, "BtnAltera");
+    const std::string Ontem = FormatDateTime("dd/mm/yyyy", Date() - 1);
+    size_t Antes = Roteiro.Textos().size();
+    Digita(Tela, "DataValidade", Ontem);
+    EXPECT_EQ(NovasMensagens(Antes),
+              std::vector<std::string>{"A data de validade do orçamento não pode ser inferior a data de emissão."});
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("DataValidade"));
+    Digita(Tela, "DataValidade", FormatDateTime("dd/mm/yyyy", Date() + 40));
+    MostraAba(Tela, "TabDadosAdicionais");
+    DigitaCodigo(Tela, "FK_EntidadesContato", "1");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADESCONTATO").AsInteger(), 61);
+    EXPECT_EQ(Tela.DataSet().FieldByName("CONTATO").AsString(), "MARIA");
+    EXPECT_EQ(Tela.DataSet().FieldByName("DEPARTAMENTOCONTATO").AsString(), "COMPRAS");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The tab "Definição do Pagamento" shows for an operation that makes
+// receivables and defines the plan on the order, and only then.
+TEST_F(Orcamento, AbaDoPagamentoPelaOperacao) {
+  Cotacao(601, 601, 1, 2);
+  const struct {
+    const char *GeraFinanceiro, *DefineParcelamento;
+    bool Visivel;
+  } Casos[] = {{"S", "S", true}, {"S", "N", false}, {"N", "S", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.GeraFinanceiro) + C.DefineParcelamento);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set GERAFINANCEIRO = '") + C.GeraFinanceiro +
+                    "', DEFINEPARCELAMENTOPEDIDO = '" + C.DefineParcelamento + "' where PK = 20"});
+    NaTela(0, 601, [&](TCadOrcamento& Tela) {
+      auto* Aba = DriverOrcamento::Procura<TTabSheet>(Tela, "TabDefinicaoPagamento");
+      ASSERT_NE(Aba, nullptr);
+      EXPECT_EQ(Aba->TabVisible(), C.Visivel);
+    });
+  }
+}
+
+// The record: a new item takes its key from G_ItensOrcamentos, the items are
+// in the order of their numbers and the serial numbers are counted.
+TEST_F(Orcamento, RegistroDoOrcamento) {
+  Cotacao(701, 701, 1, 2);
+  Sessao.Executa({"insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (11, 701, 2)",
+                  "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM) values (12, 701, 1)",
+                  "insert into NUMEROSERIEPRODUTO (PK, NUMEROSERIE) values (91, 'B')",
+                  "insert into NUMEROSERIEPRODUTO (PK, NUMEROSERIE) values (92, 'A')",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_NUMEROSERIEPRODUTO, FK_ITENSORCAMENTO)"
+                  " values (81, 1, 91, 12)",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_EMPRESAS, FK_NUMEROSERIEPRODUTO, FK_ITENSORCAMENTO)"
+                  " values (82, 1, 92, 12)"});
+  NaTela(0, 701, [&](TCadOrcamento& Tela) {
+    TRegistroOrcamento& R = Tela.Registro;
+    R.cdsItensOrcamento.First();
+    EXPECT_EQ(R.cdsItensOrcamento.FieldByName("CODIGOITEM").AsInteger(), 1);
+    EXPECT_EQ(R.cdsMovtoNumeroSerie.FieldByName("NUMEROSERIE").AsString(), "A");
+    EXPECT_EQ(R.cdsMovtoNumeroSerie.FieldByName("CalcTotalNumeroSerie").AsInteger(), 2);
+    Clica(Tela, "BtnAltera");
+    const std::string Gerador = Sessao.Valor("select gen_id(G_ITENSORCAMENTOS, 0) from RDB$DATABASE");
+    R.cdsItensOrcamento.Append();
+    EXPECT_EQ(R.cdsItensOrcamento.FieldByName("PK").AsInteger(), std::stoi(Gerador) + 1);
+    R.cdsItensOrcamento.Cancel();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
   });
 }
 
