@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/LibDiasUteis.h"
@@ -163,6 +164,14 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
     HabilitaEdicao(ControleDoCampo(Campo), false);
   HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
   PoeTotaisSobAsPaginas();
+  // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
+  if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
+    auto Saida = Cliente->Edit()->OnExit;
+    Cliente->Edit()->OnExit = [this, Saida](TComponent* Sender) {
+      if (Saida) Saida(Sender);
+      RCO::ConfereCliente(*this);
+    };
+  }
   if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
     Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };
 

@@ -59,6 +59,12 @@ TLabel* RotuloDoCampoOrcamento(TTelaGenerica& Tela, const char* Campo) {
   return nullptr;
 }
 
+// The focus goes to the toolbar: its save checks the record, its cancel drops it.
+bool SaiParaBarra(TTelaGenerica& Tela) {
+  const TWinControl* Destino = Tela.ControleEntrando();
+  return Destino && Destino->Parent() == &Tela.Barra();
+}
+
 // The field's control shows another text than it had on getting the focus.
 bool MudouAoSair(TTelaGenerica& Tela, const char* Campo) {
   return Tela.DataSet().EmEdicao() && Tela.DataSet().FieldByName(Campo).AsString() != Orcamento(Tela).ValorAoEntrar;
@@ -123,10 +129,33 @@ void ConfereExclusao(TTelaGenerica& Tela) {
   Tela.Barra().BotaoExclue()->InterrompeProcesso();
 }
 
+void ConfereCliente(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  const int Cliente = D.FieldByName("FK_Entidades").AsInteger();
+  if (!D.EmEdicao() || Cliente == 0 || SaiParaBarra(Tela)) return;
+  auto Q = DataSetAdHoc(
+      "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO from ENTIDADES E"
+      " left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :CLIENTE");
+  Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
+  Q->Abre();
+  if (Q->IsEmpty()) return;
+  if (Q->FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1) {
+    const bool Aceita = ConfiguracaoOrcamentoSim("AceitaClienteBloqueadoOrcamento");
+    Mensagem(RO::MensagemClienteBloqueado(Q->FieldByName("DESCRICAO").AsString(),
+                                          Q->FieldByName("OBSERVACAOBLOQUEIO").AsString()),
+             Aceita ? 2 : 1);
+    if (!Aceita) return Tela.MantemFoco();
+  }
+  if (RO::RecusaClienteInativo(Q->FieldByName("FK_SITUACAO").AsInteger(),
+                               ConfiguracaoOrcamentoSim("ReativarClientesAutomaticamente"))) {
+    Mensagem("Cliente Inativo.", 1);
+    Tela.MantemFoco();
+  }
+}
+
 void ConfereNumero(TTelaGenerica& Tela) {
   if (!Tela.DataSet().EmEdicao()) return;
-  // Toward the toolbar: its save checks the number itself, its cancel drops it.
-  if (const TWinControl* Destino = Tela.ControleEntrando(); Destino && Destino->Parent() == &Tela.Barra()) return;
+  if (SaiParaBarra(Tela)) return;
   if (Tela.RecusaCodigoExistente("Codigo")) Tela.MantemFoco();
 }
 

@@ -14,6 +14,14 @@ std::string MensagemNaoExclui(const std::string& DescricaoSituacao) {
   return "Orçamento não pode ser excluído, pois sua situação é: \r\n" + DescricaoSituacao;
 }
 
+std::string MensagemClienteBloqueado(const std::string& DescricaoBloqueio, const std::string& TextoBloqueio) {
+  std::string Texto = "Cliente Bloqueado.\rMotivo: " + DescricaoBloqueio;
+  if (!TextoBloqueio.empty()) Texto += "\r" + TextoBloqueio;
+  return Texto;
+}
+
+bool RecusaClienteInativo(int Situacao, bool ReativaAutomaticamente) { return Situacao == 2 && !ReativaAutomaticamente; }
+
 TTelaOrcamento TelaOrcamento(const std::string& TipoTelaOrcamento, bool BotaoPrincipal) {
   if (TipoTelaOrcamento == "N") return TTelaOrcamento::Completa;
   if (TipoTelaOrcamento == "R") return TTelaOrcamento::Reduzida;

@@ -16,6 +16,13 @@ bool PermiteExcluir(int Situacao);
 std::string MensagemNaoAltera(const std::string& DescricaoSituacao);
 std::string MensagemNaoExclui(const std::string& DescricaoSituacao);
 
+// A customer blocked (block type above 1): its description and, when there
+// is one, the block's text; a blocked customer is only warned about when
+// AceitaClienteBloqueadoOrcamento is "S".
+std::string MensagemClienteBloqueado(const std::string& DescricaoBloqueio, const std::string& TextoBloqueio);
+// A customer in situation 2 is refused unless ReativarClientesAutomaticamente is "S".
+bool RecusaClienteInativo(int Situacao, bool ReativaAutomaticamente);
+
 // The quotation forms: the full one and the reduced one.
 enum class TTelaOrcamento { Completa, Reduzida };
 // TipoTelaOrcamento: "N" the full form and "R" the reduced one for every

@@ -375,6 +375,42 @@ TEST_F(Orcamento, RegistroDoOrcamento) {
   });
 }
 
+// Leaving the customer: a blocked one refused (the focus kept) or only
+// warned about; an inactive one refused unless customers are reactivated.
+TEST_F(Orcamento, ClienteBloqueadoOuInativo) {
+  Sessao.Executa({"insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')",
+                  "insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inativo')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_TIPOBLOQUEIO,"
+                  " OBSERVACAOBLOQUEIO) values (12, 12, 'BLOQUEADO', 'S', 1, 2, 'Ligar antes')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_SITUACAO)"
+                  " values (13, 13, 'PARADO', 'S', 1, 2)"});
+  const std::string Bloqueado = "Cliente Bloqueado.\rMotivo: Inadimplente\rLigar antes";
+  const struct {
+    const char* Ajuste;
+    const char* Codigo;
+    std::vector<std::string> Mensagens;
+    bool Recusado;
+  } Casos[] = {{"ACEITACLIENTEBLOQUEADOORCAMENTO = 'N'", "12", {Bloqueado}, true},
+               {"ACEITACLIENTEBLOQUEADOORCAMENTO = 'S'", "12", {Bloqueado}, false},
+               {"REATIVARCLIENTESAUTOMATICAMENTE = 'N'", "13", {"Cliente Inativo."}, true},
+               {"REATIVARCLIENTESAUTOMATICAMENTE = 'S'", "13", {}, false},
+               {"REATIVARCLIENTESAUTOMATICAMENTE = 'N'", "10", {}, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Ajuste) + " " + C.Codigo);
+    Configura("CONFIGURACAOLOJA", C.Ajuste);
+    NaTela(0, 0, [&](TCadOrcamento& Tela) {
+      Clica(Tela, "BtnInclue");
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaCodigo(Tela, "FK_Entidades", C.Codigo);
+      EXPECT_EQ(NovasMensagens(Antes), C.Mensagens);
+      auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"));
+      EXPECT_EQ(Tela.ActiveControl() == Combo->Edit(), C.Recusado);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(Orcamento, ClienteRecebidoIniciaNovoOrcamento) {
   NaTela(11, 0, [&](TCadOrcamento& Tela) {
     EXPECT_EQ(Tela.Barra().Modo(), 1);

@@ -31,3 +31,15 @@ TEST(RegrasOrcamento, TelaPorTipoTelaOrcamentoEChamador) {
   for (const auto& C : Casos)
     EXPECT_TRUE(RO::TelaOrcamento(C.Tipo, C.BotaoPrincipal) == C.Esperada) << C.Tipo << " " << C.BotaoPrincipal;
 }
+
+TEST(RegrasOrcamento, ClienteBloqueadoEInativo) {
+  EXPECT_EQ(RO::MensagemClienteBloqueado("Inadimplente", ""), "Cliente Bloqueado.\rMotivo: Inadimplente");
+  EXPECT_EQ(RO::MensagemClienteBloqueado("Inadimplente", "Ligar antes"),
+            "Cliente Bloqueado.\rMotivo: Inadimplente\rLigar antes");
+  const struct {
+    int Situacao;
+    bool Reativa, Recusa;
+  } Casos[] = {{1, false, false}, {2, false, true}, {2, true, false}, {0, false, false}};
+  for (const auto& C : Casos)
+    EXPECT_EQ(RO::RecusaClienteInativo(C.Situacao, C.Reativa), C.Recusa) << C.Situacao << " " << C.Reativa;
+}
