@@ -411,6 +411,31 @@ TEST_F(Orcamento, ClienteBloqueadoOuInativo) {
   }
 }
 
+// The situation is the user's to change only while no order was made from
+// the quotation.
+TEST_F(Orcamento, NovaSituacaoSoSemPedidos) {
+  Cotacao(901, 901, 1, 2);
+  Cotacao(902, 902, 1, 2);
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_ORCAMENTO,"
+                  " FK_SITUACAOPEDIDO, DATAEMISSAO) values (951, 41, 1, 10, 902, 1, current_date)"});
+  const struct {
+    int Chave;
+    const char* Pedidos;
+    int Situacao;
+  } Casos[] = {{901, "", 1}, {902, "41", 2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Chave);
+    NaTela(0, C.Chave, [&](TCadOrcamento& Tela) {
+      EXPECT_EQ(Tela.DataSet().FieldByName("PEDIDOSORCAMENTO").AsString(), C.Pedidos);
+      Clica(Tela, "BtnAltera");
+      DigitaCodigo(Tela, "FK_SituacaoOrcamento", "1");
+      EXPECT_EQ(Tela.DataSet().FieldByName("FK_SITUACAOORCAMENTO").AsInteger(), C.Situacao);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(Orcamento, ClienteRecebidoIniciaNovoOrcamento) {
   NaTela(11, 0, [&](TCadOrcamento& Tela) {
     EXPECT_EQ(Tela.Barra().Modo(), 1);
