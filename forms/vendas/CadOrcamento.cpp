@@ -130,6 +130,7 @@ extern const DefinicaoTela CadOrcamento{
     .Eventos = {{"cdsOrcamento", "BeforeOpen", RCO::AtribuiParametros},
                 {"cdsOrcamento", "AfterInsert", RCO::NovoOrcamento},
                 {"cdsOrcamento", "FK_EntidadesContato.OnChange", RCO::PreencheContato},
+                {"cdsOrcamento", "FK_OpNotaFiscal.OnChange", RCO::AjustaPagamentoPelaOperacao},
                 {"cdsOrcamento", "FK_TipoPagamentoRecebimento.OnChange", RCO::DescreveTipoPagamento},
                 {"BtnInclue", "OnClick", RCO::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCO::ConfereAlteracao},

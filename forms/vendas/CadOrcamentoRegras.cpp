@@ -213,6 +213,18 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
                        RotuloDoCampoOrcamento(Tela, "LocalExpedicao"));
 }
 
+void AjustaPagamentoPelaOperacao(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!D.EmEdicao() || OperacaoDefinePagamento(Tela)) return;
+  for (const char* Campo : {"FK_CondicaoPagamento", "NumeroParcelas", "FK_TipoPagamentoRecebimento"})
+    D.FieldByName(Campo).Clear();
+  TKvClientDataSet& Plano = Orcamento(Tela).Registro.cdsDefinicaoPagamento;
+  while (!Plano.IsEmpty()) {
+    Plano.First();
+    Plano.Delete();
+  }
+}
+
 bool OperacaoDefinePagamento(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   if (!D.Active() || D.IsEmpty()) return false;

@@ -37,6 +37,9 @@ void TerminaCancelamento(TTelaGenerica& Tela);
 void GravacaoFeita(TTelaGenerica& Tela);
 // The store settings on the header's controls and the company's captions.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
+// An operation chosen that does not define the plan on the order: no
+// condition, installments or payment type, and no plan rows.
+void AjustaPagamentoPelaOperacao(TTelaGenerica& Tela);
 // The tab "Definição do Pagamento": an operation that makes receivables and defines the plan on the order.
 bool OperacaoDefinePagamento(TTelaGenerica& Tela);
 

@@ -347,6 +347,42 @@ TEST_F(Orcamento, AbaDoPagamentoPelaOperacao) {
   }
 }
 
+// An operation that does not define the plan on the order, chosen in a
+// change: the condition, installments and payment type cleared and the plan
+// rows deleted with the save; one that does keeps them.
+TEST_F(Orcamento, OperacaoSemParcelamentoLimpaOPagamento) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, GERAFINANCEIRO,"
+                  " DEFINEPARCELAMENTOPEDIDO) values (21, 21, 'BRINDE', 'S', 1, 'N', 'N')",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, GERAFINANCEIRO,"
+                  " DEFINEPARCELAMENTOPEDIDO) values (22, 22, 'PRAZO', 'S', 1, 'S', 'S')"});
+  const struct {
+    const char* Operacao;
+    const char* Parcelas;
+    const char* Linhas;
+  } Casos[] = {{"22", "3", "2"}, {"21", "null", "0"}};
+  int Pk = 650;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    ++Pk;
+    Cotacao(Pk, Pk, 1, 2);
+    const std::string Chave = std::to_string(Pk);
+    Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 3 where PK = " + Chave,
+                    "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values (" +
+                        Chave + ", 1, 30, 50)",
+                    "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values (" +
+                        Chave + ", 2, 60, 50)"});
+    NaTela(0, Pk, [&](TCadOrcamento& Tela) {
+      Clica(Tela, "BtnAltera");
+      DigitaCodigo(Tela, "FK_OpNotaFiscal", C.Operacao);
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Valor("select NUMEROPARCELAS from ORCAMENTO where PK = " + Chave), C.Parcelas);
+    EXPECT_EQ(Sessao.Valor("select count(*) from DEFINICAOPAGTOORCAMENTO where FK_ORCAMENTO = " + Chave), C.Linhas);
+  }
+}
+
 // The record: a new item takes its key from G_ItensOrcamentos, the items are
 // in the order of their numbers and the serial numbers are counted.
 TEST_F(Orcamento, RegistroDoOrcamento) {
