@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
