@@ -17,6 +17,7 @@
 #include "client/InicioCliente.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/RotinasAbertura.h"
+#include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -189,11 +190,7 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
   SBNotaEntrada =
       CriaAtalho("SBNotaEntrada", "Nota Fiscal Entrada", "document-open", Abre("AbreCadNotaFiscalEntrada", {0}));
   SBClientes = CriaAtalho("SBClientes", "Clientes", "system-users", Abre("AbreCadClientes", {0}));
-  SBOrcamento = CriaAtalho("SBOrcamento", "Orçamento", "x-office-document", [this] {
-    if (CampoConfiguracaoLoja("TipotelaOrcamento").AsString() == "R")
-      AbreRotina("AbreCadOrcamentoReduzido", this, {0, 0});
-    else AbreRotina("AbreCadOrcamento", this, {0, 0});
-  });
+  SBOrcamento = CriaAtalho("SBOrcamento", "Orçamento", "x-office-document", [this] { AbreBotaoOrcamento(this); });
   SBPedidoVenda = CriaAtalho("SBPedidoVenda", "Pedido de Venda", "document-new", [this] { AbreBotaoPedidoVenda(this); });
   SBCaixa = CriaAtalho("SBCaixa", "Caixa", "accessories-calculator", [this] {
     AbreRotina(ConfiguracaoSim("UsaPedidoExpressoNoCaixa") ? "AbreCaixaExpresso" : "AbreLancamentoCaixa", this, {});

@@ -169,7 +169,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
-      {"AbreCadOrcamento", "TCadOrcamento", "Orçamento", "valores", {2}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
       {"AbreCadOrdemProducao", "TCadOrdemProducao", "Ordem de Produção", "valores", {1}, {}},

@@ -11,6 +11,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Conversao.h"
@@ -170,9 +171,7 @@ void ConfereHora(TTelaGenerica& Tela, const std::string& Campo) {
 }
 
 void Orcamento(TTelaGenerica& Tela) {
-  const int Cliente = Chave(Tela.DataSet().FieldByName("FK_ENTIDADES"));
-  const bool Completo = CampoConfiguracaoLoja("TipoTelaOrcamento").AsString() == "N";
-  AbreRotinaNomeada(Completo ? "AbreCadOrcamento" : "AbreCadOrcamentoReduzido", &Tela, {Cliente, 0});
+  AbreTelaOrcamento(&Tela, Chave(Tela.DataSet().FieldByName("FK_ENTIDADES")), 0);
 }
 
 void Pedido(TTelaGenerica& Tela) { AbreTelaPedidoVenda(&Tela, 0, Chave(Tela.DataSet().FieldByName("FK_ENTIDADES"))); }

@@ -343,6 +343,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadClassificacaoFiscalIPI"},
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal"},
+      {"SituacaoOrcamento", "SITUACAOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TiposOrcamento", "TIPOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoOrcamento"},
       {"MensagensPadrao", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao"},
       {"OrigemMercadoria", "ORIGEMMERCADORIA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

@@ -250,8 +250,10 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
-    // The products' form as by default; the carriers', suppliers', customers' and orders' forms closed as they opened.
+    // The products' form as by default; the carriers', suppliers', customers', quotations' and orders' forms
+    // closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -268,7 +270,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
                          "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
                          "SBClientes|1",
-                         "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
+                         "SBOrcamento|1",
                          "SBPedidoVenda|1",
                          "SBCaixa|0",
                          // An empty list starts a new invoice, refused without NotaSaidaSemPedido.

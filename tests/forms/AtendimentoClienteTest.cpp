@@ -123,7 +123,7 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   const struct {
     const char *Botao, *Ajuste, *Tela;
   } Casos[] = {{"BtnPedido", "TIPOTELAPEDIDOVENDA = 'R'", "Pedido de Saída Reduzido"},
-               {"BtnOrcamento", "TIPOTELAORCAMENTO = 'N'", "Orçamento"},
+               {"BtnOrcamento", "TIPOTELAORCAMENTO = null", "Orçamento Reduzido"},
                {"BtnOrcamento", "TIPOTELAORCAMENTO = 'R'", "Orçamento Reduzido"}};
   auto Tela = Abre(1);
   for (const auto& C : Casos) {
@@ -148,6 +148,19 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   Roteiro.Responde("Sim");
   Clica(*Tela, "BtnPedido");
   EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVenda");
+  EXPECT_EQ(Cliente, 10);
+  // "N": the full quotation form, a new quotation of the record's customer at once.
+  Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Cliente = 0;
+  Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
+    auto& Orcamento = dynamic_cast<TTelaGenerica&>(F);
+    if (Orcamento.Barra().Modo() == 1) Cliente = Orcamento.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnOrcamento");
+  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadOrcamento");
   EXPECT_EQ(Cliente, 10);
 }
 

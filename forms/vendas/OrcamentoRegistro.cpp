@@ -1,0 +1,35 @@
+#include "forms/vendas/OrcamentoRegistro.h"
+
+#include "Lib/core/LibServidor.h"
+#include "platform/data/Agregados.h"
+#include "platform/data/Field.h"
+
+TRegistroOrcamento::TRegistroOrcamento(TKvClientDataSet& Orcamento) : cdsOrcamento(Orcamento) {
+  cdsOrcamento.SetIndexFieldNames("CODIGO");
+  cdsOrcamento.CriaCampo("CalcTipoPagamento", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  cdsItensOrcamento.SetIndexFieldNames("CODIGOITEM");
+  cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
+  cdsDesmembroItens.SetIndexFieldNames("CodigoProduto");
+  cdsMovtoNumeroSerie.CriaAgregado("CalcTotalNumeroSerie", {TFuncaoAgregado::Conta, "", ""});
+  cdsItensOrcamento.AfterInsert = [](TClientDataSet& Item) {
+    Item.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensOrcamentos"));
+  };
+}
+
+void TRegistroOrcamento::LigaAninhados() {
+  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
+    if (D.DataSetField() != &Mestre.FieldByName(Campo)) D.SetDataSetField(&Mestre.FieldByName(Campo));
+  };
+  Liga(cdsItensOrcamento, cdsOrcamento, "QItensOrcamento");
+  Liga(cdsDefinicaoPagamento, cdsOrcamento, "QDefinicaoPagto");
+  Liga(cdsMovtoNumeroSerie, cdsItensOrcamento, "QMovtoNumeroSerie");
+  Liga(cdsMD_ItensOrcamento, cdsItensOrcamento, "QMD_ItensOrcamento");
+  Liga(cdsDesmembroItens, cdsItensOrcamento, "QDesmembroItens");
+}
+
+void TRegistroOrcamento::DescreveTipoPagamento() {
+  const int Tipo = cdsOrcamento.FieldByName("FK_TipoPagamentoRecebimento").AsInteger();
+  TField& Descricao = cdsOrcamento.FieldByName("CalcTipoPagamento");
+  if (Tipo == 0) Descricao.Clear();
+  else Descricao.SetValue(ValorCampoPorPk("TIPOPAGAMENTORECEBIMENTO", "DESCRICAO", Tipo));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The quotation record on the client: the header in the order of its
+// number, its nested datasets (items, payment plan, and under each item its
+// serial numbers, user-field values and breakdown) in their client orders,
+// the serial numbers' count, the payment type's description the plan copies
+// and the key a new item takes.
+#include "Lib/core/KvClientDataSet.h"
+
+class TRegistroOrcamento {
+public:
+  // Orcamento: cdsOrcamento of the form, not yet open.
+  explicit TRegistroOrcamento(TKvClientDataSet& Orcamento);
+  TRegistroOrcamento(const TRegistroOrcamento&) = delete;
+  TRegistroOrcamento& operator=(const TRegistroOrcamento&) = delete;
+
+  // The nested datasets linked to their fields; called once the quotation is open.
+  void LigaAninhados();
+  // CalcTipoPagamento: the description of the header's payment type (empty: none).
+  void DescreveTipoPagamento();
+
+  TKvClientDataSet& cdsOrcamento;
+  TKvClientDataSet cdsItensOrcamento;
+  TKvClientDataSet cdsDefinicaoPagamento;
+  TKvClientDataSet cdsMovtoNumeroSerie;
+  TKvClientDataSet cdsMD_ItensOrcamento;
+  TKvClientDataSet cdsDesmembroItens;
+};
