@@ -2,38 +2,15 @@
 // "Filtro da Tela de Pedido de Venda ": the filter of the order lists kept
 // per company in the client settings file (NomeFiltroEmpresa
 // "FiltroPedidoVenda": iUltimosDias and iPkVendedor), and whether it is on.
-#include "Lib/core/KvClientDataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/ui/Forms.h"
+// With FiltraVendasDoVendedor "S" the seller is the user's, not picked.
+#include "forms/comum/FiltroListaEmpresa.h"
 
-class TKvDbLookupComboBox;
-class TKvEditNum;
-class TKvSeguranca;
-
-class TFiltroPedidoVenda : public TForm {
+class TFiltroPedidoVenda : public TFiltroListaEmpresa {
   KV_CLASSE
 public:
   TFiltroPedidoVenda(TComponent* AOwner, bool Ativo);
 
-  TKvEditNum* EdUltimosDias = nullptr;
-  TKvDbLookupComboBox* DBLCVendedor = nullptr;
-  TButton* BtnSalvar = nullptr;
-  TButton* BtnLimpar = nullptr;
-  TButton* BtnAtiva = nullptr;
-  TButton* BtnDesativa = nullptr;
-  TButton* BtnFechar = nullptr;
-  TKvSeguranca* Seguranca = nullptr;
-  // The filter's state as the dialog leaves it.
-  bool Ativo;
-
-private:
-  // Both values stored, the filter on and the dialog closed.
-  void Salva();
-  void Limpa();
-
-  TKvClientDataSet cdsFiltro;
-  TDataSource dsFiltro{&cdsFiltro};
-  bool FVendedorDoUsuario;
+  TKvDbLookupComboBox* const DBLCVendedor = LookupChave;
 };
 
 // True when the dialog closed by "&Salvar", "&Limpar", "Ativa " or
