@@ -106,7 +106,7 @@ const struct {
                         {"LancaMatPrimaBenef", &TValoresTributosItem::LancaMatPrimaBenef},
                         {"CalculaSTPorCargaMedia", &TValoresTributosItem::CalculaSTPorCargaMedia}};
 
-void EmEdicao(TClientDataSet& D) {
+void EditaDataSetTributado(TClientDataSet& D) {
   if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) D.Edit();
 }
 
@@ -128,7 +128,7 @@ void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido
   EscreveMudancasTributacao(CamposTributacaoNFSaida(I), Lido, Item);
   for (const TColunaValorItem& C : ColunasValorItem) {
     if (C.Le(Lido) == C.Le(Item)) continue;
-    EmEdicao(I);
+    EditaDataSetTributado(I);
     I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(C.Le(Item)));
   }
 }
@@ -156,7 +156,7 @@ void TCadNotaFiscalSaida::AplicaAoItem(const TPassoTributacao& Passo) {
   EscreveItemTributacao(Lido, Item);
   TField& Simples = DataSet().FieldByName("ALIQUOTAICMSSIMPLES");
   if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
-    EmEdicao(DataSet());
+    EditaDataSetTributado(DataSet());
     Simples.SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
   }
 }
@@ -174,7 +174,7 @@ void TCadNotaFiscalSaida::CalculaMatPrimaBenefItem() { AplicaAoItem(::CalculaMat
 void TCadNotaFiscalSaida::CalculaValorTotalItem() { AplicaAoItem(::CalculaValorTotalItem); }
 
 void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
-  EmEdicao(cdsItensNotaFiscalSaida);
+  EditaDataSetTributado(cdsItensNotaFiscalSaida);
   CalculaValorTotalItem();
   RecalculaImpostosItem();
   cdsItensNotaFiscalSaida.Post();
