@@ -3,12 +3,16 @@
 // the screen of its definition over the invoice record, its nested and
 // working datasets on the invoice, procedures and standard-message modules,
 // what it keeps while open and its open routine.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
+
+struct TValoresTributosItem;
+struct TContextoTributacao;
 
 class TCadNotaFiscalSaida : public TTelaGenerica {
 public:
@@ -92,7 +96,36 @@ public:
   int FinalidadeOperacao();
   bool SerieModelo55();
 
+  // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
+  // dialog, before the form was first shown or for an item without product
+  // nothing; the silent recalculation and its steps, the item in edit.
+  void CalculaTributosItem();
+  void RecalculaImpostosItem();
+  // The item put in edit, its total and taxes recalculated, posted.
+  void RecalculaImpostosItemGravando();
+  void CalculaIIItem();
+  void CalculaIpiItem();
+  void CalculaIcmsItem();
+  void CalculaIcmsSTItem();
+  void CalculaPartilhaIcmsItem();
+  void CalculaPisItem();
+  void CalculaCofinsItem();
+  void CalculaTotalImpostosItem();
+  void CalculaMatPrimaBenefItem();
+  void CalculaValorTotalItem();
+  // The earlier ST of the product lookup's current row, times the stock quantity.
+  void CarregaSTAnteriorItem();
+  // The raw-material edits left; the argument is the value they had on entry.
+  void DBENPercMPBenefExit(long double PercentualNaEntrada);
+  void DBENValorMPBenefExit(long double ValorNaEntrada);
+
 private:
+  using TPassoTributacao = std::function<void(TValoresTributosItem&, TContextoTributacao&)>;
+  TValoresTributosItem LeItemTributacao();
+  void EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item);
+  TContextoTributacao ContextoTributacao();
+  void AplicaAoItem(const TPassoTributacao& Passo);
+
   void LigaAninhados();
   TDateTime FDataAliquotaSimples = 0;
 };

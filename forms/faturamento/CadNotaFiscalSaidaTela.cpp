@@ -210,7 +210,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .CampoAninhado = "QTitulosReceber",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
-               {"BtnNFe", "NF-e"}},
+               {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
     .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
@@ -227,6 +227,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnGeraNota", "OnClick", RCN::GeraNota},
                 {"BtnNFe", "OnClick", RCN::EmiteNFe},
                 {"BtnDadosCliente", "OnClick", MostraDadosCliente},
+                {"BtnTributacao", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).CalculaTributosItem(); }},
                 {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
@@ -266,6 +267,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
   cdsItensNotaFiscalSaida.SetFilter("FK_GRADEPRODUTOS <> 0");
   cdsItensNotaFiscalSaida.SetFiltered(true);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcPercMatPrimaBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");

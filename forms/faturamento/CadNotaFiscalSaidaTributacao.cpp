@@ -1,0 +1,238 @@
+// The outgoing invoice's side of the item taxes: the current item, the
+// header, the operation, the customer and the settings handed to the tax
+// library, and its values written back into the item.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <memory>
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/TributacaoNFSaida.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "regras/faturamento/TributacaoDialogo.h"
+#include "regras/faturamento/SituacaoSimples.h"
+#include "regras/faturamento/TributacaoItem.h"
+
+namespace {
+
+std::unique_ptr<TKvClientDataSet> LinhaTributacao(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+TOperacaoTributacao OperacaoTributacao(int Operacao) {
+  TOperacaoTributacao O;
+  auto Q = LinhaTributacao(
+      "select OPERACAOIMPORTACAO, CALCULAICMSSUBSTTRIB, CALCULAPARTILHAICMS, OPERACAOVENDA, FK_FINALIDADEEMISSAONF,"
+      " BASEPISCOFINSMANUAL, PERCENTUALPIS, PERCENTUALCOFINS, RECALCULOAUTOMATICOIMPOSTOS, CALCULAII, CALCULAICMS,"
+      " CALCULAIPI, CALCULAPIS, CALCULACOFINS from OPNOTAFISCAL where PK = :PK",
+      Operacao);
+  if (Q->IsEmpty()) return O;
+  const auto Texto = [&Q](const char* Coluna) { return Q->FieldByName(Coluna).AsString(); };
+  O.OperacaoImportacao = Texto("OPERACAOIMPORTACAO");
+  O.CalculaIcmsSubstTrib = Texto("CALCULAICMSSUBSTTRIB");
+  O.CalculaPartilhaIcms = Texto("CALCULAPARTILHAICMS");
+  O.OperacaoVenda = Texto("OPERACAOVENDA");
+  O.FK_FinalidadeEmissaoNF = Q->FieldByName("FK_FINALIDADEEMISSAONF").AsInteger();
+  O.BasePisCofinsManual = Texto("BASEPISCOFINSMANUAL");
+  O.PercentualPis = Q->FieldByName("PERCENTUALPIS").AsFloat();
+  O.PercentualCofins = Q->FieldByName("PERCENTUALCOFINS").AsFloat();
+  O.RecalculoAutomaticoImpostos = Texto("RECALCULOAUTOMATICOIMPOSTOS");
+  O.CalculaII = Texto("CALCULAII");
+  O.CalculaIcms = Texto("CALCULAICMS");
+  O.CalculaIpi = Texto("CALCULAIPI");
+  O.CalculaPis = Texto("CALCULAPIS");
+  O.CalculaCofins = Texto("CALCULACOFINS");
+  return O;
+}
+
+// The state is the commercial address's, else the residential's, else any.
+TClienteTributacao ClienteTributacao(int Entidade) {
+  TClienteTributacao C;
+  auto Q = LinhaTributacao(
+      "select E.FK_PAISES, E.PESSOAJURIDICA, E.CPF, E.INSCRICAOESTADUAL, E.SIMPLESNACIONAL, C.CONSUMIDORFINAL,"
+      " C.CONTRIBUINTEICMS, C.FK_MOTIVOISENCAOICMS, EE.FK_ESTADOS, ES.SIGLAESTADOS"
+      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
+      " left join ENTIDADESENDERECOS EE on EE.PK = (select first 1 X.PK from ENTIDADESENDERECOS X"
+      "   where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)"
+      " left join ESTADOS ES on ES.PK = EE.FK_ESTADOS"
+      " where E.PK = :PK",
+      Entidade);
+  if (Q->IsEmpty()) return C;
+  const auto Texto = [&Q](const char* Coluna) { return Q->FieldByName(Coluna).AsString(); };
+  C.FK_Paises = Q->FieldByName("FK_PAISES").AsInteger();
+  C.FK_Estados = Q->FieldByName("FK_ESTADOS").AsInteger();
+  C.SiglaEstado = Texto("SIGLAESTADOS");
+  C.PessoaJuridica = Texto("PESSOAJURIDICA");
+  C.CPF = Texto("CPF");
+  C.InscricaoEstadual = Texto("INSCRICAOESTADUAL");
+  C.ConsumidorFinal = Texto("CONSUMIDORFINAL");
+  C.ContribuinteIcms = Texto("CONTRIBUINTEICMS");
+  C.FK_MotivoIsencaoIcms = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+  C.SimplesNacional = Texto("SIMPLESNACIONAL");
+  return C;
+}
+
+// The item values outside the taxation dialog's fields, by column.
+struct TColunaValorItem {
+  const char* Campo;
+  long double (*Le)(const TValoresTributosItem&);
+  void (*Escreve)(TValoresTributosItem&, long double);
+};
+#define KV_COLUNA(Nome)                                                      \
+  {                                                                          \
+    #Nome, [](const TValoresTributosItem& I) -> long double { return I.Nome; }, \
+        [](TValoresTributosItem& I, long double V) { I.Nome = V; }           \
+  }
+const TColunaValorItem ColunasValorItem[] = {
+    KV_COLUNA(QuantidadeItem),        KV_COLUNA(QuantidadeEstoque),      KV_COLUNA(ValorUnitario),
+    KV_COLUNA(ValorTotal),            KV_COLUNA(ValorMatPrimaBenef),     KV_COLUNA(CalcPercMatPrimaBenef),
+    KV_COLUNA(PercentualTotalImpostos), KV_COLUNA(ValorTotalImpostos),   KV_COLUNA(ValorIcmsZFM),
+    KV_COLUNA(AliquotaIcmsOpPropria), KV_COLUNA(ReducaoIcmsOpPropria),   KV_COLUNA(ValorPisZFM),
+    KV_COLUNA(ValorCofinsZFM),
+};
+#undef KV_COLUNA
+
+// Read only: they come with the product and its nature.
+const struct {
+  const char* Campo;
+  std::string TValoresTributosItem::*Membro;
+} ColunasTextoItem[] = {{"Faturamento", &TValoresTributosItem::Faturamento},
+                        {"LancaMatPrimaBenef", &TValoresTributosItem::LancaMatPrimaBenef},
+                        {"CalculaSTPorCargaMedia", &TValoresTributosItem::CalculaSTPorCargaMedia}};
+
+void EditaDataSetTributado(TClientDataSet& D) {
+  if (D.State() != TDataSetState::dsEdit && D.State() != TDataSetState::dsInsert) D.Edit();
+}
+
+}  // namespace
+
+TValoresTributosItem TCadNotaFiscalSaida::LeItemTributacao() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  TValoresTributosItem Item = ::LeItemTributacao(CamposTributacaoNFSaida(I));
+  Item.FK_GradeProdutos = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+  Item.FK_TipoProduto = I.FieldByName("FK_TIPOPRODUTO").AsInteger();
+  for (const TColunaValorItem& C : ColunasValorItem)
+    if (const TField* Campo = I.FindField(C.Campo)) C.Escreve(Item, Campo->AsFloat());
+  for (const auto& C : ColunasTextoItem) Item.*C.Membro = I.FieldByName(C.Campo).AsString();
+  return Item;
+}
+
+void TCadNotaFiscalSaida::EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  EscreveMudancasTributacao(CamposTributacaoNFSaida(I), Lido, Item);
+  for (const TColunaValorItem& C : ColunasValorItem) {
+    if (C.Le(Lido) == C.Le(Item)) continue;
+    EditaDataSetTributado(I);
+    I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(C.Le(Item)));
+  }
+}
+
+TContextoTributacao TCadNotaFiscalSaida::ContextoTributacao() {
+  TKvClientDataSet& N = DataSet();
+  TContextoTributacao C;
+  C.Configuracao = ConfiguracaoTributacaoLoja();
+  C.Operacao = OperacaoTributacao(N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  C.Cliente = ClienteTributacao(N.FieldByName("FK_ENTIDADES").AsInteger());
+  C.FK_EstadosEmpresa = KvAmbiente().PkEstadoEmpresa;
+  C.DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime();
+  C.FK_TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger();
+  C.AliquotaIcmsSimples = N.FieldByName("ALIQUOTAICMSSIMPLES").AsFloat();
+  C.FreteSeguroDespAcessBaseIpi = N.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString();
+  C.AliquotaIcmsSimplesVigente = [this] { return AliquotaIcmsSimplesVigente(); };
+  return C;
+}
+
+void TCadNotaFiscalSaida::AplicaAoItem(const TPassoTributacao& Passo) {
+  const TValoresTributosItem Lido = LeItemTributacao();
+  TValoresTributosItem Item = Lido;
+  TContextoTributacao Contexto = ContextoTributacao();
+  Passo(Item, Contexto);
+  EscreveItemTributacao(Lido, Item);
+  TField& Simples = DataSet().FieldByName("ALIQUOTAICMSSIMPLES");
+  if (Contexto.AliquotaIcmsSimples != static_cast<long double>(Arredonda(2, Simples.AsFloat()))) {
+    EditaDataSetTributado(DataSet());
+    Simples.SetAsFloat(static_cast<double>(Contexto.AliquotaIcmsSimples));
+  }
+}
+
+void TCadNotaFiscalSaida::RecalculaImpostosItem() { AplicaAoItem(::RecalculaImpostosItem); }
+void TCadNotaFiscalSaida::CalculaIIItem() { AplicaAoItem(::CalculaIIItem); }
+void TCadNotaFiscalSaida::CalculaIpiItem() { AplicaAoItem(::CalculaIpiItem); }
+void TCadNotaFiscalSaida::CalculaIcmsItem() { AplicaAoItem(::CalculaIcmsItem); }
+void TCadNotaFiscalSaida::CalculaIcmsSTItem() { AplicaAoItem(::CalculaIcmsSTItem); }
+void TCadNotaFiscalSaida::CalculaPartilhaIcmsItem() { AplicaAoItem(::CalculaPartilhaIcmsItem); }
+void TCadNotaFiscalSaida::CalculaPisItem() { AplicaAoItem(::CalculaPisItem); }
+void TCadNotaFiscalSaida::CalculaCofinsItem() { AplicaAoItem(::CalculaCofinsItem); }
+void TCadNotaFiscalSaida::CalculaTotalImpostosItem() { AplicaAoItem(::CalculaTotalImpostosItem); }
+void TCadNotaFiscalSaida::CalculaMatPrimaBenefItem() { AplicaAoItem(::CalculaMatPrimaBenefItem); }
+void TCadNotaFiscalSaida::CalculaValorTotalItem() { AplicaAoItem(::CalculaValorTotalItem); }
+
+void TCadNotaFiscalSaida::RecalculaImpostosItemGravando() {
+  EditaDataSetTributado(cdsItensNotaFiscalSaida);
+  CalculaValorTotalItem();
+  RecalculaImpostosItem();
+  cdsItensNotaFiscalSaida.Post();
+}
+
+void TCadNotaFiscalSaida::CarregaSTAnteriorItem() {
+  TSTAnteriorProduto Produto;
+  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCodProduto"));
+  TKvClientDataSet* Linha = Lookup ? &Lookup->Dados() : nullptr;
+  const int Grade = cdsItensNotaFiscalSaida.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+  const bool DoProduto = Linha && Linha->Active() && !Linha->IsEmpty() && Linha->FieldByName("PK").AsInteger() == Grade;
+  if (DoProduto) {
+    const auto Le = [Linha](const char* Coluna) -> long double { return Linha->FieldByName(Coluna).AsFloat(); };
+    Produto = {.BaseIcmsSTAnterior = Le("BaseIcmsSTAnterior"),
+               .PercIcmsSTAnterior = Le("PercIcmsSTAnterior"),
+               .ValorIcmsSTAnterior = Le("ValorIcmsSTAnterior"),
+               .BaseFCPSTAnterior = Le("BaseFCPSTAnterior"),
+               .PercFCPSTAnterior = Le("PercFCPSTAnterior"),
+               .ValorFCPSTAnterior = Le("ValorFCPSTAnterior"),
+               .ValorIcmsSubstituto = Le("ValorIcmsSubstituto")};
+  }
+  // Another product in the lookup leaves an item of CST 60 as it is.
+  AplicaAoItem([&Produto, DoProduto](TValoresTributosItem& Item, TContextoTributacao&) {
+    if (DoProduto || (Item.FK_SituacaoTributariaIcms != 9 && ChaveSituacaoSimples(Item.FK_SituacaoTributariaSimples) != 9))
+      ::CarregaSTAnteriorItem(Item, Produto);
+  });
+}
+
+void TCadNotaFiscalSaida::CalculaTributosItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!CalculoTributosLiberado || !I.Active() || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+  const TValoresTributosItem Item = LeItemTributacao();
+  const TContextoTributacao Contexto = ContextoTributacao();
+  TKvClientDataSet& N = DataSet();
+  TArgumentosTributacaoNFSaida Argumentos{
+      .Operacao = ArgumentosTributacaoNota(Item, Contexto),
+      .CalculaII = Contexto.Operacao.CalculaII == "S" && Contexto.Cliente.FK_MotivoIsencaoIcms != 8,
+      .TotalMercadoriasDocumento = N.FieldByName("TOTALMERCADORIAS").AsFloat(),
+      .EntradaSaida = N.FieldByName("ENTRADASAIDA").AsString(),
+      .Campos = CamposTributacaoNFSaida(I)};
+  Argumentos.Operacao.Exibe = true;
+  AbreTributacaoNFSaida(this, false, !I.EmEdicao(), Argumentos);
+}
+
+void TCadNotaFiscalSaida::DBENPercMPBenefExit(long double PercentualNaEntrada) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.EmEdicao()) return;
+  TField& Percentual = I.FieldByName("CalcPercMatPrimaBenef");
+  if (static_cast<long double>(Percentual.AsFloat()) == PercentualNaEntrada) return;
+  if (Percentual.AsFloat() == 0) I.FieldByName("VALORMATPRIMABENEF").SetAsFloat(0);
+  CalculaValorTotalItem();
+  RecalculaImpostosItem();
+}
+
+void TCadNotaFiscalSaida::DBENValorMPBenefExit(long double ValorNaEntrada) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.EmEdicao() || static_cast<long double>(I.FieldByName("VALORMATPRIMABENEF").AsFloat()) == ValorNaEntrada)
+    return;
+  AplicaAoItem([](TValoresTributosItem& Item, TContextoTributacao&) { CalculaPercMatPrimaBenefItem(Item); });
+  RecalculaImpostosItem();
+}
