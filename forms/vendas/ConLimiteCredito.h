@@ -6,7 +6,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibPageControl.h"
 #include "Lib/core/KvClientDataSet.h"
-#include "platform/base/Numero.h"
+#include "platform/base/Currency.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -54,7 +54,7 @@ public:
   // Proc_LimiteCreditoCliente through the generic provider.
   void ConsultaProcLimiteCredito();
   // The available credit the silent road answers (0 without a row).
-  TCurrency LimiteProcedimento() const;
+  Currency LimiteProcedimento() const;
   // Opens the order of the current row by TipoTelaPedidoVenda.
   void DBGPedidosDblClick();
 };
