@@ -48,6 +48,8 @@
 #include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/ConObsCliente.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -204,6 +206,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
+      {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
       {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
       {"AbreConOrcamento", "TConOrcamento", "Consulta Orçamentos", "cliente, situações e datas", {9}, {}},
@@ -528,6 +531,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoNota(Dono); });
   Liga("AbreCadValoresMoedas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreCadValoresMoedas(Dono, Valores.at(0).Inteiro, Valores.at(1).Data);
+  });
+  // The available credit is answered to the callers of the code.
+  Liga("AbreConLimiteCredito", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreConLimiteCredito(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro == 1);
+  });
+  Liga("AbreConObsCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreConObsCliente(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",

@@ -55,6 +55,7 @@ extern const DefinicaoModulo DMCadTreinamentos;
 extern const DefinicaoModulo DMCadVendedores;
 extern const DefinicaoModulo DMConClientesPorProduto;
 extern const DefinicaoModulo DMConCupomFiscal;
+extern const DefinicaoModulo DMConLimiteCredito;
 extern const DefinicaoModulo DMConMetasVendedor;
 extern const DefinicaoModulo DMConNotaSaida;
 extern const DefinicaoModulo DMConProdutosPorCliente;
@@ -104,7 +105,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
        &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
-       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
+       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConLimiteCredito, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
        &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,

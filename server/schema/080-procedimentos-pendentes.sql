@@ -188,35 +188,11 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos and the product lookups of the sales forms (through DSPGenericoKovra) */
-create or alter procedure PROC_EXISTEOPERACAOPRODUTO (
-  IFK_PRODUTOS integer,
-  IFK_OPNOTAFISCAL integer)
-returns (
-  CRESULT varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMManPrazoEntraga */
 create or alter procedure PROC_FATURAPEDIDOSCONFENTREGA (
   IFK_EMPRESAS integer)
 returns (
   IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* the client (DSPGenericoKovra) */
-create or alter procedure PROC_LIMITECREDITOCLIENTE (
-  IPKENTIDADE integer,
-  IPKEMPRESA integer)
-returns (
-  NRESULT numeric(18,6))
 as
 begin
   if (false) then
@@ -714,19 +690,6 @@ create or alter procedure P_DUPLICAPEDIDOVENDA (
   IPKPEDIDOORIGEM integer)
 returns (
   IPKPEDIDOGERADO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* the unit lookups of the sales, purchase and stock forms */
-create or alter procedure P_FATORCONVERSAOUNIDADEMEDIDA (
-  IPKUNIDADEMEDIDA integer,
-  IPKUNIDADEESTOQUE integer,
-  IPKGRADEPRODUTO integer)
-returns (
-  NFATOR numeric(18,6))
 as
 begin
   if (false) then
