@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // Invoice series of one company (never of its group), one key or all, with
 // the current values of their invoice and RPS counters (read only).
@@ -16,7 +17,7 @@ extern const DefinicaoModulo DMCadSerieNota{
                         "    and NF.Diferenciador = S.Pk\n"
                         "  left outer join Kv_Sequencia RPS on RPS.FK_TipoCadastro = 76\n"
                         "    and RPS.FK_Empresas = S.Fk_Empresas and RPS.Diferenciador = S.Pk\n"
-                        "where S.Fk_Empresas = :Fk_Empresas and (:Pk = 0 or S.Pk = :Pk)",
+                        "where S.Fk_Empresas = :Fk_Empresas and " + ChaveOuTodas("S"),
                  .Transacao = "trSerieNota",
                  .Atualizacao = "updSerieNota"}},
     .Provedores = {{.Nome = "dspCadSerieNota", .DataSet = "QSerieNota"}},
