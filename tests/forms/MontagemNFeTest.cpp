@@ -1,0 +1,403 @@
+// The NF-e built from an outgoing invoice's rows, read through the
+// operations form's datasets from a real database: each group's rules as a
+// table of cases, the built note signed with the test certificate and
+// checked against the official schema and by xmlsec1, and CarregaNFe's
+// choice between the filed XML and a new build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fiscal/core/Conversao.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "Lib/core/KvAmbiente.h"
+#include "forms/fiscal/OperacoesDFe.h"
+#include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/MontagemNFe.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Company 1 in SP (the test certificate's CNPJ); customer 10 (Brazilian, CPF
+// and state registration), supplier 20 (Argentine), carrier 30; products of
+// barcode types 2, 3 and 1, a service and a product with lots; natures 1
+// (exit) and 2 (entry); series 1 of model 55.
+const std::vector<std::string> Cadastros = {
+    "update EMPRESAS set NOME = 'EMPRESA TESTE LTDA', NOMEREDUZ = 'TESTE', CNPJ = '12.345.678/0001-95',"
+    " FK_ESTADOS = 35, CODIGOMUNICIPIO = 3550308, MUNICIPIO = 'SAO PAULO', ENDERECO = 'RUA A', NUMERO = '10',"
+    " BAIRRO = 'CENTRO', CEP = '01001-000', TELEFONE = '(11) 3333-4444', INSCRESTAD = '111.222.333.444',"
+    " SIMPLESNACIONAL = 'N' where PK = 1",
+    "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, GERALOTEPRODUTOXML, GERAIPINAOTRIBUTADOXML,"
+    " PESSOASAUTORIZADASOBTERXML, PEDIDOCOMPRANANFE, PEDIDOVENDANANFE, REGIAONANFE, VENDEDORNANFE)"
+    " values (1, 1, 'S', 'N', '11.222.333/0001-81;;123.456.789-09', 'S', 'S', 'S', 'S') matching (FK_EMPRESAS)",
+    "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, CODSERIENOTA, SERIENOTAFISCAL)"
+    " values (1, 1, 26, 1, '1')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S', 1, 1)",
+    "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS, FK_PAISES) values (20, 20, 'PROVEEDOR SA', 1, 14)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS, FK_PAISES, CNPJ)"
+    " values (30, 30, 'TRANSPORTADORA', 1, 1, '11.222.333/0001-81')",
+    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+    "insert into MENSAGEMPADRAO (PK, FK_EMPRESAS, CODIGOMENSAGEM, REFERENCIA) values (1, 1, 1, 'REF-9')",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_TIPOCODIGOBARRAS)"
+    " values (1, 1, 'P1', 'PARAFUSO', 1, 2)",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_TIPOCODIGOBARRAS)"
+    " values (2, 1, 'P2', 'PORCA', 1, 3)",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_TIPOCODIGOBARRAS,"
+    " FK_MENSAGEMPADRAO) values (3, 1, 'P3', 'ARRUELA', 1, 1, 1)",
+    "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO, FK_TIPOCODIGOBARRAS)"
+    " values (4, 1, 'S1', 'MONTAGEM', 10, 1)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, CODIGOBARRA) values (1, 1, 'P1', 7891234567895)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, CODIGOBARRA) values (2, 2, 'P2', 1234567)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, CODIGOBARRA) values (3, 3, 'P3', 555)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (4, 4, 'S1')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (1, 1, '5.102', 'VENDA')",
+    "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (2, 1, '3.102', 'COMPRA')",
+    "insert into SITUACAOTRIBUTARIAICMS (PK, CODIGO, DESCRICAO) values (45, 45, 'Sem uso')",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (1, 1, 1, date '2024-01-01', date '2025-01-01', 'L-1', 10)",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (2, 1, 1, date '2024-01-01', date '2025-01-01', 'L-2', 10)",
+    "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (3, 1, 1, date '2024-01-01', date '2025-01-01', 'L-3', 10)",
+    "insert into MOEDAS (PK, CODIGO, DESCRICAO) values (7, 7, 'DOLAR')",
+};
+
+// Invoice 1, issued 2024-03-05 to customer 10 (SP address of type 2), by the
+// carrier with a trailer plate of punctuation only: item 1 of product 1 with
+// three lot movements, item 2 of product 2, item 3 of product 3 with a long
+// description, item 4 the service; a title with three installments.
+const std::vector<std::string> NotaBase = {
+    "delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1",
+    "delete from TITULOPAGARRECEBER where PK = 1",
+    "delete from MOVTOLOTEPRODUTO where FK_ITENSNOTAFISCALSAIDA = 11",
+    "delete from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = 1",
+    "delete from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = 1",
+    "delete from NFSREFERENCIADASMANUAL where FK_NOTAFISCALSAIDA = 1",
+    "delete from NOTAFISCALSAIDA where PK = 1",
+    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
+    " ENTRADASAIDA, NOMECLIENTE, CPF, INSCESTADUAL, TELEFONE, TOTALMERCADORIAS, VALORSERVICO, TOTALNOTASAIDA,"
+    " FK_ENTIDADETRANSPORTADORA, PLACAREBOQUE, TOTALVOLUMES, FK_TIPOFRETE, PEDIDOCLIENTE)"
+    " values (1, 1, 1, 100, 10, date '2024-03-05', 'S', 'FULANO DE TAL', '123.456.789-09', '110.042.490.114',"
+    " '3333-4444', 40, 10, 50, 30, '-./', 0, 1, 'PC-77')",
+    "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE,"
+    " CODIGOMUNICIPIO, UF) values (1, 1, 2, 'RUA B', '20', 'VILA', '02002-000', 'SAO PAULO', 3550308, 'SP')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+    " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
+    " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
+    " values (11, 1, 1, 1, 'P1', 'PARAFUSO', 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, '7318.15.00', 'S')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+    " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
+    " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
+    " values (12, 1, 2, 2, 'P2', 'PORCA', 1, 10, 10, 1, 1, 3, 1, 7, 3, 5, 5, '7318.16.00', 'S')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+    " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
+    " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
+    " values (13, 1, 3, 3, 'P3', '" + std::string(130, 'A') + "', 2, 10, 20, 1, 1, 1, 45, 1, 4, 5, 5,"
+    " '7318.21.00', 'S')",
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+    " FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAISS, VALORISS,"
+    " CODIGOSERVICO, INCORPORANOTOTAL) values (14, 1, 4, 4, 'S1', 'MONTAGEM', 3, 3.335, 10, 1, 1, 1, 1, 1, 2,"
+    " 0.2, 1401, 'S')",
+    "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
+    " ENTRADASAIDA) values (11, 2, 1, 1, 'S')",
+    "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
+    " ENTRADASAIDA) values (11, 1, 2, 1, 'S')",
+    "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
+    " ENTRADASAIDA) values (11, 3, 3, 1, 'S')",
+    "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, PAGARRECEBER, FK_NOTAFISCALSAIDA, FK_ENTIDADES,"
+    " VALORORIGINAL, VALORTOTAL) values (1, 1, 'R', 1, 10, 50, 50)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO, VALORTOTAL)"
+    " values (1, 1, 1, date '2024-04-05', 20)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO, VALORTOTAL)"
+    " values (2, 1, 2, date '2024-05-05', 20)",
+    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO, VALORTOTAL)"
+    " values (3, 1, 3, date '2024-06-05', 10)",
+};
+
+using TLeitura = std::function<std::string(const TNFe&)>;
+
+struct TCasoNFe {
+  const char* Caso;
+  std::vector<std::string> Mudancas;  // run over the base invoice
+  const char* Tag;
+  TLeitura Le;
+  std::string Esperado;
+};
+
+class MontagemNFe : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Pasta = std::filesystem::temp_directory_path() / ("kv_montagem_nfe_" + std::to_string(getpid()));
+    std::filesystem::create_directories(Pasta);
+    Sessao.Executa(Cadastros);
+    Sessao.Executa(NotaBase);
+    KvAmbiente().Versao = "1.0";
+    TConfiguracoesNFe& C = Form.NFe.Configuracoes();
+    C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+    C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
+  }
+  void TearDown() override { std::filesystem::remove_all(Pasta); }
+
+  // The invoice read again and built as the only note.
+  NotaFiscal& Monta(int PkNota = 1) {
+    Form.NFe.Notas().Limpa();
+    Form.AbreNotaFiscal(PkNota);
+    Form.PreencheNFe();
+    return Form.NFe.Notas().PegaItemNFe(0);
+  }
+
+  // Signs the note and answers what the schema and xmlsec1 say, empty when
+  // both accept it.
+  std::string AssinaEConfere(NotaFiscal& Nota, const char* Esquema = "nfe_v4.00.xsd") {
+    Nota.Assina();
+    std::string Erros = ValidaContraEsquema(Nota.TextoXmlAssinado, Esquema);
+    const std::filesystem::path Arquivo = Pasta / "assinada.xml";
+    GravaArquivo(Arquivo, Nota.TextoXmlAssinado);
+    std::string Saida;
+    if (ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_NFE) + "/" + Esquema,
+                         Arquivo.string()},
+                        &Saida) != 0)
+      Erros += "xmllint: " + Saida;
+    if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                         CertificadosTeste().CA().string(), Arquivo.string()},
+                        &Saida) != 0)
+      Erros += "xmlsec1: " + Saida;
+    return Erros;
+  }
+
+  std::filesystem::path Pasta;
+  TSessaoTelas Sessao;
+  TForm Dono{nullptr};
+  TOperacoesDFe Form{&Dono};
+};
+
+const TDetCollectionItem& Item(const TNFe& N, size_t I) { return N.det.PegaItem(I); }
+
+}  // namespace
+
+TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
+  const std::vector<TCasoNFe> Casos = {
+      {"CPF com inscrição", {}, "ide/indFinal", [](const TNFe& N) { return ConverteIndFinalEmTexto(N.ide.indFinal); }, "1"},
+      {"CPF com inscrição", {}, "dest/indIEDest", [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest); }, "9"},
+      {"CPF com inscrição", {}, "dest/IE", [](const TNFe& N) { return N.dest.IE; }, "110042490114"},
+      {"isenta", {"update NOTAFISCALSAIDA set INSCESTADUAL = ' isenta ' where PK = 1"}, "dest/indIEDest",
+       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.IE; }, "2|"},
+      {"telefone", {}, "dest/enderDest/fone", [](const TNFe& N) { return N.dest.enderDest.fone; }, "0033334444"},
+      {"entrega na mesma rua",
+       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO) values (4, 1, 4, 'RUA B')"},
+       "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr; }, ""},
+      {"entrega noutra rua",
+       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, CEP) values (4, 1, 4, 'RUA C', '03003-000')"},
+       "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr + "|" + std::to_string(N.entrega.CEP); }, "RUA C|3003000"},
+      {"CT-e referenciado",
+       {"insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
+        " '3524031234567800019557001000000001100000001')",
+        "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (2, 1,"
+        " '3524.0312.3456.7800.0195.5500.1000.0000.0110.0000.001')"},
+       "ide/NFref", [](const TNFe& N) { return N.ide.NFref.PegaItem(0).refCTe + "|" + N.ide.NFref.PegaItem(1).refNFe; },
+       "3524031234567800019557001000000001100000001|3524031234567800019555001000000001100000001"},
+      {"autorizados", {}, "autXML",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.autXML.Quantidade(); ++I) R += N.autXML.PegaItemNFe(I).CNPJCPF + ";";
+         return R;
+       },
+       "11222333000181;12345678909;"},
+      {"forma 7 com o componente normal", {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 7 where PK = 1"}, "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); }, "1"},
+      {"forma 2 guardada", {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2 where PK = 1"}, "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); }, "2"},
+      {"EAN-13", {}, "det[1]/prod/cEAN", [](const TNFe& N) { return Item(N, 0).prod.cEAN; }, "7891234567895"},
+      {"EAN-8", {}, "det[2]/prod/cEAN", [](const TNFe& N) { return Item(N, 1).prod.cEAN; }, "01234567"},
+      {"código interno", {}, "det[3]/prod/cEAN", [](const TNFe& N) { return Item(N, 2).prod.cEAN; }, "SEM GTIN"},
+      {"descrição longa", {}, "det[3]/prod/xProd", [](const TNFe& N) { return Item(N, 2).prod.xProd; },
+       "REF-9 " + std::string(114, 'A')},
+      {"serviço", {}, "det[4]/prod/NCM", [](const TNFe& N) { return Item(N, 3).prod.NCM; }, "00"},
+      {"serviço", {}, "det[4]/imposto/ISSQN",
+       [](const TNFe& N) {
+         const TISSQN& I = Item(N, 3).imposto.ISSQN;
+         return std::to_string(I.cMunFG) + "|" + I.cListServ + "|" + ConverteSitTribIssqnEmTexto(I.cSitTrib) + "|" +
+                std::to_string(I.vBC.ParaReal());
+       },
+       "3550308|1401|N|" + std::to_string(Currency::DeReal(10.01L).ParaReal())},
+      {"regime normal com 45", {}, "det[3]/imposto/ICMS/CST",
+       [](const TNFe& N) { return ConverteCstIcmsEmTexto(Item(N, 2).imposto.ICMS.CST); }, "00"},
+      {"IPI 9 na saída", {}, "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); }, "99"},
+      {"IPI 9 na entrada", {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1"}, "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); }, "49"},
+      {"IPI 3 sem a configuração", {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11"},
+       "det[1]/imposto/IPI/cEnq", [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; }, ""},
+      {"IPI 3 com a configuração",
+       {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11",
+        "update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'S' where FK_EMPRESAS = 1"},
+       "det[1]/imposto/IPI/CST", [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 0).imposto.IPI.CST); }, "53"},
+      {"PIS por substituição", {"update ITENSNOTAFISCALSAIDA set BASEPIS = 10, ALIQUOTAPIS = 1.65, VALORPIS = 0.17 where PK = 12"},
+       "det[2]/imposto/PISST",
+       [](const TNFe& N) {
+         const TImposto& I = Item(N, 1).imposto;
+         return ConverteCstPisEmTexto(I.PIS.CST) + "|" + std::to_string(I.PIS.vPIS.ParaReal()) + "|" +
+                std::to_string(I.PISST.vPIS.ParaReal());
+       },
+       "05|" + std::to_string(0.0L) + "|" + std::to_string(Currency::DeReal(0.17L).ParaReal())},
+      {"origem 2 sem II", {"update ITENSNOTAFISCALSAIDA set VALORII = 5 where PK = 12"}, "det[2]/imposto/II/vII",
+       [](const TNFe& N) { return std::to_string(Item(N, 1).imposto.II.vII.ParaReal()); }, std::to_string(0.0L)},
+      {"três lotes", {}, "det[1]/prod/rastro",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < Item(N, 0).prod.rastro.Quantidade(); ++I) R += Item(N, 0).prod.rastro.PegaItem(I).nLote + ";";
+         return R;
+       },
+       "L-2;L-1;L-3;"},
+      {"três parcelas", {}, "cobr/dup",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) R += N.cobr.dup.PegaItem(I).nDup + ";";
+         return R + ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" +
+                std::to_string(N.pag.PegaItem(0).vPag.ParaReal());
+       },
+       "001;002;003;15|" + std::to_string(50.0L)},
+      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "pag/detPag/tPag",
+       [](const TNFe& N) {
+         return std::to_string(N.cobr.dup.Quantidade()) + N.cobr.fat.nFat + "|" +
+                ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" + std::to_string(N.pag.Quantidade());
+       },
+       "0|90|1"},
+      {"adiantamento sem mensagens", {"update TITULOPAGARRECEBER set VALORCREDITO = 1234.5 where PK = 1"},
+       "infAdic/infCpl", [](const TNFe& N) { return N.infAdic.infCpl; },
+       "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ 1.234,50"},
+      {"mensagens", {"update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'LINHA 1' || ascii_char(13) || ascii_char(10) ||"
+                     " 'LINHA 2', MENSAGEMADICIONAL = 'ADICIONAL' where PK = 1"},
+       "infAdic/infCpl", [](const TNFe& N) { return N.infAdic.infCpl; }, "LINHA 1;LINHA 2;ADICIONAL"},
+      {"5000 caracteres", {"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5000, 'M') + "' where PK = 1"},
+       "infAdic/infCpl", [](const TNFe& N) { return std::to_string(N.infAdic.infCpl.size()); }, "5000"},
+      {"observações sem região", {}, "infAdic/obsCont",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.infAdic.obsCont.Quantidade(); ++I) R += N.infAdic.obsCont.PegaItem(I).xCampo + ";";
+         return R;
+       },
+       "Pedido de Compra;"},
+      {"SP sem responsável técnico", {}, "infRespTec/CNPJ", [](const TNFe& N) { return N.infRespTec.CNPJ; }, ""},
+      {"reboque de pontuação", {}, "transp/reboque",
+       [](const TNFe& N) { return std::to_string(N.transp.reboque.Quantidade()) + "|" + std::to_string(N.transp.vol.Quantidade()); },
+       "0|1"},
+      {"natOp", {}, "ide/natOp", [](const TNFe& N) { return N.ide.natOp; }, "VENDA"},
+  };
+  for (const TCasoNFe& C : Casos) {
+    SCOPED_TRACE(std::string(C.Caso) + ": " + C.Tag);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'N' where FK_EMPRESAS = 1"});
+    Sessao.Executa(C.Mudancas);
+    EXPECT_EQ(C.Le(Monta().NFe), C.Esperado);
+  }
+}
+
+TEST_F(MontagemNFe, MensagensAcimaDe5000CaracteresParamAMontagem) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5001, 'M') + "' where PK = 1",
+                  "update EMPRESAS set FK_ESTADOS = 41 where PK = 1"});
+  Form.AbreNotaFiscal(1);
+  try {
+    Form.PreencheNFe();
+    ADD_FAILURE() << "built";
+  } catch (const std::runtime_error& E) {
+    EXPECT_STREQ(E.what(), MensagemTamanhoMensagensNFe);
+  }
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  const TNFe& N = Form.NFe.Notas().PegaItemNFe(0).NFe;
+  EXPECT_EQ(N.infAdic.infCpl, "");
+  EXPECT_EQ(N.infAdic.obsCont.Quantidade(), 0u);
+}
+
+// PR asks for the technical responsible; the signed note passes the schema
+// and its signature verifies.
+TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+  } Casos[] = {
+      {"venda em SP", {"delete from ITENSNOTAFISCALSAIDA where PK = 14",
+                       "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"}},
+      {"venda em PR com lotes, referências e mensagens",
+       {"delete from ITENSNOTAFISCALSAIDA where PK = 14", "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1",
+        "update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
+        "update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'A' || ascii_char(10) || 'B' where PK = 1",
+        "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
+        " '35240312345678000195550010000000011000000010')"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(AssinaEConfere(Nota), "");
+    EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
+  }
+}
+
+// Only the note whose items carry an interstate sharing percentage gets the
+// interstate totals; the next note of the run starts without the mark.
+TEST_F(MontagemNFe, PartilhaInterestadualSoNaNotaQueATem) {
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 100, VALORICMSINTERESTUFDESTINO = 1.5"
+                  " where PK = 11",
+                  "update NOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 1"});
+  Form.NFe.Notas().Limpa();
+  Form.AbreNotaFiscal(1);
+  Form.PreencheNFe();
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 0 where PK = 11"});
+  Form.AbreNotaFiscal(1);
+  Form.PreencheNFe();
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 2u);
+  const TICMSTot& Primeira = Form.NFe.Notas().PegaItemNFe(0).NFe.total.ICMSTot;
+  const TICMSTot& Segunda = Form.NFe.Notas().PegaItemNFe(1).NFe.total.ICMSTot;
+  EXPECT_EQ(Primeira.vICMSUFDest, Currency::DeReal(1.5L));
+  EXPECT_EQ(Primeira.vFCP, Currency());
+  EXPECT_EQ(Segunda.vICMSUFDest, Currency());
+  EXPECT_EQ(Segunda.vFCP, Currency::DeReal(0.5L));
+}
+
+// With the flag the filed XML is loaded as it is (its signature's digest
+// the stored one); without the file, or without the flag, the note is built.
+TEST_F(MontagemNFe, CarregaNFePeloXmlGuardadoOuMontando) {
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Pasta.string() +
+                  "' where FK_EMPRESAS = 1"});
+  NotaFiscal& Montada = Monta();
+  Montada.Assina();
+  const std::string Chave = Montada.NFe.infNFe.Id.substr(3);
+  const std::string Resumo = Montada.NFe.Signature.DigestValue;
+  const std::string Assinada = Montada.TextoXmlAssinado;
+  const int CodigoNumerico = Montada.NFe.ide.cNF;
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  Form.AbreNotaFiscal(1);
+  const std::filesystem::path Arquivo =
+      MontaCaminhoXMLNFe(Pasta.string(), Form.cdsNotas.FieldByName("DataEmissao").AsDateTime(), Chave);
+  std::filesystem::create_directories(Arquivo.parent_path());
+  GravaArquivo(Arquivo, Assinada);
+
+  ASSERT_TRUE(Form.CarregaNFe(true));
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, Resumo);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).ArquivoXml, Arquivo.string());
+
+  ASSERT_TRUE(Form.CarregaNFe(false));
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, "");
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.ide.cNF, CodigoNumerico);
+
+  std::filesystem::remove(Arquivo);
+  ASSERT_TRUE(Form.CarregaNFe(true));
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, "");
+
+  Form.AbreNotaFiscal(999);
+  EXPECT_FALSE(Form.CarregaNFe(true));
+  EXPECT_EQ(Form.NFe.Notas().Quantidade(), 0u);
+}
