@@ -12,6 +12,7 @@
 
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "regras/fiscal/CaminhosXML.h"
@@ -62,7 +63,36 @@ const std::vector<std::string> Cadastros = {
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (2, 1, 1, date '2024-01-01', date '2025-01-01', 'L-2', 10)",
     "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, FABRICACAO, VALIDADE, NUMERO, SALDO) values (3, 1, 1, date '2024-01-01', date '2025-01-01', 'L-3', 10)",
     "insert into MOEDAS (PK, CODIGO, DESCRICAO) values (7, 7, 'DOLAR')",
+    "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (1, 1, 10, 501)",
+    "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO, COMPLEMENTO,"
+    " CIDADE) values (30, 30, 2, 35, '" + std::string(40, 'E') + "', '123456', '" + std::string(20, 'C') + "',"
+    " 'OSASCO')",
+    "insert into INTEGRADORMARKETPLACE (PK, FK_EMPRESAS, CNPJ, CODIGO, DESCRICAO, IDENTIFICADOR, PLATAFORMAPROPRIA)"
+    " values (1, 1, '11.222.333/0001-81', 1, 'LOJA VIRTUAL', 'LOJA-1', 'N')",
 };
+
+// The foreign supplier's entry invoice: an import declaration with an
+// addition for each line, the Argentine address, the lines of origin 1 with
+// their import tax.
+const std::vector<std::string> EntradaEstrangeira = {
+    "update NOTAFISCALSAIDA set FK_ENTIDADES = 20, ENTRADASAIDA = 'E', CPF = null, INSCESTADUAL = null,"
+    " DOCUMENTOESTRANGEIRO = 'AR-30.123', NOMECLIENTE = 'PROVEEDOR SA' where PK = 1",
+    "update ENDERECOSNFSAIDA set UF = 'EX', CIDADE = 'BUENOS AIRES', CODIGOMUNICIPIO = 9999999 where PK = 1",
+    "insert into DECLARACAOIMPORTACAO (PK, FK_NOTAFISCALSAIDA, NUMERO, DATA, DATADESEMBARACO, LOCALDESEMBARACO,"
+    " UFDESEMBARACO, FK_VIATRANSPORTE, FK_FORMAIMPORTACAO, VALORAFRMM) values (1, 1, '24/0001234-5',"
+    " date '2024-02-20', date '2024-02-25', 'SANTOS', 'SP', 1, 1, 0)",
+    "insert into ITENSDECLARACAOIMPORTACAO (FK_ITENSNOTAFISCALSAIDA, NUMEROADICAO, NUMEROITEMADICAO)"
+    " values (11, 1, 1)",
+    "insert into ITENSDECLARACAOIMPORTACAO (FK_ITENSNOTAFISCALSAIDA, NUMEROADICAO, NUMEROITEMADICAO)"
+    " values (12, 1, 2)",
+    "insert into ITENSDECLARACAOIMPORTACAO (FK_ITENSNOTAFISCALSAIDA, NUMEROADICAO, NUMEROITEMADICAO)"
+    " values (13, 1, 3)",
+    "update ITENSNOTAFISCALSAIDA set FK_ORIGEMMERCADORIA = 2, BASEII = 10, VALORII = 1, FK_NATUREZAFISCAL = 2"
+    " where FK_NOTAFISCALSAIDA = 1",
+};
+
+const char* const SimplesNacional = "update EMPRESAS set SIMPLESNACIONAL = 'S' where PK = 1";
 
 // Invoice 1, issued 2024-03-05 to customer 10 (SP address of type 2), by the
 // carrier with a trailer plate of punctuation only: item 1 of product 1 with
@@ -72,9 +102,14 @@ const std::vector<std::string> NotaBase = {
     "delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1",
     "delete from TITULOPAGARRECEBER where PK = 1",
     "delete from MOVTOLOTEPRODUTO where FK_ITENSNOTAFISCALSAIDA = 11",
+    "delete from ITENSDECLARACAOIMPORTACAO where FK_ITENSNOTAFISCALSAIDA between 11 and 14",
     "delete from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = 1",
     "delete from ENDERECOSNFSAIDA where FK_NOTAFISCALSAIDA = 1",
     "delete from NFSREFERENCIADASMANUAL where FK_NOTAFISCALSAIDA = 1",
+    "delete from DECLARACAOIMPORTACAO where FK_NOTAFISCALSAIDA = 1",
+    "delete from NOTASPEDIDOVENDA where FK_NOTAFISCALSAIDA = 1",
+    "delete from VENDEDORNOTAFISCAL where FK_NOTAFISCALSAIDA = 1",
+    "update EMPRESAS set SIMPLESNACIONAL = 'N', FK_ESTADOS = 35 where PK = 1",
     "delete from NOTAFISCALSAIDA where PK = 1",
     "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
     " ENTRADASAIDA, NOMECLIENTE, CPF, INSCESTADUAL, TELEFONE, TOTALMERCADORIAS, VALORSERVICO, TOTALNOTASAIDA,"
@@ -138,6 +173,12 @@ protected:
     Sessao.Executa(Cadastros);
     Sessao.Executa(NotaBase);
     KvAmbiente().Versao = "1.0";
+    KvAmbiente().ArquivoIni = "MontagemNFe.ini";
+    std::filesystem::remove(KvAmbiente().CaminhoArquivoIni());
+    GravaIniCliente("DFe", "ResponsavelTecnicoCNPJ", "11.222.333/0001-81");
+    GravaIniCliente("DFe", "ResponsavelTecnicoContato", "SUPORTE");
+    GravaIniCliente("DFe", "ResponsavelTecnicoEmail", "suporte@exemplo.com.br");
+    GravaIniCliente("DFe", "ResponsavelTecnicoFone", "1133334444");
     TConfiguracoesNFe& C = Form.NFe.Configuracoes();
     C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
     C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
@@ -145,7 +186,10 @@ protected:
     C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
     C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
   }
-  void TearDown() override { std::filesystem::remove_all(Pasta); }
+  void TearDown() override {
+    std::filesystem::remove_all(Pasta);
+    std::filesystem::remove(KvAmbiente().CaminhoArquivoIni());
+  }
 
   // The invoice read again and built as the only note.
   NotaFiscal& Monta(int PkNota = 1) {
@@ -291,6 +335,66 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
       {"reboque de pontuação", {}, "transp/reboque",
        [](const TNFe& N) { return std::to_string(N.transp.reboque.Quantidade()) + "|" + std::to_string(N.transp.vol.Quantidade()); },
        "0|1"},
+      {"PR com responsável técnico", {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1"}, "infRespTec",
+       [](const TNFe& N) {
+         return N.infRespTec.CNPJ + "|" + N.infRespTec.xContato + "|" + N.infRespTec.email + "|" + N.infRespTec.fone;
+       },
+       "11222333000181|SUPORTE|suporte@exemplo.com.br|1133334444"},
+      {"observações com pedido e vendedor",
+       {"insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+        "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 1, 1)"},
+       "infAdic/obsCont",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.infAdic.obsCont.Quantidade(); ++I)
+           R += N.infAdic.obsCont.PegaItem(I).xCampo + "=" + N.infAdic.obsCont.PegaItem(I).xTexto + ";";
+         return R;
+       },
+       "Pedido de Compra=PC-77;Pedido de Venda=Pedidos: 501;Vendedor=ANA;"},
+      {"endereço da transportadora", {}, "transp/transporta/xEnder",
+       [](const TNFe& N) { return N.transp.transporta.xEnder + "|" + N.transp.transporta.CNPJCPF; },
+       (std::string(40, 'E') + ", 123456 - " + std::string(20, 'C')).substr(0, 60) + "|11222333000181"},
+      {"Simples na saída com 102",
+       {SimplesNacional, "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where PK = 11"},
+       "det[1]/imposto/ICMS/CSOSN",
+       [](const TNFe& N) {
+         return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN) + "|" + ConverteCstIcmsEmTexto(Item(N, 0).imposto.ICMS.CST) +
+                "|" + ConverteCrtEmTexto(N.emit.CRT);
+       },
+       "102||1"},
+      {"Simples na entrada do estrangeiro",
+       [] {
+         std::vector<std::string> M = EntradaEstrangeira;
+         M.push_back(SimplesNacional);
+         M.push_back("update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where PK = 11");
+         return M;
+       }(),
+       "det[1]/imposto/ICMS/CSOSN", [](const TNFe& N) { return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN); },
+       "900"},
+      {"destinatário estrangeiro", EntradaEstrangeira, "dest",
+       [](const TNFe& N) {
+         return ConverteIdDestEmTexto(N.ide.idDest) + "|" + ConverteIndFinalEmTexto(N.ide.indFinal) + "|" +
+                ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.idEstrangeiro + "|" +
+                std::to_string(N.dest.enderDest.cMun) + "|" + N.dest.enderDest.UF + "|" +
+                std::to_string(N.dest.enderDest.cPais) + "|" + N.dest.enderDest.xPais;
+       },
+       "3|0|9|AR30123|9999999|EX|639|Argentina"},
+      {"declaração de importação", EntradaEstrangeira, "det[1]/prod/DI",
+       [](const TNFe& N) {
+         const TDICollectionItem& DI = Item(N, 0).prod.DI.PegaItem(0);
+         return DI.nDI + "|" + DI.xLocDesemb + "|" + DI.cExportador + "|" + std::to_string(DI.adi.PegaItem(0).nAdicao) +
+                "|" + std::to_string(Item(N, 1).prod.DI.Quantidade()) + "|" +
+                std::to_string(Item(N, 0).imposto.II.vII.ParaReal());
+       },
+       "2400012345|SANTOS|20|1|1|" + std::to_string(1.0L)},
+      {"PIS por quantidade", {}, "det[3]/imposto/PISST/qBCProd",
+       [](const TNFe& N) { return std::to_string(Item(N, 2).imposto.PISST.qBCProd.ParaReal()); }, std::to_string(2.0L)},
+      {"intermediador", {"update NOTAFISCALSAIDA set FK_INTEGRADORMARKETPLACE = 1 where PK = 1"}, "infIntermed",
+       [](const TNFe& N) {
+         return ConverteIndPresEmTexto(N.ide.indPres) + "|" + ConverteIndIntermedEmTexto(N.ide.indIntermed) + "|" +
+                N.infIntermed.CNPJ + "|" + N.infIntermed.idCadIntTran;
+       },
+       "2|1|11222333000181|LOJA-1"},
       {"natOp", {}, "ide/natOp", [](const TNFe& N) { return N.ide.natOp; }, "VENDA"},
   };
   for (const TCasoNFe& C : Casos) {
@@ -325,11 +429,14 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     const char* Caso;
     std::vector<std::string> Mudancas;
   } Casos[] = {
-      {"venda em SP", {"delete from ITENSNOTAFISCALSAIDA where PK = 14",
-                       "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"}},
+      {"venda em SP", {}},
+      {"entrada do estrangeiro no Simples", [] {
+         std::vector<std::string> M = EntradaEstrangeira;
+         M.push_back(SimplesNacional);
+         return M;
+       }()},
       {"venda em PR com lotes, referências e mensagens",
-       {"delete from ITENSNOTAFISCALSAIDA where PK = 14", "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1",
-        "update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
+       {"update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
         "update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'A' || ascii_char(10) || 'B' where PK = 1",
         "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
         " '35240312345678000195550010000000011000000010')"}},
@@ -337,6 +444,8 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(NotaBase);
+    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA where PK = 14",
+                    "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
