@@ -510,3 +510,66 @@ TEST_F(MontagemNFe, CarregaNFePeloXmlGuardadoOuMontando) {
   EXPECT_FALSE(Form.CarregaNFe(true));
   EXPECT_EQ(Form.NFe.Notas().Quantidade(), 0u);
 }
+
+// Layout 3.10 on the component: the payment indicator by the installments,
+// no GTIN text for an internal code, and the signed note valid by the 3.10
+// schema.
+TEST_F(MontagemNFe, Leiaute310) {
+  Form.NFe.Configuracoes().Geral().AtribuiVersaoDF(ve310);
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+    const char* indPag;
+  } Casos[] = {
+      {"três parcelas", {}, "1"},
+      {"uma parcela na emissão",
+       {"delete from PARCPAGARRECEBER where PK > 1",
+        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1"},
+       "0"},
+      {"uma parcela depois da emissão", {"delete from PARCPAGARRECEBER where PK > 1"}, "1"},
+      {"uma parcela em moeda estrangeira",
+       {"delete from PARCPAGARRECEBER where PK > 1",
+        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1",
+        "update TITULOPAGARRECEBER set FK_MOEDAS = 7 where PK = 1"},
+       "2"},
+      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "2"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA where PK = 14",
+                    "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(ConverteIndPagEmTexto(Nota.NFe.ide.indPag), C.indPag);
+    EXPECT_EQ(Nota.NFe.det.PegaItem(2).prod.cEAN, "");
+    EXPECT_EQ(AssinaEConfere(Nota, "nfe_v3.10.xsd"), "");
+  }
+}
+
+// Fuel with CIDE, an export line, and the contingency period of a note sent
+// in contingency.
+TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
+  Sessao.Executa(
+      {"insert into DETALHAMENTOCOMBUSTIVEL (FK_ITENSNOTAFISCALSAIDA, CODIGOANP, DESCRICAOANP, UFCONSUMO, BASECIDE,"
+       " ALIQUOTACIDE, VALORCIDE) values (11, 210203001, 'GLP', 'SP', 100, 0.05, 5)",
+       "insert into ITENSNOTAEXPORTACAO (FK_ITENSNOTAFISCALSAIDA, NUMERODRAWBACK, REGISTROEXPORTACAO)"
+       " values (12, '0012', '24/123-4')",
+       "update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2, EXPORTACAOLOCALEMBARQUE = 'PORTO', EXPORTACAOUFSAIDA = 'SP',"
+       " EXPORTACAOLOCALSAIDA = 'SANTOS' where PK = 1",
+       "insert into CONTINGENCIANFE (PK, DATAENTRADA, HORAENTRADA, JUSTIFICATIVA)"
+       " values (1, date '2024-03-05', time '10:30:00', 'FALHA NA COMUNICACAO COM A SEFAZ')"});
+  const TNFe& N = Monta().NFe;
+  EXPECT_EQ(Item(N, 0).prod.comb.cProdANP, 210203001);
+  EXPECT_EQ(Item(N, 0).prod.comb.CIDE.vCIDE, Currency(5));
+  EXPECT_EQ(Item(N, 1).prod.comb.cProdANP, 0);
+  ASSERT_EQ(Item(N, 1).prod.detExport.Quantidade(), 1u);
+  EXPECT_EQ(Item(N, 1).prod.detExport.PegaItem(0).nDraw, "12");
+  EXPECT_EQ(Item(N, 1).prod.detExport.PegaItem(0).nRE, "241234");
+  EXPECT_EQ(Item(N, 0).prod.detExport.Quantidade(), 0u);
+  EXPECT_EQ(N.exporta.UFSaidaPais, "SP");
+  EXPECT_EQ(N.exporta.xLocExporta, "SANTOS");
+  EXPECT_EQ(ConverteTipoEmissaoEmTexto(N.ide.tpEmis), "2");
+  EXPECT_EQ(N.ide.xJust, "FALHA NA COMUNICACAO COM A SEFAZ");
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dhCont), "2024-03-05 10:30");
+}
