@@ -601,7 +601,8 @@ void TMontagemNFe::PreencheIssqn(NotaFiscal& Nota) {
     Iss.cMunFG = CampoInteiro(F.Enderecos, "CodigoMunicipio");
   else
     Iss.cMunFG = 0;
-  Iss.vBC = Currency::DeReal(Arredonda(2, static_cast<long double>(CampoReal(I, "ValorUnitario")) * CampoReal(I, "QuantidadeItem")));
+  Iss.vBC = Currency::DeReal(
+      Arredonda(2, CampoValor(I, "ValorUnitario").ParaReal() * CampoValor(I, "QuantidadeItem").ParaReal()));
   Iss.vAliq = CampoValor(I, "AliquotaIss");
   Iss.vISSQN = CampoValor(I, "ValorIss");
   Iss.cListServ = CampoTexto(I, "CodigoServico");
