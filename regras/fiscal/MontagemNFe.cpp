@@ -8,6 +8,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Decimal.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -601,8 +602,8 @@ void TMontagemNFe::PreencheIssqn(NotaFiscal& Nota) {
     Iss.cMunFG = CampoInteiro(F.Enderecos, "CodigoMunicipio");
   else
     Iss.cMunFG = 0;
-  Iss.vBC = Currency::DeReal(
-      Arredonda(2, CampoValor(I, "ValorUnitario").ParaReal() * CampoValor(I, "QuantidadeItem").ParaReal()));
+  const auto Exato = [&I](std::string_view Campo) { return I.FieldByName(Campo).AsBCD().ParaReal(); };
+  Iss.vBC = Currency::DeReal(Arredonda(2, Exato("ValorUnitario") * Exato("QuantidadeItem")));
   Iss.vAliq = CampoValor(I, "AliquotaIss");
   Iss.vISSQN = CampoValor(I, "ValorIss");
   Iss.cListServ = CampoTexto(I, "CodigoServico");
