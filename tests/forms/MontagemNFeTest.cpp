@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -36,6 +37,8 @@ struct TCasoNFe {
 
 class MontagemNFe : public ::testing::Test {
 protected:
+  explicit MontagemNFe(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+
   void SetUp() override {
     Pasta = std::filesystem::temp_directory_path() / ("kv_montagem_nfe_" + std::to_string(getpid()));
     std::filesystem::create_directories(Pasta);
@@ -91,6 +94,13 @@ protected:
   TSessaoTelas Sessao;
   TForm Dono{nullptr};
   TOperacoesDFe Form{&Dono};
+};
+
+// The same over TCP: the server on 127.0.0.1 with a database made by the
+// database tool.
+class MontagemNFeTcp : public MontagemNFe {
+protected:
+  MontagemNFeTcp() : MontagemNFe(TTransporte::Tcp) {}
 };
 
 const TDetCollectionItem& Item(const TNFe& N, size_t I) { return N.det.PegaItem(I); }
@@ -441,4 +451,41 @@ TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
   EXPECT_EQ(ConverteTipoEmissaoEmTexto(N.ide.tpEmis), "2");
   EXPECT_EQ(N.ide.xJust, "FALHA NA COMUNICACAO COM A SEFAZ");
   EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dhCont), "2024-03-05 10:30");
+}
+
+// An invoice of three installments linked to a sales order, its NF-e built
+// from the datasets read over TCP and signed: valid, its key and duplicates
+// those of the invoice, the same key again once the key is stored.
+TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({"insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+                  "delete from ITENSNOTAFISCALSAIDA where PK = 14",
+                  "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
+  NotaFiscal& Nota = Monta();
+  EXPECT_EQ(AssinaEConfere(Nota), "");
+  const TNFe& N = Nota.NFe;
+  const std::string Chave = N.infNFe.Id.substr(3);
+  ASSERT_EQ(Chave.size(), 44u);
+  int Digito = -1;
+  ASSERT_TRUE(CalculaDigitoChaveAcesso(Digito, Chave.substr(0, 43)));
+  EXPECT_EQ(std::to_string(Digito), Chave.substr(43));
+  EXPECT_EQ(N.ide.cDV, Digito);
+  EXPECT_NE(N.ide.cNF, N.ide.nNF);
+  EXPECT_EQ(N.ide.nNF, 100);
+  std::string Duplicatas;
+  for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) {
+    const TDupCollectionItem& D = N.cobr.dup.PegaItem(I);
+    Duplicatas += D.nDup + " " + FormatDateTime("dd/mm/yyyy", D.dVenc) + " " + std::to_string(D.vDup.ParaReal()) + ";";
+  }
+  std::string Parcelas;
+  for (const auto& L : Sessao.Linhas("select lpad(NUMERODAPARCELA, 3, '0'), DATAVENCIMENTO, VALORTOTAL"
+                                     " from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1 order by DATAVENCIMENTO"))
+    Parcelas += L[0] + " " + L[1] + " " + std::to_string(std::stold(L[2])) + ";";
+  EXPECT_EQ(Duplicatas, Parcelas);
+  EXPECT_EQ(N.infAdic.obsCont.PegaItem(1).xTexto, "Pedidos: 501");
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  NotaFiscal& Outra = Monta();
+  Outra.GeraXml();
+  EXPECT_EQ(Outra.NFe.infNFe.Id.substr(3), Chave);
 }
