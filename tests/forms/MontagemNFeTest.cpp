@@ -12,6 +12,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
+#include "fiscal/nfe/NFeW.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
@@ -119,15 +120,16 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO) values (4, 1, 4, 'RUA B')"},
        "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr; }, ""},
       {"entrega noutra rua",
-       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, CEP) values (4, 1, 4, 'RUA C', '03003-000')"},
+       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE,"
+        " CODIGOMUNICIPIO, UF) values (4, 1, 4, 'RUA C', '5', 'MOOCA', '03003-000', 'SAO PAULO', 3550308, 'SP')"},
        "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr + "|" + std::to_string(N.entrega.CEP); }, "RUA C|3003000"},
       {"CT-e referenciado",
        {"insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
-        " '3524031234567800019557001000000001100000001')",
+        " '35240312345678000195570010000000011000000010')",
         "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (2, 1,"
-        " '3524.0312.3456.7800.0195.5500.1000.0000.0110.0000.001')"},
+        " '3524.0312.3456.7800.0195.5500.1000.0000.0110.0000.0010')"},
        "ide/NFref", [](const TNFe& N) { return N.ide.NFref.PegaItem(0).refCTe + "|" + N.ide.NFref.PegaItem(1).refNFe; },
-       "3524031234567800019557001000000001100000001|3524031234567800019555001000000001100000001"},
+       "35240312345678000195570010000000011000000010|35240312345678000195550010000000011000000010"},
       {"autorizados", {}, "autXML",
        [](const TNFe& N) {
          std::string R;
@@ -144,8 +146,20 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
       {"código interno", {}, "det[3]/prod/cEAN", [](const TNFe& N) { return Item(N, 2).prod.cEAN; }, "SEM GTIN"},
       {"descrição longa", {}, "det[3]/prod/xProd", [](const TNFe& N) { return Item(N, 2).prod.xProd; },
        "REF-9 " + std::string(114, 'A')},
-      {"serviço", {}, "det[4]/prod/NCM", [](const TNFe& N) { return Item(N, 3).prod.NCM; }, "00"},
-      {"serviço", {}, "det[4]/imposto/ISSQN",
+      {"serviço", LinhaDeServico, "det[4]/prod/NCM", [](const TNFe& N) { return Item(N, 3).prod.NCM; }, "00"},
+      {"serviço", LinhaDeServico, "det[4]/imposto",
+       [](const TNFe& N) {
+         TNFeW Escritor(const_cast<TNFe&>(N));
+         Escritor.GeraXml();
+         const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+         const std::string Servico = Xml.substr(Xml.find("<det nItem=\"4\">"));
+         std::string Grupos;
+         for (const char* G : {"<ICMS>", "<IPI>", "<II>", "<ISSQN>", "<PIS>"})
+           Grupos += Servico.find(G) == std::string::npos ? "" : G;
+         return Grupos;
+       },
+       "<ISSQN><PIS>"},
+      {"serviço", LinhaDeServico, "det[4]/imposto/ISSQN",
        [](const TNFe& N) {
          const TISSQN& I = Item(N, 3).imposto.ISSQN;
          return std::to_string(I.cMunFG) + "|" + I.cListServ + "|" + ConverteSitTribIssqnEmTexto(I.cSitTrib) + "|" +
@@ -188,14 +202,14 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
          return R + ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" +
                 std::to_string(N.pag.PegaItem(0).vPag.ParaReal());
        },
-       "001;002;003;15|" + std::to_string(50.0L)},
+       "001;002;003;15|" + std::to_string(40.0L)},
       {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "pag/detPag/tPag",
        [](const TNFe& N) {
          return std::to_string(N.cobr.dup.Quantidade()) + N.cobr.fat.nFat + "|" +
                 ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" + std::to_string(N.pag.Quantidade());
        },
        "0|90|1"},
-      {"adiantamento sem mensagens", {"update TITULOPAGARRECEBER set VALORCREDITO = 1234.5 where PK = 1"},
+      {"adiantamento sem mensagens", {"update TITULOPAGARRECEBER set VALORORIGINAL = 1284.5, VALORCREDITO = 1234.5 where PK = 1"},
        "infAdic/infCpl", [](const TNFe& N) { return N.infAdic.infCpl; },
        "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ 1.234,50"},
       {"mensagens", {"update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'LINHA 1' || ascii_char(13) || ascii_char(10) ||"
@@ -234,7 +248,7 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        [](const TNFe& N) { return N.transp.transporta.xEnder + "|" + N.transp.transporta.CNPJCPF; },
        (std::string(40, 'E') + ", 123456 - " + std::string(20, 'C')).substr(0, 60) + "|11222333000181"},
       {"Simples na saída com 102",
-       {SimplesNacional, "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where PK = 11"},
+       {SimplesNacional, "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where FK_NOTAFISCALSAIDA = 1"},
        "det[1]/imposto/ICMS/CSOSN",
        [](const TNFe& N) {
          return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN) + "|" + ConverteCstIcmsEmTexto(Item(N, 0).imposto.ICMS.CST) +
@@ -281,7 +295,13 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
     Sessao.Executa(NotaBase);
     Sessao.Executa({"update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'N' where FK_EMPRESAS = 1"});
     Sessao.Executa(C.Mudancas);
-    EXPECT_EQ(C.Le(Monta().NFe), C.Esperado);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(C.Le(Nota.NFe), C.Esperado);
+    // The service line's list code and competence date are not in the rows
+    // the schema needs them in.
+    if (C.Mudancas != LinhaDeServico) {
+      EXPECT_EQ(AssinaEConfere(Nota), "");
+    }
   }
 }
 
@@ -323,8 +343,6 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(NotaBase);
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA where PK = 14",
-                    "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(AssinaEConfere(Nota), "");
@@ -416,8 +434,6 @@ TEST_F(MontagemNFe, Leiaute310) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(NotaBase);
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA where PK = 14",
-                    "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(ConverteIndPagEmTexto(Nota.NFe.ide.indPag), C.indPag);
@@ -459,8 +475,7 @@ TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
 TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
   Sessao.Executa({"insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
-                  "delete from ITENSNOTAFISCALSAIDA where PK = 14",
-                  "update NOTAFISCALSAIDA set VALORSERVICO = 0 where PK = 1"});
+});
   NotaFiscal& Nota = Monta();
   EXPECT_EQ(AssinaEConfere(Nota), "");
   const TNFe& N = Nota.NFe;

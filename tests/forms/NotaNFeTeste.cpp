@@ -74,7 +74,7 @@ const char* const SimplesNacional = "update EMPRESAS set SIMPLESNACIONAL = 'S' w
 // Invoice 1, issued 2024-03-05 to customer 10 (SP address of type 2), by the
 // carrier with a trailer plate of punctuation only: item 1 of product 1 with
 // three lot movements, item 2 of product 2, item 3 of product 3 with a long
-// description, item 4 the service; a title with three installments.
+// description; a title with three installments.
 const std::vector<std::string> NotaBase = {
     "delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1",
     "delete from TITULOPAGARRECEBER where PK = 1",
@@ -89,10 +89,10 @@ const std::vector<std::string> NotaBase = {
     "update EMPRESAS set SIMPLESNACIONAL = 'N', FK_ESTADOS = 35 where PK = 1",
     "delete from NOTAFISCALSAIDA where PK = 1",
     "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
-    " ENTRADASAIDA, NOMECLIENTE, CPF, INSCESTADUAL, TELEFONE, TOTALMERCADORIAS, VALORSERVICO, TOTALNOTASAIDA,"
+    " ENTRADASAIDA, NOMECLIENTE, CPF, INSCESTADUAL, TELEFONE, TOTALMERCADORIAS, TOTALNOTASAIDA,"
     " FK_ENTIDADETRANSPORTADORA, PLACAREBOQUE, TOTALVOLUMES, FK_TIPOFRETE, PEDIDOCLIENTE)"
     " values (1, 1, 1, 100, 10, date '2024-03-05', 'S', 'FULANO DE TAL', '123.456.789-09', '110.042.490.114',"
-    " '3333-4444', 40, 10, 50, 30, '-./', 0, 1, 'PC-77')",
+    " '3333-4444', 40, 40, 30, '-./', 0, 1, 'PC-77')",
     "insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE,"
     " CODIGOMUNICIPIO, UF) values (1, 1, 2, 'RUA B', '20', 'VILA', '02002-000', 'SAO PAULO', 3550308, 'SP')",
     "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
@@ -111,11 +111,6 @@ const std::vector<std::string> NotaBase = {
     " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
     " values (13, 1, 3, 3, 'P3', '" + std::string(130, 'A') + "', 2, 10, 20, 1, 1, 1, 45, 1, 4, 5, 5,"
     " '7318.21.00', 'S')",
-    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
-    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
-    " FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAISS, VALORISS,"
-    " CODIGOSERVICO, INCORPORANOTOTAL) values (14, 1, 4, 4, 'S1', 'MONTAGEM', 3, 3.335, 10, 1, 1, 1, 1, 1, 2,"
-    " 0.2, 1401, 'S')",
     "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
     " ENTRADASAIDA) values (11, 2, 1, 1, 'S')",
     "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
@@ -130,4 +125,14 @@ const std::vector<std::string> NotaBase = {
     " values (2, 1, 2, date '2024-05-05', 20)",
     "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO, VALORTOTAL)"
     " values (3, 1, 3, date '2024-06-05', 10)",
+};
+
+// Item 4 of invoice 1: the service, with its value in the invoice's totals.
+const std::vector<std::string> LinhaDeServico = {
+    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+    " FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTAISS, VALORISS,"
+    " CODIGOSERVICO, INCORPORANOTOTAL) values (14, 1, 4, 4, 'S1', 'MONTAGEM', 3, 3.335, 10, 1, 1, 1, 1, 1, 2,"
+    " 0.2, 1401, 'S')",
+    "update NOTAFISCALSAIDA set VALORSERVICO = 10, TOTALNOTASAIDA = 50 where PK = 1",
 };

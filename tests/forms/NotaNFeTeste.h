@@ -8,4 +8,5 @@
 extern const std::vector<std::string> Cadastros;
 extern const std::vector<std::string> NotaBase;
 extern const std::vector<std::string> EntradaEstrangeira;
+extern const std::vector<std::string> LinhaDeServico;
 extern const char* const SimplesNacional;
