@@ -38,7 +38,11 @@ int NumeroDosDigitos(std::string_view Texto) {
   const std::string N = SoNumerico(Texto, false);
   return N.empty() ? 0 : static_cast<int>(StrToInteiro(N));
 }
-std::string ZerosAEsquerda(int64_t Numero, int Largura) { return PadL(std::to_string(Numero), Largura, U'0'); }
+// Zeros on the left up to Largura; a longer number is kept whole.
+std::string ZerosAEsquerda(int64_t Numero, int Largura) {
+  const std::string Texto = std::to_string(Numero);
+  return static_cast<int>(Texto.size()) >= Largura ? Texto : PadL(Texto, Largura, U'0');
+}
 
 // The member of a code list whose XML code is Codigo; Padrao when none is.
 template <class TEnum>
