@@ -17,8 +17,7 @@
 namespace {
 
 constexpr int PaisBrasil = 1;
-constexpr int TipoEnderecoDestinatario = 2, TipoEnderecoEntrega = 4, TipoEnderecoRetirada = 5,
-              TipoEnderecoServico = 6;
+constexpr int TipoEnderecoDestinatario = 2, TipoEnderecoEntrega = 4, TipoEnderecoRetirada = 5, TipoEnderecoServico = 6;
 constexpr int ProdutoServico = 10;
 constexpr size_t TamanhoMaximoInfCpl = 5000;
 constexpr int TamanhoXProd = 120, TamanhoXEnder = 60;
@@ -163,10 +162,10 @@ void TMontagemNFe::PreencheIdentificacaoNFe(NotaFiscal& Nota) {
   if (Finalidade >= 1 && Finalidade <= 4) Ide.finNFe = static_cast<TdfFinalidadeNFe>(Finalidade - 1);
 
   const bool ConsumidorFinal =
-      !EstrangeiroNaNota() &&
-      (CampoMarcado(N, "ConsumidorFinal") || CampoTexto(N, "ContribuinteIcms") == "N" || !DigitosDoCampo(N, "CPF").empty() ||
-       TextoVazio(CampoTexto(N, "InscEstadual")) || Utf8::Maiusculas(CampoTexto(N, "InscEstadual")) == "ISENTO" ||
-       Utf8::Maiusculas(CampoTexto(N, "InscEstadual")) == "ISENTA");
+      !EstrangeiroNaNota() && (CampoMarcado(N, "ConsumidorFinal") || CampoTexto(N, "ContribuinteIcms") == "N" ||
+                               !DigitosDoCampo(N, "CPF").empty() || TextoVazio(CampoTexto(N, "InscEstadual")) ||
+                               Utf8::Maiusculas(CampoTexto(N, "InscEstadual")) == "ISENTO" ||
+                               Utf8::Maiusculas(CampoTexto(N, "InscEstadual")) == "ISENTA");
   Ide.indFinal = ConsumidorFinal ? cfConsumidorFinal : cfNormal;
 
   const bool ComIntegrador = !CampoTexto(N, "DescricaoIntegrador").empty();
@@ -400,7 +399,8 @@ void TMontagemNFe::PreencheProduto(NotaFiscal& Nota) {
       C.CIDE.vCIDE = CampoValor(I, "ValorCIDE");
     }
   }
-  Det.infAdProd = NormalizaMensagem(CampoTexto(I, "InformacoesCalculada") + "\r" + CampoTexto(I, "InformacoesAdicionais"));
+  Det.infAdProd =
+      NormalizaMensagem(CampoTexto(I, "InformacoesCalculada") + "\r" + CampoTexto(I, "InformacoesAdicionais"));
 }
 
 void TMontagemNFe::PreencheDeclaracaoImportacao(NotaFiscal& Nota) {
@@ -413,7 +413,8 @@ void TMontagemNFe::PreencheDeclaracaoImportacao(NotaFiscal& Nota) {
   DI.UFDesemb = CampoTexto(N, "UFDesembaraco");
   DI.dDesemb = CampoData(N, "DataDesembaraco");
   const int Via = CampoInteiro(N, "FK_ViaTransporte");
-  if (Via >= 1 && Via <= 10) DI.tpViaTransp = PeloCodigo(ConverteTextoEmTpViaTransp, std::to_string(Via), DI.tpViaTransp);
+  if (Via >= 1 && Via <= 10)
+    DI.tpViaTransp = PeloCodigo(ConverteTextoEmTpViaTransp, std::to_string(Via), DI.tpViaTransp);
   DI.vAFRMM = CampoValor(N, "ValorAFRMM");
   const int Forma = CampoInteiro(N, "FK_FormaImportacao");
   if (Forma >= 1 && Forma <= 3) DI.tpIntermedio = static_cast<TdfTpIntermedio>(Forma - 1);
@@ -560,12 +561,11 @@ namespace {
 // its substitution group (any other type).
 template <class TGrupo, class TGrupoST, class TCst>
 void PreencheContribuicao(const TClientDataSet& I, const char* Tributo, TCst (*Converte)(bool&, std::string_view),
-                          TGrupo& Grupo, TGrupoST& GrupoST, Currency TGrupo::*Aliquota,
-                          Currency TGrupoST::*AliquotaST, Currency TGrupo::*ValorGrupo,
-                          Currency TGrupoST::*ValorST) {
+                          TGrupo& Grupo, TGrupoST& GrupoST, Currency TGrupo::*Aliquota, Currency TGrupoST::*AliquotaST,
+                          Currency TGrupo::*ValorGrupo, Currency TGrupoST::*ValorST) {
   const std::string T = Tributo;
-  const Currency Quantidade =
-      CampoValor(I, "QuantidadeEstoque") != Currency() ? CampoValor(I, "QuantidadeEstoque") : CampoValor(I, "QuantidadeItem");
+  const Currency Quantidade = CampoValor(I, "QuantidadeEstoque") != Currency() ? CampoValor(I, "QuantidadeEstoque")
+                                                                               : CampoValor(I, "QuantidadeItem");
   Grupo.CST = PeloCodigo(Converte, ZerosAEsquerda(CampoInteiro(I, "SituacaoTributaria" + T), 2), Grupo.CST);
   const int Tipo = CampoInteiro(I, "FK_TipoCalculoPisCofins");
   if (Tipo == 1 || Tipo == 2) {
@@ -593,8 +593,8 @@ void PreencheContribuicao(const TClientDataSet& I, const char* Tributo, TCst (*C
 
 void TMontagemNFe::PreenchePisCofins(NotaFiscal& Nota) {
   TImposto& Imposto = UltimoItem(Nota).imposto;
-  PreencheContribuicao(F.ItensNF, "Pis", ConverteTextoEmCstPis, Imposto.PIS, Imposto.PISST, &TPIS::pPIS,
-                       &TPISST::pPIS, &TPIS::vPIS, &TPISST::vPIS);
+  PreencheContribuicao(F.ItensNF, "Pis", ConverteTextoEmCstPis, Imposto.PIS, Imposto.PISST, &TPIS::pPIS, &TPISST::pPIS,
+                       &TPIS::vPIS, &TPISST::vPIS);
   PreencheContribuicao(F.ItensNF, "Cofins", ConverteTextoEmCstCofins, Imposto.COFINS, Imposto.COFINSST,
                        &TCOFINS::pCOFINS, &TCOFINSST::pCOFINS, &TCOFINS::vCOFINS, &TCOFINSST::vCOFINS);
 }
@@ -702,7 +702,8 @@ void TMontagemNFe::PreencheTransporteNFe(NotaFiscal& Nota) {
   Transportadora.IE = DigitosDoCampo(N, "IETransportadora");
   std::string Endereco = CampoTexto(N, "EnderecoTransportadora");
   if (!CampoTexto(N, "NumeroTransportadora").empty()) Endereco += ", " + CampoTexto(N, "NumeroTransportadora");
-  if (!CampoTexto(N, "ComplementoTransportadora").empty()) Endereco += " - " + CampoTexto(N, "ComplementoTransportadora");
+  if (!CampoTexto(N, "ComplementoTransportadora").empty())
+    Endereco += " - " + CampoTexto(N, "ComplementoTransportadora");
   // The tag takes 60 characters; the carrier's columns join up to 71.
   Transportadora.xEnder = Left(Endereco, TamanhoXEnder);
   Transportadora.xMun = CampoTexto(N, "CidadeTransportadora");
@@ -764,8 +765,8 @@ void TMontagemNFe::PreencheInformacoesAdicionais(NotaFiscal& Nota) {
   F.Parcelas.First();
   const Currency Credito = F.Parcelas.Eof() ? Currency() : CampoValor(F.Parcelas, "ValorCreditoTitulo");
   if (Credito > Currency())
-    Informacoes = "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ " +
-            StrCurrency(0, true, Credito.ParaReal());
+    Informacoes =
+        "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ " + StrCurrency(0, true, Credito.ParaReal());
   const char* const Mensagens[] = {"MensagemCalculada", "MensagemFiscal", "MensagemAdicional"};
   bool AlgumaMensagem = false;
   for (const char* M : Mensagens) AlgumaMensagem = AlgumaMensagem || !TextoVazio(CampoTexto(N, M));

@@ -25,14 +25,17 @@ public:
   TNotaGrande() {
     Sessao.Executa(Cadastros);
     Sessao.Executa(NotaBase);
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA where PK <> 11",
-                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
-                    " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
-                    " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
-                    " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
-                    " select 1000 + N, 1, N, 1, 'P1', 'PARAFUSO ' || N, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, '7318.15.00', 'S'"
-                    " from (select first " + std::to_string(ItensDaNota - 1) + " row_number() over () + 1 as N"
-                    " from RDB$TYPES A cross join RDB$TYPES B)"});
+    Sessao.Executa(
+        {"delete from ITENSNOTAFISCALSAIDA where PK <> 11",
+         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+         " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
+         " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
+         " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
+         " select 1000 + N, 1, N, 1, 'P1', 'PARAFUSO ' || N, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, '7318.15.00', 'S'"
+         " from (select first " +
+             std::to_string(ItensDaNota - 1) +
+             " row_number() over () + 1 as N"
+             " from RDB$TYPES A cross join RDB$TYPES B)"});
     KvAmbiente().Versao = "1.0";
     TConfiguracoesNFe& C = Form.NFe.Configuracoes();
     C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFeW.h"
 #include "fiscal/nfe/NotasFiscais.h"
-#include "Lib/core/ArquivoIniCliente.h"
-#include "Lib/core/KvAmbiente.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/MontagemNFe.h"
@@ -80,9 +80,9 @@ protected:
     const std::filesystem::path Arquivo = Pasta / "assinada.xml";
     GravaArquivo(Arquivo, Nota.TextoXmlAssinado);
     std::string Saida;
-    if (ExecutaPrograma({"/usr/bin/xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_NFE) + "/" + Esquema,
-                         Arquivo.string()},
-                        &Saida) != 0)
+    if (ExecutaPrograma(
+            {"/usr/bin/xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_NFE) + "/" + Esquema, Arquivo.string()},
+            &Saida) != 0)
       Erros += "xmllint: " + Saida;
     if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
                          CertificadosTeste().CA().string(), Arquivo.string()},
@@ -110,48 +110,83 @@ const TDetCollectionItem& Item(const TNFe& N, size_t I) { return N.det.PegaItem(
 
 TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
   const std::vector<TCasoNFe> Casos = {
-      {"CPF com inscrição", {}, "ide/indFinal", [](const TNFe& N) { return ConverteIndFinalEmTexto(N.ide.indFinal); }, "1"},
-      {"CPF com inscrição", {}, "dest/indIEDest", [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest); }, "9"},
+      {"CPF com inscrição",
+       {},
+       "ide/indFinal",
+       [](const TNFe& N) { return ConverteIndFinalEmTexto(N.ide.indFinal); },
+       "1"},
+      {"CPF com inscrição",
+       {},
+       "dest/indIEDest",
+       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest); },
+       "9"},
       {"CPF com inscrição", {}, "dest/IE", [](const TNFe& N) { return N.dest.IE; }, "110042490114"},
-      {"isenta", {"update NOTAFISCALSAIDA set INSCESTADUAL = ' isenta ' where PK = 1"}, "dest/indIEDest",
-       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.IE; }, "2|"},
+      {"isenta",
+       {"update NOTAFISCALSAIDA set INSCESTADUAL = ' isenta ' where PK = 1"},
+       "dest/indIEDest",
+       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.IE; },
+       "2|"},
       {"telefone", {}, "dest/enderDest/fone", [](const TNFe& N) { return N.dest.enderDest.fone; }, "0033334444"},
       {"entrega na mesma rua",
        {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO) values (4, 1, 4, 'RUA B')"},
-       "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr; }, ""},
+       "entrega/xLgr",
+       [](const TNFe& N) { return N.entrega.xLgr; },
+       ""},
       {"entrega noutra rua",
        {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE,"
         " CODIGOMUNICIPIO, UF) values (4, 1, 4, 'RUA C', '5', 'MOOCA', '03003-000', 'SAO PAULO', 3550308, 'SP')"},
-       "entrega/xLgr", [](const TNFe& N) { return N.entrega.xLgr + "|" + std::to_string(N.entrega.CEP); }, "RUA C|3003000"},
+       "entrega/xLgr",
+       [](const TNFe& N) { return N.entrega.xLgr + "|" + std::to_string(N.entrega.CEP); },
+       "RUA C|3003000"},
       {"CT-e referenciado",
        {"insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
         " '35240312345678000195570010000000011000000010')",
         "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (2, 1,"
         " '3524.0312.3456.7800.0195.5500.1000.0000.0110.0000.0010')"},
-       "ide/NFref", [](const TNFe& N) { return N.ide.NFref.PegaItem(0).refCTe + "|" + N.ide.NFref.PegaItem(1).refNFe; },
+       "ide/NFref",
+       [](const TNFe& N) { return N.ide.NFref.PegaItem(0).refCTe + "|" + N.ide.NFref.PegaItem(1).refNFe; },
        "35240312345678000195570010000000011000000010|35240312345678000195550010000000011000000010"},
-      {"autorizados", {}, "autXML",
+      {"autorizados",
+       {},
+       "autXML",
        [](const TNFe& N) {
          std::string R;
          for (size_t I = 0; I < N.autXML.Quantidade(); ++I) R += N.autXML.PegaItemNFe(I).CNPJCPF + ";";
          return R;
        },
        "11222333000181;12345678909;"},
-      {"forma 7 com o componente normal", {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 7 where PK = 1"}, "ide/tpEmis",
-       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); }, "1"},
-      {"forma 2 guardada", {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2 where PK = 1"}, "ide/tpEmis",
-       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); }, "2"},
+      {"forma 7 com o componente normal",
+       {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 7 where PK = 1"},
+       "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); },
+       "1"},
+      {"forma 2 guardada",
+       {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2 where PK = 1"},
+       "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); },
+       "2"},
       {"EAN-13", {}, "det[1]/prod/cEAN", [](const TNFe& N) { return Item(N, 0).prod.cEAN; }, "7891234567895"},
       {"EAN-8", {}, "det[2]/prod/cEAN", [](const TNFe& N) { return Item(N, 1).prod.cEAN; }, "01234567"},
       {"código interno", {}, "det[3]/prod/cEAN", [](const TNFe& N) { return Item(N, 2).prod.cEAN; }, "SEM GTIN"},
-      {"DUN-14", {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 4 where PK = 1"}, "det[1]/prod/cEANTrib",
-       [](const TNFe& N) { return Item(N, 0).prod.cEANTrib; }, "07891234567895"},
-      {"outro tipo", {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 5 where PK in (1, 3)"}, "det/prod/cEAN",
-       [](const TNFe& N) { return Item(N, 0).prod.cEAN + "|" + Item(N, 2).prod.cEAN; }, "7891234567895|000000000555"},
-      {"saída com hora", {"update NOTAFISCALSAIDA set DATASAIDA = date '2024-03-06', HORASAIDA = time '08:15:00' where PK = 1"},
-       "ide/dhSaiEnt", [](const TNFe& N) { return FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dSaiEnt + N.ide.hSaiEnt); },
+      {"DUN-14",
+       {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 4 where PK = 1"},
+       "det[1]/prod/cEANTrib",
+       [](const TNFe& N) { return Item(N, 0).prod.cEANTrib; },
+       "07891234567895"},
+      {"outro tipo",
+       {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 5 where PK in (1, 3)"},
+       "det/prod/cEAN",
+       [](const TNFe& N) { return Item(N, 0).prod.cEAN + "|" + Item(N, 2).prod.cEAN; },
+       "7891234567895|000000000555"},
+      {"saída com hora",
+       {"update NOTAFISCALSAIDA set DATASAIDA = date '2024-03-06', HORASAIDA = time '08:15:00' where PK = 1"},
+       "ide/dhSaiEnt",
+       [](const TNFe& N) { return FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dSaiEnt + N.ide.hSaiEnt); },
        "2024-03-06 08:15"},
-      {"descrição longa", {}, "det[3]/prod/xProd", [](const TNFe& N) { return Item(N, 2).prod.xProd; },
+      {"descrição longa",
+       {},
+       "det[3]/prod/xProd",
+       [](const TNFe& N) { return Item(N, 2).prod.xProd; },
        "REF-9 " + std::string(114, 'A')},
       {"serviço", LinhaDeServico, "det[4]/prod/NCM", [](const TNFe& N) { return Item(N, 3).prod.NCM; }, "00"},
       {"serviço", LinhaDeServico, "det[4]/imposto",
@@ -173,19 +208,34 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
                 std::to_string(I.vBC.ParaReal());
        },
        "3550308|1401|N|" + std::to_string(Currency::DeReal(10.01L).ParaReal())},
-      {"regime normal com 45", {}, "det[3]/imposto/ICMS/CST",
-       [](const TNFe& N) { return ConverteCstIcmsEmTexto(Item(N, 2).imposto.ICMS.CST); }, "00"},
-      {"IPI 9 na saída", {}, "det[2]/imposto/IPI/CST",
-       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); }, "99"},
-      {"IPI 9 na entrada", {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1"}, "det[2]/imposto/IPI/CST",
-       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); }, "49"},
-      {"IPI 3 sem a configuração", {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11"},
-       "det[1]/imposto/IPI/cEnq", [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; }, ""},
+      {"regime normal com 45",
+       {},
+       "det[3]/imposto/ICMS/CST",
+       [](const TNFe& N) { return ConverteCstIcmsEmTexto(Item(N, 2).imposto.ICMS.CST); },
+       "00"},
+      {"IPI 9 na saída",
+       {},
+       "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
+       "99"},
+      {"IPI 9 na entrada",
+       {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1"},
+       "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
+       "49"},
+      {"IPI 3 sem a configuração",
+       {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11"},
+       "det[1]/imposto/IPI/cEnq",
+       [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; },
+       ""},
       {"IPI 3 com a configuração",
        {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11",
         "update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'S' where FK_EMPRESAS = 1"},
-       "det[1]/imposto/IPI/CST", [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 0).imposto.IPI.CST); }, "53"},
-      {"PIS por substituição", {"update ITENSNOTAFISCALSAIDA set BASEPIS = 10, ALIQUOTAPIS = 1.65, VALORPIS = 0.17 where PK = 12"},
+       "det[1]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 0).imposto.IPI.CST); },
+       "53"},
+      {"PIS por substituição",
+       {"update ITENSNOTAFISCALSAIDA set BASEPIS = 10, ALIQUOTAPIS = 1.65, VALORPIS = 0.17 where PK = 12"},
        "det[2]/imposto/PISST",
        [](const TNFe& N) {
          const TImposto& I = Item(N, 1).imposto;
@@ -193,16 +243,24 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
                 std::to_string(I.PISST.vPIS.ParaReal());
        },
        "05|" + std::to_string(0.0L) + "|" + std::to_string(Currency::DeReal(0.17L).ParaReal())},
-      {"origem 2 sem II", {"update ITENSNOTAFISCALSAIDA set VALORII = 5 where PK = 12"}, "det[2]/imposto/II/vII",
-       [](const TNFe& N) { return std::to_string(Item(N, 1).imposto.II.vII.ParaReal()); }, std::to_string(0.0L)},
-      {"três lotes", {}, "det[1]/prod/rastro",
+      {"origem 2 sem II",
+       {"update ITENSNOTAFISCALSAIDA set VALORII = 5 where PK = 12"},
+       "det[2]/imposto/II/vII",
+       [](const TNFe& N) { return std::to_string(Item(N, 1).imposto.II.vII.ParaReal()); },
+       std::to_string(0.0L)},
+      {"três lotes",
+       {},
+       "det[1]/prod/rastro",
        [](const TNFe& N) {
          std::string R;
-         for (size_t I = 0; I < Item(N, 0).prod.rastro.Quantidade(); ++I) R += Item(N, 0).prod.rastro.PegaItem(I).nLote + ";";
+         for (size_t I = 0; I < Item(N, 0).prod.rastro.Quantidade(); ++I)
+           R += Item(N, 0).prod.rastro.PegaItem(I).nLote + ";";
          return R;
        },
        "L-2;L-1;L-3;"},
-      {"três parcelas", {}, "cobr/dup",
+      {"três parcelas",
+       {},
+       "cobr/dup",
        [](const TNFe& N) {
          std::string R;
          for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) R += N.cobr.dup.PegaItem(I).nDup + ";";
@@ -210,21 +268,33 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
                 std::to_string(N.pag.PegaItem(0).vPag.ParaReal());
        },
        "001;002;003;15|" + std::to_string(40.0L)},
-      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "pag/detPag/tPag",
+      {"sem parcelas",
+       {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"},
+       "pag/detPag/tPag",
        [](const TNFe& N) {
          return std::to_string(N.cobr.dup.Quantidade()) + N.cobr.fat.nFat + "|" +
                 ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" + std::to_string(N.pag.Quantidade());
        },
        "0|90|1"},
-      {"adiantamento sem mensagens", {"update TITULOPAGARRECEBER set VALORORIGINAL = 1284.5, VALORCREDITO = 1234.5 where PK = 1"},
-       "infAdic/infCpl", [](const TNFe& N) { return N.infAdic.infCpl; },
+      {"adiantamento sem mensagens",
+       {"update TITULOPAGARRECEBER set VALORORIGINAL = 1284.5, VALORCREDITO = 1234.5 where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return N.infAdic.infCpl; },
        "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ 1.234,50"},
-      {"mensagens", {"update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'LINHA 1' || ascii_char(13) || ascii_char(10) ||"
-                     " 'LINHA 2', MENSAGEMADICIONAL = 'ADICIONAL' where PK = 1"},
-       "infAdic/infCpl", [](const TNFe& N) { return N.infAdic.infCpl; }, "LINHA 1;LINHA 2;ADICIONAL"},
-      {"5000 caracteres", {"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5000, 'M') + "' where PK = 1"},
-       "infAdic/infCpl", [](const TNFe& N) { return std::to_string(N.infAdic.infCpl.size()); }, "5000"},
-      {"observações sem região", {}, "infAdic/obsCont",
+      {"mensagens",
+       {"update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'LINHA 1' || ascii_char(13) || ascii_char(10) ||"
+        " 'LINHA 2', MENSAGEMADICIONAL = 'ADICIONAL' where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return N.infAdic.infCpl; },
+       "LINHA 1;LINHA 2;ADICIONAL"},
+      {"5000 caracteres",
+       {"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5000, 'M') + "' where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return std::to_string(N.infAdic.infCpl.size()); },
+       "5000"},
+      {"observações sem região",
+       {},
+       "infAdic/obsCont",
        [](const TNFe& N) {
          std::string R;
          for (size_t I = 0; I < N.infAdic.obsCont.Quantidade(); ++I) R += N.infAdic.obsCont.PegaItem(I).xCampo + ";";
@@ -232,10 +302,16 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
        },
        "Pedido de Compra;"},
       {"SP sem responsável técnico", {}, "infRespTec/CNPJ", [](const TNFe& N) { return N.infRespTec.CNPJ; }, ""},
-      {"reboque de pontuação", {}, "transp/reboque",
-       [](const TNFe& N) { return std::to_string(N.transp.reboque.Quantidade()) + "|" + std::to_string(N.transp.vol.Quantidade()); },
+      {"reboque de pontuação",
+       {},
+       "transp/reboque",
+       [](const TNFe& N) {
+         return std::to_string(N.transp.reboque.Quantidade()) + "|" + std::to_string(N.transp.vol.Quantidade());
+       },
        "0|1"},
-      {"PR com responsável técnico", {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1"}, "infRespTec",
+      {"PR com responsável técnico",
+       {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1"},
+       "infRespTec",
        [](const TNFe& N) {
          return N.infRespTec.CNPJ + "|" + N.infRespTec.xContato + "|" + N.infRespTec.email + "|" + N.infRespTec.fone;
        },
@@ -251,15 +327,18 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
          return R;
        },
        "Pedido de Compra=PC-77;Pedido de Venda=Pedidos: 501;Vendedor=ANA;"},
-      {"endereço da transportadora", {}, "transp/transporta/xEnder",
+      {"endereço da transportadora",
+       {},
+       "transp/transporta/xEnder",
        [](const TNFe& N) { return N.transp.transporta.xEnder + "|" + N.transp.transporta.CNPJCPF; },
        (std::string(40, 'E') + ", 123456 - " + std::string(20, 'C')).substr(0, 60) + "|11222333000181"},
       {"Simples na saída com 102",
-       {SimplesNacional, "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where FK_NOTAFISCALSAIDA = 1"},
+       {SimplesNacional,
+        "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where FK_NOTAFISCALSAIDA = 1"},
        "det[1]/imposto/ICMS/CSOSN",
        [](const TNFe& N) {
-         return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN) + "|" + ConverteCstIcmsEmTexto(Item(N, 0).imposto.ICMS.CST) +
-                "|" + ConverteCrtEmTexto(N.emit.CRT);
+         return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN) + "|" +
+                ConverteCstIcmsEmTexto(Item(N, 0).imposto.ICMS.CST) + "|" + ConverteCrtEmTexto(N.emit.CRT);
        },
        "102||1"},
       {"Simples na entrada do estrangeiro",
@@ -287,9 +366,14 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
                 std::to_string(Item(N, 0).imposto.II.vII.ParaReal());
        },
        "2400012345|SANTOS|20|1|1|" + std::to_string(1.0L)},
-      {"PIS por quantidade", {}, "det[3]/imposto/PISST/qBCProd",
-       [](const TNFe& N) { return std::to_string(Item(N, 2).imposto.PISST.qBCProd.ParaReal()); }, std::to_string(2.0L)},
-      {"intermediador", {"update NOTAFISCALSAIDA set FK_INTEGRADORMARKETPLACE = 1 where PK = 1"}, "infIntermed",
+      {"PIS por quantidade",
+       {},
+       "det[3]/imposto/PISST/qBCProd",
+       [](const TNFe& N) { return std::to_string(Item(N, 2).imposto.PISST.qBCProd.ParaReal()); },
+       std::to_string(2.0L)},
+      {"intermediador",
+       {"update NOTAFISCALSAIDA set FK_INTEGRADORMARKETPLACE = 1 where PK = 1"},
+       "infIntermed",
        [](const TNFe& N) {
          return ConverteIndPresEmTexto(N.ide.indPres) + "|" + ConverteIndIntermedEmTexto(N.ide.indIntermed) + "|" +
                 N.infIntermed.CNPJ + "|" + N.infIntermed.idCadIntTran;
@@ -336,7 +420,8 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
     std::vector<std::string> Mudancas;
   } Casos[] = {
       {"venda em SP", {}},
-      {"entrada do estrangeiro no Simples", [] {
+      {"entrada do estrangeiro no Simples",
+       [] {
          std::vector<std::string> M = EntradaEstrangeira;
          M.push_back(SimplesNacional);
          return M;
@@ -360,9 +445,10 @@ TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
 // Only the note whose items carry an interstate sharing percentage gets the
 // interstate totals; the next note of the run starts without the mark.
 TEST_F(MontagemNFe, PartilhaInterestadualSoNaNotaQueATem) {
-  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 100, VALORICMSINTERESTUFDESTINO = 1.5"
-                  " where PK = 11",
-                  "update NOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 1"});
+  Sessao.Executa(
+      {"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 100, VALORICMSINTERESTUFDESTINO = 1.5"
+       " where PK = 11",
+       "update NOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 1"});
   Form.NFe.Notas().Limpa();
   Form.AbreNotaFiscal(1);
   Form.PreencheNFe();
@@ -381,8 +467,8 @@ TEST_F(MontagemNFe, PartilhaInterestadualSoNaNotaQueATem) {
 // With the flag the filed XML is loaded as it is (its signature's digest
 // the stored one); without the file, or without the flag, the note is built.
 TEST_F(MontagemNFe, CarregaNFePeloXmlGuardadoOuMontando) {
-  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Pasta.string() +
-                  "' where FK_EMPRESAS = 1"});
+  Sessao.Executa(
+      {"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Pasta.string() + "' where FK_EMPRESAS = 1"});
   NotaFiscal& Montada = Monta();
   Montada.Assina();
   const std::string Chave = Montada.NFe.infNFe.Id.substr(3);
@@ -481,8 +567,9 @@ TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
 // those of the invoice, the same key again once the key is stored.
 TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
-  Sessao.Executa({"insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
-});
+  Sessao.Executa({
+      "insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+  });
   NotaFiscal& Nota = Monta();
   EXPECT_EQ(AssinaEConfere(Nota), "");
   const TNFe& N = Nota.NFe;

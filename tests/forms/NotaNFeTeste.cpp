@@ -43,8 +43,10 @@ const std::vector<std::string> Cadastros = {
     "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA) values (1, 1, 10, 501)",
     "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
     "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO, COMPLEMENTO,"
-    " CIDADE) values (30, 30, 2, 35, '" + std::string(40, 'E') + "', '123456', '" + std::string(20, 'C') + "',"
-    " 'OSASCO')",
+    " CIDADE) values (30, 30, 2, 35, '" +
+        std::string(40, 'E') + "', '123456', '" + std::string(20, 'C') +
+        "',"
+        " 'OSASCO')",
     "insert into INTEGRADORMARKETPLACE (PK, FK_EMPRESAS, CNPJ, CODIGO, DESCRICAO, IDENTIFICADOR, PLATAFORMAPROPRIA)"
     " values (1, 1, '11.222.333/0001-81', 1, 'LOJA VIRTUAL', 'LOJA-1', 'N')",
 };
@@ -109,8 +111,10 @@ const std::vector<std::string> NotaBase = {
     " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA,"
     " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_SITUACAOTRIBUTARIAIPI, FK_TIPOCALCULOPISCOFINS,"
     " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, CLASSIFICACAOIPI, INCORPORANOTOTAL)"
-    " values (13, 1, 3, 3, 'P3', '" + std::string(130, 'A') + "', 2, 10, 20, 1, 1, 1, 45, 1, 4, 5, 5,"
-    " '7318.21.00', 'S')",
+    " values (13, 1, 3, 3, 'P3', '" +
+        std::string(130, 'A') +
+        "', 2, 10, 20, 1, 1, 1, 45, 1, 4, 5, 5,"
+        " '7318.21.00', 'S')",
     "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"
     " ENTRADASAIDA) values (11, 2, 1, 1, 'S')",
     "insert into MOVTOLOTEPRODUTO (FK_ITENSNOTAFISCALSAIDA, FK_LOTEPRODUTO, QUANTIDADE, ORDEMLANCAMENTO,"

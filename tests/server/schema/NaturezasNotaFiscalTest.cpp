@@ -27,15 +27,14 @@ std::string Item(const char* Tabela, const char* Ligacao, int Nota, int Pk, int 
 TEST(NaturezasNotaFiscal, DescricoesDistintasNaOrdemDosItens) {
   TBancoTeste B(CopiaBancoModelo());
   const std::string Quarenta(40, 'X');
-  Executa(B.Banco,
-          {Natureza(1, "VENDA"), Natureza(2, "REMESSA P/ CONSERTO"), Natureza(3, "  "), Natureza(4, Quarenta),
-           Natureza(5, "BONIFICACAO"), Natureza(6, "DEVOLUCAO DE COMPRA"),
-           "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS) values (10, 10, 'CLIENTE', 1)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (1, 1, 10, 1)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (2, 1, 10, 2)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (3, 1, 10, 3)",
-           "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (4, 1, 10, 4)",
-           "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA) values (3, 1, 30)"});
+  Executa(B.Banco, {Natureza(1, "VENDA"), Natureza(2, "REMESSA P/ CONSERTO"), Natureza(3, "  "), Natureza(4, Quarenta),
+                    Natureza(5, "BONIFICACAO"), Natureza(6, "DEVOLUCAO DE COMPRA"),
+                    "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS) values (10, 10, 'CLIENTE', 1)",
+                    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (1, 1, 10, 1)",
+                    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (2, 1, 10, 2)",
+                    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (3, 1, 10, 3)",
+                    "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (4, 1, 10, 4)",
+                    "insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA) values (3, 1, 30)"});
   const char* S = "ITENSNOTAFISCALSAIDA";
   const char* LS = "FK_NOTAFISCALSAIDA";
   const char* E = "ITENSNOTAENTRADA";
@@ -63,8 +62,8 @@ TEST(NaturezasNotaFiscal, DescricoesDistintasNaOrdemDosItens) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Nota) + C.Saida);
-    const TLinhas L = Linhas(B.Banco, "select CDESCRICAO from PROC_NATUREZASNOTAFISCAL(" + std::to_string(C.Nota) +
-                                          ", '" + C.Saida + "')");
+    const TLinhas L = Linhas(
+        B.Banco, "select CDESCRICAO from PROC_NATUREZASNOTAFISCAL(" + std::to_string(C.Nota) + ", '" + C.Saida + "')");
     ASSERT_EQ(L.size(), 1u);
     EXPECT_EQ(L[0][0], C.Naturezas);
     EXPECT_LE(C.Naturezas.size(), 60u);
