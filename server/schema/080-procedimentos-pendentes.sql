@@ -210,18 +210,6 @@ begin
     suspend;
 end^
 
-/* DMExportaREDF, DMOperacoesDFe */
-create or alter procedure PROC_NATUREZASNOTAFISCAL (
-  IPKNOTA integer,
-  CSAIDA varchar(1))
-returns (
-  CDESCRICAO varchar(500))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConNecessidadeCompra */
 create or alter procedure PROC_NECESSIDADECOMPRA (
   IFK_EMPRESAS integer,
