@@ -610,7 +610,7 @@ void TMontagemNFe::PreencheIssqn(NotaFiscal& Nota) {
   Iss.vBC = Currency::DeReal(Arredonda(2, Exato("ValorUnitario") * Exato("QuantidadeItem")));
   Iss.vAliq = CampoValor(I, "AliquotaIss");
   Iss.vISSQN = CampoValor(I, "ValorIss");
-  Iss.cListServ = CampoTexto(I, "CodigoServico");
+  Iss.cListServ = ItemListaServicoNFe(CampoInteiro(I, "CodigoServico"));
   Iss.cSitTrib = stNormal;
 }
 
@@ -675,6 +675,8 @@ void TMontagemNFe::PreencheTotaisNFe(NotaFiscal& Nota) {
   }
   TISSQNtot& Iss = Nota.NFe.total.ISSQNtot;
   Iss.vServ = Iss.vBC = CampoValor(N, "ValorServico");
+  // The services are rendered on the invoice's issue date.
+  Iss.dCompet = CampoData(N, "DataEmissao");
   Iss.vISS = CampoValor(N, "ValorIss");
   Iss.vPIS = CampoValor(N, "ValorPisServico");
   Iss.vCOFINS = CampoValor(N, "ValorCofinsServico");

@@ -207,7 +207,7 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
          return std::to_string(I.cMunFG) + "|" + I.cListServ + "|" + ConverteSitTribIssqnEmTexto(I.cSitTrib) + "|" +
                 std::to_string(I.vBC.ParaReal());
        },
-       "3550308|1401|N|" + std::to_string(Currency::DeReal(10.01L).ParaReal())},
+       "3550308|14.01|N|" + std::to_string(Currency::DeReal(10.01L).ParaReal())},
       {"regime normal com 45",
        {},
        "det[3]/imposto/ICMS/CST",
@@ -388,11 +388,7 @@ TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
     Sessao.Executa(C.Mudancas);
     NotaFiscal& Nota = Monta();
     EXPECT_EQ(C.Le(Nota.NFe), C.Esperado);
-    // The service line's list code and competence date are not in the rows
-    // the schema needs them in.
-    if (C.Mudancas != LinhaDeServico) {
-      EXPECT_EQ(AssinaEConfere(Nota), "");
-    }
+    EXPECT_EQ(AssinaEConfere(Nota), "");
   }
 }
 
