@@ -21,6 +21,7 @@
 #include "regras/fiscal/MontagemNFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -563,8 +564,17 @@ TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
 // those of the invoice, the same key again once the key is stored.
 TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
+  // The customer and the first item's product as their registrations save
+  // them, their keys past the rows of the fixture.
+  Sessao.Executa({"alter sequence G_ENTIDADES restart with 1000", "alter sequence G_CLIENTES restart with 1000",
+                  "alter sequence G_PRODUTOS restart with 1000", "alter sequence G_GRADEPRODUTO restart with 1000"});
+  const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA"));
+  const std::string Produto = std::to_string(NovoProduto("P900", "PARAFUSO"));
   Sessao.Executa({
       "insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+      "update NOTAFISCALSAIDA set FK_ENTIDADES = " + Cliente + " where PK = 1",
+      "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + Produto + ", CODIGOPRODUTO = 'P900'"
+      " where FK_NOTAFISCALSAIDA = 1 and CODITEM = 1",
   });
   NotaFiscal& Nota = Monta();
   EXPECT_EQ(AssinaEConfere(Nota), "");
@@ -577,6 +587,7 @@ TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
   EXPECT_EQ(N.ide.cDV, Digito);
   EXPECT_NE(N.ide.cNF, N.ide.nNF);
   EXPECT_EQ(N.ide.nNF, 100);
+  EXPECT_EQ(Item(N, 0).prod.cProd, "P900");
   std::string Duplicatas;
   for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) {
     const TDupCollectionItem& D = N.cobr.dup.PegaItem(I);
