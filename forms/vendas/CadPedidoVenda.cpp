@@ -1,5 +1,6 @@
 #include "forms/vendas/CadPedidoVenda.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,11 @@ extern const DefinicaoTela CadPedidoVenda{
                {.Campo = "FK_EntidadesContato", .Caption = "Contato", .Tipo = TTipoCampo::Lookup,
                 .Lookup = "ContatosEntidade", .ParametrosLookup = {{"FK_ENTIDADES"}}},
                CT::Lookup("FK_IntegradorMarketplace", "Integrador", "IntegradorMarketplace", false, true),
+               CT::Numero("DescontoPercentual", "Desconto %", "999,9999"),
+               CT::Numero("DescontoValor", "Desconto", "99.999.999,99", true),
+               CT::Numero("ValorFrete", "Frete", "99.999.999,99"),
+               CT::Numero("ValorSeguro", "Seguro", "99.999.999,99", true),
+               CT::Numero("ValorDespAcessoria", "Outras Despesas", "99.999.999,99", true),
                CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20),
                {.Campo = "NumeroOrcamento", .Caption = "Orçamento", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MesmaLinha = true},
@@ -125,6 +131,9 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedido},
                 {"cdsMD_PedidoVenda", "AfterInsert", RCP::NovoMD_PedidoVenda},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
+                {"BtnGrava", "OnClick", [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).ConfereGravacao(); }},
+                {"BtnGrava", "OnAfterClick",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).PedidoGravado(); }},
                 {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
                 {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
@@ -170,8 +179,17 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     Alterado = AbreFiltroPedidoVenda(this, Filtro->FiltroAtivo);
   };
 
+  // A saved order is shown; the next one starts only by "Inclue".
+  Barra().SetInclusaoEmLote(false);
+  if (TCustomButton* Imprime = Barra().BotaoImprime())
+    Imprime->OnClick = [this](TComponent*) {
+      if (DataSet().IsEmpty()) return;
+      Barra().AtualizaRegistroAtual();
+      ImprimePedido(false);
+    };
   CriaPagamento();
   CriaVendedores();
+  CriaCabecalho();
   AjustaPaginas();
   auto Rola = DataSet().AfterScroll;
   DataSet().AfterScroll = [this, Rola](TClientDataSet& D) {
@@ -208,6 +226,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
     HabilitaPagamento();
+    const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
+    PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
+    LeCreditoGravacao(Alteracao);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -232,6 +253,22 @@ void TCadPedidoVenda::AplicaModoConsulta() {
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
     if (B) B->SetEnabled(false);
+}
+
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao) {
+  auto Entrada = std::make_shared<std::string>();
+  auto Entra = Controle.OnEnter;
+  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
+    if (Entra) Entra(S);
+    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
+  };
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
+    if (!D.Active() || D.IsEmpty() || D.FieldByName(Campo).AsString() == *Entrada) return;
+    Acao(*Entrada);
+  };
 }
 
 int AbreCadPedidoVenda(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura) {

@@ -8,6 +8,7 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "regras/vendas/TributacaoItem.h"
 
@@ -110,7 +111,45 @@ public:
   // (the price table or the order's discount changed).
   void RecalculaComissoes();
 
+  // The available credit for saving (-1 unknown).
+  double CreditoDisponivel = -1;
+  // The customer order number accepted after the question.
+  std::string PedidoClienteAceito;
+
+  // The header (CadPedidoVendaCabecalho.cpp). The customer and credit check:
+  // the customer's carrier and freight type, the available credit read as
+  // the settings ask, the warning of an exceeded limit.
+  void VerificaClienteCredito(bool Orcamento);
+  // The available credit read silently (BloqueiaPedidoSemLimiteCredito "S"),
+  // with the order's own total added when Alteracao.
+  void LeCreditoGravacao(bool Alteracao);
+  // The customer's available credit through the credit limit window (shown
+  // or not); -1 when the window could not answer.
+  double ConsultaCredito(int Cliente, bool Exibe);
+
+  // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
+  void ConfereGravacao();
+  // After the save: the printing of a new order when the settings ask.
+  void PedidoGravado();
+  // The order printing routine on the current order.
+  void ImprimePedido(bool Direto);
+
 private:
+  void CriaCabecalho();
+  bool ValidaCliente();
+  void MudaCliente();
+  void AtribuiVendedorCliente(int Vendedor);
+  void CopiaEnderecoEntrega(int Cliente);
+  bool ConferePedidoCliente();
+  void MoveEntregas(TDateTime EmissaoAnterior);
+  bool ConfereCreditoGravacao();
+  bool ConfereItensGravacao();
+  bool ConfereGradesGravacao();
+  bool ConfereNumerosSerieGravacao();
+  bool ConfereVendedorGravacao();
+  bool ConferePlanoGravacao();
+  // Without PrazoEntregaSaida: every item's first delivery row on the delivery (or issue) date.
+  void EntregaPorItem();
   void CriaPagamento();
   void LigaPagamento();
   // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
@@ -138,6 +177,13 @@ private:
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
 };
+
+inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
+
+// Runs Acao when the control is left with another value in the field than on
+// entering it, with the value it had on entering.
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao);
 
 // Opens the form on the order Chave (0: the default record) and answers the
 // key the user returned (0 none). Cliente: a new order for that customer at

@@ -19,6 +19,12 @@ struct TClientePedido {
   int MotivoIsencaoIcms = 0;
   int TipoPagamentoRecebimento = 0, CondicaoPagamento = 0;
   std::string ConsumidorFinal, ContribuinteIcms;
+  // What choosing the customer checks and brings into the order.
+  std::string Nome, ObsPedido;
+  double LimiteCredito = 0;
+  int TipoBloqueio = 0, Situacao = 0;
+  std::string DescricaoBloqueio, ObservacaoBloqueio;
+  int TabelaPrecoVenda = 0, Transportadora = 0, TipoFrete = 0, Vendedor = 0;
 };
 TClientePedido ClientePedido(int Entidade);
 

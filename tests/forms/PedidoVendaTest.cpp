@@ -617,14 +617,9 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
-    // The toolbar starts the next order: one more, without items, for the
-    // search to pass over.
-    ASSERT_EQ(Tela.Barra().Modo(), 1);
-    Digita(Tela, "NumeroPedidoVenda", "701");
-    Clica(Tela, "BtnGrava");
-    EXPECT_TRUE(NovasMensagens(Antes).empty());
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
+    // The saved order is shown; no next order is started.
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), "700");
   });
   const std::string P = std::to_string(Chave);
   const std::string Cabecalho = "select NUMEROPEDIDOVENDA, REFERENCIA, FK_ENTIDADES, FK_SITUACAOPEDIDO from PEDIDOVENDA"
@@ -652,7 +647,6 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
 
   // Found and changed: two installments; the title follows.
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
-    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), "701");
     Procura(Tela, "700");
     Clica(Tela, "BtnAltera");
     ASSERT_EQ(Tela.Barra().Modo(), 2);
