@@ -99,13 +99,14 @@ bool TCadPedidoVenda::ConfereNumerosSerieGravacao() {
 }
 
 bool TCadPedidoVenda::ConfereVendedorGravacao() {
+  // The single seller's lookup is a required control, which the toolbar checks.
   auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabVendedores"));
-  if (!Registro.cdsVendedores.IsEmpty() || !Pagina || !Pagina->TabVisible() ||
+  if (!TbVendedores || !Registro.cdsVendedores.IsEmpty() || !Pagina || !Pagina->TabVisible() ||
       !ConfiguracaoSimGravacao("VendedorObrigatorioPedidoNota"))
     return true;
   Mensagem(RCF::MensagemVendedorObrigatorio, 1);
   MostraPagina(*this, "TabVendedores");
-  if (TbVendedores && TbVendedores->BotaoInclue()) FocusControl(TbVendedores->BotaoInclue());
+  FocusControl(TbVendedores->BotaoInclue());
   return false;
 }
 

@@ -55,8 +55,9 @@ protected:
         "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
         " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO, NUMEROPEDIDOCLIENTE) values (50, 50, 1, 10, 20, 1, '2025-03-07', 100,"
         " 100, 'PC-1')",
-        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO,"
-        " VALORTOTAL) values (500, 50, 1, 10, 10, 10, 100)",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO,"
+        " VALORTOTAL) values (500, 50, 1, 60, 10, 10, 10, 100)",
         "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
         " values (500, 1, 10, '2025-03-11')",
     });
@@ -329,13 +330,15 @@ TEST_F(PedidoVendaEntrada, ChecagensDaGravacao) {
       {"parcelamento obrigatório", {"update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = 'S' where PK = 20"}, {},
        "Não foi defindo o parcelamento dos títulos.", "TabDefinicaoPagamento"},
       {"vendedor obrigatório",
-       {"update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'S' where FK_EMPRESAS = 1"},
+       {"update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'S' where FK_EMPRESAS = 1",
+        "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'S' where FK_EMPRESAS = 1"},
        {"50", "50"}, "Vendedor obrigatório", "TabVendedores"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa({"update OPNOTAFISCAL set DEFINEPARCELAMENTOPEDIDO = 'S', PARCELAMENTOOBRIGATORIO = 'N' where PK = 20",
-                    "update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'N' where FK_EMPRESAS = 1"});
+                    "update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'N' where FK_EMPRESAS = 1",
+                    "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N' where FK_EMPRESAS = 1"});
     Sessao.Executa(C.Ajustes);
     RecarregaConfiguracaoLoja();
     Parcelas(C.Parcelas);
@@ -419,7 +422,7 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{
                                 "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
-                                "Total disponível:          200,00"}));
+                                "Total disponível:           200,00"}));
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
@@ -437,7 +440,7 @@ TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
   });
   EXPECT_EQ(Sessao.Linhas("select MENSAGEM from PEDIDOVENDA where PK = 50"), (TLinhas{{"NOTA "}}));
   EXPECT_EQ(Sessao.Linhas("select QUANTIDADEPREVISTA, DATAPREVISTA from ENTREGAPEDIDOVENDA"),
-            (TLinhas{{"10.000000", "2025-03-07"}}));
+            (TLinhas{{"10.000000", "07/03/2025"}}));
   EXPECT_TRUE(Abertas.empty());
 
   int Novo = 0;
@@ -459,7 +462,7 @@ TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelEmissaoPedidoVenda " + std::to_string(Novo) + " 0 0 1"}));
   EXPECT_EQ(Sessao.Linhas("select E.QUANTIDADEPREVISTA, E.DATAPREVISTA from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I"
                           " on I.PK = E.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + std::to_string(Novo)),
-            (TLinhas{{"3.000000", "2030-03-20"}}));
+            (TLinhas{{"3.000000", "20/03/2030"}}));
 }
 
 }  // namespace

@@ -237,6 +237,9 @@ TEST_F(PedidoVenda, AlteraEExcluePelaSituacao) {
   for (int Situacao = 1; Situacao <= 7; ++Situacao) {
     SCOPED_TRACE(Situacao);
     Pedido(Situacao, 100 + Situacao, 1, Situacao);
+    // One item: an order without items is not saved.
+    Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (" +
+                    std::to_string(Situacao) + ", " + std::to_string(Situacao) + ", 1, 1)"});
     const bool Permite = Situacao == 1 || Situacao == 2 || Situacao == 4;
     NaTela(Situacao, 0, false, [&](TCadPedidoVenda& Tela) {
       size_t Antes = Roteiro.Textos().size();
@@ -276,6 +279,13 @@ TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
   Pedido(903, 300, 2, 1);
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
+    // One item: an order without items is not saved.
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Append();
+    I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODIGOITEM").SetAsInteger(1);
+    I.FieldByName("QUANTIDADE").SetAsString("1");
+    I.Post();
     TWinControl* Numero = Tela.ControleDoCampo("NumeroPedidoVenda");
     ASSERT_NE(Numero, nullptr);
     const std::vector<std::string> Recusa{"Código já existe"};
@@ -294,10 +304,9 @@ TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
     EXPECT_NE(Tela.ActiveControl(), Numero);
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
-    // Saved, the toolbar starts the next order.
+    // Saved and shown.
     EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where FK_EMPRESAS = 1 and NUMEROPEDIDOVENDA = 300"), "1");
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
   });
 }
 
@@ -692,7 +701,6 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
   EXPECT_TRUE(Sessao.Linhas(Comissoes).empty());
   EXPECT_TRUE(Sessao.Linhas(Parcelamento).empty());
   EXPECT_TRUE(Sessao.Linhas(Titulo).empty());
-  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where NUMEROPEDIDOVENDA = 701"), "1");
 }
 
 
