@@ -70,7 +70,7 @@ extern const DefinicaoTela CadPedidoVenda{
                CT::Lookup("FK_IntegradorMarketplace", "Integrador", "IntegradorMarketplace", false, true),
                CT::Numero("DescontoPercentual", "Desconto %", "999,9999"),
                CT::Numero("DescontoValor", "Desconto", "99.999.999,99", true),
-               CT::Numero("ValorFrete", "Frete", "99.999.999,99"),
+               CT::Numero("ValorFrete", "Frete", "99.999.999,99", true),
                CT::Numero("ValorSeguro", "Seguro", "99.999.999,99", true),
                CT::Numero("ValorDespAcessoria", "Outras Despesas", "99.999.999,99", true),
                CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20),
