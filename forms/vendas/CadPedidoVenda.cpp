@@ -13,6 +13,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
@@ -114,7 +115,8 @@ extern const DefinicaoTela CadPedidoVenda{
                             Extra(CT::Data("DataAmostra", "Data", true)),
                             Extra(CT::Texto("ObservacaoAmostra", "Obs.", 60, true, 40))},
                  .VisivelNoRegistro =
-                     [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }}},
+                     [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }},
+                {.Nome = "TabItens", .Caption = "Itens"}},
     .Colunas = {{.Campo = "NumeroPedidoVenda", .Titulo = "Pedido", .Largura = 9},
                 {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NomeEntidade", .Titulo = "Nome", .Largura = 45},
@@ -189,6 +191,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     };
   CriaPagamento();
   CriaVendedores();
+  CriaItens();
   CriaCabecalho();
   AjustaPaginas();
   auto Rola = DataSet().AfterScroll;
@@ -240,6 +243,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
 
 TCadPedidoVenda::~TCadPedidoVenda() {
   if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
+  // The product lookup leaves its source before its parameters go.
+  if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
+  ParametrosProduto.reset();
 }
 
 bool TCadPedidoVenda::FiltroAtivo() const {

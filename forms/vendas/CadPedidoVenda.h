@@ -4,19 +4,23 @@
 // open, its open routine and the choice of the order form that the screens
 // opening an order make.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "regras/vendas/TributacaoItem.h"
 
+class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
+class TParametrosLookup;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
@@ -127,6 +131,21 @@ public:
   // or not); -1 when the window could not answer.
   double ConsultaCredito(int Cliente, bool Exibe);
 
+  // The items (CadPedidoVendaItens.cpp).
+  TDataSource dsItensPedido{&Registro.cdsItensPedidoVenda};
+  TKvGroupBoxDetalhe* GbItensPedido = nullptr;
+  TKvToolBarDetalhe* TBarDItensPedido = nullptr;
+  TKvDbGrid* GrdItensPedido = nullptr;
+  TKvDbLookupComboBox* DBLCFK_GradeProdutos = nullptr;
+  // The invoice data of the current item's product: taxes forced or not, description and unit overwritten or not.
+  void LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve);
+  // The current item's price from the order's price table (forced: even over a typed one), with the price formula.
+  void LePrecoItem(bool Forca);
+  // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
+  bool VerificaEstoque(double Quantidade);
+  void ValorUnitarioPorDesconto();
+  void CalculaTotalItem();
+
   // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
   void ConfereGravacao();
   // After the save: the printing of a new order when the settings ask.
@@ -135,6 +154,21 @@ public:
   void ImprimePedido(bool Direto);
 
 private:
+  void CriaItens();
+  void LigaItens();
+  bool PodeIncluirItem();
+  void NovoItem();
+  void LeEtiquetaBalanca();
+  bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto);
+  bool MudaProduto();
+  bool MudaQuantidade();
+  void AplicaFormulaPreco(double PrecoTabela, const LeiturasPedidoVenda::TProdutoItem& Produto);
+  bool ConfereItem();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  int ProximoItem = 1, ProdutoGravado = 0;
+  double QuantidadeGravada = 0, MultiploVenda = 0, UltimoDescontoItem = 0;
+  bool EtiquetaBalanca = false;
+  double ValorEtiqueta = 0;
   void CriaCabecalho();
   bool ValidaCliente();
   void MudaCliente();
@@ -177,6 +211,12 @@ private:
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
 };
+
+// An edit of numbers with its picture over the field of Fonte.
+TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
+                            const char* Picture);
+// A detail toolbar in the group with its buttons, each "Btn" + its action + Nome.
+TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome);
 
 inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
 

@@ -44,6 +44,15 @@ struct TVendedor {
 };
 TVendedor Vendedor(int Pk);
 
+// What the item entry reads of a grid item's product.
+struct TProdutoItem {
+  std::string Codigo, ControlaNumeroSerie;
+  bool ControlaEstoque = false;
+  double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
+  int UnidadeEmbalagem = 0;
+};
+TProdutoItem ProdutoItem(int GradeProduto);
+
 // The ICMS calculation type's description.
 std::string DescricaoTipoCalculoIcms(int Tipo);
 // The payment type's description.

@@ -5,6 +5,7 @@
 // and the form in browse mode after the save with the order printed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <variant>
@@ -463,6 +464,211 @@ TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
   EXPECT_EQ(Sessao.Linhas("select E.QUANTIDADEPREVISTA, E.DATAPREVISTA from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I"
                           " on I.PK = E.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + std::to_string(Novo)),
             (TLinhas{{"3.000000", "20/03/2030"}}));
+}
+
+// Products 80 (price 25,00 in table 30, multiple 5, maximum discount 10 %)
+// and 81 (no price), each with its grid item, on the order type 20's nature.
+class PedidoVendaItens : public PedidoVendaEntrada {
+protected:
+  void SetUp() override {
+    PedidoVendaEntrada::SetUp();
+    Sessao.Executa({
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, MULTIPLOPARAVENDA,"
+        " PERCDESCONTOMAXIMO) values (80, '080', 'TUBO 1\" PVC', 'S', 1, 1, 5, 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (800, 80, '080', 'TUBO 1\" PVC', 'TUBO 1\" PVC', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (81, '081', 'QUEIJO', 'S', 1, 1)",
+        "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
+        " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60"
+        " where PK = 20",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (810, 81, '081', 'QUEIJO', 'QUEIJO', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
+        "update PEDIDOVENDA set FK_TABELAPRECO = 30 where PK = 50",
+    });
+  }
+  // A new item of order 50 with the product typed, left with Tab.
+  static void MostraItens(TCadPedidoVenda& Tela) {
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabItens");
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  static void NovoItem(TCadPedidoVenda& Tela, const std::string& Produto) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    Clica(Tela, "BtnInclueItensPedido");
+    ASSERT_TRUE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
+  }
+  static void DigitaEm(TWinControl& C, const std::string& Texto) {
+    DriverEntrada::Clica(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    DriverEntrada::Digita(Texto);
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+  }
+  static TWinControl& Controle(TCadPedidoVenda& Tela, const char* Nome) {
+    return *DriverEntrada::Procura<TWinControl>(Tela, Nome);
+  }
+  static double Item(TCadPedidoVenda& Tela, const char* Campo) {
+    return Tela.Registro.cdsItensPedidoVenda.FieldByName(Campo).AsFloat();
+  }
+  void Sai(TCadPedidoVenda& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  }
+};
+
+TEST_F(PedidoVendaItens, InclusaoRecusada) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem tipo", {"update PEDIDOVENDA set FK_OPNOTAFISCAL = null where PK = 50"}, "Tipo de Pedido não definido."},
+      {"sem cliente", {"update PEDIDOVENDA set FK_ENTIDADES = null where PK = 50"}, "Cliente não definido."},
+      {"máximo de itens", {"update CONFIGURACAOLOJA set MAXIMOITENSPORVENDA = 1 where FK_EMPRESAS = 1"},
+       "O Máximo de Ítens por Venda foi atingido."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update PEDIDOVENDA set FK_OPNOTAFISCAL = 20, FK_ENTIDADES = 10 where PK = 50",
+                    "update CONFIGURACAOLOJA set MAXIMOITENSPORVENDA = 0 where FK_EMPRESAS = 1"});
+    Sessao.Executa(C.Ajustes);
+    RecarregaConfiguracaoLoja();
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnInclueItensPedido");
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{C.Mensagem}));
+      EXPECT_FALSE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+      Sai(Tela);
+    });
+  }
+}
+
+TEST_F(PedidoVendaItens, PrecoDaTabelaMultiploEValidacoes) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    EXPECT_EQ(Item(Tela, "FK_GRADEPRODUTOS"), 800);
+    EXPECT_EQ(Item(Tela, "CODIGOITEM"), 2);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), 25);
+    // The sales multiple.
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "7");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 250);
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    const struct {
+      const char *Controle, *Texto, *Mensagem, *Campo;
+      double Mantido;
+    } Recusas[] = {
+        {"DBEDDescontoItem", "12", "O Desconto aplicado superior ao Desconto Máximo para o Produto.",
+         "DESCONTOPERCENTUAL", 0},
+        {"DBEDValorUnitarioItem", "26", "o Valor Unitário não pode ser maior que o Valor Unitário Bruto.", "VALORUNITARIO",
+         25},
+    };
+    for (const auto& R : Recusas) {
+      SCOPED_TRACE(R.Controle);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Controle(Tela, R.Controle), R.Texto);
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{R.Mensagem}));
+      EXPECT_DOUBLE_EQ(Item(Tela, R.Campo), R.Mantido);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, R.Controle));
+    }
+    DigitaEm(Controle(Tela, "DBEDDescontoItem"), "10");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), 22.5);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 225);
+    DigitaEm(Controle(Tela, "DBEDValorUnitarioItem"), "20");
+    EXPECT_DOUBLE_EQ(Item(Tela, "DESCONTOPERCENTUAL"), 20);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+    // Saved; the toolbar goes on with the next item.
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 300);
+    EXPECT_EQ(Item(Tela, "CODIGOITEM"), 3);
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, QUANTIDADE, VALORUNITARIOBRUTO, DESCONTOPERCENTUAL, VALORUNITARIO,"
+                          " VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "10.000000", "10.000000", "null", "10.000000", "100.00"},
+                     {"2", "10.000000", "25.000000", "20.0000", "20.000000", "200.00"}}));
+}
+
+TEST_F(PedidoVendaItens, ProdutoSemPrecoRecusado) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    const size_t Antes = Roteiro.Textos().size();
+    NovoItem(Tela, "081");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
+    EXPECT_EQ(Tela.ActiveControl(), Tela.DBLCFK_GradeProdutos->Edit());
+    Sai(Tela);
+  });
+}
+
+TEST_F(PedidoVendaItens, FormulaDoPreco) {
+  const struct {
+    const char* Formula;
+    double Bruto;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"150", 150, {}},
+      {"PRECOVENDA * 2", 50, {}},
+      {"DESCRICAOPRODUTO", 25, {"Erro na Fórmula para Preço."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update or insert into FORMULAS (PK, FORMULA) values (10, '" + std::string(C.Formula) +
+                        "') matching (PK)",
+                    "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      const size_t Antes = Roteiro.Textos().size();
+      NovoItem(Tela, "080");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      Sai(Tela);
+    });
+  }
+}
+
+TEST_F(PedidoVendaItens, EtiquetaDeBalanca) {
+  Sessao.Executa({"update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+                  "update CONFIGURACAOECF set ETIQBALANCAIDENTIFICADOR = '2', ETIQBALANCAINICIOCODPROD = 2,"
+                  " ETIQBALANCATAMANHOCODPROD = 3, ETIQBALANCAINICIOPRECO = 8, ETIQBALANCATAMANHOPRECO = 5"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  // "2" + the code + blanks up to the price of 12,50, with the check digit python-stdnum computes.
+  const auto Etiqueta = [](const std::string& Codigo) {
+    const std::string Doze = "2" + Codigo + "000" + "01250";
+    const std::string Comando = "/usr/bin/python3 -c 'from stdnum import ean; print(ean.calc_check_digit(\"" + Doze + "\"))'";
+    FILE* Saida = popen(Comando.c_str(), "r");
+    char Digito[8] = {};
+    if (Saida) {
+      if (!fgets(Digito, sizeof Digito, Saida)) Digito[0] = 0;
+      pclose(Saida);
+    }
+    return Doze + std::string(1, Digito[0]);
+  };
+  const struct {
+    const char* Codigo;
+    double Quantidade, Bruto, Total;
+  } Casos[] = {{"080", 0.5, 25, 12.5}, {"081", 1, 12.5, 12.5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    const std::string Codigo = Etiqueta(C.Codigo);
+    ASSERT_EQ(Codigo.size(), 13u);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, Codigo);
+      EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("CODIGOPRODUTO").AsString(), C.Codigo);
+      EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), C.Quantidade);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), C.Total);
+      Sai(Tela);
+    });
+  }
 }
 
 }  // namespace
