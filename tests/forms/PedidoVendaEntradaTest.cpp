@@ -671,4 +671,50 @@ TEST_F(PedidoVendaItens, EtiquetaDeBalanca) {
   }
 }
 
+// One unit of 080 in stock 1, the first stock of the nature's operation,
+// which allows no negative balance; item 2 of order 50 holds 10 of it.
+TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
+  Sessao.Executa({
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+      "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+      "update PRODUTOS set CONTROLAESTOQUE = 'S', MULTIPLOPARAVENDA = null where PK = 80",
+      "update CONFIGURACAOLOJA set PRODUTOSALDONEGATIVOPEDIDO = 'N' where FK_EMPRESAS = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 1, 2, 2)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL, DESCRICAOPRODUTO) values (501, 50, 2, 800, 60, 10, 25, 25, 250,"
+      " 'TUBO 1\" PVC')",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Mensagem = [](const char* Quantidade) {
+    return std::string("Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO 1\" PVC\r"
+                       "Saldo Fisico...........: 1,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 1,000\r"
+                       "Para a Operacao....: ") + Quantidade;
+  };
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Last();
+    Clica(Tela, "BtnAlteraItensPedido");
+    ASSERT_EQ(I.State(), TDataSetState::dsEdit);
+    // From 10 to 12: the 2 units more are checked.
+    size_t Antes = Roteiro.Textos().size();
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("2,000")}));
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "11");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 11);
+    Clica(Tela, "BtnCancelaItensPedido");
+    // A new item: all of its quantity.
+    Clica(Tela, "BtnInclueItensPedido");
+    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+    Antes = Roteiro.Textos().size();
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("12,000")}));
+    Sai(Tela);
+  });
+}
+
 }  // namespace
