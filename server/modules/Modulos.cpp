@@ -44,6 +44,7 @@ extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadOrcamento;
+extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
@@ -116,6 +117,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadNotaSaida, &DMOperacoesDFe, &DMCadCondicaoPagamento});
+       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadNotaSaida, &DMOperacoesDFe, &DMCadCondicaoPagamento});
   return Catalogo;
 }
