@@ -15,7 +15,12 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Relatorios.h"
 #include "client/RotinasAbertura.h"
+#include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
+#include "Lib/printing/KvRelatorio.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/crypto/Segredos.h"
+#include "tests/comum/SmtpFalso.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Texto.h"
 #include "platform/os/IniFile.h"
@@ -246,6 +251,81 @@ TEST_F(EmissaoDocumentosVenda, EditorDoLayoutPeloTipo) {
   DefineAberturaRotinas(AbreRotinaPorNome);
   EXPECT_EQ(EmissaoOrcamento.Finalidade, 6);
   EXPECT_EQ(EmissaoComprovanteDevolucao.Finalidade, 9);
+}
+
+// By e-mail, to the tests' fake SMTP through the client's sender: the
+// recipients are what the e-mail selection answers for the customer and the
+// document's contact (the receipt's for the customer alone); the copy goes
+// to the type-1 addresses of the order's sellers with
+// CopiaVendedorEmailVendas "S" (none without it), to the quotation's seller
+// when it has one, and to nobody for a receipt.
+TEST_F(EmissaoDocumentosVenda, EmailParaClienteEVendedores) {
+  TSmtpFalso Smtp;
+  Sessao.Executa(
+      {"update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
+       " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
+       " '127.0.0.1', 'conta', '" + CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " +
+           std::to_string(Smtp.Porta()) + ", 'N', 'N') matching (PK)",
+       "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME) values (11, 10, 1, 'JOSE')",
+       "update PEDIDOVENDA set FK_ENTIDADESCONTATO = 11 where PK = 157",
+       "update ORCAMENTO set FK_ENTIDADESCONTATO = 11 where PK = 157",
+       "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
+       "insert into VENDEDOR (PK, CODIGO, NOME) values (2, 2, 'BRUNO')",
+       "update ORCAMENTO set FK_VENDEDORES = 1 where PK = 110",
+       "insert into VENDEDORINTERNET (PK, FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"
+       " values (1, 1, 1, 'ana@vendas.com.br')",
+       "insert into VENDEDORINTERNET (PK, FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"
+       " values (2, 1, 2, 'ana@casa.com.br')",
+       "insert into VENDEDORINTERNET (PK, FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"
+       " values (3, 2, 2, 'bruno@casa.com.br')",
+       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 157, 1)",
+       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 157, 2)"});
+  GravaIniCliente("eMail", "EnviaEMailDireto", "S");
+  const TEnviaEmail Anterior = InstalaEnviaEmail(
+      [](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
+         const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
+        EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
+      });
+  std::vector<std::string> Selecoes;
+  DefineAberturaRotinasValores([&Selecoes](const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& V) {
+    if (Rotina != "AbreSelEmailEntidade") return AbreRotinaPorNomeValores(Rotina, Dono, V);
+    Selecoes.push_back(std::to_string(std::get<int>(V.at(0))) + " " + std::to_string(std::get<int>(V.at(1))));
+    V.at(2) = std::string("maria@cliente.com.br;");
+    return 1;
+  });
+  const struct {
+    const TTipoCaso& Tipo;
+    int Pk;
+    const char *Copia, *Selecao, *Destinos;
+  } Casos[] = {
+      {Tipos[0], 157, "S", "10 11", "maria@cliente.com.br ana@vendas.com.br"},
+      {Tipos[0], 157, "N", "10 11", "maria@cliente.com.br"},
+      {Tipos[1], 157, "S", "10 11", "maria@cliente.com.br"},
+      {Tipos[1], 110, "S", "10 0", "maria@cliente.com.br ana@vendas.com.br"},
+      {Tipos[2], 157, "S", "10 0", "maria@cliente.com.br"},
+  };
+  size_t Enviadas = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Tipo.Tabela) + " " + std::to_string(C.Pk) + " " + C.Copia);
+    Layout(C.Tipo, C.Tipo.Tipo.Finalidade * 10 + static_cast<int>(Enviadas));
+    Sessao.Executa({std::string("update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, COPIAVENDEDOREMAILVENDAS)"
+                                " values (901, 1, '") + C.Copia + "') matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+    Selecoes.clear();
+    NoDialogo(C.Tipo, C.Pk, "", [&](TSelEmissaoDocumentoVenda& D) {
+      Amb.Driver.QuandoAbrir([](TCustomForm& Form) { Driver::Clica(*dynamic_cast<TLibEmailDireto&>(Form).BtnEnviar); });
+      Driver::Clica(*D.BtnEMail);
+    });
+    EXPECT_EQ(Selecoes, std::vector<std::string>{C.Selecao});
+    const std::vector<TMensagemSmtp> Recebidas = Smtp.Recebidas();
+    ASSERT_EQ(Recebidas.size(), ++Enviadas);
+    std::string Destinos;
+    for (const std::string& P : Recebidas.back().Para) Destinos += (Destinos.empty() ? "" : " ") + P;
+    EXPECT_EQ(Destinos, C.Destinos);
+  }
+  InstalaEnviaEmail(Anterior);
+  GravaIniCliente("eMail", "EnviaEMailDireto", "N");
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
 }
 
 }  // namespace
