@@ -9,6 +9,15 @@ insert into NUMERACAOAUTOMATICA (FK_TIPOCADASTRO, TABELA, COLUNACODIGO, COLUNAEM
 
 set term ^ ;
 
+/* The items already there keep their keys: the sequence starts past them. */
+execute block
+as
+declare variable MAIOR integer;
+begin
+  select coalesce(max(PK), 0) from ITENSDEVOLUCAOVENDA into :MAIOR;
+  execute statement 'alter sequence G_ITENSDEVOLUCAOVENDA restart with ' || MAIOR;
+end^
+
 create trigger T_ITENSDEVOLUCAOVENDA for ITENSDEVOLUCAOVENDA active before insert position 0
 as
 begin
