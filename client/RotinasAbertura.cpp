@@ -48,6 +48,7 @@
 #include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -626,6 +627,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
     AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreEmissaoEtiquetasPedidoVenda", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreEmissaoEtiquetasPedidoVenda(Dono, V.empty() ? 0 : V[0].Inteiro);
   });
   Liga("AbreSelImpEtiquetaProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelImpEtiquetaProdutos(Dono, {}, Valores.at(0).Inteiro);

@@ -243,6 +243,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 1"},
       {"ConfiguracaoEtiquetasProdutos", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 2"},
+      // The label layouts of sales order items.
+      {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
