@@ -55,7 +55,6 @@ TCadDevolucaoVenda::TCadDevolucaoVenda(TComponent* Dono, const DefinicaoTela& De
     E->SetReadOnly(true);
     E->SetTabStop(false);
   }
-  D.Controles.at("FK_UNIDADEMEDIDA")->SetEnabled(CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
   AjustaDescricaoLookupProduto(dynamic_cast<TKvCustomDbLookupComboBox1&>(*D.Controles.at("FK_GRADEPRODUTO")), "S",
                                "GRADEPRODUTO");
   // Several returns in a row.
@@ -157,6 +156,13 @@ void ProdutoDevolvido(TTelaGenerica& Tela) {
   T.SugereUnidade();
   T.SugerePreco();
   T.CalculaValorItem();
+}
+
+// The item's unit is typed only with EditaUnidadeItem "S".
+void TravaUnidadeDevolvida(TTelaGenerica& Tela) {
+  Tela.Detalhe("ItensDevolucao")
+      ->Controles.at("FK_UNIDADEMEDIDA")
+      ->SetEnabled(CampoConfiguracaoLoja("EditaUnidadeItem").AsString() == "S");
 }
 
 void UnidadeDevolvida(TTelaGenerica& Tela) {
@@ -308,6 +314,7 @@ extern const DefinicaoTela CadDevolucaoVenda{
                 {"BtnGrava", "BeforePost", RecusaDevolucaoSemItens},
                 {"BtnGrava", "OnAfterClick", DevolveDevolucaoGravada},
                 {ItensDevolucao, "AfterInsert", NovoItemDevolucao},
+                {"TbItensDevolucao", "AfterModoEdicao", TravaUnidadeDevolvida},
                 {ItensDevolucao, "FK_GradeProduto.OnChange", ProdutoDevolvido},
                 {ItensDevolucao, "FK_UnidadeMedida.OnChange", UnidadeDevolvida},
                 {ItensDevolucao, "Quantidade.OnChange", [](TTelaGenerica& T) { DevolucaoDaTela(T).CalculaValorItem(); }},

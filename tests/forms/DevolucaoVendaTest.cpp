@@ -147,6 +147,9 @@ TEST_F(DevolucaoVenda, PrecoSugeridoRepeticaoESemItens) {
   Nova();
   Lanca("P01", nullptr, "2");
   EncerraItens();
+  ClicaItem(TB::bAltera);
+  EXPECT_FALSE(dynamic_cast<TKvCustomDbLookupComboBox1&>(Item("FK_UNIDADEMEDIDA")).Edit()->Enabled());
+  ClicaItem(TB::bCancela);
   EXPECT_EQ(ItemAtual("ValorUnitario"), "7,5");
   EXPECT_EQ(ItemAtual("ValorTotal"), "15");
   ClicaItem(TB::bAltera);
