@@ -5,6 +5,7 @@
 // its customer, date and used part through a change of its items.
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Currency.h"
 #include "platform/net/SocketConnection.h"
 
 class TCadDevolucaoVenda : public TTelaGenerica {

@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
 class TDisposicao;
