@@ -50,6 +50,8 @@
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -146,7 +148,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
-      {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
@@ -279,6 +280,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
       {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
+      {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
       {"AbreMudaStatusOrcamento", "TMudaStatusOrcamento", "Muda Situação Orçamento", "valores", {1}, {}},
@@ -347,7 +349,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
       {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
+      {"AbreSelEmailEntidade", "TSelEmailEntidade", "Seleção de E-mail", "entidade, contato, endereços", {3}, {}},
+      {"AbreSelEmissaoComprovanteDevolucao", "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução",
+       "devolução, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelEmissaoGNRE", "TSelEmissaoGNRE", "Emissão da GNRE", "", {0}, {}},
+      {"AbreSelEmissaoOrcamento", "TSelEmissaoOrcamento", "Emissão de Orcamento", "orçamento, lista, fecha após imprimir",
+       {1, 3}, {}},
+      {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
+       "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelEtiquetaCodBarrasNotasSaida", "TSelEtiquetaCodBarrasNotasSaida", "Emissão de Etiquetas pelas Notas Fiscais de Saida ", "", {0}, {}},
@@ -614,6 +623,23 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
+  });
+  // The key alone, or the key, the list of keys and the flags.
+  const auto Emissao = [](const TValoresAbertura& V, size_t I) {
+    return I < V.size() ? V[I] : TValorAbertura(0);
+  };
+  Liga("AbreSelEmissaoPedidoVenda", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoPedidoVenda(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1,
+                              Emissao(V, 3).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrcamento", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrcamento(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreEmissaoEtiquetasPedidoVenda", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreEmissaoEtiquetasPedidoVenda(Dono, V.empty() ? 0 : V[0].Inteiro);
   });
   Liga("AbreSelImpEtiquetaProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelImpEtiquetaProdutos(Dono, {}, Valores.at(0).Inteiro);

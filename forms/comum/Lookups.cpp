@@ -243,6 +243,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 1"},
       {"ConfiguracaoEtiquetasProdutos", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 2"},
+      // The label layouts of sales order items.
+      {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -401,6 +404,32 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
        " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The customers of the scope, found also by CNPJ and CPF.
+      {.Nome = "ClientesDevolucaoVenda",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Nome", 300},
+                   {"ENTIDADES.CNPJ", "CNPJ", 130},
+                   {"ENTIDADES.CPF", "CPF", 110}},
+       .MinimoParaSelect = 2},
+      // The grid items of the scope's products, found also by barcode.
+      {.Nome = "GradeProdutosDevolucaoVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código", 150},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 350},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The active grid items of the scope's products that keep stock, services left out.
       {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos", "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",

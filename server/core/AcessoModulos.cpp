@@ -24,6 +24,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadClientes", false, {"CadClientes"}},
       {"DMCadConfiguracaoFormularios", false, {"CadConfiguracaoFormularios", "CadConfigFormulariosGrafica"}},
       {"DmCadContasIntegracaoContabil", false, {"CadConfigContasIntegracaoContabil"}},
+      {"DMCadDevolucaoVendas", false, {"CadDevolucaoVenda"}},
       {"DMCadEmpresas", false, {"CadEmpresa"}},
       {"DMCadEstoques", false, {"CadEstoques"}},
       {"DMCadEventosCRM", false, {"CadEventosCRM", "OperacoesCRM"}},

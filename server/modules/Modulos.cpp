@@ -45,6 +45,7 @@ extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMCadOrcamento;
+extern const DefinicaoModulo DMCadDevolucaoVendas;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
@@ -118,6 +119,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento});
+       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento});
   return Catalogo;
 }
