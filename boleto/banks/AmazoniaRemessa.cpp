@@ -83,11 +83,7 @@ std::string TVEZuBancoAmazonia::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = B.Relogio();
   const std::string Tipo = C.TipoInscricao == pFisica ? "1" : "2";
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "003"},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(3), {
       {18, 1, Alfa, Tipo},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Alfa, SoDigitos(C.Convenio)},
@@ -109,15 +105,7 @@ std::string TVEZuBancoAmazonia::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {192, 20, Alfa, B.Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
       {212, 29, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "003"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Alfa, "047"},
-      {17, 1, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(3, 47), {
       {18, 1, Alfa, Tipo},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa, SoDigitos(C.Convenio)},
@@ -271,11 +259,7 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
 std::string TVEZuBancoAmazonia::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "003"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(3), {
       {18, 6, Inteiro, 3 * Titulos + 2},
       {24, 6, Inteiro, 0},
       {30, 17, Inteiro, 0},

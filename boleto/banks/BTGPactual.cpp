@@ -115,11 +115,7 @@ std::string TVEZuBancoBTGPactual::EscreveCabecalhoRemessa240(int NumeroRemessa) 
   const std::string Inscricao = PegaTipoInscricaoCedente();
   const TDateTime Agora = Boleto().Relogio();
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Alfa, C.Convenio},
@@ -139,15 +135,8 @@ std::string TVEZuBancoBTGPactual::EscreveCabecalhoRemessa240(int NumeroRemessa) 
       {167, 5, Numerico, DensidadeGravacao},
       {172, 69, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, LayoutVersaoLote},
-      {17, 1, Alfa},
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa, C.Convenio},
@@ -316,11 +305,7 @@ std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titu
 
 std::string TVEZuBancoBTGPactual::MontaRodapeRemessa240(TVEZuRemessa) {
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, QtdRegistrosLote + 2},
       {24, 6, Inteiro, 0},
       {30, 17, Valor, ValorTotalTitulos},

@@ -278,11 +278,7 @@ std::string TVEZuBancoBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   });
   const TDateTime Agora = B.Relogio();
 
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 18, Alfa, Convenio},
@@ -303,15 +299,7 @@ std::string TVEZuBancoBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {223, 6, Alfa, Versao == 30 ? "CSP000" : ""},
       {229, 12, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, VersaoLote},
-      {17, 1, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, VersaoLote), {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 18, Alfa, Convenio},
@@ -440,11 +428,7 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
 std::string TVEZuBancoBrasil::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = std::max<int64_t>(static_cast<int64_t>(Remessa.size()) - 1, 0);
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, 3 * Titulos + 2},
       {24, 6, Inteiro, 0},
       {30, 17, Inteiro, 0},

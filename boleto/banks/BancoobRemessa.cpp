@@ -230,11 +230,7 @@ std::string TVEZuBancoob::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const std::string Inscricao = TipoInscricao240Bancoob(C.TipoInscricao);
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Alfa, C.Convenio},
@@ -255,15 +251,8 @@ std::string TVEZuBancoob::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {167, 5, Alfa, "00000"},
       {172, 69, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, LayoutVersaoLote},
-      {17, 1, Alfa},
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa},
@@ -438,11 +427,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
 std::string TVEZuBancoob::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, Titulos * 4 + 2},
       {24, 6, Inteiro, Titulos},
       {30, 17, Valor, ValorTotalLote},

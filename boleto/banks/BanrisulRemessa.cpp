@@ -199,11 +199,7 @@ std::string TVEZuBanrisul::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const bool Versao103 = LayoutVersaoArquivo >= 103;
   const std::string Tipo = Inscricao(C.TipoInscricao);
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "041"},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(41), {
       {18, 1, Alfa, Tipo},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 13, Digitos, C.Convenio},
@@ -371,11 +367,7 @@ std::string TVEZuBanrisul::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
 std::string TVEZuBanrisul::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t N = static_cast<int64_t>(Remessa.size());
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "041"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(41), {
       {18, 6, Inteiro, N * 2 + QuantidadeSegmentosR},
       {24, 6, Inteiro, N - 1},
       {30, 17, Valor, TotalLote},

@@ -197,11 +197,7 @@ std::string TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa240(int NumeroRemes
       {40, 1, Alfa, CalculaDVAgenciaCodigo(false)},
   });
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "104"},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(104), {
       {18, 1, Alfa, Tipo},
       {19, 14, Numerico, Documento},
       {33, 40, Alfa, Beneficiario},
@@ -353,11 +349,7 @@ std::string TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa240(
     TVEZuRemessa Remessa) {
   const int64_t Entradas = static_cast<int64_t>(Remessa.size());
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "104"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(104), {
       {18, 6, Inteiro, 3 * Entradas - 1},
       {24, 6, Inteiro, 0},
       {30, 17, Inteiro, 0},

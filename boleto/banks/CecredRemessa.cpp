@@ -225,11 +225,7 @@ std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Inscricao = TipoInscricaoCedente240(C);
 
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Alfa, C.Convenio},
@@ -249,15 +245,8 @@ std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {167, 5, Alfa, "00000"},
       {172, 69, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, LayoutVersaoLote},
-      {17, 1, Alfa},
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa, C.Convenio},
@@ -387,11 +376,7 @@ std::string TVEZuBancoCecred::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = Remessa.empty() ? 0 : static_cast<int64_t>(Remessa.size()) - 1;
   // The lot holds its header, the segments written and its trailer.
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, QtdRegistrosLote + 2},
       {24, 6, Inteiro, Titulos},
       {30, 17, Valor, ValorTotalTitulos},

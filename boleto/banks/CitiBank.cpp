@@ -94,11 +94,7 @@ std::string TVEZuBancoCitiBank::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Inscricao = C.TipoInscricao == pFisica ? "1" : "2";
   const std::string Documento = SoDigitos(C.CNPJCPF());
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Numerico, Documento},
       {33, 20, Alfa, C.CodigoCedente},
@@ -118,15 +114,7 @@ std::string TVEZuBancoCitiBank::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {167, 5, Alfa, "01600"},
       {172, 69, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Alfa, "030"},
-      {17, 1, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, 30), {
       {18, 1, Alfa, Inscricao},
       {19, 15, Numerico, Documento},
       {34, 20, Alfa, C.CodigoCedente},
@@ -240,11 +228,7 @@ std::string TVEZuBancoCitiBank::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency(0);
   const int64_t Itens = static_cast<int64_t>(Remessa.size());
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, 2 * Itens},
       {24, 6, Inteiro, Itens - 1},
       {30, 17, Valor, Total},

@@ -228,15 +228,8 @@ std::string TVEZuBancoSantander::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {164, 3, Inteiro, LayoutVersaoArquivo},
       {167, 74, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, LayoutVersaoLote},
-      {17, 1, Alfa},
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa},
@@ -382,11 +375,7 @@ std::string TVEZuBancoSantander::MontaRodapeRemessa240(TVEZuRemessa) {
     }
   } Zera{*this};
   using enum TFormatoCnab;
-  return MontaRegistroCnab(240, {
-             {1, 3, Inteiro, Numero},
-             {4, 4, Alfa, "0001"},
-             {8, 1, Alfa, "5"},
-             {9, 9, Alfa},
+  return MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
              {18, 6, Inteiro, QtdRegistrosLote + 2},
              {24, 217, Alfa},
          }) +
