@@ -5,6 +5,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Amazonia.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
