@@ -145,13 +145,13 @@ bool TVEZuNFSeProviderABRASFv1::CarregaNFSeRetornada(TElementoXml Nfse, TElement
 void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta) {
   const TElementoXml Lista = ListaNfseDe(Raiz);
   if (!Lista) {
-    AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
     return;
   }
   std::vector<TElementoXml> Comps = Lista.Filhos("CompNfse");
   if (Comps.empty()) Comps = Lista.Filhos("ComplNfse");
   if (Comps.empty()) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return;
   }
   for (const TElementoXml& Comp : Comps) {
@@ -159,7 +159,7 @@ void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceRe
     if (Notas.empty()) Notas.push_back(Comp);
     for (const TElementoXml& Nota : Notas) {
       if (!CarregaNFSeRetornada(Nota.FilhoLocal("Nfse"), Nota, Resposta)) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       Resposta.Situacao = "4";
@@ -193,7 +193,7 @@ bool TVEZuNFSeProviderABRASFv1::AssinaRpsDoLote(TModoEnvioNFSe Modo) {
 void TVEZuNFSeProviderABRASFv1::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
   if (Modo != TModoEnvioNFSe::envLoteAssincrono && !GerarNfseDoModo(Modo))
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   if (!ConfereQuantidadeRps(Resposta) || Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaEmite(Resposta);
 }
@@ -248,7 +248,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
 
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarSituacao);
@@ -279,7 +279,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
 
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
@@ -311,7 +311,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
@@ -355,7 +355,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSeporRps(
     if (!Resposta.Sucesso) return;
     TElementoXml Comp = PrimeiroDe(Raiz, {"CompNfse", "ComplNfse"});
     if (!Comp) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     if (const TElementoXml Interno = Comp.FilhoLocal("tcCompNfse")) Comp = Interno;
@@ -398,7 +398,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& R
       Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   }
   if (F.tpConsulta != 0 && F.tpConsulta != 2) {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSe);
@@ -446,11 +446,11 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
 void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (Inf.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Inf.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
@@ -459,7 +459,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
                                               SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
   if (PegaConfigGeral().CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {
-      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
     Params.Motivo = Elemento(Params.Prefixo2 + "MotivoCancelamento",
@@ -488,14 +488,14 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
   TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
     if (!Ret) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) Canc = Ret;
     const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
     if (!Confirmacao) {
-      CancelamentoNaoConfirmado(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
       return;
     }
     TRetCancelamento& RetCanc = Resposta.RetCancelamento();
@@ -524,7 +524,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
 // The replacement, not offered.
 
 void TVEZuNFSeProviderABRASFv1::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   NaoImplementado();
 }
 

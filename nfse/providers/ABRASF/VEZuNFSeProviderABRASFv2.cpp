@@ -160,7 +160,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
   Resposta.Sucesso = false;
   try {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       return;
     }
     const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
@@ -176,20 +176,20 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
     }
     const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& Item : Notas)
       if (!CarregaNotaEmitida(Item, Resposta)) return;
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
   }
 }
 
@@ -197,7 +197,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
                                                    TNFSeEmiteResponse& Resposta) {
   const TElementoXml Comp = ComposicaoNota(CompNfse);
   if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true)) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return false;
   }
   Resposta.CodigoVerificacao =
@@ -208,7 +208,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
 bool TVEZuNFSeProviderABRASFv2::CarregaNotaConsultada(TElementoXml CompNfse,
                                                       TNFSeConsultaNFSeResponse& Resposta) {
   if (CarregaNFSeRetornadaConsulta(NfseDe(CompNfse), CompNfse, Resposta)) return true;
-  AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   return false;
 }
 
@@ -277,7 +277,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
                                                  TNFSeWebserviceResponse& Resposta,
                                                  std::string& Numero) {
   if (!CompNfse) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return false;
   }
   const TElementoXml Nfse = NfseDe(CompNfse);
@@ -299,7 +299,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
 
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
@@ -326,16 +326,16 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
     if (Resposta.Situacao.empty()) Resposta.Situacao = Texto(Raiz, "SituacaoLoteRps");
     const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
-    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& Comp : Notas) {
       if (!CarregaNFSeRetornada(NfseDe(Comp), Comp, Resposta)) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       Resposta.Situacao = "4";
@@ -348,7 +348,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
@@ -374,7 +374,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
     const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
     const TElementoXml Comp = (Lista ? Lista : Raiz).FilhoLocal("CompNfse");
     if (!Comp) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
@@ -391,7 +391,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
     }
     const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
     if (!Nfse) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     const TElementoXml Inf = Nfse.FilhoLocal("InfNfse");
@@ -441,7 +441,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& R
     default:
       Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   }
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
 }
 
 void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta,
@@ -458,7 +458,7 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeRespon
       GeraMsgDadosConsultaNFSeServicoTomado(Resposta, Params);
       return;
     default:
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 
@@ -467,7 +467,7 @@ void TVEZuNFSeProviderABRASFv2::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Re
   if (Tipo >= 1 && Tipo <= 4)
     TVEZuNFSeXProvider::AssinaConsultaNFSe(Resposta);
   else
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -483,7 +483,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
       TrataRetornoConsultaNFSeServicoTomado(Resposta);
       return;
     default:
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 
@@ -613,13 +613,13 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeR
     TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
     if (!Lista && ListaOpcional) Lista = Raiz;
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
-    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& Comp : Notas)
       if (!CarregaNotaConsultada(Comp, Resposta)) return;
   });
@@ -630,11 +630,11 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeR
 void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (Inf.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Inf.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   const TConfigMsgDados& M = PegaConfigMsgDados();
@@ -656,14 +656,14 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   const TConfigGeral& G = PegaConfigGeral();
   if (G.CancPreencherSerieNfse) {
     if (Inf.SerieNFSe.empty()) {
-      AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
       return;
     }
     Params.Serie = "<" + t + "Serie>" + EscapaTextoXml(Utf8::Apara(Inf.SerieNFSe)) + "</" + t + "Serie>";
   }
   if (G.CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {
-      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
     Params.Motivo = "<" + p + "MotivoCancelamento>" + EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)) +
@@ -671,7 +671,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   }
   if (G.CancPreencherCodVerificacao) {
     if (Inf.CodigoVerificacao.empty()) {
-      AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
       return;
     }
     Params.CodigoVerificacao = "<" + p + "CodigoVerificacao>" +
@@ -705,12 +705,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Ret = PrimeiroDe(Raiz, {"RetCancelamento", "RetornoCancelamento"});
     if (!Ret) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) {
-      CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
       return;
     }
     TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
@@ -740,13 +740,11 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
 
 void TVEZuNFSeProviderABRASFv2::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   if (Resposta.PedCanc.empty())
-    AdicionaErro(Resposta, "X107", "Pedido de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemPedidoCancelamento);
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (N > 1)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
-                     std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(Resposta);
 }
@@ -764,19 +762,19 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResp
   TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = Raiz.FilhoLocal("RetSubstituicao");
     if (!Ret) {
-      AdicionaErro(Resposta, "X205", "Retorno da Substituição não encontrado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemRetornoSubstituicao);
       return;
     }
     LeMensagensRetorno(Ret, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Substituida = Ret.FilhoLocal("NfseSubstituida");
     if (!Substituida) {
-      AdicionaErro(Resposta, "X206", "Nfse Substituida não encontrada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNfseSubstituida);
       return;
     }
     const TElementoXml Comp = Substituida.FilhoLocal("CompNfse");
     if (!CarregaPorNumero(Comp, Resposta, Resposta.NumeroNFSeSubstituida)) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
@@ -785,12 +783,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResp
     Resposta.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
     const TElementoXml Substituidora = Ret.FilhoLocal("NfseSubstituidora");
     if (!Substituidora) {
-      AdicionaErro(Resposta, "X207", "Nfse Substituidora não encontrada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNfseSubstituidora);
       return;
     }
     if (!CarregaPorNumero(Substituidora.FilhoLocal("CompNfse"), Resposta,
                           Resposta.NumeroNFSeSubstituidora))
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   });
 }
 
