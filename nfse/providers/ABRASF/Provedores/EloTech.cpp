@@ -305,18 +305,17 @@ void TVEZuNFSeProviderEloTech203::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
         Resposta.Sucesso = Resposta.Erros.Count() == 0;
         const TElementoXml Ret = Raiz.FilhoLocal("tcRetCancelamento");
         if (!Ret) {
-          CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
           return;
         }
         const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
         if (!Canc) {
-          CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
           return;
         }
         const TElementoXml Confirmacao = Canc.FilhoLocal("ConfirmacaoCancelamento");
         if (!Confirmacao) {
-          CancelamentoNaoConfirmado(Resposta, "X204",
-                                    "Confirmação do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
           return;
         }
         TRetCancelamento& RetCanc = Resposta.RetCancelamento();
