@@ -85,16 +85,15 @@ inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta,
   AdicionaErro(Resposta, Mensagem);
   Resposta.Sucesso = false;
 }
-inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                                      const std::string& Descricao) {
-  AdicionaErro(Resposta, Codigo, Descricao);
+
+// The message for an exchange or an answer that failed, and no success.
+inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
+                        const std::string& Complemento = {}) {
+  AdicionaErro(Resposta, Mensagem, Complemento);
   Resposta.Sucesso = false;
 }
-
-// "X999" for an exchange or an answer that failed, and no success.
 inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
-  Resposta.Sucesso = false;
+  ErroLeitura(Resposta, TMensagemNFSe::msgErroConexao, E.what());
 }
 
 // The element holding an answer's "CompNfse": its "ListaNfse" or, where the

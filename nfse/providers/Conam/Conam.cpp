@@ -128,11 +128,11 @@ std::string TVEZuNFSeProviderConam::Login(const std::string& Versao) const {
 bool TVEZuNFSeProviderConam::ConfereLogin(TNFSeWebserviceResponse& Resposta) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (E.WSUser.empty()) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return false;
   }
   if (E.WSSenha.empty()) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return false;
   }
   return true;
@@ -199,7 +199,7 @@ void TVEZuNFSeProviderConam::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 
 void TVEZuNFSeProviderConam::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   if (!ConfereLogin(Resposta)) return;
@@ -209,7 +209,7 @@ void TVEZuNFSeProviderConam::PreparaConsultaSituacao(TNFSeConsultaSituacaoRespon
 
 void TVEZuNFSeProviderConam::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   if (!ConfereLogin(Resposta)) return;
@@ -222,15 +222,15 @@ void TVEZuNFSeProviderConam::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeRespon
   const TInfConsultaLinkNFSe& Info = Resposta.InfConsultaLinkNFSe();
   const struct {
     bool Falta;
-    const char *Codigo, *Texto;
-  } Conferencias[] = {{Info.Competencia == 0, "X131", "Data de Competencia não informada."},
-                      {Info.NumeroNFSe.empty(), "X108", "Número da NFSe não informado."},
-                      {Info.SerieNFSe.empty(), "X112", "Série da NFSe não informada."},
-                      {Info.NumeroRps == 0, "X102", "Número do RPS não informado."},
-                      {Info.SerieRps.empty(), "X103", "Série do Rps não informada."}};
+    TMensagemNFSe Mensagem;
+  } Conferencias[] = {{Info.Competencia == 0, TMensagemNFSe::msgSemCompetencia},
+                      {Info.NumeroNFSe.empty(), TMensagemNFSe::msgSemNumeroNFSe},
+                      {Info.SerieNFSe.empty(), TMensagemNFSe::msgSemSerieNFSe},
+                      {Info.NumeroRps == 0, TMensagemNFSe::msgSemNumeroRps},
+                      {Info.SerieRps.empty(), TMensagemNFSe::msgSemSerieRps}};
   for (const auto& C : Conferencias)
     if (C.Falta) {
-      AdicionaErro(Resposta, C.Codigo, C.Texto);
+      AdicionaErro(Resposta, C.Mensagem);
       return;
     }
   if (!ConfereLogin(Resposta)) return;
@@ -248,17 +248,16 @@ void TVEZuNFSeProviderConam::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respos
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   const struct {
     bool Falta;
-    const char *Codigo, *Texto;
-  } Conferencias[] = {{Info.NumeroNFSe.empty(), "X108", "Número da NFSe não informado."},
-                      {Info.SerieNFSe.empty(), "X112", "Série da NFSe não informada."},
-                      {Info.NumeroRps == 0, "X102", "Número do RPS não informado."},
-                      {Info.SerieRps.empty(), "X103", "Série do Rps não informada."},
-                      {Info.ValorNFSe == 0, "X113", "Valor da NFSe não informado."},
-                      {Info.MotivoCancelamento.empty(), "X110",
-                       "Motivo do Cancelamento não informado."}};
+    TMensagemNFSe Mensagem;
+  } Conferencias[] = {{Info.NumeroNFSe.empty(), TMensagemNFSe::msgSemNumeroNFSe},
+                      {Info.SerieNFSe.empty(), TMensagemNFSe::msgSemSerieNFSe},
+                      {Info.NumeroRps == 0, TMensagemNFSe::msgSemNumeroRps},
+                      {Info.SerieRps.empty(), TMensagemNFSe::msgSemSerieRps},
+                      {Info.ValorNFSe == 0, TMensagemNFSe::msgSemValorNFSe},
+                      {Info.MotivoCancelamento.empty(), TMensagemNFSe::msgSemMotivoCancelamento}};
   for (const auto& C : Conferencias)
     if (C.Falta) {
-      AdicionaErro(Resposta, C.Codigo, C.Texto);
+      AdicionaErro(Resposta, C.Mensagem);
       return;
     }
   if (!ConfereLogin(Resposta)) return;
@@ -334,7 +333,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRes
     if (!Lista) return;
     const std::vector<TElementoXml> Notas = Lista.Filhos("Reg20");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }
@@ -366,7 +365,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLinkNFSe(
     if (!Lista) return;
     const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }
