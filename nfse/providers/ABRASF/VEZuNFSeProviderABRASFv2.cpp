@@ -5,6 +5,7 @@
 
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -111,22 +112,25 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace);
   if (Modo != TModoEnvioNFSe::envLoteAssincrono && Modo != TModoEnvioNFSe::envLoteSincrono) {
-    Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
+    Resposta.XmlEnvio = M.Pronto(Params.Xml).Fecha(p, E).Xml();
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Prestador = "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(Emitente.CNPJ, t) + "</" + t +
-                          "CpfCnpj>" + MontaTagInscricaoMunicipal(Emitente.InscMun, t);
-  if (PegaConfigMsgDados().GerarPrestadorLoteRps)
-    Prestador = "<" + t + "Prestador>" + Prestador + "</" + t + "Prestador>";
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 +
-                      Params.IdAttr + Params.Versao + "><" + t + "NumeroLote>" +
-                      EscapaTextoXml(Resposta.NumeroLote) + "</" + t + "NumeroLote>" +
-                      Prestador + "<" + t + "QuantidadeRps>" +
-                      std::to_string(Componente().NotasFiscais().Count()) + "</" + t +
-                      "QuantidadeRps><" + t + "ListaRps>" + Params.Xml + "</" + t +
-                      "ListaRps></" + p + "LoteRps></" + p + E + ">";
+  const bool ComPrestador = PegaConfigMsgDados().GerarPrestadorLoteRps;
+  M.Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao).Campo(t, "NumeroLote", Resposta.NumeroLote);
+  if (ComPrestador) M.Abre(t, "Prestador");
+  M.Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, t));
+  if (ComPrestador) M.Fecha(t, "Prestador");
+  Resposta.XmlEnvio = M.Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+                          .Abre(t, "ListaRps")
+                          .Pronto(Params.Xml)
+                          .Fecha(t, "ListaRps")
+                          .Fecha(p, "LoteRps")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::LeMensagensRetorno(TElementoXml No,
@@ -262,15 +266,21 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
 std::string TVEZuNFSeProviderABRASFv2::Identificacao(const std::string& Documento,
                                                      const std::string& Inscricao,
                                                      const std::string& t) {
-  return "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
-         MontaTagInscricaoMunicipal(Inscricao, t);
+  TMensagemXml M;
+  return M.Abre(t, "CpfCnpj")
+      .Pronto(MontaTagCnpjCpf(Documento, t))
+      .Fecha(t, "CpfCnpj")
+      .Pronto(MontaTagInscricaoMunicipal(Inscricao, t))
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderABRASFv2::PrestadorEmitente(const TNFSeParamsResponse& Params) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return "<" + Params.Prefixo + "Prestador>" +
-         Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
-         Params.Prefixo + "Prestador>";
+  TMensagemXml M;
+  return M.Abre(Params.Prefixo, "Prestador")
+      .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2))
+      .Fecha(Params.Prefixo, "Prestador")
+      .Xml();
 }
 
 bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
@@ -310,12 +320,10 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRps
                                                             TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  std::string Xml = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) + "<" + p +
-                    "Protocolo>" + EscapaTextoXml(Resposta.Protocolo) + "</" + p + "Protocolo>";
-  if (PegaConfigMsgDados().UsarNumLoteConsLote)
-    Xml += "<" + p + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + p +
-           "NumeroLote>";
-  Resposta.XmlEnvio = Xml + "</" + p + E + ">";
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace).Pronto(PrestadorEmitente(Params)).Campo(p, "Protocolo", Resposta.Protocolo);
+  if (PegaConfigMsgDados().UsarNumLoteConsLote) M.Campo(p, "NumeroLote", Resposta.NumeroLote);
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
@@ -360,11 +368,16 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporRps(
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "IdentificacaoRps><" + t +
-                      "Numero>" + EscapaTextoXml(Resposta.NumeroRps) + "</" + t + "Numero><" +
-                      t + "Serie>" + EscapaTextoXml(Resposta.SerieRps) + "</" + t + "Serie><" +
-                      t + "Tipo>" + EscapaTextoXml(Resposta.TipoRps) + "</" + t + "Tipo></" + p +
-                      "IdentificacaoRps>" + PrestadorEmitente(Params) + "</" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "IdentificacaoRps")
+                          .Campo(t, "Numero", Resposta.NumeroRps)
+                          .Campo(t, "Serie", Resposta.SerieRps)
+                          .Campo(t, "Tipo", Resposta.TipoRps)
+                          .Fecha(p, "IdentificacaoRps")
+                          .Pronto(PrestadorEmitente(Params))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
@@ -496,16 +509,16 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRes
   const std::string& t = Params.Prefixo2;
   const std::string Inicial = SomenteDigitos(Filtro.NumeroIniNFSe);
   const std::string Final = SomenteDigitos(Filtro.NumeroFinNFSe);
-  Params.Xml = "<" + p + "Faixa><" + t + "NumeroNfseInicial>" + Inicial + "</" + t +
-               "NumeroNfseInicial>";
+  TMensagemXml M;
+  M.Abre(p, "Faixa").Campo(t, "NumeroNfseInicial", Inicial);
   auto SemZeros = [](const std::string& Digitos) {
     const size_t Inicio = Digitos.find_first_not_of('0');
     return Inicio == std::string::npos ? std::string() : Digitos.substr(Inicio);
   };
   if (SemZeros(Inicial) != SemZeros(Final) ||
       PegaConfigGeral().ConsultaPorFaixaPreencherNumNfseFinal)
-    Params.Xml += "<" + t + "NumeroNfseFinal>" + Final + "</" + t + "NumeroNfseFinal>";
-  Params.Xml += "</" + p + "Faixa>";
+    M.Campo(t, "NumeroNfseFinal", Final);
+  Params.Xml = M.Fecha(p, "Faixa").Xml();
   GeraMsgDadosConsultaNFSeporFaixa(Resposta, Params);
 }
 
@@ -513,10 +526,13 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporFaixa(
     TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
-                      Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(PrestadorEmitente(Params))
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporFaixa(
@@ -528,31 +544,25 @@ std::string TVEZuNFSeProviderABRASFv2::NumeroEPeriodo(const TInfConsultaNFSe& Fi
                                                       const TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  std::string Xml;
+  TMensagemXml M;
   const std::string Numero = SomenteDigitos(Filtro.NumeroIniNFSe);
-  if (!Numero.empty()) Xml += "<" + p + "NumeroNfse>" + Numero + "</" + p + "NumeroNfse>";
+  if (!Numero.empty()) M.Campo(p, "NumeroNfse", Numero);
   if (Filtro.DataInicial > 0 && Filtro.DataFinal > 0)
-    Xml += "<" + p + "PeriodoEmissao><" + t + "DataInicial>" +
-           FormatDateTime("yyyy-mm-dd", Filtro.DataInicial) + "</" + t + "DataInicial><" + t +
-           "DataFinal>" + FormatDateTime("yyyy-mm-dd", Filtro.DataFinal) + "</" + t +
-           "DataFinal></" + p + "PeriodoEmissao>";
-  return Xml;
+    M.Abre(p, "PeriodoEmissao")
+        .Campo(t, "DataInicial", FormatDateTime("yyyy-mm-dd", Filtro.DataInicial))
+        .Campo(t, "DataFinal", FormatDateTime("yyyy-mm-dd", Filtro.DataFinal))
+        .Fecha(p, "PeriodoEmissao");
+  return M.Xml();
 }
 
-namespace {
-
-// "<p Grupo>" with the party's identification, when its document is set.
-std::string GrupoParte(const std::string& Grupo, const std::string& Documento,
-                       const std::string& Inscricao, const TNFSeParamsResponse& Params) {
+std::string TVEZuNFSeProviderABRASFv2::GrupoParte(const std::string& Grupo, const std::string& Documento,
+                                                  const std::string& Inscricao, const TNFSeParamsResponse& Params) {
   if (Documento.empty()) return {};
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  return "<" + p + Grupo + "><" + t + "CpfCnpj>" +
-         TVEZuNFSeXProvider::MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
-         TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(Inscricao, t) + "</" + p + Grupo + ">";
+  TMensagemXml M;
+  return M.Abre(p, Grupo).Pronto(Identificacao(Documento, Inscricao, t)).Fecha(p, Grupo).Xml();
 }
-
-}  // namespace
 
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeServicoPrestado(
     TNFSeConsultaNFSeResponse& Resposta) {
@@ -594,11 +604,15 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeServicoTomado(
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "Consulente>" +
-                      Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
-                      p + "Consulente>" + Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "Consulente")
+                          .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2))
+                          .Fecha(p, "Consulente")
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeServicoTomado(
@@ -659,24 +673,21 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
       AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
       return;
     }
-    Params.Serie = "<" + t + "Serie>" + EscapaTextoXml(Utf8::Apara(Inf.SerieNFSe)) + "</" + t + "Serie>";
+    Params.Serie = TMensagemXml().Campo(t, "Serie", Utf8::Apara(Inf.SerieNFSe)).Xml();
   }
   if (G.CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {
       AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
-    Params.Motivo = "<" + p + "MotivoCancelamento>" + EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)) +
-                    "</" + p + "MotivoCancelamento>";
+    Params.Motivo = TMensagemXml().Campo(p, "MotivoCancelamento", Utf8::Apara(Inf.MotivoCancelamento)).Xml();
   }
   if (G.CancPreencherCodVerificacao) {
     if (Inf.CodigoVerificacao.empty()) {
       AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
       return;
     }
-    Params.CodigoVerificacao = "<" + p + "CodigoVerificacao>" +
-                               EscapaTextoXml(Utf8::Apara(Inf.CodigoVerificacao)) + "</" + p +
-                               "CodigoVerificacao>";
+    Params.CodigoVerificacao = TMensagemXml().Campo(p, "CodigoVerificacao", Utf8::Apara(Inf.CodigoVerificacao)).Xml();
   }
   GeraMsgDadosCancelaNFSe(Resposta, Params);
 }
@@ -688,16 +699,23 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
   const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + t + "Pedido><" + t +
-      "InfPedidoCancelamento" + Params.IdAttr + Params.NameSpace2 + "><" + t +
-      "IdentificacaoNfse><" + t + "Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" + t +
-      "Numero>" + Params.Serie + Identificacao(Emitente.CNPJ, Emitente.InscMun, t) + "<" + t +
-      "CodigoMunicipio>" + std::to_string(Conf.Geral().CodigoMunicipio()) + "</" + t +
-      "CodigoMunicipio>" + Params.CodigoVerificacao + "</" + t + "IdentificacaoNfse><" + t +
-      "CodigoCancelamento>" + EscapaTextoXml(Inf.CodigoCancelamento) + "</" + t +
-      "CodigoCancelamento>" + Params.Motivo + "</" + t + "InfPedidoCancelamento></" + t +
-      "Pedido></" + p + "CancelarNfseEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre(t, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr + Params.NameSpace2)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(Params.Serie)
+                          .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Conf.Geral().CodigoMunicipio()))
+                          .Pronto(Params.CodigoVerificacao)
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(t, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -753,9 +771,14 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResp
                                                           TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "SubstituicaoNfse" +
-                      Params.IdAttr + ">" + Resposta.PedCanc + Params.Xml + "</" + p +
-                      "SubstituicaoNfse></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "SubstituicaoNfse", Params.IdAttr)
+                          .Pronto(Resposta.PedCanc)
+                          .Pronto(Params.Xml)
+                          .Fecha(p, "SubstituicaoNfse")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
