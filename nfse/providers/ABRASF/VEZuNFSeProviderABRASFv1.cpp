@@ -2,6 +2,7 @@
 
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -24,10 +25,6 @@ using RespostaABRASF::Texto;
 namespace {
 
 constexpr const char* NameSpaceAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
-}
 
 }  // namespace
 
@@ -77,12 +74,18 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderABRASFv1::CriaServicoWeb(
 
 std::string TVEZuNFSeProviderABRASFv1::CnpjEmitente(const std::string& t) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
-         MontaTagInscricaoMunicipal(Emitente.InscMun, t);
+  TMensagemXml M;
+  return M.Campo(t, "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+      .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderABRASFv1::PrestadorEmitente(const TNFSeParamsResponse& Params) {
-  return Elemento(Params.Prefixo + "Prestador", CnpjEmitente(Params.Prefixo2));
+  TMensagemXml M;
+  return M.Abre(Params.Prefixo, "Prestador")
+      .Pronto(CnpjEmitente(Params.Prefixo2))
+      .Fecha(Params.Prefixo, "Prestador")
+      .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoV1(TNFSeWebserviceResponse& Resposta,
@@ -218,16 +221,22 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                             Params.Xml, Lote);
     return;
   }
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace);
   if (!G && Resposta.ModoEnvio != TModoEnvioNFSe::envLoteAssincrono) {
-    Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
+    Resposta.XmlEnvio = M.Pronto(Params.Xml).Fecha(p, E).Xml();
     return;
   }
-  Resposta.XmlEnvio =
-      "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 + Params.IdAttr +
-      Params.Versao + ">" + Elemento(t + "NumeroLote", EscapaTextoXml(Resposta.NumeroLote)) +
-      CnpjEmitente(t) +
-      Elemento(t + "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-      Elemento(t + "ListaRps", Params.Xml) + "</" + p + "LoteRps></" + p + E + ">";
+  Resposta.XmlEnvio = M.Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao)
+                          .Campo(t, "NumeroLote", Resposta.NumeroLote)
+                          .Pronto(CnpjEmitente(t))
+                          .Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+                          .Abre(t, "ListaRps")
+                          .Pronto(Params.Xml)
+                          .Fecha(t, "ListaRps")
+                          .Fecha(p, "LoteRps")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -259,10 +268,12 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoRes
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaSituacao(
     TNFSeConsultaSituacaoResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  Resposta.XmlEnvio = "<" + p + "ConsultarSituacaoLoteRpsEnvio" + Params.NameSpace + ">" +
-                      PrestadorEmitente(Params) +
-                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
-                      "ConsultarSituacaoLoteRpsEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "ConsultarSituacaoLoteRpsEnvio", Params.NameSpace)
+                          .Pronto(PrestadorEmitente(Params))
+                          .Campo(p, "Protocolo", Resposta.Protocolo)
+                          .Fecha(p, "ConsultarSituacaoLoteRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
@@ -290,10 +301,12 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespo
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
                                                             TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  Resposta.XmlEnvio = "<" + p + "ConsultarLoteRpsEnvio" + Params.NameSpace + ">" +
-                      PrestadorEmitente(Params) +
-                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
-                      "ConsultarLoteRpsEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "ConsultarLoteRpsEnvio", Params.NameSpace)
+                          .Pronto(PrestadorEmitente(Params))
+                          .Campo(p, "Protocolo", Resposta.Protocolo)
+                          .Fecha(p, "ConsultarLoteRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
@@ -323,13 +336,16 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSeporRps(
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio =
-      "<" + p + E + Params.NameSpace + ">" +
-      Elemento(p + "IdentificacaoRps",
-               Elemento(t + "Numero", EscapaTextoXml(Resposta.NumeroRps)) +
-                   Elemento(t + "Serie", EscapaTextoXml(Resposta.SerieRps)) +
-                   Elemento(t + "Tipo", EscapaTextoXml(Resposta.TipoRps))) +
-      PrestadorEmitente(Params) + "</" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "IdentificacaoRps")
+                          .Campo(t, "Numero", Resposta.NumeroRps)
+                          .Campo(t, "Serie", Resposta.SerieRps)
+                          .Campo(t, "Tipo", Resposta.TipoRps)
+                          .Fecha(p, "IdentificacaoRps")
+                          .Pronto(PrestadorEmitente(Params))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(
@@ -404,27 +420,32 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& R
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSe);
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  const auto Documento = [&](const std::string& CpfCnpj) {
-    return Elemento(t + "CpfCnpj", MontaTagCnpjCpf(CpfCnpj, t));
+  TMensagemXml M;
+  const auto Parte = [&](const std::string& CpfCnpj, const std::string& Inscricao) {
+    M.Abre(t, "CpfCnpj")
+        .Pronto(MontaTagCnpjCpf(CpfCnpj, t))
+        .Fecha(t, "CpfCnpj")
+        .Pronto(MontaTagInscricaoMunicipal(Inscricao, t));
   };
-  std::string& Xml = Params.Xml;
   const std::string Numero = SomenteDigitos(F.NumeroIniNFSe);
-  if (!Numero.empty()) Xml += Elemento(p + "NumeroNfse", Numero);
+  if (!Numero.empty()) M.Campo(p, "NumeroNfse", Numero);
   if (F.DataInicial > 0 && F.DataFinal > 0)
-    Xml += Elemento(p + "PeriodoEmissao",
-                    Elemento(p + "DataInicial", FormatDateTime("yyyy-mm-dd", F.DataInicial)) +
-                        Elemento(p + "DataFinal", FormatDateTime("yyyy-mm-dd", F.DataFinal)));
-  if (!F.CNPJTomador.empty())
-    Xml += Elemento(p + "Tomador", Documento(F.CNPJTomador) +
-                                       MontaTagInscricaoMunicipal(F.IMTomador, t));
-  if (!F.CNPJIntermediario.empty()) {
-    std::string Intermediario;
-    if (!F.RazaoIntermediario.empty())
-      Intermediario = Elemento(t + "RazaoSocial", EscapaTextoXml(F.RazaoIntermediario));
-    Intermediario += Documento(F.CNPJIntermediario) +
-                     MontaTagInscricaoMunicipal(F.IMIntermediario, t);
-    Xml += Elemento(p + "IntermediarioServico", Intermediario);
+    M.Abre(p, "PeriodoEmissao")
+        .Campo(p, "DataInicial", FormatDateTime("yyyy-mm-dd", F.DataInicial))
+        .Campo(p, "DataFinal", FormatDateTime("yyyy-mm-dd", F.DataFinal))
+        .Fecha(p, "PeriodoEmissao");
+  if (!F.CNPJTomador.empty()) {
+    M.Abre(p, "Tomador");
+    Parte(F.CNPJTomador, F.IMTomador);
+    M.Fecha(p, "Tomador");
   }
+  if (!F.CNPJIntermediario.empty()) {
+    M.Abre(p, "IntermediarioServico");
+    if (!F.RazaoIntermediario.empty()) M.Campo(t, "RazaoSocial", F.RazaoIntermediario);
+    Parte(F.CNPJIntermediario, F.IMIntermediario);
+    M.Fecha(p, "IntermediarioServico");
+  }
+  Params.Xml += M.Xml();
   GeraMsgDadosConsultaNFSe(Resposta, Params);
 }
 
@@ -432,8 +453,9 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeRespon
                                                          TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
-                      Params.Xml + "</" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio =
+      M.Abre(p, E, Params.NameSpace).Pronto(PrestadorEmitente(Params)).Pronto(Params.Xml).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -462,8 +484,8 @@ void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
       AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
-    Params.Motivo = Elemento(Params.Prefixo2 + "MotivoCancelamento",
-                             EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)));
+    Params.Motivo =
+        TMensagemXml().Campo(Params.Prefixo2, "MotivoCancelamento", Utf8::Apara(Inf.MotivoCancelamento)).Xml();
   }
   GeraMsgDadosCancelaNFSe(Resposta, Params);
 }
@@ -474,14 +496,21 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse
   const std::string& t = Params.Prefixo2;
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + p + "Pedido><" + t +
-      "InfPedidoCancelamento" + Params.IdAttr + ">" +
-      Elemento(t + "IdentificacaoNfse",
-               Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) + CnpjEmitente(t) +
-                   Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
-      Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
-      "</" + t + "InfPedidoCancelamento></" + p + "Pedido></" + p + "CancelarNfseEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre(p, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(CnpjEmitente(t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Cidade))
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(p, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
