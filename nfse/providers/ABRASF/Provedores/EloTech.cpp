@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
@@ -213,16 +214,21 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderEloTech203::CriaLeitor(TNFSe& NFSe
 std::string TVEZuNFSeProviderEloTech203::MontaIdentificacaoRequerente() {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  return "<IdentificacaoRequerente><CpfCnpj><Cnpj>" + CaracteresCpfCnpj(E.CNPJ) +
-         "</Cnpj></CpfCnpj><InscricaoMunicipal>" + EscapaTextoXml(E.InscMun) +
-         "</InscricaoMunicipal><Senha>" + EscapaTextoXml(E.WSSenha) + "</Senha><Homologa>" +
-         (Homologacao ? "true" : "false") + "</Homologa></IdentificacaoRequerente>";
+  TMensagemXml M;
+  return M.Abre("", "IdentificacaoRequerente")
+      .Abre("", "CpfCnpj")
+      .Campo("", "Cnpj", CaracteresCpfCnpj(E.CNPJ))
+      .Fecha("", "CpfCnpj")
+      .Campo("", "InscricaoMunicipal", E.InscMun)
+      .Campo("", "Senha", E.WSSenha)
+      .Campo("", "Homologa", Homologacao ? "true" : "false")
+      .Fecha("", "IdentificacaoRequerente")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderEloTech203::DocumentoEmitente(const std::string& t) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(E.CNPJ, t) + "</" + t + "CpfCnpj>" +
-         MontaTagInscricaoMunicipal(E.InscMun, t);
+  return Identificacao(E.CNPJ, E.InscMun, t);
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
@@ -235,22 +241,31 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "LoteRps" + Params.NameSpace2 + Params.IdAttr + Params.Versao +
-                      "><" + t + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + t +
-                      "NumeroLote>" + DocumentoEmitente(t) + "<" + t + "QuantidadeRps>" +
-                      std::to_string(Componente().NotasFiscais().Count()) + "</" + t +
-                      "QuantidadeRps><" + t + "ListaRps>" + Params.Xml + "</" + t +
-                      "ListaRps></" + p + "LoteRps></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao)
+                          .Campo(t, "NumeroLote", Resposta.NumeroLote)
+                          .Pronto(DocumentoEmitente(t))
+                          .Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+                          .Abre(t, "ListaRps")
+                          .Pronto(Params.Xml)
+                          .Fecha(t, "ListaRps")
+                          .Fecha(p, "LoteRps")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + p +
-                      "NumeroLote></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Campo(p, "NumeroLote", Resposta.NumeroLote)
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporRps(
@@ -258,21 +273,29 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporRps(
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "IdentificacaoRps><" + t +
-                      "Numero>" + EscapaTextoXml(Resposta.NumeroRps) + "</" + t + "Numero><" +
-                      t + "Serie>" + EscapaTextoXml(Resposta.SerieRps) + "</" + t + "Serie><" +
-                      t + "Tipo>" + EscapaTextoXml(Resposta.TipoRps) + "</" + t + "Tipo></" + p +
-                      "IdentificacaoRps>" + MontaIdentificacaoRequerente() + "</" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "IdentificacaoRps")
+                          .Campo(t, "Numero", Resposta.NumeroRps)
+                          .Campo(t, "Serie", Resposta.SerieRps)
+                          .Campo(t, "Tipo", Resposta.TipoRps)
+                          .Fecha(p, "IdentificacaoRps")
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporFaixa(
     TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeServicoTomado(
@@ -285,17 +308,25 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespon
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-      "<" + t + "Pedido><" + t + "InfPedidoCancelamento" + Params.IdAttr + Params.NameSpace2 +
-      "><" + t + "IdentificacaoNfse><" + t + "Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" +
-      t + "Numero>" + Params.Serie + DocumentoEmitente(t) + "<" + t + "CodigoMunicipio>" +
-      std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) + "</" + t +
-      "CodigoMunicipio></" + t + "IdentificacaoNfse><ChaveAcesso>" +
-      EscapaTextoXml(Utf8::Apara(Inf.ChaveNFSe)) + "</ChaveAcesso><" + t +
-      "CodigoCancelamento>" + EscapaTextoXml(Inf.CodigoCancelamento) + "</" + t +
-      "CodigoCancelamento>" + Params.Motivo + "</" + t + "InfPedidoCancelamento></" + t +
-      "Pedido></" + p + "CancelarNfseEnvio>";
+  const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Abre(t, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr + Params.NameSpace2)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(Params.Serie)
+                          .Pronto(DocumentoEmitente(t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Cidade))
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo("", "ChaveAcesso", Utf8::Apara(Inf.ChaveNFSe))
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(t, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -351,9 +382,15 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeRe
     Pedido = Resposta.PedCanc.substr(
         Inicio, Fim == std::string::npos ? std::string::npos : Fim + 9 - Inicio);
   }
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "SubstituicaoNfse" + Params.IdAttr + ">" + Pedido + Params.Xml +
-                      "</" + p + "SubstituicaoNfse></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Abre(p, "SubstituicaoNfse", Params.IdAttr)
+                          .Pronto(Pedido)
+                          .Pronto(Params.Xml)
+                          .Fecha(p, "SubstituicaoNfse")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void RegistraEloTech(TRegistroProvedores& Registro) {
