@@ -6,6 +6,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
@@ -227,16 +228,8 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
     Resposta.XmlEnvio = M.Pronto(Params.Xml).Fecha(p, E).Xml();
     return;
   }
-  Resposta.XmlEnvio = M.Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao)
-                          .Campo(t, "NumeroLote", Resposta.NumeroLote)
-                          .Pronto(CnpjEmitente(t))
-                          .Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
-                          .Abre(t, "ListaRps")
-                          .Pronto(Params.Xml)
-                          .Fecha(t, "ListaRps")
-                          .Fecha(p, "LoteRps")
-                          .Fecha(p, E)
-                          .Xml();
+  GravaLoteRps(M, Params, Resposta.NumeroLote, CnpjEmitente(t), Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -334,18 +327,10 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
-                          .Abre(p, "IdentificacaoRps")
-                          .Campo(t, "Numero", Resposta.NumeroRps)
-                          .Campo(t, "Serie", Resposta.SerieRps)
-                          .Campo(t, "Tipo", Resposta.TipoRps)
-                          .Fecha(p, "IdentificacaoRps")
-                          .Pronto(PrestadorEmitente(Params))
-                          .Fecha(p, E)
-                          .Xml();
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(PrestadorEmitente(Params)).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(

@@ -9,6 +9,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
@@ -119,18 +120,11 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  const bool ComPrestador = PegaConfigMsgDados().GerarPrestadorLoteRps;
-  M.Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao).Campo(t, "NumeroLote", Resposta.NumeroLote);
-  if (ComPrestador) M.Abre(t, "Prestador");
-  M.Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, t));
-  if (ComPrestador) M.Fecha(t, "Prestador");
-  Resposta.XmlEnvio = M.Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
-                          .Abre(t, "ListaRps")
-                          .Pronto(Params.Xml)
-                          .Fecha(t, "ListaRps")
-                          .Fecha(p, "LoteRps")
-                          .Fecha(p, E)
-                          .Xml();
+  std::string Emissor = Identificacao(Emitente.CNPJ, Emitente.InscMun, t);
+  if (PegaConfigMsgDados().GerarPrestadorLoteRps)
+    Emissor = TMensagemXml().Abre(t, "Prestador").Pronto(Emissor).Fecha(t, "Prestador").Xml();
+  GravaLoteRps(M, Params, Resposta.NumeroLote, Emissor, Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::LeMensagensRetorno(TElementoXml No,
@@ -366,18 +360,10 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
-                          .Abre(p, "IdentificacaoRps")
-                          .Campo(t, "Numero", Resposta.NumeroRps)
-                          .Campo(t, "Serie", Resposta.SerieRps)
-                          .Campo(t, "Tipo", Resposta.TipoRps)
-                          .Fecha(p, "IdentificacaoRps")
-                          .Pronto(PrestadorEmitente(Params))
-                          .Fecha(p, E)
-                          .Xml();
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(PrestadorEmitente(Params)).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(

@@ -11,6 +11,7 @@
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/EloTech.h"
@@ -242,18 +243,9 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
-                          .Pronto(MontaIdentificacaoRequerente())
-                          .Abre(p, "LoteRps", Params.NameSpace2 + Params.IdAttr + Params.Versao)
-                          .Campo(t, "NumeroLote", Resposta.NumeroLote)
-                          .Pronto(DocumentoEmitente(t))
-                          .Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
-                          .Abre(t, "ListaRps")
-                          .Pronto(Params.Xml)
-                          .Fecha(t, "ListaRps")
-                          .Fecha(p, "LoteRps")
-                          .Fecha(p, E)
-                          .Xml();
+  M.Abre(p, E, Params.NameSpace).Pronto(MontaIdentificacaoRequerente());
+  GravaLoteRps(M, Params, Resposta.NumeroLote, DocumentoEmitente(t), Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaLoteRps(
@@ -271,18 +263,10 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaLoteRps(
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
-                          .Abre(p, "IdentificacaoRps")
-                          .Campo(t, "Numero", Resposta.NumeroRps)
-                          .Campo(t, "Serie", Resposta.SerieRps)
-                          .Campo(t, "Tipo", Resposta.TipoRps)
-                          .Fecha(p, "IdentificacaoRps")
-                          .Pronto(MontaIdentificacaoRequerente())
-                          .Fecha(p, E)
-                          .Xml();
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(MontaIdentificacaoRequerente()).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporFaixa(
