@@ -89,6 +89,17 @@ std::string TVEZuNFSeProviderABRASFv1::PrestadorEmitente(const TNFSeParamsRespon
       .Xml();
 }
 
+std::string TVEZuNFSeProviderABRASFv1::PedidoDoProtocolo(const std::string& Envio, const TNFSeParamsResponse& Params,
+                                                         const std::string& Protocolo) {
+  const std::string& p = Params.Prefixo;
+  TMensagemXml M;
+  return M.Abre(p, Envio, Params.NameSpace)
+      .Pronto(PrestadorEmitente(Params))
+      .Campo(p, "Protocolo", Protocolo)
+      .Fecha(p, Envio)
+      .Xml();
+}
+
 void TVEZuNFSeProviderABRASFv1::TrataRetornoV1(TNFSeWebserviceResponse& Resposta,
                                                const std::function<void(TElementoXml)>& Passo) {
   RespostaABRASF::TrataRetorno(
@@ -260,13 +271,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoRes
 
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaSituacao(
     TNFSeConsultaSituacaoResponse& Resposta, TNFSeParamsResponse& Params) {
-  const std::string& p = Params.Prefixo;
-  TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, "ConsultarSituacaoLoteRpsEnvio", Params.NameSpace)
-                          .Pronto(PrestadorEmitente(Params))
-                          .Campo(p, "Protocolo", Resposta.Protocolo)
-                          .Fecha(p, "ConsultarSituacaoLoteRpsEnvio")
-                          .Xml();
+  Resposta.XmlEnvio = PedidoDoProtocolo("ConsultarSituacaoLoteRpsEnvio", Params, Resposta.Protocolo);
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
@@ -293,13 +298,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespo
 
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
                                                             TNFSeParamsResponse& Params) {
-  const std::string& p = Params.Prefixo;
-  TMensagemXml M;
-  Resposta.XmlEnvio = M.Abre(p, "ConsultarLoteRpsEnvio", Params.NameSpace)
-                          .Pronto(PrestadorEmitente(Params))
-                          .Campo(p, "Protocolo", Resposta.Protocolo)
-                          .Fecha(p, "ConsultarLoteRpsEnvio")
-                          .Xml();
+  Resposta.XmlEnvio = PedidoDoProtocolo("ConsultarLoteRpsEnvio", Params, Resposta.Protocolo);
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
