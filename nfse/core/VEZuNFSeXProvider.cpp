@@ -711,7 +711,7 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
   const std::string* Schema = FConfigSchemas->Schema(Servico);
   const std::string Nome = Schema ? *Schema : FConfigSchemas->Teste;
   if (Nome == "***") {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     return;
   }
   TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
@@ -726,7 +726,7 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
   }
   std::string Mensagens;
   if (!FComponente.SSL().Valida(Resposta.XmlEnvio, Arquivo, Mensagens))
-    AdicionaErro(Resposta, "X800", "Erro de Validação: " + Mensagens);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroValidacao, Mensagens);
 }
 
 std::string TVEZuNFSeXProvider::AtributoIdAssinatura() const {
@@ -747,7 +747,7 @@ void TVEZuNFSeXProvider::ValidaSchemaAssinado(TNFSeWebserviceResponse& Resposta,
   try {
     Resposta.XmlEnvio = FComponente.SSL().Reassina(Resposta.XmlEnvio, AtributoIdAssinatura());
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X801", std::string("Erro ao Assinar: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroAssinatura, E.what());
   }
 }
 
@@ -762,7 +762,7 @@ void TVEZuNFSeXProvider::AssinaRequisicao(TNFSeWebserviceResponse& Resposta, boo
     Resposta.XmlEnvio = FComponente.SSL().Assina(Resposta.XmlEnvio, P + Elemento.DocElemento,
                                                  PrefixoInf + Elemento.InfElemento, "", IdAttr);
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X801", std::string("Erro ao Assinar: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroAssinatura, E.what());
   }
 }
 
@@ -843,7 +843,7 @@ bool TVEZuNFSeXProvider::Envia(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe 
   } catch (const std::exception& E) {
     if (Servicos) CopiaEnvelopes();
     Resposta.Sucesso = false;
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     return false;
   }
   if (Resposta.Sucesso) FComponente.AtribuiStatus(StatusProcessando);
@@ -895,7 +895,7 @@ void TVEZuNFSeXProvider::GeraLote() {
 
 bool TVEZuNFSeXProvider::ModoNaoOferecido(TNFSeEmiteResponse& Resposta) {
   if (!ForaDoPerfil(FPerfil, ServicoDoModo(Resposta.ModoEnvio))) return false;
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   return true;
 }
 

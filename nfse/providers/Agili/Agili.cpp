@@ -209,7 +209,7 @@ void TVEZuNFSeProviderAgili::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     if (Resposta.ModoEnvio != TModoEnvioNFSe::envGerarNFSe) return;
     const TElementoXml Nfse = Raiz.FilhoLocal("Nfse");
     if (!Nfse) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     const TElementoXml Id = Nfse.FilhoLocal("DeclaracaoPrestacaoServico")
@@ -229,7 +229,7 @@ void TVEZuNFSeProviderAgili::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderAgili::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = Abre("ConsultarLoteRpsEnvio", PegaConfigMsgDados().ConsultarLote) +
@@ -251,15 +251,15 @@ void TVEZuNFSeProviderAgili::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRes
 
 void TVEZuNFSeProviderAgili::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   if (Resposta.SerieRps.empty()) {
-    AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
     return;
   }
   if (Resposta.TipoRps.empty()) {
-    AdicionaErro(Resposta, "X104", "Tipo do Rps não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemTipoRps);
     return;
   }
   Resposta.XmlEnvio = Abre("ConsultarNfseRpsEnvio", PegaConfigMsgDados().ConsultarNFSeRps) +
@@ -290,11 +290,11 @@ void TVEZuNFSeProviderAgili::TrataRetornoConsultaNFSeporRps(
 void TVEZuNFSeProviderAgili::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   if (Info.NumeroIniNFSe.empty()) {
-    AdicionaErro(Resposta, "X105", "Número Inicial da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroInicial);
     return;
   }
   if (Info.NumeroFinNFSe.empty()) {
-    AdicionaErro(Resposta, "X106", "Número Final da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroFinal);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
@@ -322,15 +322,15 @@ void TVEZuNFSeProviderAgili::TrataRetornoConsultaNFSeporFaixa(
 void TVEZuNFSeProviderAgili::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   Resposta.XmlEnvio = Abre("CancelarNfseEnvio", PegaConfigMsgDados().CancelarNFSe) +

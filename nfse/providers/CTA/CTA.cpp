@@ -420,11 +420,11 @@ void TVEZuNFSeProviderCTA200::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 void TVEZuNFSeProviderCTA200::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   MetodoHttp = "POST";
@@ -477,7 +477,7 @@ void TVEZuNFSeProviderCTA200::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
     }
     const std::vector<TElementoXml> Entradas = Raiz.Filhos("nfse");
     if (Entradas.empty() && Resposta.Sucesso) {
-      CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();

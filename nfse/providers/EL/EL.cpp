@@ -249,15 +249,15 @@ bool TVEZuNFSeProviderEL::AbreSessao(const std::string& Lote) {
 void TVEZuNFSeProviderEL::PreparaAbreSessao(TNFSeAbreSessaoResponse& Sessao) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   if (Sessao.NumeroLote.empty()) {
-    AdicionaErro(Sessao, "X111", "Número do Lote não informado.");
+    AdicionaErro(Sessao, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   if (Emitente.CNPJ.empty()) {
-    AdicionaErro(Sessao, "X130", "Emitente.CNPJ não informado.");
+    AdicionaErro(Sessao, TMensagemNFSe::msgSemCnpj);
     return;
   }
   if (Emitente.WSSenha.empty()) {
-    AdicionaErro(Sessao, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Sessao, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   Sessao.XmlEnvio = "<el:autenticarContribuinte>" +
@@ -375,7 +375,7 @@ void TVEZuNFSeProviderEL::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderEL::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = "<el:ConsultarSituacaoLoteRpsEnvio>" +
@@ -403,7 +403,7 @@ void TVEZuNFSeProviderEL::TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResp
 
 void TVEZuNFSeProviderEL::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = "<el:ConsultarLoteRpsEnvio>" +
@@ -427,7 +427,7 @@ void TVEZuNFSeProviderEL::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRespon
     const std::vector<TElementoXml> Entradas = No.Filhos("nfeRpsNotaFiscal");
     if (Entradas.empty()) {
       if (Resposta.NumeroNota.empty()) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         Resposta.Sucesso = false;
         return;
       }
@@ -477,7 +477,7 @@ std::string TVEZuNFSeProviderEL::MontaNFSeRetornada(const std::string& XmlRps,
 
 void TVEZuNFSeProviderEL::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   Resposta.XmlEnvio = "<el:ConsultarNfseRpsEnvio>" + Elemento("identificacaoRps", Resposta.NumeroRps) +
@@ -512,7 +512,7 @@ void TVEZuNFSeProviderEL::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&
   }
   Resposta.Metodo = O::opConsultarNFSe;
   if (Info.NumeroIniNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio = "<el:ConsultarNfseEnvio>" +
@@ -528,7 +528,7 @@ void TVEZuNFSeProviderEL::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Re
 void TVEZuNFSeProviderEL::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfCancelamento().NumeroNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio = "<el:CancelarNfseEnvio>" + Elemento("identificacaoPrestador", CnpjEmitente()) +

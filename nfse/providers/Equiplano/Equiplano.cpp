@@ -176,8 +176,8 @@ std::string TVEZuNFSeProviderEquiplano::Prestador() const {
 bool TVEZuNFSeProviderEquiplano::ProtocoloOuLote(TNFSeWebserviceResponse& Resposta,
                                                  std::string& Conteudo) {
   if (Resposta.Protocolo.empty() && Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return false;
   }
   Conteudo =
@@ -189,7 +189,7 @@ bool TVEZuNFSeProviderEquiplano::ProtocoloOuLote(TNFSeWebserviceResponse& Respos
 void TVEZuNFSeProviderEquiplano::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                    TNFSeParamsResponse& Params) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
@@ -221,7 +221,7 @@ void TVEZuNFSeProviderEquiplano::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResp
 void TVEZuNFSeProviderEquiplano::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   Resposta.XmlEnvio = Mensagem("esConsultarNfsePorRpsEnvio",
@@ -233,7 +233,7 @@ void TVEZuNFSeProviderEquiplano::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRe
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   if (Info.NumeroIniNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio =
@@ -247,11 +247,11 @@ void TVEZuNFSeProviderEquiplano::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& R
 void TVEZuNFSeProviderEquiplano::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   Resposta.XmlEnvio = Mensagem("esCancelarNfseEnvio",
@@ -331,7 +331,7 @@ void TVEZuNFSeProviderEquiplano::TrataRetornoConsultaLoteRps(
     if (!Lista) return;
     const std::vector<TElementoXml> Entradas = Lista.Filhos("nfse");
     if (Entradas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();
@@ -384,7 +384,7 @@ void TVEZuNFSeProviderEquiplano::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeRespo
     if (!Raiz.FilhoLocal("listaNfse")) return;
     const std::vector<TElementoXml> Entradas = Raiz.Filhos("nfse");
     if (Entradas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& Entrada : Entradas) {

@@ -365,7 +365,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderGeisWeb::LeRetorno(
 void TVEZuNFSeProviderGeisWeb::CarregaNotas(TElementoXml Raiz,
                                             TNFSeWebserviceResponse& Resposta) {
   const std::vector<TElementoXml> Notas = Raiz.Filhos("Nfse");
-  if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   for (const TElementoXml& No : Notas) {
     const std::string NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
     SalvaArquivoNFSe(CarregaNotaXml(Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps),
@@ -379,7 +379,7 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     if (!Doc) return;
     const std::vector<TElementoXml> Notas = Doc->Raiz().Filhos("Nfse");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }
@@ -404,7 +404,7 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderGeisWeb::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarLote, "Consulta",
@@ -418,7 +418,7 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoConsultaLoteRps(
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
     const std::vector<TElementoXml> Lista = Doc->Raiz().Filhos("Rps");
-    if (Lista.empty()) AdicionaErro(Resposta, "X208", "Não foi retornado nenhum Rps.");
+    if (Lista.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRpsRetornado);
     for (const TElementoXml& No : Lista) {
       std::string NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
       if (NumeroRps.empty()) NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoRps"), "NumeroRps");
@@ -434,7 +434,7 @@ void TVEZuNFSeProviderGeisWeb::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   if (Info.NumeroIniNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -471,7 +471,7 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoConsultaNFSeporPeriodo(
 void TVEZuNFSeProviderGeisWeb::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfCancelamento().NumeroNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().CancelarNFSe, "Cancela",

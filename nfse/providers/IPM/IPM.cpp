@@ -244,7 +244,7 @@ void TVEZuNFSeProviderIPM::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 void TVEZuNFSeProviderIPM::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   DefineSufixo(TOperacaoIPM::oiConsulta);
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio =
@@ -254,11 +254,11 @@ void TVEZuNFSeProviderIPM::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& 
 void TVEZuNFSeProviderIPM::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
   DefineSufixo(TOperacaoIPM::oiConsulta);
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   if (Resposta.SerieRps.empty()) {
-    AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
     return;
   }
   Resposta.XmlEnvio =
@@ -276,15 +276,15 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
   switch (Info.tpConsulta) {
     case 0:
       if (Info.NumeroIniNFSe.empty()) {
-        AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
         return;
       }
       if (Info.SerieNFSe.empty()) {
-        AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
         return;
       }
       if (Info.CadEconomico.empty()) {
-        AdicionaErro(Resposta, "X121", "Cadastro Econômico não informado.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemCadastroEconomico);
         return;
       }
       Resposta.XmlEnvio = "<nfse><pesquisa>" +
@@ -296,7 +296,7 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
       return;
     case 5:
       if (Info.CodVerificacao.empty()) {
-        AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
         return;
       }
       Resposta.XmlEnvio = "<nfse><pesquisa>" +
@@ -305,7 +305,7 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
       return;
     default:
       // No request of this kind: nothing is sent.
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 
@@ -319,15 +319,15 @@ void TVEZuNFSeProviderIPM::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta
   DefineSufixo(TOperacaoIPM::oiCancelamento);
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.SerieNFSe.empty()) {
-    AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   if (PegaConfigGeral().Params.ExisteParametro("SolicitarCancelamento")) {
@@ -429,8 +429,7 @@ void TVEZuNFSeProviderIPM::TrataRetorno(TNFSeWebserviceResponse& Resposta, bool 
     const std::vector<TElementoXml> Notas =
         Varias ? Origem.Filhos("nfse") : std::vector<TElementoXml>{Raiz};
     if (Notas.empty()) {
-      if (Resposta.Sucesso)
-        CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      if (Resposta.Sucesso) CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     if (Cancelamento) {

@@ -262,7 +262,7 @@ void TVEZuNFSeProviderISSDSF::AssinaEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
@@ -276,8 +276,8 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespons
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
-  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
-  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
+  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   std::string Final;
@@ -293,8 +293,8 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
-  if (Info.DataInicial == 0) AdicionaErro(Resposta, "X115", "Data Inicial não informada.");
-  if (Info.DataFinal == 0) AdicionaErro(Resposta, "X116", "Data Final não informada.");
+  if (Info.DataInicial == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataInicial);
+  if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   std::string Final;
@@ -311,11 +311,9 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
 
 void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
-  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
-  if (Info.CodigoVerificacao.empty())
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
-  if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
+  if (Info.CodigoVerificacao.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
+  if (Info.MotivoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   std::string Final;
@@ -332,9 +330,8 @@ void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaSeqRps(TNFSeConsultarSeqRpsResponse& Resposta) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  if (Emitente.InscMun.empty())
-    AdicionaErro(Resposta, "X129", "Emitente.InscMun não informada.");
-  if (Emitente.CNPJ.empty()) AdicionaErro(Resposta, "X130", "Emitente.CNPJ não informado.");
+  if (Emitente.InscMun.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemInscMun);
+  if (Emitente.CNPJ.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCnpj);
   if (Resposta.Erros.Count() > 0) return;
   std::string Final;
   Resposta.XmlEnvio =
@@ -381,7 +378,7 @@ void TVEZuNFSeProviderISSDSF::CarregaNotas(TElementoXml Lista, TNFSeWebserviceRe
                                            bool SoChaves) {
   const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
   if (Notas.empty()) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return;
   }
   TNotasFiscais& Lidas = Componente().NotasFiscais();
@@ -428,7 +425,7 @@ void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaLoteRps(
     const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoConsultaLote");
     Resposta.Sucesso = false;
     if (!Retorno) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     LeMensagensRetorno(Retorno, Resposta);
@@ -444,7 +441,7 @@ void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaLoteRps(
     if (!Lista) return;
     const std::vector<TElementoXml> Consultas = Lista.Filhos("ConsultaNFSe");
     if (Consultas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& No : Consultas) {
@@ -510,7 +507,7 @@ void TVEZuNFSeProviderISSDSF::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
     if (!Lista) return;
     const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TNotasFiscais& Lidas = Componente().NotasFiscais();

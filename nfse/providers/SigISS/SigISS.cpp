@@ -25,11 +25,6 @@ std::string TextoResposta(TElementoXml Pai, const char* Nome) {
   return No ? Utf8::Apara(No.Texto()) : std::string();
 }
 
-void Erro999(TNFSeWebserviceResponse& Resposta, const std::string& Texto) {
-  AdicionaErro(Resposta, "X999", "Erro de Conexão: " + Texto);
-  Resposta.Sucesso = false;
-}
-
 TPerfilProvedor MontaPerfil(bool Versao103) {
   TPerfilProvedor P;
   TPerfilGeral& G = P.Geral;
@@ -167,7 +162,7 @@ void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
 
 std::optional<TArvoreXml> TVEZuNFSeProviderSigISS::LeRetorno(TNFSeWebserviceResponse& Resposta) {
   if (EmBranco(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -178,7 +173,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderSigISS::LeRetorno(TNFSeWebserviceResp
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     return Doc;
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
     return std::nullopt;
   }
 }
@@ -200,14 +195,14 @@ void TVEZuNFSeProviderSigISS::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
     Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   if (EmBranco(Inf.NumeroIniNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -237,18 +232,18 @@ void TVEZuNFSeProviderSigISS::TrataRetornoConsultaNFSeporPeriodo(
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (EmBranco(Inf.NumeroNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(Inf.MotivoCancelamento)) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   Resposta.XmlEnvio = std::string("<CancelarNota xmlns=\"") + NameSpaceSigISS +
@@ -271,7 +266,7 @@ void TVEZuNFSeProviderSigISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
     Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
     Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
@@ -290,15 +285,15 @@ void TVEZuNFSeProviderSigISS103::PreparaConsultaNFSeporPeriodo(
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (EmBranco(Inf.NumeroIniNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(E.WSUser)) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return;
   }
   if (EmBranco(E.WSSenha)) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -334,18 +329,18 @@ void TVEZuNFSeProviderSigISS103::TrataRetornoConsultaNFSeporPeriodo(
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS103::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (EmBranco(Inf.NumeroNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(Inf.CodigoCancelamento)) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   Resposta.XmlEnvio = "<CancelarNota xmlns=\"" +

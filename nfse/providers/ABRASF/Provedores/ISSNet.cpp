@@ -385,21 +385,15 @@ void TVEZuNFSeProviderISSNet204::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
 void TVEZuNFSeProviderISSNet204::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   const TInfConsultaLinkNFSe& Inf = Resposta.InfConsultaLinkNFSe();
-  const auto Falha = [&](const char* Codigo, const char* Descricao) {
-    AdicionaErro(Resposta, Codigo, Descricao);
-  };
-  if (Emitente.CNPJ.empty()) return Falha("X130", "Emitente.CNPJ não informado.");
-  if (Emitente.InscMun.empty()) return Falha("X129", "Emitente.InscMun não informada.");
+  const auto Falha = [&](TMensagemNFSe Mensagem) { AdicionaErro(Resposta, Mensagem); };
+  if (Emitente.CNPJ.empty()) return Falha(TMensagemNFSe::msgSemCnpj);
+  if (Emitente.InscMun.empty()) return Falha(TMensagemNFSe::msgSemInscMun);
   if (Inf.NumeroNFSe.empty()) {
-    if (Inf.NumeroRps == 0 && Inf.Competencia == 0 && Inf.DtEmissao == 0)
-      return Falha("X108", "Número da NFSe não informado.");
-    if (Inf.NumeroRps != 0 && Inf.SerieRps.empty())
-      return Falha("X103", "Série do Rps não informada.");
-    if (Inf.NumeroRps != 0 && Inf.TipoRps.empty())
-      return Falha("X104", "Tipo do Rps não informado.");
+    if (Inf.NumeroRps == 0 && Inf.Competencia == 0 && Inf.DtEmissao == 0) return Falha(TMensagemNFSe::msgSemNumeroNFSe);
+    if (Inf.NumeroRps != 0 && Inf.SerieRps.empty()) return Falha(TMensagemNFSe::msgSemSerieRps);
+    if (Inf.NumeroRps != 0 && Inf.TipoRps.empty()) return Falha(TMensagemNFSe::msgSemTipoRps);
   }
-  if (Inf.NumeroPagina == 0)
-    return Falha("X132", "Página de retorno da consulta não informada.");
+  if (Inf.NumeroPagina == 0) return Falha(TMensagemNFSe::msgSemPagina);
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLinkNFSe);
   Params.Prefixo2.clear();
   GeraMsgDadosConsultaLinkNFSe(Resposta, Params);
@@ -448,7 +442,7 @@ void TVEZuNFSeProviderISSNet204::TrataRetornoConsultaLinkNFSe(
         }
         const std::vector<TElementoXml> Links = Lista.Filhos("Links");
         if (Links.empty()) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           return;
         }
         for (const TElementoXml& Link : Links) {
