@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
@@ -68,6 +70,19 @@ public:
     L.Post();
   }
 
+  // The product's code erased in its box, and Tab.
+  static void ApagaProduto(TManInformacoesNFDevolucao& Form) {
+    TEdit& Codigo = *Form.DBLCProduto->Edit();
+    Driver::Clica(Codigo);
+    Driver::Pressiona(Teclas::VK_END);
+    for (size_t I = Codigo.Text().size(); I > 0; --I) Driver::Pressiona(Teclas::VK_BACK);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  static void ProximaLinha(TManInformacoesNFDevolucao& Form) {
+    Driver::Clica(*Form.DBGLinhas);
+    Driver::Pressiona(Teclas::VK_DOWN);
+  }
+
   TSessaoTelas Sessao;
   Driver Janelas;
   TRoteiroInteracao Roteiro;
@@ -100,19 +115,16 @@ TEST_F(InformacoesNFDevolucao, UmaLinhaPorItem) {
 
 // "Grava" refuses a line without a description, with the message; then
 // stores the complete lines, the one whose product was cleared left out.
-TEST_F(InformacoesNFDevolucao, DISABLED_GravaValidaERemoveLinhasSemProduto) {
+TEST_F(InformacoesNFDevolucao, GravaValidaERemoveLinhasSemProduto) {
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Form = dynamic_cast<TManInformacoesNFDevolucao&>(F);
-    Form.cdsInformacoesNFDevolucao.First();
     Completa(Form);
-    Form.cdsInformacoesNFDevolucao.Next();
+    ProximaLinha(Form);
     Driver::Clica(*Form.BtnGrava);
     EXPECT_EQ(Form.cdsInformacoesNFDevolucao.FieldByName("CalcCodigoItem").AsInteger(), 2);
     Completa(Form);
-    Form.cdsInformacoesNFDevolucao.Last();
-    Form.cdsInformacoesNFDevolucao.Edit();
-    Form.cdsInformacoesNFDevolucao.FieldByName("FK_GRADEPRODUTO").SetAsInteger(0);
-    Form.cdsInformacoesNFDevolucao.Post();
+    ProximaLinha(Form);
+    ApagaProduto(Form);
     Driver::Clica(*Form.BtnGrava);
   });
   AbreManInformacoesNFDevolucao(nullptr, 0, 1);
@@ -123,20 +135,20 @@ TEST_F(InformacoesNFDevolucao, DISABLED_GravaValidaERemoveLinhasSemProduto) {
 }
 
 // A stored line comes back in edit; clearing its product deletes it.
-TEST_F(InformacoesNFDevolucao, DISABLED_LinhaGravadaSemProdutoEApagada) {
+TEST_F(InformacoesNFDevolucao, LinhaGravadaSemProdutoEApagada) {
   Sessao.Executa({"insert into INFORMACOESNFDEVOLUCAO (FK_ITENSPEDIDOVENDA, FK_GRADEPRODUTO, QUANTIDADE, NCM)"
                   " values (11, 21, 9, '1234')"});
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Form = dynamic_cast<TManInformacoesNFDevolucao&>(F);
     EXPECT_EQ(Linhas(Form).front(), "1 21 9 [1234] ");
-    for (TKvClientDataSet& L = Form.cdsInformacoesNFDevolucao; !L.Eof(); L.Next()) {
-      L.Edit();
-      L.FieldByName("FK_GRADEPRODUTO").SetAsInteger(0);
-      L.Post();
+    for (int Linha = 1; Linha <= 3; ++Linha) {
+      ApagaProduto(Form);
+      if (Linha < 3) ProximaLinha(Form);
     }
     Driver::Clica(*Form.BtnGrava);
   });
   AbreManInformacoesNFDevolucao(nullptr, 0, 1);
+  EXPECT_TRUE(Roteiro.Textos().empty());
   EXPECT_EQ(Sessao.Valor("select count(*) from INFORMACOESNFDEVOLUCAO"), "0");
 }
 
