@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
@@ -70,14 +71,15 @@ public:
     L.Post();
   }
 
-  // The product's code erased in its box, and Tab.
-  static void ApagaProduto(TManInformacoesNFDevolucao& Form) {
-    TEdit& Codigo = *Form.DBLCProduto->Edit();
-    Driver::Clica(Codigo);
+  // A box's text erased from its end, the new one typed, and Tab.
+  static void TrocaTexto(TEdit& Caixa, const std::string& Novo) {
+    Driver::Clica(Caixa);
     Driver::Pressiona(Teclas::VK_END);
-    for (size_t I = Codigo.Text().size(); I > 0; --I) Driver::Pressiona(Teclas::VK_BACK);
+    for (size_t I = Caixa.Text().size(); I > 0; --I) Driver::Pressiona(Teclas::VK_BACK);
+    Driver::Digita(Novo);
     Driver::Pressiona(Teclas::VK_TAB);
   }
+  static void ApagaProduto(TManInformacoesNFDevolucao& Form) { TrocaTexto(*Form.DBLCProduto->Edit(), ""); }
   static void ProximaLinha(TManInformacoesNFDevolucao& Form) {
     Driver::Clica(*Form.DBGLinhas);
     Driver::Pressiona(Teclas::VK_DOWN);
@@ -150,6 +152,44 @@ TEST_F(InformacoesNFDevolucao, LinhaGravadaSemProdutoEApagada) {
   AbreManInformacoesNFDevolucao(nullptr, 0, 1);
   EXPECT_TRUE(Roteiro.Textos().empty());
   EXPECT_EQ(Sessao.Valor("select count(*) from INFORMACOESNFDEVOLUCAO"), "0");
+}
+
+// The natures offered begin with "6" for a customer in another state, else
+// with "5" (no address state, or the company's): a code of the other prefix
+// typed in the box is not found, the box emptied.
+TEST_F(InformacoesNFDevolucao, NaturezaPeloEstadoDoCliente) {
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, FK_GRUPOEMPRESAS)"
+                  " values (2, '6202', 'DEVOLUÇÃO FORA', 1)",
+                  "update EMPRESAS set FK_ESTADOS = 35 where PK = 1"});
+  KvAmbiente().CarregaEmpresa();
+  const struct {
+    const char* Endereco;
+    const char* Aceita;
+    const char* Recusa;
+  } Casos[] = {
+      {"", "5202", "6202"},
+      {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS) values (1, 10, 2)", "5202", "6202"},
+      {"update ENTIDADESENDERECOS set FK_ESTADOS = 35", "5202", "6202"},
+      {"update ENTIDADESENDERECOS set FK_ESTADOS = 33", "6202", "5202"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Endereco);
+    if (*C.Endereco) Sessao.Executa({C.Endereco});
+    std::string Aceita, Recusa;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Form = dynamic_cast<TManInformacoesNFDevolucao&>(F);
+      TEdit& Codigo = *Form.DBLCNaturezaFiscal->Edit();
+      TrocaTexto(Codigo, C.Recusa);
+      Recusa = Codigo.Text() + "/" + Form.cdsInformacoesNFDevolucao.FieldByName("FK_NATUREZAFISCAL").AsString();
+      TrocaTexto(Codigo, C.Aceita);
+      Aceita = Form.cdsInformacoesNFDevolucao.FieldByName("FK_NATUREZAFISCAL").AsString();
+      Driver::Clica(*Form.BtnCancela);
+    });
+    AbreManInformacoesNFDevolucao(nullptr, 0, 1);
+    EXPECT_EQ(Recusa, "/");
+    EXPECT_EQ(Aceita, Sessao.Valor(std::string("select PK from NATUREZAFISCAL where CODIGONATUREZA = '") +
+                                   C.Aceita + "'"));
+  }
 }
 
 // "Valores Padrão" keeps a unit value that is not 0 and leaves the focus where it was.
