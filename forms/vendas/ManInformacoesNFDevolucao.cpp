@@ -100,8 +100,8 @@ TManInformacoesNFDevolucao::TManInformacoesNFDevolucao(TComponent* AOwner, int P
   DBMDescricao->AtribuiDataSource(&dsInformacoesNFDevolucao);
   DBMDescricao->AtribuiDataField("DESCRICAOPRODUTO");
   DBMDescricao->SetMaxLength(120);
-  D.Linha().Campo("Descrição", *DBMDescricao, 500);
   DBMDescricao->SetHeight(40);
+  D.Linha().Campo("Descrição", *DBMDescricao, 500);
   TDMKovraLoja& Loja = *DMKovraLoja();
   DBLCSituacaoIcms = SituacaoDevolucao(*this, D, dsInformacoesNFDevolucao, "DBLCSituacaoIcms",
                                        "Situação Tributária Icms", Loja.cdsSituacaoTributariaIcms,
@@ -153,8 +153,8 @@ TManInformacoesNFDevolucao::TManInformacoesNFDevolucao(TComponent* AOwner, int P
                      {"NCM", "NCM", 80},
                      {"QUANTIDADE", "Quantidade", 90},
                      {"VALORUNITARIO", "Valor Unitário", 90}});
-  D.Linha().Campo("", *DBGLinhas, 700);
   DBGLinhas->SetHeight(160);
+  D.Linha().Campo("", *DBGLinhas, 700);
   BtnGrava = Botao(*this, "BtnGrava", "&Grava");
   BtnGrava->OnClick = [this](TComponent*) { Grava(); };
   BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
