@@ -52,6 +52,8 @@
 #include "forms/vendas/ConObsCliente.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
+#include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -279,6 +281,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
       {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
+      {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
@@ -301,6 +304,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
       {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
       {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
+      {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
       {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},
       {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
       {"AbreSelCompactaArquivoNFe", "TSelCompactaArquivoNFe", "Compacta Arquivos NF-e", "", {0}, {}},
@@ -547,6 +551,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreConObsCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreConObsCliente(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",

@@ -346,6 +346,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadClassificacaoFiscalIPI"},
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal"},
+      // The natures whose code begins with :sPreFixo.
+      {"NaturezasFiscaisPrefixo", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo"},
+      // Keyed by the code, which a line keeps as its NCM.
+      {.Nome = "ClassificacoesFiscaisCodigo", .Tabela = "CLASSIFICACAOFISCALIPI", .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO", .Rotina = "AbreCadClassificacaoFiscalIPI", .Chave = "CODIGO"},
       {"SituacaoOrcamento", "SITUACAOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TiposOrcamento", "TIPOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoOrcamento"},
       {"MensagensPadrao", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,

@@ -1,7 +1,7 @@
 // The credit limit query over the server and a real database: what each
 // list counts, the window's values and colours, the silent answer of the
 // database procedure, the order opened from the list; the customer notes
-// window; the installment status and the unit factor procedures.
+// window; the installment status procedure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
