@@ -115,7 +115,8 @@ public:
   // (the price table or the order's discount changed).
   void RecalculaComissoes();
 
-  // The available credit for saving (-1 unknown).
+  // The available credit for saving; -1 when not read (no customer, the
+  // store's default one, or settings that ask for no check).
   double CreditoDisponivel = -1;
   // The customer order number accepted after the question.
   std::string PedidoClienteAceito;
@@ -127,9 +128,6 @@ public:
   // The available credit read silently (BloqueiaPedidoSemLimiteCredito "S"),
   // with the order's own total added when Alteracao.
   void LeCreditoGravacao(bool Alteracao);
-  // The customer's available credit through the credit limit window (shown
-  // or not); -1 when the window could not answer.
-  double ConsultaCredito(int Cliente, bool Exibe);
 
   // The items (CadPedidoVendaItens.cpp).
   TDataSource dsItensPedido{&Registro.cdsItensPedidoVenda};

@@ -6,8 +6,6 @@
 // control's value changed since it was entered.
 #include <functional>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -22,9 +20,9 @@
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/ConLimiteCredito.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/vendas/ConferenciaPedido.h"
@@ -183,15 +181,6 @@ void TCadPedidoVenda::CopiaEnderecoEntrega(int Cliente) {
   E.Close();
 }
 
-double TCadPedidoVenda::ConsultaCredito(int Cliente, bool Exibe) {
-  // The window answers the available credit as a number text in its third value.
-  std::vector<TValorRotina> Valores{Cliente, Exibe ? 1 : 0, std::string()};
-  AbreRotinaNomeadaValores("AbreConLimiteCredito", this, Valores);
-  const auto* Resposta = std::get_if<std::string>(&Valores[2]);
-  if (!Resposta || Resposta->empty()) return -1;
-  return static_cast<double>(StrToNumero(*Resposta));
-}
-
 void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {
   TKvClientDataSet& P = DataSet();
   const int Cliente = P.FieldByName("FK_ENTIDADES").AsInteger();
@@ -211,7 +200,7 @@ void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {
   }
   const bool Exibe = ConfiguracaoSimCabecalho("ExibeLimiteCreditoPedido");
   if (!Exibe && !Bloqueia) return;
-  const double Resposta = ConsultaCredito(Cliente, Exibe);
+  const double Resposta = AbreConLimiteCredito(this, Cliente, Exibe);
   CreditoDisponivel = Resposta < 0 ? 0 : Resposta;
   if (CreditoDisponivel > 0 || !Bloqueia) return;
   Mensagem(std::string(RCC::MensagemCreditoExcedido) + C.Nome, 2);
@@ -223,9 +212,8 @@ void TCadPedidoVenda::LeCreditoGravacao(bool Alteracao) {
   if (!ConfiguracaoSimCabecalho("BloqueiaPedidoSemLimiteCredito")) return;
   const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger();
   if (Cliente == 0) return;
-  const double Resposta = ConsultaCredito(Cliente, false);
-  if (Resposta == -1) return;
-  CreditoDisponivel = RCC::CreditoDisponivel(Resposta, Alteracao, DataSet().FieldByName("TOTALLIQUIDO").AsFloat());
+  CreditoDisponivel = RCC::CreditoDisponivel(AbreConLimiteCredito(this, Cliente, false), Alteracao,
+                                             DataSet().FieldByName("TOTALLIQUIDO").AsFloat());
 }
 
 bool TCadPedidoVenda::ConferePedidoCliente() {

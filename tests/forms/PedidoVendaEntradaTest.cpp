@@ -20,12 +20,15 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/ConLimiteCredito.h"
+#include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CreditoCliente.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -65,10 +68,7 @@ protected:
     Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20");
     GravaIniCliente("Client", "TabelaPreco", "0");
   }
-  void TearDown() override {
-    DefineAberturaRotinas(AbreRotinaPorNome);
-    DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
-  }
+  void TearDown() override { DefineAberturaRotinas(AbreRotinaPorNome); }
   void Configura(const std::string& Tabela, const std::string& Atribuicao) {
     Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
@@ -112,8 +112,8 @@ protected:
     return {T.begin() + static_cast<long>(Antes), T.end()};
   }
   static std::string Campo(TCadPedidoVenda& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome).AsString(); }
-  // Every routine opened by name is recorded; the credit window answers Credito.
-  void GravaRotinas(std::vector<std::string>& Abertas, const std::string& Credito = "") {
+  // Every routine opened by name is recorded.
+  void GravaRotinas(std::vector<std::string>& Abertas) {
     DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
       std::string Linha = Rotina;
       for (const auto& Valor : V)
@@ -121,11 +121,22 @@ protected:
       Abertas.push_back(Linha);
       return 0;
     });
-    DefineAberturaRotinasValores([&Abertas, Credito](const std::string& Rotina, TComponent*, std::vector<TValorRotina>& V) {
-      Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V[0])) + " " + std::to_string(std::get<int>(V[1])));
-      if (Rotina == "AbreConLimiteCredito" && V.size() > 2) V[2] = Credito;
-      return Credito.empty() ? 0 : 1;
+  }
+  // The credit window the next customer opens: its wait window runs, then
+  // the user reads the customer and his available credit and leaves by Esc.
+  void FechaJanelaCredito(std::vector<std::string>& Vistas) {
+    Janelas.QuandoAbrir([](TCustomForm& F) { DriverEntrada::Procura<TTimer>(F, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&Vistas](TCustomForm& F) {
+      auto* Credito = dynamic_cast<TConLimiteCredito*>(&F);
+      ASSERT_NE(Credito, nullptr) << F.Name();
+      Vistas.push_back(std::to_string(Credito->PkCliente) + " " + Utf8::Apara(Credito->ENLimiteDisponivel->Text()));
+      DriverEntrada::Pressiona(Teclas::VK_ESCAPE);
     });
+  }
+  bool MostrouJanelaCredito() const {
+    for (const auto& M : Janelas.Mostrados())
+      if (M.Classe == "TConLimiteCredito") return true;
+    return false;
   }
 
   TSessaoTelas Sessao;
@@ -202,38 +213,58 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
   });
 }
 
+// The credit window shown for another customer answers what it shows; the
+// store's default customer never opens it.
 TEST_F(PedidoVendaEntrada, ClientePadraoNuncaConsultaOCredito) {
   Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10, EXIBELIMITECREDITOPEDIDO = 'S'");
-  Cliente(15, "OUTRO");
-  std::vector<std::string> Abertas;
-  GravaRotinas(Abertas, "500");
+  Cliente(15, "OUTRO", "LIMITECREDITO = 800");
+  CreditoCliente::Parcela(Sessao, 1, 1, 15, "2026-03-20", "300");
+  std::vector<std::string> Vistas;
   NaTela(0, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
     EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "10");
+    FechaJanelaCredito(Vistas);
     Digita(Tela, "FK_Entidades", "15");
+    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 500);
     Digita(Tela, "FK_Entidades", "10");
+    EXPECT_EQ(Tela.CreditoDisponivel, -1);
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConLimiteCredito 15 1"}));
+  EXPECT_EQ(Vistas, (std::vector<std::string>{"15 500,00"}));
+  EXPECT_TRUE(MostrouJanelaCredito());
 }
 
+// Read silently: a customer over his limit is warned of and the customer
+// edit keeps the focus; one with credit left goes on.
 TEST_F(PedidoVendaEntrada, CreditoExcedidoAvisaEVoltaAoCliente) {
   Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
-  Cliente(16, "DEVEDOR", "LIMITECREDITO = 100");
-  std::vector<std::string> Abertas;
-  GravaRotinas(Abertas, "-50");
-  NaTela(0, [&](TCadPedidoVenda& Tela) {
-    Clica(Tela, "BtnInclue");
-    const size_t Antes = Roteiro.Textos().size();
-    Digita(Tela, "FK_Entidades", "16");
-    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}));
-    EXPECT_EQ(Tela.CreditoDisponivel, 0);
-    EXPECT_EQ(Tela.ActiveControl(), dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit());
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
-  });
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConLimiteCredito 16 0"}));
+  const struct {
+    int Cliente;
+    const char *Nome, *Limite;
+    double Disponivel;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {16, "DEVEDOR", "100", 0, {"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}},
+      {18, "PAGADOR", "200", 50, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Cliente(C.Cliente, C.Nome, std::string("LIMITECREDITO = ") + C.Limite);
+    CreditoCliente::Parcela(Sessao, C.Cliente, 1, C.Cliente, "2026-03-20", "150");
+    NaTela(0, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnInclue");
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(Tela, "FK_Entidades", std::to_string(C.Cliente));
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
+      auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
+      EXPECT_EQ(Tela.ActiveControl() == Edit, !C.Mensagens.empty());
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  EXPECT_FALSE(MostrouJanelaCredito());
 }
 
 TEST_F(PedidoVendaEntrada, DescontoDoPedido) {
@@ -383,11 +414,11 @@ TEST_F(PedidoVendaEntrada, PedidoSemItens) {
 
 TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
   Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
+  // 5.000,00 less this order's 1.000,00 and an installment of 3.800,00.
   Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 5000 where PK = 10",
                   "update ITENSPEDIDOVENDA set VALORUNITARIOBRUTO = 100, VALORUNITARIO = 100, VALORTOTAL = 1000",
                   "update PEDIDOVENDA set TOTALBRUTO = 1000, TOTALLIQUIDO = 1000"});
-  std::vector<std::string> Abertas;
-  GravaRotinas(Abertas, "200");
+  CreditoCliente::Parcela(Sessao, 1, 1, 10, "2026-03-20", "3800");
   const struct {
     const char* Frete;
     std::vector<std::string> Mensagens;
@@ -413,8 +444,11 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
   }
   EXPECT_EQ(Sessao.Linhas("select TOTALLIQUIDO from PEDIDOVENDA where PK = 50"), (TLinhas{{"1150.00"}}));
 
-  // Moved to another customer: his own credit, without this order's total.
+  // Moved to another customer: his own credit (5.000,00 less an installment
+  // and a cheque), without this order's total.
   Cliente(17, "OUTRO", "LIMITECREDITO = 5000");
+  CreditoCliente::Parcela(Sessao, 2, 1, 17, "2026-03-20", "4000");
+  CreditoCliente::Cheque(Sessao, 1, 17, "800");
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnAltera");
     Digita(Tela, "FK_Entidades", "17");
