@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
 #include "Lib/core/LibFuncoesLoja.h"
