@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -14,6 +15,7 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -45,7 +47,7 @@ std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Sql, const std::ve
 std::unique_ptr<TKvClientDataSet> LeCliente(int Cliente) {
   return Consulta(
       "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"
-      " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_VENDEDORES, E.FK_CONDICAOPAGAMENTO,"
+      " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO,"
       " C.FK_TIPOFRETE, C.FK_TIPOPAGAMENTORECEBIMENTO, C.FK_MOTIVOISENCAOICMS, C.MENSAGEMFISCAL"
       " from ENTIDADES E left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO"
       " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :CLIENTE",
@@ -68,19 +70,27 @@ public:
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
-    Ao("DBLCBMensagemCalculada", nullptr, [this] { T.AtualizaMensagemCalculada(); });
+    Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
+    Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
   }
 
 private:
   TField& Campo(const char* Nome) { return T.DataSet().FieldByName(Nome); }
-  bool Editando() { return T.DataSet().EmEdicao(); }
   TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
+  // A lookup's typed code is handled as its edit is entered and left.
   void Ao(const char* Nome, std::function<void()> Entrada, std::function<void()> Saida) {
     auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     if (!C) return;
     if (Entrada) Encadeia(C->OnEnter, std::move(Entrada));
     Encadeia(C->OnExit, std::move(Saida));
   }
+  // Leaving for the toolbar (a save, a cancel) checks nothing.
+  bool SaiParaBarra() {
+    const TWinControl* Destino = T.ControleEntrando();
+    return Destino && Destino->Parent() == &T.Barra();
+  }
+  bool Editando() { return T.DataSet().EmEdicao() && !SaiParaBarra(); }
   void Recusa(const std::string& Texto) {
     Mensagem(Texto, 1);
     T.MantemFoco();
@@ -124,7 +134,16 @@ private:
   void MostraSerie() {
     if (!Editando()) return;
     auto Serie = LeSerie();
-    HabilitaEdicao(T.ControleDoCampo("CODIGONOTA"), !Serie->IsEmpty() && Serie->FieldByName("SEQUENCIAL").AsString() != "S");
+    const bool Digitado = !Serie->IsEmpty() && Serie->FieldByName("SEQUENCIAL").AsString() != "S";
+    TWinControl* Numero = T.ControleDoCampo("CODIGONOTA");
+    Numero->SetEnabled(Digitado);
+    HabilitaEdicao(Numero, Digitado);
+  }
+
+  void SaiMensagemCalculada() {
+    auto* Picker = Lookup("DBLCBMensagemCalculada");
+    if (Editando() && Picker && Utf8::Apara(Picker->Edit()->Text()).empty()) Campo("FK_MENSAGEMCALCULADA").Clear();
+    T.AtualizaMensagemCalculada();
   }
 
   void SaiEmissao() {
