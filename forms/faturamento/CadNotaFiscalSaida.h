@@ -130,6 +130,9 @@ private:
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;
+  // The operation lookup's exit (CadNotaFiscalSaidaOperacao.cpp).
+  void LigaOperacao();
+  std::shared_ptr<void> FOperacao;
   using TPassoTributacao = std::function<void(TValoresTributosItem&, TContextoTributacao&)>;
   TValoresTributosItem LeItemTributacao();
   void EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item);

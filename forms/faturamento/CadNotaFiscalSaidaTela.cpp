@@ -357,4 +357,5 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     RCN::ModoConsulta(*this);
   };
   LigaCabecalho();
+  LigaOperacao();
 }

@@ -248,4 +248,66 @@ TEST_F(NotaSaidaCabecalho, MensagemCalculadaEAdicional) {
   });
 }
 
+// Operations 23 (another sale), 24 (a return, purpose 4) and 25 (priced at
+// average cost); price table 70 on invoice 100.
+class NotaSaidaOperacao : public NotaSaidaCabecalho {
+protected:
+  void SetUp() override {
+    NotaSaidaCabecalho::SetUp();
+    Sessao.Executa({"update OPNOTAFISCAL set PERCENTUALISS = 2.5 where PK = 20",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF) values (23, 23, 'OUTRA VENDA', 'S', 1, 1, 1)",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF) values (24, 24, 'DEVOLUCAO', 'S', 1, 1, 4)",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF, PRECOMEDIOVALORUNITARIO) values (25, 25, 'PRECO MEDIO', 'S', 1, 1, 1, 'S')",
+                    "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+                    " values (70, 1, 7, 'VAREJO', 'S')",
+                    "update NOTAFISCALSAIDA set ENTRADASAIDA = 'E', PERCENTUALISS = 9, FK_TABELAPRECOVENDA = 70"
+                    " where PK = 100"});
+  }
+};
+
+TEST_F(NotaSaidaOperacao, SaidaSemMudarAindaReescreveAOperacao) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "ENTRADASAIDA"), "S");
+    EXPECT_EQ(Campo(Tela, "FK_FINALIDADEEMISSAONF"), "1");
+    EXPECT_EQ(Tela.DataSet().FieldByName("PERCENTUALISS").AsFloat(), 2.5);
+  });
+}
+
+TEST_F(NotaSaidaOperacao, DevolucaoPerguntaAntesDeEliminarOsItens) {
+  const std::string Pergunta = "Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?";
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "23"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "23");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "11");
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "24"), TTextos{Pergunta});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "23");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "11");
+    EXPECT_FALSE(Tela.EhOperacaoDevolucao);
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "24"), TTextos{Pergunta});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "24");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "");
+    EXPECT_TRUE(Tela.EhOperacaoDevolucao);
+    EXPECT_EQ(Campo(Tela, "FK_FINALIDADEEMISSAONF"), "4");
+  });
+}
+
+TEST_F(NotaSaidaOperacao, PrecoMedioTiraATabela) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "70");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "25"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "");
+    auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TABELAPRECOVENDA"));
+    ASSERT_NE(Tabela, nullptr);
+    EXPECT_TRUE(Tabela->ExibeMensagemSeVazio);
+    EXPECT_EQ(Tabela->MensagemSeVazio, "Saída por Preço Médio");
+    EXPECT_TRUE(Tabela->Edit()->ReadOnly());
+  });
+}
+
 }  // namespace
