@@ -7,6 +7,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
