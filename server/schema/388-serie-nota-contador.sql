@@ -1,45 +1,29 @@
 /* The first number of a sequential series taken by two sessions at once.
 
-   Before the series' counter row exists, both inserting transactions may
-   try to create it: the second waits for the first and then meets the key
-   already there. It then locks the row the first one committed, as when the
-   counter already existed (a conflict the client's save retries). */
+   Every series gets its invoice counter row (KV_SEQUENCIA kind 7, no value
+   yet) as it is created, and the series kept so far get theirs here, so
+   that two sessions numbering a series' invoices always meet on that row:
+   the second one's update conflicts with the first's and the client's save
+   retries it. Without the row both would insert it, and the later one,
+   whose snapshot cannot see the other's row, would take the same number. */
+
+insert into KV_SEQUENCIA (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR, SEQUENCIA)
+  select S.FK_EMPRESAS, 7, S.PK, null from SERIENOTA S
+  where S.FK_EMPRESAS is not null and not exists(select 1 from KV_SEQUENCIA K
+    where K.FK_EMPRESAS = S.FK_EMPRESAS and K.FK_TIPOCADASTRO = 7 and K.DIFERENCIADOR = S.PK);
 
 set term ^ ;
 
-create or alter trigger TNA_NOTAFISCALSAIDA for NOTAFISCALSAIDA
-active before insert position 1
+create trigger TAI_SERIENOTA_CONTADOR for SERIENOTA
+active after insert position 1
 as
-declare variable ATUAL bigint;
-declare variable INICIO integer;
-declare variable NUMERO bigint;
 begin
-  if (coalesce(new.CODIGONOTA, 0) <> 0 or new.NOTASERVICO is distinct from 'N'
-      or new.FK_EMPRESAS is null or new.FK_SERIENOTA is null) then
-    exit;
-  if (not exists(select 1 from SERIENOTA where PK = new.FK_SERIENOTA and SEQUENCIAL = 'S')) then
-    exit;
-  ATUAL = null;
-  update KV_SEQUENCIA set SEQUENCIA = SEQUENCIA
-    where FK_EMPRESAS = new.FK_EMPRESAS and FK_TIPOCADASTRO = 7 and DIFERENCIADOR = new.FK_SERIENOTA
-    returning SEQUENCIA into :ATUAL;
-  if (row_count = 0) then
-  begin
-    insert into KV_SEQUENCIA (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR, SEQUENCIA)
-      values (new.FK_EMPRESAS, 7, new.FK_SERIENOTA, 0);
-    when gdscode unique_key_violation do
-      update KV_SEQUENCIA set SEQUENCIA = SEQUENCIA
-        where FK_EMPRESAS = new.FK_EMPRESAS and FK_TIPOCADASTRO = 7 and DIFERENCIADOR = new.FK_SERIENOTA
-        returning SEQUENCIA into :ATUAL;
-  end
-  select coalesce(ULTIMONUMERO, 0) from SERIENOTA where PK = new.FK_SERIENOTA into :INICIO;
-  NUMERO = maxvalue(coalesce(ATUAL, 0) + 1, INICIO);
-  while (exists(select 1 from NOTAFISCALSAIDA where FK_EMPRESAS = new.FK_EMPRESAS
-                and FK_SERIENOTA = new.FK_SERIENOTA and CODIGONOTA = :NUMERO)) do
-    NUMERO = NUMERO + 1;
-  update KV_SEQUENCIA set SEQUENCIA = :NUMERO
-    where FK_EMPRESAS = new.FK_EMPRESAS and FK_TIPOCADASTRO = 7 and DIFERENCIADOR = new.FK_SERIENOTA;
-  new.CODIGONOTA = NUMERO;
+  if (new.FK_EMPRESAS is not null) then
+    update or insert into KV_SEQUENCIA (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR)
+      values (new.FK_EMPRESAS, 7, new.PK)
+      matching (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR);
 end^
 
 set term ; ^
+
+grant select, insert, update on KV_SEQUENCIA to trigger TAI_SERIENOTA_CONTADOR;

@@ -79,8 +79,8 @@ protected:
 
 TEST_F(SerieNotaServidor, SeriesDaEmpresaComSeusContadores) {
   auto C = Cliente("DMCadSerieNota");
-  Executa(Banco.Banco, {"insert into KV_SEQUENCIA (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR, SEQUENCIA)"
-                        " values (1, 7, 30, 123)"});
+  Executa(Banco.Banco, {"update KV_SEQUENCIA set SEQUENCIA = 123 where FK_EMPRESAS = 1 and FK_TIPOCADASTRO = 7"
+                        " and DIFERENCIADOR = 30"});
   auto Series = Provedor(C->Modulo, "dspCadSerieNota", {{"Pk", TValor::Inteiro32(0)}, {"Fk_Empresas", TValor::Inteiro32(1)}});
   std::vector<std::string> Lidas;
   for (Series->First(); !Series->Eof(); Series->Next())
@@ -116,8 +116,8 @@ TEST_F(SerieNotaServidor, NumerosDaSerieSequencial) {
 }
 
 // Two clients on their own connections save at the same time, each in its
-// own transaction with the client's retry of a lock conflict; the series'
-// counter does not exist yet, so both may try to create it.
+// own transaction with the client's retry of a lock conflict, on a series
+// whose counter has no number yet.
 TEST_F(SerieNotaServidor, DoisClientesAoMesmoTempoNuncaRepetemNumero) {
   constexpr int NotasPorCliente = 20;
   auto Um = Cliente("DMCadNotaSaida"), Dois = Cliente("DMCadNotaSaida");
