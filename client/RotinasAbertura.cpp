@@ -193,7 +193,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
       {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
-      {"AbreCadSerieNota", "TCadSerieNota", "Cadastro de Serie de Documento Fiscal", "valores", {1}, {}},
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
@@ -448,6 +447,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
       {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
+      {"AbreSelRelatorioSerieNota", "TSelRelatorioSerieNota", "Seleção para Série Nota", "", {0}, {}},
       {"AbreSelRelatorioCondicaoPagamento", "TSelRelatorioCondicaoPagamento",
        "Seleção para Impressão Tabela Condição Pagamento", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
@@ -536,6 +536,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioGrupoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEntidades(Dono); });
   Liga("AbreSelRelatorioRegiao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRegiao(Dono); });
+  Liga("AbreSelRelatorioSerieNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioSerieNota(Dono); });
   Liga("AbreSelRelatorioCondicaoPagamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCondicaoPagamento(Dono); });
   Liga("AbreTransferenciaMovimentoEntidades",

@@ -86,6 +86,10 @@ const DefinicaoSelecaoImpressao SelRelatorioCondicaoPagamento{
     "LayoutsCondicaoPagamento", "Relação de Condição de Pagamento - Codigos de:", false, true,
     {"A Pagar", "A Receber"}};
 
+const DefinicaoSelecaoImpressao SelRelatorioSerieNota{
+    "TSelRelatorioSerieNota", "SelRelatorioSerieNota", "Seleção para Série Nota", "SeriesNota", "Inicial", "Final",
+    "LayoutsSerieNota", "Relação de Séries de Notas Fiscais - Codigos de:", false, true};
+
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
   std::snprintf(Texto, sizeof Texto, "%06lld", std::atoll(Codigo.c_str()));
@@ -234,5 +238,10 @@ void AbreSelConsultaReferencia(TComponent* Dono) {
 void AbreSelRelatorioCondicaoPagamento(TComponent* Dono) {
   std::unique_ptr<TSelecaoImpressaoCadastro> Form(
       new TSelecaoImpressaoCadastro(Dono, SelRelatorioCondicaoPagamento));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioSerieNota(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioSerieNota));
   ExibeModal(*Form);
 }

@@ -53,3 +53,5 @@ void AbreSelRelatorioOperacaoNota(TComponent* Dono);
 void AbreSelConsultaReferencia(TComponent* Dono);
 // The payment terms' list; its "A Pagar" and "A Receber" filter nothing.
 void AbreSelRelatorioCondicaoPagamento(TComponent* Dono);
+// The invoice series' list of the current company.
+void AbreSelRelatorioSerieNota(TComponent* Dono);

@@ -276,6 +276,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"OpNotaSaidaPropria", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
       {"SeriesNota", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"ModeloDocumentoFiscal", "MODELODOCUMENTOFISCAL", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoDocumento", "TIPODOCUMENTO", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      // The company's print forms of invoices; the series' screen chooses the add button's registration.
+      {"ConfiguracaoFormulariosNota", "CONFIGURACAOFORMULARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
+       "AbreCadConfiguracaoFormularios", "CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = 4"},
+      // Of the series' list (report selection 9).
+      {"LayoutsSerieNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 9 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"OpNotaSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'S'"},
       // A sales order's type: the outgoing operations but those of finality 4.

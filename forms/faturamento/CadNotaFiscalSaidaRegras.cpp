@@ -51,6 +51,16 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"ImprimeNota", bool(R.ImprimeNota)},
       {"EmiteBoletos", bool(R.EmiteBoletos)},
       {"GeraNotaRemessaRetornoLocacao", bool(R.GeraNotaRemessaRetornoLocacao)},
+      {"AtualizaDocumentoTitulo", bool(R.AtualizaDocumentoTitulo)},
+      {"AtualizaDocumentoParcelas", bool(R.AtualizaDocumentoParcelas)},
+      {"AtualizaDadosTitulo", bool(R.AtualizaDadosTitulo)},
+      {"DeslocaVencimentosDataEmissao", bool(R.DeslocaVencimentosDataEmissao)},
+      {"AtualizaDataApropriacoes", bool(R.AtualizaDataApropriacoes)},
+      {"GeraParcelasCondicao", bool(R.GeraParcelasCondicao)},
+      {"RecarregaDadosProdutosItens", bool(R.RecarregaDadosProdutosItens)},
+      {"RecalculaComissoesVendedores", bool(R.RecalculaComissoesVendedores)},
+      {"CarregaEnderecosEntidade", bool(R.CarregaEnderecosEntidade)},
+      {"TotalizaNota", bool(R.TotalizaNota)},
       {"ConsultaNFe", bool(R.ConsultaNFe)},
   };
   std::vector<std::string> Vazias;

@@ -38,6 +38,17 @@ struct TRotinasNotaSaida {
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos;                  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
+  // The header's steps on the title, its installments, items and totals.
+  TAcao AtualizaDocumentoTitulo;       // the title's document from the invoice's number
+  TAcao AtualizaDocumentoParcelas;     // the installments' documents from the title's
+  TAcao AtualizaDadosTitulo;           // the customer and the issue date into the title
+  std::function<void(TCadNotaFiscalSaida&, double DataAnterior)> DeslocaVencimentosDataEmissao;
+  std::function<void(TCadNotaFiscalSaida&, double DataAnterior)> AtualizaDataApropriacoes;
+  std::function<void(TCadNotaFiscalSaida&, bool Forca)> GeraParcelasCondicao;
+  TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
+  TAcao RecalculaComissoesVendedores;
+  TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
+  std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.
   std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
 };

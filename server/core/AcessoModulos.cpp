@@ -55,6 +55,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadProdutos", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF", "ComposicaoProduto", "ImportaProdutosPeloXML"}},
       {"DMCadQualificacaoProfissional", false, {"CadQualificacaoProfissonal"}},
       {"DMCadRegiao", false, {"CadRegiao"}},
+      {"DMCadSerieNota", false, {"CadSerieNota"}},
       {"DMCadSindicatos", false, {"CadSindicatos"}},
       {"DMCadTabelaPreco", false, {"CadTabelaPrecoVenda"}},
       {"DMCadTipoAtendimento", false, {"CadTipoAtendimento"}},
