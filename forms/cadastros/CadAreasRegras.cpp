@@ -3,6 +3,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
@@ -24,13 +25,13 @@ TKvDbLookupComboBox& Combo(TTelaGenerica& Tela, const char* Campo) {
 void NivelEscolhido(TTelaGenerica& Tela) {
   if (!EditandoArea(Tela)) return;
   TKvClientDataSet& D = Tela.DataSet();
-  TKvDbLookupComboBox& Nivel = Combo(Tela, "FK_NivelAreas");
-  if (D.FieldByName("FK_NivelAreas").IsNull() || !Nivel.Dados().Active() || Nivel.Dados().IsEmpty()) {
+  const TField& Nivel = D.FieldByName("FK_NivelAreas");
+  if (Nivel.IsNull()) {
     D.FieldByName("CodigoNivelAreas").Clear();
     D.FieldByName("DescricaoNivelAreas").Clear();
   } else {
-    D.FieldByName("CodigoNivelAreas").SetAsInteger(Nivel.Dados().FieldByName("CODIGO").AsInteger());
-    D.FieldByName("DescricaoNivelAreas").SetAsString(Nivel.Dados().FieldByName("DESCRICAO").AsString());
+    D.FieldByName("CodigoNivelAreas").SetValue(ValorCampoPorPk("NIVELAREAS", "CODIGO", Nivel.AsInteger()));
+    D.FieldByName("DescricaoNivelAreas").SetValue(ValorCampoPorPk("NIVELAREAS", "DESCRICAO", Nivel.AsInteger()));
   }
   AjustaVinculo(Tela);
 }

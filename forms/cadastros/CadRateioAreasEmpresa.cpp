@@ -1,6 +1,6 @@
 // The area apportionment templates of the company scope: lines over the
 // company's areas, at most 100 % in all. The key of a new row comes from
-// the table's generator; a line's from its table.
+// the table's generator, a line's from its own.
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/cadastros/CadRateio.h"
@@ -40,6 +40,7 @@ extern const DefinicaoTela CadRateioAreasEmpresa{
                   .Caption = "Rateio Áreas",
                   .DataSet = "cdsPercRateioAreas",
                   .CampoAninhado = "QPercRateioAreas",
+                  .Generator = "G_PERCRATEIOAREASEMPRESA",
                   .CampoChave = "FK_AreasEmpresa",
                   .Campos = {{.Campo = "FK_AreasEmpresa", .Caption = "Área", .Tipo = TTipoCampo::Lookup,
                               .Obrigatorio = true, .Lookup = "Areas"},

@@ -1,6 +1,6 @@
 // The cost-centre apportionment templates of the company scope: lines over
 // the cost centres, at most 100 % in all. The key of a new row comes from
-// the table's generator; a line's from its table.
+// the table's generator, a line's from its own.
 #include "forms/cadastros/CadRateio.h"
 
 namespace {
@@ -37,6 +37,7 @@ extern const DefinicaoTela CadRateioCentroCusto{
                   .Caption = "Rateio Centro",
                   .DataSet = "cdsPercRateioCentroCustos",
                   .CampoAninhado = "QPercRateioCentroCustos",
+                  .Generator = "G_PERCENTUALRATEIOCENTROCUSTO",
                   .CampoChave = "FK_CentroCusto",
                   .Campos = {{.Campo = "FK_CentroCusto", .Caption = "Centro de Custo", .Tipo = TTipoCampo::Lookup,
                               .Obrigatorio = true, .Lookup = "CentroCusto"},

@@ -1,0 +1,314 @@
+// The financial registrations headless over a test server, driven by clicks
+// and keys: the areas' tree and their level and link, the apportionment
+// templates' 100 %, the codes within their owner and the banks shared by
+// every company.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/core/KvAmbiente.h"
+#include "client/RotinasAbertura.h"
+#include "forms/cadastros/CadRateio.h"
+#include "forms/comum/TelaArvore.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "platform/ui/TreeView.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+class CadastrosFinanceiros : public ::testing::Test {
+protected:
+  std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe, int Chave = 0) {
+    const DefinicaoTela& D = TelaDaClasse(Classe);
+    std::unique_ptr<TTelaGenerica> Tela(D.Fabrica ? D.Fabrica(nullptr) : new TTelaGenerica(nullptr, D));
+    EXPECT_TRUE(Tela->Abre(Chave));
+    Tela->Show();
+    return Tela;
+  }
+  static TControl& Controle(const TComponent& Form, const std::string& Nome) {
+    auto* C = Driver::Procura<TControl>(Form, Nome);
+    if (!C) throw std::logic_error(Nome);
+    return *C;
+  }
+  static void Clica(const TComponent& Form, const std::string& Nome) { Driver::Clica(Controle(Form, Nome)); }
+  // A click on the control (a lookup's edit), its text replaced by the one typed, and Tab.
+  static void Digita(const TComponent& Form, const std::string& Nome, const std::string& Texto) {
+    TControl& C = Controle(Form, Nome);
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(&C);
+    TControl& Alvo = Lookup ? static_cast<TControl&>(*Lookup->Edit()) : C;
+    Driver::Clica(Alvo);
+    Driver::Pressiona(Teclas::VK_END);
+    for (int I = 0; I < 60; ++I) Driver::Pressiona(Teclas::VK_BACK);
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  // The messages shown since the last look.
+  std::vector<std::string> Mensagens() {
+    const std::vector<std::string> Todas = Roteiro.Textos();
+    std::vector<std::string> Novas(Todas.begin() + static_cast<std::ptrdiff_t>(FVistas), Todas.end());
+    FVistas = Todas.size();
+    return Novas;
+  }
+  void SemMensagens() {
+    const std::vector<std::string> M = Mensagens();
+    EXPECT_TRUE(M.empty()) << M.front();
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+
+private:
+  size_t FVistas = 0;
+};
+
+std::vector<std::string> NosDasAreas(const TTreeView& Arvore) {
+  std::vector<std::string> Linhas;
+  for (TTreeNode* N = Arvore.Items().GetFirstNode(); N; N = N->GetNext())
+    Linhas.push_back(std::to_string(N->Level()) + " " + N->Text());
+  return Linhas;
+}
+
+const std::vector<std::string> NiveisEAreasTeste{
+    "insert into NIVELAREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 1, 'DIRETORIA')",
+    "insert into NIVELAREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (2, 1, 2, 'GERENCIA')",
+    "insert into NIVELAREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (3, 1, 3, 'SETOR')",
+    "insert into AREAS (PK, FK_GRUPOEMPRESAS, FK_NIVELAREAS, FK_AREASEMPRESA, CODIGO, DESCRICAO, ATIVO)"
+    " values (1, 1, 1, null, 1, 'A', 'S')",
+    "insert into AREAS (PK, FK_GRUPOEMPRESAS, FK_NIVELAREAS, FK_AREASEMPRESA, CODIGO, DESCRICAO, ATIVO)"
+    " values (2, 1, 2, 1, 2, 'B', 'S')",
+    "insert into AREAS (PK, FK_GRUPOEMPRESAS, FK_NIVELAREAS, FK_AREASEMPRESA, CODIGO, DESCRICAO, ATIVO)"
+    " values (3, 1, 3, 2, 3, 'C', 'S')",
+    "insert into AREAS (PK, FK_GRUPOEMPRESAS, FK_NIVELAREAS, FK_AREASEMPRESA, CODIGO, DESCRICAO, ATIVO)"
+    " values (4, 1, null, null, 4, 'SEM NIVEL', 'S')",
+    "alter sequence G_AREAS restart with 100"};
+
+TEST_F(CadastrosFinanceiros, ArvoreDasAreasPorNivel) {
+  Sessao.Executa(NiveisEAreasTeste);
+  // Opened by its routine on C; on the last area for a key not found.
+  for (const auto& [Chave, Selecionada] : {std::pair{3, "C"}, std::pair{99, "SEM NIVEL"}}) {
+    std::vector<std::string> Nos;
+    std::string Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TTreeView& Arvore = dynamic_cast<TTelaGenerica&>(F).Arvore()->Arvore();
+      Nos = NosDasAreas(Arvore);
+      Texto = Arvore.Selected() ? Arvore.Selected()->Text() : "";
+      F.Close();
+    });
+    AbreRotina("AbreCadAreas", nullptr, {Chave});
+    EXPECT_EQ(Nos, (std::vector<std::string>{"0 A", "1 B", "2 C", "0 SEM NIVEL"}));
+    EXPECT_EQ(Texto, Selecionada);
+  }
+  auto Tela = Abre("TCadAreas");
+  TTreeView& Arvore = Tela->Arvore()->Arvore();
+  // A new area under C is in the tree after the save.
+  Clica(*Tela, "BtnInclue");
+  EXPECT_FALSE(Arvore.Enabled());
+  Digita(*Tela, "DBEDCodigo", "5");
+  Digita(*Tela, "DBEDDescricao", "D");
+  Digita(*Tela, "DBLCFK_NivelAreas", "3");
+  Digita(*Tela, "DBLCFK_AreasEmpresa", "2");
+  Clica(*Tela, "BtnGrava");
+  SemMensagens();
+  // The continued insert cancelled.
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja Cancelar a Operação ?"});
+  EXPECT_TRUE(Arvore.Enabled());
+  EXPECT_EQ(NosDasAreas(Arvore), (std::vector<std::string>{"0 A", "1 B", "2 C", "2 D", "0 SEM NIVEL"}));
+  EXPECT_EQ(Sessao.Valor("select FK_NIVELAREAS || ' ' || FK_AREASEMPRESA || ' ' || ATIVO from AREAS where CODIGO = 5"),
+            "3 2 S");
+}
+
+TEST_F(CadastrosFinanceiros, NivelDecideOVinculo) {
+  Sessao.Executa(NiveisEAreasTeste);
+  auto Tela = Abre("TCadAreas");
+  auto& Vinculo = dynamic_cast<TKvDbLookupComboBox&>(Controle(*Tela, "DBLCFK_AreasEmpresa"));
+  Clica(*Tela, "BtnInclue");
+  Digita(*Tela, "DBEDCodigo", "6");
+  Digita(*Tela, "DBEDDescricao", "TOPO");
+  Digita(*Tela, "DBLCFK_NivelAreas", "1");
+  EXPECT_EQ(Tela->DataSet().FieldByName("DescricaoNivelAreas").AsString(), "DIRETORIA");
+  EXPECT_FALSE(Vinculo.Edit()->Enabled());
+  EXPECT_FALSE(Vinculo.Kovra()->Obrigatorio());
+
+  Digita(*Tela, "DBLCFK_NivelAreas", "2");
+  EXPECT_EQ(Tela->DataSet().FieldByName("CodigoNivelAreas").AsInteger(), 2);
+  EXPECT_TRUE(Vinculo.Edit()->Enabled());
+  EXPECT_TRUE(Vinculo.Kovra()->Obrigatorio());
+  // Only the areas of level 1 are offered.
+  Digita(*Tela, "DBLCFK_AreasEmpresa", "2");
+  EXPECT_TRUE(Tela->DataSet().FieldByName("FK_AreasEmpresa").IsNull());
+  Mensagens();
+  Digita(*Tela, "DBLCFK_AreasEmpresa", "1");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_AreasEmpresa").AsInteger(), 1);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select FK_NIVELAREAS || ' ' || FK_AREASEMPRESA from AREAS where CODIGO = 6"), "2 1");
+}
+
+// The area template's lines typed through its detail toolbar.
+class Rateios : public CadastrosFinanceiros {
+protected:
+  void SetUp() override {
+    Sessao.Executa(NiveisEAreasTeste);
+    Sessao.Executa({"insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)"
+                    " values (1, 1, 1, 'LOJA', 'S')",
+                    "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)"
+                    " values (2, 1, 2, 'FABRICA', 'S')",
+                    "alter sequence G_RATEIOAREASEMPRESA restart with 10",
+                    "alter sequence G_RATEIOCENTROCUSTO restart with 10",
+                    "alter sequence G_PERCRATEIOAREASEMPRESA restart with 10",
+                    "alter sequence G_PERCENTUALRATEIOCENTROCUSTO restart with 10"});
+  }
+  void Linha(TTelaGenerica& Tela, const std::string& Detalhe, const std::string& Chave, const std::string& Area,
+             const std::string& Percentual) {
+    Clica(Tela, "BtnInclue" + Detalhe);
+    Digita(Tela, "DBLC" + Chave + Detalhe, Area);
+    Digita(Tela, "DBED" + std::string(Detalhe == "PercRateioAreas" ? "PercentualRateio" : "Percentual") + Detalhe,
+           Percentual);
+    Clica(Tela, "BtnGrava" + Detalhe);
+  }
+  void LinhaArea(TTelaGenerica& Tela, const std::string& Area, const std::string& Percentual) {
+    Linha(Tela, "PercRateioAreas", "FK_AreasEmpresa", Area, Percentual);
+  }
+  static double Total(TTelaGenerica& Tela) { return dynamic_cast<TCadRateio&>(Tela).TotalRateado(); }
+  static double Percentual(TTelaGenerica& Tela) {
+    return Tela.Detalhe("PercRateioAreas")->DataSet.FieldByName("PercentualRateio").AsFloat();
+  }
+  std::unique_ptr<TTelaGenerica> NovoModelo(const std::string& Codigo) {
+    auto Tela = Abre("TCadRateioAreasEmpresa");
+    Clica(*Tela, "BtnInclue");
+    Digita(*Tela, "DBEDCodigo", Codigo);
+    Digita(*Tela, "DBEDDescricao", "MODELO " + Codigo);
+    return Tela;
+  }
+};
+
+TEST_F(Rateios, ModeloDeAreasAte100) {
+  auto Tela = NovoModelo("1");
+  LinhaArea(*Tela, "1", "60");
+  LinhaArea(*Tela, "2", "40");
+  EXPECT_DOUBLE_EQ(Total(*Tela), 100);
+  EXPECT_EQ(Utf8::Apara(dynamic_cast<TCadRateio&>(*Tela).EdTotalRateado->Text()), "100,000000");
+  Clica(*Tela, "BtnIncluePercRateioAreas");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"O desmembramento do Rateio já atingiu 100 %"});
+  EXPECT_EQ(Tela->Detalhe("PercRateioAreas")->DataSet.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Tela->Detalhe("PercRateioAreas")->DataSet.RecordCount(), 2);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Linhas("select A.CODIGO, P.PERCENTUALRATEIO from PERCRATEIOAREASEMPRESA P"
+                          " join AREAS A on A.PK = P.FK_AREASEMPRESA order by A.CODIGO"),
+            (TLinhas{{"1", "60"}, {"2", "40"}}));
+}
+
+TEST_F(Rateios, NovaLinhaComecaNoQueFaltaEORestoNaoPassaDe100) {
+  auto Tela = NovoModelo("2");
+  LinhaArea(*Tela, "1", "60");
+  LinhaArea(*Tela, "2", "30");
+  Clica(*Tela, "BtnIncluePercRateioAreas");
+  EXPECT_NEAR(Percentual(*Tela), 10, 1e-9);
+  Digita(*Tela, "DBLCFK_AreasEmpresaPercRateioAreas", "3");
+  Digita(*Tela, "DBEDPercentualRateioPercRateioAreas", "15");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"O Total do Rateio utrapassou 100%"});
+  EXPECT_EQ(Driver::Procura<TControl>(*Tela, "DBEDPercentualRateioPercRateioAreas"), Tela->ActiveControl());
+  Clica(*Tela, "BtnCancelaPercRateioAreas");
+
+  // The 60 line edited to 70 in a template of 90: 100 in all.
+  Mensagens();
+  ASSERT_TRUE(Vai(Tela->Detalhe("PercRateioAreas")->DataSet, "PercentualRateio", "60"));
+  Clica(*Tela, "BtnAlteraPercRateioAreas");
+  Digita(*Tela, "DBEDPercentualRateioPercRateioAreas", "70");
+  Clica(*Tela, "BtnGravaPercRateioAreas");
+  SemMensagens();
+  EXPECT_DOUBLE_EQ(Total(*Tela), 100);
+
+  // Back to 60: a template of 90 % saves.
+  Clica(*Tela, "BtnAlteraPercRateioAreas");
+  Digita(*Tela, "DBEDPercentualRateioPercRateioAreas", "60");
+  Clica(*Tela, "BtnGravaPercRateioAreas");
+  Clica(*Tela, "BtnGrava");
+  SemMensagens();
+  EXPECT_EQ(Sessao.Valor("select sum(PERCENTUALRATEIO) from PERCRATEIOAREASEMPRESA"), "90");
+}
+
+TEST_F(Rateios, ModeloDeCentroDeCustoCom100) {
+  auto Tela = Abre("TCadRateioCentroCusto");
+  Clica(*Tela, "BtnInclue");
+  Digita(*Tela, "DBEDCodigo", "1");
+  Digita(*Tela, "DBEDDescricao", "LOJAS");
+  Linha(*Tela, "PercRateioCentro", "FK_CentroCusto", "1", "100");
+  EXPECT_EQ(Tela->Detalhe("PercRateioCentro")->DataSet.FieldByName("DescricaoCentroCusto").AsString(), "LOJA");
+  Clica(*Tela, "BtnIncluePercRateioCentro");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"O desmembramento do Rateio já atingiu 100 %"});
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnExcluePercRateioCentro");
+  EXPECT_DOUBLE_EQ(Total(*Tela), 0);
+  Clica(*Tela, "BtnIncluePercRateioCentro");
+  EXPECT_NEAR(Tela->Detalhe("PercRateioCentro")->DataSet.FieldByName("Percentual").AsFloat(), 100, 1e-9);
+}
+
+TEST_F(Rateios, CodigoUnicoNoGrupo) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO GRUPO')",
+                  "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 2, 7, 'DELE')"});
+  auto Tela = NovoModelo("7");
+  LinhaArea(*Tela, "1", "100");
+  Clica(*Tela, "BtnGrava");
+  SemMensagens();
+  EXPECT_EQ(Sessao.Valor("select count(*) from RATEIOAREASEMPRESA where CODIGO = 7"), "2");
+
+  Clica(*Tela, "BtnInclue");
+  Digita(*Tela, "DBEDCodigo", "7");
+  Digita(*Tela, "DBEDDescricao", "REPETIDO");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Código já existe"});
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsInsert);
+}
+
+TEST_F(CadastrosFinanceiros, BancosDeTodasAsEmpresas) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRO GRUPO')",
+                  "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)",
+                  "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO, ATIVO)"
+                  " values (1, 1, 'BANCO UM', 'UM', 'S')",
+                  "alter sequence G_BANCOS restart with 10"});
+  {
+    auto Tela = Abre("TCadBancos");
+    Clica(*Tela, "BtnInclue");
+    Digita(*Tela, "DBEDCodigoBanco", "341");
+    Digita(*Tela, "DBEDDescricao", "BANCO COMERCIAL");
+    Digita(*Tela, "DBEDNomeReduzido", "NOME REDUZIDO COM MAIS DE VINTE");
+    EXPECT_EQ(Tela->DataSet().FieldByName("NomeReduzido").AsString(), "NOME REDUZIDO COM MA");
+    Clica(*Tela, "BtnGrava");
+    SemMensagens();
+  }
+  KvAmbiente().SelecionaEmpresa(2);
+  {
+    auto Tela = Abre("TCadBancos");
+    Tela->DataSet().Last();
+    EXPECT_EQ(Tela->DataSet().FieldByName("CodigoBanco").AsInteger(), 341);
+    Clica(*Tela, "BtnAltera");
+    Digita(*Tela, "DBEDDescricao", "BANCO DA OUTRA");
+    Clica(*Tela, "BtnGrava");
+    Clica(*Tela, "BtnInclue");
+    Digita(*Tela, "DBEDCodigoBanco", "1");
+    Digita(*Tela, "DBEDDescricao", "REPETIDO");
+    Digita(*Tela, "DBEDNomeReduzido", "REP");
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Código já existe"});
+    EXPECT_EQ(Driver::Procura<TControl>(*Tela, "DBEDCodigoBanco"), Tela->ActiveControl());
+  }
+  KvAmbiente().SelecionaEmpresa(1);
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGOBANCO, DESCRICAO from BANCOS order by CODIGOBANCO"),
+            (TLinhas{{"1", "1", "BANCO UM"}, {"11", "341", "BANCO DA OUTRA"}}));
+}
+
+}  // namespace
