@@ -137,7 +137,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
-      {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},

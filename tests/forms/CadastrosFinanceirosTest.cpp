@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvAmbiente.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadRateio.h"
+#include "forms/cadastros/NiveisClassFinanceira.h"
 #include "forms/comum/TelaArvore.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -45,8 +48,8 @@ protected:
   // A click on the control (a lookup's edit), its text replaced by the one typed, and Tab.
   static void Digita(const TComponent& Form, const std::string& Nome, const std::string& Texto) {
     TControl& C = Controle(Form, Nome);
-    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(&C);
-    TControl& Alvo = Lookup ? static_cast<TControl&>(*Lookup->Edit()) : C;
+    auto* Combo = dynamic_cast<TKvCustomComboBox1*>(&C);
+    TControl& Alvo = Combo ? static_cast<TControl&>(*Combo->Edit()) : C;
     Driver::Clica(Alvo);
     Driver::Pressiona(Teclas::VK_END);
     for (int I = 0; I < 60; ++I) Driver::Pressiona(Teclas::VK_BACK);
@@ -309,6 +312,124 @@ TEST_F(CadastrosFinanceiros, BancosDeTodasAsEmpresas) {
   KvAmbiente().SelecionaEmpresa(1);
   EXPECT_EQ(Sessao.Linhas("select PK, CODIGOBANCO, DESCRICAO from BANCOS order by CODIGOBANCO"),
             (TLinhas{{"1", "1", "BANCO UM"}, {"11", "341", "BANCO DA OUTRA"}}));
+}
+
+}  // namespace
+
+namespace {
+
+class ClassFinanceira : public CadastrosFinanceiros {
+protected:
+  void SetUp() override {
+    Sessao.Executa({Conta(1, "01.  .   ", "RECEITAS"), Conta(2, "01.01.   ", "VENDAS"), Conta(3, "01.02.   ", "SERVICOS"),
+                    Conta(4, "01.02.001", "CONSERTOS"), Conta(5, "01.02.002", "INSTALACOES"),
+                    "alter sequence G_CLASSFINANCEIRA restart with 100"});
+  }
+  static std::string Conta(int Pk, const std::string& Codigo, const std::string& Descricao) {
+    return "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, RECEITADESPESA, ATIVO)"
+           " values (" + std::to_string(Pk) + ", 1, '" + Codigo + "', '" + Descricao + "', 'R', 'S')";
+  }
+  // A new record, the text typed into its empty code ('>' a move to the
+  // right over a blank), and Tab.
+  std::unique_ptr<TTelaGenerica> NovoCodigo(const std::string& Digitado) {
+    auto Tela = Abre("TCadClassFinanceira");
+    Clica(*Tela, "BtnInclue");
+    Driver::Clica(Controle(*Tela, "DBEDCodigoClassificacao"));
+    Driver::Pressiona(Teclas::VK_HOME);
+    for (const char C : Digitado) {
+      if (C == '>') Driver::Pressiona(Teclas::VK_RIGHT);
+      else Driver::Digita(std::string(1, C));
+    }
+    Driver::Pressiona(Teclas::VK_TAB);
+    return Tela;
+  }
+  static std::string Codigo(TTelaGenerica& Tela) {
+    return Tela.DataSet().FieldByName("CodigoClassificacao").AsString();
+  }
+};
+
+TEST_F(ClassFinanceira, FormaEProximoCodigo) {
+  const struct {
+    const char* Digitado;  // ">" a move to the right over a blank
+    const char* Mensagem;
+    const char* Codigo;
+  } Casos[] = {
+      {"0102", "", "01.02.003"},
+      {"01", "", "01.03.   "},
+      {"010", "Codigo inválido para a Classificação Financeira.", ""},
+      {">>02", "Codigo inválido para a Classificação Financeira.", ""},
+      {"0102003", "", "01.02.003"},
+      {"0102001", "Código já existe", "01.02.001"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    auto Tela = NovoCodigo(C.Digitado);
+    const std::vector<std::string> M = Mensagens();
+    EXPECT_EQ(M, *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+    if (*C.Codigo) {
+      EXPECT_EQ(Codigo(*Tela), C.Codigo);
+    }
+    if (*C.Mensagem) {
+      EXPECT_EQ(Driver::Procura<TControl>(*Tela, "DBEDCodigoClassificacao"), Tela->ActiveControl());
+    }
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+    Mensagens();
+  }
+}
+
+TEST_F(ClassFinanceira, NovoCodigoGravadoComOProximoDoNivel) {
+  auto Tela = NovoCodigo("0102");
+  Digita(*Tela, "DBEDDescricao", "REPAROS");
+  Digita(*Tela, "DBCBReceitaDespesa", "R");
+  Clica(*Tela, "BtnGrava");
+  SemMensagens();
+  EXPECT_EQ(Sessao.Valor("select CODIGOCLASSIFICACAO || '|' || TITULOGRUPO || '|' || CUSTOINDIRETOPRODUCAO || '|' ||"
+                         " RECEITADESPESA from CLASSFINANCEIRA where PK = 101"),
+            "01.02.003|N|S|R");
+}
+
+TEST_F(ClassFinanceira, DialogoDosNiveis) {
+  auto Tela = Abre("TCadClassFinanceira");
+  EXPECT_FALSE(Controle(*Tela, "BtnListaNiveis").Enabled());
+  Clica(*Tela, "BtnInclue");
+  EXPECT_TRUE(Controle(*Tela, "BtnListaNiveis").Enabled());
+  std::vector<std::string> Nos;
+  std::string Selecionado;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& D = dynamic_cast<TNiveisClassFinanceira&>(F);
+    Nos = NosDasAreas(*D.TVNiveis);
+    // The search ignores case and goes on from the node found.
+    Driver::Clica(*D.ECPesquisa);
+    Driver::Digita("SERV");
+    Driver::Pressiona(Teclas::VK_RETURN);
+    Selecionado = D.TVNiveis->Selected()->Text();
+    Driver::Clica(*D.BtnConfirma);
+  });
+  Driver::Clica(Controle(*Tela, "DBEDCodigoClassificacao"));
+  Driver::Pressiona(Teclas::VK_DOWN, ssCtrl);
+  EXPECT_EQ(Nos, (std::vector<std::string>{"0 01 - RECEITAS", "1 01.01 - VENDAS", "1 01.02 - SERVICOS"}));
+  EXPECT_EQ(Selecionado, "01.02 - SERVICOS");
+  auto& Edit = dynamic_cast<TKvDbEditChar&>(Controle(*Tela, "DBEDCodigoClassificacao"));
+  EXPECT_EQ(Codigo(*Tela), "01.02.   ");
+  EXPECT_EQ(Tela->ActiveControl(), &Edit);
+  EXPECT_EQ(Edit.SelStart(), 6);
+
+  // Alt+Down too; a cancel leaves the code empty.
+  Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TNiveisClassFinanceira&>(F).BtnCancela); });
+  Driver::Pressiona(Teclas::VK_DOWN, ssAlt);
+  EXPECT_EQ(Utf8::Apara(Codigo(*Tela)), "");
+  SemMensagens();
+}
+
+TEST_F(ClassFinanceira, ContaSemNiveis) {
+  Sessao.Executa({Conta(6, "02.", "SEM NIVEIS")});
+  auto Tela = Abre("TCadClassFinanceira");
+  Clica(*Tela, "BtnInclue");
+  const size_t Antes = Janelas.Mostrados().size();
+  Clica(*Tela, "BtnListaNiveis");
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Não há níveis no Código da Classificação Financeira"});
+  EXPECT_EQ(Janelas.Mostrados().size(), Antes);
 }
 
 }  // namespace
