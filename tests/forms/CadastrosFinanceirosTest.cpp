@@ -17,6 +17,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadRateio.h"
 #include "forms/cadastros/NiveisClassFinanceira.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaArvore.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -430,6 +431,126 @@ TEST_F(ClassFinanceira, ContaSemNiveis) {
   Clica(*Tela, "BtnListaNiveis");
   EXPECT_EQ(Mensagens(), std::vector<std::string>{"Não há níveis no Código da Classificação Financeira"});
   EXPECT_EQ(Janelas.Mostrados().size(), Antes);
+}
+
+}  // namespace
+
+namespace {
+
+// The financial lists over the demonstration data: the codes typed in both
+// ends, "&Imprime" handing the layout, its title and parameter lines to the
+// report generator.
+class SelecoesFinanceiras : public CadastrosFinanceiros {
+protected:
+  void SetUp() override { Sessao.CarregaDemonstracao(); }
+  struct TImpressao {
+    std::string Caption, Botao, Titulo;
+    std::vector<std::string> Parametros;
+    bool Exportacao = false;
+    int Layout = 0;
+  };
+  // Opened by its routine with the values; the range and the layout typed, then "&Imprime" or "&Exporta".
+  TImpressao Imprime(const std::string& Rotina, const TValoresAbertura& Valores, const std::string& Inicial,
+                     const std::string& Final, const std::string& Layout) {
+    TImpressao I;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& S = dynamic_cast<TSelecaoImpressaoCadastro&>(F);
+      I.Caption = S.Caption();
+      I.Botao = S.BtnImprime->Caption();
+      I.Exportacao = S.Exportacao;
+      S.Imprime = [&I](TComponent*, int PkLayout, const std::string& Titulo, const std::vector<std::string>& P) {
+        I.Layout = PkLayout;
+        I.Titulo = Titulo;
+        I.Parametros = P;
+      };
+      Digita(S, "DBLCInicial", Inicial);
+      Digita(S, "DBLCFinal", Final);
+      Digita(S, "DBLCConfiguracao", Layout);
+      Driver::Clica(*S.BtnImprime);
+      Driver::Clica(*S.BtnCancela);
+    });
+    AbreRotina(Rotina, nullptr, Valores);
+    return I;
+  }
+};
+
+TEST_F(SelecoesFinanceiras, TituloEParametrosDeCadaLista) {
+  const std::string Empresa = "FK_Empresas=1", Grupo = "FK_GrupoEmpresas=1";
+  const struct {
+    const char* Rotina;
+    int Exporta;  // -1: the routine takes no value
+    const char *Inicial, *Final, *Layout, *Caption, *Botao, *Titulo;
+    std::vector<std::string> Codigos;  // the last two parameter lines
+  } Casos[] = {
+      {"AbreSelRelatorioNivelAreas", -1, "1", "1", "21", "Seleção para Impressão das Tabelas Nivel Áreas", "&Imprime",
+       "Relação de Nivel Areas Empresa - Codigos de:000001 ate:000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioAreas", -1, "1", "1", "19", "Seleção para Impressão das Áreas", "&Imprime",
+       "Relação de Areas Empresa - Codigos de:000001 ate:000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioRateioAreasEmpresa", -1, "1", "1", "20", "Seleção para Impressão Rateio Áreas Empresas",
+       "&Imprime", "Relação de Rateio Areas Empresa - Codigos de:000001 ate:000001",
+       {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioRateioCentroCusto", -1, "1", "1", "18",
+       "Seleção para Impressão das Tabelas Rateio Centro Custo", "&Imprime",
+       "Relação de Rateio Centro de Custo - Codigos de:000001 ate:000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioCentroCusto", 0, "1", "1", "17", "Seleção para Impressão das Tabelas Centro Custo",
+       "&Imprime", "Relação de Centro de Custo - Codigos de:000001 ate:000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioCentroCusto", 1, "1", "1", "17", "Seleção de Centro de Custos para Exportação", "&Exporta",
+       "Relação de Centro de Custo - Codigos de:000001 ate:000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioClassFinanceira", 1, "01.01.001", "01.01.001", "26",
+       "Seleção de Classificações Financeiras para Exportação", "&Exporta",
+       "Relação Natureza Fiscal- Codigos de:01.01.001 ate:01.01.001",
+       {"CodigoInicial='01.01.001'", "CodigoFinal='01.01.001'"}},
+      {"AbreSelRelatorioHistorico", -1, "1", "1", "15", "Seleção para Impressão Tabela Históricos", "&Imprime",
+       "Relação de Históricos - 000001 a 000001", {"CodigoInicial=1", "CodigoFinal=1"}},
+      {"AbreSelRelatorioBancos", -1, "1", "341", "25", "Seleção para Impressão Bancos", "&Imprime",
+       "Relação de Bancos - Codigos de:000001 ate:000341", {"CodigoInicial=1", "CodigoFinal=341"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Rotina) + " " + std::to_string(C.Exporta));
+    const TImpressao I = Imprime(C.Rotina, C.Exporta < 0 ? TValoresAbertura{} : TValoresAbertura{C.Exporta},
+                                 C.Inicial, C.Final, C.Layout);
+    SemMensagens();
+    EXPECT_EQ(I.Caption, C.Caption);
+    EXPECT_EQ(I.Botao, C.Botao);
+    EXPECT_EQ(I.Exportacao, C.Exporta == 1);
+    EXPECT_EQ(I.Layout, std::stoi(C.Layout));
+    EXPECT_EQ(I.Titulo, C.Titulo);
+    EXPECT_EQ(I.Parametros, (std::vector<std::string>{Empresa, Grupo, C.Codigos[0], C.Codigos[1]}));
+  }
+}
+
+// Esc cancels every list but the banks'.
+TEST_F(SelecoesFinanceiras, EscSaiMenosDosBancos) {
+  for (const auto& [Rotina, Fecha] : {std::pair{"AbreSelRelatorioAreas", true}, std::pair{"AbreSelRelatorioBancos", false}}) {
+    SCOPED_TRACE(Rotina);
+    bool Aberta = false;
+    Janelas.QuandoAbrir([&, Fecha = Fecha](TCustomForm& F) {
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+      Aberta = F.ModalResult() == mrNone;
+      EXPECT_EQ(Aberta, !Fecha);
+      F.Close();
+    });
+    AbreRotina(Rotina, nullptr, {});
+  }
+}
+
+// The print buttons of the cost centres and the histories open their lists.
+TEST_F(SelecoesFinanceiras, BotaoImprimeDosCentrosDeCustoEHistoricos) {
+  for (const auto& [Classe, Selecao] : {std::pair{"TCadCentroCusto", "TSelRelatorioCentroCusto"},
+                                        std::pair{"TCadHistorico", "TSelRelatorioHistorico"}}) {
+    SCOPED_TRACE(Classe);
+    auto Tela = Abre(Classe);
+    std::string Aberta, Botao;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Aberta = F.Classe().Nome();
+      Botao = Driver::Procura<TButton>(F, "BtnImprime")->Caption();
+      F.Close();
+    });
+    Clica(*Tela, "BtnImprime");
+    EXPECT_EQ(Aberta, Selecao);
+    EXPECT_EQ(Botao, "&Imprime");
+    SemMensagens();
+  }
 }
 
 }  // namespace
