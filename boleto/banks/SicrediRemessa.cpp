@@ -282,10 +282,6 @@ std::string TVEZuBancoSicredi::MontaNomeArquivoRemessa() {
 
 namespace {
 
-std::string DataOuOitoZeros(TDateTime Data) {
-  return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
-}
-
 std::string TipoInscricao240Sicredi(TVEZuPessoaCedente Tipo) {
   return Tipo == pFisica ? "1" : Tipo == pJuridica ? "2" : "9";
 }
@@ -406,7 +402,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
       {109, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
       {110, 8, DataLonga, Titulo.DataProcessamento},
       {118, 1, Alfa, PegaCodigoMora(Titulo)},
-      {119, 8, Alfa, DataOuOitoZeros(Titulo.DataMoraJuros)},
+      {119, 8, Alfa, DataOuZeros(Titulo.DataMoraJuros)},
       {127, 15, Alfa, FormataValorMoraJuros(Titulo, 15)},
       {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
       {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
@@ -442,7 +438,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
 
   // A discount's date is written with its value only.
   const auto DataDoDesconto = [](TDateTime Data, Currency Valor) {
-    return Valor != Currency(0) ? DataOuOitoZeros(Data) : Zeros(8);
+    return Valor != Currency(0) ? DataOuZeros(Data) : Zeros(8);
   };
   const std::string R = MontaRegistroCnab(240, InicioSegmento240(748, Base + 3, "R", Movimento), {
       {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
@@ -452,7 +448,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
       {43, 8, Alfa, DataDoDesconto(Titulo.DataDesconto3, Titulo.ValorDesconto3)},
       {51, 15, Valor, Titulo.ValorDesconto3},
       {66, 1, Alfa, "2"},
-      {67, 8, Alfa, DataOuOitoZeros(Titulo.DataMulta)},
+      {67, 8, Alfa, DataOuZeros(Titulo.DataMulta)},
       {75, 15, Inteiro,
        Titulo.PercentualMulta > 0 ? std::llround(Titulo.PercentualMulta * 100) : 0},
       {90, 110, Alfa},
