@@ -166,6 +166,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
     HabilitaEdicao(ControleDoCampo(Campo), false);
   HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
   PoeTotaisSobAsPaginas();
+  CriaItens();
   // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
   if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
     auto Saida = Cliente->Edit()->OnExit;
