@@ -41,6 +41,7 @@ public:
   TKvDbGrid* GrdItensOrcamento = nullptr;
   TKvDbLookupComboBox* DBLCFK_GradeProduto = nullptr;
   TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
+  TButton* BtnDescontoTodosItens = nullptr;
   // The current item's product data and tax rates; its description, detail
   // text and unit replaced, or only filled when empty.
   void CarregaDadosFiscaisProduto(bool SubstituiDescricao);
@@ -62,6 +63,9 @@ private:
   bool SaiQuantidade();
   void SaiQuantidadeF11();
   bool ItemSemEdicao();
+  void SaiUnidade();
+  // "Desconto para todos os Item": the percent asked, each item's maximum kept.
+  void DescontoTodosItens();
   bool ConfereItem();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProximoItem = 1;

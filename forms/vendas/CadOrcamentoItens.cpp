@@ -19,8 +19,10 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
@@ -85,6 +87,7 @@ void TCadOrcamento::CriaItens() {
   };
   ParametrosProduto = std::make_unique<TParametrosLookup>(*DBLCFK_GradeProduto, ParametrosProdutoOrcamento,
                                                           Registro.cdsItensOrcamento, &DataSet());
+  BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProduto, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidade", dsItensOrcamento, "QUANTIDADE", "999.999,999"), 90);
   DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensOrcamento, "FK_UNIDADEMEDIDA");
@@ -122,6 +125,7 @@ void TCadOrcamento::CriaItens() {
                                                       {.Campo = "VALORTOTALITEM", .Titulo = "Valot Total ", .Largura = 12}});
   GrdItensOrcamento->SetHeight(140);
   I.Linha().Campo("", *GrdItensOrcamento, Largura);
+  I.Linha().Campo("", *BtnDescontoTodosItens, 180);
   TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
   TBarDItensOrcamento->SetToolBarMaster(&Barra());
   TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
@@ -208,6 +212,19 @@ void TCadOrcamento::LigaItens() {
     CalculaTotalItem();
     return true;
   });
+  TWinControl* Unidade = DBLCFK_UnidadeMedida->Edit();
+  Reage(*Unidade, "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
+  BtnDescontoTodosItens->OnClick = [this](TComponent*) { DescontoTodosItens(); };
+  auto Edicao = TBarDItensOrcamento->OnAfterModoEdicao;
+  TBarDItensOrcamento->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    BtnDescontoTodosItens->SetEnabled(false);
+  };
+  auto Consulta = TBarDItensOrcamento->OnAfterModoConsulta;
+  TBarDItensOrcamento->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    BtnDescontoTodosItens->SetEnabled(true);
+  };
   auto* Grava = TBarDItensOrcamento->BotaoGrava();
   Grava->OnClick = [this, Grava](TComponent*) {
     if (!ConfereItem()) Grava->InterrompeProcesso();
@@ -398,6 +415,40 @@ void TCadOrcamento::SaiQuantidadeF11() {
   QuantidadePorF11 = false;
   HabilitaEdicao(dynamic_cast<TWinControl*>(FindComponent("DBEDQuantidade")), false);
   if (Registro.cdsItensOrcamento.EmEdicao()) DBLCFK_GradeProduto->Edit()->SetFocus();
+}
+
+void TCadOrcamento::SaiUnidade() {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  if (Unidade == 0) return;
+  const int Embalagem = I.FieldByName("FK_UNIDADEEMBALAGEM").AsInteger();
+  if (LojaOrcamentoSim("CorrigeDigitacaoUnidEmbalagem") && Embalagem != 0 && Unidade != Embalagem &&
+      ExisteSelect("select PK from UNIDADEMEDIDA where PK = " + std::to_string(Unidade) + " and EMBALAGEM = 'S'"))
+    I.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(Embalagem);
+  const LeiturasPedidoVenda::TProdutoItem P = LeiturasPedidoVenda::ProdutoItem(I.FieldByName("FK_GRADEPRODUTO").AsInteger());
+  TKvClientDataSet& N = Registro.cdsInformacoesProdutoNF;
+  const int Saida = N.Active() && !N.IsEmpty() ? N.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;
+  const int Escolhida = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  if ((Escolhida == Saida || Escolhida == Embalagem) && P.QtdeEmbalagem != 0) {
+    BuscaPrecoTabela(true);
+    CalculaTotalItem();
+  }
+  I.FieldByName("CODIGOUNIDADE").SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida));
+}
+
+void TCadOrcamento::DescontoTodosItens() {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  if (!DataSet().EmEdicao() || I.EmEdicao() || I.IsEmpty()) return;
+  long double Percentual = UltimoDescontoItem;
+  if (!AbreAlteraValor(this, Percentual, 4, 99, "Percentual de Desconto")) return;
+  for (I.First(); !I.Eof(); I.Next()) {
+    I.Edit();
+    I.FieldByName("PERCDESCONTOITEM")
+        .SetAsFloat(RIO::DescontoParaTodos(static_cast<double>(Percentual), ValorItemOrcamento(I, "PERCDESCONTOMAXIMO")));
+    CalculaPrecoLiquido();
+    CalculaTotalItem();
+    I.Post();
+  }
 }
 
 bool TCadOrcamento::ConfereItem() {

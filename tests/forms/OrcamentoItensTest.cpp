@@ -14,6 +14,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -219,6 +220,45 @@ TEST_F(OrcamentoItens, PrecoDaTabelaMultiploEDescontoNosDoisSentidos) {
                           " VALORUNITARIO, VALORTOTALITEM from ITENSORCAMENTO where FK_ORCAMENTO = 400 order by CODIGOITEM"),
             (TLinhas{{"1", "null", "10.000000", "10.000000", "null", "10.000000", "100.00"},
                      {"2", "800", "10.000000", "40.000000", "20.0000", "32.000000", "320.00"}}));
+}
+
+// The package unit typed: the price in it, the unit's code on the item.
+TEST_F(OrcamentoItens, UnidadeDaEmbalagemDigitada) {
+  Sessao.Executa({"update PRECOVENDA set VALOR = 12.5 where PK = 1"});
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  NaTela([&](TCadOrcamento& Tela) {
+    NovoItem(Tela, "080");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 12.5);
+    DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), "CX");
+    EXPECT_EQ(Item(Tela, "FK_UNIDADEMEDIDA"), 2);
+    EXPECT_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("CODIGOUNIDADE").AsString(), "CX");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 150);
+    Sai(Tela);
+  });
+}
+
+TEST_F(OrcamentoItens, DescontoParaTodosRespeitaOMaximo) {
+  NaTela([&](TCadOrcamento& Tela) {
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidade"), "2");
+    Clica(Tela, "BtnGravaItensOrcamento");
+    Clica(Tela, "BtnCancelaItensOrcamento");
+    std::string Caption;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TAlteraValor&>(F);
+      Caption = Dialogo.Caption();
+      DigitaEm(*Dialogo.EdValor, "15");
+      DriverItensOrcamento::Clica(*Dialogo.BtnConfirma);
+    });
+    Clica(Tela, "BtnDescontoTodosItens");
+    EXPECT_EQ(Caption, "Percentual de Desconto");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  // Item 1 has no maximum; 080's is 10 %; 2 of it rose to its multiple 5.
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, PERCDESCONTOITEM, VALORUNITARIO, VALORTOTALITEM from ITENSORCAMENTO"
+                          " where FK_ORCAMENTO = 400 order by CODIGOITEM"),
+            (TLinhas{{"1", "15.0000", "8.500000", "85.00"}, {"2", "10.0000", "22.500000", "112.50"}}));
 }
 
 TEST_F(OrcamentoItens, PrecoNaUnidadeDaEmbalagem) {
