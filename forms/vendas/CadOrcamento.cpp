@@ -186,6 +186,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
+    AplicaConfiguracoesItens();
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();

@@ -52,6 +52,9 @@ public:
   void CalculaPercDescontoItem();
   void CalculaTotalItem();
 
+  // The item settings read as the form shows.
+  void AplicaConfiguracoesItens();
+
 private:
   void CriaItens();
   void LigaItens();
@@ -63,6 +66,9 @@ private:
   bool SaiQuantidade();
   void SaiQuantidadeF11();
   bool ItemSemEdicao();
+  // A product already on another item (both grouping settings "S"): this
+  // item dropped and its quantity added to the other, which is edited.
+  bool AgrupaProdutoRepetido();
   void SaiUnidade();
   // "Desconto para todos os Item": the percent asked, each item's maximum kept.
   void DescontoTodosItens();
@@ -72,6 +78,8 @@ private:
   double UltimoDescontoItem = 0;
   // The product left by F11; the quantity opened for it by F11.
   bool SaidaPorF11 = false, QuantidadePorF11 = false;
+  // A grouping happened for the item being edited.
+  bool ItemAgrupado = false;
   // The totals panel under the tabs.
   void PoeTotaisSobAsPaginas();
   void AplicaModoEdicao();

@@ -129,6 +129,8 @@ void TCadOrcamento::CriaItens() {
   TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
   TBarDItensOrcamento->SetToolBarMaster(&Barra());
   TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
+  TBarDItensOrcamento->SetCamposValidacao("FK_GRADEPRODUTO");
+  TBarDItensOrcamento->SetCampoChave(DBLCFK_GradeProduto);
   GbItensOrcamento->SetHeight(I.Altura());
   D.Campo("", *GbItensOrcamento, Largura + 16);
   LigaItens();
@@ -184,7 +186,6 @@ void TCadOrcamento::LigaItens() {
   };
   Reage(*Produto, "FK_GRADEPRODUTO", [this] { return SaiProduto(); });
   TWinControl& Quantidade = Controle("DBEDQuantidade");
-  HabilitaEdicao(&Quantidade, LojaOrcamentoSim("EditaQuantidadeItem"));
   Reage(Quantidade, "QUANTIDADE", [this] { return SaiQuantidade(); });
   // Leaving the quantity opened by F11 goes back to the product, whatever was typed.
   auto SaiQtde = Quantidade.OnExit;
@@ -229,11 +230,20 @@ void TCadOrcamento::LigaItens() {
   Grava->OnClick = [this, Grava](TComponent*) {
     if (!ConfereItem()) Grava->InterrompeProcesso();
   };
+  dynamic_cast<TBtnCancelaDetalhe*>(FindComponent("BtnCancelaItensOrcamento"))->OnAfterClick = [this](TComponent*) {
+    ItemAgrupado = false;
+  };
   auto* Gravado = dynamic_cast<TBtnGravaDetalhe*>(FindComponent("BtnGravaItensOrcamento"));
   Gravado->OnAfterClick = [this, Gravado](TComponent*) {
+    ItemAgrupado = false;
     const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
     if (Maximo != 0 && Registro.cdsItensOrcamento.RecordCount() >= Maximo) Gravado->InterrompeProcesso();
   };
+}
+
+void TCadOrcamento::AplicaConfiguracoesItens() {
+  HabilitaEdicao(dynamic_cast<TWinControl*>(FindComponent("DBEDQuantidade")), LojaOrcamentoSim("EditaQuantidadeItem"));
+  TBarDItensOrcamento->SetAceitaRepetidos(LojaOrcamentoSim("LancarProdutoRepetidoNotaPedido"));
 }
 
 bool TCadOrcamento::PodeIncluirItem() {
@@ -277,6 +287,7 @@ bool TCadOrcamento::SaiProduto() {
     return true;
   }
   if (ValorItemOrcamento(I, "VALORUNITARIOBRUTO") <= 0) return true;
+  AgrupaProdutoRepetido();
   CalculaTotalItem();
   if (ItemSemEdicao() && I.State() == TDataSetState::dsInsert) TBarDItensOrcamento->BotaoGrava()->Click();
   return true;
@@ -289,6 +300,25 @@ bool TCadOrcamento::ProdutoComPreco() {
   auto* Digitado = dynamic_cast<TCustomEdit*>(DBLCFK_GradeProduto->Edit());
   Mensagem(RIO::MensagemSemPreco(Digitado ? Digitado->Text() : std::string()), 1);
   return false;
+}
+
+bool TCadOrcamento::AgrupaProdutoRepetido() {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  if (ItemAgrupado || !I.EmEdicao() || !LojaOrcamentoSim("LancarProdutoRepetidoNotaPedido") ||
+      !LojaOrcamentoSim("AgrupaProdutoRepetidoNotaPedido"))
+    return false;
+  const TValor Grade = I.FieldByName("FK_GRADEPRODUTO").Value();
+  if (!TBarDItensOrcamento->LocalizaNaCopia("FK_GRADEPRODUTO", {Grade}, 0)) return false;
+  const double Quantidade = ValorItemOrcamento(I, "QUANTIDADE");
+  const bool Novo = I.State() == TDataSetState::dsInsert;
+  const TValor Pk = I.FieldByName("PK").Value();
+  TBarDItensOrcamento->BotaoCancela()->Click();
+  if (!Novo && I.Locate("PK", {Pk}, 0)) I.Delete();
+  if (!I.Locate("FK_GRADEPRODUTO", {Grade}, 0)) return false;
+  TBarDItensOrcamento->BotaoAltera()->Click();
+  I.FieldByName("QUANTIDADE").SetAsFloat(ValorItemOrcamento(I, "QUANTIDADE") + (Quantidade < 1 ? 1 : Quantidade));
+  ItemAgrupado = true;
+  return true;
 }
 
 bool TCadOrcamento::ItemSemEdicao() {

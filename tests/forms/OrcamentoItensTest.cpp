@@ -261,6 +261,43 @@ TEST_F(OrcamentoItens, DescontoParaTodosRespeitaOMaximo) {
             (TLinhas{{"1", "15.0000", "8.500000", "85.00"}, {"2", "10.0000", "22.500000", "112.50"}}));
 }
 
+// 080 is already on item 2 with 5: a new item of it adds its quantity to
+// item 2, is a third item, or is refused as it is saved.
+TEST_F(OrcamentoItens, ProdutoRepetidoAgrupado) {
+  Sessao.Executa({"insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE,"
+                  " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTALITEM) values (901, 400, 2, 800, 5, 25, 25, 125)"});
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    std::vector<std::string> Mensagens;
+    TLinhas Itens;
+  } Casos[] = {
+      {"agrupado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S', EDITAQUANTIDADEITEM = 'N'",
+       {}, {{"1", "null", "10.000000"}, {"2", "800", "6.000000"}}},
+      {"repetido aceito", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'N',"
+       " EDITAQUANTIDADEITEM = 'N'", {}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}, {"3", "800", "1.000000"}}},
+      {"repetido recusado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'N', EDITAQUANTIDADEITEM = 'N'",
+       {"Código repetido !!!"}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from ITENSORCAMENTO where PK not in (900, 901)", "update ITENSORCAMENTO set QUANTIDADE = 5 where PK = 901"});
+    Configura("CONFIGURACAOLOJA", C.Ajuste);
+    NaTela([&](TCadOrcamento& Tela) {
+      NovoItem(Tela, "080");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensOrcamento");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      Clica(Tela, "BtnCancelaItensOrcamento");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE from ITENSORCAMENTO where FK_ORCAMENTO = 400"
+                            " order by CODIGOITEM"),
+              C.Itens);
+  }
+}
+
 TEST_F(OrcamentoItens, PrecoNaUnidadeDaEmbalagem) {
   Sessao.Executa({"update PRECOVENDA set VALOR = 12.5 where PK = 1", "update PRODUTOS set FK_UNIDADESAIDA = 2 where PK = 80"});
   NaTela([&](TCadOrcamento& Tela) {
