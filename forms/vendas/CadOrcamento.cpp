@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
