@@ -107,6 +107,7 @@ void TCadOrcamento::CriaItens() {
   I.Campo("% Desc.", *EditNumPedido(*this, "DBEDPercDescontoItem", dsItensOrcamento, "PERCDESCONTOITEM", "999,9999"), 70);
   I.Campo("Valor Unitário",
           *EditNumPedido(*this, "DBEDValorUnitario", dsItensOrcamento, "VALORUNITARIO", "99.999.999,99"), 100);
+  I.Linha();
   I.Campo("Valor Total Moeda",
           *SomenteLeitura(EditNumPedido(*this, "DBEDValorTotalMoeda", dsItensOrcamento, "VALORTOTALMOEDA",
                                         "99.999.999,99")),
