@@ -19,14 +19,8 @@
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
-KV_DEFINE_CLASSE(TSelQtdesGradeProdutos, TForm, )
-
-namespace {
-
-// A quantity or a price as the currency value it is kept as.
-long double ValorMoeda(const TField& Campo) { return Currency::DeReal(Campo.AsFloat()).ParaReal(); }
-
-}  // namespace
+KV_DEFINE_CLASSE(TSelQtdesGrade, TForm, )
+KV_DEFINE_CLASSE(TSelQtdesGradeProdutos, TSelQtdesGrade, )
 
 void CriaSelecaoGrade(TKvClientDataSet& Selecao) {
   Selecao.FieldDefs = {{.Name = "CalcFK_GradeProduto", .DataType = TFieldType::ftInteger},
@@ -74,27 +68,17 @@ long double TotalDaGrade(TKvClientDataSet& Grade) {
   return Total;
 }
 
-TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
-                                               int FkTabelaPrecoVenda, bool PermitePrecoComTabela,
-                                               const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
-                                               bool UsaPrecoCusto, int FkProduto)
+TSelQtdesGrade::TSelQtdesGrade(TComponent* AOwner, TKvClientDataSet& Selecao, const std::string& EntradaSaida,
+                               const TLeituraGrade& Leitura)
     : TForm(AOwner),
       FSelecao(Selecao),
-      FPontoSalvo(Selecao.SavePoint()),
-      FFkOpNotaFiscal(FkOpNotaFiscal),
-      FFkTabelaPrecoVenda(FkTabelaPrecoVenda),
-      FPermitePrecoComTabela(PermitePrecoComTabela),
       FEntradaSaida(EntradaSaida),
-      FFkEntidades(FkEntidades),
-      FDataBase(DataBase),
-      FUsaPrecoCusto(UsaPrecoCusto),
-      FFkProduto(FkProduto),
       FDecimaisQuantidade(
           CampoConfiguracaoLoja(EntradaSaida == "E" ? "CasasDecimaisQtdeEntrada" : "CasasDecimaisQtdeSaida")
               .AsInteger()),
-      FDecimaisValor(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()) {
-  SetName("SelQtdesGradeProdutos");
-  SetCaption("Seleção Grade Produto");
+      FDecimaisValor(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger()),
+      FPontoSelecao(Selecao.SavePoint()),
+      FLeitura(Leitura) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
@@ -106,10 +90,6 @@ TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientData
   cdsSelQtdeGradeProduto.CriaCampo("CalcQuantidade", TFieldType::ftFloat, TFieldKind::fkInternalCalc).DisplayFormat =
       FormatoDecimais(FDecimaisQuantidade);
   dsSelQtdeGradeProduto.SetDataSet(&cdsSelQtdeGradeProduto);
-  CriaSelecao();
-  CriaGrade();
-  SetClientHeight(PSelecao->Height() + PGradeProduto->Height());
-  OnShow = [this](TComponent*) { Mostra(); };
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key != Teclas::VK_ESCAPE) return;
     Key = 0;
@@ -118,21 +98,161 @@ TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientData
     else
       SetModalResult(mrCancel);
   };
-  SetActiveControl(DBLCBProduto);
-  FinalizaCarga();
 }
 
-TSelQtdesGradeProdutos::~TSelQtdesGradeProdutos() {
+TSelQtdesGrade::~TSelQtdesGrade() {
   DBGSelQtdeGradeProduto->SetDataSource(nullptr);
   dsSelQtdeGradeProduto.SetDataSet(nullptr);
 }
 
-void TSelQtdesGradeProdutos::CriaSelecao() {
+void TSelQtdesGrade::CriaSelecao(TKvDbLookupComboBox& Escolha, const char* ParametroEscolha,
+                                 const std::function<void(TDisposicao&)>& MontaEscolha) {
+  FEscolha = &Escolha;
+  FParametroEscolha = ParametroEscolha;
   PSelecao = CriaEm<TPanel>(*this, *this, "PSelecao");
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 60);
+  MontaEscolha(D);
+  BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa", [this](TComponent*) { Pesquisa(); });
+  BtnSair = Botao(*this, "BtnSair", "&Sair", [this](TComponent*) { SetModalResult(mrCancel); });
+  D.Campo("", *BtnPesquisa, 90);
+  D.Campo("", *BtnSair, 80);
+  PSelecao->SetHeight(D.Altura());
+  SetActiveControl(FEscolha);
+}
+
+void TSelQtdesGrade::CriaGrade() {
+  PGradeProduto = CriaEm<TPanel>(*this, *this, "PGradeProduto");
+  PGradeProduto->SetAlign(alClient);
+  PGradeProduto->SetEnabled(false);
+  TDisposicao D(*PGradeProduto, 110);
+  DBGSelQtdeGradeProduto = new TKvDbGrid(this);
+  DBGSelQtdeGradeProduto->SetName("DBGSelQtdeGradeProduto");
+  DBGSelQtdeGradeProduto->SetHeight(260);
+  DBGSelQtdeGradeProduto->SetDataSource(&dsSelQtdeGradeProduto);
+  const char* Parametro = FEntradaSaida == "E" ? "DescricaoReduzidaEntrada" : "DescricaoReduzidaSaida";
+  const char* Descricao = CampoConfiguracaoLoja(Parametro).AsString() == "S" ? "DESCRICAOALTERNATIVA" : "DESCRICAO";
+  const struct {
+    const char *Campo, *Titulo;
+    int Largura;
+  } Colunas[] = {{"CODIGOPRODUTO", "Produto", 130},
+                 {Descricao, "Descrição Produto", 300},
+                 {"CalcQuantidade", "Quantidade", 100},
+                 {"PRECOVENDA", "Valor Unitário", 110}};
+  for (const auto& C : Colunas) {
+    TColumn* Coluna = DBGSelQtdeGradeProduto->AdicionaColuna(C.Campo);
+    Coluna->Title = C.Titulo;
+    Coluna->Width = C.Largura;
+  }
+  DBGSelQtdeGradeProduto->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
+    if (Key != Teclas::VK_RETURN) return;
+    Key = 0;
+    LancaQuantidade();
+  };
+  D.Campo("", *DBGSelQtdeGradeProduto, 684);
+  ENQuantidadeTotal = new TKvEditNum(this);
+  ENQuantidadeTotal->SetName("ENQuantidadeTotal");
+  ENQuantidadeTotal->AtribuiPicture(MascaraNumerica(20, FDecimaisQuantidade));
+  ENQuantidadeTotal->SetReadOnly(true);
+  ENQuantidadeTotal->SetTabStop(false);
+  D.Linha().Campo("Total Selecionado", *ENQuantidadeTotal, 150);
+  BtnQuantidade =
+      Botao(*this, "BtnQuantidade", "[ ENTER ] Lança Quantidade", [this](TComponent*) { LancaQuantidade(); });
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { SetModalResult(mrOk); });
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
+  D.Linha().Campo("", *BtnQuantidade, 190);
+  D.Campo("", *BtnConfirma, 90);
+  D.Campo("", *BtnCancela, 90);
+  PGradeProduto->SetHeight(D.Altura());
+  SetClientHeight(PSelecao->Height() + PGradeProduto->Height());
+}
+
+void TSelQtdesGrade::Pesquisa() {
+  if (!ValidaCamposObrigatorios(*PSelecao)) return;
+  TKvClientDataSet& G = cdsSelQtdeGradeProduto;
+  G.Close();
+  G.FetchParams();
+  const auto Param = [&G](const char* Nome, TValor Valor) { G.Params.ParamByName(Nome).Value = std::move(Valor); };
+  Param("iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa()));
+  Param("iFK_Produtos", TValor::Inteiro32(0));
+  Param("iFK_Marcas", TValor::Inteiro32(0));
+  Param(FParametroEscolha, TValor::Inteiro32(ChaveEscolhida(*FEscolha)));
+  Param("iFK_TabelaPrecoVenda", TValor::Inteiro32(FLeitura.TabelaPreco));
+  Param("iFK_Entidades", TValor::Inteiro32(FLeitura.Entidade));
+  Param("dDataBase", TValor::Data(FLeitura.DataBase));
+  G.Abre();
+  TField& Preco = G.FieldByName("PRECOVENDA");
+  Preco.DisplayFormat = FormatoDecimais(FDecimaisValor);
+  if (FLeitura.UsaPrecoCusto)
+    for (G.First(); !G.Eof(); G.Next()) {
+      G.Edit();
+      Preco.SetValue(G.FieldByName("PRECOCUSTO").Value());
+      G.Post();
+    }
+  PSelecao->SetEnabled(false);
+  PGradeProduto->SetEnabled(true);
+  FocusControl(DBGSelQtdeGradeProduto);
+  CarregaSelecaoNaGrade(G, FSelecao, PermiteInformarPreco());
+  G.First();
+  AtualizaTotal();
+}
+
+void TSelQtdesGrade::GravaLancamento(long double Quantidade, long double Preco, bool Lancada) {
+  TKvClientDataSet& G = cdsSelQtdeGradeProduto;
+  G.Edit();
+  G.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
+  G.FieldByName("PRECOVENDA").SetAsFloat(Preco);
+  LancaNaSelecaoGrade(FSelecao, G, Quantidade, Preco);
+  AntesDeGravarLancamento(Quantidade);
+  G.Post();
+  if (Lancada) G.Next();
+  AtualizaTotal();
+}
+
+long double TSelQtdesGrade::ValorDaGrade(const char* Campo) const {
+  return Currency::DeReal(cdsSelQtdeGradeProduto.FieldByName(Campo).AsFloat()).ParaReal();
+}
+
+void TSelQtdesGrade::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsFloat(TotalDaGrade(cdsSelQtdeGradeProduto)); }
+
+void TSelQtdesGrade::Cancela() {
+  cdsSelQtdeGradeProduto.Close();
+  PSelecao->SetEnabled(true);
+  PGradeProduto->SetEnabled(false);
+  FocusControl(FEscolha);
+  if (FSelecao.State() == TDataSetState::dsInsert || FSelecao.State() == TDataSetState::dsEdit) FSelecao.Cancel();
+  FSelecao.SetSavePoint(FPontoSelecao);
+}
+
+TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
+                                               int FkTabelaPrecoVenda, bool PermitePrecoComTabela,
+                                               const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
+                                               bool UsaPrecoCusto, int FkProduto)
+    : TSelQtdesGrade(AOwner, Selecao, EntradaSaida,
+                     {.TabelaPreco = FkTabelaPrecoVenda,
+                      .Entidade = FkEntidades,
+                      .DataBase = DataBase,
+                      .UsaPrecoCusto = UsaPrecoCusto}),
+      FFkOpNotaFiscal(FkOpNotaFiscal),
+      FFkTabelaPrecoVenda(FkTabelaPrecoVenda),
+      FPermitePrecoComTabela(PermitePrecoComTabela),
+      FFkProduto(FkProduto) {
+  SetName("SelQtdesGradeProdutos");
+  SetCaption("Seleção Grade Produto");
   DBLCBProduto = new TKvDbLookupComboBox(this);
   DBLCBProduto->SetName("DBLCBProduto");
+  CriaSelecao(*DBLCBProduto, "iFK_Produtos", [this](TDisposicao& D) { MontaProduto(D); });
+  CriaGrade();
+  DBGSelQtdeGradeProduto->Columns().back()->Visible = FFkProduto == 0;
+  OnShow = [this](TComponent*) {
+    if (FFkProduto == 0) return;
+    DBLCBProduto->AtribuiValorChave(TValor::Inteiro32(FFkProduto));
+    Pesquisa();
+  };
+  FinalizaCarga();
+}
+
+void TSelQtdesGradeProdutos::MontaProduto(TDisposicao& D) {
   D.Campo("Produto", *DBLCBProduto, 120);
   ECProduto = Cria<TEdit>(*this, "ECProduto");
   ECProduto->SetReadOnly(true);
@@ -164,63 +284,6 @@ void TSelQtdesGradeProdutos::CriaSelecao() {
     Chave = AbreRotinaNomeada("AbreCadProdutos", this, {ChaveEscolhida(*DBLCBProduto), 1});
   };
   AjustaDescricaoLookupProduto(*DBLCBProduto, FEntradaSaida, "PRODUTOS");
-  BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa", [this](TComponent*) { Pesquisa(); });
-  BtnSair = Botao(*this, "BtnSair", "&Sair", [this](TComponent*) { SetModalResult(mrCancel); });
-  D.Campo("", *BtnPesquisa, 90);
-  D.Campo("", *BtnSair, 80);
-  PSelecao->SetHeight(D.Altura());
-}
-
-void TSelQtdesGradeProdutos::CriaGrade() {
-  PGradeProduto = CriaEm<TPanel>(*this, *this, "PGradeProduto");
-  PGradeProduto->SetAlign(alClient);
-  PGradeProduto->SetEnabled(false);
-  TDisposicao D(*PGradeProduto, 110);
-  DBGSelQtdeGradeProduto = new TKvDbGrid(this);
-  DBGSelQtdeGradeProduto->SetName("DBGSelQtdeGradeProduto");
-  DBGSelQtdeGradeProduto->SetHeight(260);
-  DBGSelQtdeGradeProduto->SetDataSource(&dsSelQtdeGradeProduto);
-  const char* Parametro = FEntradaSaida == "E" ? "DescricaoReduzidaEntrada" : "DescricaoReduzidaSaida";
-  const char* Descricao = CampoConfiguracaoLoja(Parametro).AsString() == "S" ? "DESCRICAOALTERNATIVA" : "DESCRICAO";
-  const struct {
-    const char *Campo, *Titulo;
-    int Largura;
-  } Colunas[] = {{"CODIGOPRODUTO", "Produto", 130},
-                 {Descricao, "Descrição Produto", 300},
-                 {"CalcQuantidade", "Quantidade", 100},
-                 {"PRECOVENDA", "Valor Unitário", 110}};
-  for (const auto& C : Colunas) {
-    TColumn* Coluna = DBGSelQtdeGradeProduto->AdicionaColuna(C.Campo);
-    Coluna->Title = C.Titulo;
-    Coluna->Width = C.Largura;
-  }
-  DBGSelQtdeGradeProduto->Columns().back()->Visible = FFkProduto == 0;
-  DBGSelQtdeGradeProduto->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
-    if (Key != Teclas::VK_RETURN) return;
-    Key = 0;
-    LancaQuantidade();
-  };
-  D.Campo("", *DBGSelQtdeGradeProduto, 684);
-  ENQuantidadeTotal = new TKvEditNum(this);
-  ENQuantidadeTotal->SetName("ENQuantidadeTotal");
-  ENQuantidadeTotal->AtribuiPicture(MascaraNumerica(20, FDecimaisQuantidade));
-  ENQuantidadeTotal->SetReadOnly(true);
-  ENQuantidadeTotal->SetTabStop(false);
-  D.Linha().Campo("Total Selecionado", *ENQuantidadeTotal, 150);
-  BtnQuantidade =
-      Botao(*this, "BtnQuantidade", "[ ENTER ] Lança Quantidade", [this](TComponent*) { LancaQuantidade(); });
-  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { SetModalResult(mrOk); });
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { Cancela(); });
-  D.Linha().Campo("", *BtnQuantidade, 190);
-  D.Campo("", *BtnConfirma, 90);
-  D.Campo("", *BtnCancela, 90);
-  PGradeProduto->SetHeight(D.Altura());
-}
-
-void TSelQtdesGradeProdutos::Mostra() {
-  if (FFkProduto == 0) return;
-  DBLCBProduto->AtribuiValorChave(TValor::Inteiro32(FFkProduto));
-  Pesquisa();
 }
 
 bool TSelQtdesGradeProdutos::PermiteInformarPreco() const {
@@ -228,40 +291,11 @@ bool TSelQtdesGradeProdutos::PermiteInformarPreco() const {
   return FEntradaSaida == "E" || CampoConfiguracaoLoja("EditaQuantidadeItem").AsString() == "S";
 }
 
-void TSelQtdesGradeProdutos::Pesquisa() {
-  if (!ValidaCamposObrigatorios(*PSelecao)) return;
-  TKvClientDataSet& G = cdsSelQtdeGradeProduto;
-  G.Close();
-  G.FetchParams();
-  const auto Param = [&G](const char* Nome, TValor Valor) { G.Params.ParamByName(Nome).Value = std::move(Valor); };
-  Param("iFK_Empresas", TValor::Inteiro32(KvAmbiente().PkEmpresa()));
-  Param("iFK_Produtos", TValor::Inteiro32(ChaveEscolhida(*DBLCBProduto)));
-  Param("iFK_Marcas", TValor::Inteiro32(0));
-  Param("iFK_TabelaPrecoVenda", TValor::Inteiro32(FFkTabelaPrecoVenda));
-  Param("iFK_Entidades", TValor::Inteiro32(FFkEntidades));
-  Param("dDataBase", TValor::Data(FDataBase));
-  G.Abre();
-  TField& Preco = G.FieldByName("PRECOVENDA");
-  Preco.DisplayFormat = FormatoDecimais(FDecimaisValor);
-  if (FUsaPrecoCusto)
-    for (G.First(); !G.Eof(); G.Next()) {
-      G.Edit();
-      Preco.SetValue(G.FieldByName("PRECOCUSTO").Value());
-      G.Post();
-    }
-  PSelecao->SetEnabled(false);
-  PGradeProduto->SetEnabled(true);
-  FocusControl(DBGSelQtdeGradeProduto);
-  CarregaSelecaoNaGrade(G, FSelecao, PermiteInformarPreco());
-  G.First();
-  AtualizaTotal();
-}
-
 void TSelQtdesGradeProdutos::LancaQuantidade() {
   TKvClientDataSet& G = cdsSelQtdeGradeProduto;
   if (!G.Active() || G.IsEmpty()) return;
-  long double Quantidade = ValorMoeda(G.FieldByName("CalcQuantidade"));
-  long double Preco = ValorMoeda(G.FieldByName("PRECOVENDA"));
+  long double Quantidade = ValorDaGrade("CalcQuantidade");
+  long double Preco = ValorDaGrade("PRECOVENDA");
   if (Preco == 0) Preco = FUltimoPreco;
   bool Lancada;
   if (PermiteInformarPreco()) {
@@ -274,24 +308,7 @@ void TSelQtdesGradeProdutos::LancaQuantidade() {
   Quantidade = Arredonda(4, Quantidade);
   Preco = Arredonda(4, Preco);
   FUltimoPreco = Preco;
-  G.Edit();
-  G.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
-  G.FieldByName("PRECOVENDA").SetAsFloat(Preco);
-  LancaNaSelecaoGrade(FSelecao, G, Quantidade, Preco);
-  G.Post();
-  if (Lancada) G.Next();
-  AtualizaTotal();
-}
-
-void TSelQtdesGradeProdutos::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsFloat(TotalDaGrade(cdsSelQtdeGradeProduto)); }
-
-void TSelQtdesGradeProdutos::Cancela() {
-  cdsSelQtdeGradeProduto.Close();
-  PSelecao->SetEnabled(true);
-  PGradeProduto->SetEnabled(false);
-  FocusControl(DBLCBProduto);
-  if (FSelecao.State() == TDataSetState::dsInsert || FSelecao.State() == TDataSetState::dsEdit) FSelecao.Cancel();
-  FSelecao.SetSavePoint(FPontoSalvo);
+  GravaLancamento(Quantidade, Preco, Lancada);
 }
 
 bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,

@@ -3,6 +3,7 @@
 // one product typed in one list: each launch is written at once into the
 // caller's selection dataset (one row per grid item with a quantity), and
 // "C&ancela" takes back every launch since the dialog opened.
+#include <functional>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -12,6 +13,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
+#include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
 
 // The caller's selection dataset, created empty: CalcFK_GradeProduto,
@@ -30,7 +32,70 @@ void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade,
 // The sum of the grid items' quantities.
 long double TotalDaGrade(TKvClientDataSet& Grade);
 
-class TSelQtdesGradeProdutos : public TForm {
+// What the grid-quantity dialogs share: a chooser panel (the dialog's
+// lookup, "&Pesquisa", "&Sair"), then the variants (dspSelGradeProduto)
+// with the quantities launched into the caller's selection, their total and
+// "[ ENTER ] Lança Quantidade", "&Confirma", "C&ancela". Esc cancels the
+// variants while they are open, else closes the dialog unconfirmed.
+class TSelQtdesGrade : public TForm {
+  KV_CLASSE
+public:
+  ~TSelQtdesGrade() override;
+
+  TKvSharedConnection ShCProdutos;
+  TKvClientDataSet cdsSelQtdeGradeProduto;
+  TDataSource dsSelQtdeGradeProduto;
+  TPanel *PSelecao, *PGradeProduto;
+  TButton *BtnPesquisa, *BtnSair;
+  TKvDbGrid* DBGSelQtdeGradeProduto;
+  TKvEditNum* ENQuantidadeTotal;
+  TButton *BtnQuantidade, *BtnConfirma, *BtnCancela;
+
+  // A price is asked with the quantity.
+  virtual bool PermiteInformarPreco() const = 0;
+  // "&Pesquisa": the chosen variants with the selection's quantities.
+  void Pesquisa();
+  // "[ ENTER ] Lança Quantidade": the current variant's quantity (and price)
+  // asked and written into the selection.
+  virtual void LancaQuantidade() = 0;
+  // "C&ancela": the selection as it came, another choice may be made.
+  virtual void Cancela();
+
+protected:
+  // What the variants are read with besides the chooser's key.
+  struct TLeituraGrade {
+    int TabelaPreco = 0, Entidade = 0;
+    TDateTime DataBase = 0;
+    bool UsaPrecoCusto = false;
+  };
+  TSelQtdesGrade(TComponent* AOwner, TKvClientDataSet& Selecao, const std::string& EntradaSaida,
+                 const TLeituraGrade& Leitura);
+  // The chooser panel: Escolha (searched as its ParametroEscolha, the
+  // other key 0) placed by MontaEscolha, then the two buttons.
+  void CriaSelecao(TKvDbLookupComboBox& Escolha, const char* ParametroEscolha,
+                   const std::function<void(TDisposicao&)>& MontaEscolha);
+  void CriaGrade();
+  // Writes a launch asked for the current variant into it and the
+  // selection; Lancada moves to the next variant.
+  void GravaLancamento(long double Quantidade, long double Preco, bool Lancada);
+  // Runs before the launched variant is posted.
+  virtual void AntesDeGravarLancamento(long double /*Quantidade*/) {}
+  // The current variant's quantity or price, as the currency value it is kept as.
+  long double ValorDaGrade(const char* Campo) const;
+  void AtualizaTotal();
+
+  TKvClientDataSet& FSelecao;
+  const std::string FEntradaSaida;
+  const int FDecimaisQuantidade, FDecimaisValor;
+
+private:
+  TKvDbLookupComboBox* FEscolha = nullptr;
+  const char* FParametroEscolha = "";
+  int FPontoSelecao;
+  TLeituraGrade FLeitura;
+};
+
+class TSelQtdesGradeProdutos : public TSelQtdesGrade {
   KV_CLASSE
 public:
   // FkOpNotaFiscal -1 or less: every product, -1 also no typed price;
@@ -39,44 +104,18 @@ public:
   TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
                          bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
                          TDateTime DataBase, bool UsaPrecoCusto, int FkProduto);
-  ~TSelQtdesGradeProdutos() override;
 
-  TKvSharedConnection ShCProdutos;
-  TKvClientDataSet cdsSelQtdeGradeProduto;
-  TDataSource dsSelQtdeGradeProduto;
-  TPanel *PSelecao, *PGradeProduto;
   TKvDbLookupComboBox* DBLCBProduto;
   TEdit* ECProduto;
-  TButton *BtnPesquisa, *BtnSair;
-  TKvDbGrid* DBGSelQtdeGradeProduto;
-  TKvEditNum* ENQuantidadeTotal;
-  TButton *BtnQuantidade, *BtnConfirma, *BtnCancela;
 
-  // A price is asked with the quantity.
-  bool PermiteInformarPreco() const;
-  // "&Pesquisa": the product's grid items with the selection's quantities.
-  void Pesquisa();
-  // "[ ENTER ] Lança Quantidade": the current grid item's quantity asked and
-  // written into the selection.
-  void LancaQuantidade();
-  // "C&ancela": the selection as it came, another product may be chosen.
-  void Cancela();
+  bool PermiteInformarPreco() const override;
+  void LancaQuantidade() override;
 
 private:
-  void CriaSelecao();
-  void CriaGrade();
-  void Mostra();
-  void AtualizaTotal();
-  TKvClientDataSet& FSelecao;
-  int FPontoSalvo;
+  void MontaProduto(TDisposicao& D);
   int FFkOpNotaFiscal, FFkTabelaPrecoVenda;
   bool FPermitePrecoComTabela;
-  std::string FEntradaSaida;
-  int FFkEntidades;
-  TDateTime FDataBase;
-  bool FUsaPrecoCusto;
   int FFkProduto;
-  int FDecimaisQuantidade, FDecimaisValor;
   long double FUltimoPreco = 0;
 };
 

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/controls/CLibCustomEditNum.h"
-#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/base/DataHora.h"
-#include "platform/data/DataSource.h"
-#include "platform/net/SocketConnection.h"
-#include "platform/ui/Forms.h"
 
 // What the delivery-schedule dialog is given for a variant's quantity.
 struct TPrazosEntregaVariante {
@@ -32,47 +27,30 @@ using TAbreManPrazosEntrega =
 // Answers the one it replaces; none: the catalogue's routine AbreManPrazosEntrega.
 TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina);
 
-class TSelQtdesGradeProdutosPorMarca : public TForm {
+class TSelQtdesGradeProdutosPorMarca : public TSelQtdesGrade {
   KV_CLASSE
 public:
   TSelQtdesGradeProdutosPorMarca(TComponent* AOwner, TKvClientDataSet& Selecao, int TabelaPreco, bool PermiteEditarPreco,
                                  const std::string& Tipo, int Cliente, TDateTime DataBase, TKvClientDataSet* Prazos,
                                  bool ProgramaEntregas, bool UsaPrecoCusto, int Marca);
-  ~TSelQtdesGradeProdutosPorMarca() override;
 
-  TKvSharedConnection ShCProdutos;
-  TKvClientDataSet cdsSelQtdeGradeProduto;
-  TDataSource dsSelQtdeGradeProduto;
-  TPanel *PSelecao, *PGradeProduto;
   TKvDbLookupComboBox* DBLCBMarca;
-  TButton *BtnPesquisa, *BtnSair;
-  TKvDbGrid* DBGSelQtdeGradeProduto;
-  TKvEditNum* ENQuantidadeTotal;
-  TButton *BtnQuantidade, *BtnConfirma, *BtnCancela;
 
-  bool PermiteInformarPreco() const;
-  // "&Pesquisa": the brand's active variants with the selection's quantities.
-  void Pesquisa();
-  // "[ ENTER ] Lança Quantidade".
-  void LancaQuantidade();
+  bool PermiteInformarPreco() const override;
+  void LancaQuantidade() override;
   // "C&ancela": the selection and the schedule as they came, another brand may be chosen.
-  void Cancela();
+  void Cancela() override;
 
 private:
-  void CriaSelecao();
-  void CriaGrade();
+  void MontaMarca(TDisposicao& D);
+  void AntesDeGravarLancamento(long double Quantidade) override;
   void ProgramaEntrega(long double Quantidade);
-  TKvClientDataSet& FSelecao;
   TKvClientDataSet* FPrazos;
-  int FPontoSelecao, FPontoPrazos;
+  int FPontoPrazos;
   int FTabelaPreco;
   bool FPermiteEditarPreco;
-  std::string FTipo;
-  int FCliente;
-  TDateTime FDataBase;
-  bool FProgramaEntregas, FUsaPrecoCusto;
+  bool FProgramaEntregas;
   int FMarca;
-  int FDecimaisQuantidade, FDecimaisValor;
   TDateTime FDataEntrega = 0;
 };
 
