@@ -129,6 +129,7 @@ extern const DefinicaoTela CadOrcamento{
                 {.Campo = "NomeCliente", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TotalPagar", .Titulo = "Total Pagar", .Largura = 14},
                 {.Campo = "DescricaoSituacaoOrcamento", .Titulo = "Situação Orçamento", .Largura = 20}},
+    .Botoes = {{"BtnGeraOrcamento", "Gera Orçamento"}, {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsOrcamento", "BeforeOpen", RCO::AtribuiParametros},
                 {"cdsOrcamento", "AfterInsert", RCO::NovoOrcamento},
                 {"cdsOrcamento", "FK_EntidadesContato.OnChange", RCO::PreencheContato},
@@ -138,7 +139,6 @@ extern const DefinicaoTela CadOrcamento{
                 {"BtnAltera", "OnClick", RCO::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCO::AlteracaoAceita},
                 {"BtnExclue", "OnClick", RCO::ConfereExclusao},
-                {"BtnGrava", "OnAfterClick", RCO::GravacaoFeita},
                 {"DBEDCodigo", "OnExit", RCO::ConfereNumero},
                 GuardaAoEntrar("DBEDDataValidade", "DataValidade"),
                 {"DBEDDataValidade", "OnExit", RCO::ConfereValidade},
@@ -168,6 +168,8 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
   PoeTotaisSobAsPaginas();
   CriaItens();
+  CriaTotais();
+  CriaGravacao();
   // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
   if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
     auto Saida = Cliente->Edit()->OnExit;
@@ -222,11 +224,14 @@ void TCadOrcamento::AplicaModoEdicao() {
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
   // The situation is the form's to change only while no order was made from the quotation.
   HabilitaEdicao(ControleDoCampo("FK_SituacaoOrcamento"), DataSet().FieldByName("PedidosOrcamento").AsString().empty());
-  HabilitaEdicao(ControleDoCampo("NumeroParcelas"), DataSet().FieldByName("FK_CondicaoPagamento").AsInteger() == 0);
+  HabilitaPagamento();
+  for (TButton* B : {BtnGeraOrcamento, BtnOutrasOpcoes}) B->SetEnabled(false);
 }
 
 void TCadOrcamento::AplicaModoConsulta() {
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
+  HabilitaPagamento();
+  for (TButton* B : {BtnGeraOrcamento, BtnOutrasOpcoes}) B->SetEnabled(true);
 }
 
 int AbreCadOrcamento(TComponent* Dono, int Cliente, int Chave) {

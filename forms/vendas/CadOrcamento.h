@@ -8,6 +8,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 #include "forms/vendas/OrcamentoRegistro.h"
+#include "regras/vendas/TributacaoItem.h"
 
 class TKvDbGrid;
 class TKvDbLookupComboBox;
@@ -33,6 +34,8 @@ public:
   bool Cancelando = false;
   // The value of the field whose control has the focus, as it got it.
   std::string ValorAoEntrar;
+  // The customer's available credit for the save's check (-1: not read).
+  double CreditoDisponivel = -1;
 
   // The items (CadOrcamentoItens.cpp) on the tab "Produtos".
   TDataSource dsItensOrcamento{&Registro.cdsItensOrcamento};
@@ -54,6 +57,30 @@ public:
 
   // The item settings read as the form shows.
   void AplicaConfiguracoesItens();
+
+  // Totals, item taxes and the payment plan (CadOrcamentoTotais.cpp).
+  TDataSource dsDefinicaoPagamento{&Registro.cdsDefinicaoPagamento};
+  TKvGroupBoxDetalhe* GbDefinicaoParcelas = nullptr;
+  TKvToolBarDetalhe* TBarDDefinicaoPagamento = nullptr;
+  TKvDbGrid* GrdDefinicaoPagamento = nullptr;
+  TButton* BtnTributacao = nullptr;
+  // Every item's taxes and total, the header's shares and sums, then the plan
+  // following the new total; forced: the shares spread again in any case.
+  void CalculaTotais(bool ForcaRateio);
+  // The current item's IPI, ICMS and ICMS-ST with the quotation's operation, customer and settings.
+  void CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpostos& Impostos);
+  // The ICMS calculation type of the quotation's customer.
+  int TipoCalculoIcms();
+  // The plan rows built again for the total to pay, or removed.
+  void GeraDefinicaoPagamento();
+  // "Tributação": the item tax dialog on the current item.
+  void TributacaoItem();
+
+  // Saving and the menus (CadOrcamentoGravacao.cpp).
+  TButton* BtnGeraOrcamento = nullptr;
+  TButton* BtnOutrasOpcoes = nullptr;
+  TButton* BtnFormacaoPreco = nullptr;
+  TButton* BtnObsCliente = nullptr;
 
 private:
   void CriaItens();
@@ -80,6 +107,26 @@ private:
   bool SaidaPorF11 = false, QuantidadePorF11 = false;
   // A grouping happened for the item being edited.
   bool ItemAgrupado = false;
+  void CriaTotais();
+  void CriaDefinicaoParcelas();
+  void LigaPagamento();
+  RegrasTributacaoItem::TPedidoImpostos ImpostosOrcamento();
+  // The header's discount value from its percent; false, with the message,
+  // when it is above the goods.
+  bool CalculaValorDesconto();
+  void RateiaDescontoFreteSeguro();
+  void AjustaParcelas(double ExtrasAnteriores, double BaseAnterior);
+  void HabilitaPagamento();
+  // The payment type of the plan rows that had the previous one (or none).
+  void TrocaTipoPagamentoParcelas(const std::string& Anterior);
+
+  void CriaGravacao();
+  bool ValidaLimiteCredito();
+  bool ConfereNumerosSerie();
+  bool ConfereParcelas();
+  void ConfereGravacao();
+  void OrcamentoGravado();
+  void ImprimeOrcamento(bool FechaAposImprimir);
   // The totals panel under the tabs.
   void PoeTotaisSobAsPaginas();
   void AplicaModoEdicao();

@@ -206,8 +206,6 @@ void IniciaCancelamento(TTelaGenerica& Tela) {
 
 void TerminaCancelamento(TTelaGenerica& Tela) { Orcamento(Tela).Cancelando = false; }
 
-void GravacaoFeita(TTelaGenerica& Tela) { Orcamento(Tela).NovoOrcamentoIniciado = false; }
-
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   HabilitaEdicao(Tela.ControleDoCampo("FK_TabelaPreco"), ConfiguracaoOrcamentoSim("AlteraTabelaPrecoLcto"));
   AjustaCaptionsPedido(RotuloDoCampoOrcamento(Tela, "Referencia"), RotuloDoCampoOrcamento(Tela, "Observacao"),
@@ -219,11 +217,7 @@ void AjustaPagamentoPelaOperacao(TTelaGenerica& Tela) {
   if (!D.EmEdicao() || OperacaoDefinePagamento(Tela)) return;
   for (const char* Campo : {"FK_CondicaoPagamento", "NumeroParcelas", "FK_TipoPagamentoRecebimento"})
     D.FieldByName(Campo).Clear();
-  TKvClientDataSet& Plano = Orcamento(Tela).Registro.cdsDefinicaoPagamento;
-  while (!Plano.IsEmpty()) {
-    Plano.First();
-    Plano.Delete();
-  }
+  Orcamento(Tela).Registro.ApagaPlano();
 }
 
 bool OperacaoDefinePagamento(TTelaGenerica& Tela) {

@@ -34,7 +34,6 @@ void DescreveTipoPagamento(TTelaGenerica& Tela);
 void IniciaInclusao(TTelaGenerica& Tela);
 void IniciaCancelamento(TTelaGenerica& Tela);
 void TerminaCancelamento(TTelaGenerica& Tela);
-void GravacaoFeita(TTelaGenerica& Tela);
 // The store settings on the header's controls and the company's captions.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 // An operation chosen that does not define the plan on the order: no

@@ -43,3 +43,12 @@ void TRegistroOrcamento::DescreveTipoPagamento() {
   if (Tipo == 0) Descricao.Clear();
   else Descricao.SetValue(ValorCampoPorPk("TIPOPAGAMENTORECEBIMENTO", "DESCRICAO", Tipo));
 }
+
+void TRegistroOrcamento::ApagaPlano() {
+  if (!cdsDefinicaoPagamento.Active()) return;
+  if (cdsDefinicaoPagamento.EmEdicao()) cdsDefinicaoPagamento.Cancel();
+  while (!cdsDefinicaoPagamento.IsEmpty()) {
+    cdsDefinicaoPagamento.First();
+    cdsDefinicaoPagamento.Delete();
+  }
+}
