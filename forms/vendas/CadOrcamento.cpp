@@ -55,6 +55,7 @@ extern const DefinicaoTela CadOrcamento{
               .Generator = "G_ORCAMENTOS",
               .Numeracao = "ORÇAMENTO",
               .CampoChave = "Codigo",
+              .RotinaImpressao = "AbreSelEmissaoOrcamento",
               .CamposPesquisa = "CODIGO|Código;DATAEMISSAO|Emissão;NOMECLIENTE|Nome Cliente;"
                                 "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
                                 "DESCRICAOSITUACAOORCAMENTO|Situação do Orçamento;NOMEVENDEDOR|Vendedor;"},
@@ -190,6 +191,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     AplicaConfiguracoesItens();
+    BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();

@@ -91,6 +91,16 @@ void TCadOrcamento::CriaGravacao() {
     if (DataSet().IsEmpty() || !Itens.Active() || Itens.IsEmpty()) return;
     AbreRotinaNomeada("AbreCadFormacaoPrecoOrcamento", this, {Chave(), Itens.FieldByName("PK").AsInteger()});
   };
+  // The item's buttons: the tax dialog on the item edited too, the price formation only while browsing the items.
+  const auto ModoItens = [this](TNotifyEvent& Modo, bool Consulta) {
+    Modo = [this, Antes = Modo, Consulta](TComponent* S) {
+      if (Antes) Antes(S);
+      BtnTributacao->SetEnabled(true);
+      BtnFormacaoPreco->SetEnabled(Consulta);
+    };
+  };
+  ModoItens(TBarDItensOrcamento->OnAfterModoConsulta, true);
+  ModoItens(TBarDItensOrcamento->OnAfterModoEdicao, false);
 
   // The customer's notes, beside the customer.
   TWinControl* Cliente = ControleDoCampo("FK_Entidades");
