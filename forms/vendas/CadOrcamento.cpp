@@ -171,14 +171,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   CriaItens();
   CriaTotais();
   CriaGravacao();
-  // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
-  if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
-    auto Saida = Cliente->Edit()->OnExit;
-    Cliente->Edit()->OnExit = [this, Saida](TComponent* Sender) {
-      if (Saida) Saida(Sender);
-      RCO::ConfereCliente(*this);
-    };
-  }
+  LigaCabecalho();
   if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
     Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };
 

@@ -76,6 +76,11 @@ public:
   // "Tributação": the item tax dialog on the current item.
   void TributacaoItem();
 
+  // The header's customer, price table and operation (CadOrcamentoCabecalho.cpp).
+  void RecalculaPrecosItens();
+  // Every item's fiscal data read again, then the totals with its taxes.
+  void RecalculaTributosItens();
+
   // Saving and the menus (CadOrcamentoGravacao.cpp).
   TButton* BtnGeraOrcamento = nullptr;
   TButton* BtnOutrasOpcoes = nullptr;
@@ -119,6 +124,16 @@ private:
   void HabilitaPagamento();
   // The payment type of the plan rows that had the previous one (or none).
   void TrocaTipoPagamentoParcelas(const std::string& Anterior);
+
+  void LigaCabecalho();
+  // A customer taken in place of another: its table, prices, seller, credit,
+  // taxes, contact and payment terms.
+  void MudaCliente();
+  // A new quotation's customer: its available credit read (shown by
+  // ExibeLimiteCreditoPedido); none left is told and the focus kept.
+  void VerificaLimiteCredito();
+  // The item captions of the currency prices by the price table's currency.
+  void AjustaCaptionsMoeda();
 
   void CriaGravacao();
   bool ValidaLimiteCredito();

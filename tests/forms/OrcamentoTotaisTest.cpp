@@ -17,6 +17,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamento.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -375,3 +376,138 @@ TEST_F(OrcamentoTotais, MenusDoOrcamento) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Tributação" opens the item tax dialog on the current item with its goods
+// value, read-only while the items are browsed.
+TEST_F(OrcamentoTotais, TributacaoAbreODialogoDoItem) {
+  NaTela([&](TCadOrcamento& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    std::string Caption;
+    long double Mercadoria = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Caption = F.Caption();
+      if (auto* D = dynamic_cast<TTributacaoIcmsIpi*>(&F)) Mercadoria = D->ENVlrMercadoriasItem->LeAsFloat();
+      F.Close();
+    });
+    Clica(Tela, "BtnTributacao");
+    EXPECT_EQ(Caption, "Tributação do Icms e Ipi");
+    EXPECT_EQ(Mercadoria, 100);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Customer 11: price table 31 (080 at 30,00), seller 41, carrier 12, freight
+// type 1, credit limit 500,00, no default contact.
+void OutroCliente(TSessaoTelas& Sessao) {
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (31, 31, 'ATACADO', 1)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 80, 31, 30)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (41, 41, 'BIA', 1)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (12, 12, 'FRETES', 'S', 1)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_TABELAPRECOVENDA,"
+      " FK_ENTIDADESTRANSPORTADORA, LIMITECREDITO) values (11, 11, 'OUTRO', 'S', 1, 31, 12, 500)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS, FK_TIPOFRETE) values (11, 11, 'N',"
+      " 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 11, 41)",
+      "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, NOME, DEPARTAMENTO, PADRAO) values (5, 10, 'ANA', 'COMPRAS', 'S')",
+  });
+}
+
+}  // namespace
+
+// Leaving the customer unchanged changes nothing; another customer re-prices
+// the items by its table, takes its seller, carrier and freight type and,
+// having no contact, empties the contact but keeps the department.
+TEST_F(OrcamentoTotais, ClienteTrocadoRefazOsItens) {
+  OutroCliente(Sessao);
+  Configura("CONFIGURACAOVENDAS", "ATRIBUIVENDEDORDOCLIENTE = 'S'");
+  Sessao.Executa({"update ORCAMENTO set FK_ENTIDADESCONTATO = 5, CONTATO = 'ANA', DEPARTAMENTOCONTATO = 'COMPRAS'"
+                  " where PK = 400"});
+  NaTela([&](TCadOrcamento& Tela) {
+    TKvClientDataSet& O = Tela.DataSet();
+    Clica(Tela, "BtnAltera");
+    auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"));
+    DigitaEm(*Cliente->Edit(), "10");
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORBRUTO").AsFloat(), 0);
+    EXPECT_EQ(O.FieldByName("FK_TABELAPRECO").AsInteger(), 30);
+    DigitaEm(*Cliente->Edit(), "11");
+    EXPECT_EQ(O.FieldByName("FK_TABELAPRECO").AsInteger(), 31);
+    EXPECT_EQ(O.FieldByName("FK_VENDEDORES").AsInteger(), 41);
+    EXPECT_EQ(O.FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger(), 12);
+    EXPECT_EQ(O.FieldByName("FK_TIPOFRETE").AsInteger(), 1);
+    EXPECT_TRUE(O.FieldByName("FK_ENTIDADESCONTATO").IsNull());
+    EXPECT_TRUE(O.FieldByName("CONTATO").IsNull());
+    EXPECT_EQ(O.FieldByName("DEPARTAMENTOCONTATO").AsString(), "COMPRAS");
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORBRUTO").AsFloat(), 60);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Itens("CODIGOITEM, VALORUNITARIOBRUTO, VALORTOTALITEM"),
+            (TLinhas{{"1", "30.000000", "30.00"}, {"2", "30.000000", "30.00"}}));
+}
+
+// With BloqueiaOrcamSemLimiteCredito "S" and 500,00 available to the
+// customer taken on a new quotation, 500,00 is saved and 500,01 refused.
+TEST_F(OrcamentoTotais, LimiteDeCreditoNaGravacao) {
+  OutroCliente(Sessao);
+  Configura("CONFIGURACAOLOJA", "BLOQUEIAORCAMSEMLIMITECREDITO = 'S', FK_CLIENTEDEFAULTVENDA = 10");
+  const struct {
+    const char* Preco;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {
+      {"500", {}, 0},
+      {"500.01",
+       {"O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+        "          500,00"},
+       1},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Preco);
+    Sessao.Executa({std::string("update PRECOVENDA set VALOR = ") + C.Preco + " where PK = 2"});
+    NaTela([&](TCadOrcamento& Tela) {
+      Clica(Tela, "BtnInclue");
+      auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"));
+      DigitaEm(*Cliente->Edit(), "11");
+      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 500);
+      MostraAba(Tela, "TabProdutos");
+      Clica(Tela, "BtnInclueItensOrcamento");
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+      Clica(Tela, "BtnGravaItensOrcamento");
+      Clica(Tela, "BtnCancelaItensOrcamento");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+    });
+  }
+}
+
+// The currency prices' captions follow the price table's currency.
+TEST_F(OrcamentoTotais, CaptionsDaMoedaDaTabela) {
+  Sessao.Executa({"insert into MOEDAS (PK, CODIGO, DESCRICAO, ABREVIACAO) values (2, 2, 'DOLAR', 'US$')",
+                  "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS, FK_MOEDAS)"
+                  " values (32, 32, 'EXPORTACAO', 1, 2)"});
+  Configura("CONFIGURACAOLOJA", "ALTERATABELAPRECOLCTO = 'S'");
+  NaTela([&](TCadOrcamento& Tela) {
+    const auto Rotulo = [&Tela](const char* Nome) {
+      auto* Controle = DriverTotaisOrcamento::Procura<TWinControl>(Tela, Nome);
+      for (TControl* C : Controle->Parent()->Controls())
+        if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Controle) return L->Caption();
+      return std::string();
+    };
+    EXPECT_EQ(Rotulo("DBEDValorUnitarioMoeda"), "Valor Unitário Moeda");
+    EXPECT_EQ(Rotulo("DBEDValorTotalMoeda"), "Valor Total Moeda");
+    Clica(Tela, "BtnAltera");
+    auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TabelaPreco"));
+    DigitaEm(*Tabela->Edit(), "32");
+    EXPECT_EQ(Rotulo("DBEDValorUnitarioMoeda"), "Valor Unitário US$");
+    EXPECT_EQ(Rotulo("DBEDValorTotalMoeda"), "Valor Total US$");
+  });
+}
