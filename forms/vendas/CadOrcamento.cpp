@@ -171,6 +171,8 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   CriaItens();
   CriaTotais();
   CriaGravacao();
+  CriaNumerosSerie();
+  AjustaPaginas();
   LigaCabecalho();
   if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
     Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };

@@ -87,6 +87,13 @@ public:
   TButton* BtnFormacaoPreco = nullptr;
   TButton* BtnObsCliente = nullptr;
 
+  // Serial numbers (CadOrcamentoNumerosSerie.cpp).
+  TButton* BtnNumerosSerie = nullptr;
+  // The current item's product uses serial numbers (and the store does).
+  bool ItemUsaNumeroSerie();
+  // The current item has as many serial numbers as its quantity.
+  bool NumerosSerieConferem();
+
 private:
   void CriaItens();
   void LigaItens();
@@ -134,6 +141,9 @@ private:
   void VerificaLimiteCredito();
   // The item captions of the currency prices by the price table's currency.
   void AjustaCaptionsMoeda();
+
+  void CriaNumerosSerie();
+  void AbreNumerosSerie();
 
   void CriaGravacao();
   bool ValidaLimiteCredito();

@@ -2,7 +2,6 @@
 // order, each stopping the save with its message, the quotation printed
 // after a new one is saved, and the buttons and menus that lead to the other
 // quotation screens through the catalogue of open routines.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,11 +101,14 @@ void TCadOrcamento::CriaGravacao() {
   ModoItens(TBarDItensOrcamento->OnAfterModoConsulta, true);
   ModoItens(TBarDItensOrcamento->OnAfterModoEdicao, false);
 
-  // The customer's notes, beside the customer.
-  TWinControl* Cliente = ControleDoCampo("FK_Entidades");
+  // The customer's notes, at the end of the customer's name.
+  auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"));
+  TWinControl* Nome = Cliente->EditAssociado() ? static_cast<TWinControl*>(Cliente->EditAssociado()) : Cliente;
+  constexpr int LarguraObs = 40;
+  if (Nome != Cliente) Nome->SetWidth(Nome->Width() - LarguraObs - 4);
   BtnObsCliente = Botao(*this, "BtnObsCliente", "Obs");
-  BtnObsCliente->SetParent(Cliente->Parent());
-  BtnObsCliente->SetBounds(Cliente->Left() + Cliente->Width() + 4, Cliente->Top(), 40, Cliente->Height());
+  BtnObsCliente->SetParent(Nome->Parent());
+  BtnObsCliente->SetBounds(Nome->Left() + Nome->Width() + 4, Nome->Top(), LarguraObs, Nome->Height());
   BtnObsCliente->SetHint("Observações do Cliente");
   BtnObsCliente->OnClick = [this](TComponent*) {
     if (const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger(); Cliente != 0)
@@ -129,15 +131,10 @@ bool TCadOrcamento::ValidaLimiteCredito() {
 }
 
 bool TCadOrcamento::ConfereNumerosSerie() {
-  if (!LojaGravacaoSim("UsaNumeroSerieVendas")) return true;
   TKvClientDataSet& Itens = Registro.cdsItensOrcamento;
   const int Atual = Itens.RecNo();
   bool Confere = true;
-  for (Itens.First(); Confere && !Itens.Eof(); Itens.Next()) {
-    if (Itens.FieldByName("CONTROLANUMEROSERIE").AsString() != "S") continue;
-    const double Numeros = Registro.cdsMovtoNumeroSerie.Active() ? Registro.cdsMovtoNumeroSerie.RecordCount() : 0;
-    Confere = std::fabs(Numeros - Itens.FieldByName("QUANTIDADE").AsFloat()) < 1e-9;
-  }
+  for (Itens.First(); Confere && !Itens.Eof(); Itens.Next()) Confere = !ItemUsaNumeroSerie() || NumerosSerieConferem();
   if (Confere) {
     if (Atual > 0) Itens.SetRecNo(Atual);
     return true;

@@ -4,6 +4,7 @@
 // quotation's own rules of regras/vendas/TotaisOrcamento, the plan rows of
 // the tab "Definição do Pagamento" following the total to pay, and the item
 // tax dialog "Tributação".
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -174,7 +175,9 @@ void TCadOrcamento::CriaDefinicaoParcelas() {
   TBarDDefinicaoPagamento->SetGrid(GrdDefinicaoPagamento);
   TBarDDefinicaoPagamento->SetCamposValidacao("FK_TIPOPAGAMENTORECEBIMENTO");
   GbDefinicaoParcelas->SetHeight(P.Altura());
-  D.Campo("", *GbDefinicaoParcelas, Largura + 16);
+  int Direita = Largura;
+  for (TControl* C : GbDefinicaoParcelas->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+  D.Campo("", *GbDefinicaoParcelas, Direita + 8);
   // The payment type shown on a row being edited names it.
   Tipo->OnAfterDisplayEdits = [this](TComponent*) {
     TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;

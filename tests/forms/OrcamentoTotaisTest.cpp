@@ -511,3 +511,34 @@ TEST_F(OrcamentoTotais, CaptionsDaMoedaDaTabela) {
     EXPECT_EQ(Rotulo("DBEDValorTotalMoeda"), "Valor Total US$");
   });
 }
+
+// An item of a product with serial numbers: its button enabled, the item
+// saved with another count asked about (Não keeps it edited) and the
+// quotation refused on saving.
+TEST_F(OrcamentoTotais, NumerosDeSerieDoItem) {
+  Configura("CONFIGURACAOVENDAS", "USANUMEROSERIEVENDAS = 'S'");
+  Sessao.Executa({"update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 80",
+                  "update ITENSORCAMENTO set QUANTIDADE = 2 where PK = 900",
+                  "update ITENSORCAMENTO set FK_GRADEPRODUTO = 820 where PK = 901"});
+  NaTela([&](TCadOrcamento& Tela) {
+    TKvClientDataSet& Itens = Tela.Registro.cdsItensOrcamento;
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnUltimoItensOrcamento");
+    EXPECT_FALSE(Tela.BtnNumerosSerie->Enabled());
+    Clica(Tela, "BtnPrimeiroItensOrcamento");
+    EXPECT_TRUE(Tela.BtnNumerosSerie->Enabled());
+    Clica(Tela, "BtnAlteraItensOrcamento");
+    size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensOrcamento");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade dos Números de Série diferente da Quantidade do Item."
+                                                       " Deseja acertar a definição dos Lotes ?"}));
+    EXPECT_TRUE(Itens.EmEdicao());
+    Clica(Tela, "BtnCancelaItensOrcamento");
+    Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade dos Número Séries diferente da Quantidade do Item."}));
+    EXPECT_EQ(Tela.Barra().Modo(), 2);
+  });
+}
