@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -149,7 +150,11 @@ extern const DefinicaoTela CadOrcamento{
                 {"BtnCancela", "OnAfterClick", RCO::TerminaCancelamento},
                 {"BtnLocalizarArquivo", "OnClick", RegrasCadPedidoVenda::LocalizaArquivo},
                 {"BtnVisualizarArquivo", "OnClick", RegrasCadPedidoVenda::VisualizaArquivo},
-                {"TCadOrcamento", "OnShow", RCO::AplicaConfiguracoes}},
+                {"TCadOrcamento", "OnShow", RCO::AplicaConfiguracoes},
+                {.Componente = "TCadOrcamento",
+                 .Evento = "OnKeyDown",
+                 .Executa = [](TTelaGenerica& Tela) { dynamic_cast<TCadOrcamento&>(Tela).TeclaEstoque(); },
+                 .Tecla = Teclas::VK_F1 + 11}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadOrcamento(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -172,6 +177,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   CriaTotais();
   CriaGravacao();
   CriaNumerosSerie();
+  CriaEstoque();
   AjustaPaginas();
   LigaCabecalho();
   if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
@@ -187,6 +193,8 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
     if (Mostra) Mostra(Sender);
     AplicaConfiguracoesItens();
     BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
+    for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
+      Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();

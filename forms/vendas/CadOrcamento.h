@@ -11,6 +11,7 @@
 #include "regras/vendas/TributacaoItem.h"
 
 class TKvDbGrid;
+class TKvEditNum;
 class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
@@ -87,6 +88,14 @@ public:
   TButton* BtnFormacaoPreco = nullptr;
   TButton* BtnObsCliente = nullptr;
 
+  // Stock (CadOrcamentoEstoque.cpp).
+  TKvEditNum* EdSaldoEstoque = nullptr;
+  TButton* BtnEstoque = nullptr;
+  // "Estoque [ F12 ]": a variant of the query of products available for sale starts or fills an item.
+  void ConsultaEstoque();
+  // F12 on the form, but in the quantity.
+  void TeclaEstoque();
+
   // Serial numbers (CadOrcamentoNumerosSerie.cpp).
   TButton* BtnNumerosSerie = nullptr;
   // The current item's product uses serial numbers (and the store does).
@@ -142,6 +151,9 @@ private:
   // The item captions of the currency prices by the price table's currency.
   void AjustaCaptionsMoeda();
 
+  void CriaEstoque();
+  // The item's product balance, with ExibeSaldoEstoqueVenda "S".
+  void MostraSaldoEstoque();
   void CriaNumerosSerie();
   void AbreNumerosSerie();
 

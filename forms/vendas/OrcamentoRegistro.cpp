@@ -20,7 +20,9 @@ TRegistroOrcamento::TRegistroOrcamento(TKvClientDataSet& Orcamento) : cdsOrcamen
   if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
   ShCPrcedures.ChildName = "DMProcedures";
   for (auto [D, Provedor] : {std::pair{&cdsPrecoVendaProduto, "dspPrecoVendaProduto"},
-                             std::pair{&cdsInformacoesProdutoNF, "dspInformacoesProdutoNF"}}) {
+                             std::pair{&cdsInformacoesProdutoNF, "dspInformacoesProdutoNF"},
+                             std::pair{&cdsNaturezaFiscalProduto, "dspNaturezaFiscalProduto"},
+                             std::pair{&cdsSaldoEstoqueProduto, "dspSaldoEstoqueProduto"}}) {
     D->RemoteServer = &ShCPrcedures;
     D->ProviderName = Provedor;
   }

@@ -33,4 +33,6 @@ public:
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsPrecoVendaProduto;
   TKvClientDataSet cdsInformacoesProdutoNF;
+  TKvClientDataSet cdsNaturezaFiscalProduto;
+  TKvClientDataSet cdsSaldoEstoqueProduto;
 };

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -541,4 +543,50 @@ TEST_F(OrcamentoTotais, NumerosDeSerieDoItem) {
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade dos Número Séries diferente da Quantidade do Item."}));
     EXPECT_EQ(Tela.Barra().Modo(), 2);
   });
+}
+
+// 7 units of 080 in stock 1, the first stock of the operation's nature: the
+// balance shown as the product is left (ExibeSaldoEstoqueVenda "S"), and
+// "Estoque [ F12 ]" (F12 on the form) starting an item with the variant the
+// query answers, the quantity next.
+TEST_F(OrcamentoTotais, EstoqueDoProduto) {
+  Sessao.Executa({
+      "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
+      "update OPNOTAFISCAL set FK_NATUREZALOCAL = 60, FK_NATUREZAINTERESTADUAL = 60 where PK = 20",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+      "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 7, 2, 14)",
+  });
+  Configura("CONFIGURACAOLOJA", "EXIBESALDOESTOQUEVENDA = 'S', EDITAQUANTIDADEITEM = 'N'");
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+    std::string Linha = Rotina;
+    for (const TValorRotina& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+    Abertas.push_back(Linha);
+    return 800;
+  });
+  NaTela([&](TCadOrcamento& Tela) {
+    TKvClientDataSet& Itens = Tela.Registro.cdsItensOrcamento;
+    EXPECT_TRUE(Tela.EdSaldoEstoque->Visible());
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnInclueItensOrcamento");
+    DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+    EXPECT_EQ(Tela.EdSaldoEstoque->LeAsFloat(), 7);
+    Clica(Tela, "BtnCancelaItensOrcamento");
+    DriverTotaisOrcamento::Clica(*Tela.GrdItensOrcamento);
+    DriverTotaisOrcamento::Pressiona(Teclas::VK_F1 + 11);
+    ASSERT_TRUE(Itens.EmEdicao());
+    EXPECT_EQ(Itens.FieldByName("FK_GRADEPRODUTO").AsInteger(), 800);
+    EXPECT_EQ(Itens.FieldByName("CODIGOITEM").AsInteger(), 3);
+    EXPECT_DOUBLE_EQ(Itens.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 25);
+    EXPECT_EQ(Tela.ActiveControl(), DriverTotaisOrcamento::Procura<TWinControl>(Tela, "DBEDQuantidade"));
+    DriverTotaisOrcamento::Digita("2");
+    DriverTotaisOrcamento::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(Itens.FieldByName("VALORTOTALITEM").AsFloat(), 50);
+    Clica(Tela, "BtnCancelaItensOrcamento");
+  });
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConProdutosDisponivelVendas 1 30"}));
 }
