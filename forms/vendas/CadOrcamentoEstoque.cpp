@@ -53,7 +53,8 @@ void TCadOrcamento::CriaEstoque() {
       if (Antes) Antes(S);
       BtnEstoque->SetEnabled(DataSet().EmEdicao());
     };
-  GbItensOrcamento->SetWidth(std::max(GbItensOrcamento->Width(), EdSaldoEstoque->Left() + EdSaldoEstoque->Width() + 12));
+  GbItensOrcamento->SetWidth(std::max({GbItensOrcamento->Width(), EdSaldoEstoque->Left() + EdSaldoEstoque->Width() + 12,
+                                       BtnEstoque->Left() + BtnEstoque->Width() + 12}));
   TWinControl* Produto = DBLCFK_GradeProduto->Edit();
   Produto->OnExit = [this, Sai = Produto->OnExit](TComponent* S) {
     if (Sai) Sai(S);

@@ -43,11 +43,12 @@ TEST_F(OrcamentoPagamentoXvfb, PlanoQueNaoFechaMostraAAbaDoPagamento) {
   QWidget* Itens = Widget(*Forma, "GrdItensOrcamento");
   ASSERT_NE(Itens, nullptr);
   EXPECT_TRUE(UsuarioQt::Espera([Itens] { return Itens->isVisible(); }));
-  for (const char* Botao : {"BtnTributacao", "BtnNumerosSerie", "BtnDescontoTodosItens", "BtnObsCliente"}) {
+  for (const char* Botao : {"BtnTributacao", "BtnNumerosSerie", "BtnDescontoTodosItens", "BtnObsCliente", "BtnEstoque"}) {
     QWidget* B = Widget(*Forma, Botao);
     ASSERT_NE(B, nullptr) << Botao;
     EXPECT_TRUE(B->isVisible()) << Botao;
     EXPECT_TRUE(Janela->rect().contains(B->mapTo(Janela, B->rect().bottomRight()))) << Botao;
+    EXPECT_TRUE(B->parentWidget()->rect().contains(B->geometry())) << Botao;
   }
   UsuarioQt::Fotografa(PASTA_SAIDA "/CadOrcamentoProdutos.png");
 
