@@ -19,6 +19,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadOrcamento.h"
