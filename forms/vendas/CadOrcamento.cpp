@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -55,6 +56,7 @@ extern const DefinicaoTela CadOrcamento{
               .Generator = "G_ORCAMENTOS",
               .Numeracao = "ORÇAMENTO",
               .CampoChave = "Codigo",
+              .RotinaImpressao = "AbreSelEmissaoOrcamento",
               .CamposPesquisa = "CODIGO|Código;DATAEMISSAO|Emissão;NOMECLIENTE|Nome Cliente;"
                                 "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
                                 "DESCRICAOSITUACAOORCAMENTO|Situação do Orçamento;NOMEVENDEDOR|Vendedor;"},
@@ -129,6 +131,7 @@ extern const DefinicaoTela CadOrcamento{
                 {.Campo = "NomeCliente", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TotalPagar", .Titulo = "Total Pagar", .Largura = 14},
                 {.Campo = "DescricaoSituacaoOrcamento", .Titulo = "Situação Orçamento", .Largura = 20}},
+    .Botoes = {{"BtnGeraOrcamento", "Gera Orçamento"}, {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsOrcamento", "BeforeOpen", RCO::AtribuiParametros},
                 {"cdsOrcamento", "AfterInsert", RCO::NovoOrcamento},
                 {"cdsOrcamento", "FK_EntidadesContato.OnChange", RCO::PreencheContato},
@@ -138,7 +141,6 @@ extern const DefinicaoTela CadOrcamento{
                 {"BtnAltera", "OnClick", RCO::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCO::AlteracaoAceita},
                 {"BtnExclue", "OnClick", RCO::ConfereExclusao},
-                {"BtnGrava", "OnAfterClick", RCO::GravacaoFeita},
                 {"DBEDCodigo", "OnExit", RCO::ConfereNumero},
                 GuardaAoEntrar("DBEDDataValidade", "DataValidade"),
                 {"DBEDDataValidade", "OnExit", RCO::ConfereValidade},
@@ -148,7 +150,11 @@ extern const DefinicaoTela CadOrcamento{
                 {"BtnCancela", "OnAfterClick", RCO::TerminaCancelamento},
                 {"BtnLocalizarArquivo", "OnClick", RegrasCadPedidoVenda::LocalizaArquivo},
                 {"BtnVisualizarArquivo", "OnClick", RegrasCadPedidoVenda::VisualizaArquivo},
-                {"TCadOrcamento", "OnShow", RCO::AplicaConfiguracoes}},
+                {"TCadOrcamento", "OnShow", RCO::AplicaConfiguracoes},
+                {.Componente = "TCadOrcamento",
+                 .Evento = "OnKeyDown",
+                 .Executa = [](TTelaGenerica& Tela) { dynamic_cast<TCadOrcamento&>(Tela).TeclaEstoque(); },
+                 .Tecla = Teclas::VK_F1 + 11}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadOrcamento(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -168,14 +174,12 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
   PoeTotaisSobAsPaginas();
   CriaItens();
-  // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
-  if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
-    auto Saida = Cliente->Edit()->OnExit;
-    Cliente->Edit()->OnExit = [this, Saida](TComponent* Sender) {
-      if (Saida) Saida(Sender);
-      RCO::ConfereCliente(*this);
-    };
-  }
+  CriaTotais();
+  CriaGravacao();
+  CriaNumerosSerie();
+  CriaEstoque();
+  AjustaPaginas();
+  LigaCabecalho();
   if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
     Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };
 
@@ -188,6 +192,9 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     AplicaConfiguracoesItens();
+    BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
+    for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
+      Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();
@@ -222,11 +229,14 @@ void TCadOrcamento::AplicaModoEdicao() {
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
   // The situation is the form's to change only while no order was made from the quotation.
   HabilitaEdicao(ControleDoCampo("FK_SituacaoOrcamento"), DataSet().FieldByName("PedidosOrcamento").AsString().empty());
-  HabilitaEdicao(ControleDoCampo("NumeroParcelas"), DataSet().FieldByName("FK_CondicaoPagamento").AsInteger() == 0);
+  HabilitaPagamento();
+  for (TButton* B : {BtnGeraOrcamento, BtnOutrasOpcoes}) B->SetEnabled(false);
 }
 
 void TCadOrcamento::AplicaModoConsulta() {
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
+  HabilitaPagamento();
+  for (TButton* B : {BtnGeraOrcamento, BtnOutrasOpcoes}) B->SetEnabled(true);
 }
 
 int AbreCadOrcamento(TComponent* Dono, int Cliente, int Chave) {

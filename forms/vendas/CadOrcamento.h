@@ -8,8 +8,10 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 #include "forms/vendas/OrcamentoRegistro.h"
+#include "regras/vendas/TributacaoItem.h"
 
 class TKvDbGrid;
+class TKvEditNum;
 class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
@@ -33,6 +35,8 @@ public:
   bool Cancelando = false;
   // The value of the field whose control has the focus, as it got it.
   std::string ValorAoEntrar;
+  // The customer's available credit for the save's check (-1: not read).
+  double CreditoDisponivel = -1;
 
   // The items (CadOrcamentoItens.cpp) on the tab "Produtos".
   TDataSource dsItensOrcamento{&Registro.cdsItensOrcamento};
@@ -54,6 +58,50 @@ public:
 
   // The item settings read as the form shows.
   void AplicaConfiguracoesItens();
+
+  // Totals, item taxes and the payment plan (CadOrcamentoTotais.cpp).
+  TDataSource dsDefinicaoPagamento{&Registro.cdsDefinicaoPagamento};
+  TKvGroupBoxDetalhe* GbDefinicaoParcelas = nullptr;
+  TKvToolBarDetalhe* TBarDDefinicaoPagamento = nullptr;
+  TKvDbGrid* GrdDefinicaoPagamento = nullptr;
+  TButton* BtnTributacao = nullptr;
+  // Every item's taxes and total, the header's shares and sums, then the plan
+  // following the new total; forced: the shares spread again in any case.
+  void CalculaTotais(bool ForcaRateio);
+  // The current item's IPI, ICMS and ICMS-ST with the quotation's operation, customer and settings.
+  void CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpostos& Impostos);
+  // The ICMS calculation type of the quotation's customer.
+  int TipoCalculoIcms();
+  // The plan rows built again for the total to pay, or removed.
+  void GeraDefinicaoPagamento();
+  // "Tributação": the item tax dialog on the current item.
+  void TributacaoItem();
+
+  // The header's customer, price table and operation (CadOrcamentoCabecalho.cpp).
+  void RecalculaPrecosItens();
+  // Every item's fiscal data read again, then the totals with its taxes.
+  void RecalculaTributosItens();
+
+  // Saving and the menus (CadOrcamentoGravacao.cpp).
+  TButton* BtnGeraOrcamento = nullptr;
+  TButton* BtnOutrasOpcoes = nullptr;
+  TButton* BtnFormacaoPreco = nullptr;
+  TButton* BtnObsCliente = nullptr;
+
+  // Stock (CadOrcamentoEstoque.cpp).
+  TKvEditNum* EdSaldoEstoque = nullptr;
+  TButton* BtnEstoque = nullptr;
+  // "Estoque [ F12 ]": a variant of the query of products available for sale starts or fills an item.
+  void ConsultaEstoque();
+  // F12 on the form, but in the quantity.
+  void TeclaEstoque();
+
+  // Serial numbers (CadOrcamentoNumerosSerie.cpp).
+  TButton* BtnNumerosSerie = nullptr;
+  // The current item's product uses serial numbers (and the store does).
+  bool ItemUsaNumeroSerie();
+  // The current item has as many serial numbers as its quantity.
+  bool NumerosSerieConferem();
 
 private:
   void CriaItens();
@@ -80,6 +128,42 @@ private:
   bool SaidaPorF11 = false, QuantidadePorF11 = false;
   // A grouping happened for the item being edited.
   bool ItemAgrupado = false;
+  void CriaTotais();
+  void CriaDefinicaoParcelas();
+  void LigaPagamento();
+  RegrasTributacaoItem::TPedidoImpostos ImpostosOrcamento();
+  // The header's discount value from its percent; false, with the message,
+  // when it is above the goods.
+  bool CalculaValorDesconto();
+  void RateiaDescontoFreteSeguro();
+  void AjustaParcelas(double ExtrasAnteriores, double BaseAnterior);
+  void HabilitaPagamento();
+  // The payment type of the plan rows that had the previous one (or none).
+  void TrocaTipoPagamentoParcelas(const std::string& Anterior);
+
+  void LigaCabecalho();
+  // A customer taken in place of another: its table, prices, seller, credit,
+  // taxes, contact and payment terms.
+  void MudaCliente();
+  // A new quotation's customer: its available credit read (shown by
+  // ExibeLimiteCreditoPedido); none left is told and the focus kept.
+  void VerificaLimiteCredito();
+  // The item captions of the currency prices by the price table's currency.
+  void AjustaCaptionsMoeda();
+
+  void CriaEstoque();
+  // The item's product balance, with ExibeSaldoEstoqueVenda "S".
+  void MostraSaldoEstoque();
+  void CriaNumerosSerie();
+  void AbreNumerosSerie();
+
+  void CriaGravacao();
+  bool ValidaLimiteCredito();
+  bool ConfereNumerosSerie();
+  bool ConfereParcelas();
+  void ConfereGravacao();
+  void OrcamentoGravado();
+  void ImprimeOrcamento(bool FechaAposImprimir);
   // The totals panel under the tabs.
   void PoeTotaisSobAsPaginas();
   void AplicaModoEdicao();

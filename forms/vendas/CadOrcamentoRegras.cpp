@@ -130,28 +130,30 @@ void ConfereExclusao(TTelaGenerica& Tela) {
   Tela.Barra().BotaoExclue()->InterrompeProcesso();
 }
 
-void ConfereCliente(TTelaGenerica& Tela) {
+bool ConfereCliente(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   const int Cliente = D.FieldByName("FK_Entidades").AsInteger();
-  if (!D.EmEdicao() || Cliente == 0 || SaiParaBarra(Tela)) return;
+  if (!D.EmEdicao() || Cliente == 0 || SaiParaBarra(Tela)) return false;
   auto Q = DataSetAdHoc(
       "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO from ENTIDADES E"
       " left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :CLIENTE");
   Q->Params.ParamByName("CLIENTE").Value = TValor::Inteiro32(Cliente);
   Q->Abre();
-  if (Q->IsEmpty()) return;
+  if (Q->IsEmpty()) return false;
   if (Q->FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1) {
     const bool Aceita = ConfiguracaoOrcamentoSim("AceitaClienteBloqueadoOrcamento");
     Mensagem(RO::MensagemClienteBloqueado(Q->FieldByName("DESCRICAO").AsString(),
                                           Q->FieldByName("OBSERVACAOBLOQUEIO").AsString()),
              Aceita ? 2 : 1);
-    if (!Aceita) return Tela.MantemFoco();
+    if (!Aceita) return Tela.MantemFoco(), false;
   }
   if (RO::RecusaClienteInativo(Q->FieldByName("FK_SITUACAO").AsInteger(),
                                ConfiguracaoOrcamentoSim("ReativarClientesAutomaticamente"))) {
     Mensagem("Cliente Inativo.", 1);
     Tela.MantemFoco();
+    return false;
   }
+  return true;
 }
 
 void ConfereNumero(TTelaGenerica& Tela) {
@@ -206,8 +208,6 @@ void IniciaCancelamento(TTelaGenerica& Tela) {
 
 void TerminaCancelamento(TTelaGenerica& Tela) { Orcamento(Tela).Cancelando = false; }
 
-void GravacaoFeita(TTelaGenerica& Tela) { Orcamento(Tela).NovoOrcamentoIniciado = false; }
-
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   HabilitaEdicao(Tela.ControleDoCampo("FK_TabelaPreco"), ConfiguracaoOrcamentoSim("AlteraTabelaPrecoLcto"));
   AjustaCaptionsPedido(RotuloDoCampoOrcamento(Tela, "Referencia"), RotuloDoCampoOrcamento(Tela, "Observacao"),
@@ -219,11 +219,7 @@ void AjustaPagamentoPelaOperacao(TTelaGenerica& Tela) {
   if (!D.EmEdicao() || OperacaoDefinePagamento(Tela)) return;
   for (const char* Campo : {"FK_CondicaoPagamento", "NumeroParcelas", "FK_TipoPagamentoRecebimento"})
     D.FieldByName(Campo).Clear();
-  TKvClientDataSet& Plano = Orcamento(Tela).Registro.cdsDefinicaoPagamento;
-  while (!Plano.IsEmpty()) {
-    Plano.First();
-    Plano.Delete();
-  }
+  Orcamento(Tela).Registro.ApagaPlano();
 }
 
 bool OperacaoDefinePagamento(TTelaGenerica& Tela) {

@@ -18,8 +18,9 @@ void AlteracaoAceita(TTelaGenerica& Tela);
 void ConfereExclusao(TTelaGenerica& Tela);
 // Leaving the customer: a blocked one is refused, or only warned about
 // (AceitaClienteBloqueadoOrcamento "S"); then an inactive one is refused.
-// A refused customer keeps the focus.
-void ConfereCliente(TTelaGenerica& Tela);
+// A refused customer keeps the focus. True: a customer taken while the
+// header is edited and the focus stays on the form.
+bool ConfereCliente(TTelaGenerica& Tela);
 // Leaving the number: a number of another quotation of the company is refused and the focus stays.
 void ConfereNumero(TTelaGenerica& Tela);
 // Leaving the validity changed: moved by the business-day check; before the emission it is refused.
@@ -34,7 +35,6 @@ void DescreveTipoPagamento(TTelaGenerica& Tela);
 void IniciaInclusao(TTelaGenerica& Tela);
 void IniciaCancelamento(TTelaGenerica& Tela);
 void TerminaCancelamento(TTelaGenerica& Tela);
-void GravacaoFeita(TTelaGenerica& Tela);
 // The store settings on the header's controls and the company's captions.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 // An operation chosen that does not define the plan on the order: no

@@ -4,6 +4,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/ImpostosItemVenda.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
 #include "platform/data/Field.h"
 
@@ -11,55 +12,9 @@ namespace {
 
 namespace LPT = LeiturasPedidoVenda;
 namespace RTI = RegrasTributacaoItem;
+namespace IIV = ImpostosItemVenda;
 
-long double Coluna(TClientDataSet& D, const char* Campo) {
-  return static_cast<long double>(D.FieldByName(Campo).AsFloat());
-}
-
-// The item columns the steps read and write, with their place in TItemPedido.
-struct TColunaImposto {
-  const char* Campo;
-  long double RTI::TItemPedido::*Valor;
-};
-constexpr TColunaImposto ColunasImpostos[] = {
-    {"BASEIPI", &RTI::TItemPedido::BaseIpi},
-    {"VALORIPI", &RTI::TItemPedido::ValorIpi},
-    {"BASEICMS", &RTI::TItemPedido::BaseIcms},
-    {"VALORICMS", &RTI::TItemPedido::ValorIcms},
-    {"IVASUBSTTRIB", &RTI::TItemPedido::IvaSubstTrib},
-    {"BASEICMSSUBSTTRIB", &RTI::TItemPedido::BaseIcmsSubstTrib},
-    {"ALIQUOTAICMSSUBSTTRIB", &RTI::TItemPedido::AliquotaIcmsSubstTrib},
-    {"REDUCAOICMSSUBSTTRIB", &RTI::TItemPedido::ReducaoIcmsSubstTrib},
-    {"VALORICMSSUBSTTRIB", &RTI::TItemPedido::ValorIcmsSubstTrib},
-    {"BASEFCPST", &RTI::TItemPedido::BaseFCPST},
-    {"PERCFCPST", &RTI::TItemPedido::PercFCPST},
-    {"VALORFCPST", &RTI::TItemPedido::ValorFCPST},
-};
-
-RTI::TItemPedido ItemPedido(TClientDataSet& I) {
-  RTI::TItemPedido Item{
-      .FK_SituacaoTributariaIcms = I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(),
-      .FK_SituacaoTributariaIpi = I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").AsInteger(),
-      .ValorTotal = Coluna(I, "VALORTOTAL"),
-      .FreteProporcional = Coluna(I, "FRETEPROPORCIONAL"),
-      .SeguroProporcional = Coluna(I, "SEGUROPROPORCIONAL"),
-      .DespAcessoriaProporcional = Coluna(I, "DESPACESSORIAPROPORCIONAL"),
-      .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL"),
-      .AliquotaIpi = Coluna(I, "ALIQUOTAIPI"),
-      .AliquotaIcms = Coluna(I, "ALIQUOTAICMS"),
-      .ReducaoIcms = Coluna(I, "REDUCAOICMS"),
-      .AliquotaIcmsOpPropria = Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
-      .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
-      .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString()};
-  for (const TColunaImposto& C : ColunasImpostos) Item.*C.Valor = Coluna(I, C.Campo);
-  return Item;
-}
-
-// An item with a product that is not a service: the one the steps and the dialog work on.
-bool ItemTributavel(TClientDataSet& I) {
-  return !I.IsEmpty() && I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0 &&
-         I.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10;
-}
+bool ItemPedidoTributavel(TKvClientDataSet& I) { return IIV::ItemTributavel(I, "FK_GRADEPRODUTOS"); }
 
 }  // namespace
 
@@ -80,20 +35,16 @@ void TCadPedidoVenda::CalculaImpostosItem() { CalculaImpostosItem(ImpostosPedido
 
 void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImpostos& Pedido) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (!ItemTributavel(I)) return;
-  RTI::TItemPedido Item = ItemPedido(I);
+  if (!ItemPedidoTributavel(I)) return;
+  RTI::TItemPedido Item = IIV::LeItem(I, "VALORTOTAL");
   RTI::PassoIpi(Item, Pedido);
   RTI::PassoIcms(Item, Pedido);
-  const bool Editando = I.EmEdicao();
-  if (!Editando) I.Edit();
-  for (const TColunaImposto& C : ColunasImpostos)
-    I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(Item.*C.Valor));
-  if (!Editando) I.Post();
+  IIV::GravaItem(I, Item);
 }
 
 void TCadPedidoVenda::TributacaoItem(bool Exibe) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (!I.Active() || !ItemTributavel(I)) return;
+  if (!I.Active() || !ItemPedidoTributavel(I)) return;
   TKvClientDataSet& P = DataSet();
   const LPT::TTipoPedido Tipo = LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
@@ -108,14 +59,14 @@ void TCadPedidoVenda::TributacaoItem(bool Exibe) {
       .Simples = Simples == "S",
       .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
       .SimplesNacional = Simples,
-      .ValorMercadoria = Coluna(I, "VALORTOTAL"),
+      .ValorMercadoria = IIV::Coluna(I, "VALORTOTAL"),
       .FreteProporcional =
-          Coluna(I, "FRETEPROPORCIONAL") + Coluna(I, "SEGUROPROPORCIONAL") + Coluna(I, "DESPACESSORIAPROPORCIONAL"),
+          IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL") + IIV::Coluna(I, "DESPACESSORIAPROPORCIONAL"),
       .TipoCalculoIcms = TipoCalculo,
       .DescricaoTipoCalculoIcms = LPT::DescricaoTipoCalculoIcms(TipoCalculo),
       .FreteBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString(),
-      .AliquotaIcmsOpPropria = Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
-      .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
+      .AliquotaIcmsOpPropria = IIV::Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
+      .ReducaoIcmsOpPropria = IIV::Coluna(I, "REDUCAOICMSOPPROPRIA"),
       .OrigemMercadoria = nullptr,
       .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
       .AliquotaIcms = Campo("ALIQUOTAICMS"),
@@ -135,6 +86,6 @@ void TCadPedidoVenda::TributacaoItem(bool Exibe) {
       .BaseFCPST = Campo("BASEFCPST"),
       .PercFCPST = Campo("PERCFCPST"),
       .ValorFCPST = Campo("VALORFCPST"),
-      .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL"),
-      .TotalBruto = Coluna(P, "TOTALBRUTO")});
+      .DescontoProporcional = IIV::Coluna(I, "DESCONTOPROPORCIONAL"),
+      .TotalBruto = IIV::Coluna(P, "TOTALBRUTO")});
 }

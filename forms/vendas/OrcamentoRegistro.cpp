@@ -20,7 +20,9 @@ TRegistroOrcamento::TRegistroOrcamento(TKvClientDataSet& Orcamento) : cdsOrcamen
   if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
   ShCPrcedures.ChildName = "DMProcedures";
   for (auto [D, Provedor] : {std::pair{&cdsPrecoVendaProduto, "dspPrecoVendaProduto"},
-                             std::pair{&cdsInformacoesProdutoNF, "dspInformacoesProdutoNF"}}) {
+                             std::pair{&cdsInformacoesProdutoNF, "dspInformacoesProdutoNF"},
+                             std::pair{&cdsNaturezaFiscalProduto, "dspNaturezaFiscalProduto"},
+                             std::pair{&cdsSaldoEstoqueProduto, "dspSaldoEstoqueProduto"}}) {
     D->RemoteServer = &ShCPrcedures;
     D->ProviderName = Provedor;
   }
@@ -42,4 +44,13 @@ void TRegistroOrcamento::DescreveTipoPagamento() {
   TField& Descricao = cdsOrcamento.FieldByName("CalcTipoPagamento");
   if (Tipo == 0) Descricao.Clear();
   else Descricao.SetValue(ValorCampoPorPk("TIPOPAGAMENTORECEBIMENTO", "DESCRICAO", Tipo));
+}
+
+void TRegistroOrcamento::ApagaPlano() {
+  if (!cdsDefinicaoPagamento.Active()) return;
+  if (cdsDefinicaoPagamento.EmEdicao()) cdsDefinicaoPagamento.Cancel();
+  while (!cdsDefinicaoPagamento.IsEmpty()) {
+    cdsDefinicaoPagamento.First();
+    cdsDefinicaoPagamento.Delete();
+  }
 }

@@ -19,6 +19,8 @@ public:
   void LigaAninhados();
   // CalcTipoPagamento: the description of the header's payment type (empty: none).
   void DescreveTipoPagamento();
+  // Every payment plan row deleted.
+  void ApagaPlano();
 
   TKvClientDataSet& cdsOrcamento;
   TKvClientDataSet cdsItensOrcamento;
@@ -31,4 +33,6 @@ public:
   TKvSharedConnection ShCPrcedures;
   TKvClientDataSet cdsPrecoVendaProduto;
   TKvClientDataSet cdsInformacoesProdutoNF;
+  TKvClientDataSet cdsNaturezaFiscalProduto;
+  TKvClientDataSet cdsSaldoEstoqueProduto;
 };

@@ -51,8 +51,12 @@ std::optional<std::string> RecusaCredito(const TCreditoPedido& Pedido) {
   if (!Pedido.Bloqueia || Pedido.LimiteCredito == 0 || Pedido.ClientePadrao || Pedido.Disponivel < 0 ||
       Pedido.Disponivel >= Pedido.TotalLiquido)
     return std::nullopt;
+  return MensagemCreditoMenorQueTotal(Pedido.Disponivel);
+}
+
+std::string MensagemCreditoMenorQueTotal(double Disponivel) {
   return "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: " +
-         StrPicture(16, 2, Pedido.Disponivel);
+         StrPicture(16, 2, Disponivel);
 }
 
 double CreditoDisponivel(double Resposta, bool Alteracao, double TotalLiquido) {

@@ -47,6 +47,8 @@ struct TCreditoPedido {
   double TotalLiquido = 0;
 };
 std::optional<std::string> RecusaCredito(const TCreditoPedido& Pedido);
+// The refusal of a sale above the available credit, with that credit.
+std::string MensagemCreditoMenorQueTotal(double Disponivel);
 // The available credit for saving: the answer (negative as 0), plus the
 // order's own total when an existing order is changed.
 double CreditoDisponivel(double Resposta, bool Alteracao, double TotalLiquido);

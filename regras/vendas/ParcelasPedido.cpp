@@ -147,10 +147,12 @@ void TParcelasDefinePagto::Carrega(TClientDataSet& Installments) {
   if (FLinhas.empty()) AdicionaParcela();
 }
 
-bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
-                      double ValorAnterior, double ImpostosNovos) {
+namespace {
+
+bool Reescala(const TCamposParcelas& Campos, TClientDataSet& Header, TClientDataSet& Installments,
+              double ImpostosAnteriores, double ValorAnterior, double ImpostosNovos) {
   if (Centavos(ValorAnterior) == 0) return false;
-  const double Total = Header.FieldByName("ValorTotal").AsFloat();
+  const double Total = Header.FieldByName(Campos.ValorTotal).AsFloat();
   const int Ultima = Header.FieldByName("NumeroParcelas").AsInteger();
   const double Fator = (Total - ImpostosNovos) / ValorAnterior;
   double Soma = 0;
@@ -172,6 +174,18 @@ bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, doub
   }
   Installments.First();
   return true;
+}
+
+}  // namespace
+
+bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
+                      double ValorAnterior, double ImpostosNovos) {
+  return Reescala(CamposPedido, Header, Installments, ImpostosAnteriores, ValorAnterior, ImpostosNovos);
+}
+
+bool ReescalaParcelasOrcamento(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
+                               double ValorAnterior, double ImpostosNovos) {
+  return Reescala(CamposOrcamento, Header, Installments, ImpostosAnteriores, ValorAnterior, ImpostosNovos);
 }
 
 void TParcelasDefinePagto::DigitaDias(size_t Indice, int Dias) { FLinhas.at(Indice).Dias = Dias; }

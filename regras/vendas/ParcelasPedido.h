@@ -38,6 +38,9 @@ void GeraParcelasOrcamento(int KeepCount, int InstallmentCount, TClientDataSet& 
 // when ValorAnterior is 0: the plan is then built again instead.
 bool ReescalaParcelas(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
                       double ValorAnterior, double ImpostosNovos);
+// The same over a quotation's plan, the header's TotalPagar already the new amount.
+bool ReescalaParcelasOrcamento(TClientDataSet& Header, TClientDataSet& Installments, double ImpostosAnteriores,
+                               double ValorAnterior, double ImpostosNovos);
 
 // The rows of the payment dialog: the installments typed against the total T.
 class TParcelasDefinePagto {

@@ -67,33 +67,43 @@ void Rateia(std::vector<TItemTotais>& Itens, const TRateio& Cabecalho) {
 
 TDateTime FimPisoRetencaoPisCofinsCsll() { return EncodeDate(2015, 6, 22); }
 
+std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::vector<bool>& Incluidos, double Valor) {
+  int Marcados = 0;
+  double PesoTotal = 0;
+  for (size_t N = 0; N < Pesos.size(); ++N) {
+    if (!Incluidos[N]) continue;
+    ++Marcados;
+    PesoTotal += Pesos[N];
+  }
+  std::vector<double> Quotas(Pesos.size(), 0);
+  if (PesoTotal == 0) return Quotas;
+  double Dado = 0;
+  int J = 0;
+  for (size_t N = 0; N < Pesos.size(); ++N) {
+    if (!Incluidos[N]) continue;
+    Quotas[N] = Quota(Valor, Dado, Pesos[N], PesoTotal, ++J == Marcados);
+    Dado += Quotas[N];
+  }
+  return Quotas;
+}
+
 std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const TRateio& Cabecalho) {
-  int Incluidos = 0;
-  double Mercadorias = 0, Pesos = 0;
+  std::vector<double> Valores, Pesos;
+  std::vector<bool> Incluidos;
+  double Mercadorias = 0;
   for (const TItemRateio& I : Itens) {
-    if (!I.IncorporaNoTotal) continue;
-    ++Incluidos;
-    Mercadorias += I.ValorTotal;
-    Pesos += PesoDoRateio(I.PesoBruto);
+    Valores.push_back(I.ValorTotal);
+    Pesos.push_back(PesoDoRateio(I.PesoBruto));
+    Incluidos.push_back(I.IncorporaNoTotal);
+    if (I.IncorporaNoTotal) Mercadorias += I.ValorTotal;
   }
   std::vector<TRateio> Quotas(Itens.size());
   if (Mercadorias == 0) return Quotas;
-  TRateio Dado;
-  int J = 0;
-  for (size_t N = 0; N < Itens.size(); ++N) {
-    const TItemRateio& I = Itens[N];
-    if (!I.IncorporaNoTotal) continue;
-    const bool Ultimo = ++J == Incluidos;
-    TRateio& Q = Quotas[N];
-    Q.Desconto = Quota(Cabecalho.Desconto, Dado.Desconto, I.ValorTotal, Mercadorias, Ultimo);
-    Q.Frete = Quota(Cabecalho.Frete, Dado.Frete, PesoDoRateio(I.PesoBruto), Pesos, Ultimo);
-    Q.Seguro = Quota(Cabecalho.Seguro, Dado.Seguro, I.ValorTotal, Mercadorias, Ultimo);
-    Q.DespAcessoria = Quota(Cabecalho.DespAcessoria, Dado.DespAcessoria, I.ValorTotal, Mercadorias, Ultimo);
-    Dado.Desconto += Q.Desconto;
-    Dado.Frete += Q.Frete;
-    Dado.Seguro += Q.Seguro;
-    Dado.DespAcessoria += Q.DespAcessoria;
-  }
+  const std::vector<double> Desconto = RateiaPorPeso(Valores, Incluidos, Cabecalho.Desconto);
+  const std::vector<double> Frete = RateiaPorPeso(Pesos, Incluidos, Cabecalho.Frete);
+  const std::vector<double> Seguro = RateiaPorPeso(Valores, Incluidos, Cabecalho.Seguro);
+  const std::vector<double> Despesas = RateiaPorPeso(Valores, Incluidos, Cabecalho.DespAcessoria);
+  for (size_t N = 0; N < Itens.size(); ++N) Quotas[N] = {Desconto[N], Frete[N], Seguro[N], Despesas[N]};
   return Quotas;
 }
 

@@ -31,6 +31,12 @@ struct TItemRateio {
   double PesoBruto = 0;  // 0 counts as 1
 };
 
+// Valor spread over the items marked in Incluidos by their Pesos: each gets
+// round(Valor x its weight / the weights' sum, 2) while that leaves something
+// of Valor, else the rest; the last one marked takes the rest; the others,
+// or all when the weights add up to 0, get 0.
+std::vector<double> RateiaPorPeso(const std::vector<double>& Pesos, const std::vector<bool>& Incluidos, double Valor);
+
 // Discount, insurance and other expenses by value, freight by gross weight;
 // items not incorporated into the total, or a goods total of 0, get 0.
 std::vector<TRateio> RateiaPedido(const std::vector<TItemRateio>& Itens, const TRateio& Cabecalho);

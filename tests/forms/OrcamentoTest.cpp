@@ -211,6 +211,11 @@ TEST_F(Orcamento, NumeroDeOutroOrcamentoDaEmpresa) {
   Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10");
   Cotacao(201, 41, 1, 2);
   Cotacao(202, 42, 2, 2);
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+                  " values (80, '080', 'TUBO', 'S', 1, 1)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values"
+                  " (800, 80, '080', 'TUBO', 'S')",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 80, 30, 25)"});
   NaTela(0, 0, [&](TCadOrcamento& Tela) {
     Clica(Tela, "BtnInclue");
     ASSERT_EQ(Tela.Barra().Modo(), 1);
@@ -223,6 +228,14 @@ TEST_F(Orcamento, NumeroDeOutroOrcamentoDaEmpresa) {
     Digita(Tela, "Codigo", "42");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
     EXPECT_NE(Tela.ActiveControl(), Numero);
+    // A quotation is saved with an item.
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnInclueItensOrcamento");
+    DriverOrcamento::Clica(*Tela.DBLCFK_GradeProduto->Edit());
+    DriverOrcamento::Digita("080");
+    DriverOrcamento::Pressiona(Teclas::VK_TAB);
+    Clica(Tela, "BtnGravaItensOrcamento");
+    Clica(Tela, "BtnCancelaItensOrcamento");
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
     EXPECT_EQ(Sessao.Valor("select FK_SITUACAOORCAMENTO from ORCAMENTO where FK_EMPRESAS = 1 and CODIGO = 42"), "2");
@@ -368,7 +381,9 @@ TEST_F(Orcamento, OperacaoSemParcelamentoLimpaOPagamento) {
     ++Pk;
     Cotacao(Pk, Pk, 1, 2);
     const std::string Chave = std::to_string(Pk);
-    Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 3 where PK = " + Chave,
+    Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 3, TOTALPAGAR = 100 where PK = " + Chave,
+                    "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE, VALORUNITARIO,"
+                    " VALORTOTALITEM) values (" + Chave + "0, " + Chave + ", 1, 1, 100, 100)",
                     "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values (" +
                         Chave + ", 1, 30, 50)",
                     "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values (" +

@@ -288,3 +288,39 @@ TEST(ParcelasPedido, GravaParcelasDeixaAsParcelasIguaisAsLinhas) {
   EXPECT_EQ(D.Cabecalho.FieldByName("NumeroParcelas").AsInteger(), 1);
   ConfereParcelas(D.Lidas(), {{1, 0, 300}});
 }
+
+// The quotation's plan follows its TotalPagar; a plan that had only taxes is left to be built again.
+TEST(ParcelasPedido, ReescalaParcelasOrcamento) {
+  const struct {
+    const char* Caso;
+    double Total, ImpostosAnteriores, ValorAnterior, ImpostosNovos;
+    std::vector<TParcela> Antes, Depois;
+    bool Reescalou;
+  } Casos[] = {
+      {"300 para 330", 330, 0, 300, 0, {{1, 0, 100}, {2, 30, 100}, {3, 60, 100}},
+       {{1, 0, 110}, {2, 30, 110}, {3, 60, 110}}, true},
+      {"a última absorve o arredondamento", 100, 0, 90, 0, {{1, 0, 30}, {2, 30, 30}, {3, 60, 30}},
+       {{1, 0, 33.33}, {2, 30, 33.33}, {3, 60, 33.34}}, true},
+      {"ST na primeira", 230, 10, 200, 30, {{1, 0, 110}, {2, 30, 100}},
+       {{1, 0, 130}, {2, 30, 100}}, true},
+      {"base anterior 0", 50, 20, 0, 0, {{1, 0, 20}}, {{1, 0, 20}}, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TDefinicao D(C.Total, "TotalPagar");
+    D.Cabecalho.Edit();
+    D.Cabecalho.FieldByName("NumeroParcelas").SetAsInteger(static_cast<int>(C.Antes.size()));
+    D.Cabecalho.Post();
+    for (const TParcela& P : C.Antes) {
+      D.Parcelas.Append();
+      D.Parcelas.FieldByName("NumeroParcela").SetAsInteger(P.Numero);
+      D.Parcelas.FieldByName("QtdeDias").SetAsInteger(P.Dias);
+      D.Parcelas.FieldByName("Valor").SetAsFloat(P.Valor);
+      D.Parcelas.Post();
+    }
+    EXPECT_EQ(ReescalaParcelasOrcamento(D.Cabecalho, D.Parcelas, C.ImpostosAnteriores, C.ValorAnterior,
+                                        C.ImpostosNovos),
+              C.Reescalou);
+    ConfereParcelas(D.Lidas("QtdeDias"), C.Depois);
+  }
+}

@@ -1,0 +1,413 @@
+// The totals, item taxes and payment plan of the full quotation form
+// (TCadOrcamento): every item's IPI, ICMS and ICMS-ST by the steps of
+// regras/vendas/TributacaoItem, the header's shares and sums by the
+// quotation's own rules of regras/vendas/TotaisOrcamento, the plan rows of
+// the tab "Definição do Pagamento" following the total to pay, and the item
+// tax dialog "Tributação".
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
+#include "forms/faturamento/TipoCalculoIcms.h"
+#include "forms/vendas/CadOrcamento.h"
+#include "forms/vendas/CadOrcamentoRegras.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/ImpostosItemVenda.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/vendas/ParcelasPedido.h"
+#include "regras/vendas/TotaisOrcamento.h"
+#include "regras/vendas/TotaisPedido.h"
+
+namespace {
+
+namespace LPO = LeiturasPedidoVenda;
+namespace RTO = RegrasTotaisOrcamento;
+namespace RTI = RegrasTributacaoItem;
+namespace IIV = ImpostosItemVenda;
+
+double ValorOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+// The item columns summed into the header's, the goods first.
+constexpr std::pair<const char*, const char*> SomasOrcamento[] = {
+    {"VALORTOTALITEM", "VALORBRUTO"},     {"BASEICMS", "BASEICMS"},
+    {"BASEICMSSUBSTTRIB", "BASEICMSSUBSTTRIB"}, {"VALORICMS", "VALORICMS"},
+    {"VALORICMSSUBSTTRIB", "VALORICMSSUBSTTRIB"}, {"VALORIPI", "VALORIPI"},
+    {"BASEIPI", "BASEIPI"},               {"BASEFCPST", "BASEFCPST"},
+    {"VALORFCPST", "VALORFCPST"}};
+
+struct TSomaItensOrcamento {
+  double Quantidade = 0;
+  double Valores[std::size(SomasOrcamento)] = {};
+};
+
+// Each item edited, its taxes and total worked out and saved, and summed.
+TSomaItensOrcamento TributaESomaItens(TCadOrcamento& Tela, const RTI::TPedidoImpostos& Impostos) {
+  TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+  TSomaItensOrcamento S;
+  for (I.First(); !I.Eof(); I.Next()) {
+    I.Edit();
+    Tela.CalculaTributosItem(Impostos);
+    Tela.CalculaTotalItem();
+    I.Post();
+    S.Quantidade += ValorOrcamento(I, "QUANTIDADE");
+    for (size_t K = 0; K < std::size(SomasOrcamento); ++K) S.Valores[K] += ValorOrcamento(I, SomasOrcamento[K].first);
+  }
+  return S;
+}
+
+int ChaveOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsInteger(); }
+
+// The taxes that go to installment 1 by the condition's two flags.
+double ExtrasPrimeiraParcela(TClientDataSet& O, const LPO::TCondicaoPagamento& C) {
+  return (C.IcmsST1aParcela ? ValorOrcamento(O, "VALORICMSSUBSTTRIB") + ValorOrcamento(O, "VALORFCPST") : 0) +
+         (C.Ipi1aParcela ? ValorOrcamento(O, "VALORIPI") : 0);
+}
+
+// The control that takes the focus: a lookup's edit.
+TWinControl& FocoOrcamento(TWinControl& C) {
+  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(&C);
+  return Lookup ? *Lookup->Edit() : C;
+}
+
+}  // namespace
+
+void TCadOrcamento::CriaTotais() {
+  BtnTributacao = Botao(*this, "BtnTributacao", "Tributação");
+  BtnTributacao->SetParent(BtnDescontoTodosItens->Parent());
+  BtnTributacao->SetBounds(BtnDescontoTodosItens->Left() + BtnDescontoTodosItens->Width() + 8,
+                           BtnDescontoTodosItens->Top(), 120, BtnDescontoTodosItens->Height());
+  BtnTributacao->OnClick = [this](TComponent*) { TributacaoItem(); };
+  CriaDefinicaoParcelas();
+  LigaPagamento();
+  // What changes the items or the header's money.
+  const auto Recalcula = [this](TNotifyEvent& DepoisDoClique) {
+    DepoisDoClique = [this, Depois = DepoisDoClique](TComponent* S) {
+      if (Depois) Depois(S);
+      CalculaTotais(false);
+    };
+  };
+  Recalcula(dynamic_cast<TBtnGravaDetalhe*>(FindComponent("BtnGravaItensOrcamento"))->OnAfterClick);
+  Recalcula(dynamic_cast<TBtnExclueDetalhe*>(FindComponent("BtnExclueItensOrcamento"))->OnAfterClick);
+  auto Desconto = BtnDescontoTodosItens->OnClick;
+  BtnDescontoTodosItens->OnClick = [this, Desconto](TComponent* S) {
+    if (Desconto) Desconto(S);
+    CalculaTotais(false);
+  };
+  TKvClientDataSet& O = DataSet();
+  for (const auto& [Controle, Campo] : {std::pair{"DBEDPercDesconto", "PERCDESCONTO"},
+                                        std::pair{"DBEDValorFrete", "VALORFRETE"},
+                                        std::pair{"DBEDValorSeguro", "VALORSEGURO"}})
+    AoSairComOutroValor(*dynamic_cast<TWinControl*>(FindComponent(Controle)), O, Campo, [this](const std::string&) {
+      if (DataSet().EmEdicao()) CalculaTotais(true);
+    });
+  AoSairComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBEDValorDesconto")), O, "VALORDESCONTO",
+                      [this, &O](const std::string& Anterior) {
+                        if (!O.EmEdicao()) return;
+                        if (CalculaValorDesconto()) return CalculaTotais(true);
+                        if (Anterior.empty()) O.FieldByName("VALORDESCONTO").Clear();
+                        else O.FieldByName("VALORDESCONTO").SetAsString(Anterior);
+                        MantemFoco();
+                      });
+  AoSairComOutroValor(FocoOrcamento(*ControleDoCampo("FK_TipoFrete")), O, "FK_TIPOFRETE", [this](const std::string&) {
+    if (DataSet().EmEdicao()) CalculaTotais(false);
+  });
+}
+
+void TCadOrcamento::CriaDefinicaoParcelas() {
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabDefinicaoPagamento"));
+  int Topo = 0;
+  for (TControl* C : Pagina->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+  TDisposicao D(*Pagina, 110);
+  D.Em(8, Topo + 8);
+  GbDefinicaoParcelas = Cria<TKvGroupBoxDetalhe>(*this, "GbDefinicaoParcelas");
+  GbDefinicaoParcelas->SetCaption("Definição Parcelas");
+  TBarDDefinicaoPagamento = CriaEm<TKvToolBarDetalhe>(*this, *GbDefinicaoParcelas, "TBarDDefinicaoPagamento");
+  TBarDDefinicaoPagamento->SetAlign(alNone);
+  TBarDDefinicaoPagamento->SetBounds(8, 18, 190, 30);
+  CriaEm<TBtnGravaDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnGravaDefinicaoPagamento");
+  CriaEm<TBtnCancelaDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnCancelaDefinicaoPagamento");
+  CriaEm<TBtnAlteraDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnAlteraDefinicaoPagamento");
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnPrimeiroDefinicaoPagamento");
+  CriaEm<TBtnAnteriorDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnAnteriorDefinicaoPagamento");
+  CriaEm<TBtnPosteriorDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnPosteriorDefinicaoPagamento");
+  CriaEm<TBtnUltimoDetalhe>(*this, *TBarDDefinicaoPagamento, "BtnUltimoDefinicaoPagamento");
+  TDisposicao P(*GbDefinicaoParcelas, 0);
+  P.Em(8, 18 + TBarDDefinicaoPagamento->Height() + 4);
+  auto* Parcela = EditNumPedido(*this, "DBEDNumeroParcela", dsDefinicaoPagamento, "NUMEROPARCELA", "999");
+  HabilitaEdicao(Parcela, false);
+  Parcela->SetTabStop(false);
+  P.Campo("Parcela", *Parcela, 50);
+  P.Campo("Qtde dias ", *EditNumPedido(*this, "DBEDQtdeDias", dsDefinicaoPagamento, "QTDEDIAS", "999"), 60);
+  P.Campo("Valor da Parcela", *EditNumPedido(*this, "DBEDValorParcela", dsDefinicaoPagamento, "VALOR", "99.999.999,99"),
+          110);
+  auto* Tipo = CriaLookup(this, "DBLCFK_TipoPagamentoParcela", "TipoPagamentoContasReceber", dsDefinicaoPagamento,
+                          "FK_TIPOPAGAMENTORECEBIMENTO");
+  P.Campo("Forma Pagamento", *Tipo, 250);
+  GrdDefinicaoPagamento = Cria<TKvDbGrid>(*this, "GrdDefinicaoPagamento");
+  GrdDefinicaoPagamento->SetDataSource(&dsDefinicaoPagamento);
+  const int Largura = PoeColunas(*GrdDefinicaoPagamento, {{.Campo = "NUMEROPARCELA", .Titulo = "Parcela", .Largura = 7},
+                                                          {.Campo = "QTDEDIAS", .Titulo = "Qtde Dias", .Largura = 8},
+                                                          {.Campo = "VALOR", .Titulo = "Valor da Parcela", .Largura = 14},
+                                                          {.Campo = "DESCRICAO", .Titulo = "Tipo de Pagamento", .Largura = 25}});
+  GrdDefinicaoPagamento->SetHeight(110);
+  P.Linha().Campo("", *GrdDefinicaoPagamento, Largura);
+  TBarDDefinicaoPagamento->SetDataSet(&Registro.cdsDefinicaoPagamento);
+  TBarDDefinicaoPagamento->SetToolBarMaster(&Barra());
+  TBarDDefinicaoPagamento->SetGrid(GrdDefinicaoPagamento);
+  TBarDDefinicaoPagamento->SetCamposValidacao("FK_TIPOPAGAMENTORECEBIMENTO");
+  GbDefinicaoParcelas->SetHeight(P.Altura());
+  int Direita = Largura;
+  for (TControl* C : GbDefinicaoParcelas->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+  D.Campo("", *GbDefinicaoParcelas, Direita + 8);
+  // The payment type shown on a row being edited names it.
+  Tipo->OnAfterDisplayEdits = [this](TComponent*) {
+    TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;
+    if (!Plano.EmEdicao()) return;
+    Plano.FieldByName("DESCRICAO")
+        .SetAsString(LPO::DescricaoTipoPagamento(ChaveOrcamento(Plano, "FK_TIPOPAGAMENTORECEBIMENTO")));
+  };
+}
+
+void TCadOrcamento::LigaPagamento() {
+  TKvClientDataSet& O = DataSet();
+  AoSairComOutroValor(FocoOrcamento(*ControleDoCampo("FK_CondicaoPagamento")), O, "FK_CONDICAOPAGAMENTO",
+                      [this, &O](const std::string& Anterior) {
+                        if (!O.EmEdicao()) return;
+                        const LPO::TCondicaoPagamento C =
+                            LPO::CondicaoPagamento(ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO"));
+                        if (C.TipoPagamentoRecebimento != 0 &&
+                            (ChaveOrcamento(O, "FK_TIPOPAGAMENTORECEBIMENTO") == 0 || !Anterior.empty()))
+                          O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
+                        GeraDefinicaoPagamento();
+                      });
+  AoSairComOutroValor(*ControleDoCampo("NumeroParcelas"), O, "NUMEROPARCELAS", [this, &O](const std::string&) {
+    if (O.EmEdicao() && ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") == 0) GeraDefinicaoPagamento();
+  });
+  AoSairComOutroValor(FocoOrcamento(*ControleDoCampo("FK_TipoPagamentoRecebimento")), O, "FK_TIPOPAGAMENTORECEBIMENTO",
+                      [this, &O](const std::string& Anterior) {
+                        if (O.EmEdicao()) TrocaTipoPagamentoParcelas(Anterior);
+                      });
+}
+
+void TCadOrcamento::TrocaTipoPagamentoParcelas(const std::string& Anterior) {
+  if (Anterior.empty()) return;
+  TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;
+  const TValor Tipo = DataSet().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").Value();
+  const std::string Descricao = DataSet().FieldByName("CalcTipoPagamento").AsString();
+  for (Plano.First(); !Plano.Eof(); Plano.Next()) {
+    const std::string Atual = Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    if (!Atual.empty() && Atual != Anterior) continue;
+    Plano.Edit();
+    Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetValue(Tipo);
+    Plano.FieldByName("DESCRICAO").SetAsString(Descricao);
+    Plano.Post();
+  }
+  Plano.First();
+}
+
+int TCadOrcamento::TipoCalculoIcms() { return TipoCalculoIcmsPadrao(ChaveOrcamento(DataSet(), "FK_ENTIDADES")); }
+
+RegrasTributacaoItem::TPedidoImpostos TCadOrcamento::ImpostosOrcamento() {
+  TKvClientDataSet& O = DataSet();
+  const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
+  return {.FreteSeguroDespAcessBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString(),
+          .FK_TipoCalculoIcms = TipoCalculoIcms(),
+          .SimplesNacional = CampoConfiguracaoLoja("SimplesNacional").AsString(),
+          .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString(),
+          .CalculaIcmsSubstTrib = LPO::TipoPedido(ChaveOrcamento(O, "FK_OPNOTAFISCAL")).CalculaIcmsSubstTrib ? "S" : "N",
+          .ConsumidorFinal = Cliente.ConsumidorFinal,
+          .ContribuinteIcms = Cliente.ContribuinteIcms};
+}
+
+void TCadOrcamento::CalculaTributosItem(const RegrasTributacaoItem::TPedidoImpostos& Impostos) {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  if (!IIV::ItemTributavel(I, "FK_GRADEPRODUTO")) return;
+  RTI::TItemPedido Item = IIV::LeItem(I, "VALORTOTALITEM");
+  RTI::PassoIpi(Item, Impostos);
+  // The ICMS step ends with the ST one, which leaves no ST to a final
+  // consumer, a non-contributor or an operation without it.
+  RTI::PassoIcms(Item, Impostos);
+  IIV::GravaItem(I, Item);
+}
+
+bool TCadOrcamento::CalculaValorDesconto() {
+  TKvClientDataSet& O = DataSet();
+  const double Bruto = ValorOrcamento(O, "VALORBRUTO");
+  const double Desconto =
+      RTO::DescontoDoOrcamento(ValorOrcamento(O, "PERCDESCONTO"), ValorOrcamento(O, "VALORDESCONTO"), Bruto);
+  if (Desconto != ValorOrcamento(O, "VALORDESCONTO")) O.FieldByName("VALORDESCONTO").SetAsFloat(Desconto);
+  if (Arredonda(2, Desconto) <= Arredonda(2, Bruto)) return true;
+  Mensagem(RTO::MensagemDescontoMaiorOrcamento, 1);
+  return false;
+}
+
+void TCadOrcamento::RateiaDescontoFreteSeguro() {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  TKvClientDataSet& O = DataSet();
+  std::vector<RTO::TItemRateioOrcamento> Itens;
+  for (I.First(); !I.Eof(); I.Next())
+    Itens.push_back({.Servico = ChaveOrcamento(I, "FK_TIPOPRODUTO") == 10,
+                     .ValorTotalItem = ValorOrcamento(I, "VALORTOTALITEM")});
+  const std::vector<RTO::TRateioOrcamento> Quotas = RTO::RateiaOrcamentoPorValor(
+      Itens, {ValorOrcamento(O, "VALORDESCONTO"), ValorOrcamento(O, "VALORFRETE"), ValorOrcamento(O, "VALORSEGURO")});
+  size_t N = 0;
+  for (I.First(); !I.Eof(); I.Next(), ++N) {
+    I.Edit();
+    I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(Quotas[N].Desconto);
+    I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(Quotas[N].Frete);
+    I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(Quotas[N].Seguro);
+    I.Post();
+  }
+}
+
+void TCadOrcamento::CalculaTotais(bool ForcaRateio) {
+  TKvClientDataSet& O = DataSet();
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  if (!O.EmEdicao() || !I.Active() || I.EmEdicao()) return;
+  const LPO::TCondicaoPagamento Condicao = LPO::CondicaoPagamento(ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO"));
+  const double TotalAnterior = ValorOrcamento(O, "TOTALPAGAR");
+  const double ExtrasAnteriores = ExtrasPrimeiraParcela(O, Condicao);
+  const int Atual = I.RecNo();
+  const RTI::TPedidoImpostos Impostos = ImpostosOrcamento();
+  TSomaItensOrcamento S = TributaESomaItens(*this, Impostos);
+  O.FieldByName("VALORBRUTO").SetAsFloat(S.Valores[0]);
+  CalculaValorDesconto();
+  if (ForcaRateio || ValorOrcamento(O, "VALORDESCONTO") != 0 || ValorOrcamento(O, "VALORFRETE") != 0 ||
+      ValorOrcamento(O, "VALORSEGURO") != 0) {
+    RateiaDescontoFreteSeguro();
+    S = TributaESomaItens(*this, Impostos);
+  }
+  if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
+  if (CampoConfiguracaoLoja("SomaQuantidadeVolumes").AsString() == "S")
+    O.FieldByName("VOLUMES").SetAsInteger(static_cast<int>(std::trunc(S.Quantidade)));
+  for (size_t K = 0; K < std::size(SomasOrcamento); ++K) O.FieldByName(SomasOrcamento[K].second).SetAsFloat(S.Valores[K]);
+  const double Total = RTO::TotalPagarOrcamento({.ValorBruto = ValorOrcamento(O, "VALORBRUTO"),
+                                                 .ValorIpi = ValorOrcamento(O, "VALORIPI"),
+                                                 .ValorFrete = ValorOrcamento(O, "VALORFRETE"),
+                                                 .ValorSeguro = ValorOrcamento(O, "VALORSEGURO"),
+                                                 .ValorIcmsSubstTrib = ValorOrcamento(O, "VALORICMSSUBSTTRIB"),
+                                                 .ValorFCPST = ValorOrcamento(O, "VALORFCPST"),
+                                                 .ValorDesconto = ValorOrcamento(O, "VALORDESCONTO")});
+  O.FieldByName("TOTALPAGAR").SetAsFloat(Total);
+  if (Arredonda(2, Total) == Arredonda(2, TotalAnterior)) return;
+  if (TotalAnterior != 0 && Arredonda(2, Total) != 0)
+    return AjustaParcelas(ExtrasAnteriores, TotalAnterior - ExtrasAnteriores);
+  if (TotalAnterior == 0 && RegrasCadOrcamento::OperacaoDefinePagamento(*this) &&
+      Registro.cdsDefinicaoPagamento.IsEmpty()) {
+    const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
+    if (Cliente.CondicaoPagamento != 0) {
+      O.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Cliente.CondicaoPagamento);
+      if (Cliente.TipoPagamentoRecebimento != 0)
+        O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Cliente.TipoPagamentoRecebimento);
+    }
+  }
+  GeraDefinicaoPagamento();
+}
+
+void TCadOrcamento::AjustaParcelas(double ExtrasAnteriores, double BaseAnterior) {
+  TKvClientDataSet& O = DataSet();
+  const double Novos =
+      ExtrasPrimeiraParcela(O, LPO::CondicaoPagamento(ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO")));
+  // A plan that was all taxes on installment 1 is built again.
+  if (!ReescalaParcelasOrcamento(O, Registro.cdsDefinicaoPagamento, ExtrasAnteriores, BaseAnterior, Novos))
+    GeraDefinicaoPagamento();
+}
+
+void TCadOrcamento::GeraDefinicaoPagamento() {
+  TKvClientDataSet& O = DataSet();
+  const bool Gera = Arredonda(2, ValorOrcamento(O, "TOTALPAGAR")) != 0 &&
+                    (ChaveOrcamento(O, "NUMEROPARCELAS") != 0 || ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") != 0) &&
+                    RegrasCadOrcamento::OperacaoDefinePagamento(*this);
+  if (!Gera) {
+    Registro.ApagaPlano();
+    return HabilitaPagamento();
+  }
+  const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
+  if (ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") == 0 && Cliente.CondicaoPagamento != 0)
+    O.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Cliente.CondicaoPagamento);
+  if (ChaveOrcamento(O, "FK_TIPOPAGAMENTORECEBIMENTO") == 0 && Cliente.TipoPagamentoRecebimento != 0)
+    O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Cliente.TipoPagamentoRecebimento);
+  const LPO::TCondicaoPagamento C = LPO::CondicaoPagamento(ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO"));
+  if (C.NumeroParcelas != 0) O.FieldByName("NUMEROPARCELAS").SetAsInteger(C.NumeroParcelas);
+  GeraParcelasOrcamento(0, ChaveOrcamento(O, "NUMEROPARCELAS"), O, Registro.cdsDefinicaoPagamento, C.Parcelamento,
+                        C.IcmsST1aParcela ? "S" : "N", ValorOrcamento(O, "VALORICMSSUBSTTRIB"),
+                        C.Ipi1aParcela ? "S" : "N", ValorOrcamento(O, "VALORIPI"));
+  HabilitaPagamento();
+}
+
+void TCadOrcamento::HabilitaPagamento() {
+  TKvClientDataSet& O = DataSet();
+  const bool Edicao = O.EmEdicao();
+  const bool ComParcelas = Edicao && ChaveOrcamento(O, "NUMEROPARCELAS") != 0;
+  GbDefinicaoParcelas->SetEnabled(ComParcelas);
+  if (ComParcelas) TBarDDefinicaoPagamento->ModoConsulta();
+  HabilitaEdicao(ControleDoCampo("FK_TipoPagamentoRecebimento"), ComParcelas);
+  HabilitaEdicao(ControleDoCampo("NumeroParcelas"), Edicao && ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") == 0 &&
+                                                        RegrasCadOrcamento::OperacaoDefinePagamento(*this));
+}
+
+void TCadOrcamento::TributacaoItem() {
+  TKvClientDataSet& I = Registro.cdsItensOrcamento;
+  if (!I.Active() || !IIV::ItemTributavel(I, "FK_GRADEPRODUTO")) return;
+  TKvClientDataSet& O = DataSet();
+  const LPO::TTipoPedido Tipo = LPO::TipoPedido(ChaveOrcamento(O, "FK_OPNOTAFISCAL"));
+  const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
+  const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
+  const auto Campo = [&I](const char* Nome) -> TField& { return I.FieldByName(Nome); };
+  AbreTributacaoIcmsIpi({
+      .Dono = this,
+      .SomenteLeitura = !I.EmEdicao(),
+      .Exibe = true,
+      .CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib,
+      .Simples = false,
+      .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
+      .SimplesNacional = Simples,
+      .ValorMercadoria = IIV::Coluna(I, "VALORTOTALITEM"),
+      .FreteProporcional = IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL"),
+      .TipoCalculoIcms = TipoCalculoIcms(),
+      .DescricaoTipoCalculoIcms = {},
+      .FreteBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString(),
+      .AliquotaIcmsOpPropria = IIV::Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
+      .ReducaoIcmsOpPropria = IIV::Coluna(I, "REDUCAOICMSOPPROPRIA"),
+      .OrigemMercadoria = nullptr,
+      .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
+      .AliquotaIcms = Campo("ALIQUOTAICMS"),
+      .ValorIcms = Campo("VALORICMS"),
+      .BaseIcms = Campo("BASEICMS"),
+      .ReducaoIcms = Campo("REDUCAOICMS"),
+      .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
+      .AliquotaIpi = Campo("ALIQUOTAIPI"),
+      .ValorIpi = Campo("VALORIPI"),
+      .BaseIpi = Campo("BASEIPI"),
+      .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString() == "S",
+      .IvaSubstTrib = Campo("IVASUBSTTRIB"),
+      .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
+      .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
+      .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
+      .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
+      .BaseFCPST = Campo("BASEFCPST"),
+      .PercFCPST = Campo("PERCFCPST"),
+      .ValorFCPST = Campo("VALORFCPST"),
+      .DescontoProporcional = IIV::Coluna(I, "DESCONTOPROPORCIONAL"),
+      .TotalBruto = IIV::Coluna(O, "VALORBRUTO")});
+}

@@ -1,0 +1,70 @@
+#include "forms/vendas/ImpostosItemVenda.h"
+
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/data/Field.h"
+
+namespace ImpostosItemVenda {
+
+namespace {
+
+namespace RTI = RegrasTributacaoItem;
+
+// The item columns the steps write, with their place in TItemPedido.
+struct TColunaImposto {
+  const char* Campo;
+  long double RTI::TItemPedido::*Valor;
+};
+constexpr TColunaImposto ColunasImpostos[] = {
+    {"BASEIPI", &RTI::TItemPedido::BaseIpi},
+    {"VALORIPI", &RTI::TItemPedido::ValorIpi},
+    {"BASEICMS", &RTI::TItemPedido::BaseIcms},
+    {"VALORICMS", &RTI::TItemPedido::ValorIcms},
+    {"IVASUBSTTRIB", &RTI::TItemPedido::IvaSubstTrib},
+    {"BASEICMSSUBSTTRIB", &RTI::TItemPedido::BaseIcmsSubstTrib},
+    {"ALIQUOTAICMSSUBSTTRIB", &RTI::TItemPedido::AliquotaIcmsSubstTrib},
+    {"REDUCAOICMSSUBSTTRIB", &RTI::TItemPedido::ReducaoIcmsSubstTrib},
+    {"VALORICMSSUBSTTRIB", &RTI::TItemPedido::ValorIcmsSubstTrib},
+    {"BASEFCPST", &RTI::TItemPedido::BaseFCPST},
+    {"PERCFCPST", &RTI::TItemPedido::PercFCPST},
+    {"VALORFCPST", &RTI::TItemPedido::ValorFCPST},
+};
+
+}  // namespace
+
+long double Coluna(TKvClientDataSet& D, const char* Campo) {
+  return static_cast<long double>(D.FieldByName(Campo).AsFloat());
+}
+
+RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoValorTotal) {
+  TField* Despesas = I.FindField("DESPACESSORIAPROPORCIONAL");
+  RTI::TItemPedido Item{
+      .FK_SituacaoTributariaIcms = I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(),
+      .FK_SituacaoTributariaIpi = I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").AsInteger(),
+      .ValorTotal = Coluna(I, CampoValorTotal),
+      .FreteProporcional = Coluna(I, "FRETEPROPORCIONAL"),
+      .SeguroProporcional = Coluna(I, "SEGUROPROPORCIONAL"),
+      .DespAcessoriaProporcional = Despesas ? static_cast<long double>(Despesas->AsFloat()) : 0,
+      .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL"),
+      .AliquotaIpi = Coluna(I, "ALIQUOTAIPI"),
+      .AliquotaIcms = Coluna(I, "ALIQUOTAICMS"),
+      .ReducaoIcms = Coluna(I, "REDUCAOICMS"),
+      .AliquotaIcmsOpPropria = Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
+      .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
+      .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString()};
+  for (const TColunaImposto& C : ColunasImpostos) Item.*C.Valor = Coluna(I, C.Campo);
+  return Item;
+}
+
+void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Item) {
+  const bool Editando = I.EmEdicao();
+  if (!Editando) I.Edit();
+  for (const TColunaImposto& C : ColunasImpostos)
+    I.FieldByName(C.Campo).SetAsFloat(static_cast<double>(Item.*C.Valor));
+  if (!Editando) I.Post();
+}
+
+bool ItemTributavel(TKvClientDataSet& I, const char* CampoGrade) {
+  return !I.IsEmpty() && I.FieldByName(CampoGrade).AsInteger() != 0 && I.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10;
+}
+
+}  // namespace ImpostosItemVenda

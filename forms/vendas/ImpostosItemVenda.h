@@ -1,0 +1,19 @@
+#pragma once
+// An order's or a quotation's item columns as the tax steps of
+// regras/vendas/TributacaoItem read and write them.
+#include "regras/vendas/TributacaoItem.h"
+
+class TKvClientDataSet;
+
+namespace ImpostosItemVenda {
+
+long double Coluna(TKvClientDataSet& D, const char* Campo);
+// The item's tax columns; CampoValorTotal names its goods value. An item
+// without the other-expense share (a quotation's) gives 0 for it.
+RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoValorTotal);
+// The computed columns written back, the item edited and posted when it was not being edited.
+void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Item);
+// An item with a product (CampoGrade) that is not a service: the one the steps and the dialog work on.
+bool ItemTributavel(TKvClientDataSet& I, const char* CampoGrade);
+
+}  // namespace ImpostosItemVenda

@@ -1,0 +1,43 @@
+#include "regras/vendas/TotaisOrcamento.h"
+
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "regras/vendas/ConferenciaPedido.h"
+#include "regras/vendas/TotaisPedido.h"
+
+namespace RegrasTotaisOrcamento {
+
+std::vector<TRateioOrcamento> RateiaOrcamentoPorValor(const std::vector<TItemRateioOrcamento>& Itens,
+                                                      const TRateioOrcamento& Cabecalho) {
+  std::vector<double> Valores;
+  std::vector<bool> Mercadorias;
+  for (const TItemRateioOrcamento& I : Itens) {
+    Valores.push_back(I.ValorTotalItem);
+    Mercadorias.push_back(!I.Servico);
+  }
+  const std::vector<double> Desconto = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Desconto);
+  const std::vector<double> Frete = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Frete);
+  const std::vector<double> Seguro = RegrasPedidoVenda::RateiaPorPeso(Valores, Mercadorias, Cabecalho.Seguro);
+  std::vector<TRateioOrcamento> Quotas(Itens.size());
+  for (size_t N = 0; N < Itens.size(); ++N) Quotas[N] = {Desconto[N], Frete[N], Seguro[N]};
+  return Quotas;
+}
+
+double DescontoDoOrcamento(double PercDesconto, double ValorDesconto, double ValorBruto) {
+  if (PercDesconto == 0) return ValorDesconto;
+  const long double Mercadorias = Arredonda(4, ValorBruto);
+  return static_cast<double>(Arredonda(2, PercDesconto * Mercadorias / 100));
+}
+
+double TotalPagarOrcamento(const TValoresTotalPagar& V) {
+  return V.ValorBruto + V.ValorIpi + V.ValorFrete + V.ValorSeguro + V.ValorIcmsSubstTrib + V.ValorFCPST -
+         V.ValorDesconto;
+}
+
+std::optional<std::string> RecusaCreditoOrcamento(const TCreditoOrcamento& Orcamento) {
+  if (!Orcamento.Bloqueia || !Orcamento.TemCliente || Orcamento.ClientePadrao || Orcamento.Disponivel == -1 ||
+      Arredonda(2, Orcamento.TotalPagar) <= Arredonda(2, Orcamento.Disponivel))
+    return std::nullopt;
+  return RegrasConferenciaPedido::MensagemCreditoMenorQueTotal(Orcamento.Disponivel);
+}
+
+}  // namespace RegrasTotaisOrcamento
