@@ -96,6 +96,29 @@ public:
   int FinalidadeOperacao();
   bool SerieModelo55();
 
+  // The receivable title and its installments (CadNotaFiscalSaidaFinanceiro.cpp).
+  // Builds or refreshes the title; Forca regenerates the installments,
+  // ValorAnterior is the title's value before the change (0: unknown).
+  void GeraParcelasCondicao(bool Forca, long double ValorAnterior);
+  void CriaTituloReceber(long double Valor);
+  // The invoice's total less goods and services plus the items that bill.
+  long double ValorFinanciadoNota();
+  void AtualizaDadosTitulo();
+  void AtualizaDocumentoTitulo();
+  void SugereTipoECondicaoPagamento();
+  void HabilitaCamposTitulo();
+  // The title's apportionments (CadNotaFiscalSaidaApropriacao.cpp): every
+  // line's value over the title's total, and the checks at saving.
+  void RecalculaApropriacoes();
+  bool ConfereApropriacoes();
+  // The installments' grid and button.
+  void HabilitaFinanceiro(bool Habilitado);
+  // The title's fields on entering and on leaving them.
+  void EntraCampoTitulo();
+  void SaiCondicaoPagamento();
+  void SaiQuantidadeParcelas();
+  void SaiValorTitulo();
+
   // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
   // dialog, before the form was first shown or for an item without product
   // nothing; the silent recalculation and its steps, the item in edit.
@@ -127,6 +150,11 @@ private:
   void AplicaAoItem(const TPassoTributacao& Passo);
 
   void LigaAninhados();
+  // The title's payment terms, installments and discount plus credit on
+  // entering its field.
+  int FCondicaoNaEntrada = 0;
+  int FParcelasNaEntrada = 0;
+  long double FAbatimentosNaEntrada = 0;
   TDateTime FDataAliquotaSimples = 0;
 };
 

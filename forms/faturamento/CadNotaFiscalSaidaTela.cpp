@@ -40,6 +40,16 @@ DefinicaoCampo Peso(const char* Campo, const char* Caption, bool MesmaLinha = fa
   return CT::Numero(Campo, Caption, "999.999.999,999", MesmaLinha);
 }
 
+DefinicaoCampo TextoNota(DefinicaoCampo Campo, const char* Nome) {
+  Campo.Nome = Nome;
+  return Campo;
+}
+DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
+  DefinicaoCampo C = CT::Numero(Campo, Caption, "9.999.999,99", MesmaLinha);
+  C.Nome = Nome;
+  return C;
+}
+
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
@@ -142,8 +152,15 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                               "CondicaoPagamentoReceber", "DbLCBCondicaoPagamento")),
                             Titulo({.Campo = "QUANTIDADEPARCELAS", .Caption = "Parcelas", .Tipo = TTipoCampo::Numero,
                                     .Nome = "DBEDQuantidadeParcelas", .Digitos = 3, .MesmaLinha = true}),
+                            Titulo(LookupNota("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Pagamento",
+                                              "TipoPagamentoContasReceber", "DbLCBTipoPagamento", true)),
                             Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
-                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda", true))}},
+                            Titulo(TextoNota(CT::Texto("DESCRICAOHISTORICO", "Descrição", 100, true, 40), "DbECHistorico")),
+                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda")),
+                            Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
+                            Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
+                            Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
+                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))}},
                 {.Nome = "TSVendedores",
                  .Caption = "Vendedores",
                  .VisivelNoRegistro =
@@ -216,6 +233,14 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
                 {"cdsNFsRefManual", "AfterInsert",
                  [](TTelaGenerica& Tela) { Nota(Tela).cdsNFsRefManual().FieldByName("NOTACUPOM").SetAsString("N"); }},
+                {"DbLCBCondicaoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DbLCBCondicaoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiCondicaoPagamento(); }},
+                {"DBEDQuantidadeParcelas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBEDQuantidadeParcelas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiQuantidadeParcelas(); }},
+                {"DBENValorDescontoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBENValorDescontoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
+                {"DBENValorCreditoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBENValorCreditoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCN::ConfereExclusao},
@@ -336,6 +361,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
                             "PERCENTUALISS"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
+  for (const char* Campo : {"VALORORIGINAL", "VALORTOTAL"}) HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), false);
 
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
   Grava->BeforeCommit = [this](TComponent*) { RCN::AntesDoCommit(*this); };
