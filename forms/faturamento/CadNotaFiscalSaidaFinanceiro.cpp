@@ -89,6 +89,11 @@ void ExcluiLinhas(TKvClientDataSet& D) {
   }
 }
 
+// The title's row, also while its first insert is not posted.
+bool TemTitulo(const TKvClientDataSet& T) {
+  return T.Active() && (!T.IsEmpty() || T.State() == TDataSetState::dsInsert);
+}
+
 void AtribuiInteiro(TField& Campo, int Valor) {
   if (Valor != 0) Campo.SetAsInteger(Valor);
 }
@@ -177,8 +182,7 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
   if (!N.EmEdicao()) return;
   const long double Valor = ValorFinanciadoNota();
   TKvClientDataSet& T = cdsTitulosReceber();
-  const bool TemTitulo = T.Active() && !T.IsEmpty();
-  const bool TemCondicao = TemTitulo && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
+  const bool TemCondicao = TemTitulo(T) && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
                                          T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
   if (Arredonda(2, Valor) == 0 || !TemCondicao || !NotaGeraFinanceiro()) {
     ExcluiLinhas(T);
@@ -191,6 +195,11 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
   const TCondicaoTitulo Condicao = CondicaoTitulo(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
   if (Condicao.NumeroParcelas != 0) T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(Condicao.NumeroParcelas);
   CriaTituloReceber(Valor);
+  // The installments are the posted title's.
+  if (T.State() == TDataSetState::dsInsert) {
+    T.Post();
+    T.Edit();
+  }
   TKvClientDataSet& P = cdsParcelasReceber;
   const int Parcelas = T.FieldByName("QUANTIDADEPARCELAS").AsInteger();
   const long double ST = N.FieldByName("VALORICMSSUBSTTRIB").AsFloat() + N.FieldByName("VALORFCPST").AsFloat();
@@ -215,8 +224,7 @@ void TCadNotaFiscalSaida::HabilitaFinanceiro(bool Habilitado) {
 
 void TCadNotaFiscalSaida::HabilitaCamposTitulo() {
   const TKvClientDataSet& T = cdsTitulosReceber();
-  const bool TemTitulo = T.Active() && !T.IsEmpty();
-  const bool Parcelado = TemTitulo && (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0 ||
+  const bool Parcelado = TemTitulo(T) && (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0 ||
                                        T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0);
   const auto Habilita = [this](const char* Campo, bool Habilitado) {
     HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), Habilitado);
@@ -230,11 +238,11 @@ void TCadNotaFiscalSaida::HabilitaCamposTitulo() {
 void TCadNotaFiscalSaida::EntraCampoTitulo() {
   EditaTituloReceber();
   const TKvClientDataSet& T = cdsTitulosReceber();
-  const bool TemTitulo = T.Active() && !T.IsEmpty();
-  FCondicaoNaEntrada = TemTitulo ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
-  FParcelasNaEntrada = TemTitulo ? T.FieldByName("QUANTIDADEPARCELAS").AsInteger() : 0;
+  const bool Existe = TemTitulo(T);
+  FCondicaoNaEntrada = Existe ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
+  FParcelasNaEntrada = Existe ? T.FieldByName("QUANTIDADEPARCELAS").AsInteger() : 0;
   FAbatimentosNaEntrada =
-      TemTitulo ? T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() : 0;
+      Existe ? T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() : 0;
 }
 
 void TCadNotaFiscalSaida::SaiCondicaoPagamento() {
@@ -256,7 +264,7 @@ void TCadNotaFiscalSaida::SaiCondicaoPagamento() {
 
 void TCadNotaFiscalSaida::SaiQuantidadeParcelas() {
   TKvClientDataSet& T = cdsTitulosReceber();
-  if (T.Active() && !T.IsEmpty() && T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 &&
+  if (TemTitulo(T) && T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 &&
       T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != FParcelasNaEntrada)
     GeraParcelasCondicao(true, 0);
   HabilitaCamposTitulo();

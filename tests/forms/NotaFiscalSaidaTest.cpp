@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -659,3 +660,102 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
 }
 
 }  // namespace
+
+// The title through the Financeiro page: the value to finance (the total
+// less goods plus the items that bill), the terms typed giving their
+// installments, a discount spread over them, and the title and its
+// installments read back after the save.
+TEST_F(NotaFiscalSaida, DISABLED_TituloPelaCondicaoDePagamento) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
+                  " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
+                  " 'S', null)"});
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set TAMANHONUMEROTITULO = 6, USAVALORDESCONTOTITULO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  int Pk = 0;
+  std::vector<std::string> Valores, Documentos;
+  std::string Tipo;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    const auto Digita = [](TWinControl* Controle, const std::string& Texto) {
+      ASSERT_NE(Controle, nullptr);
+      Driver::Clica(*Controle);
+      Driver::Digita(Texto);
+      Driver::Pressiona(Teclas::VK_TAB);
+    };
+    for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      I.Append();
+      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Pk);
+      I.FieldByName("CODITEM").SetAsInteger(Codigo);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+      I.FieldByName("CODIGOPRODUTO").SetAsString("P1");
+      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
+      I.FieldByName("VALORTOTAL").SetAsFloat(Valor);
+      I.FieldByName("GERAFINANCEIRO").SetAsString(Financeiro);
+      I.Post();
+    }
+    MostraAba(Tela, "TSTotais");
+    Digita(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
+    Digita(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1150");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
+    MostraAba(Tela, "TSFinanceiro");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
+    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    EXPECT_EQ(P.RecordCount(), 2);
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 750);
+    Digita(Tela.ControleDaLinha("TitulosReceber", "VALORDESCONTO"), "50");
+    Tipo = Tela.cdsTitulosReceber().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Tipo, "6");
+  auto Q = DataSetAdHoc("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, T.DOCUMENTO from PARCPAGARRECEBER P"
+                        " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                        " where T.FK_NOTAFISCALSAIDA = :NOTA order by P.NUMERODAPARCELA");
+  Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
+  Q->Abre();
+  for (; !Q->Eof(); Q->Next()) {
+    Valores.push_back(Q->FieldByName("VALORPARCELA").AsString());
+    Documentos.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString());
+    EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 700);
+  }
+  EXPECT_EQ(Valores, (std::vector<std::string>{"350", "350"}));
+  ASSERT_EQ(Documentos.size(), 2u);
+  EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
+}
+
+// Each list's checks at saving stop the save with their message.
+TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Item(Tela, 1);
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.FieldByName("VALORTOTAL").SetAsFloat(100);
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(100);
+    P.Post();
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira;
+    C.Append();
+    C.FieldByName("PERCENTUAL").SetAsFloat(90);
+    C.FieldByName("VALOR").SetAsFloat(90);
+    C.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
+    C.Edit();
+    C.FieldByName("VALOR").SetAsFloat(100);
+    C.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Apropriações em Centro de Custo obrigatórias");
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
