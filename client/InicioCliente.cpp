@@ -9,6 +9,7 @@
 #include "Lib/core/LibEmail.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "client/LibSenhaEntrada.h"
@@ -19,6 +20,7 @@
 #include "forms/cadastros/CadTipoImpressoras.h"
 #include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
 #include "platform/interacao/LibMensagem.h"
@@ -67,6 +69,12 @@ void IniciaUnidades() {
   DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
   InstalaRotinaEnviaEmail(EnviaEmail);
+  InstalaExpandeMacrosMensagemNota(
+      [](const std::string& Texto, TClientDataSet& Nota, int FK_MotivoIsencaoIcms, const std::string& UF) {
+        std::string Expandido;
+        ExpandeMacrosMensagemNota(&Nota, FK_MotivoIsencaoIcms, UF, Texto, Expandido);
+        return Expandido;
+      });
   InstalaEnviaEmail([](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
                        const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
     EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);

@@ -70,6 +70,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConCupomFiscal", false, {"ConCupomFiscal"}},
       {"DMConClientesPorProduto", false, {"ConClientesPorProdutos", "SelConProdutosPorCliente"}},
       {"DMConfiguracaoLoja", false, {"CadConfigKovraLoja"}},
+      {"DMConLimiteCredito", false, {"CadClientes", "CadPedidoVenda", "CadOrcamento", "CadNotaFiscalSaida"}},
       {"DMConMetasVendedor", false, {"ConMetasVendedor", "SelConsultaMetasVendedor"}},
       {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida"}},
       {"DMConPrecoPorTabela", false, {"ConPrecosTabela", "SelConsultaPrecos"}},

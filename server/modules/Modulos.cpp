@@ -43,6 +43,7 @@ extern const DefinicaoModulo DMCadPaises;
 extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadNotaSaida;
+extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
@@ -117,6 +118,6 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadNotaSaida, &DMOperacoesDFe, &DMCadCondicaoPagamento});
+       &DMCadOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento});
   return Catalogo;
 }

@@ -42,6 +42,7 @@
 #include "regras/vendas/ParcelasPedido.h"
 #include "regras/vendas/TotaisPedido.h"
 #include "regras/vendas/TributacaoItem.h"
+#include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -448,81 +449,6 @@ TEST_F(PedidoVenda, EscolhaDaTelaDoPedido) {
     AbreBotaoPedidoVenda(nullptr);
     EXPECT_EQ(Abertas, (std::vector<std::string>{C.Abertura, C.Botao}));
   }
-}
-
-// A registration's packet as its screen reads and saves it: the screen's
-// module and provider on the server, opened on no row, with the nested
-// levels named.
-class TCadastroPeloProvedor {
-public:
-  TCadastroPeloProvedor(const std::string& Classe, const std::map<std::string, int>& Parametros,
-                        const std::vector<std::string>& Aninhados) {
-    const DefinicaoTela& Tela = TelaDaClasse(Classe);
-    Modulo.ParentConnection = &DMClient()->SCGeralLoja;
-    Modulo.ChildName = Tela.Modulo;
-    Registro.RemoteServer = &Modulo;
-    Registro.ProviderName = Tela.Provedor;
-    Registro.FetchParams();
-    Registro.Params.ParamByName("Pk").Value = TValor::Inteiro32(-1);
-    for (const auto& [Nome, Valor] : Parametros) Registro.Params.ParamByName(Nome).Value = TValor::Inteiro32(Valor);
-    Registro.Abre();
-    for (const std::string& Nome : Aninhados)
-      Detalhes.emplace(Nome, std::make_unique<TKvClientDataSet>())
-          .first->second->SetDataSetField(&Registro.FieldByName(Nome));
-  }
-  // A new row of the level (empty: the registration's own) with its key
-  // from the generator and the values.
-  int Inclui(const std::string& Nivel, const char* Generator,
-             const std::vector<std::pair<std::string, std::string>>& Valores) {
-    TKvClientDataSet& D = Nivel.empty() ? Registro : *Detalhes.at(Nivel);
-    const int Pk = LeGenerator(Generator);
-    D.Append();
-    D.FieldByName("PK").SetAsInteger(Pk);
-    for (const auto& [Campo, Valor] : Valores) D.FieldByName(Campo).SetAsString(Valor);
-    D.Post();
-    return Pk;
-  }
-  bool Grava() { return Registro.GravaComTransacao(); }
-
-private:
-  TKvSharedConnection Modulo;
-  TKvClientDataSet Registro;
-  std::map<std::string, std::unique_ptr<TKvClientDataSet>> Detalhes;
-};
-
-// A contributor customer of the group, as the customer form saves it.
-int NovoCliente(const std::string& Codigo, const std::string& Nome) {
-  TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
-  const int Pk = Cliente.Inclui("", "G_ENTIDADES",
-                                {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZIDO", Nome}, {"CLIENTE", "S"},
-                                 {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
-  Cliente.Inclui("QClientes", "G_CLIENTES",
-                 {{"FK_ENTIDADES", std::to_string(Pk)}, {"CONSUMIDORFINAL", "N"}, {"CONTRIBUINTEICMS", "S"}});
-  EXPECT_TRUE(Cliente.Grava()) << Nome;
-  return Pk;
-}
-
-// A seller of the group, as the sales staff form saves it.
-int NovoVendedor(const std::string& Codigo, const std::string& Nome) {
-  TCadastroPeloProvedor Vendedor("TCadVendedores", {{"Fk_GrupoEmpresas", 1}}, {});
-  const int Pk = Vendedor.Inclui("", "G_VENDEDOR",
-                                 {{"CODIGO", Codigo}, {"NOME", Nome}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
-  EXPECT_TRUE(Vendedor.Grava()) << Nome;
-  return Pk;
-}
-
-// A product of the group with its one grid item, as the product form saves
-// it; answers the grid item's key.
-int NovoProduto(const std::string& Codigo, const std::string& Descricao) {
-  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
-  const int Pk = Produto.Inclui("", "G_PRODUTOS",
-                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
-                                 {"FK_GRUPOEMPRESAS", "1"}});
-  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
-                                  {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
-                                   {"DESCRICAO", Descricao}, {"ATIVO", "S"}});
-  EXPECT_TRUE(Produto.Grava()) << Codigo;
-  return Item;
 }
 
 // The same over TCP, the server on 127.0.0.1.

@@ -1,0 +1,12 @@
+// Customers, sellers and products saved as their registration screens save
+// them: through each screen's module and provider on the server.
+#pragma once
+
+#include <string>
+
+// A contributor customer of the group; answers its entity key.
+int NovoCliente(const std::string& Codigo, const std::string& Nome);
+// A seller of the group; answers its key.
+int NovoVendedor(const std::string& Codigo, const std::string& Nome);
+// A product of the group with its one grid item; answers the grid item's key.
+int NovoProduto(const std::string& Codigo, const std::string& Descricao);
