@@ -665,7 +665,7 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
 // less goods plus the items that bill), the terms typed giving their
 // installments, a discount spread over them, and the title and its
 // installments read back after the save.
-TEST_F(NotaFiscalSaida, DISABLED_TituloPelaCondicaoDePagamento) {
+TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
                   " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
                   " 'S', null)"});
@@ -677,6 +677,7 @@ TEST_F(NotaFiscalSaida, DISABLED_TituloPelaCondicaoDePagamento) {
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
     const auto Digita = [](TWinControl* Controle, const std::string& Texto) {
       ASSERT_NE(Controle, nullptr);
       Driver::Clica(*Controle);
