@@ -33,8 +33,8 @@ public:
   // the generations switch it off while they build the invoice.
   bool ExcluiItemEntradaDevolvido = true;
 
-  // The nested datasets of the invoice (the sellers' and the references'
-  // are the details' and the title's the one-row detail's).
+  // The nested datasets of the invoice (the sellers', the references' and
+  // the installments' are the details' and the title's the one-row detail's).
   TKvClientDataSet cdsItensNotaFiscalSaida;
   TKvClientDataSet cdsEntregaPedido;
   TKvClientDataSet cdsItensDevolvidos;
@@ -46,7 +46,6 @@ public:
   TKvClientDataSet cdsItensNotaRemessa;
   TKvClientDataSet cdsItensNotaRetornoPropria;
   TKvClientDataSet cdsItensPorVendedor;
-  TKvClientDataSet cdsParcelasReceber;
   TKvClientDataSet cdsApropriacaoClassFinanceira;
   TKvClientDataSet cdsApropriacaoAreas;
   TKvClientDataSet cdsApropriacaoCentroCustos;
@@ -59,6 +58,7 @@ public:
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
+  TKvClientDataSet& cdsParcelasReceber();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;
@@ -118,6 +118,13 @@ public:
   void SaiCondicaoPagamento();
   void SaiQuantidadeParcelas();
   void SaiValorTitulo();
+  // The installments of the payment type chosen before follow the new one.
+  void EntraTipoPagamento();
+  void SaiTipoPagamento();
+  // The installment dialog over the title's installments from its issue date.
+  void AbreParcelasTitulo();
+  // An installment posted with a value other than its open value opens it whole.
+  void AjustaEmAbertoParcela();
 
   // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
   // dialog, before the form was first shown or for an item without product
@@ -155,6 +162,7 @@ private:
   int FCondicaoNaEntrada = 0;
   int FParcelasNaEntrada = 0;
   long double FAbatimentosNaEntrada = 0;
+  int FTipoPagamentoNaEntrada = 0;
   TDateTime FDataAliquotaSimples = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -106,7 +107,7 @@ long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
   long double Valor = N.FieldByName("TOTALNOTASAIDA").AsFloat() - N.FieldByName("TOTALMERCADORIAS").AsFloat() -
                       N.FieldByName("VALORSERVICO").AsFloat();
   if (!I.Active()) return Valor;
-  TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber,
+  TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber(),
                                     &cdsVendedores(), &cdsItensPorVendedor};
   for (TKvClientDataSet* D : Desligados) D->DisableControls();
   const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
@@ -200,7 +201,7 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
     T.Post();
     T.Edit();
   }
-  TKvClientDataSet& P = cdsParcelasReceber;
+  TKvClientDataSet& P = cdsParcelasReceber();
   const int Parcelas = T.FieldByName("QUANTIDADEPARCELAS").AsInteger();
   const long double ST = N.FieldByName("VALORICMSSUBSTTRIB").AsFloat() + N.FieldByName("VALORFCPST").AsFloat();
   const long double Ipi = N.FieldByName("TOTALIPI").AsFloat();
@@ -265,8 +266,12 @@ void TCadNotaFiscalSaida::SaiCondicaoPagamento() {
 void TCadNotaFiscalSaida::SaiQuantidadeParcelas() {
   TKvClientDataSet& T = cdsTitulosReceber();
   if (TemTitulo(T) && T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 &&
-      T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != FParcelasNaEntrada)
+      T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != FParcelasNaEntrada) {
     GeraParcelasCondicao(true, 0);
+    if (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() == 0)
+      if (TWinControl* Grava = Barra().BotaoGrava(); Grava && Grava->CanFocus()) FocusControl(Grava);
+  }
+  if (T.EmEdicao()) AbreParcelasTitulo();
   HabilitaCamposTitulo();
 }
 
@@ -275,6 +280,30 @@ void TCadNotaFiscalSaida::SaiValorTitulo() {
   if (!T.EmEdicao()) return;
   if (T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() != FAbatimentosNaEntrada)
     GeraParcelasCondicao(false, 0);
+}
+
+void TCadNotaFiscalSaida::EntraTipoPagamento() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FTipoPagamentoNaEntrada = TemTitulo(T) ? T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger() : 0;
+}
+
+void TCadNotaFiscalSaida::SaiTipoPagamento() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao() || T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").IsNull()) return;
+  cdsParcelasReceber().TrocaValorInteiro("FK_TIPOPAGAMENTORECEBIMENTO", FTipoPagamentoNaEntrada,
+                                         T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger());
+}
+
+void TCadNotaFiscalSaida::AbreParcelasTitulo() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (TemTitulo(T)) AbreFParcelamentoFinanceiros(cdsParcelasReceber(), T.FieldByName("DATAEMISSAO").AsDateTime());
+}
+
+void TCadNotaFiscalSaida::AjustaEmAbertoParcela() {
+  TKvClientDataSet& P = cdsParcelasReceber();
+  const long double Valor = Arredonda(2, P.FieldByName("VALORPARCELA").AsFloat());
+  if (Valor != Arredonda(2, P.FieldByName("VALOREMABERTOPARCELA").AsFloat()))
+    P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(Valor);
 }
 
 namespace FinanceiroNotaSaida {
@@ -289,12 +318,12 @@ void AtualizaDadosTitulo(TCadNotaFiscalSaida& Tela) { Tela.AtualizaDadosTitulo()
 void AtualizaDocumentoTitulo(TCadNotaFiscalSaida& Tela) { Tela.AtualizaDocumentoTitulo(); }
 
 void AtualizaDocumentoParcelas(TCadNotaFiscalSaida& Tela, const std::string& Anterior, const std::string& Novo) {
-  if (Tela.cdsParcelasReceber.Active()) ::AtualizaDocumentoParcelas(Tela.cdsParcelasReceber, Anterior, Novo);
+  if (Tela.cdsParcelasReceber().Active()) ::AtualizaDocumentoParcelas(Tela.cdsParcelasReceber(), Anterior, Novo);
 }
 
 void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova) {
-  if (!Tela.cdsParcelasReceber.Active()) return;
-  ::DeslocaVencimentosDataEmissao(Tela.cdsParcelasReceber, Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
+  if (!Tela.cdsParcelasReceber().Active()) return;
+  ::DeslocaVencimentosDataEmissao(Tela.cdsParcelasReceber(), Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
                                   Anterior, Nova);
 }
 

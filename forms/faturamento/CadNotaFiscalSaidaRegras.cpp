@@ -280,7 +280,7 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   if (Vendedores && Vendedores->TabVisible() && !T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
       ConfiguracaoSim("VendedorObrigatorioPedidoNota") && T.cdsVendedores().IsEmpty())
     return RecusaGravacao(T, "Vendedor obrigatório", "TSVendedores", "BtnInclueVendedores");
-  if (T.cdsParcelasReceber.IsEmpty()) {
+  if (T.cdsParcelasReceber().IsEmpty()) {
     if (T.NotaGeraFinanceiro() && T.ColunaOperacao("PARCELAMENTOOBRIGATORIO") == "S")
       return RecusaGravacao(T, "Não foi defindo o parcelamento dos títulos.", "TSFinanceiro",
                             "DbLCBCondicaoPagamento");

@@ -160,7 +160,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
                             Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
                             Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
-                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))}},
+                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))},
+                 .Botoes = {{"BtnParcelas", "Parcelas"}}},
                 {.Nome = "TSVendedores",
                  .Caption = "Vendedores",
                  .VisivelNoRegistro =
@@ -221,7 +222,20 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                   .Colunas = {{.Campo = "NOTACUPOM", .Titulo = "Tipo", .Largura = 4},
                               {.Campo = "CHAVENFE", .Titulo = "Chave NF-e", .Largura = 46},
                               {.Campo = "NUMERONOTA", .Titulo = "Número", .Largura = 9},
-                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}}},
+                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}},
+                 {.Nome = "ParcelasReceber",
+                  .Caption = "Parcelas",
+                  .DataSet = "cdsParcelasReceber",
+                  .CampoAninhado = "QParcelasReceber",
+                  .Mestre = "TitulosReceber",
+                  .Pagina = "TSFinanceiro",
+                  .SoNavega = true,
+                  .Colunas = {{.Campo = "DOCUMENTOPARCELA", .Titulo = "Documento", .Largura = 15},
+                              {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
+                              {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
+                              {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
+                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
@@ -241,6 +255,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DBENValorDescontoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
                 {"DBENValorCreditoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
                 {"DBENValorCreditoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
+                {"DbLCBTipoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraTipoPagamento(); }},
+                {"DbLCBTipoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiTipoPagamento(); }},
+                {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
+                {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCN::ConfereExclusao},
@@ -296,7 +314,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
-  cdsParcelasReceber.SetIndexFieldNames("NUMERODAPARCELA");
+  cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
   cdsApropriacaoClassFinanceira.SetIndexFieldNames("CODIGOCLASSIFICACAO");
   cdsApropriacaoAreas.SetIndexFieldNames("CODIGOAREAS");
   cdsApropriacaoCentroCustos.SetIndexFieldNames("CODIGOCENTROCUSTO");

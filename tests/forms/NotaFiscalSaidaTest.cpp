@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <string>
@@ -23,6 +24,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -609,7 +611,7 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
     TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
     Titulo.Append();
     Titulo.Post();
-    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
     P.Append();
     P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
     P.FieldByName("VALORPARCELA").SetAsFloat(20);
@@ -702,17 +704,22 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
     EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
     MostraAba(Tela, "TSFinanceiro");
     DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
-    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
     EXPECT_EQ(P.RecordCount(), 2);
     EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 750);
+    EXPECT_TRUE(Driver::Procura<TControl>(Tela, "GrdParcelasReceber")->Enabled());
+    EXPECT_TRUE(Driver::Procura<TControl>(Tela, "BtnParcelas")->Enabled());
     Digita(Tela.ControleDaLinha("TitulosReceber", "VALORDESCONTO"), "50");
     Tipo = Tela.cdsTitulosReceber().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    // The installments of the old payment type take the new one.
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_TIPOPAGAMENTORECEBIMENTO"), "2");
     Clica(Tela, "BtnGrava");
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
   EXPECT_EQ(Tipo, "6");
-  auto Q = DataSetAdHoc("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, T.DOCUMENTO from PARCPAGARRECEBER P"
+  auto Q = DataSetAdHoc("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, T.DOCUMENTO,"
+                        " P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
                         " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
                         " where T.FK_NOTAFISCALSAIDA = :NOTA order by P.NUMERODAPARCELA");
   Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
@@ -721,6 +728,7 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
     Valores.push_back(Q->FieldByName("VALORPARCELA").AsString());
     Documentos.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString());
     EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 700);
+    EXPECT_EQ(Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
   }
   EXPECT_EQ(Valores, (std::vector<std::string>{"350", "350"}));
   ASSERT_EQ(Documentos.size(), 2u);
@@ -738,7 +746,7 @@ TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
     Titulo.Append();
     Titulo.FieldByName("VALORTOTAL").SetAsFloat(100);
     Titulo.Post();
-    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
     P.Append();
     P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
     P.FieldByName("VALORPARCELA").SetAsFloat(100);
@@ -760,3 +768,147 @@ TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
     Clica(Tela, "BtnCancela");
   });
 }
+
+namespace {
+
+// A title of 300.00 in three installments of 100.00 (terms 61, no plan) and
+// its installment dialog opened by the button "Parcelas".
+class ParcelamentoNotaSaida : public NotaFiscalSaida {
+protected:
+  void SetUp() override {
+    NotaFiscalSaida::SetUp();
+    Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS,"
+                    " UTILIZATITULOSRECEBER) values (61, 61, 'TRES VEZES', 1, 3, 'S')"});
+  }
+  struct TParcela {
+    TDateTime Vencimento, Previsao;
+    double Valor;
+  };
+  static std::vector<TParcela> Parcelas(TCadNotaFiscalSaida& Tela) {
+    std::vector<TParcela> R;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    for (P.First(); !P.Eof(); P.Next())
+      R.push_back({P.FieldByName("DATAVENCIMENTO").AsDateTime(), P.FieldByName("DATAPREVISAO").AsDateTime(),
+                   static_cast<double>(P.FieldByName("VALORPARCELA").AsFloat())});
+    return R;
+  }
+  // The dialog handed to Acao, then confirmed (closed by "C&ancelar" when it stays
+  // open); the installments before and after it.
+  void NoDialogo(const std::function<void(TFParcelamentoFinanceiros&)>& Acao, bool Confirma) {
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      I.Append();
+      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+      I.FieldByName("CODITEM").SetAsInteger(1);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
+      I.FieldByName("VALORTOTAL").SetAsFloat(300);
+      I.FieldByName("GERAFINANCEIRO").SetAsString("S");
+      I.Post();
+      MostraAba(Tela, "TSFinanceiro");
+      DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "61");
+      Emissao = Tela.cdsTitulosReceber().FieldByName("DATAEMISSAO").AsDateTime();
+      Antes = Parcelas(Tela);
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& D = dynamic_cast<TFParcelamentoFinanceiros&>(F);
+        Acao(D);
+        if (Confirma) Driver::Clica(*D.BtnConfirma);
+        if (D.ModalResult() == mrNone) Driver::Clica(*D.BtnCancela);
+      });
+      Clica(Tela, "BtnParcelas");
+      Depois = Parcelas(Tela);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  static void Digita(TControl& Edit, const std::string& Texto) {
+    Driver::Clica(Edit);
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string Data(TDateTime D) { return FormatDateTime("dd/mm/yyyy", D); }
+  // The date as typed into a date edit.
+  static std::string Digitos(TDateTime D) { return FormatDateTime("ddmmyy", D); }
+  bool Mostrou(const std::string& Mensagem) const {
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    return std::find(Textos.begin(), Textos.end(), Mensagem) != Textos.end();
+  }
+  static std::vector<double> Valores(const std::vector<TParcela>& P) {
+    std::vector<double> R;
+    for (const TParcela& X : P) R.push_back(X.Valor);
+    return R;
+  }
+  TDateTime Emissao = 0;
+  std::vector<TParcela> Antes, Depois;
+};
+
+// A changed value shares the rest among the later installments; the last
+// always takes the rest; a value above the rest is refused.
+TEST_F(ParcelamentoNotaSaida, ValoresRepartemOResto) {
+  const struct {
+    const char* Caso;
+    size_t Linha;
+    const char* Valor;
+    std::vector<double> Valores;
+    const char* Mensagem;
+  } Casos[] = {
+      {"the first set to 150", 0, "150", {150, 75, 75}, ""},
+      {"the last typed", 2, "10", {100, 100, 100}, ""},
+      {"above the rest", 1, "250", {100, 100, 100}, "Valor não pode ser maior que 200,00."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[C.Linha].EnValor, C.Valor); }, !*C.Mensagem);
+    EXPECT_EQ(Valores(Antes), (std::vector<double>{100, 100, 100}));
+    EXPECT_EQ(Valores(Depois), C.Valores);
+    EXPECT_TRUE(!*C.Mensagem || Mostrou(C.Mensagem)) << C.Mensagem;
+  }
+}
+
+// The second due date moved 5 days moves the third and not the first; a date
+// before the issue date is refused; a cancel restores every installment.
+TEST_F(ParcelamentoNotaSaida, VencimentosECancelamento) {
+  NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[1].EdVencimento, Digitos(Antes[1].Vencimento + 5)); },
+            true);
+  ASSERT_EQ(Depois.size(), 3u);
+  EXPECT_EQ(Data(Depois[0].Vencimento), Data(Antes[0].Vencimento));
+  EXPECT_EQ(Data(Depois[1].Vencimento), Data(Antes[1].Vencimento + 5));
+  EXPECT_EQ(Data(Depois[2].Vencimento), Data(Antes[2].Vencimento + 5));
+  EXPECT_GE(Depois[2].Previsao, Depois[2].Vencimento);
+
+  NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[0].EdVencimento, Digitos(Emissao - 1)); }, true);
+  EXPECT_TRUE(Mostrou("A Data de Vencimento não pode ser inferior a Data de Emissão do Título."));
+
+  NoDialogo(
+      [&](TFParcelamentoFinanceiros& D) {
+        Digita(*D.Linhas[0].EnValor, "150");
+        Digita(*D.Linhas[1].EdVencimento, Digitos(Antes[1].Vencimento + 5));
+      },
+      false);
+  ASSERT_EQ(Depois.size(), 3u);
+  for (size_t I = 0; I < 3; ++I) {
+    EXPECT_EQ(Depois[I].Valor, 100);
+    EXPECT_EQ(Data(Depois[I].Vencimento), Data(Antes[I].Vencimento));
+    EXPECT_EQ(Data(Depois[I].Previsao), Data(Antes[I].Previsao));
+  }
+}
+
+// An expected date on a Saturday is asked about and postponed to Monday.
+TEST_F(ParcelamentoNotaSaida, PrevisaoNumSabado) {
+  TDateTime Sabado = 0;
+  Roteiro.Responde(TRespostaMensagem::Pressiona("Prorroga"));
+  NoDialogo(
+      [&](TFParcelamentoFinanceiros& D) {
+        Sabado = Antes[0].Vencimento + 7;
+        while (DayOfWeek(Sabado) != 7) Sabado += 1;
+        Digita(*D.Linhas[0].EdPrevisao, Digitos(Sabado));
+      },
+      true);
+  ASSERT_FALSE(Depois.empty());
+  EXPECT_EQ(Data(Depois[0].Previsao), Data(Sabado + 2));
+  EXPECT_TRUE(Mostrou("A data: " + Data(Sabado) + " é um Sábado."));
+}
+
+}  // namespace
