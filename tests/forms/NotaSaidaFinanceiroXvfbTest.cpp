@@ -42,8 +42,10 @@ protected:
         " UTILIZATITULOSRECEBER) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;', 'S')",
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
         " DATAEMISSAO, STATUSNOTA, FK_FINALIDADEEMISSAONF) values (100, 1, 30, 20, 100, 10, current_date, 'N', 1)",
+        "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, GERAFINANCEIRO)"
+        " values (70, 1, '5.101', 'S', 'S')",
         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
-        " QUANTIDADEITEM, VALORTOTAL, GERAFINANCEIRO) values (101, 100, 1, 50, 'P1', 1, 1000, 'S')",
+        " QUANTIDADEITEM, VALORTOTAL, FK_NATUREZAFISCAL) values (101, 100, 1, 50, 'P1', 1, 1000, 70)",
     });
     RecarregaConfiguracaoLoja();
   }
@@ -71,7 +73,8 @@ TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
   ASSERT_NE(Condicao, nullptr);
   UsuarioQt::Clica(Widget(*Condicao->Edit()));
   UsuarioQt::Digita("60");
-  UsuarioQt::Tecla(Qt::Key_Tab);
+  // Left for the history's description: the terms' exit generates the installments.
+  UsuarioQt::Clica(Widget(*Forma, "DbECHistorico"));
   auto* Grade = qobject_cast<QTableView*>(Widget(*Forma, "GrdParcelasReceber"));
   ASSERT_NE(Grade, nullptr);
   EXPECT_TRUE(UsuarioQt::Espera([&] { return Grade->model() && Grade->model()->rowCount() == 2; }));
