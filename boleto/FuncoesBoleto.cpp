@@ -129,6 +129,40 @@ std::string MontaRodapeArquivo240(int Banco, int Registros) {
   });
 }
 
+std::array<TCampoCnab, 4> InicioCabecalhoArquivo240(int Banco) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "0"},
+      {9, 9, Alfa},
+  }};
+}
+
+std::array<TCampoCnab, 8> InicioCabecalhoLote240(int Banco, int Versao) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa},
+      {14, 3, Inteiro, Versao},
+      {17, 1, Alfa},
+  }};
+}
+
+std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 3, Inteiro, Banco},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "5"},
+      {9, 9, Alfa},
+  }};
+}
+
 std::array<TCampoCnab, 7> InicioSegmento240(int Banco, int Sequencia, const char* Segmento,
                                             std::string_view Comando) {
   using enum TFormatoCnab;

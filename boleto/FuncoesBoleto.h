@@ -28,6 +28,14 @@ std::string Brancos(int Quantidade);
 std::array<TCampoCnab, 5> InicioCabecalho400(std::string_view Servico = "01");
 // The trailer of a CNAB 240 file of one batch and Registros records.
 std::string MontaRodapeArquivo240(int Banco, int Registros);
+// Positions 1 to 17 of a CNAB 240 file header: the bank's number, batch
+// 0000, record kind 0 and blanks.
+std::array<TCampoCnab, 4> InicioCabecalhoArquivo240(int Banco);
+// Positions 1 to 17 of the header of CNAB 240 batch 1: record kind 1,
+// operation "R", service "01", blanks, the batch layout's version and a blank.
+std::array<TCampoCnab, 8> InicioCabecalhoLote240(int Banco, int Versao);
+// Positions 1 to 17 of the trailer of CNAB 240 batch 1: record kind 5 and blanks.
+std::array<TCampoCnab, 4> InicioRodapeLote240(int Banco);
 // Positions 1 to 17 of a segment of a CNAB 240 detail: the bank's number,
 // batch 1, record kind 3, the segment's number in the batch, its letter, a
 // blank and the command.

@@ -50,6 +50,10 @@
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
+#include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -134,19 +138,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
-      {"AbreCadAreas", "TCadAreas", "Áreas", "valores", {1}, {}},
-      {"AbreCadBancos", "TCadBancos", "Bancos", "valores", {1}, {}},
       {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
-      {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
-      {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
@@ -167,7 +167,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
-      {"AbreCadNivelAreasEmpresas", "TCadNivelAreasEmpresas", "Nível Áreas Empresas", "valores", {1}, {}},
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
@@ -185,12 +184,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
-      {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
-      {"AbreCadRateioCentroCusto", "TCadRateioCentroCusto", "Rateio Centro Custo", "valores", {1}, {}},
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
       {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
-      {"AbreCadSerieNota", "TCadSerieNota", "Cadastro de Serie de Documento Fiscal", "valores", {1}, {}},
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
@@ -278,7 +274,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
       {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
+      {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
+      {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
       {"AbreMudaStatusOrcamento", "TMudaStatusOrcamento", "Muda Situação Orçamento", "valores", {1}, {}},
@@ -299,6 +297,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
       {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
       {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
+      {"AbreSelInsumoBeneficiamento", "TSelInsumoBeneficiamento", "Insumo Beneficiamento", "produto", {1}, {}},
       {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},
       {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
       {"AbreSelCompactaArquivoNFe", "TSelCompactaArquivoNFe", "Compacta Arquivos NF-e", "", {0}, {}},
@@ -347,7 +346,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
       {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
+      {"AbreSelEmailEntidade", "TSelEmailEntidade", "Seleção de E-mail", "entidade, contato, endereços", {3}, {}},
+      {"AbreSelEmissaoComprovanteDevolucao", "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução",
+       "devolução, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelEmissaoGNRE", "TSelEmissaoGNRE", "Emissão da GNRE", "", {0}, {}},
+      {"AbreSelEmissaoOrcamento", "TSelEmissaoOrcamento", "Emissão de Orcamento", "orçamento, lista, fecha após imprimir",
+       {1, 3}, {}},
+      {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
+       "pedido, lista, fecha após imprimir, imprime direto", {1, 4}, {}},
       {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
       {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
       {"AbreSelEtiquetaCodBarrasNotasSaida", "TSelEtiquetaCodBarrasNotasSaida", "Emissão de Etiquetas pelas Notas Fiscais de Saida ", "", {0}, {}},
@@ -435,8 +441,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
       {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
+      {"AbreSelRelatorioSerieNota", "TSelRelatorioSerieNota", "Seleção para Série Nota", "", {0}, {}},
       {"AbreSelRelatorioCondicaoPagamento", "TSelRelatorioCondicaoPagamento",
        "Seleção para Impressão Tabela Condição Pagamento", "", {0}, {}},
+      {"AbreSelRelatorioNivelAreas", "TSelRelatorioNivelAreas", "Seleção para Impressão das Tabelas Nivel Áreas", "", {0}, {}},
+      {"AbreSelRelatorioAreas", "TSelRelatorioAreas", "Seleção para Impressão das Áreas", "", {0}, {}},
+      {"AbreSelRelatorioRateioAreasEmpresa", "TSelRelatorioRateioAreasEmpresa",
+       "Seleção para Impressão Rateio Áreas Empresas", "", {0}, {}},
+      {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
+       "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
+      {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
@@ -523,8 +537,23 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioGrupoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEntidades(Dono); });
   Liga("AbreSelRelatorioRegiao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRegiao(Dono); });
+  Liga("AbreSelRelatorioSerieNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioSerieNota(Dono); });
   Liga("AbreSelRelatorioCondicaoPagamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCondicaoPagamento(Dono); });
+  Liga("AbreSelRelatorioNivelAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioNivelAreas(Dono); });
+  Liga("AbreSelRelatorioAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioAreas(Dono); });
+  Liga("AbreSelRelatorioRateioAreasEmpresa",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRateioAreasEmpresa(Dono); });
+  Liga("AbreSelRelatorioRateioCentroCusto",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRateioCentroCusto(Dono); });
+  Liga("AbreSelRelatorioCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelatorioCentroCusto(Dono, !Valores.empty() && Valores[0].Inteiro != 0);
+  });
+  Liga("AbreSelRelatorioClassFinanceira", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelatorioClassFinanceira(Dono, !Valores.empty() && Valores[0].Inteiro != 0);
+  });
+  Liga("AbreSelRelatorioHistorico", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioHistorico(Dono); });
+  Liga("AbreSelRelatorioBancos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioBancos(Dono); });
   Liga("AbreTransferenciaMovimentoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });
   Liga("AbreSelRelatorioOperacaoNota",
@@ -538,6 +567,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreConObsCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreConObsCliente(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
   });
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",
@@ -614,6 +649,23 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
+  });
+  // The key alone, or the key, the list of keys and the flags.
+  const auto Emissao = [](const TValoresAbertura& V, size_t I) {
+    return I < V.size() ? V[I] : TValorAbertura(0);
+  };
+  Liga("AbreSelEmissaoPedidoVenda", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoPedidoVenda(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1,
+                              Emissao(V, 3).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoOrcamento", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoOrcamento(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreSelEmissaoComprovanteDevolucao", [Emissao](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelEmissaoComprovanteDevolucao(Dono, V.at(0).Inteiro, Emissao(V, 1).Texto, Emissao(V, 2).Inteiro == 1);
+  });
+  Liga("AbreEmissaoEtiquetasPedidoVenda", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreEmissaoEtiquetasPedidoVenda(Dono, V.empty() ? 0 : V[0].Inteiro);
   });
   Liga("AbreSelImpEtiquetaProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelImpEtiquetaProdutos(Dono, {}, Valores.at(0).Inteiro);

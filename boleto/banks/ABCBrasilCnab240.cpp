@@ -9,10 +9,6 @@
 
 namespace {
 
-std::string Aparado(const std::string& Texto, int Largura) {
-  return PreencheDireita(Utf8::Apara(Texto), Largura);
-}
-
 constexpr struct {
   TVEZuTipoOcorrencia Tipo;
   const char* Codigo;
@@ -52,10 +48,6 @@ std::string BlocoNotaABCBrasil240(const TVEZuDadosNFe& Nota) {
          Alfa(Nota.ChaveNFe, 44);
 }
 
-std::string ValorAte17(Currency Valor) {
-  return ZerosEsquerda(InteiroArredondado(Valor, 2), 17);
-}
-
 }  // namespace
 
 std::string TVEZuBancoABCBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
@@ -67,44 +59,62 @@ std::string TVEZuBancoABCBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const std::string Inscricao = C.TipoInscricao == pJuridica ? "2" : "1";
   const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Arquivo =
-      "24600000" + Brancos(9) + Inscricao + PreencheEsquerda(Documento, 14) +
-      Alfa(C.Convenio, 20) + Alfa(C.Convenio, 20) + NomeDoCedente(C) +
-      Alfa("BANCO ABC BRASIL", 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) + "040" + "00000" +
-      Brancos(69);
-  const std::string Lote = "24600011R01" + Brancos(2) + "030" + " " + Inscricao +
-                           PreencheEsquerda(Documento, 15) + Alfa(C.Convenio, 20) +
-                           Alfa(C.Convenio, 20) + NomeDoCedente(C) + Brancos(80) +
-                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + "00000000" +
-                           Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Numerico, Documento},
+      {33, 20, Alfa, C.Convenio},
+      {53, 20, Alfa, C.Convenio},
+      {73, 30, Alfa, NomeDoCedente(C)},
+      {103, 30, Alfa, "BANCO ABC BRASIL"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Alfa, "040"},
+      {167, 5, Alfa, "00000"},
+      {172, 69, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, 30), {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Numerico, Documento},
+      {34, 20, Alfa, C.Convenio},
+      {54, 20, Alfa, C.Convenio},
+      {74, 30, Alfa, NomeDoCedente(C)},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
 std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   int* Quantidade = nullptr;
-  Currency* Valor = nullptr;
+  Currency* Soma = nullptr;
   std::string Caracteristica;
   switch (Titulo.CaracTitulo) {
     case tcSimples:
       Caracteristica = "1";
       Quantidade = &QtdTitulosSimples;
-      Valor = &ValorTitulosSimples;
+      Soma = &ValorTitulosSimples;
       break;
     case tcVinculada:
       Caracteristica = "5";
       Quantidade = &QtdTitulosVinculada;
-      Valor = &ValorTitulosVinculada;
+      Soma = &ValorTitulosVinculada;
       break;
     case tcCaucionada:
       Caracteristica = "3";
       Quantidade = &QtdTitulosCaucionada;
-      Valor = &ValorTitulosCaucionada;
+      Soma = &ValorTitulosCaucionada;
       break;
     case tcDescontada:
       Caracteristica = "4";
       Quantidade = &QtdTitulosDescontada;
-      Valor = &ValorTitulosDescontada;
+      Soma = &ValorTitulosDescontada;
       break;
     default:
       throw EVEZuException("Característica de título " +
@@ -146,50 +156,100 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   const std::string Distribuicao = C.IdentDistribuicao == tbBancoDistribui ? "1" : "2";
 
   int Sequencia = QtdRegistrosLote;
-  auto Segmento = [&](const std::string& Tipo) {
-    return "24600013" + ZerosEsquerda(++Sequencia, 5) + Tipo + " " + Comando;
+  const auto Inicio = [&](const char* Segmento) {
+    return InicioSegmento240(Numero, ++Sequencia, Segmento, Comando);
   };
-  std::string Texto =
-      Segmento("P") + Alfa(C.Convenio, 20) + "5" + "000" + "00" +
-      PreencheEsquerda(C.Modalidade, 3) +
-      PreencheEsquerda(Titulo.NossoNumero(), 10) + Digito + Caracteristica + "1" + "2" + "2" +
-      Distribuicao + Alfa(Utf8::Copia(Titulo.SeuNumero, 0, 15), 15) + Data8(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" + "02" +
-      (Titulo.Aceite == acSim ? "S" : "N") + Data8(Titulo.DataDocumento) + (Mora ? "1" : "3") +
-      (Mora && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000") +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 15) + (Desconto ? "1" : "0") +
-      (Desconto ? Data8(Titulo.DataDesconto) : "00000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.NossoNumero() + Digito, 25) +
-      Protesto + DiasProtesto + Baixa + DiasBaixa + "09" + Zeros(10) + " ";
-  Texto +=
-      "\r\n" + Segmento("Q") + TipoInscricaoABCBrasil240(S.Pessoa) +
-      PreencheEsquerda(Utf8::Apara(SoDigitos(S.CNPJCPF)), 15) + Aparado(S.NomeSacado, 40) +
-      Aparado(Utf8::Apara(S.Logradouro) + " " + Utf8::Apara(S.Numero) + Utf8::Apara(S.Complemento),
-              40) +
-      Aparado(S.Bairro, 15) + Cep.substr(0, 5) + Cep.substr(5, 3) + Aparado(S.Cidade, 15) +
-      Alfa(S.UF, 2) + (A.CNPJCPF.empty() ? "0" : TipoInscricaoABCBrasil240(A.Pessoa)) +
-      PreencheEsquerda(Utf8::Apara(SoDigitos(A.CNPJCPF)), 15) + Alfa(A.NomeAvalista, 40) + "000" +
-      Brancos(28);
+  using enum TFormatoCnab;
+  std::string Texto = MontaRegistroCnab(240, Inicio("P"), {
+      {18, 20, Alfa, C.Convenio},
+      {38, 1, Alfa, "5"},
+      {39, 3, Alfa, "000"},
+      {42, 2, Alfa, "00"},
+      {44, 3, Numerico, C.Modalidade},
+      {47, 10, Numerico, Titulo.NossoNumero()},
+      {57, 1, Alfa, Digito},
+      {58, 1, Alfa, Caracteristica},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, "2"},
+      {61, 1, Alfa, "2"},
+      {62, 1, Alfa, Distribuicao},
+      {63, 15, Alfa, Utf8::Copia(Titulo.SeuNumero, 0, 15)},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, "02"},
+      {109, 1, Alfa, Titulo.Aceite == acSim ? "S" : "N"},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, Mora ? "1" : "3"},
+      {119, 8, Alfa, Mora && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000"},
+      {127, 15, Valor, Titulo.ValorMoraJuros},
+      {142, 1, Alfa, Desconto ? "1" : "0"},
+      {143, 8, Alfa, Desconto ? Data8(Titulo.DataDesconto) : "00000000"},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.NossoNumero() + Digito},
+      {221, 1, Alfa, Protesto},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 1, Alfa, Baixa},
+      {225, 3, Alfa, DiasBaixa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
+  Texto += "\r\n" + MontaRegistroCnab(240, Inicio("Q"), {
+      {18, 1, Alfa, TipoInscricaoABCBrasil240(S.Pessoa)},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, Utf8::Apara(S.NomeSacado)},
+      {74, 40, Alfa,
+       Utf8::Apara(Utf8::Apara(S.Logradouro) + " " + Utf8::Apara(S.Numero) +
+                   Utf8::Apara(S.Complemento))},
+      {114, 15, Alfa, Utf8::Apara(S.Bairro)},
+      {129, 5, Alfa, Cep.substr(0, 5)},
+      {134, 3, Alfa, Cep.substr(5, 3)},
+      {137, 15, Alfa, Utf8::Apara(S.Cidade)},
+      {152, 2, Alfa, S.UF},
+      {154, 1, Alfa, A.CNPJCPF.empty() ? "0" : TipoInscricaoABCBrasil240(A.Pessoa)},
+      {155, 15, Digitos, A.CNPJCPF},
+      {170, 40, Alfa, A.NomeAvalista},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
   // A fine that is an amount is written as the percent it makes of the value.
-  Texto += "\r\n" + Segmento("R") + "0" + "00000000" + Zeros(15) + "0" + "00000000" + Zeros(15) +
-           (Multa ? "2" : "0") + (Multa ? Data8(Titulo.DataMulta) : "00000000") +
-           (Multa ? ZerosEsquerda(InteiroArredondado(
-                                      Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 4),
-                                  15)
-                  : Zeros(15)) +
-           Brancos(151);
-  Texto += "\r\n" + Segmento("S") + "1" + "01" + MontaMensagemSegmentoS(Titulo) + "01" +
-           Brancos(78);
+  Texto += "\r\n" + MontaRegistroCnab(240, Inicio("R"), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, Multa ? "2" : "0"},
+      {67, 8, Alfa, Multa ? Data8(Titulo.DataMulta) : "00000000"},
+      {75, 15, Inteiro,
+       Multa ? InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 4) : 0},
+      {90, 151, Alfa},
+  });
+  Texto += "\r\n" + MontaRegistroCnab(240, Inicio("S"), {
+      {18, 1, Alfa, "1"},
+      {19, 2, Alfa, "01"},
+      {21, 140, Alfa, MontaMensagemSegmentoS(Titulo)},
+      {161, 2, Alfa, "01"},
+      {163, 78, Alfa},
+  });
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   if (!Notas.empty())
-    Texto += "\r\n" + Segmento("Y") + "52" + BlocoNotaABCBrasil240(Notas[0]) +
-             (Notas.size() > 1 ? BlocoNotaABCBrasil240(Notas[1]) : Brancos(15) + Zeros(67)) +
-             Brancos(57);
+    Texto += "\r\n" + MontaRegistroCnab(240, Inicio("Y"), {
+        {18, 2, Alfa, "52"},
+        {20, 82, Alfa, BlocoNotaABCBrasil240(Notas[0])},
+        {102, 82, Alfa,
+         Notas.size() > 1 ? BlocoNotaABCBrasil240(Notas[1]) : Brancos(15) + Zeros(67)},
+        {184, 57, Alfa},
+    });
 
   QtdRegistrosLote = Sequencia;
   ++*Quantidade;
-  *Valor += Titulo.ValorDocumento();
+  *Soma += Titulo.ValorDocumento();
   return Texto;
 }
 
@@ -200,15 +260,20 @@ std::string TVEZuBancoABCBrasil::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
 }
 
 std::string TVEZuBancoABCBrasil::MontaRodapeRemessa240(TVEZuRemessa) {
-  const std::string Lote =
-      "24600015" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
-      ZerosEsquerda(QtdTitulosSimples, 6) + ValorAte17(ValorTitulosSimples) +
-      ZerosEsquerda(QtdTitulosVinculada, 6) + ValorAte17(ValorTitulosVinculada) +
-      ZerosEsquerda(QtdTitulosCaucionada, 6) + ValorAte17(ValorTitulosCaucionada) +
-      ZerosEsquerda(QtdTitulosDescontada, 6) + ValorAte17(ValorTitulosDescontada) + Brancos(125);
-  const std::string Arquivo = "24699999" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QtdRegistrosLote + 4, 6) + "000000" + Brancos(205);
-  return Lote + "\r\n" + Arquivo;
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, QtdRegistrosLote + 2},
+      {24, 6, Inteiro, QtdTitulosSimples},
+      {30, 17, Inteiro, InteiroArredondado(ValorTitulosSimples, 2)},
+      {47, 6, Inteiro, QtdTitulosVinculada},
+      {53, 17, Inteiro, InteiroArredondado(ValorTitulosVinculada, 2)},
+      {70, 6, Inteiro, QtdTitulosCaucionada},
+      {76, 17, Inteiro, InteiroArredondado(ValorTitulosCaucionada, 2)},
+      {93, 6, Inteiro, QtdTitulosDescontada},
+      {99, 17, Inteiro, InteiroArredondado(ValorTitulosDescontada, 2)},
+      {116, 125, Alfa},
+  });
+  return Lote + "\r\n" + MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
 }
 
 void TVEZuBancoABCBrasil::LeMotivosSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo) {

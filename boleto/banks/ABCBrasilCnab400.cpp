@@ -66,12 +66,6 @@ std::string InscricaoAvalista(const TVEZuSacadoAvalista& Avalista) {
 }
 
 // The invoice block of 80 characters; empty without an invoice.
-std::string BlocoNotaABCBrasil400(const TVEZuDadosNFe* Nota) {
-  if (!Nota) return Brancos(15) + Zeros(65);
-  return Alfa(Nota->NumNFe, 15) + ValorEmCentavos(Nota->ValorNFe, 13) +
-         FormatDateTime("ddmmyyyy", Nota->EmissaoNFe) + PreencheEsquerda(Nota->ChaveNFe, 44);
-}
-
 const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
   for (const std::string& Linha : Titulo.MensagemComplementar)
     if (!Linha.empty()) return Titulo.MensagemComplementar;
@@ -83,10 +77,16 @@ const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
 void TVEZuBancoABCBrasil::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalTitulos = Currency(0);
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
-                               Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) +
-                               ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
-                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa, C.CodigoTransmissao},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Nome},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -111,44 +111,78 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   const std::string Inscricao =
       ComAvalista ? InscricaoAvalista(Avalista) : C.TipoInscricao == pFisica ? "01" : "02";
-  const std::string Registro =
-      "1" + Inscricao +
-      PreencheEsquerda(SoDigitos(ComAvalista ? Avalista.CNPJCPF : C.CNPJCPF()), 14) +
-      Alfa(C.CodigoTransmissao, 20) + Alfa(Titulo.SeuNumero, 25) +
-      PreencheEsquerda(Titulo.NossoNumero(), 10) + CalculaDigitoNossoNumero(Titulo) + Brancos(16) +
-      CodigoMulta + ZerosEsquerda(FiguraMulta, 13) + (FiguraMulta > 0 ? "01" : "00") + Brancos(2) +
-      CodigoCarteiraABCBrasil400(Titulo.Carteira()) +
-      CodigoComandoABCBrasil400(Titulo.Ocorrencia.Tipo) + Alfa(Titulo.NumeroDocumento, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) +
-      ZerosEsquerda(Numero, 3) + "0000" + "0" + Especie + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data6(Titulo.DataDocumento) + (DiasProtesto > 0 ? "00" : "10") + "00" +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + (S.Pessoa == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + SemAcentos(S.NomeSacado, 30) + Brancos(10) +
-      Alfa(RetiraAcentos(S.Logradouro) + " " + S.Numero + " " + S.Complemento, 40) +
-      SemAcentos(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) + SemAcentos(S.Cidade, 15) +
-      SemAcentos(S.UF, 2) + PreencheEsquerda(Utf8::Copia(Avalista.NomeAvalista, 0, 30), 30, U' ') +
-      Brancos(10) + (DiasProtesto > 0 ? ZerosEsquerda(DiasProtesto, 2) : "00") + "0" +
-      Sequencia(Remessa);
-  Remessa.AcrescentaMaiusculas(Registro);
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, Inscricao},
+      {4, 14, Digitos, ComAvalista ? Avalista.CNPJCPF : C.CNPJCPF()},
+      {18, 20, Alfa, C.CodigoTransmissao},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 10, Numerico, Titulo.NossoNumero()},
+      {73, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+      {74, 16, Alfa},
+      {90, 1, Alfa, CodigoMulta},
+      {91, 13, Inteiro, FiguraMulta},
+      {104, 2, Alfa, FiguraMulta > 0 ? "01" : "00"},
+      {106, 2, Alfa},
+      {108, 1, Alfa, CodigoCarteiraABCBrasil400(Titulo.Carteira())},
+      {109, 2, Alfa, CodigoComandoABCBrasil400(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 4, Alfa, "0000"},
+      {147, 1, Alfa, "0"},
+      {148, 2, Alfa, Especie},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Alfa, DiasProtesto > 0 ? "00" : "10"},
+      {159, 2, Alfa, "00"},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 30, Alfa, RetiraAcentos(S.NomeSacado)},
+      {265, 10, Alfa},
+      {275, 40, Alfa, RetiraAcentos(S.Logradouro) + " " + S.Numero + " " + S.Complemento},
+      {315, 12, Alfa, RetiraAcentos(S.Bairro)},
+      {327, 8, Digitos, S.CEP},
+      {335, 15, Alfa, RetiraAcentos(S.Cidade)},
+      {350, 2, Alfa, RetiraAcentos(S.UF)},
+      {352, 30, Numerico, Utf8::Copia(Avalista.NomeAvalista, 0, 30), U' '},
+      {382, 10, Alfa},
+      {392, 2, Inteiro, std::max<int64_t>(DiasProtesto, 0)},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
   ValorTotalTitulos += Titulo.ValorDocumento();
 
   if (ComAvalista) MontaRegistroTipo5(Titulo, Remessa);
   MontaRegistroTipo2(Titulo, Remessa);
-  MontaRegistroTipo4(Titulo, Remessa);
+  MontaRegistrosNotas400(Titulo, Remessa);
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
                                              TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   if (A.CNPJCPF.empty()) return;
-  Remessa.AcrescentaMaiusculas(
-      "5" + Brancos(120) + InscricaoAvalista(A) + PreencheEsquerda(SoDigitos(A.CNPJCPF), 14) +
-      Alfa(RetiraAcentos(A.Logradouro) + " " + A.Numero + " " + A.Complemento, 40) +
-      SemAcentos(A.Bairro, 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) + SemAcentos(A.Cidade, 15) +
-      SemAcentos(A.UF, 2) + Brancos(180) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 120, Alfa},
+      {122, 2, Alfa, InscricaoAvalista(A)},
+      {124, 14, Digitos, A.CNPJCPF},
+      {138, 40, Alfa, RetiraAcentos(A.Logradouro) + " " + A.Numero + " " + A.Complemento},
+      {178, 12, Alfa, RetiraAcentos(A.Bairro)},
+      {190, 8, Digitos, A.CEP},
+      {198, 15, Alfa, RetiraAcentos(A.Cidade)},
+      {213, 2, Alfa, RetiraAcentos(A.UF)},
+      {215, 180, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
@@ -157,21 +191,20 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
   if (std::all_of(Mensagem.begin(), Mensagem.end(),
                   [](const std::string& Linha) { return Linha.empty(); }))
     return;
-  std::string Linhas;
-  for (size_t I = 0; I < 5; ++I)
-    Linhas += SemAcentos(I < Mensagem.size() ? Mensagem[I] : std::string(), 69);
-  Remessa.AcrescentaMaiusculas("20" + Linhas + Brancos(47) + Sequencia(Remessa));
-}
-
-void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                             TVEZuRemessa Remessa) {
-  const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
-  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    std::string Registro = "4";
-    for (size_t I = Inicio; I < Inicio + 3; ++I)
-      Registro += BlocoNotaABCBrasil400(I < Notas.size() ? &Notas[I] : nullptr);
-    Remessa.push_back(Registro + Brancos(153) + Sequencia(Remessa));
-  }
+  const auto Linha = [&](size_t I) {
+    return RetiraAcentos(I < Mensagem.size() ? Mensagem[I] : std::string());
+  };
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 69, Alfa, Linha(0)},
+      {72, 69, Alfa, Linha(1)},
+      {141, 69, Alfa, Linha(2)},
+      {210, 69, Alfa, Linha(3)},
+      {279, 69, Alfa, Linha(4)},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoABCBrasil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
@@ -181,9 +214,14 @@ void TVEZuBancoABCBrasil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   if (Final.size() != 6 || SoDigitos(Final) != Final)
     throw EVEZuException(
         "A última linha da remessa não termina com o seu número de sequência de seis dígitos.");
-  Remessa.AcrescentaMaiusculas("9" + ZerosEsquerda(NumeroOuZero(Final) + 1, 6) +
-                               ZerosEsquerda(InteiroArredondado(ValorTotalTitulos, 2), 13) +
-                               Zeros(374) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 6, Inteiro, NumeroOuZero(Final) + 1},
+      {8, 13, Inteiro, InteiroArredondado(ValorTotalTitulos, 2)},
+      {21, 374, Inteiro, 0},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoABCBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -340,15 +340,26 @@ std::string TVEZuBancoAlfa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, 
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
   const auto Linha = [&](size_t Indice) {
-    return PreencheDireita(Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "", 80);
+    return Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : std::string();
   };
   const TVEZuCedente& C = Cedente();
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) + Brancos(45) +
-         ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
-         ZerosEsquerda(NumeroDeAlfa(C.Agencia()), 5) + ZerosEsquerda(NumeroDeAlfa(C.Conta()), 7) +
-         ZerosEsquerda(NumeroDeAlfa(C.ContaDigito), 1) + PreencheEsquerda(Nosso.NossoNumero, 11) +
-         PreencheEsquerda(Nosso.Digito, 1) + ZerosEsquerda(Sequencia + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Linha(1)},
+      {82, 80, Alfa, Linha(2)},
+      {162, 80, Alfa, Linha(3)},
+      {242, 80, Alfa, Linha(4)},
+      {322, 45, Alfa},
+      {367, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+      {370, 5, Inteiro, NumeroDeAlfa(C.Agencia())},
+      {375, 7, Inteiro, NumeroDeAlfa(C.Conta())},
+      {382, 1, Inteiro, NumeroDeAlfa(C.ContaDigito)},
+      {383, 11, Numerico, Nosso.NossoNumero},
+      {394, 1, Numerico, Nosso.Digito},
+      {395, 6, Inteiro, Sequencia + 1},
+  });
 }
 
 void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

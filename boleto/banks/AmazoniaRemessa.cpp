@@ -5,6 +5,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Amazonia.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -12,11 +13,6 @@
 #include "platform/base/TextoLivre.h"
 
 namespace {
-
-// The first character, "0" when empty.
-std::string PrimeiroOuZeroAmazonia(const std::string& Texto) {
-  return PreencheDireita(Texto, 1, U'0');
-}
 
 std::string CodigoComando240(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
@@ -87,22 +83,45 @@ std::string TVEZuBancoAmazonia::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = B.Relogio();
   const std::string Tipo = C.TipoInscricao == pFisica ? "1" : "2";
-  const std::string Arquivo =
-      "003" + std::string("0000") + "0" + Brancos(9) + Tipo +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheDireita(SoDigitos(C.Convenio), 20) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito) + " " +
-      PreencheDireita(SemAcentosAmazonia(C.Nome), 30) + PreencheDireita("BANCO DA AMAZONIA", 30) +
-      Brancos(10) + "1" + Data8(Agora) + FormatDateTime("hhnnss", Agora) +
-      ZerosEsquerda(NumeroRemessa, 6) + "090" + "00000" + Brancos(20) +
-      PreencheDireita(B.Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO", 20) + Brancos(29);
-  const std::string Lote =
-      "003" + std::string("0001") + "1" + "R" + "01" + Brancos(2) + "047" + " " + Tipo +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) + PreencheDireita(SoDigitos(C.Convenio), 20) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito) + " " +
-      PreencheDireita(SemAcentosAmazonia(C.Nome), 30) + Brancos(80) +
-      ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + "00000000" + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(3), {
+      {18, 1, Alfa, Tipo},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa, SoDigitos(C.Convenio)},
+      {53, 5, Digitos, C.Agencia()},
+      {58, 1, Alfa, C.AgenciaDigito, U'0'},
+      {59, 12, Numerico, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito, U'0'},
+      {72, 1, Alfa},
+      {73, 30, Alfa, SemAcentosAmazonia(C.Nome)},
+      {103, 30, Alfa, "BANCO DA AMAZONIA"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Alfa, "090"},
+      {167, 5, Alfa, "00000"},
+      {172, 20, Alfa},
+      {192, 20, Alfa, B.Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
+      {212, 29, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(3, 47), {
+      {18, 1, Alfa, Tipo},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa, SoDigitos(C.Convenio)},
+      {54, 5, Digitos, C.Agencia()},
+      {59, 1, Alfa, C.AgenciaDigito, U'0'},
+      {60, 12, Numerico, C.Conta()},
+      {72, 1, Alfa, C.ContaDigito, U'0'},
+      {73, 1, Alfa},
+      {74, 30, Alfa, SemAcentosAmazonia(C.Nome)},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -152,63 +171,116 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const std::string DiasBaixa =
       BaixaDepois ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000";
 
-  const std::string Conta = PreencheEsquerda(C.Agencia(), 5) +
-                            PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
-                            PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZeroAmazonia(C.ContaDigito);
   const auto Inicio = [&](int64_t Segmento, const char* Nome) {
-    return "003" + std::string("0001") + "3" + ZerosEsquerda(3 * Indice + Segmento, 5) + Nome +
-           " " + Comando;
+    return InicioSegmento240(3, static_cast<int>(3 * Indice + Segmento), Nome, Comando);
   };
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
-  const std::string P =
-      Inicio(1, "P") + Conta + " " + PreencheDireita(NossoNumero, 20) +
-      PreencheDireita(std::to_string(NumeroOuZero(Titulo.Carteira())), 1) + "1" +
-      std::to_string(C.TipoDocumento == 0 ? 1 : C.TipoDocumento % 10) + Emissor +
-      PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + PreencheEsquerda(C.Agencia(), 5) +
-      PrimeiroOuZeroAmazonia(C.AgenciaDigito) +
-      PreencheDireita(CodigoEspecieAmazonia(Titulo.EspecieDoc), 2) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataProcessamento) +
-      (ComJuros ? "1" : "3") +
-      (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000") +
-      (ComJuros ? ValorEmCentavos(Titulo.ValorMoraJuros, 15) : Zeros(15)) +
-      (ComDesconto ? (Titulo.DataDesconto > 0 ? "1" : "3") : "0") +
-      (ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : "00000000") +
-      (ComDesconto ? ValorEmCentavos(Titulo.ValorDesconto, 15) : Zeros(15)) +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtesto + DiasProtesto + CodigoBaixa +
-      DiasBaixa + "09" + Zeros(10) + " ";
-  const std::string Q = Inicio(2, "Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-                        PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
-                        PreencheDireita(SemAcentosAmazonia(Sacado.NomeSacado), 40) +
-                        PreencheDireita(SemAcentosAmazonia(Sacado.Logradouro + " " + Sacado.Numero +
-                                                           " " + Sacado.Complemento),
-                                        40) +
-                        PreencheDireita(SemAcentosAmazonia(Sacado.Bairro), 15) +
-                        PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-                        PreencheDireita(SemAcentosAmazonia(Sacado.Cidade), 15) +
-                        PreencheDireita(SemAcentosAmazonia(Sacado.UF), 2) + "0" + Zeros(15) +
-                        Brancos(40) + "000" + Brancos(20) + Brancos(8);
+  const bool DataJuros = ComJuros && Titulo.DataMoraJuros > 0;
+  const bool DataDesconto = ComDesconto && Titulo.DataDesconto > 0;
+  using enum TFormatoCnab;
+  const std::string P = MontaRegistroCnab(240, Inicio(1, "P"), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa, C.AgenciaDigito, U'0'},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Alfa, C.ContaDigito, U'0'},
+      {37, 1, Alfa},
+      {38, 20, Alfa, NossoNumero},
+      {58, 1, Alfa, std::to_string(NumeroOuZero(Titulo.Carteira()))},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, std::to_string(C.TipoDocumento == 0 ? 1 : C.TipoDocumento % 10)},
+      {61, 2, Alfa, Emissor},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Numerico, C.Agencia()},
+      {106, 1, Alfa, C.AgenciaDigito, U'0'},
+      {107, 2, Alfa, CodigoEspecieAmazonia(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, ComJuros ? "1" : "3"},
+      {119, 8, Alfa, DataJuros ? Data8(Titulo.DataMoraJuros) : "00000000"},
+      {127, 15, Valor, ComJuros ? Titulo.ValorMoraJuros : Currency()},
+      {142, 1, Alfa, ComDesconto ? (Titulo.DataDesconto > 0 ? "1" : "3") : "0"},
+      {143, 8, Alfa, DataDesconto ? Data8(Titulo.DataDesconto) : "00000000"},
+      {151, 15, Valor, ComDesconto ? Titulo.ValorDesconto : Currency()},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, CodigoProtesto},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 1, Alfa, CodigoBaixa},
+      {225, 3, Alfa, DiasBaixa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
+  const std::string Q = MontaRegistroCnab(240, Inicio(2, "Q"), {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, SemAcentosAmazonia(Sacado.NomeSacado)},
+      {74, 40, Alfa,
+       SemAcentosAmazonia(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento)},
+      {114, 15, Alfa, SemAcentosAmazonia(Sacado.Bairro)},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, SemAcentosAmazonia(Sacado.Cidade)},
+      {152, 2, Alfa, SemAcentosAmazonia(Sacado.UF)},
+      {154, 1, Alfa, "0"},
+      {155, 15, Inteiro, 0},
+      {170, 40, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
   const bool ComMulta = Titulo.PercentualMulta > 0;
   const TDateTime DataMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.DataMoraJuros;
-  const std::string R =
-      Inicio(3, "R") + "0" + "00000000" + Zeros(15) + "0" + "00000000" + Zeros(15) +
-      (ComMulta ? "2" : "0") + (ComMulta && DataMulta > 0 ? Data8(DataMulta) : "00000000") +
-      (ComMulta ? ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15) : Zeros(15)) +
-      Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) + "00000000" + "000" + "00000" + "0" +
-      Zeros(12) + "0" + "0" + "0" + Brancos(9);
+  const std::string R = MontaRegistroCnab(240, Inicio(3, "R"), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, ComMulta ? "2" : "0"},
+      {67, 8, Alfa, ComMulta && DataMulta > 0 ? Data8(DataMulta) : "00000000"},
+      {75, 15, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {90, 110, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 3, Alfa, "000"},
+      {211, 5, Alfa, "00000"},
+      {216, 1, Alfa, "0"},
+      {217, 12, Inteiro, 0},
+      {229, 1, Alfa, "0"},
+      {230, 1, Alfa, "0"},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
 std::string TVEZuBancoAmazonia::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
-  const std::string Lote = "003" + std::string("0001") + "5" + Brancos(9) +
-                           ZerosEsquerda(3 * Titulos + 2, 6) + "000000" + Zeros(17) + "000000" +
-                           Zeros(17) + "000000" + Zeros(17) + "000000" + Zeros(17) + Brancos(8) +
-                           Brancos(117);
-  const std::string Arquivo = "003" + std::string("9999") + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(3 * Titulos + 4, 6) +
-                              (TamanhoMaximoNossoNum == 20 ? "000003" : Brancos(6)) + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(3), {
+      {18, 6, Inteiro, 3 * Titulos + 2},
+      {24, 6, Inteiro, 0},
+      {30, 17, Inteiro, 0},
+      {47, 6, Inteiro, 0},
+      {53, 17, Inteiro, 0},
+      {70, 6, Inteiro, 0},
+      {76, 17, Inteiro, 0},
+      {93, 6, Inteiro, 0},
+      {99, 17, Inteiro, 0},
+      {116, 125, Alfa},
+  });
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "003"},
+      {4, 4, Alfa, "9999"},
+      {8, 1, Alfa, "9"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, 1},
+      {24, 6, Inteiro, 3 * Titulos + 4},
+      {30, 6, Alfa, TamanhoMaximoNossoNum == 20 ? "000003" : ""},
+      {36, 205, Alfa},
+  });
   return Lote + "\r\n" + Arquivo;
 }

@@ -139,10 +139,15 @@ std::string TVEZuBancoBRB::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 void TVEZuBancoBRB::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TDateTime Agora = Boleto().Relogio();
-  Remessa.AcrescentaMaiusculas(
-      "DCB001" + ZerosEsquerda(LayoutVersaoArquivo, 3) + ContaDoCedente(Cedente(), true) +
-      FormatDateTime("yyyymmdd", Agora) + FormatDateTime("hhnnss", Agora) +
-      ZerosEsquerda(static_cast<int64_t>(Boleto().ListadeBoletos.Quantidade()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(39, {
+      {1, 6, Alfa, "DCB001"},
+      {7, 3, Inteiro, LayoutVersaoArquivo},
+      {10, 10, Alfa, ContaDoCedente(Cedente(), true)},
+      {20, 8, Alfa, FormatDateTime("yyyymmdd", Agora)},
+      {28, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {34, 6, Inteiro, Boleto().ListadeBoletos.Quantidade() + 1},
+  }));
 }
 
 void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -180,26 +185,47 @@ void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const bool Desconto = Titulo.ValorDesconto > Currency(0);
   const std::string Convenio = Utf8::Apara(C.Convenio);
 
-  Remessa.push_back(Utf8::Maiusculas(
-      "01" + ContaDoCedente(C, false) + PreencheDireita(SoDigitos(Sacado.CNPJCPF), 14) +
-      PreencheDireita(Sacado.NomeSacado, 35) +
-      PreencheDireita(Sacado.Logradouro + ", " + Sacado.Numero + " " + Sacado.Complemento, 35) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') +
-      (Sacado.Pessoa == pFisica     ? "1"
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "01"},
+      {3, 10, Alfa, ContaDoCedente(C, false)},
+      {13, 14, Alfa, SoDigitos(Sacado.CNPJCPF)},
+      {27, 35, Alfa, Sacado.NomeSacado},
+      {62, 35, Alfa, Sacado.Logradouro + ", " + Sacado.Numero + " " + Sacado.Complemento},
+      {97, 15, Alfa, Sacado.Cidade},
+      {112, 2, Alfa, Sacado.UF},
+      {114, 8, Alfa, SoDigitos(Sacado.CEP), U'0'},
+      {122, 1, Alfa,
+       Sacado.Pessoa == pFisica     ? "1"
        : Sacado.Pessoa == pJuridica ? "2"
-                                    : "9") +
-      PreencheDireita(Titulo.SeuNumero, 13) + PreencheDireita(C.Modalidade, 1) +
-      Data8(Titulo.DataDocumento) + EspecieBRB(Titulo.EspecieDoc) + "0" + "0" + "02" + "070" +
-      (Convenio.empty() ? "0050" : PreencheEsquerda(Convenio, 4)) + Brancos(30) +
-      Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 14) + NossoNumero +
-      (Juros ? "50" : "00") + ValorEmCentavos(Titulo.ValorMoraJuros, 14) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 14) + (Desconto ? "53" : "00") +
-      (Desconto ? Data8(Titulo.DataDesconto) : Zeros(8)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 14) + PreencheEsquerda(Primeira.Codigo, 2) +
-      Primeira.Dias + PreencheEsquerda(Segunda.Codigo, 2) + Segunda.Dias +
-      ZerosEsquerda(InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2), 5) +
-      PreencheDireita(C.Nome, 40) + Brancos(40) + Brancos(32)));
+                                    : "9"},
+      {123, 13, Alfa, Titulo.SeuNumero},
+      {136, 1, Alfa, C.Modalidade},
+      {137, 8, DataLonga, Titulo.DataDocumento},
+      {145, 2, Alfa, EspecieBRB(Titulo.EspecieDoc)},
+      {147, 1, Alfa, "0"},
+      {148, 1, Alfa, "0"},
+      {149, 2, Alfa, "02"},
+      {151, 3, Alfa, "070"},
+      {154, 4, Numerico, Convenio.empty() ? "0050" : Convenio},
+      {158, 30, Alfa},
+      {188, 8, DataLonga, Vencimento},
+      {196, 14, Valor, Titulo.ValorDocumento()},
+      {210, 12, Alfa, NossoNumero},
+      {222, 2, Alfa, Juros ? "50" : "00"},
+      {224, 14, Valor, Titulo.ValorMoraJuros},
+      {238, 14, Valor, Titulo.ValorAbatimento},
+      {252, 2, Alfa, Desconto ? "53" : "00"},
+      {254, 8, Alfa, Desconto ? Data8(Titulo.DataDesconto) : Zeros(8)},
+      {262, 14, Valor, Titulo.ValorDesconto},
+      {276, 2, Numerico, Primeira.Codigo},
+      {278, 2, Alfa, Primeira.Dias},
+      {280, 2, Numerico, Segunda.Codigo},
+      {282, 2, Alfa, Segunda.Dias},
+      {284, 5, Inteiro, InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2)},
+      {289, 40, Alfa, C.Nome},
+      {329, 72, Alfa},
+  })));
 }
 
 void TVEZuBancoBRB::LeRetorno400(const std::vector<std::string>& Linhas) {

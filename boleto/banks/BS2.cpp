@@ -15,11 +15,6 @@
 
 namespace {
 
-// Accents removed, then filled as a text.
-std::string Plano(const std::string& Texto, int Largura) {
-  return PreencheDireita(RetiraAcentos(Texto), Largura);
-}
-
 // The return codes BS2 sends, and the texts of those that have one.
 constexpr TCodigoOcorrencia OcorrenciasBS2[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -100,12 +95,23 @@ std::string TVEZuBancoBS2::MontaNomeArquivoRemessa() {
 void TVEZuBancoBS2::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + Alfa(SoDigitos(C.CNPJCPF()), 14) + Brancos(6) +
-      Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Alfa("BS2", 15) + Data8(Boleto().Relogio()) +
-      Zeros(9) + Zeros(8) + PreencheEsquerda(DensidadeGravacao, 3) + Brancos(164) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + Brancos(100) + ZerosEsquerda(NumeroRemessa, 5) +
-      "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 14, Alfa, SoDigitos(C.CNPJCPF())},
+      {41, 6, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, "BS2"},
+      {95, 8, DataLonga, Boleto().Relogio()},
+      {103, 9, Inteiro, 0},
+      {112, 8, Inteiro, 0},
+      {120, 3, Numerico, DensidadeGravacao},
+      {123, 164, Alfa},
+      {287, 3, Inteiro, LayoutVersaoArquivo},
+      {290, 100, Alfa},
+      {390, 5, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 std::string TVEZuBancoBS2::PegaCodigoEspecieRemessa(const std::string& Especie) {
@@ -121,36 +127,66 @@ std::string TVEZuBancoBS2::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quan
   const TVEZuSacadoAvalista& Avalista = S.SacadoAvalista;
   const bool Versao1 = LayoutVersaoArquivo <= 1;
   const bool Fixa = Titulo.MultaValorFixo;
-  return "1" + Zeros(10) + Brancos(5) +
-         (Avalista.CNPJCPF.empty() ? "0" : PegaTipoInscricaoAvalista(Titulo)) +
-         Digitos(Avalista.CNPJCPF, 14) + Brancos(3) + Alfa(Titulo.SeuNumero, 25) +
-         Alfa(PegaNossoNumeroImpresso(Titulo), 11) + PreencheEsquerda(C.CodigoCedente, 10) +
-         Brancos(10) + (Fixa ? "1" : "2") +
-         (Fixa ? Percentual(Titulo.PercentualMulta, 12) : Zeros(12)) +
-         (Fixa ? "0000" : Percentual(Titulo.PercentualMulta, 4)) +
-         PreencheEsquerda(Utf8::Apara(Titulo.Carteira()), 2) +
-         (Titulo.Ocorrencia.Tipo == toRemessaBaixar ? "09" : "01") +
-         Alfa(Titulo.NumeroDocumento, 10) + Data8(Titulo.Vencimento()) +
-         ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(5) + (Versao1 ? "0" : "M") +
-         PegaCodigoEspecieRemessa(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-         Data8(Titulo.DataDocumento) + Brancos(2) + "0" +
-         ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-         (Titulo.ValorDesconto > Currency(0) ? DataOuZeros(Titulo.DataDesconto) : Zeros(8)) +
-         ValorEmCentavos(Titulo.ValorDesconto, 13) +
-         (Versao1 ? Percentual(Titulo.PercentualMulta, 11) : Brancos(11)) +
-         (Versao1 ? DataOuZeros(Titulo.DataLimitePagto) + "00000"
-                  : ValorEmCentavos(Titulo.ValorAbatimento, 13)) +
-         PegaTipoInscricaoSacado(Titulo) + Digitos(S.CNPJCPF, 14) + Plano(S.NomeSacado, 40) +
-         Plano(S.Logradouro, 40) + Plano(S.Bairro, 12) + Plano(SoDigitos(S.CEP), 8) +
-         Plano(S.Cidade, 15) + Plano(S.UF, 2) + Plano(S.NomeSacado, 40) + "00" + "0" +
-         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 10, Inteiro, 0},
+      {12, 5, Alfa},
+      {17, 1, Alfa, Avalista.CNPJCPF.empty() ? "0" : PegaTipoInscricaoAvalista(Titulo)},
+      {18, 14, Digitos, Avalista.CNPJCPF},
+      {32, 3, Alfa},
+      {35, 25, Alfa, Titulo.SeuNumero},
+      {60, 11, Alfa, PegaNossoNumeroImpresso(Titulo)},
+      {71, 10, Numerico, C.CodigoCedente},
+      {81, 10, Alfa},
+      {91, 1, Alfa, Fixa ? "1" : "2"},
+      {92, 12, Alfa, Fixa ? Percentual(Titulo.PercentualMulta, 12) : Zeros(12)},
+      {104, 4, Alfa, Fixa ? "0000" : Percentual(Titulo.PercentualMulta, 4)},
+      {108, 2, Numerico, Utf8::Apara(Titulo.Carteira())},
+      {110, 2, Alfa, Titulo.Ocorrencia.Tipo == toRemessaBaixar ? "09" : "01"},
+      {112, 10, Alfa, Titulo.NumeroDocumento},
+      {122, 8, DataLonga, Titulo.Vencimento()},
+      {130, 13, Valor, Titulo.ValorDocumento()},
+      {143, 5, Alfa},
+      {148, 1, Alfa, Versao1 ? "0" : "M"},
+      {149, 1, Alfa, PegaCodigoEspecieRemessa(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 8, DataLonga, Titulo.DataDocumento},
+      {159, 2, Alfa},
+      {161, 1, Alfa, "0"},
+      {162, 12, Valor, Titulo.ValorMoraJuros},
+      {174, 8, Alfa,
+       Titulo.ValorDesconto > Currency(0) ? DataOuZeros(Titulo.DataDesconto) : Zeros(8)},
+      {182, 13, Valor, Titulo.ValorDesconto},
+      {195, 11, Alfa, Versao1 ? Percentual(Titulo.PercentualMulta, 11) : ""},
+      {206, 13, Alfa,
+       Versao1 ? DataOuZeros(Titulo.DataLimitePagto) + "00000"
+               : ValorEmCentavos(Titulo.ValorAbatimento, 13)},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+      {275, 40, Alfa, RetiraAcentos(S.Logradouro)},
+      {315, 12, Alfa, RetiraAcentos(S.Bairro)},
+      {327, 8, Alfa, SoDigitos(S.CEP)},
+      {335, 15, Alfa, RetiraAcentos(S.Cidade)},
+      {350, 2, Alfa, RetiraAcentos(S.UF)},
+      {352, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+      {392, 2, Alfa, "00"},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Quantidade + 1},
+  });
 }
 
 std::string TVEZuBancoBS2::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade) {
-  const std::string Chave =
-      Titulo.ListaDadosNFe.empty() ? Zeros(44) : PreencheEsquerda(Titulo.ListaDadosNFe[0].ChaveNFe, 44);
-  return "2" + Alfa(Titulo.Sacado.Email, 120) + Brancos(229) + Chave +
-         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 120, Alfa, Titulo.Sacado.Email},
+      {122, 229, Alfa},
+      {351, 44, Numerico,
+       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe[0].ChaveNFe},
+      {395, 6, Inteiro, Quantidade + 1},
+  });
 }
 
 void TVEZuBancoBS2::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

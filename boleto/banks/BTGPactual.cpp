@@ -112,23 +112,46 @@ void TVEZuBancoBTGPactual::LeRetorno400(const std::vector<std::string>&) {
 
 std::string TVEZuBancoBTGPactual::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = PegaTipoInscricaoCedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Inscricao + Digitos(C.CNPJCPF(), 14) +
-      Alfa(C.Convenio, 20) + PreencheEsquerda(C.Agencia(), 5) + Alfa(C.AgenciaDigito, 1) +
-      Digitos(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(C.Nome, 30) +
-      Alfa("BANCO BTG PACTUAL S.A.", 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + PreencheEsquerda(DensidadeGravacao, 5) + Brancos(69);
-  const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      Inscricao + Digitos(C.CNPJCPF(), 15) + Alfa(C.Convenio, 20) +
-      PreencheEsquerda(C.Agencia(), 5) + PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-      Digitos(C.Conta(), 12) + PreencheEsquerda(C.ContaDigito, 1, U' ') +
-      PreencheEsquerda(C.DigitoVerificadorAgenciaConta, 1, U' ') + Alfa(C.Nome, 30) + Brancos(80) +
-      Zeros(8) + Data8(Agora) + Zeros(8) + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa, C.Convenio},
+      {53, 5, Numerico, C.Agencia()},
+      {58, 1, Alfa, C.AgenciaDigito},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito},
+      {72, 1, Alfa},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "BANCO BTG PACTUAL S.A."},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Numerico, DensidadeGravacao},
+      {172, 69, Alfa},
+  });
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa, C.Convenio},
+      {54, 5, Numerico, C.Agencia()},
+      {59, 1, Numerico, C.AgenciaDigito, U' '},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Numerico, C.ContaDigito, U' '},
+      {73, 1, Numerico, C.DigitoVerificadorAgenciaConta, U' '},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, 0},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -143,10 +166,9 @@ std::string TVEZuBancoBTGPactual::MontaMensagem(const TVEZuTitulo& Titulo, int P
   return Texto;
 }
 
-std::string TVEZuBancoBTGPactual::MontaInicioSegmento(char Segmento, const std::string& Comando) {
-  ++QtdRegistrosLote;
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + Comando;
+std::array<TCampoCnab, 7> TVEZuBancoBTGPactual::MontaInicioSegmento(const char* Segmento,
+                                                                    const std::string& Comando) {
+  return InicioSegmento240(Numero, ++QtdRegistrosLote, Segmento, Comando);
 }
 
 std::string TVEZuBancoBTGPactual::MontaSegmentoP(const TVEZuTitulo& Titulo,
@@ -163,27 +185,52 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoP(const TVEZuTitulo& Titulo,
 
   const std::string Mora = Utf8::Apara(Titulo.CodigoMora());
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento;
+  const std::string DiasProtesto =
+      Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00";
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
   const TDateTime Limite = std::max(Titulo.DataBaixa, Titulo.DataLimitePagto);
   const std::string DiasBaixa = Comando == "01" && Limite > Vencimento
                                     ? ZerosEsquerda(DiasEntre(Vencimento, Limite), 3)
                                     : Brancos(3);
 
-  return MontaInicioSegmento('P', Comando) + PreencheEsquerda(C.Agencia(), 5) + " " +
-         Digitos(C.Conta(), 12) + Alfa(C.ContaDigito, 1) + " " + Alfa(Titulo.NossoNumero(), 20) +
-         PegaCodigoCaracteristicaTitulo(Titulo) + (C.TipoCarteira == tctSimples ? "2" : "1") +
-         PegaCodigoDocumentoCedente() + (C.ResponEmissao == tbBancoEmite ? "1" : "2") +
-         (C.IdentDistribuicao == tbBancoDistribui ? "1" : "2") + Alfa(Titulo.NumeroDocumento, 15) +
-         Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-         CodigoEspecieBTGPactual(Titulo.EspecieDoc) + PegaAceiteAN(Titulo) +
-         Data8(Titulo.DataDocumento) + (Mora.empty() ? " " : Utf8::Copia(Mora, 0, 1)) +
-         FormataDataMora(Titulo, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorMoraJuros, 15) +
-         CodigoDesconto + (DataDesconto ? Data8(Titulo.DataDesconto) : Zeros(8)) +
-         ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-         ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.NumeroDocumento, 25) +
-         (Protesto ? "1" : "3") +
-         (Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00") +
-         (Baixa ? "1" : "2") + DiasBaixa + "09" + Zeros(10) + " ";
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("P", Comando), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Alfa, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 20, Alfa, Titulo.NossoNumero()},
+      {58, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+      {59, 1, Alfa, C.TipoCarteira == tctSimples ? "2" : "1"},
+      {60, 1, Alfa, PegaCodigoDocumentoCedente()},
+      {61, 1, Alfa, C.ResponEmissao == tbBancoEmite ? "1" : "2"},
+      {62, 1, Alfa, C.IdentDistribuicao == tbBancoDistribui ? "1" : "2"},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa},
+      {107, 2, Alfa, CodigoEspecieBTGPactual(Titulo.EspecieDoc)},
+      {109, 1, Alfa, PegaAceiteAN(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, Mora},
+      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
+      {127, 15, Valor, Titulo.ValorMoraJuros},
+      {142, 1, Alfa, CodigoDesconto},
+      {143, 8, Alfa, DataDesconto ? Data8(Titulo.DataDesconto) : Zeros(8)},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.NumeroDocumento},
+      {221, 1, Alfa, Protesto ? "1" : "3"},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 1, Alfa, Baixa ? "1" : "2"},
+      {225, 3, Alfa, DiasBaixa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 }
 
 std::string TVEZuBancoBTGPactual::MontaSegmentoQ(const TVEZuTitulo& Titulo,
@@ -194,26 +241,55 @@ std::string TVEZuBancoBTGPactual::MontaSegmentoQ(const TVEZuTitulo& Titulo,
                                                             : S.Logradouro + ", " + S.Numero);
   const std::string Cep = Digitos(S.CEP, 8);
   const std::string DocumentoAvalista = Digitos(Avalista.CNPJCPF, 15);
-  return MontaInicioSegmento('Q', Comando) + CodigoPessoa(S.Pessoa) + Digitos(S.CNPJCPF, 15) +
-         Alfa(S.NomeSacado, 40) + Alfa(Endereco, 40) + Alfa(S.Bairro, 15) + Cep.substr(0, 5) +
-         Cep.substr(5, 3) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
-         (DocumentoAvalista == Zeros(15) ? "0" : CodigoPessoa(Avalista.Pessoa)) +
-         DocumentoAvalista + Alfa(Avalista.NomeAvalista, 40) + "000" + Zeros(20) + Brancos(8);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("Q", Comando), {
+      {18, 1, Alfa, CodigoPessoa(S.Pessoa)},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, S.NomeSacado},
+      {74, 40, Alfa, Endereco},
+      {114, 15, Alfa, S.Bairro},
+      {129, 5, Alfa, Cep.substr(0, 5)},
+      {134, 3, Alfa, Cep.substr(5, 3)},
+      {137, 15, Alfa, S.Cidade},
+      {152, 2, Alfa, S.UF},
+      {154, 1, Alfa, DocumentoAvalista == Zeros(15) ? "0" : CodigoPessoa(Avalista.Pessoa)},
+      {155, 15, Alfa, DocumentoAvalista},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 3, Alfa, "000"},
+      {213, 20, Inteiro, 0},
+      {233, 8, Alfa},
+  });
 }
 
 std::string TVEZuBancoBTGPactual::MontaSegmentoR(const TVEZuTitulo& Titulo,
                                                  const std::string& Comando) {
   const bool Multa = Titulo.PercentualMulta > 0;
   const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
-  return MontaInicioSegmento('R', Comando) + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) +
-         Zeros(15) + CodigoMulta + (Multa ? DataOuZeros(Titulo.DataMulta) : Zeros(8)) +
-         ValorEmCentavos(Currency::DeReal(Titulo.PercentualMulta), 15) + Brancos(10) +
-         MontaMensagem(Titulo, 1) + Brancos(61);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("R", Comando), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, CodigoMulta},
+      {67, 8, Alfa, Multa ? DataOuZeros(Titulo.DataMulta) : Zeros(8)},
+      {75, 15, Valor, Currency::DeReal(Titulo.PercentualMulta)},
+      {90, 10, Alfa},
+      {100, 80, Alfa, MontaMensagem(Titulo, 1)},
+      {180, 61, Alfa},
+  });
 }
 
 std::string TVEZuBancoBTGPactual::MontaSegmentoS(const TVEZuTitulo& Titulo,
                                                  const std::string& Comando) {
-  return MontaInicioSegmento('S', Comando) + "2" + MontaMensagem(Titulo, 2) + Brancos(22);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("S", Comando), {
+      {18, 1, Alfa, "2"},
+      {19, 200, Alfa, MontaMensagem(Titulo, 2)},
+      {219, 22, Alfa},
+  });
 }
 
 std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
@@ -228,13 +304,15 @@ std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titu
 }
 
 std::string TVEZuBancoBTGPactual::MontaRodapeRemessa240(TVEZuRemessa) {
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Lote = Banco + "0001" + "5" + Brancos(9) +
-                           ZerosEsquerda(QtdRegistrosLote + 2, 6) + "000000" +
-                           ValorEmCentavos(ValorTotalTitulos, 17) + Zeros(6) + Zeros(17) +
-                           Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Brancos(125);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(QtdRegistrosLote + 4, 6) + "000000" + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, QtdRegistrosLote + 2},
+      {24, 6, Inteiro, 0},
+      {30, 17, Valor, ValorTotalTitulos},
+      {47, 69, Inteiro, 0},
+      {116, 125, Alfa},
+  });
+  const std::string Arquivo = MontaRodapeArquivo240(Numero, QtdRegistrosLote + 4);
   ValorTotalTitulos = Currency();
   QtdRegistrosLote = 0;
   return Lote + "\r\n" + Arquivo;

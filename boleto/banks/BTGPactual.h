@@ -2,6 +2,7 @@
 // BTG Pactual (208): nosso número of 11 digits after a 2-digit carteira, with a
 // modulo-11 digit that may be "P"; CNAB 240 only (segments P, Q, R and S),
 // its returns on the base reader.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
 
 private:
   // Positions 1 to 17 of a segment; counts it in the batch.
-  std::string MontaInicioSegmento(char Segmento, const std::string& Comando);
+  std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento, const std::string& Comando);
   std::string MontaSegmentoP(const TVEZuTitulo& Titulo, const std::string& Comando);
   std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, const std::string& Comando);
   std::string MontaSegmentoR(const TVEZuTitulo& Titulo, const std::string& Comando);

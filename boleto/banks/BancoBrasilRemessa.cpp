@@ -259,28 +259,59 @@ std::string TVEZuBancoBrasil::EscreveCabecalhoRemessa240(int NumeroRemessa) {
     }
   const TVEZuCedente& C = Cedente();
   const TComponenteBoleto& B = Boleto();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = C.TipoInscricao == pJuridica ? "2" : "1";
-  const std::string Carteira = PreencheEsquerda(
-      B.ListadeBoletos.Quantidade() > 0 ? B.ListadeBoletos.PegaTitulo(0).Carteira() : "", 2);
-  const std::string Convenio = PreencheEsquerda(C.Convenio, 9) + "0014" + Carteira +
-                               PreencheEsquerda(Utf8::Apara(C.Modalidade), 3);
-  const std::string AgenciaConta = Digitos(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-                                   Digitos(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " ";
+  using enum TFormatoCnab;
+  // The convênio and the account, the same in both headers.
+  const std::string Convenio = MontaRegistroCnab(18, {
+      {1, 9, Numerico, C.Convenio},
+      {10, 4, Alfa, "0014"},
+      {14, 2, Numerico,
+       B.ListadeBoletos.Quantidade() > 0 ? B.ListadeBoletos.PegaTitulo(0).Carteira() : ""},
+      {16, 3, Numerico, Utf8::Apara(C.Modalidade)},
+  });
+  const std::string AgenciaConta = MontaRegistroCnab(20, {
+      {1, 5, Digitos, C.Agencia()},
+      {6, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
+      {7, 12, Digitos, C.Conta()},
+      {19, 1, Alfa, PrimeiroOuZero(C.ContaDigito)},
+      {20, 1, Alfa},
+  });
   const TDateTime Agora = B.Relogio();
 
-  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + Inscricao +
-                              Digitos(C.CNPJCPF(), 14) + Convenio + Brancos(2) + AgenciaConta +
-                              Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) +
-                              Alfa(Utf8::Maiusculas(Nome), 30) + Brancos(10) + "1" + Data8(Agora) +
-                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-                              ZerosEsquerda(Versao, 3) + "00000" + Brancos(20) + Zeros(20) +
-                              Brancos(11) + (Versao == 30 ? "CSP000" : Brancos(6)) + Brancos(12);
-  const std::string Lote = Banco + "0001" + "1" + "R" + "01" + Brancos(2) +
-                           ZerosEsquerda(VersaoLote, 3) + " " + Inscricao +
-                           Digitos(C.CNPJCPF(), 15) + Convenio + (B.Homologacao ? "TS" : "  ") +
-                           AgenciaConta + Alfa(C.Nome, 30) + Brancos(80) +
-                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + Zeros(8) + Brancos(33);
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 18, Alfa, Convenio},
+      {51, 2, Alfa},
+      {53, 20, Alfa, AgenciaConta},
+      {73, 30, Alfa, RetiraAcentos(Utf8::Maiusculas(C.Nome))},
+      {103, 30, Alfa, Utf8::Maiusculas(Nome)},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, Versao},
+      {167, 5, Alfa, "00000"},
+      {172, 20, Alfa},
+      {192, 20, Inteiro, 0},
+      {212, 11, Alfa},
+      {223, 6, Alfa, Versao == 30 ? "CSP000" : ""},
+      {229, 12, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, VersaoLote), {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 18, Alfa, Convenio},
+      {52, 2, Alfa, B.Homologacao ? "TS" : ""},
+      {54, 20, Alfa, AgenciaConta},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -291,8 +322,7 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
   const std::string Comando = CodigoComandoBancoBrasil(Titulo.Ocorrencia.Tipo, c240);
   const auto Inicio = [&](size_t Ordem, const char* Segmento) {
-    return ZerosEsquerda(Numero, 3) + "0001" + "3" +
-           ZerosEsquerda(static_cast<int64_t>(Indice * 3 + Ordem), 5) + Segmento + " " + Comando;
+    return InicioSegmento240(Numero, static_cast<int>(Indice * 3 + Ordem), Segmento, Comando);
   };
 
   std::string NossoNumero, Digito;
@@ -314,60 +344,111 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const TDesconto240 Desconto = Desconto240(Titulo);
   const bool ComBaixa = Comando == "01";
 
-  const std::string P =
-      Inicio(1, "P") + PreencheEsquerda(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " " +
-      Alfa(NossoNumero + Digito, 20) + CodigoCarteira240(Titulo) + "1" +
-      PegaCodigoDocumentoCedente() + CodigoEmissao240BancoBrasil(C.ResponEmissao) +
-      Alfa(Titulo.NumeroDocumento, 15) + Data8(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
-      Alfa(CodigoEspecieBancoBrasil(Especies240BancoBrasil, Titulo.EspecieDoc, Titulo.EspecieDoc),
-           2) +
-      PegaAceiteAN(Titulo) + Data8(Titulo.DataDocumento) +
-      Alfa(Utf8::Copia(Utf8::Apara(CodigoMora), 0, 1), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
-      ValorOuZeros(Titulo.ValorMoraJuros, 15) + Desconto.Codigo + Desconto.Data +
-      ValorOuZeros(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
-      Protesto240(Titulo) + "0" + DiasBaixa(Titulo, ComBaixa) + "09" + Zeros(10) + " ";
+  using enum TFormatoCnab;
+  const std::string P = MontaRegistroCnab(240, Inicio(1, "P"), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa, PrimeiroOuZero(C.AgenciaDigito)},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Alfa, PrimeiroOuZero(C.ContaDigito)},
+      {37, 1, Alfa},
+      {38, 20, Alfa, NossoNumero + Digito},
+      {58, 1, Alfa, CodigoCarteira240(Titulo)},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, PegaCodigoDocumentoCedente()},
+      {61, 2, Alfa, CodigoEmissao240BancoBrasil(C.ResponEmissao)},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa},
+      {107, 2, Alfa,
+       CodigoEspecieBancoBrasil(Especies240BancoBrasil, Titulo.EspecieDoc, Titulo.EspecieDoc)},
+      {109, 1, Alfa, PegaAceiteAN(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, Utf8::Apara(CodigoMora)},
+      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
+      {127, 15, Alfa, ValorOuZeros(Titulo.ValorMoraJuros, 15)},
+      {142, 1, Alfa, Desconto.Codigo},
+      {143, 8, Alfa, Desconto.Data},
+      {151, 15, Alfa, ValorOuZeros(Titulo.ValorDesconto, 15)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 3, Alfa, Protesto240(Titulo)},
+      {224, 1, Alfa, "0"},
+      {225, 3, Alfa, DiasBaixa(Titulo, ComBaixa)},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string TipoAvalista = Avalista.Pessoa == pJuridica ? "2"
-                                   : Avalista.CNPJCPF.empty()   ? "0"
-                                                                : "1";
-  const std::string Q =
-      Inicio(2, "Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") + Digitos(Sacado.CNPJCPF, 15) +
-      Alfa(Sacado.NomeSacado, 40) +
-      Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      Alfa(Sacado.Bairro, 15) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
-      Alfa(Sacado.UF, 2) + TipoAvalista + Digitos(Avalista.CNPJCPF, 15) +
-      Alfa(Avalista.NomeAvalista, 40) + "000" + Brancos(28);
+  const std::string Q = MontaRegistroCnab(240, Inicio(2, "Q"), {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, Avalista.Pessoa == pJuridica ? "2"
+                   : Avalista.CNPJCPF.empty()   ? "0"
+                                                : "1"},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  const std::string R =
-      Inicio(3, "R") + Desconto.Codigo +
-      DataDescontoSeguinte(Titulo.ValorDesconto2, Titulo.DataDesconto2, Titulo.DataDesconto) +
-      ValorOuZeros(Titulo.ValorDesconto2, 15) + Desconto.Codigo +
-      DataDescontoSeguinte(Titulo.ValorDesconto3, Titulo.DataDesconto3, Titulo.DataDesconto2) +
-      ValorOuZeros(Titulo.ValorDesconto3, 15) +
-      (!ComMulta               ? "0"
-       : Titulo.MultaValorFixo ? "1"
-                               : "2") +
-      (ComMulta ? Data8(Titulo.DataMulta) : Zeros(8)) +
-      (ComMulta ? PercentualMulta(Titulo, 15) : Zeros(15)) + Brancos(10) +
-      Alfa(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front(), 40) + Brancos(60) +
-      Zeros(8) + Zeros(24) + Brancos(9);
+  const std::string R = MontaRegistroCnab(240, Inicio(3, "R"), {
+      {18, 1, Alfa, Desconto.Codigo},
+      {19, 8, Alfa,
+       DataDescontoSeguinte(Titulo.ValorDesconto2, Titulo.DataDesconto2, Titulo.DataDesconto)},
+      {27, 15, Alfa, ValorOuZeros(Titulo.ValorDesconto2, 15)},
+      {42, 1, Alfa, Desconto.Codigo},
+      {43, 8, Alfa,
+       DataDescontoSeguinte(Titulo.ValorDesconto3, Titulo.DataDesconto3, Titulo.DataDesconto2)},
+      {51, 15, Alfa, ValorOuZeros(Titulo.ValorDesconto3, 15)},
+      {66, 1, Alfa, !ComMulta ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
+      {67, 8, Alfa, ComMulta ? Data8(Titulo.DataMulta) : Zeros(8)},
+      {75, 15, Alfa, ComMulta ? PercentualMulta(Titulo, 15) : Zeros(15)},
+      {90, 10, Alfa},
+      {100, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
+      {140, 60, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 24, Inteiro, 0},
+      {232, 9, Alfa},
+  });
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
 std::string TVEZuBancoBrasil::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const int64_t Titulos = std::max<int64_t>(static_cast<int64_t>(Remessa.size()) - 1, 0);
-  const std::string Lote = Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(3 * Titulos + 2, 6) +
-                           Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) +
-                           Zeros(6) + Zeros(17) + Brancos(8) + Brancos(117);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(3 * Titulos + 4, 6) + Brancos(6) + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, 3 * Titulos + 2},
+      {24, 6, Inteiro, 0},
+      {30, 17, Inteiro, 0},
+      {47, 6, Inteiro, 0},
+      {53, 17, Inteiro, 0},
+      {70, 6, Inteiro, 0},
+      {76, 17, Inteiro, 0},
+      {93, 6, Inteiro, 0},
+      {99, 17, Inteiro, 0},
+      {116, 125, Alfa},
+  });
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Inteiro, Numero},
+      {4, 4, Alfa, "9999"},
+      {8, 1, Alfa, "9"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, 1},
+      {24, 6, Inteiro, 3 * Titulos + 4},
+      {30, 211, Alfa},
+  });
   return Lote + "\r\n" + Arquivo;
 }
 
@@ -378,14 +459,23 @@ void TVEZuBancoBrasil::EscreveCabecalhoRemessa400(int NumeroRemessa,
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
-  const std::string Final =
-      Convenio7 ? Brancos(22) + PreencheEsquerda(Convenio, 7) + Brancos(258) : Brancos(287);
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + UltimosBancoBrasil(C.Agencia(), 4) +
-      Alfa(C.AgenciaDigito, 1) + UltimosBancoBrasil(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
-      (Convenio7 ? Zeros(6) : PreencheEsquerda(Convenio, 6)) + Alfa(C.Nome, 30) +
-      ZerosEsquerda(Numero, 3) + Alfa(Utf8::Maiusculas(Nome), 15) + Data6(Boleto().Relogio()) +
-      ZerosEsquerda(NumeroRemessa, 7) + Final + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Alfa, UltimosBancoBrasil(C.Agencia(), 4)},
+      {31, 1, Alfa, C.AgenciaDigito},
+      {32, 8, Alfa, UltimosBancoBrasil(C.Conta(), 8)},
+      {40, 1, Alfa, C.ContaDigito},
+      {41, 6, Numerico, Convenio7 ? std::string() : Convenio},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Utf8::Maiusculas(Nome)},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 7, Inteiro, NumeroRemessa},
+      {108, 22, Alfa},
+      {130, 7, Alfa, Convenio7 ? Convenio : std::string()},
+      {137, 258, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -456,13 +546,16 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
   if (Comando == "01") {
     const bool ComMulta = Titulo.PercentualMulta > 0;
-    Linhas.push_back(Utf8::Maiusculas("599" +
-                                      std::string(!ComMulta               ? "9"
-                                                  : Titulo.MultaValorFixo ? "1"
-                                                                          : "2") +
-                                      (ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)) +
-                                      PercentualMulta(Titulo, 12) + Baixa + Brancos(369) +
-                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
+    using enum TFormatoCnab;
+    Linhas.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+        {1, 3, Alfa, "599"},
+        {4, 1, Alfa, !ComMulta ? "9" : Titulo.MultaValorFixo ? "1" : "2"},
+        {5, 6, Alfa, ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)},
+        {11, 12, Alfa, PercentualMulta(Titulo, 12)},
+        {23, 3, Alfa, Baixa},
+        {26, 369, Alfa},
+        {395, 6, Inteiro, Remessa.size() + 2},
+    })));
   }
   for (std::string& Linha : Linhas) Remessa.push_back(std::move(Linha));
 }

@@ -4,6 +4,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/Bancoob.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -56,13 +57,25 @@ std::string CodigoPessoaBancoob(TVEZuPessoa Pessoa) {
 
 void TVEZuBancoob::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANÇA", 8) + Brancos(7) +
-                               PreencheEsquerda(SoDigitos(C.Agencia()), 4, U' ') +
-                               PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-                               PreencheEsquerda(Utf8::Apara(C.CodigoCedente), 9) + Brancos(6) +
-                               PreencheEsquerda(C.Nome, 30, U' ') +
-                               PreencheDireita("756BANCOOBCED", 18) + Data6(Boleto().Relogio()) +
-                               ZerosEsquerda(NumeroRemessa, 7) + Brancos(287) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "0"},
+      {2, 1, Alfa, "1"},
+      {3, 7, Alfa, "REMESSA"},
+      {10, 2, Alfa, "01"},
+      {12, 15, Alfa, "COBRANÇA"},
+      {27, 4, Numerico, SoDigitos(C.Agencia()), U' '},
+      {31, 1, Numerico, C.AgenciaDigito, U' '},
+      {32, 9, Numerico, Utf8::Apara(C.CodigoCedente)},
+      {41, 6, Alfa},
+      {47, 30, Numerico, C.Nome, U' '},
+      {77, 3, Alfa, "756"},
+      {80, 15, Alfa, "BANCOOBCED"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 7, Inteiro, NumeroRemessa},
+      {108, 287, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -71,41 +84,71 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Conta = SoDigitos(C.Conta());
-  const std::string Linha =
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14, U' ') +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheEsquerda(C.AgenciaDigito, 1) +
-      PreencheEsquerda(Conta.size() > 8 ? Conta.substr(Conta.size() - 8) : Conta, 8) +
-      PreencheEsquerda(C.ContaDigito, 1, U' ') + "000000" +
-      PreencheDireita(Utf8::Apara(Titulo.SeuNumero), 25) +
-      PreencheEsquerda(Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo), 12) +
-      ZerosEsquerda(Titulo.Parcela <= 0 ? 1 : Titulo.Parcela, 2) + "00" + Brancos(7) + "000" + "0" +
-      "00000" + "0" + "000000" + Brancos(4) + (C.ResponEmissao == tbCliEmite ? "2" : "1") +
-      PreencheEsquerda(Utf8::Apara(C.Modalidade), 2) + CodigoComando400(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Utf8::Apara(Titulo.NumeroDocumento), 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-      CodigoEspecie400(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "1" : "0") +
-      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
-      ZerosEsquerda(InteiroArredondado(Titulo.ValorMoraJuros, 4), 6) +
-      ZerosEsquerda(std::llround(Titulo.PercentualMulta * 10000), 6) +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") +
-      (Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + "9" + Zeros(12) + Zeros(13) +
-      CodigoPessoaBancoob(Sacado.Pessoa) + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) +
-      PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 37) +
-      PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      TextoMensagem400(Titulo.Mensagem) + ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  Remessa.AcrescentaMaiusculas(Linha);
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Numerico, SoDigitos(C.CNPJCPF()), U' '},
+      {18, 4, Digitos, C.Agencia()},
+      {22, 1, Numerico, C.AgenciaDigito},
+      {23, 8, Numerico, Conta.size() > 8 ? Conta.substr(Conta.size() - 8) : Conta},
+      {31, 1, Numerico, C.ContaDigito, U' '},
+      {32, 6, Alfa, "000000"},
+      {38, 25, Alfa, Utf8::Apara(Titulo.SeuNumero)},
+      {63, 12, Numerico, Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
+      {75, 2, Inteiro, Titulo.Parcela <= 0 ? 1 : Titulo.Parcela},
+      {77, 2, Alfa, "00"},
+      {79, 7, Alfa},
+      {86, 3, Alfa, "000"},
+      {89, 1, Alfa, "0"},
+      {90, 5, Alfa, "00000"},
+      {95, 1, Alfa, "0"},
+      {96, 6, Alfa, "000000"},
+      {102, 4, Alfa},
+      {106, 1, Alfa, C.ResponEmissao == tbCliEmite ? "2" : "1"},
+      {107, 2, Numerico, Utf8::Apara(C.Modalidade)},
+      {109, 2, Alfa, CodigoComando400(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Utf8::Apara(Titulo.NumeroDocumento)},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 4, Digitos, C.Agencia()},
+      {147, 1, Numerico, C.AgenciaDigito, U' '},
+      {148, 2, Alfa, CodigoEspecie400(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "1" : "0"},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+      {161, 6, Inteiro, InteiroArredondado(Titulo.ValorMoraJuros, 4)},
+      {167, 6, Inteiro, std::llround(Titulo.PercentualMulta * 10000)},
+      {173, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {174, 6, Alfa, Titulo.DataDesconto == 0 ? "000000" : Data6(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 1, Alfa, "9"},
+      {194, 12, Inteiro, 0},
+      {206, 13, Inteiro, 0},
+      {219, 2, Alfa, CodigoPessoaBancoob(Sacado.Pessoa)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 37, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {312, 15, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 40, Alfa, TextoMensagem400(Titulo.Mensagem)},
+      {392, 2, Inteiro, Titulo.DiasDeProtesto},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 namespace {
@@ -185,24 +228,47 @@ std::string TVEZuBancoob::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   ValorTotalLote = Currency();
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + TipoInscricao240Bancoob(C.TipoInscricao) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheDireita(C.Convenio, 20) + "0" +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheDireita(C.AgenciaDigito, 1, U'0') +
-      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheDireita(C.ContaDigito, 1, U'0') +
-      PreencheDireita(C.DigitoVerificadorAgenciaConta, 1, U'0') + PreencheDireita(C.Nome, 30) +
-      PreencheDireita("SICOOB", 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) +
-      PreencheEsquerda(SoDigitos(std::to_string(NumeroRemessa)), 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
-  const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      TipoInscricao240Bancoob(C.TipoInscricao) + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) +
-      Brancos(20) + "0" + PreencheEsquerda(SoDigitos(C.Agencia()), 4) +
-      PreencheEsquerda(C.AgenciaDigito, 1) + PreencheEsquerda(SoDigitos(C.Conta()), 12) +
-      PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheDireita(C.Nome, 30) + Brancos(80) +
-      PreencheEsquerda(std::to_string(NumeroRemessa), 8) + Data8(Agora) + "00000000" + Brancos(33);
+  const std::string Inscricao = TipoInscricao240Bancoob(C.TipoInscricao);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa, C.Convenio},
+      {53, 1, Alfa, "0"},
+      {54, 4, Digitos, C.Agencia()},
+      {58, 1, Alfa, C.AgenciaDigito, U'0'},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito, U'0'},
+      {72, 1, Alfa, C.DigitoVerificadorAgenciaConta, U'0'},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "SICOOB"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Digitos, std::to_string(NumeroRemessa)},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Alfa, "00000"},
+      {172, 69, Alfa},
+  });
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa},
+      {54, 1, Alfa, "0"},
+      {55, 4, Digitos, C.Agencia()},
+      {59, 1, Numerico, C.AgenciaDigito},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Numerico, C.ContaDigito},
+      {73, 1, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Numerico, std::to_string(NumeroRemessa)},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -251,76 +317,125 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
       ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : "00000000";
   const std::string ValorMora =
       CodigoMora == "0" ? Zeros(15) : ValorEmCentavos(Titulo.ValorMoraJuros, 15);
-
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const auto Inicio = [&](const char* Segmento) {
-    return Banco + "0001" + "3" + ZerosEsquerda(++QuantidadeRegistrosLote, 5) + Segmento + " " +
-           Movimento;
+    return InicioSegmento240(Numero, ++QuantidadeRegistrosLote, Segmento, Movimento);
   };
-  const std::string Conta =
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) + PreencheEsquerda(C.AgenciaDigito, 1) +
-      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheEsquerda(C.ContaDigito, 1);
   const std::string Modalidade = Utf8::Apara(C.Modalidade);
-
-  const std::string P =
-      Inicio("P") + "0" + Conta + " " + PreencheEsquerda(TextoNossoNumero, 10) +
-      ZerosEsquerda(Titulo.Parcela <= 0 ? 1 : Titulo.Parcela, 2) +
-      PreencheEsquerda(Modalidade.empty() ? "02" : Modalidade, 2) + "4" + Brancos(5) +
-      PreencheDireita(Titulo.Carteira(), 1) + "0" + " " + Emissao +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + PreencheDireita(Titulo.NumeroDocumento, 15) +
-      Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-      PreencheDireita(CodigoEspecie240Bancoob(Titulo.EspecieDoc), 2) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataProcessamento) +
-      PreencheDireita(CodigoMora, 1, U'0') + DataMora + ValorMora +
-      PegaCodigoTipoDesconto(Titulo.TipoDesconto) + DataDesconto +
-      (ComDesconto ? ValorEmCentavos(Titulo.ValorDesconto, 15) : Zeros(15)) +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtesto + ZerosEsquerda(DiasProtesto, 2) +
-      "0" + Brancos(3) + "09" + PreencheEsquerda(SoDigitos(C.Operacao), 10) + " ";
-
+  using enum TFormatoCnab;
+  const std::string P = MontaRegistroCnab(240, Inicio("P"), {
+      {18, 1, Alfa, "0"},
+      {19, 4, Digitos, C.Agencia()},
+      {23, 1, Numerico, C.AgenciaDigito},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 10, Numerico, TextoNossoNumero},
+      {48, 2, Inteiro, Titulo.Parcela <= 0 ? 1 : Titulo.Parcela},
+      {50, 2, Numerico, Modalidade.empty() ? "02" : Modalidade},
+      {52, 1, Alfa, "4"},
+      {53, 5, Alfa},
+      {58, 1, Alfa, Titulo.Carteira()},
+      {59, 1, Alfa, "0"},
+      {60, 1, Alfa},
+      {61, 1, Alfa, Emissao},
+      {62, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa},
+      {107, 2, Alfa, CodigoEspecie240Bancoob(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, CodigoMora, U'0'},
+      {119, 8, Alfa, DataMora},
+      {127, 15, Alfa, ValorMora},
+      {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {143, 8, Alfa, DataDesconto},
+      {151, 15, Valor, ComDesconto ? Titulo.ValorDesconto : Currency()},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, CodigoProtesto},
+      {222, 2, Inteiro, DiasProtesto},
+      {224, 1, Alfa, "0"},
+      {225, 3, Alfa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Digitos, C.Operacao},
+      {240, 1, Alfa},
+  });
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
-  const std::string Q =
-      Inicio("Q") + PessoaSacado + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) +
-      PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      TipoAvalistaBancoob(Avalista) + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-      PreencheDireita(Avalista.NomeAvalista, 30) + Brancos(10) + "000" + Brancos(28);
-
+  const std::string Q = MontaRegistroCnab(240, Inicio("Q"), {
+      {18, 1, Alfa, PessoaSacado},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, TipoAvalistaBancoob(Avalista)},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 30, Alfa, Avalista.NomeAvalista},
+      {200, 10, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
   const bool ComDesconto2 = Titulo.ValorDesconto2 > Currency();
   const auto LinhaMensagem = [&](size_t Indice) {
-    return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", 40);
+    return Indice < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[Indice])
+                                           : std::string_view();
   };
-  const std::string R =
-      Inicio("R") + PegaCodigoTipoDesconto(Titulo.TipoDesconto2) +
-      (ComDesconto2 && Titulo.DataDesconto2 > 0 ? Data8(Titulo.DataDesconto2) : "00000000") +
-      (ComDesconto2 ? ValorEmCentavos(Titulo.ValorDesconto2, 15) : Zeros(15)) + "0" + "00000000" +
-      Zeros(15) + (ComMulta ? (Titulo.MultaValorFixo ? "1" : "2") : "0") +
-      (ComMulta && Titulo.DataMulta > 0 ? Data8(Titulo.DataMulta) : "00000000") +
-      (ComMulta ? ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15) : Zeros(15)) +
-      Brancos(10) + LinhaMensagem(0) + LinhaMensagem(1) + Brancos(20) +
-      (Titulo.DataLimitePagto > 0 ? Data8(Titulo.DataLimitePagto) : "00000000") + "000" + "00000" +
-      " " + Zeros(12) + Brancos(2) + "0" + Brancos(9);
-
-  std::string S = Inicio("S") + "3";
-  for (size_t Pedaco = 0; Pedaco < 5; ++Pedaco)
-    S += PreencheDireita(Trecho(Mensagem, Pedaco * 40 + 1, 40), 40);
-  S += Brancos(22);
-
+  const std::string R = MontaRegistroCnab(240, Inicio("R"), {
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+      {19, 8, Alfa,
+       ComDesconto2 && Titulo.DataDesconto2 > 0 ? Data8(Titulo.DataDesconto2) : "00000000"},
+      {27, 15, Valor, ComDesconto2 ? Titulo.ValorDesconto2 : Currency()},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, ComMulta ? (Titulo.MultaValorFixo ? "1" : "2") : "0"},
+      {67, 8, Alfa, ComMulta && Titulo.DataMulta > 0 ? Data8(Titulo.DataMulta) : "00000000"},
+      {75, 15, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {90, 10, Alfa},
+      {100, 40, Alfa, LinhaMensagem(0)},
+      {140, 40, Alfa, LinhaMensagem(1)},
+      {180, 20, Alfa},
+      {200, 8, Alfa, Titulo.DataLimitePagto > 0 ? Data8(Titulo.DataLimitePagto) : "00000000"},
+      {208, 3, Alfa, "000"},
+      {211, 5, Alfa, "00000"},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 2, Alfa},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
+  const std::string S = MontaRegistroCnab(240, Inicio("S"), {
+      {18, 1, Alfa, "3"},
+      {19, 40, Alfa, Trecho(Mensagem, 1, 40)},
+      {59, 40, Alfa, Trecho(Mensagem, 41, 40)},
+      {99, 40, Alfa, Trecho(Mensagem, 81, 40)},
+      {139, 40, Alfa, Trecho(Mensagem, 121, 40)},
+      {179, 40, Alfa, Trecho(Mensagem, 161, 40)},
+      {219, 22, Alfa},
+  });
   ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
   return Juntas({P, Q, R, S});
 }
 
 std::string TVEZuBancoob::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Lote = Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(Titulos * 4 + 2, 6) +
-                           ZerosEsquerda(Titulos, 6) + ValorEmCentavos(ValorTotalLote, 17) +
-                           "000000" + Zeros(17) + Zeros(46) + Brancos(125);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(Titulos * 4 + 4, 6) + "000000" + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, Titulos * 4 + 2},
+      {24, 6, Inteiro, Titulos},
+      {30, 17, Valor, ValorTotalLote},
+      {47, 6, Inteiro, 0},
+      {53, 17, Inteiro, 0},
+      {70, 46, Inteiro, 0},
+      {116, 125, Alfa},
+  });
   ValorTotalLote = Currency();
-  return Lote + "\r\n" + Arquivo;
+  return Lote + "\r\n" + MontaRodapeArquivo240(Numero, static_cast<int>(Titulos * 4 + 4));
 }

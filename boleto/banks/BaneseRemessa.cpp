@@ -27,11 +27,7 @@ std::string TVEZuBancoBanese::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const char* const Inscricao = C.TipoInscricao == pFisica ? "1" : "2";
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
       {18, 1, Alfa, Inscricao},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Numerico, C.Convenio},
@@ -53,15 +49,7 @@ std::string TVEZuBancoBanese::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {192, 20, Numerico, Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO", U' '},
       {212, 29, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Alfa, "060"},
-      {17, 1, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, 60), {
       {18, 1, Alfa, Inscricao},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Numerico, C.Convenio},
@@ -194,11 +182,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
 
 std::string TVEZuBancoBanese::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, QtdRegistrosLote + 2},
       {24, 6, Inteiro, static_cast<int64_t>(Remessa.size()) - 1},
       {30, 17, Valor, ValorTotalTitulos},

@@ -1,6 +1,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Banestes.h"
+#include "boleto/banks/RetornoBaneseBanestes.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
@@ -114,75 +115,8 @@ constexpr TComando Comandos400Banestes[] = {
     {toRemessaAlterarDadosSacadorAvalista, "24"},
 };
 
+// The refusal motives Banestes lists besides those it shares with Banese.
 constexpr TMotivoOcorrencia MotivosRecusaBanestes[] = {
-    {1, "CODIGO DO BANCO INVALIDO"},
-    {2, "CODIGO DO REGISTRO DETALHE INVALIDO"},
-    {3, "CODIGO DE SEGMENTO INVALIDO"},
-    {4, "CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
-    {5, "CODIGO DE MOVIMENTO INVALIDO"},
-    {6, "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
-    {7, "AGENCIA/CONTA/DV INVALIDO"},
-    {8, "NOSSO NUMERO INVALIDO"},
-    {9, "NOSSO NUMERO DUPLICADO"},
-    {10, "CARTEIRA INVALIDA"},
-    {11, "FORMA DE CADASTRAMENTO DE TITULO INVALIDA"},
-    {12, "TIPO DE DOCUMENTO INVALIDO"},
-    {13, "IDENTIFICAÇÃO DA EMISSAO DE BOLETA INVALIDA"},
-    {14, "IDENTIFICAÇÃO DA DISTRIBUIÇAO DA BOLETA INVALIDA"},
-    {15, "CARACTERISTICAS DA COBRANÇA INCOMPATIVEIS"},
-    {16, "DATA DE VENCIMENTO INVALIDA"},
-    {17, "DATA DE VENCIMENTO ANTERIOR A DATA DE EMISSAO"},
-    {18, "VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
-    {19, "TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
-    {20, "VALOR DO TITULO INVALIDO"},
-    {21, "ESPECIE DO TITULO INVALIDO"},
-    {22, "ESPECIE DO TITULO NAO PERMITIDO PARA A CARTEIRA"},
-    {23, "ACEITE INVALIDO"},
-    {24, "DATA DA EMISSÃO INVALIDA"},
-    {25, "DATA DA EMISSÃO POSTERIOR A DATA DE ENTRADA"},
-    {26, "CODIGO DE JUROS E MORA INVALIDO"},
-    {27, "VALOR/TAXA JUROS INVALIDO"},
-    {28, "CODIGO DO DESCONTO INVALIDO"},
-    {29, "VALOR DO DESCONTO MAIOR OU IGUAL VALOR DO TITULO"},
-    {30, "DESCONTO A CONCEDER NAO CONFERE"},
-    {31, "CONCESSÃO DE DESCONTO - JA EXISTE DESCONTO ANTERIOR"},
-    {32, "VALOR DO IOF INVALIDO"},
-    {33, "VALOR DO ABATIMENTO INVALIDO"},
-    {34, "VALOR DO ABATIMENTO MAIOR OU IGUAL AO TITULO"},
-    {35, "VALOR A CONCEDER NAO CONFERE"},
-    {36, "CONCESSÃO DE ABATIMENTO - JA EXISTE ABATIMENTO ANTERIOR"},
-    {37, "CODIGO PARA PROTESTO INVALIDO"},
-    {38, "PRAZO PARA PROTESTO INVALIDO"},
-    {39, "PEDIDO DE PROTESTO NAO PERMITIDO PARA O TITULO"},
-    {40, "TITULO COM ORDEM DE PROTESTO EMITIDA"},
-    {41, "PEDIDO CANCELAMENTO/SUSTAÇÃO PARA TITULO SEM INSTRUÇÃO DE PROTESTO"},
-    {42, "CODIGO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
-    {43, "PRAZO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
-    {44, "CODIGO DA MOEDA INVALIDO"},
-    {45, "NOME DO SACADO NAO INFORMADO"},
-    {46, "TIPO/NUMERO DE INSCRIÇÃO DO SACADO INVALIDO"},
-    {47, "ENDEREÇO DO SACADO NÃO INFORMADO"},
-    {48, "CEP INVALIDO"},
-    {49, "CEP SEM PRAÇA DE COBRANÇA (NAO LOCALIZADO)"},
-    {50, "CEP REFERENTE A UM BANCO CORRESPODENTE"},
-    {51, "CEP INCOMPATIVEL COM A UNIDADE DA FEDERAÇÃO"},
-    {52, "UNIDADE DA FEDERAÇÃO INVALIDA"},
-    {53, "TIPO/NUMERO INSCRIÇÃO DO SACADOR/AVALISTA INVALIDO"},
-    {54, "SACADOR AVALISTA NAO INFORMADO"},
-    {55, "NOSSO NUMERO NO BANCO CORRESPODENTE NAO INFORMADO"},
-    {56, "CODIGO DO BANCO CORRESPODENTE NAO INFORMADO"},
-    {57, "CODIGO DA MULTA INVALIDO"},
-    {58, "DATA DA MULTA INVALIDA"},
-    {59, "VALOR PERCENTUAL DA MULTA INVALIDA"},
-    {60, "MOVIMENTO PARA TITULO NAO CADASTRADO"},
-    {61, "ALTERAÇÃO DA AGÊNCIA COBRADORA DV INVALIDO"},
-    {62, "TIPO IMPRESSÃO INVALIDA"},
-    {63, "ENTRADA TITULO JA CADASTRADO"},
-    {64, "NUMERO LINHA INVALIDO"},
-    {65, "CODIGO BANCO PARA DEBITO INVALIDO"},
-    {66, "AGENCIA / CC /DV PARA DEBITO INVALIDO"},
-    {67, "DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO"},
-    {68, "DEBITO AUTOMATICO AGENDADO"},
     {69, "DÉBITO NÃO AGENDADO - ERRO NOS DADOS DA REMESSA"},
     {70, "DÉBITO NÃO AGENDADO - SACADO NÃO CONSTA DO CADASTRO DE AUTORIZANTE"},
     {71, "DÉBITO NÃO AGENDADO - CEDENTE NÃO AUTORIZADO PELO SACADO"},
@@ -223,29 +157,6 @@ constexpr TMotivoOcorrencia MotivosBaixaLiquidacao[] = {
     {15, "TITULO EXCLUIDO"},
 };
 
-constexpr TMotivoOcorrencia MotivosTarifaBanestes[] = {
-    {1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
-    {2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
-    {3, "TARIFA DE SUSTAÇÃO"},
-    {4, "TARIFA DE PROTESTO"},
-    {5, "TARIFA DE OUTRAS INSTRUÇOES"},
-    {6, "TARIFA DE OUTRAS OCORRENCIAS"},
-    {7, "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
-    {8, "CUSTAS DE PROTESTO"},
-    {9, "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
-    {10, "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
-    {11, "CUSTAS DE EDITAL"},
-    {12, "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
-    {13, "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
-    {14, "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
-    {15, "TARIFA SOBRE RATEIO DE CRÉDITO"},
-    {16, "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
-    {17, "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
-    {18, "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
-    {19, "TARIFA SOBRE ARQUIVO MENSAL"},
-    {20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
-};
-
 constexpr TMotivoOcorrencia MotivosArquivo[] = {
     {1, "REMESSA EM DUPLICIDADE"},
     {2, "ERRO NA SEQUÊNCIA DO REGISTRO"},
@@ -270,15 +181,15 @@ constexpr TMotivoOcorrencia MotivosArquivo[] = {
 };
 // The groups whose unlisted motives read "NN - Outros Motivos".
 constexpr TMotivosDoTipo MotivosBanestes[] = {
-    {toRetornoAlteracaoDadosRejeitados, MotivosRecusaBanestes},
-    {toRetornoInstrucaoRejeitada, MotivosRecusaBanestes},
-    {toRetornoRegistroConfirmado, MotivosRecusaBanestes},
-    {toRetornoRegistroRecusado, MotivosRecusaBanestes},
+    {toRetornoAlteracaoDadosRejeitados, MotivosRecusaBanestes, MotivosRecusaBaneseBanestes},
+    {toRetornoInstrucaoRejeitada, MotivosRecusaBanestes, MotivosRecusaBaneseBanestes},
+    {toRetornoRegistroConfirmado, MotivosRecusaBanestes, MotivosRecusaBaneseBanestes},
+    {toRetornoRegistroRecusado, MotivosRecusaBanestes, MotivosRecusaBaneseBanestes},
     {toRetornoBaixado, MotivosBaixaLiquidacao},
     {toRetornoLiquidado, MotivosBaixaLiquidacao},
     {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosBaixaLiquidacao},
-    {toRetornoDebitoTarifas, MotivosTarifaBanestes},
-    {toRetornoTarifaOcorrencias, MotivosTarifaBanestes},
+    {toRetornoDebitoTarifas, MotivosTarifaBaneseBanestes},
+    {toRetornoTarifaOcorrencias, MotivosTarifaBaneseBanestes},
 };
 
 // The group whose unlisted motives have no text.

@@ -159,11 +159,7 @@ std::string TVEZuBancoBanestes::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const char* const Tipo = C.TipoInscricao == pJuridica ? "2" : "1";
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(21), {
       {18, 1, Alfa, Tipo},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Alfa},
@@ -184,15 +180,7 @@ std::string TVEZuBancoBanestes::EscreveCabecalhoRemessa240(int NumeroRemessa) {
       {172, 20, Alfa, "REMESSA"},
       {192, 49, Alfa},
   });
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "1"},
-      {9, 1, Alfa, "R"},
-      {10, 2, Alfa, "01"},
-      {12, 2, Alfa},
-      {14, 3, Inteiro, LayoutVersaoLote},
-      {17, 1, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(21, LayoutVersaoLote), {
       {18, 1, Alfa, Tipo},
       {19, 15, Digitos, C.CNPJCPF()},
       {34, 20, Alfa},
@@ -334,11 +322,7 @@ std::string TVEZuBancoBanestes::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
 
 std::string TVEZuBancoBanestes::MontaRodapeRemessa240(TVEZuRemessa) {
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "021"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(21), {
       {18, 6, Inteiro, QuantidadeRegistrosLote + 2},
       {24, 6, Inteiro, QuantidadeTitulosOutrasCarteiras},
       {30, 17, Valor, ValorTitulosOutrasCarteiras},

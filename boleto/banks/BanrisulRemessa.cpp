@@ -11,9 +11,8 @@
 namespace {
 
 // Agency and beneficiary code as the bank identifies the beneficiary.
-std::string AgenciaCodigo13(const TVEZuCedente& C) {
-  return PreencheEsquerda(
-      Utf8::Copia(Utf8::Apara(C.Agencia()), 0, 4) + SoDigitos(C.CodigoCedente), 13);
+std::string AgenciaCodigo(const TVEZuCedente& C) {
+  return Utf8::Copia(Utf8::Apara(C.Agencia()), 0, 4) + SoDigitos(C.CodigoCedente);
 }
 
 std::string CentavosOuBrancos(Currency Valor, int Largura) {
@@ -40,9 +39,22 @@ bool Depois(TDateTime Data, TDateTime Vencimento) { return Data > 0 && Data > Ve
 void TVEZuBanrisul::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency(0);
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas("01REMESSA" + Brancos(17) + AgenciaCodigo13(C) + Brancos(7) +
-                               PreencheDireita(C.Nome, 30) + "041BANRISUL" + Brancos(7) +
-                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "0"},
+      {2, 1, Alfa, "1"},
+      {3, 7, Alfa, "REMESSA"},
+      {10, 17, Alfa},
+      {27, 13, Numerico, AgenciaCodigo(C)},
+      {40, 7, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "041"},
+      {80, 8, Alfa, "BANRISUL"},
+      {88, 7, Alfa},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -78,41 +90,72 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       : Baixa  ? PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataBaixa)), 2)
                : Brancos(2);
 
-  Remessa.AcrescentaMaiusculas(
-      "1" + Brancos(16) + AgenciaCodigo13(C) + Brancos(7) + PreencheDireita(Titulo.SeuNumero, 25) +
-      Nosso + CalculaDuploDigito(Nosso) +
-      PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 32) + Brancos(3) +
-      Carteira + CodigoComandoBanrisul(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "041" + Brancos(5) + Emissao +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataProcessamento) +
-      PreencheEsquerda(Instrucao1, 2, U' ') + PreencheEsquerda(Instrucao2, 2, U' ') +
-      (CodigoMora.empty() ? "0" : Utf8::Copia(CodigoMora, 0, 1)) +
-      CentavosOuBrancos(Titulo.ValorMoraJuros, 12) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Brancos(6)) +
-      CentavosOuBrancos(Titulo.ValorDesconto, 13) + CentavosOuBrancos(Titulo.ValorIOF, 13) +
-      CentavosOuBrancos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 35) +
-      Brancos(5) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      Brancos(7) +
-      (Titulo.PercentualMulta > 0
-           ? ZerosEsquerda(static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 10)), 3)
-           : Brancos(3)) +
-      (Depois(Titulo.DataMoraJuros, Vencimento)
-           ? PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataMoraJuros)), 2)
-           : "00") +
-      PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + Brancos(18) + Dias + Brancos(23) + Sequencia(Remessa));
+  const std::string DiasJuros =
+      Depois(Titulo.DataMoraJuros, Vencimento)
+          ? PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataMoraJuros)), 2)
+          : "00";
+  // The fine in tenths of a percent; blanks without one.
+  const std::string Multa =
+      Titulo.PercentualMulta > 0
+          ? ZerosEsquerda(static_cast<int64_t>(std::nearbyint(Titulo.PercentualMulta * 10)), 3)
+          : "";
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 16, Alfa},
+      {18, 13, Numerico, AgenciaCodigo(C)},
+      {31, 7, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 8, Alfa, Nosso},
+      {71, 2, Alfa, CalculaDuploDigito(Nosso)},
+      {73, 32, Alfa, Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front()},
+      {105, 3, Alfa},
+      {108, 1, Alfa, Carteira},
+      {109, 2, Alfa, CodigoComandoBanrisul(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "041"},
+      {143, 5, Alfa},
+      {148, 2, Alfa, Emissao},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Instrucao1, U' '},
+      {159, 2, Numerico, Instrucao2, U' '},
+      {161, 1, Alfa, CodigoMora.empty() ? "0" : CodigoMora},
+      {162, 12, Alfa, CentavosOuBrancos(Titulo.ValorMoraJuros, 12)},
+      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : ""},
+      {180, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto, 13)},
+      {193, 13, Alfa, CentavosOuBrancos(Titulo.ValorIOF, 13)},
+      {206, 13, Alfa, CentavosOuBrancos(Titulo.ValorAbatimento, 13)},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 35, Alfa, Sacado.NomeSacado},
+      {270, 5, Alfa},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {315, 7, Alfa},
+      {322, 3, Alfa, Multa},
+      {325, 2, Alfa, DiasJuros},
+      {327, 8, Alfa, SoDigitos(Sacado.CEP), U'0'},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 18, Alfa},
+      {370, 2, Alfa, Dias},
+      {372, 23, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
 void TVEZuBanrisul::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(26) + ValorEmCentavos(ValorTotalRemessa, 13) + Brancos(354) +
-                    Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 26, Alfa},
+      {28, 13, Valor, ValorTotalRemessa},
+      {41, 354, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 namespace {
@@ -155,21 +198,54 @@ std::string TVEZuBanrisul::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TDateTime Agora = Boleto().Relogio();
   const bool Versao103 = LayoutVersaoArquivo >= 103;
   const std::string Tipo = Inscricao(C.TipoInscricao);
-  const std::string Digito = PreencheEsquerda(C.ContaDigito, 1, U' ');
-  const std::string Arquivo =
-      "041" "0000" "0" + Brancos(9) + Tipo + Digitos(C.CNPJCPF(), 14) + Digitos(C.Convenio, 13) +
-      Brancos(7) + "0" + Digitos(C.Agencia(), 4) + PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-      Digitos(C.Conta(), 12) + Digito + " " + PreencheDireita(C.Nome, 30) +
-      PreencheDireita(Utf8::Maiusculas(Nome), 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
-  const std::string Lote =
-      "041" "0001" "1" "R" "01" + std::string(Versao103 ? "  " : "00") +
-      ZerosEsquerda(LayoutVersaoLote, 3) + " " + Tipo + Digitos(C.CNPJCPF(), 15) +
-      Digitos(C.Convenio, 13) + Brancos(7) + Digitos(C.Agencia(), 5) +
-      PreencheEsquerda(C.AgenciaDigito, 1, U' ') + Digitos(C.Conta(), 12) + Digito + " " +
-      PreencheDireita(C.Nome, 30) + Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) +
-      (Versao103 ? Brancos(8) : std::string(8, '0')) + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(41), {
+      {18, 1, Alfa, Tipo},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 13, Digitos, C.Convenio},
+      {46, 7, Alfa},
+      {53, 1, Alfa, "0"},
+      {54, 4, Digitos, C.Agencia()},
+      {58, 1, Numerico, C.AgenciaDigito, U' '},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Numerico, C.ContaDigito, U' '},
+      {72, 1, Alfa},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, Utf8::Maiusculas(Nome)},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Alfa, "00000"},
+      {172, 69, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "041"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa, Versao103 ? "" : "00"},
+      {14, 3, Inteiro, LayoutVersaoLote},
+      {17, 1, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 13, Digitos, C.Convenio},
+      {47, 7, Alfa},
+      {54, 5, Digitos, C.Agencia()},
+      {59, 1, Numerico, C.AgenciaDigito, U' '},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Numerico, C.ContaDigito, U' '},
+      {73, 1, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Alfa, Versao103 ? "" : "00000000"},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -186,7 +262,9 @@ std::string TVEZuBanrisul::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
     throw EVEZuException("Código de Baixa/Devolução informado incorretamente!");
 
   const std::string Movimento = CodigoMovimento(Titulo.Ocorrencia.Tipo);
-  const auto Sequencia = [this] { return ZerosEsquerda(++SequenciaLote, 5); };
+  const auto Inicio = [&](const char* Segmento) {
+    return InicioSegmento240(41, ++SequenciaLote, Segmento, Movimento);
+  };
 
   std::string Caracteristica = "1";
   if (Titulo.CaracTitulo == tcVinculada) Caracteristica = "2";
@@ -196,69 +274,109 @@ std::string TVEZuBanrisul::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   if (Versao103 && Titulo.CaracTitulo == tcSimples) Contrato = "805076";
   if (Versao103 && Titulo.CaracTitulo == tcDescontada) Contrato = "603015";
 
-  const std::string Juros = Titulo.DataMoraJuros > 0
-                                ? "1" + Data8(Titulo.DataMoraJuros) +
-                                      ValorEmCentavos(Titulo.ValorMoraJuros, 15)
-                                : std::string(24, '0');
+  const bool Juros = Titulo.DataMoraJuros > 0;
   const bool Desconto = Titulo.ValorDesconto > Currency(0);
-  const std::string Zeros15(15, '0');
+  const bool DataDesconto = Desconto && Titulo.DataDesconto > 0;
+  const std::string DiasBaixa =
+      Titulo.DataBaixa > 0 ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "";
 
-  const std::string P =
-      "04100013" + Sequencia() + "P " + Movimento + Digitos(C.Agencia(), 5) +
-      PreencheEsquerda(C.AgenciaDigito, 1, U' ') + Digitos(C.Conta(), 12) +
-      PreencheEsquerda(C.ContaDigito, 1, U' ') + " " +
-      Digitos(PegaNossoNumeroImpresso(Titulo), 10) + Brancos(10) + Caracteristica + "1" +
-      (Versao103 ? "1" : "0") + (C.ResponEmissao == tbCliEmite ? "2" : "1") +
-      (Versao103 ? (C.IdentDistribuicao == tbClienteDistribui ? "2" : "1") : "0") +
-      PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" "0" "02" +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataDocumento) + Juros +
-      (Desconto ? (Titulo.DataDesconto > 0 ? "1" : "3") : "0") +
-      (Desconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : "00000000") +
-      (Desconto ? ValorEmCentavos(Titulo.ValorDesconto, 15) : Zeros15) +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
-      CampoProtesto(Titulo, Versao103) + Instrucao2 +
-      (Titulo.DataBaixa > 0 ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3)
-                            : Brancos(3)) +
-      "09" + PreencheEsquerda(Contrato, 10) + (Versao103 ? "1" : " ");
+  using enum TFormatoCnab;
+  const std::string P = MontaRegistroCnab(240, Inicio("P"), {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Numerico, C.AgenciaDigito, U' '},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito, U' '},
+      {37, 1, Alfa},
+      {38, 10, Digitos, PegaNossoNumeroImpresso(Titulo)},
+      {48, 10, Alfa},
+      {58, 1, Alfa, Caracteristica},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, Versao103 ? "1" : "0"},
+      {61, 1, Alfa, C.ResponEmissao == tbCliEmite ? "2" : "1"},
+      {62, 1, Alfa, Versao103 ? (C.IdentDistribuicao == tbClienteDistribui ? "2" : "1") : "0"},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, "02"},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, Juros ? "1" : "0"},
+      {119, 8, Alfa, Juros ? Data8(Titulo.DataMoraJuros) : "00000000"},
+      {127, 15, Valor, Juros ? Titulo.ValorMoraJuros : Currency()},
+      {142, 1, Alfa, Desconto ? (Titulo.DataDesconto > 0 ? "1" : "3") : "0"},
+      {143, 8, Alfa, DataDesconto ? Data8(Titulo.DataDesconto) : "00000000"},
+      {151, 15, Valor, Desconto ? Titulo.ValorDesconto : Currency()},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
+      {221, 3, Alfa, CampoProtesto(Titulo, Versao103)},
+      {224, 1, Alfa, Instrucao2},
+      {225, 3, Alfa, DiasBaixa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Numerico, Contrato},
+      {240, 1, Alfa, Versao103 ? "1" : ""},
+  });
   TotalLote += Titulo.ValorDocumento();
 
-  const std::string Pessoa = Sacado.Pessoa == pFisica     ? "1"
-                             : Sacado.Pessoa == pJuridica ? "2"
-                             : Sacado.Pessoa == pOutras   ? "9"
-                                                          : "0";
-  const std::string Q =
-      "04100013" + Sequencia() + "Q " + Movimento + Pessoa + Digitos(Sacado.CNPJCPF, 15) +
-      PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Sacado.Bairro, 15) + Digitos(Sacado.CEP, 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + std::string(16, '0') +
-      Brancos(40) + "000" + Brancos(28);
+  const std::string Q = MontaRegistroCnab(240, Inicio("Q"), {
+      {18, 1, Alfa, Sacado.Pessoa == pFisica     ? "1"
+                   : Sacado.Pessoa == pJuridica ? "2"
+                   : Sacado.Pessoa == pOutras   ? "9"
+                                                : "0"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 16, Inteiro, 0},
+      {170, 40, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
   if (Titulo.PercentualMulta <= 0) return P + "\r\n" + Q;
 
   const TDateTime DataMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Vencimento + 1;
-  const std::string R =
-      "0410001" "3" + Sequencia() + "R " + Movimento + "0" "00000000" + Zeros15 + "0" +
-      std::string(8, '0') + Zeros15 + (Titulo.MultaValorFixo ? "1" : "2") + Data8(DataMulta) +
-      ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15) + Brancos(90) +
-      (Versao103 ? Brancos(20) + std::string(8, '0') + "000" "00000" " " + std::string(12, '0') +
-                       "  " "0" + Brancos(9)
-                 : std::string(28, '0') + Brancos(33));
+  const std::string R = MontaRegistroCnab(240, Inicio("R"), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
+      {67, 8, DataLonga, DataMulta},
+      {75, 15, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+      {90, 90, Alfa},
+      {180, 20, Alfa, Versao103 ? "" : Zeros(20)},
+      {200, 8, Inteiro, 0},
+      {208, 8, Alfa, Versao103 ? Zeros(8) : ""},
+      {216, 1, Alfa},
+      {217, 12, Alfa, Versao103 ? Zeros(12) : ""},
+      {229, 2, Alfa},
+      {231, 1, Alfa, Versao103 ? "0" : ""},
+      {232, 9, Alfa},
+  });
   ++QuantidadeSegmentosR;
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
 std::string TVEZuBanrisul::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t N = static_cast<int64_t>(Remessa.size());
-  const std::string Lote =
-      "04100015" + Brancos(9) + ZerosEsquerda(N * 2 + QuantidadeSegmentosR, 6) +
-      ZerosEsquerda(N - 1, 6) + ValorEmCentavos(TotalLote, 17) +
-      (LayoutVersaoLote >= 60 ? std::string(69, '0') + Brancos(125)
-                              : std::string(77, '0') + Brancos(117));
-  const std::string Arquivo = "04199999" + Brancos(9) + "000001" +
-                              ZerosEsquerda((N + 1) * 2 + QuantidadeSegmentosR, 6) + "000000" +
-                              Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(41), {
+      {18, 6, Inteiro, N * 2 + QuantidadeSegmentosR},
+      {24, 6, Inteiro, N - 1},
+      {30, 17, Valor, TotalLote},
+      {47, 69, Inteiro, 0},
+      {116, 8, Alfa, LayoutVersaoLote >= 60 ? "" : "00000000"},
+      {124, 117, Alfa},
+  });
+  const std::string Arquivo =
+      MontaRodapeArquivo240(41, static_cast<int>((N + 1) * 2 + QuantidadeSegmentosR));
   QuantidadeSegmentosR = 0;
   return Lote + "\r\n" + Arquivo;
 }

@@ -6,6 +6,7 @@
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/CaixaEconomica.h"
+#include "boleto/banks/MotivosFebraban240.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
 namespace {
@@ -215,23 +216,10 @@ constexpr TMotivoOcorrencia Motivos240Liquidacao[] = {
     {14, "14-Protestado"},
 };
 
+// The tariffs the Caixa words otherwise than the standard table, or adds to it.
 constexpr TMotivoOcorrencia Motivos240Tarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
     {12, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
     {15, "15-Banco de Sacados"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
     {17, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
     {18, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
     {19, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
@@ -350,7 +338,7 @@ constexpr TMotivosDoTipo TiposMotivos240[] = {
     {toRetornoRegistroRecusado, Motivos240Rejeicao},
     {toRetornoBaixado, Motivos240Liquidacao},
     {toRetornoLiquidado, Motivos240Liquidacao},
-    {toRetornoDebitoTarifas, Motivos240Tarifas},
+    {toRetornoDebitoTarifas, Motivos240Tarifas, MotivosTarifasFebraban240},
 };
 
 constexpr TMotivosDoTipo TiposMotivos400[] = {

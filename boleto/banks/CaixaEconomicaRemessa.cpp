@@ -220,11 +220,7 @@ std::string TVEZuCaixaEconomica::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const std::string Codigo = FormataCodigoCedente();
   const TDateTime Agora = Boleto().Relogio();
   using enum TFormatoCnab;
-  const std::string Arquivo = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "104"},
-      {4, 4, Alfa, "0000"},
-      {8, 1, Alfa, "0"},
-      {9, 9, Alfa},
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(104), {
       {18, 1, Alfa, Tipo},
       {19, 14, Digitos, C.CNPJCPF()},
       {33, 20, Inteiro, 0},
@@ -430,11 +426,7 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
 std::string TVEZuCaixaEconomica::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = std::max<int64_t>(0, static_cast<int64_t>(Remessa.size()) - 1);
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Alfa, "104"},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(104), {
       {18, 6, Inteiro, QuantidadeRegistrosLote + 2},
       {24, 6, Inteiro, Titulos},
       {30, 17, Valor, ValorTotalLote},

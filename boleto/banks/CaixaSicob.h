@@ -58,7 +58,7 @@ private:
   // The carteira of the CNAB 400 detail: "CS" 11, "CR" 12, "SR" 14, "DE" 41, else 11.
   int PegaCodigoCarteira(const std::string& Carteira);
   const TVEZuTitulo& PrimeiroTitulo();
-  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, const std::string& Inicio);
+  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
 };

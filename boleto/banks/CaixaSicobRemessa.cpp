@@ -83,11 +83,18 @@ std::string TipoPessoa240(TVEZuPessoa Pessoa, const char* Nenhum) {
 
 void TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
-  const std::string Codigo = SoDigitos(PegaAgenciaContaImpressa(PrimeiroTitulo()));
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(Codigo, 16) + Brancos(4) +
-      PreencheDireita(Cedente().Nome, 30) + "104" + PreencheDireita("C ECON FEDERAL", 15) +
-      Data6(Boleto().Relogio()) + Brancos(289) + ZerosEsquerda(NumeroRemessa, 5) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 16, Digitos, PegaAgenciaContaImpressa(PrimeiroTitulo())},
+      {43, 4, Alfa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Alfa, "104"},
+      {80, 15, Alfa, "C ECON FEDERAL"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 289, Alfa},
+      {390, 5, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -101,7 +108,7 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Digito = CalculaDigitoNossoNumero(Titulo);
   }
   const bool Protesto = ProtestoAposVencimento(Titulo);
-  const std::string Instrucao1 = Protesto ? Titulo.Instrucao1 : "07";
+  const TDateTime Vencimento = Titulo.Vencimento();
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
   std::string DataDesconto = "000000";
   if (ComDesconto)
@@ -113,36 +120,62 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   // The fine in whole reais.
   const Currency Multa = Titulo.ValorDocumento() * Currency::DeReal(Titulo.PercentualMulta) /
                          Currency::DeReal(100);
-  const std::string Convenio = Utf8::Apara(C.Convenio);
-  Remessa.AcrescentaMaiusculas(
-      std::string(Utf8::Tamanho(Convenio) > 6 ? "7" : "1") +
-      (C.TipoInscricao == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
-      PreencheEsquerda(SoDigitos(PegaAgenciaContaImpressa(Titulo)), 16) + Brancos(2) + "00" +
-      PreencheDireita(Titulo.SeuNumero, 25) + PreencheEsquerda(NossoNumero, 10, U' ') + Digito +
-      Brancos(3) + PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem[0], 30) +
-      ZerosEsquerda(Carteira, 2) + ComandoCnab400CaixaSicob(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "104" + "00000" +
-      EspecieCnab400CaixaSicob(Titulo.EspecieDoc) + Aceite(Titulo) +
-      Data6(Titulo.DataProcessamento) + PreencheEsquerda(Instrucao1, 2) +
-      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-      PreencheDireita(S.NomeSacado, 40) +
-      PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
-                          Utf8::Apara(S.Complemento),
-                      40) +
-      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
-      PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) + DataJuros +
-      ZerosEsquerda(InteiroArredondado(Multa, 0), 10) + PreencheDireita(S.NomeSacado, 22) + "00" +
-      (Protesto ? Dias(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2) : "00") + "1" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, Utf8::Tamanho(Utf8::Apara(C.Convenio)) > 6 ? "7" : "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 16, Digitos, PegaAgenciaContaImpressa(Titulo)},
+      {34, 2, Alfa},
+      {36, 2, Alfa, "00"},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 10, Numerico, NossoNumero, U' '},
+      {73, 1, Alfa, Digito},
+      {74, 3, Alfa},
+      {77, 30, Alfa, Titulo.Mensagem.empty() ? "" : Titulo.Mensagem[0]},
+      {107, 2, Inteiro, Carteira},
+      {109, 2, Alfa, ComandoCnab400CaixaSicob(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "104"},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Alfa, EspecieCnab400CaixaSicob(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Protesto ? Titulo.Instrucao1 : "07"},
+      {159, 2, Numerico, Titulo.Instrucao2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa, Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + " " +
+                        Utf8::Apara(S.Complemento)},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Numerico, SoDigitos(S.CEP), U' '},
+      {335, 15, Alfa, Utf8::Apara(S.Cidade)},
+      {350, 2, Alfa, S.UF},
+      {352, 6, Alfa, DataJuros},
+      {358, 10, Inteiro, InteiroArredondado(Multa, 0)},
+      {368, 22, Alfa, S.NomeSacado},
+      {390, 2, Alfa, "00"},
+      {392, 2, Alfa, Protesto ? Dias(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00"},
+      {394, 1, Alfa, "1"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa240(int NumeroRemessa) {
@@ -150,29 +183,60 @@ std::string TVEZuCaixaEconomicaSICOB::EscreveCabecalhoRemessa240(int NumeroRemes
   const TVEZuCedente& C = Cedente();
   const std::string Tipo = TipoInscricaoCaixaSicob(C.TipoInscricao);
   const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Beneficiario =
-      PreencheEsquerda(SoDigitos(Ultimos(C.Agencia(), 4)), 4) +
-      PreencheDireita(C.CodigoCedente, 11, U'0') + CalculaDVCodigoCedente(Primeiro, true) +
-      Brancos(4) + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-      PreencheEsquerda(C.AgenciaDigito, 1) + PreencheEsquerda(Ultimos(C.CodigoCedente, 8), 12) +
-      CalculaDVCodigoCedente(Primeiro, false) + CalculaDVAgenciaCodigo(false);
+  using enum TFormatoCnab;
+  // The beneficiary's 40 positions, the same in both headers.
+  const std::string Beneficiario = MontaRegistroCnab(40, {
+      {1, 4, Digitos, Ultimos(C.Agencia(), 4)},
+      {5, 11, Alfa, C.CodigoCedente, U'0'},
+      {16, 1, Alfa, CalculaDVCodigoCedente(Primeiro, true)},
+      {17, 4, Alfa},
+      {21, 5, Digitos, C.Agencia()},
+      {26, 1, Numerico, C.AgenciaDigito},
+      {27, 12, Numerico, Ultimos(C.CodigoCedente, 8)},
+      {39, 1, Alfa, CalculaDVCodigoCedente(Primeiro, false)},
+      {40, 1, Alfa, CalculaDVAgenciaCodigo(false)},
+  });
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo =
-      "104" + std::string("0000") + "0" + Brancos(9) + Tipo + PreencheEsquerda(Documento, 14) +
-      Beneficiario + PreencheDireita(C.Nome, 30) + PreencheDireita("CAIXA ECONOMICA FEDERAL", 40) +
-      "1" + Data8(Agora) + FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      "030" + "00000" + Brancos(20) +
-      PreencheDireita(Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO", 20) +
-      Brancos(29);
-  const std::string Lote = "104" + std::string("0001") + "1" + "R" + "01" + "00" + "020" + " " +
-                           Tipo + PreencheEsquerda(Documento, 15) + Beneficiario +
-                           PreencheDireita(C.Nome, 30) + Brancos(40) + Brancos(40) +
-                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + Zeros(8) + Brancos(33);
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(104), {
+      {18, 1, Alfa, Tipo},
+      {19, 14, Numerico, Documento},
+      {33, 40, Alfa, Beneficiario},
+      {73, 30, Alfa, C.Nome},
+      {103, 40, Alfa, "CAIXA ECONOMICA FEDERAL"},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Alfa, "030"},
+      {167, 5, Alfa, "00000"},
+      {172, 20, Alfa},
+      {192, 20, Alfa, Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
+      {212, 29, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "0001"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 2, Alfa, "01"},
+      {12, 2, Alfa, "00"},
+      {14, 3, Alfa, "020"},
+      {17, 1, Alfa},
+      {18, 1, Alfa, Tipo},
+      {19, 15, Numerico, Documento},
+      {34, 40, Alfa, Beneficiario},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoP(const TVEZuTitulo& Titulo,
-                                                     const std::string& Inicio) {
+                                                     std::span<const TCampoCnab> Inicio) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   std::string Emissao;
@@ -189,49 +253,81 @@ std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoP(const TVEZuTitulo& Titulo,
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
   const bool Protesto = ProtestoAposVencimento(Titulo);
   const bool Baixa = Titulo.DataBaixa != 0 && Titulo.DataBaixa > Vencimento;
-  const std::string SeuNumero =
-      Utf8::Apara(Titulo.SeuNumero).empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero;
-  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-         PreencheEsquerda(C.AgenciaDigito, 1) + PreencheEsquerda(Ultimos(C.CodigoCedente, 8), 12) +
-         CalculaDVCodigoCedente(PrimeiroTitulo(), false) + CalculaDVAgenciaCodigo(true) +
-         Brancos(9) +
-         PreencheEsquerda(MontaNossoNumeroCompleto(Titulo) + CalculaDigitoNossoNumero(Titulo), 11) +
-         "1" + "1" + "2" + Emissao + PreencheDireita(Titulo.NumeroDocumento, 11) + Brancos(4) +
-         Data8(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" +
-         PreencheDireita(EspecieCnab240CaixaSicob(Titulo.EspecieDoc), 2) + Aceite(Titulo) +
-         Data8(Titulo.DataProcessamento) + (ComJuros ? "1" : "0") +
-         (ComJuros ? Data8(Titulo.DataMoraJuros > 0 ? Titulo.DataMoraJuros : Vencimento + 1)
-                   : Zeros(8)) +
-         ValorEmCentavos(Titulo.ValorMoraJuros, 15) + (ComDesconto ? "1" : "0") +
-         (ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8)) +
-         ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-         ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(SeuNumero, 25) +
-         (Protesto ? "1" + Dias(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "300") +
-         (Baixa ? "1" + Dias(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "2000") + "09" +
-         Brancos(11);
+  const TDateTime InicioJuros = Titulo.DataMoraJuros > 0 ? Titulo.DataMoraJuros : Vencimento + 1;
+  const std::string DataDesconto =
+      ComDesconto && Titulo.DataDesconto > 0 ? Data8(Titulo.DataDesconto) : Zeros(8);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Numerico, C.AgenciaDigito},
+      {24, 12, Numerico, Ultimos(C.CodigoCedente, 8)},
+      {36, 1, Alfa, CalculaDVCodigoCedente(PrimeiroTitulo(), false)},
+      {37, 1, Alfa, CalculaDVAgenciaCodigo(true)},
+      {38, 9, Alfa},
+      {47, 11, Numerico, MontaNossoNumeroCompleto(Titulo) + CalculaDigitoNossoNumero(Titulo)},
+      {58, 1, Alfa, "1"},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, "2"},
+      {61, 2, Alfa, Emissao},
+      {63, 11, Alfa, Titulo.NumeroDocumento},
+      {74, 4, Alfa},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, EspecieCnab240CaixaSicob(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, ComJuros ? "1" : "0"},
+      {119, 8, Alfa, ComJuros ? Data8(InicioJuros) : Zeros(8)},
+      {127, 15, Valor, Titulo.ValorMoraJuros},
+      {142, 1, Alfa, ComDesconto ? "1" : "0"},
+      {143, 8, Alfa, DataDesconto},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Utf8::Apara(Titulo.SeuNumero).empty() ? Titulo.NumeroDocumento
+                                                           : Titulo.SeuNumero},
+      {221, 3, Alfa, Protesto ? "1" + Dias(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "300"},
+      {224, 4, Alfa, Baixa ? "1" + Dias(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "2000"},
+      {228, 2, Alfa, "09"},
+      {230, 11, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoQ(const TVEZuTitulo& Titulo,
-                                                     const std::string& Inicio) {
+                                                     std::span<const TCampoCnab> Inicio) {
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
-  return Inicio + TipoPessoa240(S.Pessoa, "0") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) +
-         PreencheDireita(S.NomeSacado, 40) +
-         PreencheDireita(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) +
-         PreencheDireita(S.Bairro, 15) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-         PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) + TipoPessoa240(A.Pessoa, " ") +
-         PreencheEsquerda(SoDigitos(A.CNPJCPF), 15) + PreencheDireita(A.NomeAvalista, 40) +
-         Brancos(3) + Brancos(20) + Brancos(8);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, TipoPessoa240(S.Pessoa, "0")},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, S.NomeSacado},
+      {74, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {114, 15, Alfa, S.Bairro},
+      {129, 8, Digitos, S.CEP},
+      {137, 15, Alfa, S.Cidade},
+      {152, 2, Alfa, S.UF},
+      {154, 1, Alfa, TipoPessoa240(A.Pessoa, " ")},
+      {155, 15, Digitos, A.CNPJCPF},
+      {170, 40, Alfa, A.NomeAvalista},
+      {210, 31, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaSegmentoR(const TVEZuTitulo& Titulo,
-                                                     const std::string& Inicio) {
+                                                     std::span<const TCampoCnab> Inicio) {
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  return Inicio + Brancos(48) + (ComMulta ? "2" : "0") +
-         (ComMulta ? Data8(Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1)
-                   : Zeros(8)) +
-         ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15) +
-         Brancos(10) + Brancos(40) + Brancos(40) + Brancos(61);
+  const TDateTime InicioMulta = Titulo.DataMulta > 0 ? Titulo.DataMulta : Titulo.Vencimento() + 1;
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 48, Alfa},
+      {66, 1, Alfa, ComMulta ? "2" : "0"},
+      {67, 8, Alfa, ComMulta ? Data8(InicioMulta) : Zeros(8)},
+      {75, 15, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {90, 151, Alfa},
+  });
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
@@ -243,8 +339,7 @@ std::string TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa240(const TVEZuTitulo& 
     throw EVEZuException("O título não está na lista do boleto.");
   const std::string Comando = ComandoCnab240(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](int Segmento, const char* Letra) {
-    return "104" + std::string("0001") + "3" +
-           ZerosEsquerda(3 * static_cast<int64_t>(Indice) + Segmento, 5) + Letra + " " + Comando;
+    return InicioSegmento240(104, 3 * static_cast<int>(Indice) + Segmento, Letra, Comando);
   };
   return MontaSegmentoP(Titulo, Inicio(1, "P")) + "\r\n" + MontaSegmentoQ(Titulo, Inicio(2, "Q")) +
          "\r\n" + MontaSegmentoR(Titulo, Inicio(3, "R"));
@@ -253,11 +348,24 @@ std::string TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa240(const TVEZuTitulo& 
 std::string TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa240(
     TVEZuRemessa Remessa) {
   const int64_t Entradas = static_cast<int64_t>(Remessa.size());
-  const std::string Lote = "104" + std::string("0001") + "5" + Brancos(9) +
-                           ZerosEsquerda(3 * Entradas - 1, 6) + "000000" + Zeros(17) + Brancos(6) +
-                           Brancos(17) + "000000" + Zeros(17) + Brancos(6) + Brancos(17) +
-                           Brancos(8) + Brancos(117);
-  const std::string Arquivo = "104" + std::string("9999") + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(3 * Entradas + 1, 6) + Brancos(6) + Brancos(205);
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(104), {
+      {18, 6, Inteiro, 3 * Entradas - 1},
+      {24, 6, Inteiro, 0},
+      {30, 17, Inteiro, 0},
+      {47, 23, Alfa},
+      {70, 6, Inteiro, 0},
+      {76, 17, Inteiro, 0},
+      {93, 148, Alfa},
+  });
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Alfa, "104"},
+      {4, 4, Alfa, "9999"},
+      {8, 1, Alfa, "9"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, 1},
+      {24, 6, Inteiro, 3 * Entradas + 1},
+      {30, 211, Alfa},
+  });
   return Lote + "\r\n" + Arquivo;
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-// The digits as a number, zeros on the left.
-std::string NumeroDeCecred(const std::string& Texto, int Largura) {
-  return ZerosEsquerda(NumeroDosDigitos(Texto), Largura);
-}
-
 // A date not set is written as zeros.
 std::string DataCecred(const char* Mascara, TDateTime Valor) {
   if (Valor <= 0) return Zeros(static_cast<int>(std::string_view(Mascara).size()));
@@ -116,12 +111,22 @@ std::string TipoInscricaoCedente240(const TVEZuCedente& C) {
 void TVEZuBancoCecred::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01COBRANCA" + Brancos(7) + NumeroDeCecred(C.Agencia(), 4) +
-      Alfa(C.AgenciaDigito, 1) + NumeroDeCecred(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + "000000" +
-      Alfa(C.Nome, 30) + Alfa(ZerosEsquerda(Numero, 3) + Nome, 18) +
-      DataCecred("ddmmyy", Boleto().Relogio()) + ZerosEsquerda(NumeroRemessa, 7) + Brancos(22) +
-      NumeroDeCecred(C.Convenio, 7) + Brancos(258) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {31, 1, Alfa, C.AgenciaDigito},
+      {32, 8, Inteiro, NumeroDosDigitos(C.Conta())},
+      {40, 1, Alfa, C.ContaDigito},
+      {41, 6, Alfa, "000000"},
+      {47, 30, Alfa, C.Nome},
+      {77, 18, Alfa, ZerosEsquerda(Numero, 3) + Nome},
+      {95, 6, Alfa, DataCecred("ddmmyy", Boleto().Relogio())},
+      {101, 7, Inteiro, NumeroRemessa},
+      {108, 22, Alfa},
+      {130, 7, Inteiro, NumeroDosDigitos(C.Convenio)},
+      {137, 258, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -138,41 +143,77 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   } else if (Comando == "02") {
     Instrucao = "44";
   }
-  const std::string Caracteristica = Caracteristica400(Titulo);
-  const std::string Sequencia = ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 
-  Remessa.push_back(Utf8::Maiusculas(
-      "7" + std::string(C.TipoInscricao == pFisica ? "01" : "02") + Digitos(C.CNPJCPF(), 14) +
-      NumeroDeCecred(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) + NumeroDeCecred(C.Conta(), 8) +
-      Alfa(C.ContaDigito, 1) + Digitos(C.Convenio, 7) + Alfa(Titulo.SeuNumero, 25) +
-      PreencheEsquerda(MontaNossoNumeroCompleto(Titulo), 17) + "0000" + Brancos(7) +
-      NumeroDeCecred(Utf8::Apara(C.Modalidade), 3) + Zeros(7) + Caracteristica +
-      Alfa(Titulo.Carteira(), 2) + Comando + Alfa(Titulo.NumeroDocumento, 10) +
-      DataCecred("ddmmyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "085" +
-      "0000" + " " + Especie400(Titulo.EspecieDoc) + Aceite(Titulo) +
-      DataCecred("ddmmyy", Titulo.DataDocumento) + Instrucao + "00" +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Zeros(6) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "00") +
-      Digitos(S.CNPJCPF, 14) + Alfa(S.NomeSacado, 37) + Brancos(3) +
-      Alfa(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero), 40) +
-      Alfa(Utf8::Apara(S.Bairro), 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
-      Alfa(Utf8::Apara(S.Cidade), 15) + Alfa(S.UF, 2) +
-      Alfa(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front(), 40) + DiasProtesto +
-      " " + Sequencia));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "7"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {22, 1, Alfa, C.AgenciaDigito},
+      {23, 8, Inteiro, NumeroDosDigitos(C.Conta())},
+      {31, 1, Alfa, C.ContaDigito},
+      {32, 7, Digitos, C.Convenio},
+      {39, 25, Alfa, Titulo.SeuNumero},
+      {64, 17, Numerico, MontaNossoNumeroCompleto(Titulo)},
+      {81, 4, Alfa, "0000"},
+      {85, 7, Alfa},
+      {92, 3, Inteiro, NumeroDosDigitos(Utf8::Apara(C.Modalidade))},
+      {95, 7, Inteiro, 0},
+      {102, 5, Alfa, Caracteristica400(Titulo)},
+      {107, 2, Alfa, Titulo.Carteira()},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Alfa, DataCecred("ddmmyy", Vencimento)},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "085"},
+      {143, 4, Alfa, "0000"},
+      {147, 1, Alfa},
+      {148, 2, Alfa, Especie400(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Aceite(Titulo)},
+      {151, 6, Alfa, DataCecred("ddmmyy", Titulo.DataDocumento)},
+      {157, 2, Alfa, Instrucao},
+      {159, 2, Alfa, "00"},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Inteiro, 0},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Inteiro, 0},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(S.Pessoa, "00")},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 37, Alfa, S.NomeSacado},
+      {272, 3, Alfa},
+      {275, 40, Alfa, Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero)},
+      {315, 12, Alfa, Utf8::Apara(S.Bairro)},
+      {327, 8, Numerico, SoDigitos(S.CEP), U' '},
+      {335, 15, Alfa, Utf8::Apara(S.Cidade)},
+      {350, 2, Alfa, S.UF},
+      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
+      {392, 2, Alfa, DiasProtesto},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 
   if (Titulo.PercentualMulta <= 0) return;
   // The fine starts with the interest; an amount is written as its percent.
-  const auto Percentual = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
-  Remessa.push_back(Utf8::Maiusculas("5" + std::string("99") + "2" +
-                                     DataCecred("ddmmyy", Titulo.DataMoraJuros) +
-                                     ZerosEsquerda(Percentual, 12) + Brancos(372) +
-                                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 2, Alfa, "99"},
+      {4, 1, Alfa, "2"},
+      {5, 6, Alfa, DataCecred("ddmmyy", Titulo.DataMoraJuros)},
+      {11, 12, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
+      {23, 372, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 void TVEZuBancoCecred::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
@@ -181,45 +222,61 @@ std::string TVEZuBancoCecred::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   ValorTotalTitulos = Currency();
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = TipoInscricaoCedente240(C);
-  const std::string DigitoAgenciaConta = Alfa(C.DigitoVerificadorAgenciaConta, 1);
 
-  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + Inscricao +
-                              Digitos(C.CNPJCPF(), 14) + Alfa(C.Convenio, 20) +
-                              Digitos(C.Agencia(), 5) + OuZero(C.AgenciaDigito) +
-                              Digitos(C.Conta(), 12) + OuZero(C.ContaDigito) + DigitoAgenciaConta +
-                              Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Alfa(Nome, 30) +
-                              Brancos(10) + "1" + DataCecred("ddmmyyyy", Agora) +
-                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-                              ZerosEsquerda(LayoutVersaoArquivo, 3) + "00000" + Brancos(69);
-  const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-      Inscricao + Digitos(C.CNPJCPF(), 15) + Alfa(C.Convenio, 20) + Digitos(C.Agencia(), 5) +
-      OuZero(C.AgenciaDigito) + Digitos(C.Conta(), 12) + OuZero(C.ContaDigito) +
-      DigitoAgenciaConta + Alfa(C.Nome, 30) + Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) +
-      DataCecred("ddmmyyyy", Agora) + Zeros(8) + Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa, C.Convenio},
+      {53, 5, Digitos, C.Agencia()},
+      {58, 1, Alfa, OuZero(C.AgenciaDigito)},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, OuZero(C.ContaDigito)},
+      {72, 1, Alfa, C.DigitoVerificadorAgenciaConta},
+      {73, 30, Alfa, RetiraAcentos(Utf8::Maiusculas(C.Nome))},
+      {103, 30, Alfa, Nome},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, Alfa, DataCecred("ddmmyyyy", Agora)},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Alfa, "00000"},
+      {172, 69, Alfa},
+  });
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa, C.Convenio},
+      {54, 5, Digitos, C.Agencia()},
+      {59, 1, Alfa, OuZero(C.AgenciaDigito)},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Alfa, OuZero(C.ContaDigito)},
+      {73, 1, Alfa, C.DigitoVerificadorAgenciaConta},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, Alfa, DataCecred("ddmmyyyy", Agora)},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
 std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Comando = CodigoComandoCecred(Titulo, c240);
   const std::string Emissao = EmissaoDistribuicao(C.ResponEmissao);
-  const std::string NossoNumero = MontaNossoNumeroCompleto(Titulo);
   const TDateTime Vencimento = Titulo.Vencimento();
 
   const bool ComMora = Titulo.ValorMoraJuros > Currency() && Titulo.DataMoraJuros > 0;
   std::string CodigoMora = "3";
   if (ComMora && Titulo.CodigoMoraJuros == cjValorDia) CodigoMora = "1";
   if (ComMora && Titulo.CodigoMoraJuros == cjTaxaMensal) CodigoMora = "2";
-  const std::string ValorMora =
-      Titulo.ValorMoraJuros > Currency() ? ValorEmCentavos(Titulo.ValorMoraJuros, 15) : Zeros(15);
   const bool ComDesconto = Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > 0;
-  const std::string ValorDesconto =
-      Titulo.ValorDesconto > Currency() ? ValorEmCentavos(Titulo.ValorDesconto, 15) : Zeros(15);
 
   const std::string CodigoProtesto = PegaCodigoProtestoNegativacao(Titulo);
   DefineDadosProtesto(Titulo);
@@ -231,26 +288,61 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   ValorTotalTitulos += Titulo.ValorDocumento();
 
   const auto Inicio = [&](const char* Segmento) {
-    return Banco + "0001" + "3" + ZerosEsquerda(++QtdRegistrosLote, 5) + Segmento + " " + Comando;
+    return InicioSegmento240(Numero, ++QtdRegistrosLote, Segmento, Comando);
   };
-  std::string Registros =
-      Inicio("P") + PreencheEsquerda(C.Agencia(), 5) + OuZero(C.AgenciaDigito) +
-      PreencheEsquerda(C.Conta(), 12) + OuZero(C.ContaDigito) + " " + Alfa(NossoNumero, 20) +
-      Carteira240(Titulo.CaracTitulo) + "1" + "1" + Emissao + Alfa(Titulo.NumeroDocumento, 15) +
-      DataCecred("ddmmyyyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
-      Alfa(Titulo.EspecieDoc == "DM" ? "02" : "04", 2) + Aceite(Titulo) +
-      DataCecred("ddmmyyyy", Titulo.DataDocumento) + CodigoMora +
-      (ComMora ? DataCecred("ddmmyyyy", Titulo.DataMoraJuros) : Zeros(8)) + ValorMora +
-      (Titulo.CodigoDesconto == cdSemDesconto ? "0" : "1") +
-      (ComDesconto ? DataCecred("ddmmyyyy", Titulo.DataDesconto) : Zeros(8)) + ValorDesconto +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      Alfa(Titulo.SeuNumero, 25) + CodigoProtesto + DiasProtesto + "2" + Brancos(3) + "09" +
-      Zeros(10) + " ";
-  Registros += "\r\n" + Inicio("Q") + (S.Pessoa == pJuridica ? "2" : "1") + Digitos(S.CNPJCPF, 15) +
-               Alfa(S.NomeSacado, 40) +
-               Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 15) +
-               Digitos(S.CEP, 8) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) + "0" + Zeros(15) +
-               Brancos(40) + "000" + Brancos(28);
+  const auto Positivo = [](Currency Valor) { return Valor > Currency() ? Valor : Currency(); };
+  using enum TFormatoCnab;
+  std::string Registros = MontaRegistroCnab(240, Inicio("P"), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa, OuZero(C.AgenciaDigito)},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Alfa, OuZero(C.ContaDigito)},
+      {37, 1, Alfa},
+      {38, 20, Alfa, MontaNossoNumeroCompleto(Titulo)},
+      {58, 1, Alfa, Carteira240(Titulo.CaracTitulo)},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, "1"},
+      {61, 2, Alfa, Emissao},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, Alfa, DataCecred("ddmmyyyy", Vencimento)},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa},
+      {107, 2, Alfa, Titulo.EspecieDoc == "DM" ? "02" : "04"},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, Alfa, DataCecred("ddmmyyyy", Titulo.DataDocumento)},
+      {118, 1, Alfa, CodigoMora},
+      {119, 8, Alfa, ComMora ? DataCecred("ddmmyyyy", Titulo.DataMoraJuros) : Zeros(8)},
+      {127, 15, Valor, Positivo(Titulo.ValorMoraJuros)},
+      {142, 1, Alfa, Titulo.CodigoDesconto == cdSemDesconto ? "0" : "1"},
+      {143, 8, Alfa, ComDesconto ? DataCecred("ddmmyyyy", Titulo.DataDesconto) : Zeros(8)},
+      {151, 15, Valor, Positivo(Titulo.ValorDesconto)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, CodigoProtesto},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 1, Alfa, "2"},
+      {225, 3, Alfa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
+  Registros += "\r\n" + MontaRegistroCnab(240, Inicio("Q"), {
+      {18, 1, Alfa, S.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, S.NomeSacado},
+      {74, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {114, 15, Alfa, S.Bairro},
+      {129, 8, Digitos, S.CEP},
+      {137, 15, Alfa, S.Cidade},
+      {152, 2, Alfa, S.UF},
+      {154, 1, Alfa, "0"},
+      {155, 15, Inteiro, 0},
+      {170, 40, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
   if (Titulo.PercentualMulta <= 0) return Registros;
   // The fine as an amount in cents (code 1) or as a percent with two decimals (code 2).
   const bool MultaEmValor = Titulo.CodigoMulta == cmValorFixo;
@@ -258,22 +350,39 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       std::llround(Titulo.PercentualMulta *
                    (MultaEmValor ? static_cast<double>(Titulo.ValorDocumento().ParaReal()) : 100));
   ++QuantidadeSegmentosR;
-  return Registros + "\r\n" + Inicio("R") + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) +
-         Zeros(15) + (MultaEmValor ? "1" : "2") + DataCecred("ddmmyyyy", Titulo.DataMoraJuros) +
-         ZerosEsquerda(Multa, 15) + Brancos(110) + Zeros(8) + "000" + "00000" + " " + Zeros(12) +
-         Brancos(2) + "0" + Brancos(9);
+  return Registros + "\r\n" + MontaRegistroCnab(240, Inicio("R"), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, MultaEmValor ? "1" : "2"},
+      {67, 8, Alfa, DataCecred("ddmmyyyy", Titulo.DataMoraJuros)},
+      {75, 15, Inteiro, Multa},
+      {90, 110, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 3, Alfa, "000"},
+      {211, 5, Alfa, "00000"},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 2, Alfa},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
 }
 
 std::string TVEZuBancoCecred::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const int64_t Titulos = Remessa.empty() ? 0 : static_cast<int64_t>(Remessa.size()) - 1;
   // The lot holds its header, the segments written and its trailer.
-  const std::string Lote = Banco + "0001" + "5" + Brancos(9) +
-                           ZerosEsquerda(QtdRegistrosLote + 2, 6) + ZerosEsquerda(Titulos, 6) +
-                           ValorEmCentavos(ValorTotalTitulos, 17) + Zeros(6) + Zeros(17) +
-                           Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Brancos(125);
-  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
-                              ZerosEsquerda(2 * Titulos + QuantidadeSegmentosR + 4, 6) + "000000" +
-                              Brancos(205);
-  return Lote + "\r\n" + Arquivo;
+  using enum TFormatoCnab;
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+      {18, 6, Inteiro, QtdRegistrosLote + 2},
+      {24, 6, Inteiro, Titulos},
+      {30, 17, Valor, ValorTotalTitulos},
+      {47, 69, Inteiro, 0},
+      {116, 125, Alfa},
+  });
+  return Lote + "\r\n" +
+         MontaRodapeArquivo240(Numero, static_cast<int>(2 * Titulos + QuantidadeSegmentosR + 4));
 }

@@ -222,11 +222,18 @@ TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(in
 void TVEZuBancoCresolSCRS::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.Convenio, 20) +
-      PreencheEsquerda(Utf8::Copia(C.Nome, 0, 30), 30, U' ') + ZerosEsquerda(Numero, 3) +
-      PreencheDireita(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(10) +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Numerico, C.Convenio},
+      {47, 30, Numerico, C.Nome, U' '},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Nome},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 10, Alfa},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -276,7 +283,12 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoCresolSCRS::MontaDetalheRemessa240(const TVEZuTitulo&) {
@@ -386,10 +398,9 @@ std::string TVEZuBancoCresol::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   return TVEZuBancoClass::EscreveCabecalhoRemessa240(NumeroRemessa);
 }
 
-std::string TVEZuBancoCresol::MontaInicioSegmento(char Segmento, const std::string& Comando) {
-  ++QtdRegistrosLote;
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + Comando;
+std::array<TCampoCnab, 7> TVEZuBancoCresol::MontaInicioSegmento(const char* Segmento,
+                                                                const std::string& Comando) {
+  return InicioSegmento240(Numero, ++QtdRegistrosLote, Segmento, Comando);
 }
 
 std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
@@ -406,49 +417,92 @@ std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const bool Juros = Titulo.ValorMoraJuros > Currency(0);
   const bool Protesto = Titulo.DiasDeProtesto > 0;
 
-  std::string Segmentos =
-      MontaInicioSegmento('P', Comando) + PreencheEsquerda(SoDigitos(C.Agencia()), 5) + "0" +
-      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheEsquerda(C.ContaDigito, 1) + " " +
-      Zeros(8) + PreencheEsquerda(NossoComDigito, 12) + PreencheDireita(Titulo.Carteira(), 1) +
-      "0" + "0" + Emissor240(C.ResponEmissao) + (Titulo.EmissaoPeloBanco ? "1" : "2") +
-      PreencheDireita(Titulo.NumeroDocumento, 15) +
-      FormatDateTime("ddmmyyyy", Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-      PreencheDireita(Especie240(Titulo.EspecieDoc), 2) + (Titulo.Aceite == acSim ? "A" : "N") +
-      FormatDateTime("ddmmyyyy", Titulo.DataDocumento) + PreencheDireita(CodigoMora, 1, U'0') +
-      Data8Se(Juros, Titulo.DataMoraJuros) + ValorEmCentavos(Titulo.ValorMoraJuros, 15) +
-      PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto), 1) +
-      Data8Se(Titulo.ValorDesconto > Currency(0), Titulo.DataDesconto) +
-      ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
-      (Protesto ? "1" + ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "300") + "0" + Brancos(3) + "09" +
-      Zeros(11);
+  using enum TFormatoCnab;
+  std::string Segmentos = MontaRegistroCnab(240, MontaInicioSegmento("P", Comando), {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Alfa, "0"},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 8, Inteiro, 0},
+      {46, 12, Numerico, NossoComDigito},
+      {58, 1, Alfa, Titulo.Carteira()},
+      {59, 1, Alfa, "0"},
+      {60, 1, Alfa, "0"},
+      {61, 1, Alfa, Emissor240(C.ResponEmissao)},
+      {62, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa},
+      {107, 2, Alfa, Especie240(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, CodigoMora, U'0'},
+      {119, 8, Alfa, Data8Se(Juros, Titulo.DataMoraJuros)},
+      {127, 15, Valor, Titulo.ValorMoraJuros},
+      {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {143, 8, Alfa, Data8Se(Titulo.ValorDesconto > Currency(0), Titulo.DataDesconto)},
+      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 3, Alfa, Protesto ? "1" + ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "300"},
+      {224, 1, Alfa, "0"},
+      {225, 3, Alfa},
+      {228, 2, Alfa, "09"},
+      {230, 11, Inteiro, 0},
+  });
 
-  Segmentos +=
-      "\r\n" + MontaInicioSegmento('Q', Comando) + (Documento.size() > 11 ? "2" : "1") +
-      PreencheEsquerda(Documento, 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" + Zeros(15) +
-      Brancos(40) + "000" + Brancos(28);
+  Segmentos += "\r\n" + MontaRegistroCnab(240, MontaInicioSegmento("Q", Comando), {
+      {18, 1, Alfa, Documento.size() > 11 ? "2" : "1"},
+      {19, 15, Numerico, Documento},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, "0"},
+      {155, 15, Inteiro, 0},
+      {170, 40, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 
   if (Titulo.TipoDesconto2 == tdNaoConcederDesconto &&
       Titulo.TipoDesconto3 == tdNaoConcederDesconto && Titulo.PercentualMulta <= 0)
     return Segmentos;
-  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
-    const bool Concede = Tipo != tdNaoConcederDesconto;
-    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) + Data8Se(Concede, Data) +
-           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+  const auto DataDesconto = [](TVEZuTipoDesconto Tipo, TDateTime Quando) {
+    return Data8Se(Tipo != tdNaoConcederDesconto, Quando);
   };
-  return Segmentos + "\r\n" + MontaInicioSegmento('R', Comando) +
-         Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
-         PegaCodigoMulta(Titulo) + FormataDataMulta(Titulo, "ddmmyyyy") +
-         (Titulo.PercentualMulta > 0
-              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15)
-              : Zeros(15)) +
-         Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) + Zeros(8) + "000" + "00000" + " " +
-         Zeros(12) + " " + " " + "0" + Brancos(9);
+  const auto Desconto = [](TVEZuTipoDesconto Tipo, Currency Quanto) {
+    return Tipo != tdNaoConcederDesconto ? ValorPositivo(Quanto, 15) : Zeros(15);
+  };
+  return Segmentos + "\r\n" + MontaRegistroCnab(240, MontaInicioSegmento("R", Comando), {
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+      {19, 8, Alfa, DataDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2)},
+      {27, 15, Alfa, Desconto(Titulo.TipoDesconto2, Titulo.ValorDesconto2)},
+      {42, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto3)},
+      {43, 8, Alfa, DataDesconto(Titulo.TipoDesconto3, Titulo.DataDesconto3)},
+      {51, 15, Alfa, Desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3)},
+      {66, 1, Alfa, PegaCodigoMulta(Titulo)},
+      {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
+      {75, 15, Inteiro,
+       Titulo.PercentualMulta > 0 ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)
+                                  : 0},
+      {90, 110, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 3, Alfa, "000"},
+      {211, 5, Alfa, "00000"},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 1, Alfa},
+      {230, 1, Alfa},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
 }
 
 void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {

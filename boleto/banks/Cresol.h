@@ -3,6 +3,7 @@
 // (bank 133). Bradesco's slip: nosso número of 11 digits with a modulo-11
 // digit (weights 2 to 7) that may be "P", the agency as a number of 4 digits
 // in the barcode and the printout.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 
 private:
-  std::string MontaInicioSegmento(char Segmento, const std::string& Comando);
+  std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento, const std::string& Comando);
   void LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo);
   void LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo);
 };

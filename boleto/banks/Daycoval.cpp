@@ -279,10 +279,16 @@ std::string TVEZuBancoDaycoval::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 void TVEZuBancoDaycoval::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
-                                     Alfa(C.CodigoCedente, 20) + Alfa(C.Nome, 30) + "707" +
-                                     Alfa("BANCO DAYCOVAL", 15) + Data6(Boleto().Relogio()) +
-                                     Brancos(294) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa, C.CodigoCedente},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "707"},
+      {80, 15, Alfa, "BANCO DAYCOVAL"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -296,20 +302,45 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Documento =
       Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento;
 
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(C.CodigoCedente, 20) +
-      Alfa(Titulo.SeuNumero, 25) + M + Complemento + Brancos(24) + Modalidade +
-      CodigoComandoDaycoval(Titulo.Ocorrencia.Tipo) + Alfa(Documento, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "707" + "00000" +
-      PreencheEsquerda(CodigoEspecieDaycoval(Titulo.EspecieDoc), 2, U' ') + "N" +
-      Data6(Titulo.DataDocumento) + "0000" + Zeros(13) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(26) + CodigoTipoPessoa(S.Pessoa, "03") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 30) + Brancos(10) +
-      Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 12) +
-      PreencheDireita(SoDigitos(S.CEP), 8, U'0') + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
-      Alfa(S.SacadoAvalista.NomeAvalista, 30) + Brancos(10) + "000" + Sequencia(Remessa)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Numerico, PegaTipoInscricaoCedente()},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 20, Alfa, C.CodigoCedente},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 8, Alfa, M},
+      {71, 13, Alfa, Complemento},
+      {84, 24, Alfa},
+      {108, 1, Alfa, Modalidade},
+      {109, 2, Alfa, CodigoComandoDaycoval(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Documento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "707"},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Numerico, CodigoEspecieDaycoval(Titulo.EspecieDoc), U' '},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, "0000"},
+      {161, 13, Inteiro, 0},
+      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 26, Inteiro, 0},
+      {219, 2, Alfa, CodigoTipoPessoa(S.Pessoa, "03")},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 30, Alfa, S.NomeSacado},
+      {265, 10, Alfa},
+      {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Alfa, SoDigitos(S.CEP), U'0'},
+      {335, 15, Alfa, S.Cidade},
+      {350, 2, Alfa, S.UF},
+      {352, 30, Alfa, S.SacadoAvalista.NomeAvalista},
+      {382, 10, Alfa},
+      {392, 3, Alfa, "000"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 
   const std::string Mensagem =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()) + 1);
@@ -320,20 +351,37 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoDaycoval::MontaRegistroMensagem400(const TVEZuTitulo& Titulo,
                                                          int Sequencia) {
   if (Titulo.Mensagem.empty()) return {};
-  std::string Registro = "20";
-  for (size_t I = 0; I < std::min<size_t>(4, Titulo.Mensagem.size()); ++I)
-    Registro += Alfa(Titulo.Mensagem[I], 69);
-  return Utf8::Maiusculas(Alfa(Registro, 394) + ZerosEsquerda(Sequencia, 6));
+  const auto Linha = [&](size_t I) {
+    return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
+  };
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 69, Alfa, Linha(0)},
+      {72, 69, Alfa, Linha(1)},
+      {141, 69, Alfa, Linha(2)},
+      {210, 69, Alfa, Linha(3)},
+      {279, 116, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  }));
 }
 
 void TVEZuBancoDaycoval::MontaRegistrosNotasFiscais400(const TVEZuTitulo& Titulo,
                                                        TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    std::string Registro = "4";
-    for (size_t I = Inicio; I < Inicio + 3; ++I)
-      Registro += I < Notas.size() ? EntradaNota(Notas[I]) : Brancos(15) + Zeros(65);
-    Remessa.push_back(Alfa(Registro, 394) + Sequencia(Remessa));
+    const auto Entrada = [&](size_t I) {
+      return I < Notas.size() ? EntradaNota(Notas[I]) : Brancos(15) + Zeros(65);
+    };
+    using enum TFormatoCnab;
+    Remessa.push_back(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "4"},
+        {2, 80, Alfa, Entrada(Inicio)},
+        {82, 80, Alfa, Entrada(Inicio + 1)},
+        {162, 80, Alfa, Entrada(Inicio + 2)},
+        {242, 153, Alfa},
+        {395, 6, Inteiro, Remessa.size() + 1},
+    }));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -72,10 +73,16 @@ std::string TVEZuBancoFamiliaIndustrial::MontaCampoLivre(const TVEZuTitulo& Titu
 
 std::string TVEZuBancoFamiliaIndustrial::MontaLinhaCabecalho(const std::string& CodigoEmpresa,
                                                              const std::string& NomeBanco) {
-  return Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                          PreencheDireita(CodigoEmpresa, 20) + PreencheDireita(Cedente().Nome, 30) +
-                          ZerosEsquerda(Numero, 3) + PreencheDireita(NomeBanco, 15) +
-                          Data6(Boleto().Relogio()) + Brancos(294) + "000001");
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa, CodigoEmpresa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, NomeBanco},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
@@ -86,43 +93,44 @@ std::string TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não implementado CNAB240");
 }
 
-void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                                     TVEZuRemessa Remessa) {
-  const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
-  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    std::string Registro = "4";
-    for (size_t Indice = Inicio; Indice < Inicio + 3; ++Indice) {
-      if (Indice >= Notas.size()) {
-        Registro += Brancos(15) + Zeros(65);
-        continue;
-      }
-      const TVEZuDadosNFe& Nota = Notas[Indice];
-      Registro += PreencheDireita(Nota.NumNFe, 15) + ValorEmCentavos(Nota.ValorNFe, 13) +
-                  FormatDateTime("ddmmyyyy", Nota.EmissaoNFe) + PreencheEsquerda(Nota.ChaveNFe, 44);
-    }
-    Registro += Brancos(153) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-    Remessa.push_back(Registro);
-  }
-}
-
 std::string TVEZuBancoFamiliaIndustrial::MontaRegistroTipo1(
     const TCamposTipo1& Campos, const TVEZuTitulo& Titulo,
     TVEZuRemessa Remessa) {
-  return Utf8::Maiusculas(
-      "1" + PreencheDireita(Campos.Inscricao, 16) + PreencheDireita(Campos.Empresa, 20) +
-      PreencheDireita(Campos.Controle, 25) + PreencheDireita(Campos.NossoNumero, 11) +
-      PreencheDireita(Campos.Livre, 16) + PreencheDireita(Campos.TipoMulta, 1) +
-      PreencheEsquerda(Campos.ValorMulta, 13) + PreencheEsquerda(Campos.DiasMulta, 2) + Brancos(2) +
-      PreencheDireita(Campos.Carteira, 1) + PreencheDireita(Campos.Comando, 2) +
-      PreencheDireita(Campos.Documento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "0000" + "0" +
-      PreencheDireita(Campos.Especie, 2) + PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) +
-      PreencheDireita(Campos.Instrucoes, 4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      PreencheDireita(Campos.DataDesconto, 6) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      PreencheEsquerda(Campos.IOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      PreencheDireita(Campos.Pagador, 133) + PreencheDireita(Campos.Avalista, 40) +
-      PreencheEsquerda(Campos.DiasProtesto, 2) + "0" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 16, Alfa, Campos.Inscricao},
+      {18, 20, Alfa, Campos.Empresa},
+      {38, 25, Alfa, Campos.Controle},
+      {63, 11, Alfa, Campos.NossoNumero},
+      {74, 16, Alfa, Campos.Livre},
+      {90, 1, Alfa, Campos.TipoMulta},
+      {91, 13, Numerico, Campos.ValorMulta},
+      {104, 2, Numerico, Campos.DiasMulta},
+      {106, 2, Alfa},
+      {108, 1, Alfa, Campos.Carteira},
+      {109, 2, Alfa, Campos.Comando},
+      {111, 10, Alfa, Campos.Documento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 4, Alfa, "0000"},
+      {147, 1, Alfa, "0"},
+      {148, 2, Alfa, Campos.Especie},
+      {150, 1, Alfa, PegaAceiteAN(Titulo)},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Campos.Instrucoes},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Campos.DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Numerico, Campos.IOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 133, Alfa, Campos.Pagador},
+      {352, 40, Alfa, Campos.Avalista},
+      {392, 2, Numerico, Campos.DiasProtesto},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoFamiliaIndustrial::MontaPagador(const TVEZuTitulo& Titulo,
@@ -133,10 +141,18 @@ std::string TVEZuBancoFamiliaIndustrial::MontaPagador(const TVEZuTitulo& Titulo,
   const auto Texto = [SemAcentos](const std::string& Valor) {
     return SemAcentos ? Plano(Valor) : Valor;
   };
-  return PreencheEsquerda(TipoInscricao, 2) + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-         PreencheDireita(Texto(S.NomeSacado), 30) + Brancos(10) + PreencheDireita(Endereco, 40) +
-         PreencheDireita(Texto(S.Bairro), 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-         PreencheDireita(Texto(S.Cidade), 15) + PreencheDireita(Texto(S.UF), 2);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(133, {
+      {1, 2, Numerico, TipoInscricao},
+      {3, 14, Digitos, S.CNPJCPF},
+      {17, 30, Alfa, Texto(S.NomeSacado)},
+      {47, 10, Alfa},
+      {57, 40, Alfa, Endereco},
+      {97, 12, Alfa, Texto(S.Bairro)},
+      {109, 8, Digitos, S.CEP},
+      {117, 15, Alfa, Texto(S.Cidade)},
+      {132, 2, Alfa, Texto(S.UF)},
+  });
 }
 
 std::string TVEZuBancoFamiliaIndustrial::MontaLinhaTipo5(const TVEZuTitulo& Titulo,
@@ -147,23 +163,39 @@ std::string TVEZuBancoFamiliaIndustrial::MontaLinhaTipo5(const TVEZuTitulo& Titu
   const auto Texto = [SemAcentos](const std::string& Valor) {
     return SemAcentos ? Plano(Valor) : Valor;
   };
-  return Utf8::Maiusculas(
-      "5" + Brancos(120) + PreencheEsquerda(TipoInscricao, 2) +
-      PreencheEsquerda(SoDigitos(A.CNPJCPF), 14) +
-      PreencheDireita(Texto(A.Logradouro) + " " + A.Numero + " " + A.Complemento, 40) +
-      PreencheDireita(Texto(A.Bairro), 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
-      PreencheDireita(Texto(A.Cidade), 15) + PreencheDireita(Texto(A.UF), 2) + Brancos(180) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 120, Alfa},
+      {122, 2, Numerico, TipoInscricao},
+      {124, 14, Digitos, A.CNPJCPF},
+      {138, 40, Alfa, Texto(A.Logradouro) + " " + A.Numero + " " + A.Complemento},
+      {178, 12, Alfa, Texto(A.Bairro)},
+      {190, 8, Digitos, A.CEP},
+      {198, 15, Alfa, Texto(A.Cidade)},
+      {213, 2, Alfa, Texto(A.UF)},
+      {215, 180, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoFamiliaIndustrial::MontaRegistro20(const std::vector<std::string>& Linhas,
                                                          int Sequencia, bool SemAcentos) {
-  std::string Registro = "20";
-  for (size_t Indice = 0; Indice < 5; ++Indice) {
-    const std::string Linha = Indice < Linhas.size() ? Linhas[Indice] : std::string();
-    Registro += PreencheDireita(SemAcentos ? Plano(Linha) : Linha, 69);
-  }
-  return Utf8::Maiusculas(Registro + Brancos(47) + ZerosEsquerda(Sequencia + 1, 6));
+  const auto Linha = [&](size_t Indice) {
+    const std::string Texto = Indice < Linhas.size() ? Linhas[Indice] : std::string();
+    return SemAcentos ? Plano(Texto) : Texto;
+  };
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 69, Alfa, Linha(0)},
+      {72, 69, Alfa, Linha(1)},
+      {141, 69, Alfa, Linha(2)},
+      {210, 69, Alfa, Linha(3)},
+      {279, 69, Alfa, Linha(4)},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Sequencia + 1},
+  }));
 }
 
 // Industrial do Brasil.
@@ -269,7 +301,7 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
   };
   Remessa.push_back(MontaRegistroTipo1(Campos, Titulo, Remessa));
   if (ComAvalista) MontaRegistroTipo5(Titulo, Remessa);
-  if (!Titulo.ListaDadosNFe.empty()) MontaRegistroTipo4(Titulo, Remessa);
+  MontaRegistrosNotas400(Titulo, Remessa);
 }
 
 void TVEZuBancoIndustrialBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,

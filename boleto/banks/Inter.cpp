@@ -109,10 +109,18 @@ void TVEZuBancoInter::LeRetorno240(const std::vector<std::string>&) {
 
 void TVEZuBancoInter::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                TVEZuRemessa Remessa) {
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + Brancos(20) + Alfa(Cedente().Nome, 30) +
-      ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(10) +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa},
+      {47, 30, Alfa, Cedente().Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Nome},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 10, Alfa},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -141,27 +149,56 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }
   const std::string Especie = Titulo.EspecieDoc == "DM" ? "01" : Titulo.EspecieDoc;
 
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + Brancos(19) + "1120001" + PreencheEsquerda(C.Conta() + C.ContaDigito, 10) +
-      Alfa(Titulo.SeuNumero, 25) + Brancos(3) + CodigoMulta +
-      (Titulo.MultaValorFixo ? ZerosEsquerda(ValorMulta, 13) : Zeros(13)) +
-      (Titulo.MultaValorFixo || !Multa ? Zeros(4) : ZerosEsquerda(ValorMulta, 4)) + DataMulta +
-      Zeros(11) + Brancos(8) + "01" + Alfa(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(DiasLimite, 2) + Brancos(6) +
-      PreencheEsquerda(Especie, 2, U' ') + "N" + Brancos(9) + CodigoMora +
-      (CodigoMora == "1" ? PreencheEsquerda(FiguraMora, 13) : Zeros(13)) +
-      (CodigoMora == "2" ? PreencheEsquerda(FiguraMora, 4) : Zeros(4)) +
-      PreencheEsquerda(DataMora, 6) + CodigoDesconto(Titulo.TipoDesconto) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(4) + PreencheEsquerda(DataDesconto, 6) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(RetiraAcentos(S.NomeSacado), 40) +
-      Alfa(EnderecoInter(S), 40) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-      Alfa(MensagemEmLinha(Titulo.Mensagem), 70) + Sequencia(Remessa)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 7, Alfa, "1120001"},
+      {28, 10, Numerico, C.Conta() + C.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Alfa},
+      {66, 1, Alfa, CodigoMulta},
+      {67, 13, Inteiro, Titulo.MultaValorFixo ? ValorMulta : 0},
+      {80, 4, Inteiro, Titulo.MultaValorFixo || !Multa ? 0 : ValorMulta},
+      {84, 6, Alfa, DataMulta},
+      {90, 11, Inteiro, 0},
+      {101, 8, Alfa},
+      {109, 2, Alfa, "01"},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 2, Inteiro, DiasLimite},
+      {142, 6, Alfa},
+      {148, 2, Numerico, Especie, U' '},
+      {150, 1, Alfa, "N"},
+      {151, 9, Alfa},
+      {160, 1, Alfa, CodigoMora},
+      {161, 13, Numerico, CodigoMora == "1" ? FiguraMora : ""},
+      {174, 4, Numerico, CodigoMora == "2" ? FiguraMora : ""},
+      {178, 6, Numerico, DataMora},
+      {184, 1, Alfa, CodigoDesconto(Titulo.TipoDesconto)},
+      {185, 13, Valor, Titulo.ValorDesconto},
+      {198, 4, Inteiro, 0},
+      {202, 6, Numerico, DataDesconto},
+      {208, 13, Valor, Titulo.ValorAbatimento},
+      {221, 2, Alfa, CodigoTipoPessoa(S.Pessoa, "99")},
+      {223, 14, Digitos, S.CNPJCPF},
+      {237, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+      {277, 40, Alfa, EnderecoInter(S)},
+      {317, 8, Digitos, S.CEP},
+      {325, 70, Alfa, MensagemEmLinha(Titulo.Mensagem)},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 void TVEZuBancoInter::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) - 1, 6) +
-                    Brancos(387) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 6, Inteiro, static_cast<int64_t>(Remessa.size()) - 1},
+      {8, 387, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoInter::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -481,54 +481,105 @@ std::string TVEZuBancoItau::FormataDigitoAgenciaConta() {
 
 std::string TVEZuBancoItau::MontaFinalCabecalho240() { return Brancos(54) + "000" + Brancos(12); }
 
-std::string TVEZuBancoItau::MontaInicioSegmento(char Segmento) {
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + CodigoOcorrenciaRemessa;
+std::array<TCampoCnab, 7> TVEZuBancoItau::MontaInicioSegmento(const char* Segmento) {
+  return InicioSegmento240(Numero, QtdRegistrosLote, Segmento, CodigoOcorrenciaRemessa);
 }
 
 std::string TVEZuBancoItau::MontaSegmentoP(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Baixa = Titulo.DataBaixa != 0 && Titulo.DataBaixa > Vencimento;
-  return MontaInicioSegmento('P') + "0" + Digitos(C.Agencia(), 4) + " " + "0000000" +
-         Digitos(C.Conta(), 5) + " " + C.ContaDigito +
-         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + NossoNumero8(Titulo) +
-         CalculaDigitoNossoNumero(Titulo) + Brancos(8) + "00000" +
-         Alfa(Titulo.NumeroDocumento, 10) + Brancos(5) + DataItau(Vencimento, "ddmmyyyy") +
-         ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" +
-         Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-         DataItau(Titulo.DataDocumento, "ddmmyyyy") + "0" + FormataDataMora(Titulo, "ddmmyyyy") +
-         ValorPositivo(Titulo.ValorMoraJuros, 15) + "0" + FormataDataDesconto(Titulo, "ddmmyyyy") +
-         ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-         ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
-         PegaCodigoProtestoNegativacao(Titulo) + PrazoProtesto(Titulo) + (Baixa ? "1" : "0") +
-         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2) : "00") + Zeros(13) +
-         " ";
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("P"), {
+      {18, 1, Alfa, "0"},
+      {19, 4, Digitos, C.Agencia()},
+      {23, 1, Alfa},
+      {24, 7, Alfa, "0000000"},
+      {31, 5, Digitos, C.Conta()},
+      {36, 1, Alfa},
+      {37, 1, Alfa, C.ContaDigito},
+      {38, 3, Numerico, Titulo.Carteira(), U' '},
+      {41, 8, Numerico, Titulo.NossoNumero()},
+      {49, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+      {50, 8, Alfa},
+      {58, 5, Alfa, "00000"},
+      {63, 10, Alfa, Titulo.NumeroDocumento},
+      {73, 5, Alfa},
+      {78, 8, Alfa, DataItau(Vencimento, "ddmmyyyy")},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {109, 1, Alfa, PegaAceiteAN(Titulo)},
+      {110, 8, Alfa, DataItau(Titulo.DataDocumento, "ddmmyyyy")},
+      {118, 1, Alfa, "0"},
+      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
+      {127, 15, Alfa, ValorPositivo(Titulo.ValorMoraJuros, 15)},
+      {142, 1, Alfa, "0"},
+      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
+      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, PegaCodigoProtestoNegativacao(Titulo)},
+      {222, 2, Alfa, PrazoProtesto(Titulo)},
+      {224, 1, Alfa, Baixa ? "1" : "0"},
+      {225, 2, Alfa, Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2) : "00"},
+      {227, 13, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 }
 
 std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   // CEP and guarantor's number as digits: a hyphen or a mask would cut them.
-  return MontaInicioSegmento('Q') + PegaTipoInscricaoSacado(Titulo) + Digitos(Sacado.CNPJCPF, 15) +
-         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(EnderecoItau(Sacado), 40) +
-         Alfa(Sacado.Bairro, 15) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
-         Alfa(Sacado.UF, 2) + PegaTipoInscricaoAvalista(Titulo) + Digitos(Avalista.CNPJCPF, 15) +
-         Alfa(Avalista.NomeAvalista, 30) + Brancos(10) + "000" + Brancos(28);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("Q"), {
+      {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 30, Alfa, Sacado.NomeSacado},
+      {64, 10, Alfa},
+      {74, 40, Alfa, EnderecoItau(Sacado)},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 30, Alfa, Avalista.NomeAvalista},
+      {200, 10, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 }
 
 std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {
-  const auto Desconto = [](TDateTime Quando, Currency Valor) {
-    return (Valor > Currency(0) ? DataItau(Quando, "ddmmyyyy") : Zeros(8)) +
-           ValorEmCentavos(Valor, 15);
+  const auto DataDesconto = [](TDateTime Quando, Currency Valor) {
+    return Valor > Currency(0) ? DataItau(Quando, "ddmmyyyy") : Zeros(8);
   };
   const bool Multa = Titulo.PercentualMulta > 0;
-  const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
-  return MontaInicioSegmento('R') + "0" + Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         "0" + Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + CodigoMulta +
-         (Multa && Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
-         (Multa ? Percentual(Titulo.PercentualMulta, 15) : Zeros(15)) + Brancos(110) + Zeros(8) +
-         Zeros(8) + " " + Zeros(12) + Brancos(2) + "0" + Brancos(9);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, MontaInicioSegmento("R"), {
+      {18, 1, Alfa, "0"},
+      {19, 8, Alfa, DataDesconto(Titulo.DataDesconto2, Titulo.ValorDesconto2)},
+      {27, 15, Valor, Titulo.ValorDesconto2},
+      {42, 1, Alfa, "0"},
+      {43, 8, Alfa, DataDesconto(Titulo.DataDesconto3, Titulo.ValorDesconto3)},
+      {51, 15, Valor, Titulo.ValorDesconto3},
+      {66, 1, Alfa, !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2"},
+      {67, 8, Alfa,
+       Multa && Titulo.DataMulta > 0 ? DataItau(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)},
+      {75, 15, Alfa, Multa ? Percentual(Titulo.PercentualMulta, 15) : Zeros(15)},
+      {90, 110, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 8, Inteiro, 0},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 2, Alfa},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
 }
 
 std::string TVEZuBancoItau::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {

@@ -2,6 +2,7 @@
 // Banco Itaú (341) and Sofisa-Itaú (titles of bank 637 collected through
 // Itaú). Nosso número of 8 digits with a modulo-10 DAC; CNAB 400 records
 // "1", "2", "5", 6-1, 6-2 and the PIX record "3"; CNAB 240 segments P, Q, R.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ private:
   std::string MontaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade);
   std::string MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade);
   // Positions 1 to 17 of a CNAB 240 segment.
-  std::string MontaInicioSegmento(char Segmento);
+  std::array<TCampoCnab, 7> MontaInicioSegmento(const char* Segmento);
   std::string MontaSegmentoP(const TVEZuTitulo& Titulo);
   std::string MontaSegmentoQ(const TVEZuTitulo& Titulo);
   std::string MontaSegmentoR(const TVEZuTitulo& Titulo);

@@ -94,11 +94,21 @@ TVEZuTipoOcorrencia TVEZuBancoMercantil::ConverteCodigoParaOcorrenciaRemessa(int
 void TVEZuBancoMercantil::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheDireita(SoDigitos(C.Agencia()), 4) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) + " " + PreencheDireita(C.Nome, 30) + "389" +
-      "BANCO MERCANTIL" + Data6(Boleto().Relogio()) + Brancos(281) + "01600" + Brancos(3) +
-      ZerosEsquerda(NumeroRemessa, 5) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Alfa, SoDigitos(C.Agencia())},
+      {31, 15, Digitos, C.CNPJCPF()},
+      {46, 1, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "389"},
+      {80, 15, Alfa, "BANCO MERCANTIL"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 281, Alfa},
+      {382, 5, Alfa, "01600"},
+      {387, 3, Alfa},
+      {390, 5, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -106,30 +116,58 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
-  Remessa.AcrescentaMaiusculas(
-      "1" + std::string(Titulo.PercentualMulta > 0 ? "092" : "000") +
-      ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13) +
-      Data6(Vencimento + 1) + Brancos(5) + PreencheEsquerda(C.CodigoCedente, 9) +
-      PreencheEsquerda(Titulo.SeuNumero, 25) + MontaCampoNossoNumero(Titulo) + Brancos(5) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) + ValorEmCentavos(Titulo.ValorDocumento(), 10) +
-      "1" + ComandoRemessa(Titulo.Ocorrencia.Tipo) + PreencheDireita(Titulo.NumeroDocumento, 10) +
-      Data6(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "389" + "00000" + "01" +
-      (Titulo.Aceite == acSim ? "S" : "N") + Data6(Titulo.DataProcessamento) +
-      PreencheDireita(Titulo.Instrucao1, 2, U'0') + PreencheDireita(Titulo.Instrucao2, 2, U'0') +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + Zeros(13) +
-      CodigoTipoPessoa(S.Pessoa, "99") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-      PreencheDireita(S.NomeSacado, 40) + PreencheDireita(S.Logradouro + S.Numero, 40) +
-      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
-      PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
-      PreencheDireita(S.SacadoAvalista.NomeAvalista, 30) + Brancos(12) + "1" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 3, Alfa, Titulo.PercentualMulta > 0 ? "092" : "000"},
+      {5, 13, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {18, 6, Data, Vencimento + 1},
+      {24, 5, Alfa},
+      {29, 9, Numerico, C.CodigoCedente},
+      {38, 25, Numerico, Titulo.SeuNumero},
+      {63, 15, Alfa, MontaCampoNossoNumero(Titulo)},
+      {78, 5, Alfa},
+      {83, 15, Digitos, C.CNPJCPF()},
+      {98, 10, Valor, Titulo.ValorDocumento()},
+      {108, 1, Alfa, "1"},
+      {109, 2, Alfa, ComandoRemessa(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "389"},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Alfa, "01"},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "S" : "N"},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Alfa, Titulo.Instrucao1, U'0'},
+      {159, 2, Alfa, Titulo.Instrucao2, U'0'},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Inteiro, 0},
+      {206, 13, Inteiro, 0},
+      {219, 2, Alfa, CodigoTipoPessoa(S.Pessoa, "99")},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa, S.Logradouro + S.Numero},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Digitos, S.CEP},
+      {335, 15, Alfa, S.Cidade},
+      {350, 2, Alfa, S.UF},
+      {352, 30, Alfa, S.SacadoAvalista.NomeAvalista},
+      {382, 12, Alfa},
+      {394, 1, Alfa, "1"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoMercantil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoMercantil::EscreveCabecalhoRemessa240(int) {

@@ -82,47 +82,73 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
   const bool Versao2 = LayoutVersaoArquivo == 2;
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const int64_t Multa = InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 2);
-  return "1" + Zeros(19) + "0" + ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
-         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
-         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) +
-         PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 15) +
-         Brancos(10) + (Versao2 ? ZerosEsquerda(Numero, 3) : "000") +
-         (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 4) +
-         PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
-         ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-         (Versao2 ? " " : PreencheDireita(PegaCodigoEmissaoBoleto(Titulo), 1)) + " " + Brancos(10) +
-         " " + (Versao2 ? " 01" : "2  ") +
-         PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-         PreencheDireita(Titulo.NumeroDocumento, 10) +
-         FormatDateTime("ddmmyy", Titulo.Vencimento()) +
-         ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
-         PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + "N" +
-         FormatDateTime("ddmmyy", Titulo.DataDocumento) +
-         (Versao2 ? Brancos(4) : PreencheDireita(MontaInstrucoes400(Titulo), 4)) +
-         ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-         (DescontoValido ? FormatDateTime("ddmmyy", Titulo.DataDesconto) : Zeros(6)) +
-         ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-         ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-         PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
-         PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-         PreencheDireita(EnderecoMoneyPlus(Sacado), 40) + PreencheDireita(Sacado.Mensagem, 12) +
-         PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-         PreencheDireita(Versao2 || Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0],
-                         60) +
-         ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Inteiro, 0},
+      {21, 1, Alfa, "0"},
+      {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+      {25, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {30, 7, Inteiro, NumeroDosDigitos(C.Conta())},
+      {37, 1, Numerico, Utf8::Apara(C.ContaDigito)},
+      {38, 15, Alfa, Titulo.SeuNumero},
+      {53, 10, Alfa},
+      {63, 3, Inteiro, Versao2 ? Numero : 0},
+      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {67, 4, Inteiro, Multa},
+      {71, 11, Numerico, Nosso.NossoNumero},
+      {82, 1, Numerico, Nosso.Digito},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Alfa, Versao2 ? "" : PegaCodigoEmissaoBoleto(Titulo)},
+      {94, 1, Alfa},
+      {95, 10, Alfa},
+      {105, 1, Alfa},
+      {106, 3, Alfa, Versao2 ? " 01" : "2  "},
+      {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Inteiro, 0},
+      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Versao2 ? "" : MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? FormatDateTime("ddmmyy", Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, EnderecoMoneyPlus(Sacado)},
+      {315, 12, Alfa, Sacado.Mensagem},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 60, Alfa, Versao2 || Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  });
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo7(
     const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
-  return "7" + PreencheDireita(Avalista.Logradouro, 45) +
-         PreencheEsquerda(SoDigitos(Avalista.CEP), 8) + PreencheDireita(Avalista.Cidade, 20) +
-         PreencheDireita(Avalista.UF, 2) + Brancos(290) + PreencheEsquerda(Titulo.Carteira(), 3) +
-         PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PreencheEsquerda(C.Conta(), 7) +
-         PreencheEsquerda(C.ContaDigito, 1) + PreencheEsquerda(Titulo.NossoNumero(), 11) +
-         PreencheEsquerda(PegaNossoNumeroRemessa(Titulo).Digito, 1) +
-         ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "7"},
+      {2, 45, Alfa, Avalista.Logradouro},
+      {47, 8, Digitos, Avalista.CEP},
+      {55, 20, Alfa, Avalista.Cidade},
+      {75, 2, Alfa, Avalista.UF},
+      {77, 290, Alfa},
+      {367, 3, Numerico, Titulo.Carteira()},
+      {370, 5, Digitos, C.Agencia()},
+      {375, 7, Numerico, C.Conta()},
+      {382, 1, Numerico, C.ContaDigito},
+      {383, 11, Numerico, Titulo.NossoNumero()},
+      {394, 1, Numerico, PegaNossoNumeroRemessa(Titulo).Digito},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  });
 }
 
 void TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -135,64 +161,110 @@ void TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa400(const TVEZuTitulo& Titu
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoP(const TVEZuTitulo& Titulo,
-                                                        const std::string& Inicio) {
+                                                        std::span<const TCampoCnab> Inicio) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Responsavel = PreencheDireita(PegaCodigoResponsavelEmissao(), 1);
-  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-         PreencheDireita(C.AgenciaDigito, 1, U'0') + PreencheEsquerda(C.Conta(), 12) +
-         PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheEsquerda(Titulo.Carteira(), 3) +
-         "00000" + PreencheEsquerda(Titulo.NossoNumero(), 11) +
-         PreencheEsquerda(CalculaDigitoNossoNumero(Titulo), 1) +
-         PreencheDireita(PegaCodigoCaracteristicaTitulo(Titulo), 1) + "1" + "1" + Responsavel +
-         Responsavel + PreencheDireita(Titulo.NumeroDocumento, 15) +
-         FormatDateTime("ddmmyyyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
-         "00000" + "0" + PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) +
-         PreencheDireita(PegaAceiteAN(Titulo), 1) +
-         FormatDateTime("ddmmyyyy", Titulo.DataDocumento) +
-         PreencheDireita(PegaCodigoMora(Titulo), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
-         ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
-         FormataDataDesconto(Titulo, "ddmmyyyy") + ValorPositivo(Titulo.ValorDesconto, 15) +
-         ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-         PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
-         (Protesto ? PreencheDireita(PegaCodigoTipoDiasProtesto(Titulo), 1) : "3") +
-         (Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") + (Baixa ? "1" : "2") +
-         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
-         Zeros(10) + " ";
+  const std::string Responsavel = PegaCodigoResponsavelEmissao();
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Alfa, C.AgenciaDigito, U'0'},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 3, Numerico, Titulo.Carteira()},
+      {41, 5, Alfa, "00000"},
+      {46, 11, Numerico, Titulo.NossoNumero()},
+      {57, 1, Numerico, CalculaDigitoNossoNumero(Titulo)},
+      {58, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa, "1"},
+      {61, 1, Alfa, Responsavel},
+      {62, 1, Alfa, Responsavel},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Alfa, "00000"},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {109, 1, Alfa, PegaAceiteAN(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, PegaCodigoMora(Titulo)},
+      {119, 8, Alfa, FormataDataMora(Titulo, "ddmmyyyy")},
+      {127, 15, Alfa, ValorPositivo(Titulo.ValorMoraJuros, 15)},
+      {142, 1, Alfa, PegaCodigoDesconto(Titulo)},
+      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
+      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
+      {221, 1, Alfa, Protesto ? PegaCodigoTipoDiasProtesto(Titulo) : "3"},
+      {222, 2, Alfa, Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00"},
+      {224, 1, Alfa, Baixa ? "1" : "2"},
+      {225, 3, Alfa, Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000"},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoQ(const TVEZuTitulo& Titulo,
-                                                        const std::string& Inicio) {
+                                                        std::span<const TCampoCnab> Inicio) {
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Cep = SoDigitos(Sacado.CEP);
-  return Inicio + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-         PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-         PreencheDireita(EnderecoMoneyPlus(Sacado), 40) + PreencheDireita(Sacado.Bairro, 15) +
-         PreencheEsquerda(Cep.substr(0, 5), 5) +
-         PreencheDireita(Cep.size() > 3 ? Cep.substr(Cep.size() - 3) : Cep, 3) +
-         PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" + Zeros(15) +
-         Brancos(40) + "000" + Brancos(20) + Brancos(8);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, EnderecoMoneyPlus(Sacado)},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 5, Numerico, Cep.substr(0, 5)},
+      {134, 3, Alfa, Cep.size() > 3 ? Cep.substr(Cep.size() - 3) : Cep},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, "0"},
+      {155, 15, Inteiro, 0},
+      {170, 40, Alfa},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoR(const TVEZuTitulo& Titulo,
-                                                        const std::string& Inicio) {
+                                                        std::span<const TCampoCnab> Inicio) {
   const int64_t Multa = InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2);
-  return Inicio + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15) +
-         PreencheDireita(PegaCodigoMulta(Titulo), 1) + FormataDataMulta(Titulo, "ddmmyyyy") +
-         (Titulo.PercentualMulta > 0 ? ZerosEsquerda(Multa, 15) : Zeros(15)) + Brancos(10) +
-         Brancos(40) + Brancos(40) + Brancos(20) + Zeros(8) + "000" + "00000" + " " + Zeros(12) +
-         " " + " " + "3" + Brancos(9);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, Inicio, {
+      {18, 1, Alfa, "0"},
+      {19, 8, Inteiro, 0},
+      {27, 15, Inteiro, 0},
+      {42, 1, Alfa, "0"},
+      {43, 8, Inteiro, 0},
+      {51, 15, Inteiro, 0},
+      {66, 1, Alfa, PegaCodigoMulta(Titulo)},
+      {67, 8, Alfa, FormataDataMulta(Titulo, "ddmmyyyy")},
+      {75, 15, Inteiro, Titulo.PercentualMulta > 0 ? Multa : 0},
+      {90, 110, Alfa},
+      {200, 8, Inteiro, 0},
+      {208, 3, Alfa, "000"},
+      {211, 5, Alfa, "00000"},
+      {216, 1, Alfa},
+      {217, 12, Inteiro, 0},
+      {229, 1, Alfa},
+      {230, 1, Alfa},
+      {231, 1, Alfa, "3"},
+      {232, 9, Alfa},
+  });
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const int64_t Indice = IndiceNaLista(Boleto(), Titulo);
-  const std::string Comando =
-      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
   const auto Inicio = [&](int64_t Ordem, const char* Segmento) {
-    return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(3 * Indice + Ordem, 5) +
-           Segmento + " " + Comando;
+    return InicioSegmento240(Numero, static_cast<int>(3 * Indice + Ordem), Segmento, Comando);
   };
   return MontaSegmentoP(Titulo, Inicio(1, "P")) + "\r\n" + MontaSegmentoQ(Titulo, Inicio(2, "Q")) +
          "\r\n" + MontaSegmentoR(Titulo, Inicio(3, "R"));

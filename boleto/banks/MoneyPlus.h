@@ -39,7 +39,7 @@ class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoClass {
                                  TVEZuRemessa Remessa);
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);
-  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, const std::string& Inicio);
-  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, const std::string& Inicio);
+  std::string MontaSegmentoP(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
+  std::string MontaSegmentoR(const TVEZuTitulo& Titulo, std::span<const TCampoCnab> Inicio);
 };

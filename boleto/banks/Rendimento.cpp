@@ -164,10 +164,6 @@ constexpr struct {
 } EspeciesRendimento[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
                           {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
 
-std::string SequenciaRendimento(TVEZuRemessa Remessa, int Soma, int Largura) {
-  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, Largura);
-}
-
 std::string EspecieRendimento(const std::string& EspecieDoc) {
   const std::string Aparada = Utf8::Apara(EspecieDoc);
   for (const auto& E : EspeciesRendimento)
@@ -246,10 +242,17 @@ TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(in
 
 void TVEZuBancoRendimento::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 14) +
-      Brancos(6) + PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
-      PreencheDireita(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 14, Numerico, C.CodigoCedente},
+      {41, 6, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Nome},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -263,39 +266,77 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + Pagador + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
-      PreencheEsquerda(C.CodigoCedente, 14) + Brancos(31) +
-      PreencheEsquerda(SoDigitos(Titulo.NossoNumero()), 11) + Brancos(16) +
-      (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 13) + "01" + Brancos(2) +
-      PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 9) + " " + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + Zeros(5) +
-      PreencheDireita(EspecieRendimento(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
-      Zeros(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + Pagador +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Sacado.Bairro, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(10) +
-      DiasDeProtestoRendimento(Titulo) + SequenciaRendimento(Remessa, 1, 7)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, Pagador},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 14, Numerico, C.CodigoCedente},
+      {32, 31, Alfa},
+      {63, 11, Digitos, Titulo.NossoNumero()},
+      {74, 16, Alfa},
+      {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {91, 13, Inteiro, Multa},
+      {104, 2, Alfa, "01"},
+      {106, 2, Alfa},
+      {108, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+      {109, 2, Alfa, Comando},
+      {111, 9, Alfa, Titulo.NumeroDocumento},
+      {120, 1, Alfa},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 5, Inteiro, 0},
+      {148, 2, Alfa, EspecieRendimento(Titulo.EspecieDoc)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Inteiro, 0},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, Pagador},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {382, 10, Alfa},
+      {392, 2, Alfa, DiasDeProtestoRendimento(Titulo)},
+      {394, 7, Inteiro, Remessa.size() + 1},
+  })));
   if (!Mensagens.empty()) Remessa.push_back(Mensagens);
 }
 
 std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
     const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   if (Titulo.Mensagem.size() < 2) return {};
-  std::string Linhas;
-  for (size_t I = 1; I <= 4; ++I)
-    Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
-  return Utf8::Maiusculas("20" + Linhas + Brancos(72) + SequenciaRendimento(Remessa, 2, 6));
+  const auto Linha = [&](size_t I) {
+    return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
+  };
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 80, Alfa, Linha(1)},
+      {83, 80, Alfa, Linha(2)},
+      {163, 80, Alfa, Linha(3)},
+      {243, 80, Alfa, Linha(4)},
+      {323, 72, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 2},
+  }));
 }
 
 void TVEZuBancoRendimento::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + SequenciaRendimento(Remessa, 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -239,11 +239,7 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
 
 std::string TVEZuBancoSafra::MontaRodapeRemessa240(TVEZuRemessa) {
   using enum TFormatoCnab;
-  const std::string Lote = MontaRegistroCnab(240, {
-      {1, 3, Inteiro, Numero},
-      {4, 4, Alfa, "0001"},
-      {8, 1, Alfa, "5"},
-      {9, 9, Alfa},
+  const std::string Lote = MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
       {18, 6, Inteiro, QtdRegistrosLote + 2},
       {24, 6, Inteiro, QtdTitulosSimples},
       {30, 17, Valor, ValorTitulosSimples},

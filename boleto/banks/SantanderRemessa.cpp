@@ -30,19 +30,25 @@ std::string LinhaDaMensagemSantander(const TVEZuTitulo& Titulo, size_t Indice) {
   return Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : std::string();
 }
 
-std::string MultaEmCentesimos(double Percentual, int Largura) {
-  return ZerosEsquerda(std::llround(Percentual * 100), Largura);
-}
+int64_t MultaEmCentesimos(double Percentual) { return std::llround(Percentual * 100); }
 
 }  // namespace
 
 void TVEZuBancoSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoTransmissao, 20) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) + PreencheDireita("SANTANDER", 15) +
-      Data6(Boleto().Relogio()) + Zeros(16) + Brancos(275) + "000" + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Numerico, C.CodigoTransmissao},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, "SANTANDER"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 16, Inteiro, 0},
+      {117, 275, Alfa},
+      {392, 3, Alfa, "000"},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -52,46 +58,81 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const int Carteira = static_cast<int>(NumeroOuZero(PegaCodigoCarteira(Titulo)));
   const std::string AgenciaCobradora =
       Carteira == 5 ? PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5) : "00000";
-  const std::string Digito = CalculaDigitoNossoNumero(Titulo);
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
-  const std::string Especie = PegaCodigoEspecieDoc(Titulo);
   const TInstrucoes Instrucoes = CalculaInstrucoes(Titulo);
   ValorTotalRemessa += Titulo.ValorDocumento();
 
-  const std::string Tipo1 =
-      "1" + std::string(C.TipoInscricao == pJuridica ? "02" : "01") +
-      PreencheEsquerda(Utf8::Apara(SoDigitos(C.CNPJCPF())), 14) +
-      PreencheDireita(Utf8::Apara(C.CodigoTransmissao), 20, U'0') +
-      PreencheDireita(Titulo.SeuNumero, 25) +
-      PreencheEsquerda(UltimosDigitos(Titulo.NossoNumero(), 7), 7) + Digito +
-      Data6Desde2000(Titulo.DataAbatimento) + " " + (Titulo.PercentualMulta > 0 ? "4" : "0") +
-      MultaEmCentesimos(Titulo.PercentualMulta, 4) + "00" + Zeros(13) + Brancos(4) +
-      (Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : "000000") + std::to_string(Carteira) +
-      Comando + PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "033" + AgenciaCobradora +
-      PreencheEsquerda(Especie, 2, U' ') + "N" + Data6(Titulo.DataProcessamento) +
-      PreencheEsquerda(Instrucoes.Instrucao1, 2) + PreencheEsquerda(Instrucoes.Instrucao2, 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Data6Desde2000(Titulo.DataDesconto) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Bairro, 12) + PreencheDireita(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) + " I" +
-      PreencheEsquerda(UltimoCaractere(C.Conta()), 1, U' ') +
-      PreencheEsquerda(C.ContaDigito, 1, U' ') + Brancos(6) + Instrucoes.Campo + " " +
-      Sequencia(Remessa);
-  Remessa.AcrescentaMaiusculas(Tipo1);
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 20, Alfa, Utf8::Apara(C.CodigoTransmissao), U'0'},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 7, Numerico, UltimosDigitos(Titulo.NossoNumero(), 7)},
+      {70, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+      {71, 6, Alfa, Data6Desde2000(Titulo.DataAbatimento)},
+      {77, 1, Alfa},
+      {78, 1, Alfa, Titulo.PercentualMulta > 0 ? "4" : "0"},
+      {79, 4, Inteiro, MultaEmCentesimos(Titulo.PercentualMulta)},
+      {83, 2, Alfa, "00"},
+      {85, 13, Inteiro, 0},
+      {98, 4, Alfa},
+      {102, 6, Alfa, Titulo.DataMulta > 0 ? Data6(Titulo.DataMulta) : "000000"},
+      {108, 1, Inteiro, Carteira},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "033"},
+      {143, 5, Alfa, AgenciaCobradora},
+      {148, 2, Numerico, PegaCodigoEspecieDoc(Titulo), U' '},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 2, Numerico, Instrucoes.Instrucao1},
+      {159, 2, Numerico, Instrucoes.Instrucao2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Data6Desde2000(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Alfa, SoDigitos(Sacado.CEP)},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {382, 1, Alfa},
+      {383, 1, Alfa, "I"},
+      {384, 1, Numerico, UltimoCaractere(C.Conta()), U' '},
+      {385, 1, Numerico, C.ContaDigito, U' '},
+      {386, 6, Alfa},
+      {392, 2, Alfa, Instrucoes.Campo},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 
-  const std::string Tipo2 =
-      "2" + Brancos(16) + PreencheEsquerda(C.CodigoTransmissao, 20) + Brancos(10) + "01" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 0)), 50) + "02" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 1)), 50) + "02" +
-      PreencheDireita(RetiraAcentos(LinhaDaMensagemSantander(Titulo, 2)), 50) + Brancos(179) + "I" +
-      PreencheEsquerda(UltimoCaractere(C.Conta()), 1) + PreencheEsquerda(C.ContaDigito, 1) +
-      Brancos(9) + Sequencia(Remessa);
-  Remessa.AcrescentaMaiusculas(Tipo2);
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 16, Alfa},
+      {18, 20, Numerico, C.CodigoTransmissao},
+      {38, 10, Alfa},
+      {48, 2, Alfa, "01"},
+      {50, 50, Alfa, RetiraAcentos(LinhaDaMensagemSantander(Titulo, 0))},
+      {100, 2, Alfa, "02"},
+      {102, 50, Alfa, RetiraAcentos(LinhaDaMensagemSantander(Titulo, 1))},
+      {152, 2, Alfa, "02"},
+      {154, 50, Alfa, RetiraAcentos(LinhaDaMensagemSantander(Titulo, 2))},
+      {204, 179, Alfa},
+      {383, 1, Alfa, "I"},
+      {384, 1, Numerico, UltimoCaractere(C.Conta())},
+      {385, 1, Numerico, C.ContaDigito},
+      {386, 9, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoSantander::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
@@ -101,9 +142,14 @@ void TVEZuBancoSantander::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   const auto Registros = InteiroDoTexto(Utf8::Copia(Ultimo, 394, 6));
   if (!Registros)
     throw EVEZuException("O último registro da remessa não termina com a sua sequência.");
-  Remessa.AcrescentaMaiusculas("9" + ZerosEsquerda(*Registros + 1, 6) +
-                               ValorEmCentavos(ValorTotalRemessa, 13) + Zeros(374) +
-                               Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 6, Inteiro, *Registros + 1},
+      {8, 13, Valor, ValorTotalRemessa},
+      {21, 374, Inteiro, 0},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 std::string TVEZuBancoSantander::PegaCodigoFormaCadastramento(const TVEZuTitulo&) {
@@ -161,20 +207,40 @@ std::string TVEZuBancoSantander::EscreveCabecalhoRemessa240(int NumeroRemessa) {
         "Informe o código de transmissão do beneficiário: a remessa CNAB 240 do Santander não é "
         "aceita sem ele.");
   const TDateTime Hoje = Boleto().Relogio();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Inscricao = PegaTipoInscricaoCedente();
-  const std::string Documento = PreencheEsquerda(Utf8::Apara(SoDigitos(C.CNPJCPF())), 15);
-  const std::string Transmissao = PreencheEsquerda(C.CodigoTransmissao, 15, U' ');
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(8) + Inscricao + Documento + Transmissao + Brancos(25) +
-      PreencheDireita(C.Nome, 30) + PreencheDireita(Nome, 30) + Brancos(10) + "1" + Data8(Hoje) +
-      Brancos(6) + ZerosEsquerda(NumeroRemessa, 6) + ZerosEsquerda(LayoutVersaoArquivo, 3) +
-      Brancos(74);
-  const std::string Lote = Banco + "0001" + "1" + "R" + "01" + Brancos(2) +
-                           ZerosEsquerda(LayoutVersaoLote, 3) + " " + Inscricao + Documento +
-                           Brancos(20) + Transmissao + Brancos(5) + PreencheDireita(C.Nome, 30) +
-                           Brancos(80) + ZerosEsquerda(NumeroRemessa, 8) + Data8(Hoje) +
-                           Brancos(41);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, {
+      {1, 3, Inteiro, Numero},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "0"},
+      {9, 8, Alfa},
+      {17, 1, Alfa, Inscricao},
+      {18, 15, Digitos, C.CNPJCPF()},
+      {33, 15, Numerico, C.CodigoTransmissao, U' '},
+      {48, 25, Alfa},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, Nome},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Hoje},
+      {152, 6, Alfa},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 74, Alfa},
+  });
+  const auto InicioLote = InicioCabecalhoLote240(Numero, LayoutVersaoLote);
+  const std::string Lote = MontaRegistroCnab(240, InicioLote, {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa},
+      {54, 15, Numerico, C.CodigoTransmissao, U' '},
+      {69, 5, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Hoje},
+      {200, 41, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -183,14 +249,8 @@ std::string TVEZuBancoSantander::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
-  const std::string Agencia = PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5);
-  const std::string Conta = PreencheEsquerda(UltimosDigitos(SoDigitos(C.Conta()), 9), 9) +
-                            PreencheEsquerda(SoDigitos(C.ContaDigito), 1);
-  const std::string Digito = CalculaDigitoNossoNumero(Titulo);
-  const std::string Caracteristica = PegaCodigoCaracteristicaTitulo(Titulo);
-  const std::string FormaCadastramento = PegaCodigoFormaCadastramento(Titulo);
-  const std::string TipoDocumento = PegaCodigoTipoDocumento(Titulo);
-  const std::string Especie = PegaCodigoEspecieDoc(Titulo);
+  const std::string Agencia = SoDigitos(C.Agencia()) + C.AgenciaDigito;
+  const std::string Conta = UltimosDigitos(SoDigitos(C.Conta()), 9);
   std::string CodigoJuros = PegaCodigoMora(Titulo);
   std::string DataJuros = "00000000";
   if (InteiroArredondado(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros) > 0)
@@ -199,62 +259,107 @@ std::string TVEZuBancoSantander::MontaDetalheRemessa240(const TVEZuTitulo& Titul
     CodigoJuros = "3";
   const std::string Juros = CodigoJuros == "2" ? FormataValorMoraJuros(Titulo, 15)
                                                : ValorEmCentavos(Titulo.ValorMoraJuros, 15);
-  const std::string Instrucoes = CalculaInstrucoes(Titulo).Campo;
   const std::string DiasBaixa =
       Titulo.DataBaixa > 0 ? ZerosEsquerda(DiasEntre(Titulo.DataBaixa, Titulo.Vencimento()), 2)
                            : "00";
-  const std::string TipoSacado = PegaTipoInscricaoSacado(Titulo).substr(1, 1);
-  const std::string TipoAvalista = PegaTipoInscricaoAvalista(Titulo);
-  const std::string Endereco =
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40);
 
   int Sequencia = QtdRegistrosLote;
   const auto Inicio = [&](const char* Segmento) {
-    return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(++Sequencia, 5) + Segmento +
-           " " + Comando;
+    return InicioSegmento240(Numero, ++Sequencia, Segmento, Comando);
   };
-  std::string Texto =
-      Inicio("P") + Agencia + Conta + Conta + Brancos(2) +
-      NossoNumeroComDigito(Titulo.NossoNumero(), Digito) + Caracteristica + FormaCadastramento +
-      TipoDocumento + Brancos(2) +
-      PreencheDireita(Utf8::Copia(Titulo.NumeroDocumento, 0, 15), 15) +
-      Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "0000" + "0" +
-      " " + Especie + (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataProcessamento) +
-      CodigoJuros + DataJuros + Juros + PegaCodigoDesconto(Titulo) +
-      FormataDataDesconto(Titulo, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorDesconto, 15) +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Instrucoes, 4) + "0" + DiasBaixa +
-      "00" + Brancos(11);
+  using enum TFormatoCnab;
+  std::string Texto = MontaRegistroCnab(240, Inicio("P"), {
+      {18, 5, Numerico, Agencia},
+      {23, 9, Numerico, Conta},
+      {32, 1, Digitos, C.ContaDigito},
+      {33, 9, Numerico, Conta},
+      {42, 1, Digitos, C.ContaDigito},
+      {43, 2, Alfa},
+      {45, 13, Alfa, NossoNumeroComDigito(Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo))},
+      {58, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+      {59, 1, Alfa, PegaCodigoFormaCadastramento(Titulo)},
+      {60, 1, Alfa, PegaCodigoTipoDocumento(Titulo)},
+      {61, 2, Alfa},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 4, Alfa, "0000"},
+      {105, 1, Alfa, "0"},
+      {106, 1, Alfa},
+      {107, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {109, 1, Alfa, Aceite(Titulo)},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, CodigoJuros},
+      {119, 8, Alfa, DataJuros},
+      {127, 15, Alfa, Juros},
+      {142, 1, Alfa, PegaCodigoDesconto(Titulo)},
+      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 4, Alfa, CalculaInstrucoes(Titulo).Campo},
+      {225, 1, Alfa, "0"},
+      {226, 2, Alfa, DiasBaixa},
+      {228, 2, Alfa, "00"},
+      {230, 11, Alfa},
+  });
   if (Comando == "01") {
     const std::string Cep = SoDigitos(Sacado.CEP);
-    Texto += "\r\n" + Inicio("Q") + TipoSacado +
-             PreencheEsquerda(Utf8::Apara(SoDigitos(Sacado.CNPJCPF)), 15) +
-             PreencheDireita(Utf8::Apara(Sacado.NomeSacado), 40) + Endereco +
-             PreencheDireita(Utf8::Apara(Sacado.Bairro), 15) +
-             PreencheEsquerda(Trecho(Cep, 1, 5), 5) + PreencheEsquerda(Trecho(Cep, 6, 3), 3) +
-             PreencheDireita(Utf8::Apara(Sacado.Cidade), 15) + PreencheDireita(Sacado.UF, 2) +
-             TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-             PreencheDireita(Avalista.NomeAvalista, 40) + Zeros(12) + Brancos(19);
+    Texto += "\r\n" + MontaRegistroCnab(240, Inicio("Q"), {
+        {18, 1, Alfa, PegaTipoInscricaoSacado(Titulo).substr(1, 1)},
+        {19, 15, Digitos, Sacado.CNPJCPF},
+        {34, 40, Alfa, Utf8::Apara(Sacado.NomeSacado)},
+        {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+        {114, 15, Alfa, Utf8::Apara(Sacado.Bairro)},
+        {129, 5, Numerico, Trecho(Cep, 1, 5)},
+        {134, 3, Numerico, Trecho(Cep, 6, 3)},
+        {137, 15, Alfa, Utf8::Apara(Sacado.Cidade)},
+        {152, 2, Alfa, Sacado.UF},
+        {154, 1, Alfa, PegaTipoInscricaoAvalista(Titulo)},
+        {155, 15, Digitos, Avalista.CNPJCPF},
+        {170, 40, Alfa, Avalista.NomeAvalista},
+        {210, 12, Inteiro, 0},
+        {222, 19, Alfa},
+    });
     if (Titulo.PercentualMulta > 0) {
-      const auto Desconto = [&](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
-        const bool Tem = Tipo != tdNaoConcederDesconto;
-        return PegaCodigoTipoDesconto(Tipo) +
-               (Tem && Data > 0 ? PreencheEsquerda(Data8(Data), 8) : "00000000") +
-               (Tem && Valor > Currency(0) ? ValorEmCentavos(Valor, 15) : Zeros(15));
+      const auto Data = [](TVEZuTipoDesconto Tipo, TDateTime Quando) {
+        return Tipo != tdNaoConcederDesconto && Quando > 0 ? Data8(Quando) : "00000000";
       };
-      Texto += "\r\n" + Inicio("R") +
-               Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-               Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
-               (Titulo.MultaValorFixo ? "1" : "2") + Data8(Titulo.DataMulta) +
-               MultaEmCentesimos(Titulo.PercentualMulta, 15) + Brancos(10) +
-               MontaMensagemSegmentoR(Titulo) + Brancos(61);
+      const auto Desconto = [](TVEZuTipoDesconto Tipo, Currency Valor) {
+        return Tipo != tdNaoConcederDesconto && Valor > Currency(0) ? Valor : Currency();
+      };
+      Texto += "\r\n" + MontaRegistroCnab(240, Inicio("R"), {
+          {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+          {19, 8, Alfa, Data(Titulo.TipoDesconto2, Titulo.DataDesconto2)},
+          {27, 15, Valor, Desconto(Titulo.TipoDesconto2, Titulo.ValorDesconto2)},
+          {42, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto3)},
+          {43, 8, Alfa, Data(Titulo.TipoDesconto3, Titulo.DataDesconto3)},
+          {51, 15, Valor, Desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3)},
+          {66, 1, Alfa, Titulo.MultaValorFixo ? "1" : "2"},
+          {67, 8, DataLonga, Titulo.DataMulta},
+          {75, 15, Inteiro, MultaEmCentesimos(Titulo.PercentualMulta)},
+          {90, 10, Alfa},
+          {100, 80, Alfa, MontaMensagemSegmentoR(Titulo)},
+          {180, 61, Alfa},
+      });
     }
     if (C.PIX.TipoChavePIX != tchNenhuma) {
       const std::string TxId = const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId();
-      Texto += "\r\n" + Inicio("Y") + "03" + Brancos(61) + CodigoChavePix(C.PIX.TipoChavePIX) +
-               PreencheDireita(C.PIX.Chave, 77) + PreencheDireita(TxId, 35) + Brancos(47);
+      Texto += "\r\n" + MontaRegistroCnab(240, Inicio("Y"), {
+          {18, 2, Alfa, "03"},
+          {20, 61, Alfa},
+          {81, 1, Alfa, CodigoChavePix(C.PIX.TipoChavePIX)},
+          {82, 77, Alfa, C.PIX.Chave},
+          {159, 35, Alfa, TxId},
+          {194, 47, Alfa},
+      });
     }
-    Texto += "\r\n" + Inicio("S") + "2" + MontaMensagemSegmentoS(Titulo) + Brancos(22);
+    Texto += "\r\n" + MontaRegistroCnab(240, Inicio("S"), {
+        {18, 1, Alfa, "2"},
+        {19, 200, Alfa, MontaMensagemSegmentoS(Titulo)},
+        {219, 22, Alfa},
+    });
   }
   QtdRegistrosLote = Sequencia;
   return Texto;
@@ -269,8 +374,19 @@ std::string TVEZuBancoSantander::MontaRodapeRemessa240(TVEZuRemessa) {
       Banco.ValorTotalTitulos = Currency();
     }
   } Zera{*this};
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  return Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
-         Brancos(217) + "\r\n" + Banco + "9999" + "9" + Brancos(9) + "000001" +
-         ZerosEsquerda(QtdRegistrosLote + 4, 6) + Brancos(211);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+             {18, 6, Inteiro, QtdRegistrosLote + 2},
+             {24, 217, Alfa},
+         }) +
+         "\r\n" +
+         MontaRegistroCnab(240, {
+             {1, 3, Inteiro, Numero},
+             {4, 4, Alfa, "9999"},
+             {8, 1, Alfa, "9"},
+             {9, 9, Alfa},
+             {18, 6, Inteiro, 1},
+             {24, 6, Inteiro, QtdRegistrosLote + 4},
+             {30, 211, Alfa},
+         });
 }

@@ -35,8 +35,9 @@ const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorr
                           int Codigo) {
   for (const TMotivosDoTipo& DoTipo : Tabela) {
     if (DoTipo.Tipo != Tipo) continue;
-    for (const TMotivoOcorrencia& Motivo : DoTipo.Motivos)
-      if (Motivo.Codigo == Codigo) return Motivo.Descricao;
+    for (const auto Motivos : {DoTipo.Motivos, DoTipo.Padrao})
+      for (const TMotivoOcorrencia& Motivo : Motivos)
+        if (Motivo.Codigo == Codigo) return Motivo.Descricao;
   }
   return nullptr;
 }

@@ -32,10 +32,12 @@ struct TMotivoOcorrencia {
   const char* Descricao;
 };
 
-// The motives that the bank lists for one kind.
+// The motives that the bank lists for one kind: its own, then the standard
+// ones it gives in the same words.
 struct TMotivosDoTipo {
   TVEZuTipoOcorrencia Tipo;
   std::span<const TMotivoOcorrencia> Motivos;
+  std::span<const TMotivoOcorrencia> Padrao = {};
 };
 
 // The text of a motive of a kind; none when the kind does not list it.

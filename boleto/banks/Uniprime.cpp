@@ -196,11 +196,19 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
 void TVEZuUniprimeNortePR::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                               PreencheEsquerda(C.CodigoCedente, 20) + PreencheDireita(C.Nome, 30) +
-                               ZerosEsquerda(Numero, 3) + PreencheDireita(NomeCabecalho400(), 15) +
-                               Data6(Boleto().Relogio()) + Brancos(8) + "MX" +
-                               ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Numerico, C.CodigoCedente},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, NomeCabecalho400()},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 8, Alfa},
+      {109, 2, Alfa, "MX"},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -227,13 +235,25 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.Cidade, 38) + PreencheDireita(Sacado.UF, 2) + Sequencia(Remessa, 1);
   Remessa.AcrescentaMaiusculas(Registro);
   if (Titulo.Mensagem.empty()) return;
-  Remessa.AcrescentaMaiusculas("2" + Mensagem(Titulo, 0, 80) + Mensagem(Titulo, 1, 80) +
-                               Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) + Brancos(73) +
-                               Sequencia(Remessa, 1));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Mensagem(Titulo, 0, 80)},
+      {82, 80, Alfa, Mensagem(Titulo, 1, 80)},
+      {162, 80, Alfa, Mensagem(Titulo, 2, 80)},
+      {242, 80, Alfa, Mensagem(Titulo, 3, 80)},
+      {322, 73, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
@@ -10,6 +11,17 @@
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+
+namespace {
+
+// The layouts of the report type Tipo that the session's user may print.
+DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
+  return {Nome, "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadConfigRelatorios",
+          "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = " + std::to_string(Tipo) +
+              " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"};
+}
+
+}  // namespace
 
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
@@ -243,6 +255,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 1"},
       {"ConfiguracaoEtiquetasProdutos", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 2"},
+      // The label layouts of sales order items.
+      {"ConfiguracaoEtiquetasPedidoVenda", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 7"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -269,10 +284,37 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
+      LayoutsDoTipo("LayoutsHistorico", 15),
+      LayoutsDoTipo("LayoutsCentroCusto", 17),
+      LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
+      LayoutsDoTipo("LayoutsAreas", 19),
+      LayoutsDoTipo("LayoutsRateioAreas", 20),
+      LayoutsDoTipo("LayoutsNivelAreas", 21),
+      LayoutsDoTipo("LayoutsBancos", 25),
+      LayoutsDoTipo("LayoutsClassFinanceira", 26),
+      {"Historicos", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico"},
+      {"NivelAreas", "NIVELAREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadNivelAreasEmpresas"},
+      // The areas of the level nearest above the level of code :CodigoNivel.
+      {"AreasNivelAcima", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
+       "AREAS.FK_NIVELAREAS in (select N.PK from NIVELAREAS N where (N.FK_EMPRESAS = :FK_EMPRESAS or"
+       " N.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) and N.CODIGO = (select max(M.CODIGO) from NIVELAREAS M"
+       " where (M.FK_EMPRESAS = :FK_EMPRESAS or M.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)"
+       " and M.CODIGO < :CodigoNivel))"},
+      {"CentroCusto", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadCentroCusto"},
       // Outgoing operations, or operations issued on the company's own invoice.
       {"OpNotaSaidaPropria", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
       {"SeriesNota", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"ModeloDocumentoFiscal", "MODELODOCUMENTOFISCAL", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoDocumento", "TIPODOCUMENTO", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      // The company's print forms of invoices; the series' screen chooses the add button's registration.
+      {"ConfiguracaoFormulariosNota", "CONFIGURACAOFORMULARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
+       "AbreCadConfiguracaoFormularios", "CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = 4"},
+      // Of the series' list (report selection 9).
+      {"LayoutsSerieNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 9 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"OpNotaSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'S'"},
       // A sales order's type: the outgoing operations but those of finality 4.
@@ -343,6 +385,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadClassificacaoFiscalIPI"},
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal"},
+      // The natures whose code begins with :sPreFixo.
+      {"NaturezasFiscaisPrefixo", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo"},
+      // Keyed by the code, which a line keeps as its NCM.
+      {.Nome = "ClassificacoesFiscaisCodigo", .Tabela = "CLASSIFICACAOFISCALIPI", .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO", .Rotina = "AbreCadClassificacaoFiscalIPI", .Chave = "CODIGO"},
       {"SituacaoOrcamento", "SITUACAOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TiposOrcamento", "TIPOORCAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoOrcamento"},
       {"MensagensPadrao", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
@@ -401,6 +449,32 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
        " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The customers of the scope, found also by CNPJ and CPF.
+      {.Nome = "ClientesDevolucaoVenda",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Nome", 300},
+                   {"ENTIDADES.CNPJ", "CNPJ", 130},
+                   {"ENTIDADES.CPF", "CPF", 110}},
+       .MinimoParaSelect = 2},
+      // The grid items of the scope's products, found also by barcode.
+      {.Nome = "GradeProdutosDevolucaoVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código", 150},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 350},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 110}},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The active grid items of the scope's products that keep stock, services left out.
       {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos", "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",

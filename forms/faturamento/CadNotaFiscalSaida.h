@@ -4,6 +4,7 @@
 // working datasets on the invoice, procedures and standard-message modules,
 // what it keeps while open and its open routine.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,19 @@ public:
   void DBENPercMPBenefExit(long double PercentualNaEntrada);
   void DBENValorMPBenefExit(long double ValorNaEntrada);
 
+  // The calculated message: the chosen standard message expanded, empty
+  // without one (in edit mode only); the additional message: the items'
+  // standard messages joined (CadNotaFiscalSaidaCabecalho.cpp).
+  void AtualizaMensagemCalculada();
+  void AtualizaMensagemAdicionalItens();
+
 private:
+  // The header's controls' entry and exit handlers.
+  void LigaCabecalho();
+  std::shared_ptr<void> FCabecalho;
+  // The operation lookup's exit (CadNotaFiscalSaidaOperacao.cpp).
+  void LigaOperacao();
+  std::shared_ptr<void> FOperacao;
   using TPassoTributacao = std::function<void(TValoresTributosItem&, TContextoTributacao&)>;
   TValoresTributosItem LeItemTributacao();
   void EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item);

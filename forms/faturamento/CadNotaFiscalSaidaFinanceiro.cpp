@@ -119,6 +119,7 @@ long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
 }
 
 void TCadNotaFiscalSaida::AtualizaDocumentoTitulo() {
+  EditaTituloReceber();
   cdsTitulosReceber().FieldByName("DOCUMENTO")
       .SetAsString(RegrasNotaSaida::DocumentoTitulo(DataSet().FieldByName("CODIGONOTA").AsInteger(),
                                                     CampoConfiguracaoLoja("TamanhoNumeroTitulo").AsInteger()));

@@ -58,6 +58,10 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"ImprimeNota", bool(R.ImprimeNota)},
       {"EmiteBoletos", bool(R.EmiteBoletos)},
       {"GeraNotaRemessaRetornoLocacao", bool(R.GeraNotaRemessaRetornoLocacao)},
+      {"RecarregaDadosProdutosItens", bool(R.RecarregaDadosProdutosItens)},
+      {"RecalculaComissoesVendedores", bool(R.RecalculaComissoesVendedores)},
+      {"CarregaEnderecosEntidade", bool(R.CarregaEnderecosEntidade)},
+      {"TotalizaNota", bool(R.TotalizaNota)},
       {"ConsultaNFe", bool(R.ConsultaNFe)},
   };
   std::vector<std::string> Vazias;

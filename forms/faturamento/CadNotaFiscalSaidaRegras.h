@@ -66,6 +66,11 @@ struct TRotinasNotaSaida {
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos;                  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
+  // The header's steps on the items and totals.
+  TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
+  TAcao RecalculaComissoesVendedores;
+  TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
+  std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.
   std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
 };

@@ -400,4 +400,6 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  LigaCabecalho();
+  LigaOperacao();
 }

@@ -1,14 +1,18 @@
 #include "forms/fiscal/OperacoesDFe.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/ui/Criacao.h"
+#include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/MontagemNFe.h"
 
 KV_DEFINE_CLASSE(TOperacoesDFe, TForm, )
 
@@ -187,6 +191,39 @@ void TOperacoesDFe::AbreInutilizacao(int PkSerie, int NotaInicial, int NotaFinal
   P.ParamByName("iNotaInicial").Value = TValor::Inteiro32(NotaInicial);
   P.ParamByName("iNotaFinal").Value = TValor::Inteiro32(NotaFinal);
   cdsInutilizaNFe.Reabre();
+}
+
+void TOperacoesDFe::PreencheNFe() {
+  const TFontesNFe Fontes{.Empresa = cdsEmpresa,
+                          .Notas = cdsNotas,
+                          .ItensNF = cdsItensNF,
+                          .MovtoLoteProduto = cdsMovtoLoteProduto,
+                          .Parcelas = cdsParcelas,
+                          .Enderecos = cdsEnderecos,
+                          .EmailsNFe = cdsEmailsNFe,
+                          .NFReferenciadas = cdsNFReferenciadas,
+                          .ContingenciaNFe = cdsContingenciaNFe,
+                          .VersaoSistema = KvAmbiente().Versao,
+                          .ResponsavelTecnico = {.CNPJ = LeTextoDFe("ResponsavelTecnicoCNPJ"),
+                                                 .Contato = LeTextoDFe("ResponsavelTecnicoContato"),
+                                                 .Email = LeTextoDFe("ResponsavelTecnicoEmail"),
+                                                 .Fone = LeTextoDFe("ResponsavelTecnicoFone")}};
+  TMontagemNFe(NFe, Fontes).PreencheNFe();
+}
+
+bool TOperacoesDFe::CarregaNFe(bool UsaXmlGuardado) {
+  NFe.Notas().Limpa();
+  if (cdsNotas.IsEmpty()) return false;
+  const std::string Pasta = cdsEmpresa.FieldByName("DiretorioNFeArquivosXML").AsString();
+  for (cdsNotas.First(); !cdsNotas.Eof(); cdsNotas.Next()) {
+    const std::string Arquivo = MontaCaminhoXMLNFe(Pasta, cdsNotas.FieldByName("DataEmissao").AsDateTime(),
+                                                   cdsNotas.FieldByName("ChaveNFe").AsString());
+    if (UsaXmlGuardado && std::filesystem::exists(Arquivo))
+      NFe.Notas().CarregaArquivoNFe(Arquivo);
+    else
+      PreencheNFe();
+  }
+  return true;
 }
 
 TEmpresaDFe TOperacoesDFe::Empresa() const {

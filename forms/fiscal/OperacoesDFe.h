@@ -77,6 +77,14 @@ public:
   // The company and the voiding of exactly that range of the series.
   void AbreInutilizacao(int PkSerie, int NotaInicial, int NotaFinal);
 
+  // The NF-e of the current cdsNotas row added to the component's notes
+  // (MontagemNFe.h); a step's exception reaches the caller.
+  void PreencheNFe();
+  // Clears the component's notes; false without invoices. Each cdsNotas
+  // row gives a note: with UsaXmlGuardado its filed XML (MontaCaminhoXMLNFe
+  // under DiretorioNFeArquivosXML) when the file exists, else PreencheNFe.
+  bool CarregaNFe(bool UsaXmlGuardado);
+
 private:
   void CriaDataSets();
   TComponentesGNREPtr FGNRE;

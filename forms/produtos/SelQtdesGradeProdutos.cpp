@@ -39,6 +39,41 @@ void CriaSelecaoGrade(TKvClientDataSet& Selecao) {
   Selecao.CreateDataSet();
 }
 
+void CarregaSelecaoNaGrade(TKvClientDataSet& Grade, TKvClientDataSet& Selecao, bool ComPreco) {
+  for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+    if (!Grade.Locate("CODIGOPRODUTO", {Selecao.FieldByName("CalcCodigoProduto").Value()}, 0)) continue;
+    Grade.Edit();
+    Grade.FieldByName("CalcQuantidade").SetValue(Selecao.FieldByName("CalcQuantidade").Value());
+    if (ComPreco) Grade.FieldByName("PRECOVENDA").SetValue(Selecao.FieldByName("CalcPrecoUnitario").Value());
+    Grade.Post();
+  }
+}
+
+void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, long double Quantidade,
+                         long double Preco) {
+  const TValor Item = Grade.FieldByName("PK").Value();
+  if (Selecao.Locate("CalcFK_GradeProduto", {Item}, 0))
+    Selecao.Edit();
+  else if (Arredonda(2, Quantidade) != 0)
+    Selecao.Append();
+  else
+    return;
+  Selecao.FieldByName("CalcFK_GradeProduto").SetValue(Item);
+  Selecao.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
+  Selecao.FieldByName("CalcPrecoUnitario").SetAsFloat(Preco);
+  Selecao.FieldByName("CalcCodigoProduto").SetValue(Grade.FieldByName("CODIGOPRODUTO").Value());
+  Selecao.FieldByName("CalcDescricaoProduto").SetValue(Grade.FieldByName("DESCRICAOALTERNATIVA").Value());
+  Selecao.FieldByName("CalcFk_TipoCodigoBarras").SetValue(Grade.FieldByName("FK_TIPOCODIGOBARRAS").Value());
+  Selecao.Post();
+}
+
+long double TotalDaGrade(TKvClientDataSet& Grade) {
+  long double Total = 0;
+  for (int I = 1; I <= Grade.RecordCount(); ++I)
+    Grade.LeRegistro(I, [&] { Total += Grade.FieldByName("CalcQuantidade").AsFloat(); });
+  return Total;
+}
+
 TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
                                                int FkTabelaPrecoVenda, bool PermitePrecoComTabela,
                                                const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
@@ -217,14 +252,7 @@ void TSelQtdesGradeProdutos::Pesquisa() {
   PSelecao->SetEnabled(false);
   PGradeProduto->SetEnabled(true);
   FocusControl(DBGSelQtdeGradeProduto);
-  const bool ComPreco = PermiteInformarPreco();
-  for (FSelecao.First(); !FSelecao.Eof(); FSelecao.Next()) {
-    if (!G.Locate("CODIGOPRODUTO", {FSelecao.FieldByName("CalcCodigoProduto").Value()}, 0)) continue;
-    G.Edit();
-    G.FieldByName("CalcQuantidade").SetValue(FSelecao.FieldByName("CalcQuantidade").Value());
-    if (ComPreco) Preco.SetValue(FSelecao.FieldByName("CalcPrecoUnitario").Value());
-    G.Post();
-  }
+  CarregaSelecaoNaGrade(G, FSelecao, PermiteInformarPreco());
   G.First();
   AtualizaTotal();
 }
@@ -249,37 +277,13 @@ void TSelQtdesGradeProdutos::LancaQuantidade() {
   G.Edit();
   G.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
   G.FieldByName("PRECOVENDA").SetAsFloat(Preco);
-  AtualizaSelecao(Quantidade, Preco);
+  LancaNaSelecaoGrade(FSelecao, G, Quantidade, Preco);
   G.Post();
   if (Lancada) G.Next();
   AtualizaTotal();
 }
 
-void TSelQtdesGradeProdutos::AtualizaSelecao(long double Quantidade, long double Preco) {
-  const TKvClientDataSet& G = cdsSelQtdeGradeProduto;
-  const TValor Grade = G.FieldByName("PK").Value();
-  if (FSelecao.Locate("CalcFK_GradeProduto", {Grade}, 0))
-    FSelecao.Edit();
-  else if (Arredonda(2, Quantidade) != 0)
-    FSelecao.Append();
-  else
-    return;
-  FSelecao.FieldByName("CalcFK_GradeProduto").SetValue(Grade);
-  FSelecao.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
-  FSelecao.FieldByName("CalcPrecoUnitario").SetAsFloat(Preco);
-  FSelecao.FieldByName("CalcCodigoProduto").SetValue(G.FieldByName("CODIGOPRODUTO").Value());
-  FSelecao.FieldByName("CalcDescricaoProduto").SetValue(G.FieldByName("DESCRICAOALTERNATIVA").Value());
-  FSelecao.FieldByName("CalcFk_TipoCodigoBarras").SetValue(G.FieldByName("FK_TIPOCODIGOBARRAS").Value());
-  FSelecao.Post();
-}
-
-void TSelQtdesGradeProdutos::AtualizaTotal() {
-  TKvClientDataSet& G = cdsSelQtdeGradeProduto;
-  long double Total = 0;
-  for (int I = 1; I <= G.RecordCount(); ++I)
-    G.LeRegistro(I, [&] { Total += G.FieldByName("CalcQuantidade").AsFloat(); });
-  ENQuantidadeTotal->AtribuiAsFloat(Total);
-}
+void TSelQtdesGradeProdutos::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsFloat(TotalDaGrade(cdsSelQtdeGradeProduto)); }
 
 void TSelQtdesGradeProdutos::Cancela() {
   cdsSelQtdeGradeProduto.Close();

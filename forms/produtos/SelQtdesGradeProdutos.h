@@ -19,6 +19,17 @@
 // CalcDescricaoProduto, CalcFk_TipoCodigoBarras and CalcPercDesconto.
 void CriaSelecaoGrade(TKvClientDataSet& Selecao);
 
+// The grid items (dspSelGradeProduto) with the selection's quantities, and
+// with ComPreco its prices, matched by product code.
+void CarregaSelecaoNaGrade(TKvClientDataSet& Grade, TKvClientDataSet& Selecao, bool ComPreco);
+// The current grid item's launch written into the selection: its row
+// updated, even to 0, or appended when the quantity rounded to 2 decimals
+// is not 0.
+void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade, long double Quantidade,
+                         long double Preco);
+// The sum of the grid items' quantities.
+long double TotalDaGrade(TKvClientDataSet& Grade);
+
 class TSelQtdesGradeProdutos : public TForm {
   KV_CLASSE
 public:
@@ -55,7 +66,6 @@ private:
   void CriaSelecao();
   void CriaGrade();
   void Mostra();
-  void AtualizaSelecao(long double Quantidade, long double Preco);
   void AtualizaTotal();
   TKvClientDataSet& FSelecao;
   int FPontoSalvo;

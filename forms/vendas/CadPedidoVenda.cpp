@@ -1,5 +1,6 @@
 #include "forms/vendas/CadPedidoVenda.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
@@ -67,6 +69,11 @@ extern const DefinicaoTela CadPedidoVenda{
                {.Campo = "FK_EntidadesContato", .Caption = "Contato", .Tipo = TTipoCampo::Lookup,
                 .Lookup = "ContatosEntidade", .ParametrosLookup = {{"FK_ENTIDADES"}}},
                CT::Lookup("FK_IntegradorMarketplace", "Integrador", "IntegradorMarketplace", false, true),
+               CT::Numero("DescontoPercentual", "Desconto %", "999,9999"),
+               CT::Numero("DescontoValor", "Desconto", "99.999.999,99", true),
+               CT::Numero("ValorFrete", "Frete", "99.999.999,99", true),
+               CT::Numero("ValorSeguro", "Seguro", "99.999.999,99", true),
+               CT::Numero("ValorDespAcessoria", "Outras Despesas", "99.999.999,99", true),
                CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20),
                {.Campo = "NumeroOrcamento", .Caption = "Orçamento", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MesmaLinha = true},
@@ -108,7 +115,8 @@ extern const DefinicaoTela CadPedidoVenda{
                             Extra(CT::Data("DataAmostra", "Data", true)),
                             Extra(CT::Texto("ObservacaoAmostra", "Obs.", 60, true, 40))},
                  .VisivelNoRegistro =
-                     [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }}},
+                     [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }},
+                {.Nome = "TabItens", .Caption = "Itens"}},
     .Colunas = {{.Campo = "NumeroPedidoVenda", .Titulo = "Pedido", .Largura = 9},
                 {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NomeEntidade", .Titulo = "Nome", .Largura = 45},
@@ -125,6 +133,9 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedido},
                 {"cdsMD_PedidoVenda", "AfterInsert", RCP::NovoMD_PedidoVenda},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
+                {"BtnGrava", "OnClick", [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).ConfereGravacao(); }},
+                {"BtnGrava", "OnAfterClick",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).PedidoGravado(); }},
                 {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
                 {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
@@ -170,8 +181,18 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     Alterado = AbreFiltroPedidoVenda(this, Filtro->FiltroAtivo);
   };
 
+  // A saved order is shown; the next one starts only by "Inclue".
+  Barra().SetInclusaoEmLote(false);
+  if (TCustomButton* Imprime = Barra().BotaoImprime())
+    Imprime->OnClick = [this](TComponent*) {
+      if (DataSet().IsEmpty()) return;
+      Barra().AtualizaRegistroAtual();
+      ImprimePedido(false);
+    };
   CriaPagamento();
   CriaVendedores();
+  CriaItens();
+  CriaCabecalho();
   AjustaPaginas();
   auto Rola = DataSet().AfterScroll;
   DataSet().AfterScroll = [this, Rola](TClientDataSet& D) {
@@ -208,6 +229,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
     HabilitaPagamento();
+    const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
+    PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
+    LeCreditoGravacao(Alteracao);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -219,6 +243,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
 
 TCadPedidoVenda::~TCadPedidoVenda() {
   if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
+  // The product lookup leaves its source before its parameters go.
+  if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
+  ParametrosProduto.reset();
 }
 
 bool TCadPedidoVenda::FiltroAtivo() const {
@@ -232,6 +259,22 @@ void TCadPedidoVenda::AplicaModoConsulta() {
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
     if (B) B->SetEnabled(false);
+}
+
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao) {
+  auto Entrada = std::make_shared<std::string>();
+  auto Entra = Controle.OnEnter;
+  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
+    if (Entra) Entra(S);
+    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
+  };
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
+    if (!D.Active() || D.IsEmpty() || D.FieldByName(Campo).AsString() == *Entrada) return;
+    Acao(*Entrada);
+  };
 }
 
 int AbreCadPedidoVenda(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura) {

@@ -4,18 +4,25 @@
 // open, its open routine and the choice of the order form that the screens
 // opening an order make.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
+#include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
+class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
+class TParametrosLookup;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
@@ -110,7 +117,73 @@ public:
   // (the price table or the order's discount changed).
   void RecalculaComissoes();
 
+  // The available credit for saving; -1 when not read (no customer, the
+  // store's default one, or settings that ask for no check).
+  double CreditoDisponivel = -1;
+  // The customer order number accepted after the question.
+  std::string PedidoClienteAceito;
+
+  // The header (CadPedidoVendaCabecalho.cpp). The customer and credit check:
+  // the customer's carrier and freight type, the available credit read as
+  // the settings ask, the warning of an exceeded limit.
+  void VerificaClienteCredito(bool Orcamento);
+  // The available credit read silently (BloqueiaPedidoSemLimiteCredito "S"),
+  // with the order's own total added when Alteracao.
+  void LeCreditoGravacao(bool Alteracao);
+
+  // The items (CadPedidoVendaItens.cpp).
+  TDataSource dsItensPedido{&Registro.cdsItensPedidoVenda};
+  TKvGroupBoxDetalhe* GbItensPedido = nullptr;
+  TKvToolBarDetalhe* TBarDItensPedido = nullptr;
+  TKvDbGrid* GrdItensPedido = nullptr;
+  TKvDbLookupComboBox* DBLCFK_GradeProdutos = nullptr;
+  // The invoice data of the current item's product: taxes forced or not, description and unit overwritten or not.
+  void LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve);
+  // The current item's price from the order's price table (forced: even over a typed one), with the price formula.
+  void LePrecoItem(bool Forca);
+  // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
+  bool VerificaEstoque(double Quantidade);
+  void ValorUnitarioPorDesconto();
+  void CalculaTotalItem();
+
+  // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
+  void ConfereGravacao();
+  // After the save: the printing of a new order when the settings ask.
+  void PedidoGravado();
+  // The order printing routine on the current order.
+  void ImprimePedido(bool Direto);
+
 private:
+  void CriaItens();
+  void LigaItens();
+  bool PodeIncluirItem();
+  void NovoItem();
+  void LeEtiquetaBalanca();
+  bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto);
+  bool MudaProduto();
+  bool MudaQuantidade();
+  void AplicaFormulaPreco(double PrecoTabela, const LeiturasPedidoVenda::TProdutoItem& Produto);
+  bool ConfereItem();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  int ProximoItem = 1, ProdutoGravado = 0;
+  double QuantidadeGravada = 0, MultiploVenda = 0, UltimoDescontoItem = 0;
+  bool EtiquetaBalanca = false;
+  double ValorEtiqueta = 0;
+  void CriaCabecalho();
+  bool ValidaCliente();
+  void MudaCliente();
+  void AtribuiVendedorCliente(int Vendedor);
+  void CopiaEnderecoEntrega(int Cliente);
+  bool ConferePedidoCliente();
+  void MoveEntregas(TDateTime EmissaoAnterior);
+  bool ConfereCreditoGravacao();
+  bool ConfereItensGravacao();
+  bool ConfereGradesGravacao();
+  bool ConfereNumerosSerieGravacao();
+  bool ConfereVendedorGravacao();
+  bool ConferePlanoGravacao();
+  // Without PrazoEntregaSaida: every item's first delivery row on the delivery (or issue) date.
+  void EntregaPorItem();
   void CriaPagamento();
   void LigaPagamento();
   // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
@@ -138,6 +211,22 @@ private:
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
 };
+
+// An edit of numbers with its picture over the field of Fonte.
+TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
+                            const char* Picture);
+// A detail toolbar in the group with its buttons, each "Btn" + its action + Nome.
+TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome);
+
+// The price formula Formula over the item; none when its result is not a number.
+std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
+
+inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
+
+// Runs Acao when the control is left with another value in the field than on
+// entering it, with the value it had on entering.
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao);
 
 // Opens the form on the order Chave (0: the default record) and answers the
 // key the user returned (0 none). Cliente: a new order for that customer at

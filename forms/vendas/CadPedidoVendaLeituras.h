@@ -19,6 +19,12 @@ struct TClientePedido {
   int MotivoIsencaoIcms = 0;
   int TipoPagamentoRecebimento = 0, CondicaoPagamento = 0;
   std::string ConsumidorFinal, ContribuinteIcms;
+  // What choosing the customer checks and brings into the order.
+  std::string Nome, ObsPedido;
+  double LimiteCredito = 0;
+  int TipoBloqueio = 0, Situacao = 0;
+  std::string DescricaoBloqueio, ObservacaoBloqueio;
+  int TabelaPrecoVenda = 0, Transportadora = 0, TipoFrete = 0, Vendedor = 0;
 };
 TClientePedido ClientePedido(int Entidade);
 
@@ -37,6 +43,15 @@ struct TVendedor {
   bool SomaPercComissaoProduto = false;
 };
 TVendedor Vendedor(int Pk);
+
+// What the item entry reads of a grid item's product.
+struct TProdutoItem {
+  std::string Codigo, ControlaNumeroSerie;
+  bool ControlaEstoque = false;
+  double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
+  int UnidadeEmbalagem = 0;
+};
+TProdutoItem ProdutoItem(int GradeProduto);
 
 // The ICMS calculation type's description.
 std::string DescricaoTipoCalculoIcms(int Tipo);

@@ -62,7 +62,12 @@ TClientePedido ClientePedido(int Entidade) {
   if (Entidade == 0) return C;
   auto Q = LinhaPorChave(
       "select E.PESSOAJURIDICA, E.FK_CONDICAOPAGAMENTO, C.FK_MOTIVOISENCAOICMS, C.FK_TIPOPAGAMENTORECEBIMENTO,"
-      " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
+      " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS, E.NOME, C.OBSPEDIDO, E.LIMITECREDITO, E.FK_TIPOBLOQUEIO,"
+      " B.DESCRICAO as DESCRICAOBLOQUEIO, E.OBSERVACAOBLOQUEIO, E.FK_SITUACAO, E.FK_TABELAPRECOVENDA,"
+      " E.FK_ENTIDADESTRANSPORTADORA, C.FK_TIPOFRETE,"
+      " (select first 1 V.FK_VENDEDORES from VENDEDORCLIENTE V where V.FK_ENTIDADES = E.PK order by V.PK) as VENDEDOR"
+      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
+      " left join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :PK",
       Entidade);
   if (Q->IsEmpty()) return C;
   C.PessoaJuridica = Sim(*Q, "PESSOAJURIDICA");
@@ -71,6 +76,17 @@ TClientePedido ClientePedido(int Entidade) {
   C.CondicaoPagamento = Q->FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
   C.ConsumidorFinal = Q->FieldByName("CONSUMIDORFINAL").AsString();
   C.ContribuinteIcms = Q->FieldByName("CONTRIBUINTEICMS").AsString();
+  C.Nome = Q->FieldByName("NOME").AsString();
+  C.ObsPedido = Q->FieldByName("OBSPEDIDO").AsString();
+  C.LimiteCredito = Q->FieldByName("LIMITECREDITO").AsFloat();
+  C.TipoBloqueio = Q->FieldByName("FK_TIPOBLOQUEIO").AsInteger();
+  C.DescricaoBloqueio = Q->FieldByName("DESCRICAOBLOQUEIO").AsString();
+  C.ObservacaoBloqueio = Q->FieldByName("OBSERVACAOBLOQUEIO").AsString();
+  C.Situacao = Q->FieldByName("FK_SITUACAO").AsInteger();
+  C.TabelaPrecoVenda = Q->FieldByName("FK_TABELAPRECOVENDA").AsInteger();
+  C.Transportadora = Q->FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger();
+  C.TipoFrete = Q->FieldByName("FK_TIPOFRETE").AsInteger();
+  C.Vendedor = Q->FieldByName("VENDEDOR").AsInteger();
   return C;
 }
 

@@ -48,30 +48,7 @@ bool VendasSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsStri
 
 double ValorDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
-TKvDbEditNum* EditNumDe(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
-                        const char* Picture) {
-  auto* E = Cria<TKvDbEditNum>(Dono, Nome);
-  E->AtribuiPicture(Picture);
-  E->AtribuiDataSource(&Fonte);
-  E->AtribuiDataField(Campo);
-  return E;
-}
 
-TKvToolBarDetalhe* BarraDetalhe(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome) {
-  auto* Barra = CriaEm<TKvToolBarDetalhe>(Dono, Grupo, "Tb" + Nome);
-  Barra->SetAlign(alNone);
-  Barra->SetBounds(8, 18, 190, 30);
-  CriaEm<TBtnGravaDetalhe>(Dono, *Barra, "BtnGrava" + Nome);
-  CriaEm<TBtnCancelaDetalhe>(Dono, *Barra, "BtnCancela" + Nome);
-  CriaEm<TBtnInclueDetalhe>(Dono, *Barra, "BtnInclue" + Nome);
-  CriaEm<TBtnAlteraDetalhe>(Dono, *Barra, "BtnAltera" + Nome);
-  CriaEm<TBtnExclueDetalhe>(Dono, *Barra, "BtnExclue" + Nome);
-  CriaEm<TBtnPrimeiroDetalhe>(Dono, *Barra, "BtnPrimeiro" + Nome);
-  CriaEm<TBtnAnteriorDetalhe>(Dono, *Barra, "BtnAnterior" + Nome);
-  CriaEm<TBtnPosteriorDetalhe>(Dono, *Barra, "BtnPosterior" + Nome);
-  CriaEm<TBtnUltimoDetalhe>(Dono, *Barra, "BtnUltimo" + Nome);
-  return Barra;
-}
 
 // The seller-item row takes the item's number, code and description and the
 // seller's commission on it (the item read from the items or from their copy).
@@ -104,6 +81,31 @@ void SaiComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Camp
 
 }  // namespace
 
+TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
+                        const char* Picture) {
+  auto* E = Cria<TKvDbEditNum>(Dono, Nome);
+  E->AtribuiPicture(Picture);
+  E->AtribuiDataSource(&Fonte);
+  E->AtribuiDataField(Campo);
+  return E;
+}
+
+TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome) {
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(Dono, Grupo, "Tb" + Nome);
+  Barra->SetAlign(alNone);
+  Barra->SetBounds(8, 18, 190, 30);
+  CriaEm<TBtnGravaDetalhe>(Dono, *Barra, "BtnGrava" + Nome);
+  CriaEm<TBtnCancelaDetalhe>(Dono, *Barra, "BtnCancela" + Nome);
+  CriaEm<TBtnInclueDetalhe>(Dono, *Barra, "BtnInclue" + Nome);
+  CriaEm<TBtnAlteraDetalhe>(Dono, *Barra, "BtnAltera" + Nome);
+  CriaEm<TBtnExclueDetalhe>(Dono, *Barra, "BtnExclue" + Nome);
+  CriaEm<TBtnPrimeiroDetalhe>(Dono, *Barra, "BtnPrimeiro" + Nome);
+  CriaEm<TBtnAnteriorDetalhe>(Dono, *Barra, "BtnAnterior" + Nome);
+  CriaEm<TBtnPosteriorDetalhe>(Dono, *Barra, "BtnPosterior" + Nome);
+  CriaEm<TBtnUltimoDetalhe>(Dono, *Barra, "BtnUltimo" + Nome);
+  return Barra;
+}
+
 void TCadPedidoVenda::CriaVendedores() {
   cdsItensPedidoTemp.FieldDefs = {{.Name = "Pk", .DataType = TFieldType::ftInteger},
                                   {.Name = "CodigoItem", .DataType = TFieldType::ftInteger},
@@ -120,20 +122,20 @@ void TCadPedidoVenda::CriaVendedores() {
     DBLCVendedorUnico = CriaLookup(this, "DBLCVendedorUnico", "Vendedores", dsVendedores, "FK_VENDEDOR");
     D.Campo("Vendedor", *DBLCVendedorUnico, 330);
     DBEDPercentualComissaoUnico =
-        EditNumDe(*this, "DBEDPercentualComissaoUnico", dsVendedores, "PERCENTUALCOMISSAO", "999,9999");
+        EditNumPedido(*this, "DBEDPercentualComissaoUnico", dsVendedores, "PERCENTUALCOMISSAO", "999,9999");
     D.Campo("% Comissão", *DBEDPercentualComissaoUnico, 70);
-    DBEDValorComissaoUnico = EditNumDe(*this, "DBEDValorComissaoUnico", dsVendedores, "VALORCOMISSAO", "99.999.999,99");
+    DBEDValorComissaoUnico = EditNumPedido(*this, "DBEDValorComissaoUnico", dsVendedores, "VALORCOMISSAO", "99.999.999,99");
     HabilitaEdicao(DBEDValorComissaoUnico, false);
     D.Campo("Valor Comissão", *DBEDValorComissaoUnico, 110);
     return LigaVendedores();
   }
   GbVendedores = Cria<TKvGroupBoxDetalhe>(*this, "GbVendedores");
   GbVendedores->SetCaption("Vendedores");
-  TbVendedores = BarraDetalhe(*this, *GbVendedores, "Vendedores");
+  TbVendedores = BarraDetalhePedido(*this, *GbVendedores, "Vendedores");
   TDisposicao V(*GbVendedores, 0);
   V.Em(8, 18 + TbVendedores->Height() + 4);
   V.Campo("Vendedor", *CriaLookup(this, "DBLCFK_Vendedor", "Vendedores", dsVendedores, "FK_VENDEDOR"), 300);
-  V.Campo("% Comissão", *EditNumDe(*this, "DBEDPercentualComissao", dsVendedores, "PERCENTUALCOMISSAO", "999,9999"), 70);
+  V.Campo("% Comissão", *EditNumPedido(*this, "DBEDPercentualComissao", dsVendedores, "PERCENTUALCOMISSAO", "999,9999"), 70);
   GrdVendedores = Cria<TKvDbGrid>(*this, "GrdVendedores");
   GrdVendedores->SetDataSource(&dsVendedores);
   const int Largura = PoeColunas(*GrdVendedores, {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 6},
@@ -152,7 +154,7 @@ void TCadPedidoVenda::CriaVendedores() {
   if (VendasSim("CalculaComissaoPorItem")) {
     GbItensPorVendedor = Cria<TKvGroupBoxDetalhe>(*this, "GbItensPorVendedor");
     GbItensPorVendedor->SetCaption("Itens por Vendedor");
-    TbItensPorVendedor = BarraDetalhe(*this, *GbItensPorVendedor, "ItensPorVendedor");
+    TbItensPorVendedor = BarraDetalhePedido(*this, *GbItensPorVendedor, "ItensPorVendedor");
     TDisposicao I(*GbItensPorVendedor, 0);
     I.Em(8, 18 + TbItensPorVendedor->Height() + 4);
     DBLCFK_ItensPedidoVenda = Cria<TKvDbLookupComboBox>(*this, "DBLCFK_ItensPedidoVenda");
@@ -166,9 +168,9 @@ void TCadPedidoVenda::CriaVendedores() {
     DBLCFK_ItensPedidoVenda->AtribuiDataSource(&dsItensPorVendedor);
     DBLCFK_ItensPedidoVenda->AtribuiDataField("FK_ITENSPEDIDOVENDA");
     I.Campo("Item", *DBLCFK_ItensPedidoVenda, 60);
-    I.Campo("Base", *EditNumDe(*this, "DBEDBaseComissaoItem", dsItensPorVendedor, "BASECOMISSAO", "99.999.999,99"), 110);
+    I.Campo("Base", *EditNumPedido(*this, "DBEDBaseComissaoItem", dsItensPorVendedor, "BASECOMISSAO", "99.999.999,99"), 110);
     I.Campo("% Comissão",
-            *EditNumDe(*this, "DBEDPercentualComissaoItem", dsItensPorVendedor, "PERCENTUALCOMISSAO", "999,9999"), 70);
+            *EditNumPedido(*this, "DBEDPercentualComissaoItem", dsItensPorVendedor, "PERCENTUALCOMISSAO", "999,9999"), 70);
     GrdItensPorVendedor = Cria<TKvDbGrid>(*this, "GrdItensPorVendedor");
     GrdItensPorVendedor->SetDataSource(&dsItensPorVendedor);
     const int LarguraItens =

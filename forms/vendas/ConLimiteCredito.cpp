@@ -57,7 +57,7 @@ TKvDbGrid* GradeCredito(TForm& Form, TTabSheet& Pagina, const char* Nome, TDataS
                         std::initializer_list<std::tuple<const char*, const char*, int>> Colunas) {
   TKvDbGrid* G = Grade(Form, Nome, Fonte, Colunas);
   G->SetParent(&Pagina);
-  G->SetAlign(alClient);
+  G->SetBounds(4, 4, 604, 216);
   return G;
 }
 
@@ -106,8 +106,8 @@ TConLimiteCredito::TConLimiteCredito(TComponent* AOwner) : TForm(AOwner) {
 
   PCLimiteCredito = new TKvPageControl(this);
   PCLimiteCredito->SetName("PCLimiteCredito");
-  Cabecalho.Linha().Campo("", *PCLimiteCredito, 620);
   PCLimiteCredito->SetHeight(260);
+  Cabecalho.Linha().Campo("", *PCLimiteCredito, 620);
 
   TTabSheet* TabLimite = PaginaCredito(*PCLimiteCredito, *this, "TabLimiteCredito", "&Limite de Crédito");
   TDisposicao Valores(*TabLimite, 250);

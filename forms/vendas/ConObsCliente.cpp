@@ -45,8 +45,8 @@ TConObsCliente::TConObsCliente(TComponent* AOwner) : TForm(AOwner) {
   };
 
   TDisposicao Disposicao(*this, 0);
-  Disposicao.Campo("", *DBMMObservacao, 540);
   DBMMObservacao->SetHeight(300);
+  Disposicao.Campo("", *DBMMObservacao, 540);
   Disposicao.Linha().Campo("", *BtnIrCliente, 90);
   Disposicao.Campo("", *BtnFechar, 90);
   SetClientHeight(Disposicao.Altura());

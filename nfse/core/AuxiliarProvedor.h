@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "platform/base/Texto.h"
 #include "platform/xml/ArvoreXml.h"
@@ -70,18 +71,29 @@ inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& C
   Erro.Descricao = Descricao;
 }
 
+// The message of the table, followed by the caller's complement.
+inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
+                         const std::string& Complemento = {}) {
+  const TTextoMensagemNFSe& M = TextoMensagem(Mensagem);
+  AdicionaErro(Resposta, M.Codigo, M.Texto + Complemento);
+}
+
 // A cancellation the answer does not confirm ("X204", "X209", "X210"): the
 // error, and no success whatever the answer's messages said.
-inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                                      const std::string& Descricao) {
-  AdicionaErro(Resposta, Codigo, Descricao);
+inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta,
+                                      TMensagemNFSe Mensagem) {
+  AdicionaErro(Resposta, Mensagem);
   Resposta.Sucesso = false;
 }
 
-// "X999" for an exchange or an answer that failed, and no success.
-inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+// The message for an exchange or an answer that failed, and no success.
+inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, TMensagemNFSe Mensagem,
+                        const std::string& Complemento = {}) {
+  AdicionaErro(Resposta, Mensagem, Complemento);
   Resposta.Sucesso = false;
+}
+inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
+  ErroLeitura(Resposta, TMensagemNFSe::msgErroConexao, E.what());
 }
 
 // The element holding an answer's "CompNfse": its "ListaNfse" or, where the
@@ -94,7 +106,7 @@ inline TElementoXml ListaNfseDe(TElementoXml Raiz) {
 // "X201" and no success for an empty answer; the answer's document otherwise.
 inline std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }

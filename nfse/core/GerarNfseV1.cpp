@@ -85,7 +85,7 @@ void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Prov
       Resposta.CodigoVerificacao = Texto(Raiz, "CodigoVerificacao");
     const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     size_t Carregadas = 0;
@@ -102,12 +102,12 @@ void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Prov
       ++Carregadas;
     }
     if (Carregadas == 0) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
   }
 }
 

@@ -34,7 +34,7 @@ size_t CarregaNotasRetornadas(TVEZuNFSeXProvider& Provedor, TNotasFiscais& Notas
   if (Pai && Itens.empty() && !Lista.ItemAlternativo.empty())
     Itens = Pai.Filhos(Lista.ItemAlternativo);
   if (Itens.empty()) {
-    if (Lista.ErroSemNotas) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Lista.ErroSemNotas) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return 0;
   }
   size_t Carregadas = 0;

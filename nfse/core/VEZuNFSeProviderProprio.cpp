@@ -172,14 +172,12 @@ std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar
 bool TVEZuNFSeProviderProprio::ConfereQuantidadeRps(TNFSeEmiteResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
   const std::string Quantidade = std::to_string(N);
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps, std::to_string(Resposta.MaxRps) +
                      " RPS) excedido. Quantidade atual: " + Quantidade);
   if (static_cast<int64_t>(N) < Resposta.MinRps && ExigeMinimoRps(Resposta.ModoEnvio))
-    AdicionaErro(Resposta, "X005",
-                 "Conjunto de RPS transmitidos (mínimo de " + std::to_string(Resposta.MinRps) +
+    AdicionaErro(Resposta, TMensagemNFSe::msgMinimoRps, std::to_string(Resposta.MinRps) +
                      " RPS). Quantidade atual: " + Quantidade);
   return Resposta.Erros.Count() == 0;
 }
@@ -214,16 +212,14 @@ void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   if (Resposta.PedCanc.empty()) {
-    AdicionaErro(Resposta, "X107", "Pedido de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemPedidoCancelamento);
     return;
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (N > 1)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
-                     std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigMsgDados& M = PegaConfigMsgDados();
@@ -273,7 +269,7 @@ void TVEZuNFSeProviderProprio::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Re
       break;
     default:
       Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Documentos.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/Relogio.h"
@@ -435,15 +436,13 @@ std::string TVEZuNFSeXProvider::MontaTagCnpjCpf(const std::string& Documento,
                                                 const std::string& Prefixo) {
   const std::string Caracteres = CaracteresCpfCnpj(Documento);
   if (Caracteres.empty()) return {};
-  const std::string Nome = Prefixo + (Caracteres.size() == 14 ? "Cnpj" : "Cpf");
-  return "<" + Nome + ">" + Caracteres + "</" + Nome + ">";
+  return TMensagemXml().Campo(Prefixo, Caracteres.size() == 14 ? "Cnpj" : "Cpf", Caracteres).Xml();
 }
 
 std::string TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(const std::string& Valor,
                                                            const std::string& Prefixo) {
   if (Valor.empty()) return {};
-  return "<" + Prefixo + "InscricaoMunicipal>" + EscapaTextoXml(Valor) + "</" + Prefixo +
-         "InscricaoMunicipal>";
+  return TMensagemXml().Campo(Prefixo, "InscricaoMunicipal", Valor).Xml();
 }
 
 std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
@@ -711,7 +710,7 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
   const std::string* Schema = FConfigSchemas->Schema(Servico);
   const std::string Nome = Schema ? *Schema : FConfigSchemas->Teste;
   if (Nome == "***") {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     return;
   }
   TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
@@ -726,7 +725,7 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
   }
   std::string Mensagens;
   if (!FComponente.SSL().Valida(Resposta.XmlEnvio, Arquivo, Mensagens))
-    AdicionaErro(Resposta, "X800", "Erro de Validação: " + Mensagens);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroValidacao, Mensagens);
 }
 
 std::string TVEZuNFSeXProvider::AtributoIdAssinatura() const {
@@ -747,7 +746,7 @@ void TVEZuNFSeXProvider::ValidaSchemaAssinado(TNFSeWebserviceResponse& Resposta,
   try {
     Resposta.XmlEnvio = FComponente.SSL().Reassina(Resposta.XmlEnvio, AtributoIdAssinatura());
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X801", std::string("Erro ao Assinar: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroAssinatura, E.what());
   }
 }
 
@@ -762,7 +761,7 @@ void TVEZuNFSeXProvider::AssinaRequisicao(TNFSeWebserviceResponse& Resposta, boo
     Resposta.XmlEnvio = FComponente.SSL().Assina(Resposta.XmlEnvio, P + Elemento.DocElemento,
                                                  PrefixoInf + Elemento.InfElemento, "", IdAttr);
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X801", std::string("Erro ao Assinar: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroAssinatura, E.what());
   }
 }
 
@@ -843,7 +842,7 @@ bool TVEZuNFSeXProvider::Envia(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe 
   } catch (const std::exception& E) {
     if (Servicos) CopiaEnvelopes();
     Resposta.Sucesso = false;
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     return false;
   }
   if (Resposta.Sucesso) FComponente.AtribuiStatus(StatusProcessando);
@@ -895,7 +894,7 @@ void TVEZuNFSeXProvider::GeraLote() {
 
 bool TVEZuNFSeXProvider::ModoNaoOferecido(TNFSeEmiteResponse& Resposta) {
   if (!ForaDoPerfil(FPerfil, ServicoDoModo(Resposta.ModoEnvio))) return false;
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   return true;
 }
 

@@ -146,28 +146,48 @@ char32_t Minuscula(char32_t C) {
 
 namespace {
 
-// Every character of Texto through Converte, in one pass.
-template <char32_t (*Converte)(char32_t)>
+// The bytes of ASCII from Primeira to Ultima among eight, shifted by 0x20
+// up (Sobe) or down; the sums carry into no other byte.
+template <char Primeira, char Ultima, bool Sobe>
+uint64_t TrocaCaixa8(uint64_t Oito) {
+  constexpr uint64_t Um = 0x0101010101010101, Altos = 0x8080808080808080;
+  const uint64_t Delas =
+      (Oito + Um * (0x80 - Primeira)) & ~(Oito + Um * (0x80 - Ultima - 1)) & Altos;
+  return Sobe ? Oito + (Delas >> 2) : Oito - (Delas >> 2);
+}
+
+// Every character of Texto through Converte, in one pass: a run of ASCII
+// copied whole and its letters changed eight bytes at a time by Oito.
+template <char32_t (*Converte)(char32_t), uint64_t (*Oito)(uint64_t)>
 std::string Convertido(std::string_view Texto) {
   std::string R;
   R.reserve(Texto.size());
   for (size_t Pos = 0; Pos < Texto.size();) {
-    const unsigned char B = static_cast<unsigned char>(Texto[Pos]);
-    if (B < 0x80) {
-      R += static_cast<char>(Converte(B));
-      ++Pos;
-    } else {
-      Acrescenta(R, Converte(Decodifica(Texto, Pos)));
+    const size_t Fim = FimAscii(Texto, Pos);
+    size_t I = R.size();
+    R.append(Texto.substr(Pos, Fim - Pos));
+    for (; R.size() - I >= 8; I += 8) {
+      uint64_t Bytes;
+      std::memcpy(&Bytes, R.data() + I, 8);
+      Bytes = Oito(Bytes);
+      std::memcpy(R.data() + I, &Bytes, 8);
     }
+    for (; I < R.size(); ++I) R[I] = static_cast<char>(Converte(static_cast<unsigned char>(R[I])));
+    Pos = Fim;
+    if (Pos < Texto.size()) Acrescenta(R, Converte(Decodifica(Texto, Pos)));
   }
   return R;
 }
 
 }  // namespace
 
-std::string Maiusculas(std::string_view Texto) { return Convertido<Maiuscula>(Texto); }
+std::string Maiusculas(std::string_view Texto) {
+  return Convertido<Maiuscula, TrocaCaixa8<'a', 'z', false>>(Texto);
+}
 
-std::string Minusculas(std::string_view Texto) { return Convertido<Minuscula>(Texto); }
+std::string Minusculas(std::string_view Texto) {
+  return Convertido<Minuscula, TrocaCaixa8<'A', 'Z', true>>(Texto);
+}
 
 // Character by character in capitals: texts whose UTF-8 forms of the
 // capitals are equal have the same sequence of capital characters.

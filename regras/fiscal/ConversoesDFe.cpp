@@ -30,6 +30,12 @@ std::string ChaveSomenteDigitos(std::string_view Chave) {
   return Tamanho >= 45 ? Utf8::Copia(R, Tamanho - 44) : R;
 }
 
+std::string ItemListaServicoNFe(int Codigo) {
+  if (Codigo <= 0) return "";
+  const auto DoisDigitos = [](int N) { return std::string(N < 10 ? "0" : "") + std::to_string(N); };
+  return DoisDigitos(Codigo / 100) + "." + DoisDigitos(Codigo % 100);
+}
+
 int GeraCodigoNumerico(int Numero, std::string_view ChaveGuardada) {
   const std::string Chave = CaracteresDaChave(ChaveGuardada);
   if (Chave.size() == 44 && ExtraiNumeroDaChave(Chave) == Numero) {

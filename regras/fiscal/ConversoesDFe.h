@@ -1,7 +1,8 @@
 #pragma once
 // The text conversions of the electronic fiscal documents' operations: the
 // digits of a document number, free texts with ";" as line separator, the
-// access key as digits, the key's numeric code and the correction letter's text.
+// access key as digits, the key's numeric code, the service list item and the
+// correction letter's text.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ std::string ChaveSomenteDigitos(std::string_view Chave);
 // stored with the document when that key is of the same number and its code
 // is not the number; else a new random code (GeraCodigoNumericoAleatorio).
 int GeraCodigoNumerico(int Numero, std::string_view ChaveGuardada);
+
+// The service list item of an NF-e (LC 116/2003, "NN.NN") from the code the
+// items keep as an integer (1401 is "14.01", 107 "01.07"); empty for 0 or less.
+std::string ItemListaServicoNFe(int Codigo);
 
 // The 27 irregularities of a correction letter, code 1 first: the two-digit
 // code, "-" and its description; 20 to 27 carry their own on each letter.

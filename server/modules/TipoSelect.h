@@ -1,6 +1,7 @@
 #pragma once
 // The select kinds and code checks of the registration providers, shared by
 // the modules.
+#include <functional>
 #include <string>
 
 // A bound on the key of alias A that the primary key's index serves: the
@@ -29,6 +30,24 @@ inline std::string EscopoEmpresa(const std::string& A) {
   return "(" + A + ".FK_Empresas = :FK_Empresas or " + A + ".FK_GrupoEmpresas = :FK_GrupoEmpresas)";
 }
 
+namespace TipoSelectDetalhe {
+
+// The select kind's WHERE with Escopo (an alias's condition, empty: none)
+// limiting the rows and the smallest and largest codes.
+inline std::string Condicao(const std::string& Tabela, const std::string& A, const std::string& Codigo,
+                            const std::function<std::string(const std::string&)>& Escopo) {
+  const std::string Filtro = Escopo ? " where " + Escopo("M") : "";
+  auto Extremo = [&](const char* Funcao) {
+    return "(select " + std::string(Funcao) + "(M." + Codigo + ") from " + Tabela + " M" + Filtro + ")";
+  };
+  return std::string("where ") + (Escopo ? Escopo(A) + "\n  and " : "") +
+         FaixaDaChave(A, ":TipoSelect", ":Pk") + "\n  and ((:TipoSelect = 1 and " + A + "." + Codigo + " = " + Extremo("min") + ")\n"
+         "    or (:TipoSelect = 2 and " + A + "." + Codigo + " = " + Extremo("max") + ")\n"
+         "    or (:TipoSelect = 3 and " + A + ".Pk = :Pk) or :TipoSelect = 4)";
+}
+
+}  // namespace TipoSelectDetalhe
+
 // Select kind as a WHERE over alias A of the table, for the providers whose
 // SQL the client narrows to its key list and reads a record at a time from:
 // no common table expression, only left outer joins, a WHERE. Codigo is the
@@ -36,14 +55,17 @@ inline std::string EscopoEmpresa(const std::string& A) {
 // smallest and largest codes.
 inline std::string CondicaoTipoSelect(const std::string& Tabela, const std::string& A, const std::string& Codigo,
                                       bool ComEscopo) {
-  const std::string Escopo = ComEscopo ? " where " + EscopoEmpresa("M") : "";
-  auto Extremo = [&](const char* Funcao) {
-    return "(select " + std::string(Funcao) + "(M." + Codigo + ") from " + Tabela + " M" + Escopo + ")";
-  };
-  return std::string("where ") + (ComEscopo ? EscopoEmpresa(A) + "\n  and " : "") +
-         FaixaDaChave(A, ":TipoSelect", ":Pk") + "\n  and ((:TipoSelect = 1 and " + A + "." + Codigo + " = " + Extremo("min") + ")\n"
-         "    or (:TipoSelect = 2 and " + A + "." + Codigo + " = " + Extremo("max") + ")\n"
-         "    or (:TipoSelect = 3 and " + A + ".Pk = :Pk) or :TipoSelect = 4)";
+  return TipoSelectDetalhe::Condicao(Tabela, A, Codigo,
+                                     ComEscopo ? std::function<std::string(const std::string&)>(EscopoEmpresa)
+                                               : nullptr);
+}
+
+// The same over the rows of the company :FK_Empresas alone (a table without
+// a company group).
+inline std::string CondicaoTipoSelectEmpresa(const std::string& Tabela, const std::string& A,
+                                             const std::string& Codigo) {
+  return TipoSelectDetalhe::Condicao(Tabela, A, Codigo,
+                                     [](const std::string& X) { return X + ".FK_Empresas = :FK_Empresas"; });
 }
 
 // The other rows (than :Pk) whose code is the text :Codigo without its

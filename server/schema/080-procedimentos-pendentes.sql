@@ -210,18 +210,6 @@ begin
     suspend;
 end^
 
-/* DMExportaREDF, DMOperacoesDFe */
-create or alter procedure PROC_NATUREZASNOTAFISCAL (
-  IPKNOTA integer,
-  CSAIDA varchar(1))
-returns (
-  CDESCRICAO varchar(500))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConNecessidadeCompra */
 create or alter procedure PROC_NECESSIDADECOMPRA (
   IFK_EMPRESAS integer,
@@ -370,19 +358,6 @@ returns (
   VALORTOTALESTOQUE numeric(18,6),
   CONTROLALOTEPRODUTO varchar(1),
   CONTROLANUMEROSERIE varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadClassFinanceira */
-create or alter procedure PROC_PROXCODIGOCLASSFINAN (
-  FK_EMPRESAS integer,
-  FK_GRUPOEMPRESAS integer,
-  CCODIGONIVEL varchar(30))
-returns (
-  CRESULT varchar(30))
 as
 begin
   if (false) then

@@ -5,6 +5,7 @@
 
 #include "boleto/BancoClass.h"
 #include "boleto/Boleto.h"
+#include "boleto/banks/MotivosFebraban240.h"
 #include "platform/base/Erros.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
@@ -334,4 +335,30 @@ TEST_F(RetornoBase, Cnab240ConfereOCedenteOuOToma) {
   EXPECT_EQ(Cedente.AgenciaDigito, "5");
   EXPECT_EQ(Cedente.Conta(), "0000039232");
   EXPECT_EQ(Cedente.ContaDigito, "7");
+}
+
+// A kind's motive: the bank's own text first, then the standard one; no
+// text for a code of neither, nor for a kind whose list lacks the code.
+TEST(TabelaOcorrencias, MotivoProprioAntesDoPadrao) {
+  static constexpr TMotivoOcorrencia Proprios[] = {{34, "34-Do banco"}};
+  constexpr TMotivosDoTipo Tabela[] = {
+      {toRetornoLiquidado, Proprios, MotivosLiquidacaoFebraban240},
+      {toRetornoBaixado, Proprios},
+  };
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    int Codigo;
+    const char* Texto;
+  } Casos[] = {
+      {toRetornoLiquidado, 34, "34-Do banco"},
+      {toRetornoLiquidado, 1, "01-Por Saldo"},
+      {toRetornoLiquidado, 99, nullptr},
+      {toRetornoBaixado, 1, nullptr},
+      {toRetornoRegistroConfirmado, 34, nullptr},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Codigo);
+    const char* Texto = ProcuraMotivo(Tabela, Caso.Tipo, Caso.Codigo);
+    EXPECT_EQ(Texto ? std::string(Texto) : "(none)", Caso.Texto ? Caso.Texto : "(none)");
+  }
 }

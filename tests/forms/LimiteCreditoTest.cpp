@@ -1,7 +1,7 @@
 // The credit limit query over the server and a real database: what each
 // list counts, the window's values and colours, the silent answer of the
 // database procedure, the order opened from the list; the customer notes
-// window; the installment status and the unit factor procedures.
+// window; the installment status procedure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibDbMemo.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -19,6 +21,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CreditoCliente.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -35,31 +38,12 @@ public:
     RecarregaConfiguracaoLoja();
   }
 
-  // A receivable installment of the customer in the company, with one history row of that status (0: none).
+  // Customer 10's installment, order and cheque.
   void Parcela(int Pk, int Empresa, const char* Vencimento, const char* Valor, int Status = 0) {
-    const std::string K = std::to_string(Pk);
-    Sessao.Executa({"insert into TITULOPAGARRECEBER (PK, PAGARRECEBER, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO)"
-                    " values (" + K + ", 'R', " + std::to_string(Empresa) + ", 10, '2026-01-05')",
-                    "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, DATAVENCIMENTO, DOCUMENTOPARCELA,"
-                    " VALOREMABERTOPARCELA) values (" + K + ", " + K + ", '" + Vencimento + "', 'D" + K + "', " +
-                        Valor + ")"});
-    if (Status != 0)
-      Sessao.Executa({"insert into HISTORICOPARCPAGARRECEBER (FK_PARCPAGARRECEBER, FK_STATUSPARCPAGARRECEBER, DATA)"
-                      " values (" + K + ", " + std::to_string(Status) + ", '2026-02-01')"});
+    CreditoCliente::Parcela(Sessao, Pk, Empresa, 10, Vencimento, Valor, Status);
   }
-  void Pedido(int Pk, int Situacao, const char* Total) {
-    Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOPEDIDO, NUMEROPEDIDOVENDA,"
-                    " DATAEMISSAO, TOTALLIQUIDO) values (" + std::to_string(Pk) + ", 1, 10, " +
-                        std::to_string(Situacao) + ", " + std::to_string(Pk) + ", '2026-03-01', " + Total + ")"});
-  }
-  void Cheque(int Pk, const char* Valor, int Status = 0) {
-    const std::string K = std::to_string(Pk);
-    Sessao.Executa({"insert into CONTROLECHEQUE (PK, FK_EMPRESAS, FK_ENTIDADES, LANCAMENTO, VALOR) values (" + K +
-                    ", 1, 10, " + K + ", " + Valor + ")"});
-    if (Status != 0)
-      Sessao.Executa({"insert into HISTORICOCHEQUE (PK, FK_CONTROLECHEQUE, FK_STATUSCHEQUE, DATAOCORRENCIA) values (" +
-                      K + ", " + K + ", " + std::to_string(Status) + ", '2026-02-01')"});
-  }
+  void Pedido(int Pk, int Situacao, const char* Total) { CreditoCliente::Pedido(Sessao, Pk, 10, Situacao, Total); }
+  void Cheque(int Pk, const char* Valor, int Status = 0) { CreditoCliente::Cheque(Sessao, Pk, 10, Valor, Status); }
 
   // The window's six values and the available credit's font colour.
   static std::string Valores(TConLimiteCredito& Form) {

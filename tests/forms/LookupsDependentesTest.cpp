@@ -184,8 +184,8 @@ protected:
 };
 
 // The group's products 10 and 20, of brand 1, are sold by order types 1 and
-// 2; product 30, of brand 2, by no type in particular; product 40 by type 1
-// in another company only; product 50 is not active.
+// 2 (their product registration's operations); products 30 and 40, of brand
+// 2, by no type in particular; product 50 is not active.
 TEST_F(LookupsDependentes, ProdutosPeloTipoDePedidoEPelaMarca) {
   std::vector<std::string> Dados{
       "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 1, 'UM')",
@@ -206,9 +206,8 @@ TEST_F(LookupsDependentes, ProdutosPeloTipoDePedidoEPelaMarca) {
                     ", 'R" + P + "', 'PRODUTO " + P + "')");
   }
   Dados.insert(Dados.end(), {
-      "insert into PRODUTOSPOROPNOTA (PK, FK_GRUPOEMPRESAS, FK_OPNOTAFISCAL, FK_PRODUTOS) values (1, 1, 1, 10)",
-      "insert into PRODUTOSPOROPNOTA (PK, FK_GRUPOEMPRESAS, FK_OPNOTAFISCAL, FK_PRODUTOS) values (2, 1, 2, 20)",
-      "insert into PRODUTOSPOROPNOTA (PK, FK_EMPRESAS, FK_OPNOTAFISCAL, FK_PRODUTOS) values (3, 2, 1, 40)",
+      "insert into OPNOTAPRODUTO (PK, FK_OPNOTAFISCAL, FK_PRODUTOS) values (1, 1, 10)",
+      "insert into OPNOTAPRODUTO (PK, FK_OPNOTAFISCAL, FK_PRODUTOS) values (2, 2, 20)",
   });
   Sessao.Executa(Dados);
 

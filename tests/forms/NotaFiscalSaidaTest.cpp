@@ -139,6 +139,41 @@ protected:
     ASSERT_EQ(Tela.cdsVendedores().State(), TDataSetState::dsBrowse);
     ASSERT_FALSE(Tela.cdsVendedores().FieldByName("PK").IsNull());
   }
+  // The text typed into a control, which is left with Tab.
+  static void DigitaTexto(TWinControl* Controle, const std::string& Texto) {
+    ASSERT_NE(Controle, nullptr);
+    Driver::Clica(*Controle);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Controle)) E->SelectAll();
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  // A new invoice of customer 10: items of 600.00 (billing) and 400.00, goods
+  // of 1000.00 in a total of 1150.00, and the terms 60 typed on the Financeiro page.
+  void NotaComCondicao(TCadNotaFiscalSaida& Tela) {
+    Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
+                    " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
+                    " 'S', null)"});
+    Clica(Tela, "BtnInclue");
+    const int Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
+    for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      I.Append();
+      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Pk);
+      I.FieldByName("CODITEM").SetAsInteger(Codigo);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+      I.FieldByName("CODIGOPRODUTO").SetAsString("P1");
+      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
+      I.FieldByName("VALORTOTAL").SetAsFloat(Valor);
+      I.FieldByName("GERAFINANCEIRO").SetAsString(Financeiro);
+      I.Post();
+    }
+    MostraAba(Tela, "TSTotais");
+    DigitaTexto(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
+    DigitaTexto(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1150");
+    MostraAba(Tela, "TSFinanceiro");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
+  }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
     return T.empty() ? "" : T.back();
@@ -668,48 +703,21 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
 // installments, a discount spread over them, and the title and its
 // installments read back after the save.
 TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
-  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
-                  " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
-                  " 'S', null)"});
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set TAMANHONUMEROTITULO = 6, USAVALORDESCONTOTITULO = 'S'"});
   RecarregaConfiguracaoLoja();
   int Pk = 0;
   std::vector<std::string> Valores, Documentos;
   std::string Tipo;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
-    Clica(Tela, "BtnInclue");
+    NotaComCondicao(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
-    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
-    const auto Digita = [](TWinControl* Controle, const std::string& Texto) {
-      ASSERT_NE(Controle, nullptr);
-      Driver::Clica(*Controle);
-      Driver::Digita(Texto);
-      Driver::Pressiona(Teclas::VK_TAB);
-    };
-    for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
-      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
-      I.Append();
-      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Pk);
-      I.FieldByName("CODITEM").SetAsInteger(Codigo);
-      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
-      I.FieldByName("CODIGOPRODUTO").SetAsString("P1");
-      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
-      I.FieldByName("VALORTOTAL").SetAsFloat(Valor);
-      I.FieldByName("GERAFINANCEIRO").SetAsString(Financeiro);
-      I.Post();
-    }
-    MostraAba(Tela, "TSTotais");
-    Digita(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
-    Digita(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1150");
     EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
-    MostraAba(Tela, "TSFinanceiro");
-    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
     TKvClientDataSet& P = Tela.cdsParcelasReceber();
     EXPECT_EQ(P.RecordCount(), 2);
     EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 750);
     EXPECT_TRUE(Driver::Procura<TControl>(Tela, "GrdParcelasReceber")->Enabled());
     EXPECT_TRUE(Driver::Procura<TControl>(Tela, "BtnParcelas")->Enabled());
-    Digita(Tela.ControleDaLinha("TitulosReceber", "VALORDESCONTO"), "50");
+    DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "VALORDESCONTO"), "50");
     Tipo = Tela.cdsTitulosReceber().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
     // The installments of the old payment type take the new one.
     DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_TIPOPAGAMENTORECEBIMENTO"), "2");
@@ -733,6 +741,40 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   EXPECT_EQ(Valores, (std::vector<std::string>{"350", "350"}));
   ASSERT_EQ(Documentos.size(), 2u);
   EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
+}
+
+// The number typed into the header: the title's document and its
+// installments' follow it, padded to the title's size; an invoice without a
+// title takes any free number.
+TEST_F(NotaFiscalSaida, NumeroLevaODocumentoDoTitulo) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set TAMANHONUMEROTITULO = 6"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char* Numero;
+    std::vector<std::string> Documentos;
+  } Casos[] = {{"123", {"000123-1/2", "000123-2/2"}}, {"1234567", {"1234567-1/2", "1234567-2/2"}}};
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaTexto(Tela.ControleDoCampo("CODIGONOTA"), "77");
+    EXPECT_EQ(Tela.DataSet().FieldByName("CODIGONOTA").AsInteger(), 77);
+    EXPECT_TRUE(Roteiro.Textos().empty()) << UltimaMensagem();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    NotaComCondicao(Tela);
+    const size_t Mostradas = Roteiro.Textos().size();
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Numero);
+      DigitaTexto(Tela.ControleDoCampo("CODIGONOTA"), C.Numero);
+      EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("DOCUMENTO").AsString() + "-1/2", C.Documentos[0]);
+      std::vector<std::string> Documentos;
+      TKvClientDataSet& P = Tela.cdsParcelasReceber();
+      for (P.First(); !P.Eof(); P.Next()) Documentos.push_back(P.FieldByName("DOCUMENTOPARCELA").AsString());
+      EXPECT_EQ(Documentos, C.Documentos);
+    }
+    EXPECT_EQ(Roteiro.Textos().size(), Mostradas) << UltimaMensagem();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
 }
 
 // Each list's checks at saving stop the save with their message.

@@ -238,6 +238,9 @@ TEST_F(PedidoVenda, AlteraEExcluePelaSituacao) {
   for (int Situacao = 1; Situacao <= 7; ++Situacao) {
     SCOPED_TRACE(Situacao);
     Pedido(Situacao, 100 + Situacao, 1, Situacao);
+    // One item: an order without items is not saved.
+    Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, QUANTIDADE) values (" +
+                    std::to_string(Situacao) + ", " + std::to_string(Situacao) + ", 1, 1)"});
     const bool Permite = Situacao == 1 || Situacao == 2 || Situacao == 4;
     NaTela(Situacao, 0, false, [&](TCadPedidoVenda& Tela) {
       size_t Antes = Roteiro.Textos().size();
@@ -277,6 +280,13 @@ TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
   Pedido(903, 300, 2, 1);
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
+    // One item: an order without items is not saved.
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Append();
+    I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODIGOITEM").SetAsInteger(1);
+    I.FieldByName("QUANTIDADE").SetAsString("1");
+    I.Post();
     TWinControl* Numero = Tela.ControleDoCampo("NumeroPedidoVenda");
     ASSERT_NE(Numero, nullptr);
     const std::vector<std::string> Recusa{"Código já existe"};
@@ -295,10 +305,9 @@ TEST_F(PedidoVenda, NumeroDeOutroPedidoDaEmpresa) {
     EXPECT_NE(Tela.ActiveControl(), Numero);
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
-    // Saved, the toolbar starts the next order.
+    // Saved and shown.
     EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where FK_EMPRESAS = 1 and NUMEROPEDIDOVENDA = 300"), "1");
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
   });
 }
 
@@ -543,14 +552,9 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(NovasMensagens(Antes).empty());
-    // The toolbar starts the next order: one more, without items, for the
-    // search to pass over.
-    ASSERT_EQ(Tela.Barra().Modo(), 1);
-    Digita(Tela, "NumeroPedidoVenda", "701");
-    Clica(Tela, "BtnGrava");
-    EXPECT_TRUE(NovasMensagens(Antes).empty());
-    Roteiro.Responde("Sim");
-    Clica(Tela, "BtnCancela");
+    // The saved order is shown; no next order is started.
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), "700");
   });
   const std::string P = std::to_string(Chave);
   const std::string Cabecalho = "select NUMEROPEDIDOVENDA, REFERENCIA, FK_ENTIDADES, FK_SITUACAOPEDIDO from PEDIDOVENDA"
@@ -578,7 +582,6 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
 
   // Found and changed: two installments; the title follows.
   NaTela(0, 0, false, [&](TCadPedidoVenda& Tela) {
-    EXPECT_EQ(Tela.DataSet().FieldByName("NUMEROPEDIDOVENDA").AsString(), "701");
     Procura(Tela, "700");
     Clica(Tela, "BtnAltera");
     ASSERT_EQ(Tela.Barra().Modo(), 2);
@@ -624,7 +627,6 @@ TEST_F(PedidoVendaPeloServidor, GravaAlteraEExcluiComSeusSeguimentos) {
   EXPECT_TRUE(Sessao.Linhas(Comissoes).empty());
   EXPECT_TRUE(Sessao.Linhas(Parcelamento).empty());
   EXPECT_TRUE(Sessao.Linhas(Titulo).empty());
-  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where NUMEROPEDIDOVENDA = 701"), "1");
 }
 
 

@@ -38,6 +38,11 @@ protected:
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS)"
         " values (10, 10, 'CLIENTE', 'S', 'S', 1)",
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        // The item's product, which the item's product lookup finds.
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (1, '001', 'PRODUTO', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (1, 1, '001', 'PRODUTO', 'PRODUTO', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, CALCULAICMS, CALCULAIPI, CALCULAICMSSUBSTTRIB,"
         " FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 'S', 'S', 'N', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_CLIENTEDEFAULTVENDA,"

@@ -9,6 +9,7 @@
 
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
@@ -34,6 +35,7 @@ protected:
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, VALORTOTALIMPOSTOS) values (102, 1, 5, 298.78)",
     });
     RecarregaConfiguracaoLoja();
+    KvAmbiente().CarregaEmpresa();
   }
   static std::unique_ptr<TKvClientDataSet> Nota(int Pk) {
     auto Nota = DataSetAdHoc("select case when CPF = '' then 'S' else 'N' end as PESSOAJURIDICA, N.*"
@@ -69,6 +71,10 @@ TEST_F(RotinasNotaFiscal, MacrosDaMensagem) {
       {N100.get(), "[[CODIGOMOTIVOISENCAOICMS]]", 1, "0"},
       {N100.get(), "Simples: [[EMPRESAOPTANTESIMPLES]]", 1, "Simples: S"},
       {N100.get(), "Para [[UFDESTINATARIO]]", 1, "Para MG"},
+      {N100.get(), "De [[UFEMPRESA]]", 1, "De SP"},
+      {N102.get(), "Nota [[STRZERO(5, 3, 0)]]", 1, "Nota 005"},
+      {N102.get(), "[[IF(VALORTOTALIMPOSTOS > 100, \"ALTO\", \"BAIXO\")]]", 1, "ALTO"},
+      {N100.get(), "[[IF(VALORTOTALIMPOSTOS > 100, \"ALTO\", STRZERO(VALORTOTALIMPOSTOS, 6, 2))]]", 1, "030.00"},
       {N100.get(), "[[NAOEXISTE]]x", 1, "x"},
       {N100.get(), "[[VALOR_TOTAL_PRODUTOS]]", 1, "0"},
   };

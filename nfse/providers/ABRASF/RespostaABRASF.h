@@ -48,7 +48,7 @@ inline void TrataRetorno(TNFSeWebserviceResponse& Resposta,
   Resposta.Sucesso = false;
   try {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       return;
     }
     const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
@@ -57,7 +57,7 @@ inline void TrataRetorno(TNFSeWebserviceResponse& Resposta,
     LeMensagens(Raiz);
     Passo(Raiz);
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
@@ -24,10 +26,6 @@ using RespostaABRASF::Texto;
 namespace {
 
 constexpr const char* NameSpaceAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
-}
 
 }  // namespace
 
@@ -77,12 +75,29 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderABRASFv1::CriaServicoWeb(
 
 std::string TVEZuNFSeProviderABRASFv1::CnpjEmitente(const std::string& t) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
-         MontaTagInscricaoMunicipal(Emitente.InscMun, t);
+  TMensagemXml M;
+  return M.Campo(t, "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+      .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderABRASFv1::PrestadorEmitente(const TNFSeParamsResponse& Params) {
-  return Elemento(Params.Prefixo + "Prestador", CnpjEmitente(Params.Prefixo2));
+  TMensagemXml M;
+  return M.Abre(Params.Prefixo, "Prestador")
+      .Pronto(CnpjEmitente(Params.Prefixo2))
+      .Fecha(Params.Prefixo, "Prestador")
+      .Xml();
+}
+
+std::string TVEZuNFSeProviderABRASFv1::PedidoDoProtocolo(const std::string& Envio, const TNFSeParamsResponse& Params,
+                                                         const std::string& Protocolo) {
+  const std::string& p = Params.Prefixo;
+  TMensagemXml M;
+  return M.Abre(p, Envio, Params.NameSpace)
+      .Pronto(PrestadorEmitente(Params))
+      .Campo(p, "Protocolo", Protocolo)
+      .Fecha(p, Envio)
+      .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoV1(TNFSeWebserviceResponse& Resposta,
@@ -145,13 +160,13 @@ bool TVEZuNFSeProviderABRASFv1::CarregaNFSeRetornada(TElementoXml Nfse, TElement
 void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta) {
   const TElementoXml Lista = ListaNfseDe(Raiz);
   if (!Lista) {
-    AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
     return;
   }
   std::vector<TElementoXml> Comps = Lista.Filhos("CompNfse");
   if (Comps.empty()) Comps = Lista.Filhos("ComplNfse");
   if (Comps.empty()) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return;
   }
   for (const TElementoXml& Comp : Comps) {
@@ -159,7 +174,7 @@ void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceRe
     if (Notas.empty()) Notas.push_back(Comp);
     for (const TElementoXml& Nota : Notas) {
       if (!CarregaNFSeRetornada(Nota.FilhoLocal("Nfse"), Nota, Resposta)) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       Resposta.Situacao = "4";
@@ -193,7 +208,7 @@ bool TVEZuNFSeProviderABRASFv1::AssinaRpsDoLote(TModoEnvioNFSe Modo) {
 void TVEZuNFSeProviderABRASFv1::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
   if (Modo != TModoEnvioNFSe::envLoteAssincrono && !GerarNfseDoModo(Modo))
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   if (!ConfereQuantidadeRps(Resposta) || Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaEmite(Resposta);
 }
@@ -218,16 +233,14 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                             Params.Xml, Lote);
     return;
   }
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace);
   if (!G && Resposta.ModoEnvio != TModoEnvioNFSe::envLoteAssincrono) {
-    Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
+    Resposta.XmlEnvio = M.Pronto(Params.Xml).Fecha(p, E).Xml();
     return;
   }
-  Resposta.XmlEnvio =
-      "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 + Params.IdAttr +
-      Params.Versao + ">" + Elemento(t + "NumeroLote", EscapaTextoXml(Resposta.NumeroLote)) +
-      CnpjEmitente(t) +
-      Elemento(t + "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-      Elemento(t + "ListaRps", Params.Xml) + "</" + p + "LoteRps></" + p + E + ">";
+  GravaLoteRps(M, Params, Resposta.NumeroLote, CnpjEmitente(t), Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -248,7 +261,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
 
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarSituacao);
@@ -258,11 +271,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoRes
 
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaSituacao(
     TNFSeConsultaSituacaoResponse& Resposta, TNFSeParamsResponse& Params) {
-  const std::string& p = Params.Prefixo;
-  Resposta.XmlEnvio = "<" + p + "ConsultarSituacaoLoteRpsEnvio" + Params.NameSpace + ">" +
-                      PrestadorEmitente(Params) +
-                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
-                      "ConsultarSituacaoLoteRpsEnvio>";
+  Resposta.XmlEnvio = PedidoDoProtocolo("ConsultarSituacaoLoteRpsEnvio", Params, Resposta.Protocolo);
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
@@ -279,7 +288,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
 
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
@@ -289,11 +298,7 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespo
 
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
                                                             TNFSeParamsResponse& Params) {
-  const std::string& p = Params.Prefixo;
-  Resposta.XmlEnvio = "<" + p + "ConsultarLoteRpsEnvio" + Params.NameSpace + ">" +
-                      PrestadorEmitente(Params) +
-                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
-                      "ConsultarLoteRpsEnvio>";
+  Resposta.XmlEnvio = PedidoDoProtocolo("ConsultarLoteRpsEnvio", Params, Resposta.Protocolo);
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
@@ -311,7 +316,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
@@ -321,15 +326,10 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio =
-      "<" + p + E + Params.NameSpace + ">" +
-      Elemento(p + "IdentificacaoRps",
-               Elemento(t + "Numero", EscapaTextoXml(Resposta.NumeroRps)) +
-                   Elemento(t + "Serie", EscapaTextoXml(Resposta.SerieRps)) +
-                   Elemento(t + "Tipo", EscapaTextoXml(Resposta.TipoRps))) +
-      PrestadorEmitente(Params) + "</" + p + E + ">";
+  TMensagemXml M;
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(PrestadorEmitente(Params)).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(
@@ -355,7 +355,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSeporRps(
     if (!Resposta.Sucesso) return;
     TElementoXml Comp = PrimeiroDe(Raiz, {"CompNfse", "ComplNfse"});
     if (!Comp) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     if (const TElementoXml Interno = Comp.FilhoLocal("tcCompNfse")) Comp = Interno;
@@ -398,33 +398,38 @@ void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& R
       Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   }
   if (F.tpConsulta != 0 && F.tpConsulta != 2) {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSe);
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  const auto Documento = [&](const std::string& CpfCnpj) {
-    return Elemento(t + "CpfCnpj", MontaTagCnpjCpf(CpfCnpj, t));
+  TMensagemXml M;
+  const auto Parte = [&](const std::string& CpfCnpj, const std::string& Inscricao) {
+    M.Abre(t, "CpfCnpj")
+        .Pronto(MontaTagCnpjCpf(CpfCnpj, t))
+        .Fecha(t, "CpfCnpj")
+        .Pronto(MontaTagInscricaoMunicipal(Inscricao, t));
   };
-  std::string& Xml = Params.Xml;
   const std::string Numero = SomenteDigitos(F.NumeroIniNFSe);
-  if (!Numero.empty()) Xml += Elemento(p + "NumeroNfse", Numero);
+  if (!Numero.empty()) M.Campo(p, "NumeroNfse", Numero);
   if (F.DataInicial > 0 && F.DataFinal > 0)
-    Xml += Elemento(p + "PeriodoEmissao",
-                    Elemento(p + "DataInicial", FormatDateTime("yyyy-mm-dd", F.DataInicial)) +
-                        Elemento(p + "DataFinal", FormatDateTime("yyyy-mm-dd", F.DataFinal)));
-  if (!F.CNPJTomador.empty())
-    Xml += Elemento(p + "Tomador", Documento(F.CNPJTomador) +
-                                       MontaTagInscricaoMunicipal(F.IMTomador, t));
-  if (!F.CNPJIntermediario.empty()) {
-    std::string Intermediario;
-    if (!F.RazaoIntermediario.empty())
-      Intermediario = Elemento(t + "RazaoSocial", EscapaTextoXml(F.RazaoIntermediario));
-    Intermediario += Documento(F.CNPJIntermediario) +
-                     MontaTagInscricaoMunicipal(F.IMIntermediario, t);
-    Xml += Elemento(p + "IntermediarioServico", Intermediario);
+    M.Abre(p, "PeriodoEmissao")
+        .Campo(p, "DataInicial", FormatDateTime("yyyy-mm-dd", F.DataInicial))
+        .Campo(p, "DataFinal", FormatDateTime("yyyy-mm-dd", F.DataFinal))
+        .Fecha(p, "PeriodoEmissao");
+  if (!F.CNPJTomador.empty()) {
+    M.Abre(p, "Tomador");
+    Parte(F.CNPJTomador, F.IMTomador);
+    M.Fecha(p, "Tomador");
   }
+  if (!F.CNPJIntermediario.empty()) {
+    M.Abre(p, "IntermediarioServico");
+    if (!F.RazaoIntermediario.empty()) M.Campo(t, "RazaoSocial", F.RazaoIntermediario);
+    Parte(F.CNPJIntermediario, F.IMIntermediario);
+    M.Fecha(p, "IntermediarioServico");
+  }
+  Params.Xml += M.Xml();
   GeraMsgDadosConsultaNFSe(Resposta, Params);
 }
 
@@ -432,8 +437,9 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeRespon
                                                          TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
-                      Params.Xml + "</" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio =
+      M.Abre(p, E, Params.NameSpace).Pronto(PrestadorEmitente(Params)).Pronto(Params.Xml).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -446,11 +452,11 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
 void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (Inf.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Inf.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
@@ -459,11 +465,11 @@ void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
                                               SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
   if (PegaConfigGeral().CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {
-      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
-    Params.Motivo = Elemento(Params.Prefixo2 + "MotivoCancelamento",
-                             EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)));
+    Params.Motivo =
+        TMensagemXml().Campo(Params.Prefixo2, "MotivoCancelamento", Utf8::Apara(Inf.MotivoCancelamento)).Xml();
   }
   GeraMsgDadosCancelaNFSe(Resposta, Params);
 }
@@ -474,28 +480,35 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse
   const std::string& t = Params.Prefixo2;
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + p + "Pedido><" + t +
-      "InfPedidoCancelamento" + Params.IdAttr + ">" +
-      Elemento(t + "IdentificacaoNfse",
-               Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) + CnpjEmitente(t) +
-                   Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
-      Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
-      "</" + t + "InfPedidoCancelamento></" + p + "Pedido></" + p + "CancelarNfseEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre(p, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(CnpjEmitente(t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Cidade))
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(p, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
     if (!Ret) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) Canc = Ret;
     const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
     if (!Confirmacao) {
-      CancelamentoNaoConfirmado(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
       return;
     }
     TRetCancelamento& RetCanc = Resposta.RetCancelamento();
@@ -524,7 +537,7 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
 // The replacement, not offered.
 
 void TVEZuNFSeProviderABRASFv1::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   NaoImplementado();
 }
 

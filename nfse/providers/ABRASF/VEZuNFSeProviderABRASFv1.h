@@ -87,6 +87,9 @@ private:
   std::string CnpjEmitente(const std::string& t);
   // "<p Prestador>" with the emitter's identification.
   std::string PrestadorEmitente(const TNFSeParamsResponse& Params);
+  // The request Envio of a batch's protocol: the emitter and the protocol.
+  std::string PedidoDoProtocolo(const std::string& Envio, const TNFSeParamsResponse& Params,
+                                const std::string& Protocolo);
   // The reply of a situation or batch query and of the NFS-e query: the
   // notes of "ListaNfse" (or of the root) loaded, Situacao "4" after each.
   void LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta);

@@ -5,9 +5,11 @@
 
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/RespostaABRASF.h"
@@ -111,22 +113,18 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
   const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace);
   if (Modo != TModoEnvioNFSe::envLoteAssincrono && Modo != TModoEnvioNFSe::envLoteSincrono) {
-    Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
+    Resposta.XmlEnvio = M.Pronto(Params.Xml).Fecha(p, E).Xml();
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Prestador = "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(Emitente.CNPJ, t) + "</" + t +
-                          "CpfCnpj>" + MontaTagInscricaoMunicipal(Emitente.InscMun, t);
+  std::string Emissor = Identificacao(Emitente.CNPJ, Emitente.InscMun, t);
   if (PegaConfigMsgDados().GerarPrestadorLoteRps)
-    Prestador = "<" + t + "Prestador>" + Prestador + "</" + t + "Prestador>";
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 +
-                      Params.IdAttr + Params.Versao + "><" + t + "NumeroLote>" +
-                      EscapaTextoXml(Resposta.NumeroLote) + "</" + t + "NumeroLote>" +
-                      Prestador + "<" + t + "QuantidadeRps>" +
-                      std::to_string(Componente().NotasFiscais().Count()) + "</" + t +
-                      "QuantidadeRps><" + t + "ListaRps>" + Params.Xml + "</" + t +
-                      "ListaRps></" + p + "LoteRps></" + p + E + ">";
+    Emissor = TMensagemXml().Abre(t, "Prestador").Pronto(Emissor).Fecha(t, "Prestador").Xml();
+  GravaLoteRps(M, Params, Resposta.NumeroLote, Emissor, Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::LeMensagensRetorno(TElementoXml No,
@@ -160,7 +158,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
   Resposta.Sucesso = false;
   try {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       return;
     }
     const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
@@ -176,20 +174,20 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
     }
     const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& Item : Notas)
       if (!CarregaNotaEmitida(Item, Resposta)) return;
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
   }
 }
 
@@ -197,7 +195,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
                                                    TNFSeEmiteResponse& Resposta) {
   const TElementoXml Comp = ComposicaoNota(CompNfse);
   if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true)) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return false;
   }
   Resposta.CodigoVerificacao =
@@ -208,7 +206,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
 bool TVEZuNFSeProviderABRASFv2::CarregaNotaConsultada(TElementoXml CompNfse,
                                                       TNFSeConsultaNFSeResponse& Resposta) {
   if (CarregaNFSeRetornadaConsulta(NfseDe(CompNfse), CompNfse, Resposta)) return true;
-  AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   return false;
 }
 
@@ -262,22 +260,28 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
 std::string TVEZuNFSeProviderABRASFv2::Identificacao(const std::string& Documento,
                                                      const std::string& Inscricao,
                                                      const std::string& t) {
-  return "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
-         MontaTagInscricaoMunicipal(Inscricao, t);
+  TMensagemXml M;
+  return M.Abre(t, "CpfCnpj")
+      .Pronto(MontaTagCnpjCpf(Documento, t))
+      .Fecha(t, "CpfCnpj")
+      .Pronto(MontaTagInscricaoMunicipal(Inscricao, t))
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderABRASFv2::PrestadorEmitente(const TNFSeParamsResponse& Params) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return "<" + Params.Prefixo + "Prestador>" +
-         Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
-         Params.Prefixo + "Prestador>";
+  TMensagemXml M;
+  return M.Abre(Params.Prefixo, "Prestador")
+      .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2))
+      .Fecha(Params.Prefixo, "Prestador")
+      .Xml();
 }
 
 bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
                                                  TNFSeWebserviceResponse& Resposta,
                                                  std::string& Numero) {
   if (!CompNfse) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     return false;
   }
   const TElementoXml Nfse = NfseDe(CompNfse);
@@ -299,7 +303,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
 
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
@@ -310,12 +314,10 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRps
                                                             TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  std::string Xml = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) + "<" + p +
-                    "Protocolo>" + EscapaTextoXml(Resposta.Protocolo) + "</" + p + "Protocolo>";
-  if (PegaConfigMsgDados().UsarNumLoteConsLote)
-    Xml += "<" + p + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + p +
-           "NumeroLote>";
-  Resposta.XmlEnvio = Xml + "</" + p + E + ">";
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace).Pronto(PrestadorEmitente(Params)).Campo(p, "Protocolo", Resposta.Protocolo);
+  if (PegaConfigMsgDados().UsarNumLoteConsLote) M.Campo(p, "NumeroLote", Resposta.NumeroLote);
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
@@ -326,16 +328,16 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
     if (Resposta.Situacao.empty()) Resposta.Situacao = Texto(Raiz, "SituacaoLoteRps");
     const TElementoXml Lista = ListaNfseDe(Raiz);
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     if (Lista.No() != Raiz.No()) LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
-    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& Comp : Notas) {
       if (!CarregaNFSeRetornada(NfseDe(Comp), Comp, Resposta)) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       Resposta.Situacao = "4";
@@ -348,7 +350,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
@@ -358,13 +360,10 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "IdentificacaoRps><" + t +
-                      "Numero>" + EscapaTextoXml(Resposta.NumeroRps) + "</" + t + "Numero><" +
-                      t + "Serie>" + EscapaTextoXml(Resposta.SerieRps) + "</" + t + "Serie><" +
-                      t + "Tipo>" + EscapaTextoXml(Resposta.TipoRps) + "</" + t + "Tipo></" + p +
-                      "IdentificacaoRps>" + PrestadorEmitente(Params) + "</" + p + E + ">";
+  TMensagemXml M;
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(PrestadorEmitente(Params)).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
@@ -374,7 +373,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
     const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
     const TElementoXml Comp = (Lista ? Lista : Raiz).FilhoLocal("CompNfse");
     if (!Comp) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
@@ -391,7 +390,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
     }
     const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
     if (!Nfse) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     const TElementoXml Inf = Nfse.FilhoLocal("InfNfse");
@@ -441,7 +440,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& R
     default:
       Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   }
-  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
 }
 
 void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta,
@@ -458,7 +457,7 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeRespon
       GeraMsgDadosConsultaNFSeServicoTomado(Resposta, Params);
       return;
     default:
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 
@@ -467,7 +466,7 @@ void TVEZuNFSeProviderABRASFv2::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Re
   if (Tipo >= 1 && Tipo <= 4)
     TVEZuNFSeXProvider::AssinaConsultaNFSe(Resposta);
   else
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -483,7 +482,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
       TrataRetornoConsultaNFSeServicoTomado(Resposta);
       return;
     default:
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
   }
 }
 
@@ -496,16 +495,16 @@ void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRes
   const std::string& t = Params.Prefixo2;
   const std::string Inicial = SomenteDigitos(Filtro.NumeroIniNFSe);
   const std::string Final = SomenteDigitos(Filtro.NumeroFinNFSe);
-  Params.Xml = "<" + p + "Faixa><" + t + "NumeroNfseInicial>" + Inicial + "</" + t +
-               "NumeroNfseInicial>";
+  TMensagemXml M;
+  M.Abre(p, "Faixa").Campo(t, "NumeroNfseInicial", Inicial);
   auto SemZeros = [](const std::string& Digitos) {
     const size_t Inicio = Digitos.find_first_not_of('0');
     return Inicio == std::string::npos ? std::string() : Digitos.substr(Inicio);
   };
   if (SemZeros(Inicial) != SemZeros(Final) ||
       PegaConfigGeral().ConsultaPorFaixaPreencherNumNfseFinal)
-    Params.Xml += "<" + t + "NumeroNfseFinal>" + Final + "</" + t + "NumeroNfseFinal>";
-  Params.Xml += "</" + p + "Faixa>";
+    M.Campo(t, "NumeroNfseFinal", Final);
+  Params.Xml = M.Fecha(p, "Faixa").Xml();
   GeraMsgDadosConsultaNFSeporFaixa(Resposta, Params);
 }
 
@@ -513,10 +512,13 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporFaixa(
     TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
-                      Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(PrestadorEmitente(Params))
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporFaixa(
@@ -528,31 +530,25 @@ std::string TVEZuNFSeProviderABRASFv2::NumeroEPeriodo(const TInfConsultaNFSe& Fi
                                                       const TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  std::string Xml;
+  TMensagemXml M;
   const std::string Numero = SomenteDigitos(Filtro.NumeroIniNFSe);
-  if (!Numero.empty()) Xml += "<" + p + "NumeroNfse>" + Numero + "</" + p + "NumeroNfse>";
+  if (!Numero.empty()) M.Campo(p, "NumeroNfse", Numero);
   if (Filtro.DataInicial > 0 && Filtro.DataFinal > 0)
-    Xml += "<" + p + "PeriodoEmissao><" + t + "DataInicial>" +
-           FormatDateTime("yyyy-mm-dd", Filtro.DataInicial) + "</" + t + "DataInicial><" + t +
-           "DataFinal>" + FormatDateTime("yyyy-mm-dd", Filtro.DataFinal) + "</" + t +
-           "DataFinal></" + p + "PeriodoEmissao>";
-  return Xml;
+    M.Abre(p, "PeriodoEmissao")
+        .Campo(t, "DataInicial", FormatDateTime("yyyy-mm-dd", Filtro.DataInicial))
+        .Campo(t, "DataFinal", FormatDateTime("yyyy-mm-dd", Filtro.DataFinal))
+        .Fecha(p, "PeriodoEmissao");
+  return M.Xml();
 }
 
-namespace {
-
-// "<p Grupo>" with the party's identification, when its document is set.
-std::string GrupoParte(const std::string& Grupo, const std::string& Documento,
-                       const std::string& Inscricao, const TNFSeParamsResponse& Params) {
+std::string TVEZuNFSeProviderABRASFv2::GrupoParte(const std::string& Grupo, const std::string& Documento,
+                                                  const std::string& Inscricao, const TNFSeParamsResponse& Params) {
   if (Documento.empty()) return {};
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
-  return "<" + p + Grupo + "><" + t + "CpfCnpj>" +
-         TVEZuNFSeXProvider::MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
-         TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(Inscricao, t) + "</" + p + Grupo + ">";
+  TMensagemXml M;
+  return M.Abre(p, Grupo).Pronto(Identificacao(Documento, Inscricao, t)).Fecha(p, Grupo).Xml();
 }
-
-}  // namespace
 
 void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeServicoPrestado(
     TNFSeConsultaNFSeResponse& Resposta) {
@@ -594,11 +590,15 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeServicoTomado(
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "Consulente>" +
-                      Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
-                      p + "Consulente>" + Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "Consulente")
+                          .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2))
+                          .Fecha(p, "Consulente")
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeServicoTomado(
@@ -613,13 +613,13 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeR
     TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
     if (!Lista && ListaOpcional) Lista = Raiz;
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
-    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& Comp : Notas)
       if (!CarregaNotaConsultada(Comp, Resposta)) return;
   });
@@ -630,11 +630,11 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeR
 void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (Inf.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Inf.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   const TConfigMsgDados& M = PegaConfigMsgDados();
@@ -656,27 +656,24 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   const TConfigGeral& G = PegaConfigGeral();
   if (G.CancPreencherSerieNfse) {
     if (Inf.SerieNFSe.empty()) {
-      AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
       return;
     }
-    Params.Serie = "<" + t + "Serie>" + EscapaTextoXml(Utf8::Apara(Inf.SerieNFSe)) + "</" + t + "Serie>";
+    Params.Serie = TMensagemXml().Campo(t, "Serie", Utf8::Apara(Inf.SerieNFSe)).Xml();
   }
   if (G.CancPreencherMotivo) {
     if (Inf.MotivoCancelamento.empty()) {
-      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
       return;
     }
-    Params.Motivo = "<" + p + "MotivoCancelamento>" + EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)) +
-                    "</" + p + "MotivoCancelamento>";
+    Params.Motivo = TMensagemXml().Campo(p, "MotivoCancelamento", Utf8::Apara(Inf.MotivoCancelamento)).Xml();
   }
   if (G.CancPreencherCodVerificacao) {
     if (Inf.CodigoVerificacao.empty()) {
-      AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
       return;
     }
-    Params.CodigoVerificacao = "<" + p + "CodigoVerificacao>" +
-                               EscapaTextoXml(Utf8::Apara(Inf.CodigoVerificacao)) + "</" + p +
-                               "CodigoVerificacao>";
+    Params.CodigoVerificacao = TMensagemXml().Campo(p, "CodigoVerificacao", Utf8::Apara(Inf.CodigoVerificacao)).Xml();
   }
   GeraMsgDadosCancelaNFSe(Resposta, Params);
 }
@@ -688,16 +685,23 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
   const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + t + "Pedido><" + t +
-      "InfPedidoCancelamento" + Params.IdAttr + Params.NameSpace2 + "><" + t +
-      "IdentificacaoNfse><" + t + "Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" + t +
-      "Numero>" + Params.Serie + Identificacao(Emitente.CNPJ, Emitente.InscMun, t) + "<" + t +
-      "CodigoMunicipio>" + std::to_string(Conf.Geral().CodigoMunicipio()) + "</" + t +
-      "CodigoMunicipio>" + Params.CodigoVerificacao + "</" + t + "IdentificacaoNfse><" + t +
-      "CodigoCancelamento>" + EscapaTextoXml(Inf.CodigoCancelamento) + "</" + t +
-      "CodigoCancelamento>" + Params.Motivo + "</" + t + "InfPedidoCancelamento></" + t +
-      "Pedido></" + p + "CancelarNfseEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre(t, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr + Params.NameSpace2)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(Params.Serie)
+                          .Pronto(Identificacao(Emitente.CNPJ, Emitente.InscMun, t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Conf.Geral().CodigoMunicipio()))
+                          .Pronto(Params.CodigoVerificacao)
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(t, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -705,12 +709,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Ret = PrimeiroDe(Raiz, {"RetCancelamento", "RetornoCancelamento"});
     if (!Ret) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) {
-      CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
       return;
     }
     TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
@@ -740,13 +744,11 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
 
 void TVEZuNFSeProviderABRASFv2::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   if (Resposta.PedCanc.empty())
-    AdicionaErro(Resposta, "X107", "Pedido de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemPedidoCancelamento);
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (N > 1)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
-                     std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(Resposta);
 }
@@ -755,28 +757,33 @@ void TVEZuNFSeProviderABRASFv2::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResp
                                                           TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "SubstituicaoNfse" +
-                      Params.IdAttr + ">" + Resposta.PedCanc + Params.Xml + "</" + p +
-                      "SubstituicaoNfse></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Abre(p, "SubstituicaoNfse", Params.IdAttr)
+                          .Pronto(Resposta.PedCanc)
+                          .Pronto(Params.Xml)
+                          .Fecha(p, "SubstituicaoNfse")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = Raiz.FilhoLocal("RetSubstituicao");
     if (!Ret) {
-      AdicionaErro(Resposta, "X205", "Retorno da Substituição não encontrado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemRetornoSubstituicao);
       return;
     }
     LeMensagensRetorno(Ret, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Substituida = Ret.FilhoLocal("NfseSubstituida");
     if (!Substituida) {
-      AdicionaErro(Resposta, "X206", "Nfse Substituida não encontrada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNfseSubstituida);
       return;
     }
     const TElementoXml Comp = Substituida.FilhoLocal("CompNfse");
     if (!CarregaPorNumero(Comp, Resposta, Resposta.NumeroNFSeSubstituida)) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
@@ -785,12 +792,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResp
     Resposta.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
     const TElementoXml Substituidora = Ret.FilhoLocal("NfseSubstituidora");
     if (!Substituidora) {
-      AdicionaErro(Resposta, "X207", "Nfse Substituidora não encontrada.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNfseSubstituidora);
       return;
     }
     if (!CarregaPorNumero(Substituidora.FilhoLocal("CompNfse"), Resposta,
                           Resposta.NumeroNFSeSubstituidora))
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   });
 }
 

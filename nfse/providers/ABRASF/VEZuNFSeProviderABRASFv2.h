@@ -107,10 +107,14 @@ protected:
                                     TNFSeParamsResponse& Params) override;
   void TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) override;
 
-private:
   // The "CpfCnpj" group and municipal registration of a party, prefixed t.
   static std::string Identificacao(const std::string& Documento, const std::string& Inscricao,
                                    const std::string& t);
+  // "<p Grupo>" with the party's identification, when its document is set.
+  static std::string GrupoParte(const std::string& Grupo, const std::string& Documento, const std::string& Inscricao,
+                                const TNFSeParamsResponse& Params);
+
+private:
   // The emitter's identification inside "<p Prestador>".
   std::string PrestadorEmitente(const TNFSeParamsResponse& Params);
   // The number and period parts shared by the services queries.

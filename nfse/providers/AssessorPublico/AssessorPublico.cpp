@@ -171,7 +171,7 @@ void TVEZuNFSeProviderAssessorPublico::TrataRetornoEmite(TNFSeEmiteResponse& Res
 void TVEZuNFSeProviderAssessorPublico::PreparaConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   Resposta.XmlEnvio = Pedido(Elemento("LOTE", Resposta.NumeroLote));
@@ -180,12 +180,12 @@ void TVEZuNFSeProviderAssessorPublico::PreparaConsultaLoteRps(
 void TVEZuNFSeProviderAssessorPublico::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -203,7 +203,7 @@ void TVEZuNFSeProviderAssessorPublico::TrataRetornoConsulta(TNFSeWebserviceRespo
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Nfse = Base.FilhoLocal("NFSE");
     if (!Nfse) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TListaNotasRetornadas Lista;
@@ -231,15 +231,15 @@ void TVEZuNFSeProviderAssessorPublico::TrataRetornoConsultaNFSeporPeriodo(
 void TVEZuNFSeProviderAssessorPublico::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroRps == 0) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   if (Info.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   Resposta.XmlEnvio = Pedido(Elemento("LOTE", Info.NumeroLote) +
@@ -255,7 +255,7 @@ void TVEZuNFSeProviderAssessorPublico::TrataRetornoCancelaNFSe(
     if (!Doc) return;
     const TElementoXml Resultado = Mensagem(*Doc).FilhoLocal("NFSE");
     if (!Resultado) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     LeMensagensRetorno(Resultado, Resposta, "");

@@ -149,7 +149,7 @@ void TVEZuNFSeProviderBauhaus::LeMensagemErro(const json& Json,
 std::optional<json> TVEZuNFSeProviderBauhaus::LeRetorno(TNFSeWebserviceResponse& Resposta) {
   Resposta.Sucesso = false;
   if (Vazio(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     return std::nullopt;
   }
   try {
@@ -194,7 +194,7 @@ void TVEZuNFSeProviderBauhaus::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 void TVEZuNFSeProviderBauhaus::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   Resposta.XmlEnvio = "?NumeroRps=" + CodificaParteUrl(Resposta.NumeroRps);
@@ -205,7 +205,7 @@ void TVEZuNFSeProviderBauhaus::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio = "?NumeroNfse=" + CodificaParteUrl(Numero);
@@ -260,9 +260,9 @@ void TVEZuNFSeProviderBauhaus::TrataRetornoConsultaNFSeporPeriodo(
 void TVEZuNFSeProviderBauhaus::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty())
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
   else if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   if (Resposta.Erros.Count() > 0) return;
   nlohmann::ordered_json Dados;
   Dados["Numero"] = InteiroDoTexto(Info.NumeroNFSe);

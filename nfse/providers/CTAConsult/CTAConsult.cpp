@@ -369,15 +369,15 @@ void TVEZuNFSeProviderCTAConsult::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta
 void TVEZuNFSeProviderCTAConsult::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.ChaveNFSe.empty()) {
-    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveNFSe);
     return;
   }
   if (Info.DataEmissaoNFSe == 0) {
-    AdicionaErro(Resposta, "X122", "Data Emissão da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemDataEmissao);
     return;
   }
   PegaConfigMsgDados().DadosCabecalho = Cabecalho();

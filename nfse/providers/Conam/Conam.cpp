@@ -6,6 +6,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/DataHora.h"
@@ -70,10 +71,6 @@ TPerfilProvedor MontaPerfil() {
   return P;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 }  // namespace
 
 const TPerfilProvedor& PerfilConam() {
@@ -119,20 +116,21 @@ std::string TVEZuNFSeProviderConam::TrocaRaizRps(const std::string& Xml) {
 
 // Requests.
 
-std::string TVEZuNFSeProviderConam::Login(const std::string& Versao) const {
+void TVEZuNFSeProviderConam::Login(TMensagemXml& M, bool ComVersao) const {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return "<Login>" + Elemento("CodigoUsuario", E.WSUser) +
-         Elemento("CodigoContribuinte", E.WSSenha) + Versao + "</Login>";
+  M.Abre("", "Login").Campo("", "CodigoUsuario", E.WSUser).Campo("", "CodigoContribuinte", E.WSSenha);
+  if (ComVersao) M.Campo("", "Versao", "2.00");
+  M.Fecha("", "Login");
 }
 
 bool TVEZuNFSeProviderConam::ConfereLogin(TNFSeWebserviceResponse& Resposta) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (E.WSUser.empty()) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return false;
   }
   if (E.WSSenha.empty()) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return false;
   }
   return true;
@@ -162,113 +160,138 @@ void TVEZuNFSeProviderConam::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   }
 
   // The first note's regime decides the batch's.
-  std::string Tributacao;
+  const std::string& Cnpj = Componente().Configuracoes().Geral().Emitente.CNPJ;
+  TMensagemXml M;
+  M.Abre("", "Sdt_processarpsin");
+  Login(M);
+  M.Abre("", "SDTRPS")
+      .Campo("", "Ano", FormatDateTime("yyyy", D1))
+      .Campo("", "Mes", FormatDateTime("mm", D1))
+      .Campo("", "CPFCNPJ", Cnpj)
+      .Campo("", "DTIni", FormatDateTime("dd/mm/yyyy", D1))
+      .Campo("", "DTFin", FormatDateTime("dd/mm/yyyy", D2));
   if (Primeira.OptanteSimplesNacional == TnfseSimNao::snSim) {
-    Tributacao = "<TipoTrib>4</TipoTrib><DtAdeSN>" +
-                 FormatDateTime("dd/mm/yyyy", Primeira.DataOptanteSimplesNacional) +
-                 "</DtAdeSN><AlqIssSN_IP>" +
-                 TextoValor(Primeira.Servico.Valores.AliquotaSN, ',') + "</AlqIssSN_IP>";
+    M.Campo("", "TipoTrib", "4")
+        .Campo("", "DtAdeSN", FormatDateTime("dd/mm/yyyy", Primeira.DataOptanteSimplesNacional))
+        .Campo("", "AlqIssSN_IP", TextoValor(Primeira.Servico.Valores.AliquotaSN, ','));
   } else {
     using X = TnfseExigibilidadeISS;
     switch (Primeira.Servico.ExigibilidadeISS) {
-      case X::exiExigivel: Tributacao = "<TipoTrib>1</TipoTrib>"; break;
+      case X::exiExigivel: M.Campo("", "TipoTrib", "1"); break;
       case X::exiNaoIncidencia:
       case X::exiIsencao:
-      case X::exiImunidade: Tributacao = "<TipoTrib>2</TipoTrib>"; break;
+      case X::exiImunidade: M.Campo("", "TipoTrib", "2"); break;
       case X::exiSuspensaDecisaoJudicial:
-      case X::exiSuspensaProcessoAdministrativo: Tributacao = "<TipoTrib>3</TipoTrib>"; break;
-      case X::exiExportacao: Tributacao = "<TipoTrib>5</TipoTrib>"; break;
+      case X::exiSuspensaProcessoAdministrativo: M.Campo("", "TipoTrib", "3"); break;
+      case X::exiExportacao: M.Campo("", "TipoTrib", "5"); break;
       default: break;
     }
   }
-  const std::string Totais =
-      "<Reg90><QtdRegNormal>" + std::to_string(Notas.Count()) + "</QtdRegNormal><ValorNFS>" +
-      TextoValor(Servicos, ',') + "</ValorNFS><ValorISS>" + TextoValor(Iss, ',') +
-      "</ValorISS><ValorDed>" + TextoValor(Deducoes, ',') + "</ValorDed><ValorIssRetTom>" +
-      TextoValor(Retido, ',') + "</ValorIssRetTom><QtdReg30>" + std::to_string(Tributos) +
-      "</QtdReg30><ValorTributos>" + TextoValor(Federais, ',') + "</ValorTributos></Reg90>";
-  const std::string& Cnpj = Componente().Configuracoes().Geral().Emitente.CNPJ;
-  Resposta.XmlEnvio = "<Sdt_processarpsin>" + Login() + "<SDTRPS><Ano>" +
-                      FormatDateTime("yyyy", D1) + "</Ano><Mes>" + FormatDateTime("mm", D1) +
-                      "</Mes>" + Elemento("CPFCNPJ", Cnpj) + "<DTIni>" +
-                      FormatDateTime("dd/mm/yyyy", D1) + "</DTIni><DTFin>" +
-                      FormatDateTime("dd/mm/yyyy", D2) + "</DTFin>" + Tributacao +
-                      "<Versao>2.00</Versao><Reg20>" + Params.Xml + "</Reg20>" + Totais +
-                      "</SDTRPS></Sdt_processarpsin>";
+  Resposta.XmlEnvio = M.Campo("", "Versao", "2.00")
+                          .Abre("", "Reg20")
+                          .Pronto(Params.Xml)
+                          .Fecha("", "Reg20")
+                          .Abre("", "Reg90")
+                          .Campo("", "QtdRegNormal", std::to_string(Notas.Count()))
+                          .Campo("", "ValorNFS", TextoValor(Servicos, ','))
+                          .Campo("", "ValorISS", TextoValor(Iss, ','))
+                          .Campo("", "ValorDed", TextoValor(Deducoes, ','))
+                          .Campo("", "ValorIssRetTom", TextoValor(Retido, ','))
+                          .Campo("", "QtdReg30", std::to_string(Tributos))
+                          .Campo("", "ValorTributos", TextoValor(Federais, ','))
+                          .Fecha("", "Reg90")
+                          .Fecha("", "SDTRPS")
+                          .Fecha("", "Sdt_processarpsin")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderConam::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   if (!ConfereLogin(Resposta)) return;
-  Resposta.XmlEnvio = "<Sdt_consultaprotocoloin>" + Elemento("Protocolo", Resposta.Protocolo) +
-                      Login() + "</Sdt_consultaprotocoloin>";
+  TMensagemXml M;
+  M.Abre("", "Sdt_consultaprotocoloin").Campo("", "Protocolo", Resposta.Protocolo);
+  Login(M);
+  Resposta.XmlEnvio = M.Fecha("", "Sdt_consultaprotocoloin").Xml();
 }
 
 void TVEZuNFSeProviderConam::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   if (!ConfereLogin(Resposta)) return;
-  Resposta.XmlEnvio = "<Sdt_consultanotasprotocoloin>" +
-                      Elemento("Protocolo", Resposta.Protocolo) + Login() +
-                      "</Sdt_consultanotasprotocoloin>";
+  TMensagemXml M;
+  M.Abre("", "Sdt_consultanotasprotocoloin").Campo("", "Protocolo", Resposta.Protocolo);
+  Login(M);
+  Resposta.XmlEnvio = M.Fecha("", "Sdt_consultanotasprotocoloin").Xml();
 }
 
 void TVEZuNFSeProviderConam::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) {
   const TInfConsultaLinkNFSe& Info = Resposta.InfConsultaLinkNFSe();
   const struct {
     bool Falta;
-    const char *Codigo, *Texto;
-  } Conferencias[] = {{Info.Competencia == 0, "X131", "Data de Competencia não informada."},
-                      {Info.NumeroNFSe.empty(), "X108", "Número da NFSe não informado."},
-                      {Info.SerieNFSe.empty(), "X112", "Série da NFSe não informada."},
-                      {Info.NumeroRps == 0, "X102", "Número do RPS não informado."},
-                      {Info.SerieRps.empty(), "X103", "Série do Rps não informada."}};
+    TMensagemNFSe Mensagem;
+  } Conferencias[] = {{Info.Competencia == 0, TMensagemNFSe::msgSemCompetencia},
+                      {Info.NumeroNFSe.empty(), TMensagemNFSe::msgSemNumeroNFSe},
+                      {Info.SerieNFSe.empty(), TMensagemNFSe::msgSemSerieNFSe},
+                      {Info.NumeroRps == 0, TMensagemNFSe::msgSemNumeroRps},
+                      {Info.SerieRps.empty(), TMensagemNFSe::msgSemSerieRps}};
   for (const auto& C : Conferencias)
     if (C.Falta) {
-      AdicionaErro(Resposta, C.Codigo, C.Texto);
+      AdicionaErro(Resposta, C.Mensagem);
       return;
     }
   if (!ConfereLogin(Resposta)) return;
   const TDataDecomposta Competencia = DecodeDate(Info.Competencia);
-  Resposta.XmlEnvio = "<SDT_IMPRESSAO_IN>" + Login("<Versao>2.00</Versao>") +
-                      "<Nota><Competencia_Mes>" + std::to_string(Competencia.Mes) +
-                      "</Competencia_Mes><Competencia_Ano>" + std::to_string(Competencia.Ano) +
-                      "</Competencia_Ano>" + Elemento("RPS_Serie", Info.SerieRps) +
-                      "<RPS_Numero>" + std::to_string(Info.NumeroRps) + "</RPS_Numero>" +
-                      Elemento("Nota_Serie", Info.SerieNFSe) +
-                      Elemento("Nota_Numero", Info.NumeroNFSe) + "</Nota></SDT_IMPRESSAO_IN>";
+  TMensagemXml M;
+  M.Abre("", "SDT_IMPRESSAO_IN");
+  Login(M, true);
+  Resposta.XmlEnvio = M.Abre("", "Nota")
+                          .Campo("", "Competencia_Mes", std::to_string(Competencia.Mes))
+                          .Campo("", "Competencia_Ano", std::to_string(Competencia.Ano))
+                          .Campo("", "RPS_Serie", Info.SerieRps)
+                          .Campo("", "RPS_Numero", std::to_string(Info.NumeroRps))
+                          .Campo("", "Nota_Serie", Info.SerieNFSe)
+                          .Campo("", "Nota_Numero", Info.NumeroNFSe)
+                          .Fecha("", "Nota")
+                          .Fecha("", "SDT_IMPRESSAO_IN")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderConam::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   const struct {
     bool Falta;
-    const char *Codigo, *Texto;
-  } Conferencias[] = {{Info.NumeroNFSe.empty(), "X108", "Número da NFSe não informado."},
-                      {Info.SerieNFSe.empty(), "X112", "Série da NFSe não informada."},
-                      {Info.NumeroRps == 0, "X102", "Número do RPS não informado."},
-                      {Info.SerieRps.empty(), "X103", "Série do Rps não informada."},
-                      {Info.ValorNFSe == 0, "X113", "Valor da NFSe não informado."},
-                      {Info.MotivoCancelamento.empty(), "X110",
-                       "Motivo do Cancelamento não informado."}};
+    TMensagemNFSe Mensagem;
+  } Conferencias[] = {{Info.NumeroNFSe.empty(), TMensagemNFSe::msgSemNumeroNFSe},
+                      {Info.SerieNFSe.empty(), TMensagemNFSe::msgSemSerieNFSe},
+                      {Info.NumeroRps == 0, TMensagemNFSe::msgSemNumeroRps},
+                      {Info.SerieRps.empty(), TMensagemNFSe::msgSemSerieRps},
+                      {Info.ValorNFSe == 0, TMensagemNFSe::msgSemValorNFSe},
+                      {Info.MotivoCancelamento.empty(), TMensagemNFSe::msgSemMotivoCancelamento}};
   for (const auto& C : Conferencias)
     if (C.Falta) {
-      AdicionaErro(Resposta, C.Codigo, C.Texto);
+      AdicionaErro(Resposta, C.Mensagem);
       return;
     }
   if (!ConfereLogin(Resposta)) return;
-  Resposta.XmlEnvio =
-      "<Sdt_cancelanfe>" + Login() + "<Nota>" + Elemento("SerieNota", Info.SerieNFSe) +
-      Elemento("NumeroNota", Info.NumeroNFSe) + Elemento("SerieRPS", Info.SerieRps) +
-      "<NumeroRps>" + std::to_string(Info.NumeroRps) + "</NumeroRps><ValorNota>" +
-      TextoValor(Info.ValorNFSe, '.') + "</ValorNota>" +
-      Elemento("MotivoCancelamento", Info.MotivoCancelamento) +
-      "<PodeCancelarGuia>S</PodeCancelarGuia></Nota></Sdt_cancelanfe>";
+  TMensagemXml M;
+  M.Abre("", "Sdt_cancelanfe");
+  Login(M);
+  Resposta.XmlEnvio = M.Abre("", "Nota")
+                          .Campo("", "SerieNota", Info.SerieNFSe)
+                          .Campo("", "NumeroNota", Info.NumeroNFSe)
+                          .Campo("", "SerieRPS", Info.SerieRps)
+                          .Campo("", "NumeroRps", std::to_string(Info.NumeroRps))
+                          .Campo("", "ValorNota", TextoValor(Info.ValorNFSe, '.'))
+                          .Campo("", "MotivoCancelamento", Info.MotivoCancelamento)
+                          .Campo("", "PodeCancelarGuia", "S")
+                          .Fecha("", "Nota")
+                          .Fecha("", "Sdt_cancelanfe")
+                          .Xml();
 }
 
 // Replies.
@@ -334,7 +357,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRes
     if (!Lista) return;
     const std::vector<TElementoXml> Notas = Lista.Filhos("Reg20");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }
@@ -366,7 +389,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLinkNFSe(
     if (!Lista) return;
     const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }

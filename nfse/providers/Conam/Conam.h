@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilConam();
 
 class TNFSeW_Conam : public TNFSeWClass {
@@ -83,8 +85,9 @@ protected:
                           const std::string& Lista, const std::string& Grupo);
 
 private:
-  // The emitter's user and contributor code; Versao placed before "</Login>".
-  std::string Login(const std::string& Versao = {}) const;
+  // The emitter's user and contributor code, and the layout's version when
+  // asked for.
+  void Login(TMensagemXml& M, bool ComVersao = false) const;
   // "X119" and "X120" for a missing user or password; answers whether both are there.
   bool ConfereLogin(TNFSeWebserviceResponse& Resposta);
   // Sucesso false; "X201" for an empty reply, "X999" for one that does not

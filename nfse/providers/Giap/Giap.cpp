@@ -395,7 +395,7 @@ void TVEZuNFSeProviderGiap::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     if (!Doc || !Resposta.Sucesso) return;
     const std::vector<TElementoXml> Notas = Doc->Raiz().Filhos("notaFiscal");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }
@@ -428,7 +428,7 @@ void TVEZuNFSeProviderGiap::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderGiap::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.CodigoVerificacao.empty()) {
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
     return;
   }
   Resposta.XmlEnvio =
@@ -467,11 +467,11 @@ void TVEZuNFSeProviderGiap::TrataRetornoConsultaNFSeporRps(
 void TVEZuNFSeProviderGiap::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.XmlEnvio = "<nfe><cancelaNota><codigoMotivo>" +
@@ -486,8 +486,7 @@ void TVEZuNFSeProviderGiap::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     if (!Doc) return;
     const TElementoXml Raiz = Doc->Raiz();
     Resposta.NumeroLote = TextoDoFilho(Raiz, "NumeroLote");
-    if (!Raiz.FilhoLocal("notaFiscal"))
-      CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (!Raiz.FilhoLocal("notaFiscal")) CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);
   }

@@ -120,11 +120,11 @@ void TVEZuNFSeProviderGoverna::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 void TVEZuNFSeProviderGoverna::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   if (Resposta.CodigoVerificacao.empty()) {
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
     return;
   }
   Resposta.XmlEnvio = Abertura("tcConsultaRPS") + "<tcInfConsultaRPS>" +
@@ -136,15 +136,15 @@ void TVEZuNFSeProviderGoverna::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderGoverna::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.CodigoVerificacao.empty()) {
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   Resposta.XmlEnvio = Abertura("tcLoteCancelamento") + "<tcNotCan><tcInfNotCan>" +
@@ -172,7 +172,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderGoverna::LeRetorno(TNFSeWebserviceRes
 
 // An answer without the operation's return is no success, even without errors.
 void TVEZuNFSeProviderGoverna::SemRetorno(TNFSeWebserviceResponse& Resposta) {
-  if (Resposta.Erros.Count() == 0) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  if (Resposta.Erros.Count() == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
   Resposta.Sucesso = false;
 }
 
@@ -183,7 +183,7 @@ void TVEZuNFSeProviderGoverna::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     const TElementoXml Retorno = Doc->Raiz().FilhoLocal("tcRetRps");
     if (!Retorno) return SemRetorno(Resposta);
     const std::vector<TElementoXml> Entradas = Retorno.Filhos("tcInfRetRps");
-    if (Entradas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Entradas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     LeMensagensPorRegra(RegraDasEntradas("tcInfRetRps", "tsFlgRet"), Retorno, Resposta);
     for (const TElementoXml& Entrada : Entradas) {
       TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
@@ -225,7 +225,7 @@ void TVEZuNFSeProviderGoverna::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse&
     if (!Retorno) return SemRetorno(Resposta);
     const std::vector<TElementoXml> Entradas = Retorno.Filhos("tcInfRetNotCan");
     if (Entradas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
     }
     // The flags are the notes' situations, not errors.

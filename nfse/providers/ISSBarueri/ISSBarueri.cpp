@@ -210,7 +210,7 @@ void TVEZuNFSeProviderISSBarueri::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta
 
 void TVEZuNFSeProviderISSBarueri::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = Inicio("NFeLoteStatusArquivo") +
@@ -219,7 +219,7 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaSituacao(TNFSeConsultaSituacaoR
 
 void TVEZuNFSeProviderISSBarueri::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = Inicio("NFeLoteBaixarArquivo") +
@@ -229,12 +229,10 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRes
 void TVEZuNFSeProviderISSBarueri::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   TNotasFiscais& Notas = Componente().NotasFiscais();
-  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
-  if (Info.CodigoCancelamento.empty())
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
-  if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
-  if (Notas.Count() == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
+  if (Info.CodigoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
+  if (Info.MotivoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
+  if (Notas.Count() == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (Resposta.Erros.Count() > 0) {
     Resposta.Sucesso = false;
     return;
@@ -299,7 +297,7 @@ void TVEZuNFSeProviderISSBarueri::LeMensagensRetorno(TElementoXml No,
 std::optional<TArvoreXml> TVEZuNFSeProviderISSBarueri::LeRetorno(
     TNFSeWebserviceResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -335,7 +333,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaSituacao(
     if (!Doc) return;
     const TElementoXml Lista = Doc->Raiz().FilhoLocal("ListaNfeArquivosRPS");
     if (!Lista) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -370,7 +368,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaLoteRps(
     if (!Doc) return;
     const std::string Base64 = TextoDoFilho(Doc->Raiz(), "ArquivoRPSBase64");
     if (Base64.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -434,7 +432,7 @@ void TVEZuNFSeProviderISSBarueri::TrataRetornoConsultaNFSeServicoTomado(
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Compostas = Lista.Filhos("CompNfe");
     if (Compostas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& Composta : Compostas) {

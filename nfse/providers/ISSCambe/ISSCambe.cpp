@@ -102,11 +102,11 @@ void TVEZuNFSeProviderISSCambe::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRes
   const std::string Inicio = "<servicosTomados>2</servicosTomados>";
   if (Info.tpConsulta == 1) {
     if (Info.NumeroIniNFSe.empty()) {
-      AdicionaErro(Resposta, "X105", "Número Inicial da NFSe não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroInicial);
       return;
     }
     if (Info.NumeroFinNFSe.empty()) {
-      AdicionaErro(Resposta, "X106", "Número Final da NFSe não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroFinal);
       return;
     }
     Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
@@ -143,7 +143,7 @@ void TVEZuNFSeProviderISSCambe::LeMensagensRetorno(TElementoXml Raiz,
 
 void TVEZuNFSeProviderISSCambe::TrataRetorno(TNFSeWebserviceResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return;
   }
@@ -160,7 +160,7 @@ void TVEZuNFSeProviderISSCambe::TrataRetorno(TNFSeWebserviceResponse& Resposta) 
     if (!No) {
       // An answer with neither messages nor a note is no success.
       if (Resposta.Erros.Count() == 0) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         Resposta.Sucesso = false;
       }
       return;
@@ -171,7 +171,7 @@ void TVEZuNFSeProviderISSCambe::TrataRetorno(TNFSeWebserviceResponse& Resposta) 
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }

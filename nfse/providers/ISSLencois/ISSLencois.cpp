@@ -69,7 +69,7 @@ std::string SoLetrasEDigitos(const std::string& Texto) {
 }
 
 void RetornoVazio(TNFSeWebserviceResponse& Resposta) {
-  AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
   Resposta.Sucesso = false;
 }
 
@@ -168,7 +168,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoEmite(TNFSeEmiteResponse& Resposta
     Resposta.Link = Texto(Retorno, "url");
     const TElementoXml Lida = Retorno.FilhoLocal("Nota");
     if (!Lida) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();
@@ -191,27 +191,27 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoEmite(TNFSeEmiteResponse& Resposta
 void TVEZuNFSeProviderISSLencois::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.NumeroRps == 0) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado. - PAS");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps, " - PAS");
     return;
   }
   if (Info.DataEmissaoNFSe == 0) {
-    AdicionaErro(Resposta, "X122", "Data Emissão da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemDataEmissao);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   if (Info.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   if (Info.CodigoVerificacao.empty()) {
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
@@ -237,7 +237,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
     Resposta.Link = Texto(Retorno, "url");
     const TElementoXml Lida = Retorno.FilhoLocal("Nota");
     if (!Lida) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TRetCancelamento& Ret = Resposta.RetCancelamento();
@@ -245,7 +245,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
     Ret.Pedido.IdentificacaoNfse.Numero = Resposta.NumeroNota;
     const TElementoXml Cancelamento = Lida.FilhoLocal("Cancelamento");
     if (!Cancelamento) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
     } else if (const TElementoXml Pas = Cancelamento.FilhoLocal("PAS")) {
       Resposta.Data = ComoData(LeConteudoTipado("DataGeracao", Texto(Pas, "DataGeracao"), tcxData));
       Resposta.DataCanc = Resposta.Data;

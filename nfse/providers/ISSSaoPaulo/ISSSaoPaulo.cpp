@@ -181,16 +181,15 @@ std::string TVEZuNFSeProviderISSSaoPaulo::MontaPedido(const TDocElement& Element
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   if (Resposta.ModoEnvio == TModoEnvioNFSe::envLoteSincrono) {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     return;
   }
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
-                     " RPS) excedido. Quantidade atual: " + std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps,
+                 std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
 
   std::string Lista;
@@ -228,7 +227,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaSituacao(
     TNFSeConsultaSituacaoResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
@@ -240,7 +239,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaSituacao(
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   Resposta.XmlEnvio = MontaPedido(PegaConfigMsgDados().ConsultarLote,
@@ -249,8 +248,8 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRe
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
-  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
-  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
+  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   Resposta.XmlEnvio = MontaPedido(
@@ -268,7 +267,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse
     return;
   }
   if (Info.NumeroIniNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -283,9 +282,9 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeServicoTomado(
     TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
-  if (Info.CNPJTomador.empty()) AdicionaErro(Resposta, "X127", "CNPJ do Tomador não informado.");
-  if (Info.DataInicial == 0) AdicionaErro(Resposta, "X115", "Data Inicial não informada.");
-  if (Info.DataFinal == 0) AdicionaErro(Resposta, "X116", "Data Final não informada.");
+  if (Info.CNPJTomador.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCnpjTomador);
+  if (Info.DataInicial == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataInicial);
+  if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
   Resposta.XmlEnvio = MontaPedido(
@@ -299,7 +298,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeServicoTomado(
 void TVEZuNFSeProviderISSSaoPaulo::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   const std::string InscMun =
@@ -340,7 +339,7 @@ void TVEZuNFSeProviderISSSaoPaulo::LeMensagensRetorno(TElementoXml Raiz,
 std::optional<TArvoreXml> TVEZuNFSeProviderISSSaoPaulo::LeRetorno(
     TNFSeWebserviceResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -396,7 +395,7 @@ void TVEZuNFSeProviderISSSaoPaulo::CarregaNotas(TNFSeWebserviceResponse& Respost
     if (!Doc) return;
     const std::vector<TElementoXml> Lidas = Doc->Raiz().Filhos("NFe");
     if (Lidas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     TNotasFiscais& Notas = Componente().NotasFiscais();

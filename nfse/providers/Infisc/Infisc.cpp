@@ -203,7 +203,7 @@ void TVEZuNFSeProviderInfisc::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderInfisc::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.NumeroLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   Resposta.XmlEnvio =
@@ -221,7 +221,7 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaLoteRps(
     Resposta.Situacao = TextoDoFilho(Raiz, "sit");
     const std::vector<TElementoXml> Lista = Notas(Raiz);
     if (Lista.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& No : Lista) {
@@ -262,7 +262,7 @@ void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRespo
 void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Chave = Resposta.InfConsultaNFSe().ChaveNFSe;
   if (Chave.empty()) {
-    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
@@ -278,7 +278,7 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNotas(TNFSeConsultaNFSeRespons
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Lista = Notas(Raiz);
-    if (Lista.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Lista.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& No : Lista) {
       const TElementoXml Id = No.FilhoLocal("infNFSe").FilhoLocal("Id");
       if (!Id) break;
@@ -304,11 +304,11 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNFSeporChave(
 void TVEZuNFSeProviderInfisc::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.ChaveNFSe.empty()) {
-    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveNFSe);
     return;
   }
   if (Info.CodigoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().CancelarNFSe,

@@ -101,10 +101,6 @@ std::string CodigoEvento(TTipoEventoNFSe Tipo) {
   return SomenteDigitos(ConverteEventoNFSeParaCodigo(Tipo));
 }
 
-void Erro999(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-}
-
 // A file name from outside data, refused unless safe.
 void ExigeNomeSeguro(const std::string& Nome) {
   if (!NomeArquivoSeguro(Nome))
@@ -299,7 +295,7 @@ void TVEZuNFSeProviderPadraoNacional::LeMensagensJson(const json& Json,
 bool TVEZuNFSeProviderPadraoNacional::LeRespostaJson(TNFSeWebserviceResponse& Resposta,
                                                      json& Json) {
   if (Resposta.XmlRetorno.find_first_not_of(" \t\r\n") == std::string::npos) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return false;
   }
@@ -307,7 +303,7 @@ bool TVEZuNFSeProviderPadraoNacional::LeRespostaJson(TNFSeWebserviceResponse& Re
     Json = json::parse(Resposta.XmlRetorno);
     if (!Json.is_object()) throw EVEZuNFSeException("a resposta não é um objeto JSON");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
     return false;
   }
@@ -352,11 +348,10 @@ void TVEZuNFSeProviderPadraoNacional::LeEventoRetornado(const std::string& Xml,
 void TVEZuNFSeProviderPadraoNacional::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const size_t N = Notas.Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de DPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
-                     " DPS) excedido. Quantidade atual: " + std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoDps,
+                 std::to_string(Resposta.MaxRps) + " DPS) excedido. Quantidade atual: " + std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
 
   const TConfigAssinar& A = PegaConfigAssinar();
@@ -402,7 +397,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoEmite(TNFSeEmiteResponse& Resp
     Resposta.Link = Texto(Json, "chaveAcesso");
     const std::string Xml = DecodificaDocumento(Texto(Json, "nfseXmlGZipB64"));
     if (Xml.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     {
@@ -413,7 +408,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoEmite(TNFSeEmiteResponse& Resp
     }
     CarregaNFSeDoDps(Xml);
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -423,7 +418,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoEmite(TNFSeEmiteResponse& Resp
 void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoResponse& Resposta) {
   TpedRegEvento& P = Resposta.InfEvento.pedRegEvento;
   if (P.chNFSe.find_first_not_of(" \t\r\n") == std::string::npos) {
-    AdicionaErro(Resposta, "X004", "Nenhum Evento adicionado ao componente");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumEvento);
     return;
   }
   TConfiguracoesNFSe& Conf = Componente().Configuracoes();
@@ -485,12 +480,12 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoEnviaEvento(TNFSeEnviarEventoR
     if (Evento.empty()) return;
     const std::string Xml = DecodificaDocumento(Evento);
     if (Xml.empty()) {
-      AdicionaErro(Resposta, "X211", "Não foi retornado nenhum Evento.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumEventoRetornado);
       return;
     }
     LeEventoRetornado(Xml, Resposta);
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -498,7 +493,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoEnviaEvento(TNFSeEnviarEventoR
 void TVEZuNFSeProviderPadraoNacional::PreparaConsultaEvento(
     TNFSeConsultarEventoResponse& Resposta) {
   if (Resposta.ChaveNFSe.empty()) {
-    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveNFSe);
     return;
   }
   std::string Caminho = "/nfse/" + CodificaParteUrl(Resposta.ChaveNFSe) + "/eventos";
@@ -532,16 +527,16 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaEvento(
         const std::string Xml =
             DecodificaDocumento(Texto(Evento, "arquivoXml"), TipoConsultaEvento == 3);
         if (Xml.empty()) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           break;
         }
         LeEventoRetornado(Xml, Resposta);
       } catch (const std::exception& E) {
-        Erro999(Resposta, E);
+        AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
       }
     }
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -551,7 +546,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaEvento(
 void TVEZuNFSeProviderPadraoNacional::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X126", "Chave da DPS não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveDps);
     return;
   }
   Resposta.XmlEnvio = "/dps/" + CodificaParteUrl(Resposta.NumeroRps);
@@ -566,7 +561,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaNFSeporRps(
     Resposta.Data = DataIso(Json, "dataHoraProcessamento");
     Resposta.IdNota = Texto(Json, "chaveAcesso");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -575,7 +570,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaConsultaNFSeporChave(
     TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   if (Inf.ChaveNFSe.empty()) {
-    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemChaveNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
@@ -589,13 +584,12 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaNFSeporChave(
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   if (Inf.TipoRetorno == 1) {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
     if (!NomeArquivoSeguro(Inf.ChaveNFSe)) {
-      AdicionaErro(Resposta, "X999",
-                   "Erro de Conexão: nome de arquivo recusado: " + Inf.ChaveNFSe + "-nfse.pdf");
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, "nome de arquivo recusado: " + Inf.ChaveNFSe + "-nfse.pdf");
       Resposta.Sucesso = false;
       return;
     }
@@ -608,12 +602,12 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaNFSeporChave(
     Resposta.Data = DataIso(Json, "dataHoraProcessamento");
     const std::string Xml = DecodificaDocumento(Texto(Json, "nfseXmlGZipB64"));
     if (Xml.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     CarregaNFSeDoDps(Xml);
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -639,7 +633,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaDFe(TNFSeConsultarDFeR
       Resumo.TipoDocumento = Texto(Documento, "TipoDocumento");
       const std::string Xml = DecodificaDocumento(Texto(Documento, "ArquivoXml"));
       if (Xml.empty()) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         break;
       }
       try {
@@ -657,11 +651,11 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaDFe(TNFSeConsultarDFeR
             Prestador, FilhoExigido(Dps, "serie").Texto(), FilhoExigido(Dps, "nDPS").Texto());
         SalvaArquivoNFSe(CarregaNotaXml(Nota, Xml));
       } catch (const std::exception& E) {
-        Erro999(Resposta, E);
+        AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
       }
     }
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }
@@ -751,7 +745,7 @@ void TVEZuNFSeProviderPadraoNacional::TrataRetornoConsultaParametros(
       }
     }
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     Resposta.Sucesso = false;
   }
 }

@@ -97,7 +97,7 @@ std::string TVEZuNFSeProviderPrescon::TrocaRaizRps(const std::string& Xml) { ret
 
 bool TVEZuNFSeProviderPrescon::ExigeToken(TNFSeWebserviceResponse& Resposta) {
   if (!Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz.empty()) return true;
-  AdicionaErro(Resposta, "X125", "Emitente.WSChaveAutoriz não informada.");
+  AdicionaErro(Resposta, TMensagemNFSe::msgSemWSChaveAutoriz);
   return false;
 }
 
@@ -121,7 +121,7 @@ void TVEZuNFSeProviderPrescon::LeMensagensRetorno(TElementoXml Raiz,
 std::optional<TArvoreXml> TVEZuNFSeProviderPrescon::LeRetorno(TNFSeWebserviceResponse& Resposta,
                                                               const std::string& Elemento) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -138,9 +138,7 @@ void TVEZuNFSeProviderPrescon::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   TNotasFiscais& Notas = Componente().NotasFiscais();
   for (size_t I = 0; I < Notas.Count(); ++I)
     if (!NumeroPositivo(Notas.PegaItem(I).NFSe.Numero)) {
-      AdicionaErro(Resposta, "X999",
-                   "Número da NFSe não informado. Utilize o ConsultarNFSePorFaixa para receber o "
-                   "próximo número do provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNumeroNFSePorFaixa);
       return;
     }
   if (!ExigeToken(Resposta)) return;
@@ -156,7 +154,7 @@ void TVEZuNFSeProviderPrescon::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     if (!Doc) return;
     const TElementoXml Resp = Doc->Raiz().FilhoLocal("setInvoiceResponse");
     if (!Resp) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     if (!Resposta.Sucesso) return;
@@ -188,7 +186,7 @@ void TVEZuNFSeProviderPrescon::TrataRetornoConsultaNFSeporFaixa(
     if (!Doc) return;
     const TElementoXml Resp = Doc->Raiz().FilhoLocal("getNextInvoiceResponse");
     if (!Resp) {
-      AdicionaErro(Resposta, "X213", "Não foi retornado nenhum Token.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumToken);
       return;
     }
     if (Resposta.Erros.Count() > 0) return;
@@ -202,22 +200,21 @@ void TVEZuNFSeProviderPrescon::TrataRetornoConsultaNFSeporFaixa(
 void TVEZuNFSeProviderPrescon::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (!ExigeToken(Resposta)) return;
-  if (Resposta.CodigoVerificacao.empty())
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+  if (Resposta.CodigoVerificacao.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
 }
 
 void TVEZuNFSeProviderPrescon::TrataRetornoConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   try {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
     const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
     const TElementoXml Raiz = Doc.Raiz();
     if (!Raiz) {
-      AdicionaErro(Resposta, "X999", "Erro de Conexão: Webservice não retornou informações");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemInformacoes);
       Resposta.Sucesso = false;
       return;
     }
@@ -235,16 +232,16 @@ void TVEZuNFSeProviderPrescon::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   if (!ExigeToken(Resposta)) return;
   if (Emitente.InscMun.empty()) {
-    AdicionaErro(Resposta, "X129", "Emitente.InscMun não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemInscMun);
     return;
   }
   nlohmann::ordered_json Nota;
@@ -263,7 +260,7 @@ void TVEZuNFSeProviderPrescon::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse&
     if (!Doc) return;
     const TElementoXml Resp = Doc->Raiz().FilhoLocal("setCancelNfeOnlyResponse");
     if (!Resp) {
-      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
       return;
     }
     if (Resposta.Sucesso) Resposta.RetCancelamento().Situacao = Texto(Resp, "retorno");
@@ -276,11 +273,11 @@ void TVEZuNFSeProviderPrescon::PreparaGeraToken(TNFSeGerarTokenResponse& Respost
   Resposta.Limpa();
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   if (Emitente.InscMun.empty()) {
-    AdicionaErro(Resposta, "X129", "Emitente.InscMun não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemInscMun);
     return;
   }
   if (Emitente.WSSenha.empty()) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   Resposta.XmlEnvio = Pedido("getToken", {{"strInscricaoMunicipal", Emitente.InscMun},
@@ -293,7 +290,7 @@ void TVEZuNFSeProviderPrescon::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Re
     if (!Doc) return;
     const TElementoXml Resp = Doc->Raiz().FilhoLocal("getTokenResponse");
     if (!Resp) {
-      AdicionaErro(Resposta, "X213", "Não foi retornado nenhum Token.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumToken);
       return;
     }
     if (Resposta.Erros.Count() > 0) return;

@@ -58,11 +58,6 @@ std::string Tag(const std::string& Nome, const std::string& Valor) {
   return "<" + Nome + ">" + Valor + "</" + Nome + ">";
 }
 
-void Erro999(TNFSeWebserviceResponse& Resposta, const std::string& Texto) {
-  AdicionaErro(Resposta, "X999", "Erro de Conexão: " + Texto);
-  Resposta.Sucesso = false;
-}
-
 TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const std::string& Tarefa) {
   TPerfilServicoWeb L;
   L.Operacao = Operacao;
@@ -328,7 +323,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderSiappa::LeRetorno(TNFSeWebserviceResp
                                                              const std::string& Prefixo,
                                                              const std::string& Grupo) {
   if (EmBranco(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -338,31 +333,29 @@ std::optional<TArvoreXml> TVEZuNFSeProviderSiappa::LeRetorno(TNFSeWebserviceResp
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     return Doc;
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
     return std::nullopt;
   }
 }
 
 bool TVEZuNFSeProviderSiappa::ConfereEntradas(TNFSeWebserviceResponse& Resposta, TDateTime Data,
-                                              const char* CodigoData, const char* TextoData,
-                                              const std::string& Numero,
-                                              const std::string& Servico,
-                                              const std::string& Verificacao) {
+                                              TMensagemNFSe FaltaData, const std::string& Numero,
+                                              const std::string& Servico, const std::string& Verificacao) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const struct {
     bool Falta;
-    const char *Codigo, *Texto;
+    TMensagemNFSe Mensagem;
   } Entradas[] = {
-      {Data == 0, CodigoData, TextoData},
-      {EmBranco(Numero), "X108", "Número da NFSe não informado."},
-      {EmBranco(Servico), "X123", "Código do Serviço não informado."},
-      {EmBranco(Verificacao), "X117", "Código de Verificação/Validação não informado."},
-      {EmBranco(E.WSUser), "X119", "Emitente.WSUser não informado."},
-      {EmBranco(E.WSSenha), "X120", "Emitente.WSSenha não informada."},
+      {Data == 0, FaltaData},
+      {EmBranco(Numero), TMensagemNFSe::msgSemNumeroNFSe},
+      {EmBranco(Servico), TMensagemNFSe::msgSemCodigoServico},
+      {EmBranco(Verificacao), TMensagemNFSe::msgSemCodigoVerificacao},
+      {EmBranco(E.WSUser), TMensagemNFSe::msgSemWSUser},
+      {EmBranco(E.WSSenha), TMensagemNFSe::msgSemWSSenha},
   };
   for (const auto& Entrada : Entradas)
     if (Entrada.Falta) {
-      AdicionaErro(Resposta, Entrada.Codigo, Entrada.Texto);
+      AdicionaErro(Resposta, Entrada.Mensagem);
       return false;
     }
   return true;
@@ -388,8 +381,8 @@ void TVEZuNFSeProviderSiappa::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderSiappa::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
-  if (!ConfereEntradas(Resposta, Inf.DataInicial, "X115", "Data Inicial não informada.",
-                       Inf.NumeroIniNFSe, Inf.CodServico, Inf.CodVerificacao))
+  if (!ConfereEntradas(Resposta, Inf.DataInicial, TMensagemNFSe::msgSemDataInicial, Inf.NumeroIniNFSe, Inf.CodServico,
+                       Inf.CodVerificacao))
     return;
   const TDataDecomposta D = DecodeDate(Inf.DataInicial);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -413,7 +406,7 @@ void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
   try {
     const std::vector<TElementoXml> Notas = Doc->Raiz().Filhos("Sdt_ws_003_out_cons_nfse_token");
     if (Notas.empty()) {
-      Erro999(Resposta, "Webservice não retornou informações");
+      ErroLeitura(Resposta, TMensagemNFSe::msgSemInformacoes);
       return;
     }
     for (const TElementoXml& Saida : Notas) {
@@ -434,14 +427,13 @@ void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
       N.SituacaoNfse = Cancelada ? TStatusNFSe::snCancelado : TStatusNFSe::snNormal;
     }
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSiappa::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
-  if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, "X122",
-                       "Data Emissão da NFSe não informada.", Inf.NumeroNFSe, Inf.CodServico,
+  if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, TMensagemNFSe::msgSemDataEmissao, Inf.NumeroNFSe, Inf.CodServico,
                        Inf.CodigoVerificacao))
     return;
   const TDataDecomposta D = DecodeDate(Inf.DataEmissaoNFSe);
@@ -462,7 +454,7 @@ void TVEZuNFSeProviderSiappa::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
   if (!Doc) return;
   const TElementoXml Saida = Doc->Raiz().FilhoLocal("Sdt_ws_002_out_canc_nfse_token");
   if (!Saida) {
-    Erro999(Resposta, "Webservice não retornou informações");
+    ErroLeitura(Resposta, TMensagemNFSe::msgSemInformacoes);
     return;
   }
   Resposta.Sucesso = Texto(Saida, "ws_002_out_status_retorno") == "S";
@@ -474,11 +466,11 @@ void TVEZuNFSeProviderSiappa::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
 void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (EmBranco(E.WSUser)) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return;
   }
   if (EmBranco(E.WSSenha)) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   Resposta.XmlEnvio = Tag("Ws_000_in_prest_insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
@@ -494,7 +486,7 @@ void TVEZuNFSeProviderSiappa::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Res
   if (!Doc) return;
   const TElementoXml Saida = Doc->Raiz().FilhoLocal("ws_gera_token.ExecuteResponse");
   if (!Saida) {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     Resposta.Sucesso = false;
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nfse/core/ConfiguracoesNFSe.h"
+#include "nfse/core/MensagensNFSe.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeProviderProprio.h"
 
@@ -100,9 +101,8 @@ private:
   // "T" in homologation, "D" in production.
   std::string CodigoExecucao();
   // The first missing input of a query or cancellation, as its error.
-  bool ConfereEntradas(TNFSeWebserviceResponse& Resposta, TDateTime Data, const char* CodigoData,
-                       const char* TextoData, const std::string& Numero,
-                       const std::string& Servico, const std::string& Verificacao);
+  bool ConfereEntradas(TNFSeWebserviceResponse& Resposta, TDateTime Data, TMensagemNFSe FaltaData,
+                       const std::string& Numero, const std::string& Servico, const std::string& Verificacao);
 };
 
 extern const TPerfilProvedor PerfilSiappa;

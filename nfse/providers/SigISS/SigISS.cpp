@@ -6,6 +6,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
@@ -23,11 +24,6 @@ bool EmBranco(const std::string& T) { return T.find_first_not_of(" \t\r\n") == s
 std::string TextoResposta(TElementoXml Pai, const char* Nome) {
   const TElementoXml No = Pai ? Pai.Filho(Nome) : TElementoXml();
   return No ? Utf8::Apara(No.Texto()) : std::string();
-}
-
-void Erro999(TNFSeWebserviceResponse& Resposta, const std::string& Texto) {
-  AdicionaErro(Resposta, "X999", "Erro de Conexão: " + Texto);
-  Resposta.Sucesso = false;
 }
 
 TPerfilProvedor MontaPerfil(bool Versao103) {
@@ -138,8 +134,11 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSigISS::CriaServicoWeb(
                                                       PegaNamespaceSigISS());
 }
 
-std::string TVEZuNFSeProviderSigISS::Emitente(std::string TEmitenteConfNFSe::*Campo) const {
-  return EscapaTextoXml(Utf8::Apara(Componente().Configuracoes().Geral().Emitente.*Campo));
+TMensagemXml& TVEZuNFSeProviderSigISS::GravaEmitente(TMensagemXml& M, bool ComCpf) const {
+  const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
+  M.Campo("", "ccm", Utf8::Apara(E.InscMun)).Campo("", "cnpj", Utf8::Apara(E.CNPJ));
+  if (ComCpf) M.Campo("", "cpf", Utf8::Apara(E.WSUser));
+  return M.Campo("", "senha", Utf8::Apara(E.WSSenha));
 }
 
 void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
@@ -167,7 +166,7 @@ void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
 
 std::optional<TArvoreXml> TVEZuNFSeProviderSigISS::LeRetorno(TNFSeWebserviceResponse& Resposta) {
   if (EmBranco(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -178,7 +177,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderSigISS::LeRetorno(TNFSeWebserviceResp
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     return Doc;
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
     return std::nullopt;
   }
 }
@@ -200,22 +199,25 @@ void TVEZuNFSeProviderSigISS::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
     Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
     Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   if (EmBranco(Inf.NumeroIniNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = std::string("<ConsultarNotaPrestador xmlns=\"") + NameSpaceSigISS +
-                      "\"><DadosPrestador><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha></DadosPrestador><Nota>" +
-                      EscapaTextoXml(Inf.NumeroIniNFSe) + "</Nota></ConsultarNotaPrestador>";
+  TMensagemXml M;
+  M.Abre("", "ConsultarNotaPrestador", std::string(" xmlns=\"") + NameSpaceSigISS + "\"")
+      .Abre("", "DadosPrestador");
+  Resposta.XmlEnvio = GravaEmitente(M, false)
+                          .Fecha("", "DadosPrestador")
+                          .Campo("", "Nota", Inf.NumeroIniNFSe)
+                          .Fecha("", "ConsultarNotaPrestador")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS::TrataRetornoConsultaNFSeporPeriodo(
@@ -237,27 +239,30 @@ void TVEZuNFSeProviderSigISS::TrataRetornoConsultaNFSeporPeriodo(
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (EmBranco(Inf.NumeroNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(Inf.MotivoCancelamento)) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = std::string("<CancelarNota xmlns=\"") + NameSpaceSigISS +
-                      "\"><DadosCancelaNota><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><nota>" +
-                      EscapaTextoXml(Inf.NumeroNFSe) + "</nota><motivo>" +
-                      EscapaTextoXml(Inf.MotivoCancelamento) + "</motivo><email>" +
-                      EscapaTextoXml(Inf.email) + "</email></DadosCancelaNota></CancelarNota>";
+  TMensagemXml M;
+  M.Abre("", "CancelarNota", std::string(" xmlns=\"") + NameSpaceSigISS + "\"")
+      .Abre("", "DadosCancelaNota");
+  Resposta.XmlEnvio = GravaEmitente(M, false)
+                          .Campo("", "nota", Inf.NumeroNFSe)
+                          .Campo("", "motivo", Inf.MotivoCancelamento)
+                          .Campo("", "email", Inf.email)
+                          .Fecha("", "DadosCancelaNota")
+                          .Fecha("", "CancelarNota")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -271,7 +276,7 @@ void TVEZuNFSeProviderSigISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& 
     Resposta.NumeroNota = TextoResposta(Retorno, "Nota");
     Resposta.Link = TextoResposta(Retorno, "LinkImpressao");
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
@@ -290,27 +295,27 @@ void TVEZuNFSeProviderSigISS103::PreparaConsultaNFSeporPeriodo(
   const TInfConsultaNFSe& Inf = Resposta.InfConsultaNFSe();
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (EmBranco(Inf.NumeroIniNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(E.WSUser)) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return;
   }
   if (EmBranco(E.WSSenha)) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio =
-      "<ConsultarNfseServicoPrestado xmlns=\"" +
-      EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) +
-      "\"><ConsultarNfseServicoPrestadoEnvio><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><cpf>" +
-      Emitente(&TEmitenteConfNFSe::WSUser) + "</cpf><senha>" +
-      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><numero_nfse>" +
-      EscapaTextoXml(Inf.NumeroIniNFSe) +
-      "</numero_nfse></ConsultarNfseServicoPrestadoEnvio></ConsultarNfseServicoPrestado>";
+  TMensagemXml M;
+  M.Abre("", "ConsultarNfseServicoPrestado",
+         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) + "\"")
+      .Abre("", "ConsultarNfseServicoPrestadoEnvio");
+  Resposta.XmlEnvio = GravaEmitente(M, true)
+                          .Campo("", "numero_nfse", Inf.NumeroIniNFSe)
+                          .Fecha("", "ConsultarNfseServicoPrestadoEnvio")
+                          .Fecha("", "ConsultarNfseServicoPrestado")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS103::TrataRetornoConsultaNFSeporPeriodo(
@@ -334,29 +339,31 @@ void TVEZuNFSeProviderSigISS103::TrataRetornoConsultaNFSeporPeriodo(
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    Erro999(Resposta, E.what());
+    ErroLeitura(Resposta, E);
   }
 }
 
 void TVEZuNFSeProviderSigISS103::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (EmBranco(Inf.NumeroNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(Inf.CodigoCancelamento)) {
-    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = "<CancelarNota xmlns=\"" +
-                      EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) +
-                      "\"><DescricaoCancelaNota><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><cpf>" +
-                      Emitente(&TEmitenteConfNFSe::WSUser) + "</cpf><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><nota>" +
-                      EscapaTextoXml(Inf.NumeroNFSe) + "</nota><cod_cancelamento>" +
-                      EscapaTextoXml(Inf.CodigoCancelamento) + "</cod_cancelamento><email>" +
-                      EscapaTextoXml(Inf.email) + "</email></DescricaoCancelaNota></CancelarNota>";
+  TMensagemXml M;
+  M.Abre("", "CancelarNota",
+         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) + "\"")
+      .Abre("", "DescricaoCancelaNota");
+  Resposta.XmlEnvio = GravaEmitente(M, true)
+                          .Campo("", "nota", Inf.NumeroNFSe)
+                          .Campo("", "cod_cancelamento", Inf.CodigoCancelamento)
+                          .Campo("", "email", Inf.email)
+                          .Fecha("", "DescricaoCancelaNota")
+                          .Fecha("", "CancelarNota")
+                          .Xml();
 }
 
 }  // namespace NFSe

@@ -404,7 +404,7 @@ std::string TVEZuNFSeProviderSigISSWeb::DescreveTributacao(TTributacao Valor) {
 std::optional<TArvoreXml> TVEZuNFSeProviderSigISSWeb::LeRetorno(
     TNFSeWebserviceResponse& Resposta) {
   if (EmBranco(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     Resposta.Sucesso = false;
     return std::nullopt;
   }
@@ -465,11 +465,11 @@ void TVEZuNFSeProviderSigISSWeb::PreparaGeraToken(TNFSeGerarTokenResponse& Respo
   Resposta.Limpa();
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   if (EmBranco(E.WSUser)) {
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
     return;
   }
   if (EmBranco(E.WSSenha)) {
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
   nlohmann::ordered_json Login;
@@ -500,15 +500,15 @@ void TVEZuNFSeProviderSigISSWeb::TrataRetornoGeraToken(TNFSeGerarTokenResponse& 
 void TVEZuNFSeProviderSigISSWeb::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (EmBranco(Inf.NumeroNFSe)) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (EmBranco(Inf.SerieNFSe)) {
-    AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
     return;
   }
   if (EmBranco(Inf.MotivoCancelamento)) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   // Each value one path segment: a "/" or "?" in it cannot change the request.

@@ -348,7 +348,7 @@ void TVEZuNFSeProviderSimple::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) {
-    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
   Resposta.XmlEnvio = Elemento("iRPS", Resposta.NumeroRps) +
@@ -358,7 +358,7 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -367,8 +367,8 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
 
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
-  if (Info.DataInicial == 0) AdicionaErro(Resposta, "X115", "Data Inicial não informada.");
-  if (Info.DataFinal == 0) AdicionaErro(Resposta, "X116", "Data Final não informada.");
+  if (Info.DataInicial == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataInicial);
+  if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
   Resposta.XmlEnvio = Elemento("dDataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
@@ -378,10 +378,9 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRespo
 
 void TVEZuNFSeProviderSimple::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
-  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
-  if (Info.SerieNFSe.empty()) AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
-  if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
+  if (Info.SerieNFSe.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
+  if (Info.MotivoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.XmlEnvio = "<tCancelamentoNota><CancelamentoNota><sRetornoCanc></sRetornoCanc>" +
                       Elemento("sContribuinteCanc", DocumentoEmitente()) +
@@ -424,7 +423,7 @@ void TVEZuNFSeProviderSimple::TrataRetornoConsulta(TNFSeWebserviceResponse& Resp
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Raiz.Filhos("Nota");
     if (Notas.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       Resposta.Sucesso = false;
       return;
     }

@@ -177,7 +177,7 @@ void TVEZuNFSeProviderSmarAPD::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderSmarAPD::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.Protocolo.empty()) {
-    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
   Resposta.XmlEnvio = "<recibo>" + Elemento("codrecibo", Resposta.Protocolo) + "</recibo>";
@@ -204,11 +204,11 @@ void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderSmarAPD::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) {
   const TInfConsultaLinkNFSe& Info = Resposta.InfConsultaLinkNFSe();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.SerieNFSe.empty()) {
-    AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
     return;
   }
   const TGeralConfNFSe& Geral = Componente().Configuracoes().Geral();
@@ -223,7 +223,7 @@ void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLinkNFSe(
   TrataRetorno(Resposta, [&Resposta](TElementoXml Raiz) {
     const TElementoXml Util = Segue(Raiz, {"return", "util"});
     if (!Util) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     Resposta.Link = TextoDoFilho(Util, "urlAutenticidade");
@@ -239,11 +239,11 @@ void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLinkNFSe(
 void TVEZuNFSeProviderSmarAPD::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   if (Info.MotivoCancelamento.empty()) {
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
   const std::string& InscMun = Componente().Configuracoes().Geral().Emitente.InscMun;

@@ -185,11 +185,10 @@ void TVEZuNFSeProviderSoftPlan::PreparaRpsAssinados(TNFSeWebserviceResponse& Res
 
 void TVEZuNFSeProviderSoftPlan::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
   if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
-                     " RPS) excedido. Quantidade atual: " + std::to_string(N));
+    AdicionaErro(Resposta, TMensagemNFSe::msgMaximoRps,
+                 std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
   const bool Assinar =
       PegaConfigAssinar().RpsGerarNFSe && Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe;
@@ -200,11 +199,8 @@ void TVEZuNFSeProviderSoftPlan::PreparaEmite(TNFSeEmiteResponse& Resposta) {
 
 void TVEZuNFSeProviderSoftPlan::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
   const size_t N = Componente().NotasFiscais().Count();
-  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
-  if (N > 1)
-    AdicionaErro(Resposta, "X003",
-                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
-                     std::to_string(N));
+  if (N == 0) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumRps);
+  if (N > 1) AdicionaErro(Resposta, TMensagemNFSe::msgMaximoUmRps, std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
   PreparaRpsAssinados(Resposta, true, PegaConfigMsgDados().SubstituirNFSe);
   Requisicao.Define("/processamento/notas/processa-substituta", "POST");
@@ -215,7 +211,7 @@ void TVEZuNFSeProviderSoftPlan::TrataRetornoDocumento(TNFSeWebserviceResponse& R
                                                       const char* NumeroDe) {
   try {
     if (Vazio(Resposta.XmlRetorno)) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -256,13 +252,13 @@ void TVEZuNFSeProviderSoftPlan::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   const std::string& Aedf = Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz;
   if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   else if (Aedf.empty())
-    AdicionaErro(Resposta, "X125", "Emitente.WSChaveAutoriz não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSChaveAutoriz);
   else if (Info.NumeroNFSe.empty())
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
   else if (Info.CodigoVerificacao.empty())
-    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.XmlEnvio = "<xmlCancelamentoNfpse>" +
                       Elemento("motivoCancelamento", Info.MotivoCancelamento) +
@@ -298,11 +294,8 @@ void TVEZuNFSeProviderSoftPlan::PreparaGeraToken(TNFSeGerarTokenResponse& Respos
 void TVEZuNFSeProviderSoftPlan::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   try {
     if (!ComecaComChave(Resposta.XmlRetorno)) {
-      TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
-      Erro.Codigo = "X212";
-      Erro.Descricao = "Não foi retornado nenhum JSON.";
-      Erro.Correcao = Resposta.XmlRetorno;
-      Resposta.Sucesso = false;
+      ErroLeitura(Resposta, TMensagemNFSe::msgNenhumJson);
+      Resposta.Erros.PegaItem(Resposta.Erros.Count() - 1).Correcao = Resposta.XmlRetorno;
       return;
     }
     const json Json = json::parse(Resposta.XmlRetorno);
@@ -326,7 +319,7 @@ void TVEZuNFSeProviderSoftPlan::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -338,12 +331,12 @@ void TVEZuNFSeProviderSoftPlan::TrataRetornoConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   try {
     if (Vazio(Resposta.XmlRetorno)) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
     if (!ComecaComChave(Resposta.XmlRetorno)) {
-      AdicionaErro(Resposta, "X212", "Não foi retornado nenhum JSON.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumJson);
       Resposta.Sucesso = false;
       return;
     }
@@ -371,7 +364,7 @@ void TVEZuNFSeProviderSoftPlan::TrataRetornoConsultaNFSeporPeriodo(
 
 void TVEZuNFSeProviderSoftPlan::PreparaConsultaDFe(TNFSeConsultarDFeResponse& Resposta) {
   if (Resposta.NSU == -1) {
-    AdicionaErro(Resposta, "X128", "NSU não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNSU);
     return;
   }
   const std::string& InscMun = Componente().Configuracoes().Geral().Emitente.InscMun;
@@ -384,9 +377,9 @@ void TVEZuNFSeProviderSoftPlan::PreparaConsultaDFe(TNFSeConsultarDFeResponse& Re
 void TVEZuNFSeProviderSoftPlan::TrataRetornoConsultaDFe(TNFSeConsultarDFeResponse& Resposta) {
   try {
     if (Vazio(Resposta.XmlRetorno)) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     } else if (!PareceXml(Resposta.XmlRetorno)) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     } else {
       const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
       TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroNota);

@@ -442,13 +442,13 @@ std::string TVEZuNFSeProviderWebFisco::Credenciais(const std::string& Raiz,
   const std::string Cnpj = Utf8::Apara(E.CNPJ), Usuario = Utf8::Apara(E.WSUser),
                     Senha = Utf8::Apara(E.WSSenha);
   if (Cnpj.empty())
-    AdicionaErro(Resposta, "X130", "Emitente.CNPJ não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCnpj);
   else if (Usuario.empty())
-    AdicionaErro(Resposta, "X119", "Emitente.WSUser não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSUser);
   else if (Senha.empty())
-    AdicionaErro(Resposta, "X120", "Emitente.WSSenha não informada.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
   else if (Geral.CNPJPrefeitura.empty())
-    AdicionaErro(Resposta, "X133", "Geral.CNPJPrefeitura não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemCNPJPrefeitura);
   if (Resposta.Erros.Count() > 0) return {};
   return "<" + Raiz + ">" + Campo("usuario", Usuario) + Campo("pass", Senha) +
          Campo("prf", Geral.CNPJPrefeitura) + Campo("usr", Cnpj);
@@ -456,7 +456,7 @@ std::string TVEZuNFSeProviderWebFisco::Credenciais(const std::string& Raiz,
 
 void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
-  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
   const std::string Inicio = Credenciais("ConsultaNfe", Resposta);
   if (Inicio.empty()) return;
   Resposta.XmlEnvio =
@@ -466,7 +466,7 @@ void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporRps(
 void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
-  if (Numero.empty()) AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+  if (Numero.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
   const std::string Inicio = Credenciais("ConsultaNfe", Resposta);
   if (Inicio.empty()) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
@@ -476,9 +476,9 @@ void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporPeriodo(
 void TVEZuNFSeProviderWebFisco::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Info = Resposta.InfCancelamento();
   if (Info.NumeroNFSe.empty())
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
   else if (Info.MotivoCancelamento.empty())
-    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   const std::string Inicio = Credenciais("CancelaNfe", Resposta);
   if (Inicio.empty()) return;
   Resposta.XmlEnvio = Inicio + Campo("ctr", Info.NumeroNFSe) + Campo("tipo", "1") +

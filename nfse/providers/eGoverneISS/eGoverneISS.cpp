@@ -165,7 +165,7 @@ void TVEZuNFSeProvidereGoverneISS::PreparaConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta) {
   if (FCodigoLote.empty()) FCodigoLote = Resposta.NumeroLote;
   if (FCodigoLote.empty()) {
-    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
   Resposta.XmlEnvio = "<eis:ChaveAutenticacao>" + Chave() + "</eis:ChaveAutenticacao><eis:CodigoLote>" +
@@ -204,7 +204,7 @@ void TVEZuNFSeProvidereGoverneISS::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProvidereGoverneISS::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfCancelamento().NumeroNFSe;
   if (Numero.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;

@@ -232,7 +232,7 @@ void TVEZuNFSeProvidereISS::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 void TVEZuNFSeProvidereISS::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
   Resposta.Sucesso = false;
   if (Vazio(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     return;
   }
   try {
@@ -259,7 +259,7 @@ void TVEZuNFSeProvidereISS::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta) 
 void TVEZuNFSeProvidereISS::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
   Resposta.Sucesso = false;
   if (Vazio(Resposta.XmlRetorno)) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     return;
   }
   try {

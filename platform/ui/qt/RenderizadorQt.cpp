@@ -231,10 +231,21 @@ public:
     if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
     return {};
   }
-  // The control was painted again: everything is read again.
+  // The control was painted again: everything is read again. Unless the
+  // rows or columns changed, the view is not reset, which would drop the row
+  // under a mouse press and lose the click or double click in progress.
   void Recarrega() {
-    beginResetModel();
-    endResetModel();
+    const int Linhas = FTabela.NumeroLinhas(), Colunas = FTabela.NumeroColunas();
+    if (Linhas != FLinhas || Colunas != FColunas) {
+      beginResetModel();
+      FLinhas = Linhas;
+      FColunas = Colunas;
+      endResetModel();
+      return;
+    }
+    if (Colunas == 0) return;
+    emit headerDataChanged(Qt::Horizontal, 0, Colunas - 1);
+    if (Linhas > 0) emit dataChanged(index(0, 0), index(Linhas - 1, Colunas - 1));
   }
 
 private:
@@ -254,6 +265,8 @@ private:
   }
 
   ITabela& FTabela;
+  // The counts of the last reset.
+  int FLinhas = -1, FColunas = -1;
 };
 
 // A struck-out cell: a red line across it at half its height.

@@ -5,7 +5,9 @@
 // The data of product labels: one grid item with one row per grid attribute
 // of its composition (one row with empty attributes when it has none), its
 // product's brand and first group, and its price in two sale tables for a
-// customer today. The stock entries of the labelled quantities: the query
+// customer today. The orders that are not cancelled, one or all, within an
+// issue period (an empty date leaves its side open), with their items, for
+// the labels of the items' packages. The stock entries of the labelled quantities: the query
 // never answers rows, only inserts them, the key given by the database when
 // the client sends none.
 namespace {
@@ -54,7 +56,28 @@ extern const DefinicaoModulo DMImpressaoEtiquetas{
                         "from LancamentoEstoque\n"
                         "where 1 = 0",
                  .Transacao = "TrImpressaoEtiquetas",
-                 .Atualizacao = "updCadLctoEstoque"}},
+                 .Atualizacao = "updCadLctoEstoque"},
+                {.Nome = "QPedidosVenda",
+                 .Sql = "select P.Pk, P.NumeroPedidoVenda, P.DataEmissao, P.NumeroPedidoCliente, E.Nome\n"
+                        "from PedidoVenda P\n"
+                        "  left outer join Entidades E on E.Pk = P.FK_Entidades\n"
+                        "where P.FK_Empresas = :FK_Empresas\n"
+                        "  and P.FK_SituacaoPedido is distinct from 3\n"
+                        "  and (coalesce(cast(:iFK_PedidoVenda as integer), 0) = 0 or P.Pk = :iFK_PedidoVenda)\n"
+                        "  and (cast(:dEmissaoInicial as date) is null or P.DataEmissao >= :dEmissaoInicial)\n"
+                        "  and (cast(:dEmissaoFinal as date) is null or P.DataEmissao <= :dEmissaoFinal)\n"
+                        "order by P.NumeroPedidoVenda",
+                 .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "qItensPedidoVenda",
+                 .Sql = "select I.Pk, I.FK_PedidoVenda, I.CodigoItem, I.DescricaoProduto as DescricaoProdutoPedido,\n"
+                        "  I.Quantidade as QuantidadeItem, G.CodigoProduto, G.Descricao as DescricaoProduto\n"
+                        "from ItensPedidoVenda I\n"
+                        "  left outer join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
+                        "where I.FK_PedidoVenda = :Pk\n"
+                        "order by I.CodigoItem",
+                 .Transacao = "TrImpressaoEtiquetas",
+                 .Mestre = "QPedidosVenda"}},
     .Provedores = {{.Nome = "dspImpressaoEtiquetas", .DataSet = "QImpressaoEtiquetas", .SomenteLeitura = true},
-                   {.Nome = "dspCadLctoEstoque", .DataSet = "QCadLctoEstoque"}},
+                   {.Nome = "dspCadLctoEstoque", .DataSet = "QCadLctoEstoque"},
+                   {.Nome = "dspPedidosVenda", .DataSet = "QPedidosVenda", .SomenteLeitura = true}},
 };

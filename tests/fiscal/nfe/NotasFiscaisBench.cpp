@@ -156,7 +156,7 @@ void BM_NFeGravada(benchmark::State& Estado) {
 }  // namespace
 
 BENCHMARK(AssinaEValidaNotaDe50Itens)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NFeAssinada)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFeAssinada)->Arg(50)->Arg(990)->Unit(benchmark::kMicrosecond);
 // The argument only pairs a baseline with its benchmark of that argument.
 BENCHMARK(BM_NFeAssinada_Base)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFCeAssinada)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -613,6 +613,19 @@ TEST_F(ProvedorConam, PedidosDasOutrasOperacoes) {
   EXPECT_EQ(Recebidas().size(), Antes);
 }
 
+// The login's quotes and apostrophes are escaped as every value of the
+// requests is.
+TEST_F(ProvedorConam, AspasDoLoginEscapadas) {
+  C->Configuracoes().Geral().Emitente.WSUser = "usu\"ario's";
+  Respostas("CONSULTAPROTOCOLO", "<Sdt_consultaprotocoloout/>");
+  TNFSeConsultaSituacaoResponse& Situacao = C->WebService().ConsultaSituacao;
+  Situacao.Protocolo = "1";
+  Provedor().ConsultaSituacao();
+  ASSERT_FALSE(Recebidas().empty());
+  EXPECT_TRUE(Tem(Recebidas().back().Corpo, "<CodigoUsuario>usu&quot;ario&#39;s</CodigoUsuario>"))
+      << Recebidas().back().Corpo;
+}
+
 TEST_F(ProvedorConam, RespostasLidas) {
   // The situation by its code; one outside the table reads as waiting.
   const struct {

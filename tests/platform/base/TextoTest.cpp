@@ -125,6 +125,22 @@ TEST(Utf8, IguaisSemCaixaComoAsMaiusculas) {
   EXPECT_EQ(Utf8::Minusculas("Ÿ\xC3"), "ÿ\xEF\xBF\xBD");
 }
 
+// Every ASCII byte, in long runs and between accented letters, changes as
+// its character does alone.
+TEST(Utf8, CaixaDeCadaByteAscii) {
+  std::string Ascii;
+  for (int B = 1; B < 0x80; ++B) Ascii += static_cast<char>(B);
+  for (const std::string& Texto : {Ascii, Ascii + "ç" + Ascii.substr(3), "é" + Ascii.substr(5)}) {
+    std::string Maiusculas, Minusculas;
+    for (const char32_t C : Utf8::ParaUtf32(Texto)) {
+      Utf8::Acrescenta(Maiusculas, Utf8::Maiuscula(C));
+      Utf8::Acrescenta(Minusculas, Utf8::Minuscula(C));
+    }
+    EXPECT_EQ(Utf8::Maiusculas(Texto), Maiusculas);
+    EXPECT_EQ(Utf8::Minusculas(Texto), Minusculas);
+  }
+}
+
 TEST(Utf8, SemAcentos) {
   EXPECT_EQ(Utf8::SemAcentos("Ação à vista, 1ª e 2º, ÉÇÜ ñ"), "Acao a vista, 1a e 2o, ECU ñ");
 }

@@ -12,6 +12,15 @@
 #include "fiscal/core/DFeUtil.h"
 #include "platform/base/Texto.h"
 
+// The schema's "NN.NN" from the items' integer code.
+TEST(ConversoesDFe, ItemListaServicoNFe) {
+  const struct {
+    int Codigo;
+    const char* Esperado;
+  } Casos[] = {{1401, "14.01"}, {107, "01.07"}, {2501, "25.01"}, {1, "00.01"}, {0, ""}, {-5, ""}};
+  for (const auto& C : Casos) EXPECT_EQ(ItemListaServicoNFe(C.Codigo), C.Esperado) << C.Codigo;
+}
+
 TEST(ConversoesDFe, NormalizaMensagem) {
   const struct {
     const char *Texto, *Esperado;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -51,8 +53,8 @@ protected:
     C->Modulo.ChildName = NomeModulo;
     return C;
   }
-  // Saves a goods invoice of the series with the number given (0: none).
-  static int GravaNota(TKvSharedConnection& Modulo, int Empresa, int Serie, int Numero) {
+  // A new goods invoice of the series with the number given (0: none), posted.
+  static std::unique_ptr<TKvClientDataSet> NovaNota(TKvSharedConnection& Modulo, int Empresa, int Serie, int Numero) {
     auto Nota = Provedor(Modulo, "dspCadNotaSaida",
                          {{"Pk", TValor::Inteiro32(-1)}, {"FK_EMPRESAS", TValor::Inteiro32(Empresa)},
                           {"cNotaServico", TValor::Texto("N")}, {"iUltimosDias", TValor::Inteiro32(0)},
@@ -64,7 +66,10 @@ protected:
     Nota->FieldByName("FK_SERIENOTA").SetAsInteger(Serie);
     if (Numero) Nota->FieldByName("CODIGONOTA").SetAsInteger(Numero);
     Nota->Post();
-    return Nota->ApplyUpdates(0);
+    return Nota;
+  }
+  static int GravaNota(TKvSharedConnection& Modulo, int Empresa, int Serie, int Numero) {
+    return NovaNota(Modulo, Empresa, Serie, Numero)->ApplyUpdates(0);
   }
   std::string Valor(const std::string& Sql) { return Linhas(Banco.Banco, Sql).at(0).at(0); }
 
@@ -74,8 +79,8 @@ protected:
 
 TEST_F(SerieNotaServidor, SeriesDaEmpresaComSeusContadores) {
   auto C = Cliente("DMCadSerieNota");
-  Executa(Banco.Banco, {"insert into KV_SEQUENCIA (FK_EMPRESAS, FK_TIPOCADASTRO, DIFERENCIADOR, SEQUENCIA)"
-                        " values (1, 7, 30, 123)"});
+  Executa(Banco.Banco, {"update KV_SEQUENCIA set SEQUENCIA = 123 where FK_EMPRESAS = 1 and FK_TIPOCADASTRO = 7"
+                        " and DIFERENCIADOR = 30"});
   auto Series = Provedor(C->Modulo, "dspCadSerieNota", {{"Pk", TValor::Inteiro32(0)}, {"Fk_Empresas", TValor::Inteiro32(1)}});
   std::vector<std::string> Lidas;
   for (Series->First(); !Series->Eof(); Series->Next())
@@ -108,6 +113,29 @@ TEST_F(SerieNotaServidor, NumerosDaSerieSequencial) {
   EXPECT_EQ(Valor("select SEQUENCIA from KV_SEQUENCIA where FK_EMPRESAS = 1 and FK_TIPOCADASTRO = 7"
                   " and DIFERENCIADOR = 30"),
             "103");
+}
+
+// Two clients on their own connections save at the same time, each in its
+// own transaction with the client's retry of a lock conflict, on a series
+// whose counter has no number yet.
+TEST_F(SerieNotaServidor, DoisClientesAoMesmoTempoNuncaRepetemNumero) {
+  constexpr int NotasPorCliente = 20;
+  auto Um = Cliente("DMCadNotaSaida"), Dois = Cliente("DMCadNotaSaida");
+  std::atomic<int> Recusadas = 0;
+  auto Grava = [&](TKvSharedConnection& Modulo) {
+    for (int N = 0; N < NotasPorCliente; ++N)
+      if (!NovaNota(Modulo, 1, 30, 0)->GravaComTransacao()) ++Recusadas;
+  };
+  std::thread A(Grava, std::ref(Um->Modulo)), B(Grava, std::ref(Dois->Modulo));
+  A.join();
+  B.join();
+  EXPECT_EQ(Recusadas, 0);
+  const TLinhas Numeros = Linhas(Banco.Banco, "select CODIGONOTA from NOTAFISCALSAIDA where FK_SERIENOTA = 30");
+  std::set<std::string> Distintos;
+  for (const auto& Linha : Numeros) Distintos.insert(Linha.at(0));
+  EXPECT_EQ(Numeros.size(), 2u * NotasPorCliente);
+  EXPECT_EQ(Distintos.size(), 2u * NotasPorCliente);
+  EXPECT_EQ(*Distintos.begin(), "100");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sales order in the database: keys for the rows inserted without one,
 // the number of an order taken over by another company, the titles deleted
-// with the order, and the procedures that the order module reads and its
-// save runs.
+// with the order, the procedures that the order module reads and its save
+// runs, and those of the item entry (unit factor, the operation's products).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -388,4 +388,73 @@ TEST(PedidoVenda, ExclusaoNaoDeixaDetalhes) {
     EXPECT_EQ(Primeiro(*B, std::string("select count(*) from ") + Tabela), "0");
   }
   EXPECT_EQ(Primeiro(*B, "select count(*) from ITENSPEDIDOVENDA"), "1");
+}
+
+// The factor of a unit typed on an item: the product's own conversion of
+// that unit ("M" its factor, "D" the inverse) before the general one between
+// the unit and the stock unit (either way), else 1; the stock unit itself is 1.
+TEST(PedidoVenda, FatorDaUnidadeDoItem) {
+  auto B = BancoDePedidos();
+  Executa(B->Banco, {"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+                     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (2, 'CX')",
+                     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (3, 'DZ')",
+                     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (4, 'PC')"});
+  for (int P = 1; P <= 3; ++P)
+    Executa(B->Banco, {"insert into PRODUTOS (PK, CODIGOPRODUTO, FK_UNIDADEESTOQUE) values (" + std::to_string(P) +
+                           ", 'P" + std::to_string(P) + "', " + (P == 3 ? "3" : "1") + ")",
+                       "insert into GRADEPRODUTO (PK, FK_PRODUTOS) values (" + std::to_string(10 + P) + ", " +
+                           std::to_string(P) + ")"});
+  Executa(B->Banco, {"insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR,"
+                     " MULTIPLICACAODIVISAO) values (1, 1, 2, 12, 'M')",
+                     "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR,"
+                     " MULTIPLICACAODIVISAO) values (2, 2, 2, 12, 'D')",
+                     "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR)"
+                     " values (1, 2, 1, 6)",
+                     "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR)"
+                     " values (2, 3, 1, 12)"});
+  const struct {
+    int Unidade, Estoque, Grade;
+    const char* Fator;
+  } Casos[] = {
+      {2, 1, 11, "12.000000"},  // the product's box, "M"
+      {2, 1, 12, "0.083333"},   // the product's box, "D"
+      {3, 1, 11, "12.000000"},  // a dozen into units
+      {1, 3, 13, "0.083333"},   // a unit into dozens
+      {4, 1, 11, "1.000000"},   // no conversion
+      {1, 1, 11, "1.000000"},   // the stock unit
+  };
+  for (const auto& C : Casos) {
+    const std::string Chamada = "select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(" + std::to_string(C.Unidade) + ", " +
+                                std::to_string(C.Estoque) + ", " + std::to_string(C.Grade) + ")";
+    SCOPED_TRACE(Chamada);
+    EXPECT_EQ(Primeiro(*B, Chamada), C.Fator);
+  }
+}
+
+// A product may be used under an operation it is linked to, or under any
+// when it is linked to none; the view of the lookups lists the links with
+// the product's company and group.
+TEST(PedidoVenda, OperacoesDoProduto) {
+  auto B = BancoDePedidos();
+  Executa(B->Banco, {"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_EMPRESAS) values (7, 7, 'VENDA', 1)",
+                     "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_EMPRESAS) values (8, 8, 'REMESSA', 1)"});
+  for (int P = 1; P <= 3; ++P)
+    Executa(B->Banco, {"insert into PRODUTOS (PK, CODIGOPRODUTO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" +
+                       std::to_string(P) + ", 'P" + std::to_string(P) + "', 1, 1)"});
+  Executa(B->Banco, {"insert into OPNOTAPRODUTO (FK_PRODUTOS, FK_OPNOTAFISCAL) values (1, 7)",
+                     "insert into OPNOTAPRODUTO (FK_PRODUTOS, FK_OPNOTAFISCAL) values (1, 8)",
+                     "insert into OPNOTAPRODUTO (FK_PRODUTOS, FK_OPNOTAFISCAL) values (3, 8)"});
+  const struct {
+    int Produto, Operacao;
+    const char* Resultado;
+  } Casos[] = {{1, 7, "S"}, {1, 8, "S"}, {2, 7, "S"}, {3, 7, "N"}, {3, 8, "S"}, {1, 9, "N"}};
+  for (const auto& C : Casos) {
+    const std::string Chamada = "select CRESULT from PROC_EXISTEOPERACAOPRODUTO(" + std::to_string(C.Produto) + ", " +
+                                std::to_string(C.Operacao) + ")";
+    SCOPED_TRACE(Chamada);
+    EXPECT_EQ(Primeiro(*B, Chamada), C.Resultado);
+  }
+  EXPECT_EQ(Linhas(B->Banco, "select FK_PRODUTOS, FK_OPNOTAFISCAL, FK_EMPRESAS, FK_GRUPOEMPRESAS from PRODUTOSPOROPNOTA"
+                             " order by FK_PRODUTOS, FK_OPNOTAFISCAL"),
+            (TLinhas{{"1", "7", "1", "1"}, {"1", "8", "1", "1"}, {"3", "8", "1", "1"}}));
 }

@@ -66,7 +66,7 @@ void TVEZuNFSeProviderABase::TrataRetornoConsultaNFSeporRps(
         const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
         const TElementoXml Comp = (Lista ? Lista : Raiz).FilhoLocal("CompNfse");
         if (!Comp) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           return;
         }
         if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
@@ -79,7 +79,7 @@ void TVEZuNFSeProviderABase::TrataRetornoConsultaNFSeporRps(
         }
         const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
         if (!Nfse) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           return;
         }
         const TElementoXml Inf = Nfse.FilhoLocal("InfNfse");

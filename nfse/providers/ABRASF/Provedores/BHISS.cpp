@@ -80,7 +80,7 @@ protected:
     const TInfConsultaNFSe& F = Resposta.InfConsultaNFSe();
     Resposta.Metodo = O::opConsultarNFSe;
     if (F.tpConsulta == 1 || F.tpConsulta == 4) {
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
       return;
     }
     const TConfigMsgDados& Msg = PegaConfigMsgDados();

@@ -57,7 +57,7 @@ void TVEZuNFSeProviderCIGA::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Re
       [&](TElementoXml Raiz) {
         TElementoXml Canc = RespostaABRASF::PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
         if (!Canc) {
-          CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
           return;
         }
         if (const TElementoXml Nfse = Canc.FilhoLocal("NfseCancelamento")) Canc = Nfse;

@@ -109,13 +109,13 @@ protected:
       }
       const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
       if (!Lista) {
-        AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
         return;
       }
       LeMensagensRetorno(Lista, Resposta);
       const std::vector<TElementoXml> Comps = Lista.Filhos("CompNfse");
       if (Comps.empty()) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       for (const TElementoXml& Comp : Comps) {
@@ -137,12 +137,12 @@ protected:
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
       const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
       if (!Lista) {
-        AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
         return;
       }
       const TElementoXml Comp = Lista.FilhoLocal("CompNfse");
       if (!Comp) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
@@ -154,7 +154,7 @@ protected:
       }
       const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
       if (!Nfse) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       const TElementoXml Inf = Nfse.FilhoLocal("InfNfse");
@@ -196,18 +196,18 @@ protected:
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
       const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
       if (!Lista) {
-        AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
         return;
       }
       const TElementoXml Comp = Lista.FilhoLocal("CompNfse");
       if (!Comp) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
       const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
       if (Inf && Utf8::Apara(Texto(Inf, "Status")) != "3")
-        AdicionaErro(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
     });
   }
 

@@ -81,7 +81,7 @@ protected:
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override {
     Trata(Resposta, [&](TElementoXml Raiz) {
       const std::vector<TElementoXml> Notas = Raiz.Filhos("CompNfse");
-      if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       for (const TElementoXml& Comp : Notas)
         if (!CarregaComp(Comp, Resposta, true)) break;
     });
@@ -91,7 +91,7 @@ protected:
     Trata(Resposta, [&](TElementoXml Raiz) {
       const TElementoXml Comp = Raiz.FilhoLocal("CompNfse");
       if (!Comp) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
@@ -106,7 +106,7 @@ protected:
   void TrataRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) override {
     Trata(Resposta, [&](TElementoXml Raiz) {
       const std::vector<TElementoXml> Notas = Raiz.Filhos("CompNfse");
-      if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       for (const TElementoXml& Comp : Notas)
         if (!CarregaComp(Comp, Resposta, false)) break;
     });
@@ -116,19 +116,19 @@ protected:
     Trata(Resposta, [&](TElementoXml Raiz) {
       const TElementoXml Ret = Raiz.FilhoLocal("cancelarNfseResponse");
       if (!Ret) {
-        CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+        CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
         return;
       }
       TElementoXml Canc = Ret.FilhoLocal("CancelarNfseResposta");
       if (Canc) Canc = Canc.FilhoLocal("RetCancelamento");
       if (Canc) Canc = Canc.FilhoLocal("NfseCancelamento");
       if (!Canc) {
-        CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+        CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
         return;
       }
       const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
       if (!Confirmacao) {
-        CancelamentoNaoConfirmado(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+        CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
         return;
       }
       TRetCancelamento& RetCanc = Resposta.RetCancelamento();
@@ -173,7 +173,7 @@ private:
     const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
     const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
     if (!Inf) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return false;
     }
     const std::string Numero = Texto(Inf, "Numero");

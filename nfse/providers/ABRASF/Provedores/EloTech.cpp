@@ -5,11 +5,13 @@
 #include <string>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
+#include "nfse/providers/ABRASF/MensagensABRASF.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/EloTech.h"
@@ -213,16 +215,21 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderEloTech203::CriaLeitor(TNFSe& NFSe
 std::string TVEZuNFSeProviderEloTech203::MontaIdentificacaoRequerente() {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  return "<IdentificacaoRequerente><CpfCnpj><Cnpj>" + CaracteresCpfCnpj(E.CNPJ) +
-         "</Cnpj></CpfCnpj><InscricaoMunicipal>" + EscapaTextoXml(E.InscMun) +
-         "</InscricaoMunicipal><Senha>" + EscapaTextoXml(E.WSSenha) + "</Senha><Homologa>" +
-         (Homologacao ? "true" : "false") + "</Homologa></IdentificacaoRequerente>";
+  TMensagemXml M;
+  return M.Abre("", "IdentificacaoRequerente")
+      .Abre("", "CpfCnpj")
+      .Campo("", "Cnpj", CaracteresCpfCnpj(E.CNPJ))
+      .Fecha("", "CpfCnpj")
+      .Campo("", "InscricaoMunicipal", E.InscMun)
+      .Campo("", "Senha", E.WSSenha)
+      .Campo("", "Homologa", Homologacao ? "true" : "false")
+      .Fecha("", "IdentificacaoRequerente")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderEloTech203::DocumentoEmitente(const std::string& t) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(E.CNPJ, t) + "</" + t + "CpfCnpj>" +
-         MontaTagInscricaoMunicipal(E.InscMun, t);
+  return Identificacao(E.CNPJ, E.InscMun, t);
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
@@ -235,44 +242,44 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "LoteRps" + Params.NameSpace2 + Params.IdAttr + Params.Versao +
-                      "><" + t + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + t +
-                      "NumeroLote>" + DocumentoEmitente(t) + "<" + t + "QuantidadeRps>" +
-                      std::to_string(Componente().NotasFiscais().Count()) + "</" + t +
-                      "QuantidadeRps><" + t + "ListaRps>" + Params.Xml + "</" + t +
-                      "ListaRps></" + p + "LoteRps></" + p + E + ">";
+  TMensagemXml M;
+  M.Abre(p, E, Params.NameSpace).Pronto(MontaIdentificacaoRequerente());
+  GravaLoteRps(M, Params, Resposta.NumeroLote, DocumentoEmitente(t), Componente().NotasFiscais().Count());
+  Resposta.XmlEnvio = M.Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + p +
-                      "NumeroLote></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Campo(p, "NumeroLote", Resposta.NumeroLote)
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
-  const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "IdentificacaoRps><" + t +
-                      "Numero>" + EscapaTextoXml(Resposta.NumeroRps) + "</" + t + "Numero><" +
-                      t + "Serie>" + EscapaTextoXml(Resposta.SerieRps) + "</" + t + "Serie><" +
-                      t + "Tipo>" + EscapaTextoXml(Resposta.TipoRps) + "</" + t + "Tipo></" + p +
-                      "IdentificacaoRps>" + MontaIdentificacaoRequerente() + "</" + p + E + ">";
+  TMensagemXml M;
+  GravaIdentificacaoRps(M.Abre(p, E, Params.NameSpace), Params, Resposta);
+  Resposta.XmlEnvio = M.Pronto(MontaIdentificacaoRequerente()).Fecha(p, E).Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeporFaixa(
     TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& p = Params.Prefixo;
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      Params.Xml + "<" + p + "Pagina>" +
-                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
-                      "Pagina></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Pronto(Params.Xml)
+                          .Campo(p, "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::GeraMsgDadosConsultaNFSeServicoTomado(
@@ -285,17 +292,25 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespon
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
-  Resposta.XmlEnvio =
-      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-      "<" + t + "Pedido><" + t + "InfPedidoCancelamento" + Params.IdAttr + Params.NameSpace2 +
-      "><" + t + "IdentificacaoNfse><" + t + "Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" +
-      t + "Numero>" + Params.Serie + DocumentoEmitente(t) + "<" + t + "CodigoMunicipio>" +
-      std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) + "</" + t +
-      "CodigoMunicipio></" + t + "IdentificacaoNfse><ChaveAcesso>" +
-      EscapaTextoXml(Utf8::Apara(Inf.ChaveNFSe)) + "</ChaveAcesso><" + t +
-      "CodigoCancelamento>" + EscapaTextoXml(Inf.CodigoCancelamento) + "</" + t +
-      "CodigoCancelamento>" + Params.Motivo + "</" + t + "InfPedidoCancelamento></" + t +
-      "Pedido></" + p + "CancelarNfseEnvio>";
+  const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, "CancelarNfseEnvio", Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Abre(t, "Pedido")
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr + Params.NameSpace2)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Pronto(Params.Serie)
+                          .Pronto(DocumentoEmitente(t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Cidade))
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo("", "ChaveAcesso", Utf8::Apara(Inf.ChaveNFSe))
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha(t, "Pedido")
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEloTech203::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -305,18 +320,17 @@ void TVEZuNFSeProviderEloTech203::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
         Resposta.Sucesso = Resposta.Erros.Count() == 0;
         const TElementoXml Ret = Raiz.FilhoLocal("tcRetCancelamento");
         if (!Ret) {
-          CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
           return;
         }
         const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
         if (!Canc) {
-          CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
           return;
         }
         const TElementoXml Confirmacao = Canc.FilhoLocal("ConfirmacaoCancelamento");
         if (!Confirmacao) {
-          CancelamentoNaoConfirmado(Resposta, "X204",
-                                    "Confirmação do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
           return;
         }
         TRetCancelamento& RetCanc = Resposta.RetCancelamento();
@@ -352,9 +366,15 @@ void TVEZuNFSeProviderEloTech203::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeRe
     Pedido = Resposta.PedCanc.substr(
         Inicio, Fim == std::string::npos ? std::string::npos : Fim + 9 - Inicio);
   }
-  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + MontaIdentificacaoRequerente() +
-                      "<" + p + "SubstituicaoNfse" + Params.IdAttr + ">" + Pedido + Params.Xml +
-                      "</" + p + "SubstituicaoNfse></" + p + E + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = M.Abre(p, E, Params.NameSpace)
+                          .Pronto(MontaIdentificacaoRequerente())
+                          .Abre(p, "SubstituicaoNfse", Params.IdAttr)
+                          .Pronto(Pedido)
+                          .Pronto(Params.Xml)
+                          .Fecha(p, "SubstituicaoNfse")
+                          .Fecha(p, E)
+                          .Xml();
 }
 
 void RegistraEloTech(TRegistroProvedores& Registro) {

@@ -111,12 +111,12 @@ protected:
           const TElementoXml Lista =
               Envoltorio(Raiz, "Consultarloterpsresposta").FilhoLocal("ListaNfse");
           if (!Lista) {
-            AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+            AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
             return;
           }
           const std::vector<TElementoXml> Itens = NotasDaLista(Lista);
           if (Itens.empty()) {
-            AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+            AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
             return;
           }
           for (const TElementoXml& Item : Itens) {
@@ -124,7 +124,7 @@ protected:
             if (Notas.empty()) Notas.push_back(Item);
             for (const TElementoXml& Nota : Notas) {
               if (!CarregaNFSeRetornada(Nota.FilhoLocal("Nfse"), Nota, Resposta)) {
-                AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+                AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
                 return;
               }
               Resposta.Situacao = "4";
@@ -143,7 +143,7 @@ protected:
             Nota = Env.FilhoLocal("CompNfse");
           if (!Nota) Nota = Raiz.FilhoLocal("ComplNfse");
           if (!Nota) {
-            AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+            AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
             return;
           }
           TElementoXml Dados = Nota.FilhoLocal("tcCompNfse");
@@ -171,12 +171,12 @@ protected:
           const TElementoXml Lista =
               Envoltorio(Raiz, "Consultarnfseresposta").FilhoLocal("ListaNfse");
           if (!Lista) {
-            AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+            AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
             return;
           }
           const std::vector<TElementoXml> Itens = NotasDaLista(Lista);
           if (Itens.empty()) {
-            AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+            AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
             return;
           }
           TNotasFiscais& Notas = Componente().NotasFiscais();
@@ -185,7 +185,7 @@ protected:
             if (!Dados) Dados = Item;
             const TElementoXml Nfse = Dados.FilhoLocal("Nfse");
             if (!Nfse) {
-              AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+              AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
               return;
             }
             const std::string Numero = Texto(Envoltorio(Nfse, "InfNfse"), "Numero");

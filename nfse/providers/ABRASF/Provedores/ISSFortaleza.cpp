@@ -94,7 +94,7 @@ std::string Declara(const std::string& Prefixo, const std::string& Uri) {
 void TVEZuNFSeProviderISSFortaleza::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   if (Inf.NumeroNFSe.empty()) {
-    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
   const TConfigMsgDados& Msg = PegaConfigMsgDados();

@@ -166,13 +166,13 @@ void TVEZuNFSeProviderISSGoiania200::TrataRetornoEmite(TNFSeEmiteResponse& Respo
           return;
         const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
         if (!Lista) {
-          AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+          AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
           return;
         }
         LeMensagensRetorno(Lista, Resposta);
         const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
         if (Notas.empty()) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           return;
         }
         for (const TElementoXml& Comp : Notas) {
@@ -194,7 +194,7 @@ void TVEZuNFSeProviderISSGoiania200::TrataRetornoEmite(TNFSeEmiteResponse& Respo
 void TVEZuNFSeProviderISSGoiania200::TrataRetornoConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   const auto NenhumaNFSe = [&] {
-    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     Resposta.Sucesso = false;
   };
   TrataRetorno(

@@ -93,7 +93,7 @@ void TVEZuNFSeProviderISSJoinville::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse&
 void TVEZuNFSeProviderISSJoinville::TrataRetornoConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta) {
   if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
     return;
   }
   Resposta.Situacao = "3";
@@ -105,13 +105,13 @@ void TVEZuNFSeProviderISSJoinville::TrataRetornoConsultaLoteRps(
     Resposta.Situacao = RespostaABRASF::Texto(Raiz, "Situacao");
     const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
     if (!Lista) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     LeMensagensRetorno(Lista, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
-    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    if (Notas.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
     for (const TElementoXml& CompNfse : Notas) {
       // A note without its identification is not from this web service.
       const TElementoXml Inf = CompNfse.FilhoLocal("Nfse").FilhoLocal("InfNfse");
@@ -122,7 +122,7 @@ void TVEZuNFSeProviderISSJoinville::TrataRetornoConsultaLoteRps(
       Resposta.Situacao = "4";
     }
   } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
   }
 }
 

@@ -67,7 +67,7 @@ public:
 
 protected:
   void PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override {
-    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
     Componente().AtribuiStatus(StatusOcioso);
   }
 

@@ -184,7 +184,7 @@ protected:
   void PreparaEmite(TNFSeEmiteResponse& Resposta) override {
     const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
     if (Modo == TModoEnvioNFSe::envLoteSincrono || Modo == TModoEnvioNFSe::envGerarNFSe) {
-      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgServicoNaoImplementado);
       return;
     }
     TVEZuNFSeProviderProprio::PreparaEmite(Resposta);
@@ -235,7 +235,7 @@ protected:
     Le(Resposta, [&](TElementoXml Raiz) {
       const TElementoXml Lote = Raiz.FilhoLocal("RespostaLoteRps");
       if (!Lote) {
-        AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
         return;
       }
       LeMensagensRetorno(Lote, Resposta);
@@ -255,7 +255,7 @@ protected:
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
       const TElementoXml Lote = Raiz.FilhoLocal("RespostaLoteRps");
       if (!Lote) {
-        AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
         return;
       }
       Resposta.Situacao = TextoDoFilho(Lote, "status");
@@ -281,7 +281,7 @@ private:
   // The reply parsed and read, "X201" when empty, "X999" for a failure.
   void Le(TNFSeWebserviceResponse& Resposta, const std::function<void(TElementoXml)>& Passo) {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -289,7 +289,7 @@ private:
       const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
       Passo(Doc.Raiz());
     } catch (const std::exception& E) {
-      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     }
     if (Resposta.Erros.Count() > 0) Resposta.Sucesso = false;
   }
@@ -301,18 +301,18 @@ private:
                TNFSeConsultaNFSeporRpsResponse* PorRps) {
     const TElementoXml Notas = Lote.FilhoLocal("notas");
     if (!Notas) {
-      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
       return;
     }
     const std::vector<TElementoXml> Lista = Notas.Filhos("nota");
     if (Lista.empty()) {
-      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
       return;
     }
     for (const TElementoXml& Nota : Lista) {
       const TElementoXml Xml = Nota.FilhoLocal("xml");
       if (!Xml) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         return;
       }
       TElementoXml Inf = Xml.FilhoLocal("CompNfse");

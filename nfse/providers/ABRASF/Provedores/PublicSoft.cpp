@@ -146,14 +146,14 @@ protected:
       }
       GuardaToken("");
       if (Resposta.XmlRetorno.empty()) {
-        AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
         return;
       }
       const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
       LeMensagensRetorno(Documento.Raiz(), Resposta);
       Resposta.Sucesso = Resposta.Erros.Count() == 0;
     } catch (const std::exception& E) {
-      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     }
   }
 

@@ -194,7 +194,7 @@ protected:
             Nota = Lista.FilhoLocal("CompNfse");
           if (!Nota) Nota = Raiz.FilhoLocal("ComplNfse");
           if (!Nota) {
-            AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+            AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
             return;
           }
           TElementoXml Dados = Nota.FilhoLocal("tcCompNfse");

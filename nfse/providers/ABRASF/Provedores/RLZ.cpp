@@ -97,7 +97,7 @@ protected:
 
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -115,14 +115,14 @@ protected:
       TrocaTodos(Resposta.Link, "&amp;", "&");
       Resposta.Situacao = TextoDoFilho(Nota, "situacao");
       if (Resposta.NumeroNota.empty()) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
         Resposta.Sucesso = false;
         return;
       }
       TNotaFiscal* Existente = Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota);
       SalvaArquivoNFSe(CarregaNotaXml(Existente, Nota.XmlExterno()));
     } catch (const std::exception& E) {
-      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
       Resposta.Sucesso = false;
     }
   }
@@ -131,7 +131,7 @@ protected:
   void PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override {
     const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
     if (Info.DataInicial == 0) {
-      AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
       return;
     }
     const TDataDecomposta Data = DecodeDate(Info.DataInicial);
@@ -145,7 +145,7 @@ protected:
 
   void TrataRetornoConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       Resposta.Sucesso = false;
       return;
     }
@@ -158,7 +158,7 @@ protected:
           Lista ? Lista.Filhos("nota") : std::vector<TElementoXml>();
       if (Notas.empty()) {
         if (Resposta.Sucesso) {
-          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          AdicionaErro(Resposta, TMensagemNFSe::msgNenhumaNFSe);
           Resposta.Sucesso = false;
         }
         return;
@@ -170,7 +170,7 @@ protected:
         SalvaArquivoNFSe(CarregaNotaXml(Existente, Nota.XmlExterno()));
       }
     } catch (const std::exception& E) {
-      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
       Resposta.Sucesso = false;
     }
   }

@@ -131,19 +131,18 @@ void TVEZuNFSeProviderSigCorp203::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
         Resposta.Sucesso = Resposta.Erros.Count() == 0;
         const TElementoXml Ret = Raiz.FilhoLocal("RetCancelamento");
         if (!Ret) {
-          CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemRetornoCancelamento);
           return;
         }
         const TElementoXml Nfse = Ret.FilhoLocal("NfseCancelamento");
         if (!Nfse) {
-          CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemNfseCancelamento);
           return;
         }
         const TElementoXml Canc = Nfse.FilhoLocal("Cancelamento");
         const TElementoXml Confirmacao = Canc ? Canc.FilhoLocal("Confirmacao") : TElementoXml();
         if (!Confirmacao) {
-          CancelamentoNaoConfirmado(Resposta, "X204",
-                                    "Confirmação do Cancelamento não encontrada.");
+          CancelamentoNaoConfirmado(Resposta, TMensagemNFSe::msgSemConfirmacaoCancelamento);
           return;
         }
         TRetCancelamento& RetCanc = Resposta.RetCancelamento();

@@ -154,7 +154,7 @@ protected:
 
   void TrataRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) override {
     if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      AdicionaErro(Resposta, TMensagemNFSe::msgXmlVazio);
       return;
     }
     LeInformacoes(Resposta);
@@ -188,7 +188,7 @@ private:
       if (Raiz.Nome() == "a") return;
       const TElementoXml Info = Raiz.FilhoLocal("InformacoesNfse");
       if (!Info) {
-        AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+        AdicionaErro(Resposta, TMensagemNFSe::msgSemListaNfse);
         return;
       }
       Resposta.NumeroNota = Utf8::Apara(Texto(Info, "NumeroNfse"));
@@ -197,7 +197,7 @@ private:
       const std::string Link = Texto(Info, "LinkNfse");
       Resposta.Link = DecodificaBase64(Link).value_or(Link);
     } catch (const std::exception& E) {
-      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      AdicionaErro(Resposta, TMensagemNFSe::msgErroConexao, E.what());
     }
   }
 };

@@ -1,5 +1,6 @@
 // A form with a data grid drawn offscreen: the Qt table model shows the
-// grid's rows and formats, and clicks and keys reach the grid's records.
+// grid's rows and formats, and clicks, double clicks and keys reach the
+// grid's records.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTableView>
+#include <QTest>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "platform/data/ClientDataSet.h"
@@ -131,6 +135,47 @@ TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   QApplication::sendEvent(V->window(), &Desativa);
   QApplication::processEvents();
   EXPECT_EQ(Desativacoes, Antes + 1);
+  Form.Close();
+  Fonte.SetDataSet(nullptr);
+}
+
+// The mouse as the window system sends a double click on a row (a click,
+// a second press also seen as a double click, its release): the grid's
+// OnDblClick runs once, on that row's record.
+TEST(GradeQt, DuploCliqueDoMouseChegaAGrade) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TRenderizadorQtTeste Renderizador;
+  TClientDataSet Dados;
+  Dados.FieldDefs = {{.Name = "Nome", .DataType = TFieldType::ftString, .Size = 20}};
+  Dados.CreateDataSet();
+  for (const char* Nome : {"Ana", "Bia", "Caio"}) {
+    Dados.Append();
+    Dados.FieldByName("Nome").SetAsString(Nome);
+    Dados.Post();
+  }
+  Dados.First();
+  TDataSource Fonte(nullptr);
+  Fonte.SetDataSet(&Dados);
+  TForm Form(nullptr);
+  Form.SetName("DuploGrade");
+  Form.SetClientWidth(320);
+  Form.SetClientHeight(160);
+  auto* Grade = new TKvDbGrid(&Form);
+  Grade->SetName("GrdNomes");
+  Grade->SetParent(&Form);
+  Grade->SetBounds(8, 8, 300, 140);
+  Grade->SetDataSource(&Fonte);
+  Grade->AdicionaColuna("Nome")->Title = "Nome";
+  std::vector<std::string> Duplos;
+  Grade->OnDblClick = [&](TComponent*) { Duplos.push_back(Dados.FieldByName("Nome").AsString()); };
+  Form.Show();
+  QTableView* V = Vista();
+  ASSERT_NE(V, nullptr);
+  const QPoint Linha = V->visualRect(V->model()->index(2, 0)).center();
+  QTest::mouseClick(V->viewport(), Qt::LeftButton, Qt::NoModifier, Linha);
+  QTest::mouseDClick(V->viewport(), Qt::LeftButton, Qt::NoModifier, Linha);
+  QTest::mouseRelease(V->viewport(), Qt::LeftButton, Qt::NoModifier, Linha);
+  EXPECT_EQ(Duplos, std::vector<std::string>{"Caio"});
   Form.Close();
   Fonte.SetDataSet(nullptr);
 }

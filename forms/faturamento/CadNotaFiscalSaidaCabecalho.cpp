@@ -1,0 +1,295 @@
+// The outgoing invoice's header: the customer chosen and what it changes,
+// the series and number, the dates, the vehicle's and trailer's states,
+// and the calculated and additional messages.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/RotinasNotaFiscal.h"
+#include "forms/faturamento/TipoCalculoIcms.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
+#include "regras/vendas/Orcamento.h"
+
+namespace {
+
+namespace RCB = RegrasCabecalhoNota;
+
+bool CabecalhoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+// The control's event chained after the one it had.
+void Encadeia(TNotifyEvent& Evento, std::function<void()> Acao) {
+  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Acao();
+  };
+}
+
+std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Sql, const std::vector<std::pair<const char*, TValor>>& Valores) {
+  auto Q = DataSetAdHoc(Sql);
+  for (const auto& [Nome, Valor] : Valores) Q->Params.ParamByName(Nome).Value = Valor;
+  Q->Abre();
+  return Q;
+}
+
+// The customer's row of the columns the header reads.
+std::unique_ptr<TKvClientDataSet> LeCliente(int Cliente) {
+  return Consulta(
+      "select E.FK_SITUACAO, E.FK_TIPOBLOQUEIO, E.OBSERVACAOBLOQUEIO, B.DESCRICAO as TIPOBLOQUEIO,"
+      " E.FK_TABELAPRECOVENDA, E.FK_ENTIDADESTRANSPORTADORA, E.FK_CONDICAOPAGAMENTO,"
+      " C.FK_TIPOFRETE, C.FK_TIPOPAGAMENTORECEBIMENTO, C.FK_MOTIVOISENCAOICMS, C.MENSAGEMFISCAL"
+      " from ENTIDADES E left outer join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO"
+      " left outer join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :CLIENTE",
+      {{"CLIENTE", TValor::Inteiro32(Cliente)}});
+}
+
+class TCabecalho {
+public:
+  explicit TCabecalho(TCadNotaFiscalSaida& Nota) : T(Nota) {}
+
+  void Liga() {
+    Ao("DBEDCodigoNota", [this] { NumeroAoEntrar = Campo("CODIGONOTA").AsString(); },
+       [this] { SaiNumero(); });
+    Ao("DbLCBSerieNota", nullptr, [this] { SaiSerie(); });
+    if (auto* Serie = Lookup("DbLCBSerieNota"))
+      Encadeia(Serie->OnAfterDisplayEdits, [this] { MostraSerie(); });
+    Ao("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); },
+       [this] { SaiEmissao(); });
+    Ao("DBEDDataSaida", nullptr, [this] { SaiDataSaida(); });
+    Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
+    Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
+    Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
+    Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
+    Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+  }
+
+private:
+  TField& Campo(const char* Nome) { return T.DataSet().FieldByName(Nome); }
+  TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
+  // A lookup's typed code is handled as its edit is entered and left.
+  void Ao(const char* Nome, std::function<void()> Entrada, std::function<void()> Saida) {
+    auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    if (!C) return;
+    if (Entrada) Encadeia(C->OnEnter, std::move(Entrada));
+    Encadeia(C->OnExit, std::move(Saida));
+  }
+  // Leaving for the toolbar (a save, a cancel) checks nothing.
+  bool SaiParaBarra() {
+    const TWinControl* Destino = T.ControleEntrando();
+    return Destino && Destino->Parent() == &T.Barra();
+  }
+  bool Editando() { return T.DataSet().EmEdicao() && !SaiParaBarra(); }
+  void Recusa(const std::string& Texto) {
+    Mensagem(Texto, 1);
+    T.MantemFoco();
+  }
+
+  // Another invoice of the company, goods or services, with the series and number.
+  bool NotaJaLancada() {
+    const int Numero = Campo("CODIGONOTA").AsInteger(), Serie = Campo("FK_SERIENOTA").AsInteger();
+    if (Numero == 0 || Serie == 0) return false;
+    auto Q = Consulta("select first 1 PK from NOTAFISCALSAIDA where FK_EMPRESAS = :EMPRESA and FK_SERIENOTA = :SERIE"
+                      " and CODIGONOTA = :NUMERO and PK <> :PK",
+                      {{"EMPRESA", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                       {"SERIE", TValor::Inteiro32(Serie)},
+                       {"NUMERO", TValor::Inteiro32(Numero)},
+                       {"PK", TValor::Inteiro32(Campo("PK").AsInteger())}});
+    if (Q->IsEmpty()) return false;
+    Recusa("Nota já lançada.");
+    return true;
+  }
+  void SaiNumero() {
+    if (!Editando() || NotaJaLancada() || Campo("CODIGONOTA").AsString() == NumeroAoEntrar) return;
+    const TRotinasNotaSaida& R = RotinasNotaSaida();
+    TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    if (!Titulo.Active() || Titulo.IsEmpty()) return;
+    const std::string Anterior = Titulo.FieldByName("DOCUMENTO").AsString();
+    if (R.AtualizaDocumentoTitulo) R.AtualizaDocumentoTitulo(T);
+    if (R.AtualizaDocumentoParcelas) R.AtualizaDocumentoParcelas(T, Anterior, Titulo.FieldByName("DOCUMENTO").AsString());
+  }
+
+  std::unique_ptr<TKvClientDataSet> LeSerie() {
+    return Consulta("select S.SEQUENCIAL, S.FK_CONFIGURACAOFORMULARIOS, M.CODIGO from SERIENOTA S"
+                    " left outer join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where S.PK = :SERIE",
+                    {{"SERIE", TValor::Inteiro32(Campo("FK_SERIENOTA").AsInteger())}});
+  }
+  void SaiSerie() {
+    if (!Editando() || Campo("FK_SERIENOTA").AsInteger() == 0) return;
+    auto Serie = LeSerie();
+    if (!Serie->IsEmpty() && Serie->FieldByName("CODIGO").AsString() != "55" &&
+        Serie->FieldByName("FK_CONFIGURACAOFORMULARIOS").AsInteger() == 0)
+      return Recusa("Configuração de formulário de Nota Fiscal de Saída não definida para esta Série de Nota.");
+    NotaJaLancada();
+  }
+  // The number is typed only in a series that does not number by itself.
+  void MostraSerie() {
+    if (!Editando()) return;
+    auto Serie = LeSerie();
+    const bool Digitado = !Serie->IsEmpty() && Serie->FieldByName("SEQUENCIAL").AsString() != "S";
+    TWinControl* Numero = T.ControleDoCampo("CODIGONOTA");
+    Numero->SetEnabled(Digitado);
+    HabilitaEdicao(Numero, Digitado);
+  }
+
+  void SaiMensagemCalculada() {
+    auto* Picker = Lookup("DBLCBMensagemCalculada");
+    if (Editando() && Picker && Utf8::Apara(Picker->Edit()->Text()).empty()) Campo("FK_MENSAGEMCALCULADA").Clear();
+    T.AtualizaMensagemCalculada();
+  }
+
+  void SaiEmissao() {
+    const TDateTime Anterior = EmissaoAoEntrar;
+    if (!Editando() || Campo("DATAEMISSAO").AsDateTime() == Anterior) return;
+    EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime();
+    T.AliquotaIcmsSimplesVigente();
+    const TRotinasNotaSaida& R = RotinasNotaSaida();
+    if (R.AtualizaDadosTitulo) R.AtualizaDadosTitulo(T);
+    if (R.DeslocaVencimentosDataEmissao) R.DeslocaVencimentosDataEmissao(T, Anterior, EmissaoAoEntrar);
+    if (R.AtualizaDataApropriacoes) R.AtualizaDataApropriacoes(T, Anterior, EmissaoAoEntrar);
+  }
+  void SaiDataSaida() {
+    if (!Editando()) return;
+    const TField& Saida = Campo("DATASAIDA");
+    if (!RCB::DataSaidaAceita(Campo("DATAEMISSAO").AsDateTime(), Saida.IsNull() ? 0 : Saida.AsDateTime()))
+      Recusa("A Data de Saída não pode ser inferior a Data de Emissão da Nota");
+  }
+  void ConferePlaca(const char* Placa, const char* UF) {
+    if (Editando() && !RCB::PlacaComUF(Campo(Placa).AsString(), Campo(UF).AsString()))
+      Recusa("Campo de preenchimento Obrigatório . . .");
+  }
+
+  // Blocked and inactive customers; false when refused.
+  bool ClienteAceito(TKvClientDataSet& Cliente) {
+    if (Cliente.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1) {
+      const bool Aceita = CabecalhoSim("AceitaClienteBloqueadoOrcamento");
+      Mensagem(RegrasOrcamento::MensagemClienteBloqueado(Cliente.FieldByName("TIPOBLOQUEIO").AsString(),
+                                                         Cliente.FieldByName("OBSERVACAOBLOQUEIO").AsString()),
+               Aceita ? 2 : 1);
+      if (!Aceita) {
+        T.MantemFoco();
+        return false;
+      }
+    }
+    if (!RegrasOrcamento::RecusaClienteInativo(Cliente.FieldByName("FK_SITUACAO").AsInteger(),
+                                               CabecalhoSim("ReativarClientesAutomaticamente")))
+      return true;
+    Recusa("Cliente Inativo.");
+    return false;
+  }
+  void SaiCliente() {
+    const int Chave = Campo("FK_ENTIDADES").AsInteger();
+    if (!Editando() || Chave == 0) return;
+    auto Cliente = LeCliente(Chave);
+    if (Cliente->IsEmpty() || !ClienteAceito(*Cliente) || Chave == ClienteAoEntrar) return;
+    ClienteAoEntrar = Chave;
+    const TRotinasNotaSaida& R = RotinasNotaSaida();
+    if (!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao) MudaCliente(*Cliente);
+    if (R.CarregaEnderecosEntidade) R.CarregaEnderecosEntidade(T);
+  }
+  void MudaCliente(TKvClientDataSet& Cliente) {
+    const TRotinasNotaSaida& R = RotinasNotaSaida();
+    const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
+    if (T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") {
+      const int Tabela = Chave("FK_TABELAPRECOVENDA") ? Chave("FK_TABELAPRECOVENDA") : LeTabelaPreco();
+      if (Tabela) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
+    }
+    if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
+    if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
+    if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
+    if (!T.NotaGeradaDePedido) {
+      if (Chave("FK_ENTIDADESTRANSPORTADORA"))
+        Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));
+      if (Chave("FK_TIPOFRETE")) Campo("FK_TIPOFRETE").SetAsInteger(Chave("FK_TIPOFRETE"));
+    }
+    Campo("FK_TIPOCALCULOICMS").SetAsInteger(TipoCalculoIcmsPadrao(Campo("FK_ENTIDADES").AsInteger()));
+    const std::string Fiscal = Cliente.FieldByName("MENSAGEMFISCAL").AsString();
+    if (!Fiscal.empty()) Campo("MENSAGEMFISCAL").SetAsString(RCB::AcrescentaLinha(Campo("MENSAGEMFISCAL").AsString(), Fiscal));
+    if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
+    if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
+    MudaTitulo(Cliente);
+  }
+  void MudaTitulo(TKvClientDataSet& Cliente) {
+    TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    if (!Titulo.Active() || Titulo.IsEmpty()) return;
+    T.EditaTituloReceber();
+    Titulo.FieldByName("FK_ENTIDADES").SetAsInteger(Campo("FK_ENTIDADES").AsInteger());
+    const int Condicao = Cliente.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+    if (Condicao) {
+      Titulo.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Condicao);
+      if (const int Tipo = Cliente.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger())
+        Titulo.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
+    }
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, Condicao != 0, 0);
+  }
+
+  TCadNotaFiscalSaida& T;
+  std::string NumeroAoEntrar;
+  TDateTime EmissaoAoEntrar = 0;
+  int ClienteAoEntrar = 0;
+};
+
+// The customer's exemption reason and the billing state, as the macros take them.
+struct TDestinoMacros {
+  int MotivoIsencao = 0;
+  std::string UF;
+};
+TDestinoMacros DestinoMacros(TCadNotaFiscalSaida& T) {
+  TDestinoMacros D;
+  auto Q = Consulta("select first 1 FK_MOTIVOISENCAOICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
+                    {{"CLIENTE", TValor::Inteiro32(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
+  if (!Q->IsEmpty()) D.MotivoIsencao = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+  const TKvClientDataSet& Faturamento = T.cdsEnderecoFaturamento;
+  if (Faturamento.Active() && !Faturamento.IsEmpty()) D.UF = Faturamento.FieldByName("UF").AsString();
+  return D;
+}
+
+}  // namespace
+
+void TCadNotaFiscalSaida::LigaCabecalho() {
+  auto Cabecalho = std::make_shared<TCabecalho>(*this);
+  Cabecalho->Liga();
+  FCabecalho = Cabecalho;
+}
+
+void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
+  TKvClientDataSet& D = DataSet();
+  if (!D.EmEdicao()) return;
+  const int Mensagem = D.FieldByName("FK_MENSAGEMCALCULADA").AsInteger();
+  std::string Texto;
+  if (Mensagem) {
+    const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Mensagem);
+    const TDestinoMacros Destino = DestinoMacros(*this);
+    if (!Descricao.EhNulo())
+      ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
+  }
+  D.FieldByName("MENSAGEMCALCULADA").SetAsString(Texto);
+}
+
+void TCadNotaFiscalSaida::AtualizaMensagemAdicionalItens() {
+  TKvClientDataSet& M = cdsMensagemPadrao;
+  if (!M.Active()) {
+    M.FetchParams();
+    M.Params.ParamByName("Pk").Value = TValor::Inteiro32(0);
+    M.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    M.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
+    M.Abre();
+  }
+  std::vector<RegrasCabecalhoNota::TMensagemPadrao> Mensagens;
+  for (const std::string& Chave : MensagensPadraoItens)
+    if (M.Locate("PK", {TValor::Inteiro32(std::stoi(Chave))}, 0))
+      Mensagens.push_back({M.FieldByName("REFERENCIA").AsString(), M.FieldByName("DESCRICAO").AsString()});
+  DataSet().FieldByName("MENSAGEMADICIONAL").SetAsString(RegrasCabecalhoNota::MensagemAdicional(Mensagens));
+}

@@ -1,0 +1,300 @@
+#include "forms/vendas/SelEmissaoDocumentoVenda.h"
+
+#include <memory>
+
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
+#include "forms/comum/Escopo.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Disposicao.h"
+#include "regras/vendas/EmissaoDocumento.h"
+
+KV_DEFINE_CLASSE(TSelEmissaoDocumentoVenda, TForm, )
+KV_DEFINE_CLASSE(TSelEmissaoPedidoVenda, TSelEmissaoDocumentoVenda, )
+KV_DEFINE_CLASSE(TSelEmissaoOrcamento, TSelEmissaoDocumentoVenda, )
+KV_DEFINE_CLASSE(TSelEmissaoComprovanteDevolucao, TSelEmissaoDocumentoVenda, )
+
+namespace {
+
+// The addresses of type 1 the select answers, each followed by ";".
+std::string EnderecosDoSelect(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("CHAVE").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  std::string Enderecos;
+  for (Q->First(); !Q->Eof(); Q->Next()) Enderecos += Q->FieldByName("ENDERECOINTERNET").AsString() + ";";
+  return Enderecos;
+}
+
+std::string CopiaDosVendedoresDoPedido(int Pk, TClientDataSet&) {
+  return CampoConfiguracaoLoja("CopiaVendedorEmailVendas").AsString() == "S" ? EmailsVendedores(Pk) : std::string();
+}
+
+std::string CopiaDoVendedorDoOrcamento(int, TClientDataSet& Linha) {
+  return EmailsVendedor(Linha.FieldByName("FK_VENDEDORES").AsInteger());
+}
+
+}  // namespace
+
+std::string EmailsVendedores(int PkPedido) {
+  return EnderecosDoSelect("select I.ENDERECOINTERNET from VENDEDORPEDIDOVENDA V"
+                           " join VENDEDORINTERNET I on I.FK_VENDEDORES = V.FK_VENDEDOR"
+                           " where V.FK_PEDIDOVENDA = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by V.PK, I.PK",
+                           PkPedido);
+}
+
+std::string EmailsVendedor(int PkVendedor) {
+  if (PkVendedor == 0) return {};
+  return EnderecosDoSelect("select I.ENDERECOINTERNET from VENDEDORINTERNET I"
+                           " where I.FK_VENDEDORES = :CHAVE and I.FK_TIPOENDERECOINTERNET = 1 order by I.PK",
+                           PkVendedor);
+}
+
+const TEmissaoDocumentoVenda EmissaoPedidoVenda{
+    "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas", "Pedido Venda Inicial", "Pedido Venda Final",
+    "Configuração do Pedido de Venda", "PEDIDOVENDA;", "NUMEROPEDIDOVENDA",
+    "select PEDIDOVENDA.PK, PEDIDOVENDA.NUMEROPEDIDOVENDA, PEDIDOVENDA.DATAEMISSAO, ENTIDADES.CODIGO, ENTIDADES.NOME,\n"
+    "  PEDIDOVENDA.FK_ENTIDADESCONTATO as PKCONTATO, ENTIDADES.PK as PKENTIDADE\n"
+    "from PEDIDOVENDA left outer join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
+    "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
+    "NUMEROPEDIDOVENDA;DATAEMISSAO;CODIGO;NOME;", "Código Pedido;Emissão;Código Cliente;Cliente;", "dspPedSaidaSelecionados", 5, 4, LeConfigPedido,
+    "Pedido de Venda ", true, CopiaDosVendedoresDoPedido, "BtnImprime", "BtnEMail", "BtnSair"};
+
+const TEmissaoDocumentoVenda EmissaoOrcamento{
+    "TSelEmissaoOrcamento", "Emissão de Orcamento", "Orcamento Inicial", "Orcamento Final",
+    "Configuração de Orcamento", "ORCAMENTO;", "CODIGO",
+    "select ORCAMENTO.PK, ORCAMENTO.CODIGO, ORCAMENTO.DATAEMISSAO, ENTIDADES.CODIGO as CODIGOCLIENTE, ENTIDADES.NOME,\n"
+    "  ORCAMENTO.FK_ENTIDADESCONTATO as PKCONTATO, ENTIDADES.PK as PKENTIDADE, ORCAMENTO.FK_VENDEDORES\n"
+    "from ORCAMENTO left outer join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
+    "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS",
+    "CODIGO;DATAEMISSAO;CODIGOCLIENTE;NOME;", "Código Orçamento;Emissão;Código Cliente;Cliente;", "dspOrcamentosSelecionados", 6, 5, LeConfigOrcamento,
+    "Orçamento ", true, CopiaDoVendedorDoOrcamento, "BBOk", "BtnEmail", "BBSair"};
+
+const TEmissaoDocumentoVenda EmissaoComprovanteDevolucao{
+    "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução", "Comprovante de Devolução Inicial",
+    "Comprovante de Devolução Final", "Configuração do Comprovante de Devolução", "DEVOLUCAOVENDA;",
+    "CODIGO",
+    "select DEVOLUCAOVENDA.PK, DEVOLUCAOVENDA.CODIGO, DEVOLUCAOVENDA.DATA, ENTIDADES.NOME,\n"
+    "  ENTIDADES.PK as PKENTIDADE\n"
+    "from DEVOLUCAOVENDA left outer join ENTIDADES on ENTIDADES.PK = DEVOLUCAOVENDA.FK_ENTIDADES\n"
+    "where ClausulaLookup and DEVOLUCAOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
+    "CODIGO;DATA;NOME;", "Código Compr.Devol.;Emissão;Cliente;", "dspComprovDevolSelecionados", 9, 8, nullptr,
+    "Comprovante de Devolução ", false, nullptr, "BBOk", "BtnEMail", "BBSair"};
+
+TSelEmissaoDocumentoVenda::TSelEmissaoDocumentoVenda(TComponent* AOwner, const TEmissaoDocumentoVenda& Tipo, int Pk,
+                                                     const std::string& Lista, bool FechaAposImprimir)
+    : TForm(AOwner), FTipo(Tipo), FPk(Pk), FLista(Lista), FFechaAposImprimir(FechaAposImprimir) {
+  SetName(std::string(Tipo.Classe).substr(1));
+  SetCaption(Tipo.Caption);
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(560);
+  ShCEmissao.ChildName = "DMImpressaoFormularios";
+  if (TDMClient* Cliente = DMClient()) ShCEmissao.ParentConnection = &Cliente->SCGeralLoja;
+  cdsSelecionados.RemoteServer = &ShCEmissao;
+  cdsSelecionados.ProviderName = Tipo.Provedor;
+  auto* Painel = CriaEm<TPanel>(*this, *this, "PnlSelecao");
+  Painel->SetAlign(alClient);
+  TDisposicao D(*Painel, 220);
+  DbLCBCodigoInicial = CaixaDocumento("DbLCBCodigoInicial", Tipo.RotuloInicial, ECDocumentoInicial, D);
+  DbLCBCodigoFinal = CaixaDocumento("DbLCBCodigoFinal", Tipo.RotuloFinal, ECDocumentoFinal, D);
+  CriaConfiguracao(D);
+  CBEmiteSequencia = new TKvCheckBox(this);
+  CBEmiteSequencia->SetName("CBEmiteSequencia");
+  CBEmiteSequencia->SetCaption("Emite Sequencia de Formulários");
+  CBEmiteSequencia->SetChecked(true);
+  D.Linha().Campo("", *CBEmiteSequencia, 260);
+  BtnImprime = Botao(*this, Tipo.BotaoImprime, "&Imprime", [this](TComponent*) { Imprime(false); });
+  BtnEMail = Botao(*this, Tipo.BotaoEmail, "&e-mail", [this](TComponent*) { Imprime(true); });
+  BtnSair = Botao(*this, Tipo.BotaoSair, "C&ancela", [this](TComponent*) { SetModalResult(mrCancel); });
+  D.Linha().Campo("", *BtnImprime, 90);
+  D.Campo("", *BtnEMail, 90);
+  D.Campo("", *BtnSair, 90);
+  SetClientHeight(D.Altura());
+  // A list of keys leaves the range out of the printing and of the required check.
+  if (!ChavesDaLista(FLista).empty())
+    for (TKvDbLookupComboBox* Caixa : {DbLCBCodigoInicial, DbLCBCodigoFinal}) {
+      Caixa->SetEnabled(false);
+      Caixa->Kovra()->SetObrigatorio(false);
+    }
+  OnShow = [this](TComponent*) { Mostra(); };
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
+    if (Key != Teclas::VK_ESCAPE) return;
+    Key = 0;
+    SetModalResult(mrCancel);
+  };
+  SetActiveControl(DbLCBCodigoInicial);
+  FinalizaCarga();
+}
+
+TKvDbLookupComboBox* TSelEmissaoDocumentoVenda::CaixaDocumento(const char* Nome, const char* Rotulo, TEdit*& Cliente,
+                                                               TDisposicao& D) {
+  auto* Caixa = new TKvDbLookupComboBox(this);
+  Caixa->SetName(Nome);
+  D.Linha().Campo(Rotulo, *Caixa, 90);
+  Cliente = Cria<TEdit>(*this, std::string("EC") + (Nome + 6));
+  Cliente->SetReadOnly(true);
+  Cliente->SetTabStop(false);
+  D.Campo("", *Cliente, 300);
+  Caixa->AtribuiEditAssociado(Cliente);
+  Caixa->ListNomeTabelas = FTipo.Tabela;
+  Caixa->AtribuiSQL(FTipo.SqlDocumentos);
+  Caixa->AtribuiKeyField("PK");
+  Caixa->AtribuiKeyFieldDisplay(FTipo.CampoNumero);
+  Caixa->KeyFieldAssociado = "NOME";
+  Caixa->ListField = FTipo.ColunasLista;
+  Caixa->ListFieldDisplay = FTipo.TitulosColunas;
+  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  Caixa->OnBeforeAtivaSelect = [Caixa](TComponent*) { AtribuiParamsEscopo(Caixa->Params, TEscopoEmpresa::Empresa); };
+  Caixa->Kovra()->SetObrigatorio(true);
+  return Caixa;
+}
+
+void TSelEmissaoDocumentoVenda::CriaConfiguracao(TDisposicao& D) {
+  DbLCBConfiguracao = new TKvDbLookupComboBox(this);
+  DbLCBConfiguracao->SetName("DbLCBConfiguracao");
+  D.Linha().Campo(FTipo.RotuloConfiguracao, *DbLCBConfiguracao, 90);
+  ECDescricaoConfiguracao = Cria<TEdit>(*this, "ECDescricaoConfiguracao");
+  ECDescricaoConfiguracao->SetReadOnly(true);
+  ECDescricaoConfiguracao->SetTabStop(false);
+  D.Campo("", *ECDescricaoConfiguracao, 300);
+  DbLCBConfiguracao->AtribuiEditAssociado(ECDescricaoConfiguracao);
+  DbLCBConfiguracao->ListNomeTabelas = "CONFIGURACAOFORMULARIOS;";
+  DbLCBConfiguracao->AtribuiSQL(
+      "select CONFIGURACAOFORMULARIOS.PK, CONFIGURACAOFORMULARIOS.CODIGO, CONFIGURACAOFORMULARIOS.DESCRICAO,\n"
+      "  CONFIGURACAOFORMULARIOS.GRAFICO, CONFIGURACAOFORMULARIOS.NUMERODEVIAS\n"
+      "from CONFIGURACAOFORMULARIOS\n"
+      "where ClausulaLookup and CONFIGURACAOFORMULARIOS.FK_EMPRESAS = :FK_EMPRESAS\n"
+      "  and CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = " + std::to_string(FTipo.Finalidade));
+  DbLCBConfiguracao->AtribuiKeyField("PK");
+  DbLCBConfiguracao->AtribuiKeyFieldDisplay("CODIGO");
+  DbLCBConfiguracao->KeyFieldAssociado = "DESCRICAO";
+  DbLCBConfiguracao->ListField = "CODIGO;DESCRICAO;GRAFICO;";
+  DbLCBConfiguracao->ListFieldDisplay = "Código;Descrição;Gráfico;";
+  DbLCBConfiguracao->AbreTabelaEofBof = atBof;
+  DbLCBConfiguracao->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  DbLCBConfiguracao->OnBeforeAtivaSelect = [this](TComponent*) {
+    AtribuiParamsEscopo(DbLCBConfiguracao->Params, TEscopoEmpresa::Empresa);
+  };
+  CBFormularioGrafico = new TKvCheckBox(this);
+  CBFormularioGrafico->SetName("CBFormularioGrafico");
+  CBFormularioGrafico->SetCaption("Formulário Gráfico");
+  CBFormularioGrafico->SetEnabled(false);
+  D.Campo("", *CBFormularioGrafico, 140);
+  DbLCBConfiguracao->OnAfterDisplayEdits = [this](TComponent*) {
+    CBFormularioGrafico->SetChecked(ChaveEscolhida(*DbLCBConfiguracao) != 0 &&
+                                    DbLCBConfiguracao->Dados().FieldByName("GRAFICO").AsString() == "S");
+  };
+  DbLCBConfiguracao->AtribuiBotaoAdicional(true);
+  DbLCBConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Chave) { AbreEditorLayout(Chave); };
+}
+
+void TSelEmissaoDocumentoVenda::AbreEditorLayout(int& Chave) {
+  const char* Rotina = CBFormularioGrafico->Checked() ? "AbreCadConfigFormulariosGrafica" : "AbreCadConfiguracaoFormularios";
+  Chave = AbreRotinaNomeada(Rotina, this, {FTipo.TipoDocumento, ChaveEscolhida(*DbLCBConfiguracao)});
+}
+
+void TSelEmissaoDocumentoVenda::Mostra() {
+  const int Estacao = FTipo.ConfiguracaoEstacao ? FTipo.ConfiguracaoEstacao() : 0;
+  if (Estacao != 0) DbLCBConfiguracao->AtribuiValorChave(TValor::Inteiro32(Estacao));
+  if (FPk == 0 && FLista.empty()) return;
+  PreSeleciona();
+  FocusControl(DbLCBConfiguracao);
+}
+
+void TSelEmissaoDocumentoVenda::PreSeleciona() {
+  for (TKvDbLookupComboBox* Caixa : {DbLCBCodigoInicial, DbLCBCodigoFinal})
+    Caixa->AtribuiValorChave(TValor::Inteiro32(FPk));
+}
+
+std::string TSelEmissaoDocumentoVenda::TextoNumero(TKvDbLookupComboBox& Caixa) { return Utf8::Apara(Caixa.LeText()); }
+
+std::vector<std::string> TSelEmissaoDocumentoVenda::Chaves() {
+  if (!FLista.empty()) return ChavesDaLista(FLista);
+  TKvClientDataSet& S = cdsSelecionados;
+  S.Close();
+  S.FetchParams();
+  S.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  S.Params.ParamByName("CODIGOINICIAL").Value =
+      TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoInicial)).value_or(0)));
+  S.Params.ParamByName("CODIGOFINAL").Value =
+      TValor::Inteiro32(static_cast<int>(TentaLeInteiro64(TextoNumero(*DbLCBCodigoFinal)).value_or(0)));
+  S.Abre();
+  std::vector<std::string> Lista;
+  for (S.First(); !S.Eof(); S.Next()) Lista.push_back(S.FieldByName("PK").AsString());
+  S.Close();
+  return Lista;
+}
+
+std::string TSelEmissaoDocumentoVenda::Titulo() {
+  return TituloEmissao(FTipo.Prefixo, TextoNumero(*DbLCBCodigoInicial), TextoNumero(*DbLCBCodigoFinal));
+}
+
+void TSelEmissaoDocumentoVenda::Imprime(bool PorEmail) {
+  if (!ValidaCamposObrigatorios(*this)) return;
+  const std::vector<std::string> Lista = Chaves();
+  const int Configuracao = ChaveEscolhida(*DbLCBConfiguracao);
+  const int Copias = Configuracao ? DbLCBConfiguracao->Dados().FieldByName("NUMERODEVIAS").AsInteger() : 0;
+  ImprimeFormularios(this, Titulo(), Lista, Configuracao, static_cast<std::uint16_t>(Copias),
+                     CBEmiteSequencia->Checked(), false, true,
+                     [this](std::string& Para, std::string& Copia, std::string&) { EmailsDestinatario(Para, Copia); },
+                     PorEmail, false);
+  if (FFechaAposImprimir) SetModalResult(mrOk);
+}
+
+void TSelEmissaoDocumentoVenda::EmailsDestinatario(std::string& Destinatarios, std::string& Copias) {
+  TClientDataSet& Linha = DbLCBCodigoInicial->Dados();
+  const bool TemLinha = ChaveEscolhida(*DbLCBCodigoInicial) != 0;
+  const int Entidade = TemLinha ? Linha.FieldByName("PKENTIDADE").AsInteger() : 0;
+  const int Contato = TemLinha && FTipo.ComContato ? Linha.FieldByName("PKCONTATO").AsInteger() : 0;
+  std::vector<TValorRotina> Valores{Entidade, Contato, std::string()};
+  AbreRotinaNomeadaValores("AbreSelEmailEntidade", this, Valores);
+  Destinatarios = std::get<std::string>(Valores[2]);
+  Copias = FTipo.EnderecosCopia && TemLinha ? FTipo.EnderecosCopia(Linha.FieldByName("PK").AsInteger(), Linha) : "";
+}
+
+void TSelEmissaoDocumentoVenda::ImprimeDireto() {
+  DbLCBConfiguracao->ReabreSeAbreTabela();
+  const int Estacao = FTipo.ConfiguracaoEstacao ? FTipo.ConfiguracaoEstacao() : 0;
+  if (Estacao != 0) DbLCBConfiguracao->AtribuiValorChave(TValor::Inteiro32(Estacao));
+  if (FPk != 0) PreSeleciona();
+  Imprime(false);
+}
+
+namespace {
+
+template <class TDialogo>
+void AbreEmissao(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir, bool ImprimeDireto) {
+  std::unique_ptr<TDialogo> Form(new TDialogo(Dono, Pk, Lista, FechaAposImprimir));
+  if (ImprimeDireto)
+    Form->ImprimeDireto();
+  else
+    ExibeModal(*Form);
+}
+
+}  // namespace
+
+void AbreSelEmissaoPedidoVenda(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir,
+                               bool ImprimeDireto) {
+  AbreEmissao<TSelEmissaoPedidoVenda>(Dono, Pk, Lista, FechaAposImprimir, ImprimeDireto);
+}
+
+void AbreSelEmissaoOrcamento(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir) {
+  AbreEmissao<TSelEmissaoOrcamento>(Dono, Pk, Lista, FechaAposImprimir, false);
+}
+
+void AbreSelEmissaoComprovanteDevolucao(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir) {
+  AbreEmissao<TSelEmissaoComprovanteDevolucao>(Dono, Pk, Lista, FechaAposImprimir, false);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// One dialog for printing the sales documents on their print forms, or
+// sending them by e-mail: a range of documents (or the caller's list of
+// keys), the print-form configuration of the document's kind and the copies
+// go to the form-printing module. The kinds differ only by their row of
+// TEmissaoDocumentoVenda.
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCheckBox.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Forms.h"
+
+class TDisposicao;
+
+// A sales document kind as the dialog prints it.
+struct TEmissaoDocumentoVenda {
+  const char *Classe, *Caption;
+  const char *RotuloInicial, *RotuloFinal, *RotuloConfiguracao;
+  // The lookup of the company's documents: its table, the typed number's
+  // column, the select behind it and the list's columns with their titles.
+  const char *Tabela, *CampoNumero, *SqlDocumentos, *ColunasLista, *TitulosColunas;
+  const char* Provedor;  // the range's, on DMImpressaoFormularios
+  int Finalidade;        // Fk_FinalidadeFormulario of its configurations
+  int TipoDocumento;     // the kind the layout editors take
+  int (*ConfiguracaoEstacao)();  // the station's default; none: no default
+  const char* Prefixo;           // of the title
+  bool ComContato;               // the e-mail goes to the document's contact as well
+  // The copy addresses of the document Pk, each followed by ";"; none: no copy.
+  std::string (*EnderecosCopia)(int Pk, TClientDataSet& Linha);
+  const char *BotaoImprime, *BotaoEmail, *BotaoSair;
+};
+
+extern const TEmissaoDocumentoVenda EmissaoPedidoVenda, EmissaoOrcamento, EmissaoComprovanteDevolucao;
+
+// The addresses of type 1 of the sellers that take part in the order, and
+// of one seller (none for 0), each followed by ";".
+std::string EmailsVendedores(int PkPedido);
+std::string EmailsVendedor(int PkVendedor);
+
+class TSelEmissaoDocumentoVenda : public TForm {
+  KV_CLASSE
+public:
+  TSelEmissaoDocumentoVenda(TComponent* AOwner, const TEmissaoDocumentoVenda& Tipo, int Pk, const std::string& Lista,
+                            bool FechaAposImprimir);
+
+  TKvSharedConnection ShCEmissao;
+  TKvClientDataSet cdsSelecionados;
+  TKvDbLookupComboBox *DbLCBCodigoInicial, *DbLCBCodigoFinal, *DbLCBConfiguracao;
+  TEdit *ECDocumentoInicial, *ECDocumentoFinal, *ECDescricaoConfiguracao;
+  TKvCheckBox *CBFormularioGrafico, *CBEmiteSequencia;
+  TButton *BtnImprime, *BtnEMail, *BtnSair;
+
+  const TEmissaoDocumentoVenda& Tipo() const { return FTipo; }
+  // "&Imprime" (PorEmail false) and "&e-mail".
+  void Imprime(bool PorEmail);
+  // The keys printed: the caller's list, else the range's documents in number order.
+  std::vector<std::string> Chaves();
+  std::string Titulo();
+  // The module's call for the addresses.
+  void EmailsDestinatario(std::string& Destinatarios, std::string& Copias);
+  // Print directly: the configuration read again, the station's chosen when
+  // it has one, then printed without showing.
+  void ImprimeDireto();
+
+private:
+  TKvDbLookupComboBox* CaixaDocumento(const char* Nome, const char* Rotulo, TEdit*& Cliente, TDisposicao& D);
+  void CriaConfiguracao(TDisposicao& D);
+  void Mostra();
+  // The caller's document as the first and the last of the range.
+  void PreSeleciona();
+  void AbreEditorLayout(int& Chave);
+  std::string TextoNumero(TKvDbLookupComboBox& Caixa);
+  const TEmissaoDocumentoVenda& FTipo;
+  int FPk;
+  std::string FLista;
+  bool FFechaAposImprimir;
+};
+
+// Each a subclass of the kind's row, for the rights and the screens' trees.
+class TSelEmissaoPedidoVenda : public TSelEmissaoDocumentoVenda {
+  KV_CLASSE
+public:
+  TSelEmissaoPedidoVenda(TComponent* AOwner, int Pk, const std::string& Lista, bool FechaAposImprimir)
+      : TSelEmissaoDocumentoVenda(AOwner, EmissaoPedidoVenda, Pk, Lista, FechaAposImprimir) {}
+};
+class TSelEmissaoOrcamento : public TSelEmissaoDocumentoVenda {
+  KV_CLASSE
+public:
+  TSelEmissaoOrcamento(TComponent* AOwner, int Pk, const std::string& Lista, bool FechaAposImprimir)
+      : TSelEmissaoDocumentoVenda(AOwner, EmissaoOrcamento, Pk, Lista, FechaAposImprimir) {}
+};
+class TSelEmissaoComprovanteDevolucao : public TSelEmissaoDocumentoVenda {
+  KV_CLASSE
+public:
+  TSelEmissaoComprovanteDevolucao(TComponent* AOwner, int Pk, const std::string& Lista, bool FechaAposImprimir)
+      : TSelEmissaoDocumentoVenda(AOwner, EmissaoComprovanteDevolucao, Pk, Lista, FechaAposImprimir) {}
+};
+
+// Lista: keys separated by ";" (empty: the range the user types).
+void AbreSelEmissaoPedidoVenda(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir,
+                               bool ImprimeDireto);
+void AbreSelEmissaoOrcamento(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir);
+void AbreSelEmissaoComprovanteDevolucao(TComponent* Dono, int Pk, const std::string& Lista, bool FechaAposImprimir);

@@ -1,0 +1,44 @@
+#include "nfse/core/MensagemXml.h"
+
+#include <cstdint>
+#include <string>
+
+#include "fiscal/core/Gerador.h"
+
+namespace NFSe {
+
+TMensagemXml::TMensagemXml() : FGerador(std::make_unique<TGerador>()) {
+  TGeradorOpcoes& Opcoes = FGerador->Opcoes;
+  Opcoes.RetirarAcentos = false;
+  Opcoes.RetirarEspacos = false;
+  Opcoes.TagVaziaNoFormatoResumido = false;
+}
+
+TMensagemXml::~TMensagemXml() = default;
+
+TMensagemXml& TMensagemXml::Abre(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos) {
+  FGerador->Prefixo = Prefixo;
+  FGerador->GravaGrupo(std::string(Nome) + std::string(Atributos));
+  return *this;
+}
+
+TMensagemXml& TMensagemXml::Fecha(std::string_view Prefixo, std::string_view Nome) {
+  FGerador->Prefixo = Prefixo;
+  FGerador->GravaGrupo("/" + std::string(Nome));
+  return *this;
+}
+
+TMensagemXml& TMensagemXml::Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor) {
+  FGerador->Prefixo = Prefixo;
+  FGerador->GravaCampo(ctTexto, "", Nome, 0, INT16_MAX, 1, Valor, "", false);
+  return *this;
+}
+
+TMensagemXml& TMensagemXml::Pronto(std::string_view Xml) {
+  FGerador->GravaTexto(Xml);
+  return *this;
+}
+
+const std::string& TMensagemXml::Xml() const { return FGerador->ArquivoFormatoXML; }
+
+}  // namespace NFSe

@@ -1,0 +1,33 @@
+#pragma once
+// A request's message written through the document writer: each group and
+// field under the prefix it is given (such as "nfse:"), the values escaped
+// as the writer escapes them, and ready parts (a signed list of RPS, a part
+// another step wrote) kept as they stand.
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TGerador;
+
+namespace NFSe {
+
+class TMensagemXml {
+public:
+  TMensagemXml();
+  ~TMensagemXml();
+  TMensagemXml(const TMensagemXml&) = delete;
+  TMensagemXml& operator=(const TMensagemXml&) = delete;
+
+  // "<PrefixoNome Atributos>", the attributes with their leading blank.
+  TMensagemXml& Abre(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos = {});
+  TMensagemXml& Fecha(std::string_view Prefixo, std::string_view Nome);
+  // A field always written, empty or not.
+  TMensagemXml& Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor);
+  TMensagemXml& Pronto(std::string_view Xml);
+  const std::string& Xml() const;
+
+private:
+  std::unique_ptr<TGerador> FGerador;
+};
+
+}  // namespace NFSe

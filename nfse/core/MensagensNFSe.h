@@ -1,0 +1,22 @@
+#pragma once
+// The messages the providers raise themselves, each with its code and text
+// written once, in MensagensNFSe.def.
+#include <cstdint>
+#include <string>
+
+namespace NFSe {
+
+enum class TMensagemNFSe : uint8_t {
+#define MENSAGEM_NFSE(Nome, Codigo, Texto) Nome,
+#include "nfse/core/MensagensNFSe.def"
+#undef MENSAGEM_NFSE
+};
+
+struct TTextoMensagemNFSe {
+  const char* Codigo;
+  const char* Texto;
+};
+
+const TTextoMensagemNFSe& TextoMensagem(TMensagemNFSe Mensagem);
+
+}  // namespace NFSe

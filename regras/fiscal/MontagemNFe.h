@@ -1,0 +1,77 @@
+#pragma once
+// The NF-e of an outgoing invoice, built from the rows the operations form
+// read: the company, the current invoice row with its items (and their lot
+// movements), installments, addresses, e-mail addresses and referenced
+// documents, and the open contingency period. It only copies and chooses
+// codes: the values were computed when the invoice was saved.
+#include <string>
+
+class NotaFiscal;
+class TClientDataSet;
+class TComponenteNFe;
+
+inline constexpr const char* MensagemTamanhoMensagensNFe = "Tamanho máximo das mensagns da Nota Fiscal atingido.";
+
+// The installation's party technically responsible for the program.
+struct TResponsavelTecnicoNFe {
+  std::string CNPJ, Contato, Email, Fone;
+};
+
+struct TFontesNFe {
+  TClientDataSet& Empresa;
+  TClientDataSet& Notas;
+  TClientDataSet& ItensNF;
+  TClientDataSet& MovtoLoteProduto;
+  TClientDataSet& Parcelas;
+  TClientDataSet& Enderecos;
+  TClientDataSet& EmailsNFe;
+  TClientDataSet& NFReferenciadas;
+  TClientDataSet& ContingenciaNFe;
+  std::string VersaoSistema;  // verProc
+  TResponsavelTecnicoNFe ResponsavelTecnico;
+};
+
+class TMontagemNFe {
+public:
+  TMontagemNFe(TComponenteNFe& Componente, const TFontesNFe& Fontes) : FComponente(Componente), F(Fontes) {}
+
+  // Adds a note for the current invoice row and fills it step by step; a
+  // step's exception ends the build. Answers the note.
+  NotaFiscal& PreencheNFe();
+
+  void PreencheIdentificacaoNFe(NotaFiscal& Nota);
+  void PreencheDocumentosReferenciados(NotaFiscal& Nota);
+  void PreencheEmitenteNFe(NotaFiscal& Nota);
+  void PreencheDestinatarioNFe(NotaFiscal& Nota);
+  void PreencheAutorizadosXML(NotaFiscal& Nota);
+  void PreencheItensNFe(NotaFiscal& Nota);
+  void PreencheTotaisNFe(NotaFiscal& Nota);
+  void PreencheTransporteNFe(NotaFiscal& Nota);
+  void PreencheFaturaNFe(NotaFiscal& Nota);
+  void PreencheDuplicatasNFe(NotaFiscal& Nota);
+  // Raises MensagemTamanhoMensagensNFe above 5000 characters of infCpl.
+  void PreencheInformacoesAdicionais(NotaFiscal& Nota);
+  void PreencheObservacoesPedido(NotaFiscal& Nota);
+  void PreencheResponsavelTecnico(NotaFiscal& Nota);
+  void PreencheExportacaoNFe(NotaFiscal& Nota);
+
+private:
+  void PreencheProduto(NotaFiscal& Nota);
+  void PreencheDeclaracaoImportacao(NotaFiscal& Nota);
+  void PreencheDetalheExportacao(NotaFiscal& Nota);
+  void PreencheImpostos(NotaFiscal& Nota);
+  void PreencheIcms(NotaFiscal& Nota);
+  void PreencheIpi(NotaFiscal& Nota);
+  void PreencheIi(NotaFiscal& Nota);
+  void PreenchePisCofins(NotaFiscal& Nota);
+  void PreencheIssqn(NotaFiscal& Nota);
+  void PreencheIcmsUFDestino(NotaFiscal& Nota);
+  void PreencheLotes(NotaFiscal& Nota);
+  bool EstrangeiroNaNota() const;
+  bool Entrada() const;
+
+  TComponenteNFe& FComponente;
+  TFontesNFe F;
+  // The note carries interstate destination ICMS; cleared for every note.
+  bool FIcmsInterestadual = false;
+};

@@ -1,0 +1,607 @@
+// The NF-e built from an outgoing invoice's rows, read through the
+// operations form's datasets from a real database: each group's rules as a
+// table of cases, the built note signed with the test certificate and
+// checked against the official schema and by xmlsec1, and CarregaNFe's
+// choice between the filed XML and a new build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/Conversao.h"
+#include "fiscal/nfe/NFeW.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "forms/fiscal/OperacoesDFe.h"
+#include "regras/fiscal/CaminhosXML.h"
+#include "regras/fiscal/MontagemNFe.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using TLeitura = std::function<std::string(const TNFe&)>;
+
+struct TCasoNFe {
+  const char* Caso;
+  std::vector<std::string> Mudancas;  // run over the base invoice
+  const char* Tag;
+  TLeitura Le;
+  std::string Esperado;
+};
+
+class MontagemNFe : public ::testing::Test {
+protected:
+  explicit MontagemNFe(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+
+  void SetUp() override {
+    Pasta = std::filesystem::temp_directory_path() / ("kv_montagem_nfe_" + std::to_string(getpid()));
+    std::filesystem::create_directories(Pasta);
+    Sessao.Executa(Cadastros);
+    Sessao.Executa(NotaBase);
+    KvAmbiente().Versao = "1.0";
+    KvAmbiente().ArquivoIni = "MontagemNFe.ini";
+    std::filesystem::remove(KvAmbiente().CaminhoArquivoIni());
+    GravaIniCliente("DFe", "ResponsavelTecnicoCNPJ", "11.222.333/0001-81");
+    GravaIniCliente("DFe", "ResponsavelTecnicoContato", "SUPORTE");
+    GravaIniCliente("DFe", "ResponsavelTecnicoEmail", "suporte@exemplo.com.br");
+    GravaIniCliente("DFe", "ResponsavelTecnicoFone", "1133334444");
+    TConfiguracoesNFe& C = Form.NFe.Configuracoes();
+    C.Certificados().AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+    C.Certificados().AtribuiArquivoCA(CertificadosTeste().CA().string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    C.Arquivos().AtribuiPathSalvar((Pasta / "docs").string());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(Pasta);
+    std::filesystem::remove(KvAmbiente().CaminhoArquivoIni());
+  }
+
+  // The invoice read again and built as the only note.
+  NotaFiscal& Monta(int PkNota = 1) {
+    Form.NFe.Notas().Limpa();
+    Form.AbreNotaFiscal(PkNota);
+    Form.PreencheNFe();
+    return Form.NFe.Notas().PegaItemNFe(0);
+  }
+
+  // Signs the note and answers what the schema and xmlsec1 say, empty when
+  // both accept it.
+  std::string AssinaEConfere(NotaFiscal& Nota, const char* Esquema = "nfe_v4.00.xsd") {
+    Nota.Assina();
+    std::string Erros = ValidaContraEsquema(Nota.TextoXmlAssinado, Esquema);
+    const std::filesystem::path Arquivo = Pasta / "assinada.xml";
+    GravaArquivo(Arquivo, Nota.TextoXmlAssinado);
+    std::string Saida;
+    if (ExecutaPrograma(
+            {"/usr/bin/xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_NFE) + "/" + Esquema, Arquivo.string()},
+            &Saida) != 0)
+      Erros += "xmllint: " + Saida;
+    if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                         CertificadosTeste().CA().string(), Arquivo.string()},
+                        &Saida) != 0)
+      Erros += "xmlsec1: " + Saida;
+    return Erros;
+  }
+
+  std::filesystem::path Pasta;
+  TSessaoTelas Sessao;
+  TForm Dono{nullptr};
+  TOperacoesDFe Form{&Dono};
+};
+
+// The same over TCP: the server on 127.0.0.1 with a database made by the
+// database tool.
+class MontagemNFeTcp : public MontagemNFe {
+protected:
+  MontagemNFeTcp() : MontagemNFe(TTransporte::Tcp) {}
+};
+
+const TDetCollectionItem& Item(const TNFe& N, size_t I) { return N.det.PegaItem(I); }
+
+}  // namespace
+
+TEST_F(MontagemNFe, GruposPelasLinhasDaNota) {
+  const std::vector<TCasoNFe> Casos = {
+      {"CPF com inscrição",
+       {},
+       "ide/indFinal",
+       [](const TNFe& N) { return ConverteIndFinalEmTexto(N.ide.indFinal); },
+       "1"},
+      {"CPF com inscrição",
+       {},
+       "dest/indIEDest",
+       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest); },
+       "9"},
+      {"CPF com inscrição", {}, "dest/IE", [](const TNFe& N) { return N.dest.IE; }, "110042490114"},
+      {"isenta",
+       {"update NOTAFISCALSAIDA set INSCESTADUAL = ' isenta ' where PK = 1"},
+       "dest/indIEDest",
+       [](const TNFe& N) { return ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.IE; },
+       "2|"},
+      {"telefone", {}, "dest/enderDest/fone", [](const TNFe& N) { return N.dest.enderDest.fone; }, "0033334444"},
+      {"entrega na mesma rua",
+       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO) values (4, 1, 4, 'RUA B')"},
+       "entrega/xLgr",
+       [](const TNFe& N) { return N.entrega.xLgr; },
+       ""},
+      {"entrega noutra rua",
+       {"insert into ENDERECOSNFSAIDA (PK, FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE,"
+        " CODIGOMUNICIPIO, UF) values (4, 1, 4, 'RUA C', '5', 'MOOCA', '03003-000', 'SAO PAULO', 3550308, 'SP')"},
+       "entrega/xLgr",
+       [](const TNFe& N) { return N.entrega.xLgr + "|" + std::to_string(N.entrega.CEP); },
+       "RUA C|3003000"},
+      {"CT-e referenciado",
+       {"insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
+        " '35240312345678000195570010000000011000000010')",
+        "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (2, 1,"
+        " '3524.0312.3456.7800.0195.5500.1000.0000.0110.0000.0010')"},
+       "ide/NFref",
+       [](const TNFe& N) { return N.ide.NFref.PegaItem(0).refCTe + "|" + N.ide.NFref.PegaItem(1).refNFe; },
+       "35240312345678000195570010000000011000000010|35240312345678000195550010000000011000000010"},
+      {"autorizados",
+       {},
+       "autXML",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.autXML.Quantidade(); ++I) R += N.autXML.PegaItemNFe(I).CNPJCPF + ";";
+         return R;
+       },
+       "11222333000181;12345678909;"},
+      {"forma 7 com o componente normal",
+       {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 7 where PK = 1"},
+       "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); },
+       "1"},
+      {"forma 2 guardada",
+       {"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2 where PK = 1"},
+       "ide/tpEmis",
+       [](const TNFe& N) { return ConverteTipoEmissaoEmTexto(N.ide.tpEmis); },
+       "2"},
+      {"EAN-13", {}, "det[1]/prod/cEAN", [](const TNFe& N) { return Item(N, 0).prod.cEAN; }, "7891234567895"},
+      {"EAN-8", {}, "det[2]/prod/cEAN", [](const TNFe& N) { return Item(N, 1).prod.cEAN; }, "01234567"},
+      {"código interno", {}, "det[3]/prod/cEAN", [](const TNFe& N) { return Item(N, 2).prod.cEAN; }, "SEM GTIN"},
+      {"DUN-14",
+       {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 4 where PK = 1"},
+       "det[1]/prod/cEANTrib",
+       [](const TNFe& N) { return Item(N, 0).prod.cEANTrib; },
+       "07891234567895"},
+      {"outro tipo",
+       {"update PRODUTOS set FK_TIPOCODIGOBARRAS = 5 where PK in (1, 3)"},
+       "det/prod/cEAN",
+       [](const TNFe& N) { return Item(N, 0).prod.cEAN + "|" + Item(N, 2).prod.cEAN; },
+       "7891234567895|000000000555"},
+      {"saída com hora",
+       {"update NOTAFISCALSAIDA set DATASAIDA = date '2024-03-06', HORASAIDA = time '08:15:00' where PK = 1"},
+       "ide/dhSaiEnt",
+       [](const TNFe& N) { return FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dSaiEnt + N.ide.hSaiEnt); },
+       "2024-03-06 08:15"},
+      {"descrição longa",
+       {},
+       "det[3]/prod/xProd",
+       [](const TNFe& N) { return Item(N, 2).prod.xProd; },
+       "REF-9 " + std::string(114, 'A')},
+      {"serviço", LinhaDeServico, "det[4]/prod/NCM", [](const TNFe& N) { return Item(N, 3).prod.NCM; }, "00"},
+      {"serviço", LinhaDeServico, "det[4]/imposto",
+       [](const TNFe& N) {
+         TNFeW Escritor(const_cast<TNFe&>(N));
+         Escritor.GeraXml();
+         const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+         const std::string Servico = Xml.substr(Xml.find("<det nItem=\"4\">"));
+         std::string Grupos;
+         for (const char* G : {"<ICMS>", "<IPI>", "<II>", "<ISSQN>", "<PIS>"})
+           Grupos += Servico.find(G) == std::string::npos ? "" : G;
+         return Grupos;
+       },
+       "<ISSQN><PIS>"},
+      {"serviço", LinhaDeServico, "det[4]/imposto/ISSQN",
+       [](const TNFe& N) {
+         const TISSQN& I = Item(N, 3).imposto.ISSQN;
+         return std::to_string(I.cMunFG) + "|" + I.cListServ + "|" + ConverteSitTribIssqnEmTexto(I.cSitTrib) + "|" +
+                std::to_string(I.vBC.ParaReal());
+       },
+       "3550308|14.01|N|" + std::to_string(Currency::DeReal(10.01L).ParaReal())},
+      {"regime normal com 45",
+       {},
+       "det[3]/imposto/ICMS/CST",
+       [](const TNFe& N) { return ConverteCstIcmsEmTexto(Item(N, 2).imposto.ICMS.CST); },
+       "00"},
+      {"IPI 9 na saída",
+       {},
+       "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
+       "99"},
+      {"IPI 9 na entrada",
+       {"update NOTAFISCALSAIDA set ENTRADASAIDA = 'E' where PK = 1"},
+       "det[2]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 1).imposto.IPI.CST); },
+       "49"},
+      {"IPI 3 sem a configuração",
+       {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11"},
+       "det[1]/imposto/IPI/cEnq",
+       [](const TNFe& N) { return Item(N, 0).imposto.IPI.cEnq; },
+       ""},
+      {"IPI 3 com a configuração",
+       {"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAIPI = 4 where PK = 11",
+        "update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'S' where FK_EMPRESAS = 1"},
+       "det[1]/imposto/IPI/CST",
+       [](const TNFe& N) { return ConverteCstIpiEmTexto(Item(N, 0).imposto.IPI.CST); },
+       "53"},
+      {"PIS por substituição",
+       {"update ITENSNOTAFISCALSAIDA set BASEPIS = 10, ALIQUOTAPIS = 1.65, VALORPIS = 0.17 where PK = 12"},
+       "det[2]/imposto/PISST",
+       [](const TNFe& N) {
+         const TImposto& I = Item(N, 1).imposto;
+         return ConverteCstPisEmTexto(I.PIS.CST) + "|" + std::to_string(I.PIS.vPIS.ParaReal()) + "|" +
+                std::to_string(I.PISST.vPIS.ParaReal());
+       },
+       "05|" + std::to_string(0.0L) + "|" + std::to_string(Currency::DeReal(0.17L).ParaReal())},
+      {"origem 2 sem II",
+       {"update ITENSNOTAFISCALSAIDA set VALORII = 5 where PK = 12"},
+       "det[2]/imposto/II/vII",
+       [](const TNFe& N) { return std::to_string(Item(N, 1).imposto.II.vII.ParaReal()); },
+       std::to_string(0.0L)},
+      {"três lotes",
+       {},
+       "det[1]/prod/rastro",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < Item(N, 0).prod.rastro.Quantidade(); ++I)
+           R += Item(N, 0).prod.rastro.PegaItem(I).nLote + ";";
+         return R;
+       },
+       "L-2;L-1;L-3;"},
+      {"três parcelas",
+       {},
+       "cobr/dup",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) R += N.cobr.dup.PegaItem(I).nDup + ";";
+         return R + ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" +
+                std::to_string(N.pag.PegaItem(0).vPag.ParaReal());
+       },
+       "001;002;003;15|" + std::to_string(40.0L)},
+      {"sem parcelas",
+       {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"},
+       "pag/detPag/tPag",
+       [](const TNFe& N) {
+         return std::to_string(N.cobr.dup.Quantidade()) + N.cobr.fat.nFat + "|" +
+                ConverteFormaPagamentoEmTexto(N.pag.PegaItem(0).tPag) + "|" + std::to_string(N.pag.Quantidade());
+       },
+       "0|90|1"},
+      {"adiantamento sem mensagens",
+       {"update TITULOPAGARRECEBER set VALORORIGINAL = 1284.5, VALORCREDITO = 1234.5 where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return N.infAdic.infCpl; },
+       "(*) Abatimento Financeiro à Título de Adiantamento/Sinal: R$ 1.234,50"},
+      {"mensagens",
+       {"update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'LINHA 1' || ascii_char(13) || ascii_char(10) ||"
+        " 'LINHA 2', MENSAGEMADICIONAL = 'ADICIONAL' where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return N.infAdic.infCpl; },
+       "LINHA 1;LINHA 2;ADICIONAL"},
+      {"5000 caracteres",
+       {"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5000, 'M') + "' where PK = 1"},
+       "infAdic/infCpl",
+       [](const TNFe& N) { return std::to_string(N.infAdic.infCpl.size()); },
+       "5000"},
+      {"observações sem região",
+       {},
+       "infAdic/obsCont",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.infAdic.obsCont.Quantidade(); ++I) R += N.infAdic.obsCont.PegaItem(I).xCampo + ";";
+         return R;
+       },
+       "Pedido de Compra;"},
+      {"SP sem responsável técnico", {}, "infRespTec/CNPJ", [](const TNFe& N) { return N.infRespTec.CNPJ; }, ""},
+      {"reboque de pontuação",
+       {},
+       "transp/reboque",
+       [](const TNFe& N) {
+         return std::to_string(N.transp.reboque.Quantidade()) + "|" + std::to_string(N.transp.vol.Quantidade());
+       },
+       "0|1"},
+      {"PR com responsável técnico",
+       {"update EMPRESAS set FK_ESTADOS = 41 where PK = 1"},
+       "infRespTec",
+       [](const TNFe& N) {
+         return N.infRespTec.CNPJ + "|" + N.infRespTec.xContato + "|" + N.infRespTec.email + "|" + N.infRespTec.fone;
+       },
+       "11222333000181|SUPORTE|suporte@exemplo.com.br|1133334444"},
+      {"observações com pedido e vendedor",
+       {"insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+        "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 1, 1)"},
+       "infAdic/obsCont",
+       [](const TNFe& N) {
+         std::string R;
+         for (size_t I = 0; I < N.infAdic.obsCont.Quantidade(); ++I)
+           R += N.infAdic.obsCont.PegaItem(I).xCampo + "=" + N.infAdic.obsCont.PegaItem(I).xTexto + ";";
+         return R;
+       },
+       "Pedido de Compra=PC-77;Pedido de Venda=Pedidos: 501;Vendedor=ANA;"},
+      {"endereço da transportadora",
+       {},
+       "transp/transporta/xEnder",
+       [](const TNFe& N) { return N.transp.transporta.xEnder + "|" + N.transp.transporta.CNPJCPF; },
+       (std::string(40, 'E') + ", 123456 - " + std::string(20, 'C')).substr(0, 60) + "|11222333000181"},
+      {"Simples na saída com 102",
+       {SimplesNacional,
+        "update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where FK_NOTAFISCALSAIDA = 1"},
+       "det[1]/imposto/ICMS/CSOSN",
+       [](const TNFe& N) {
+         return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN) + "|" +
+                ConverteCstIcmsEmTexto(Item(N, 0).imposto.ICMS.CST) + "|" + ConverteCrtEmTexto(N.emit.CRT);
+       },
+       "102||1"},
+      {"Simples na entrada do estrangeiro",
+       [] {
+         std::vector<std::string> M = EntradaEstrangeira;
+         M.push_back(SimplesNacional);
+         M.push_back("update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIASIMPLES = 102 where PK = 11");
+         return M;
+       }(),
+       "det[1]/imposto/ICMS/CSOSN", [](const TNFe& N) { return ConverteCsosnEmTexto(Item(N, 0).imposto.ICMS.CSOSN); },
+       "900"},
+      {"destinatário estrangeiro", EntradaEstrangeira, "dest",
+       [](const TNFe& N) {
+         return ConverteIdDestEmTexto(N.ide.idDest) + "|" + ConverteIndFinalEmTexto(N.ide.indFinal) + "|" +
+                ConverteIndIeDestEmTexto(N.dest.indIEDest) + "|" + N.dest.idEstrangeiro + "|" +
+                std::to_string(N.dest.enderDest.cMun) + "|" + N.dest.enderDest.UF + "|" +
+                std::to_string(N.dest.enderDest.cPais) + "|" + N.dest.enderDest.xPais;
+       },
+       "3|0|9|AR30123|9999999|EX|639|Argentina"},
+      {"declaração de importação", EntradaEstrangeira, "det[1]/prod/DI",
+       [](const TNFe& N) {
+         const TDICollectionItem& DI = Item(N, 0).prod.DI.PegaItem(0);
+         return DI.nDI + "|" + DI.xLocDesemb + "|" + DI.cExportador + "|" + std::to_string(DI.adi.PegaItem(0).nAdicao) +
+                "|" + std::to_string(Item(N, 1).prod.DI.Quantidade()) + "|" +
+                std::to_string(Item(N, 0).imposto.II.vII.ParaReal());
+       },
+       "2400012345|SANTOS|20|1|1|" + std::to_string(1.0L)},
+      {"PIS por quantidade",
+       {},
+       "det[3]/imposto/PISST/qBCProd",
+       [](const TNFe& N) { return std::to_string(Item(N, 2).imposto.PISST.qBCProd.ParaReal()); },
+       std::to_string(2.0L)},
+      {"intermediador",
+       {"update NOTAFISCALSAIDA set FK_INTEGRADORMARKETPLACE = 1 where PK = 1"},
+       "infIntermed",
+       [](const TNFe& N) {
+         return ConverteIndPresEmTexto(N.ide.indPres) + "|" + ConverteIndIntermedEmTexto(N.ide.indIntermed) + "|" +
+                N.infIntermed.CNPJ + "|" + N.infIntermed.idCadIntTran;
+       },
+       "2|1|11222333000181|LOJA-1"},
+      {"natOp", {}, "ide/natOp", [](const TNFe& N) { return N.ide.natOp; }, "VENDA"},
+  };
+  for (const TCasoNFe& C : Casos) {
+    SCOPED_TRACE(std::string(C.Caso) + ": " + C.Tag);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set GERAIPINAOTRIBUTADOXML = 'N' where FK_EMPRESAS = 1"});
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(C.Le(Nota.NFe), C.Esperado);
+    EXPECT_EQ(AssinaEConfere(Nota), "");
+  }
+}
+
+TEST_F(MontagemNFe, MensagensAcimaDe5000CaracteresParamAMontagem) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = '" + std::string(5001, 'M') + "' where PK = 1",
+                  "update EMPRESAS set FK_ESTADOS = 41 where PK = 1"});
+  Form.AbreNotaFiscal(1);
+  try {
+    Form.PreencheNFe();
+    ADD_FAILURE() << "built";
+  } catch (const std::runtime_error& E) {
+    EXPECT_STREQ(E.what(), MensagemTamanhoMensagensNFe);
+  }
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  const TNFe& N = Form.NFe.Notas().PegaItemNFe(0).NFe;
+  EXPECT_EQ(N.infAdic.infCpl, "");
+  EXPECT_EQ(N.infAdic.obsCont.Quantidade(), 0u);
+}
+
+// PR asks for the technical responsible; the signed note passes the schema
+// and its signature verifies.
+TEST_F(MontagemNFe, NotaAssinadaValidaNoEsquema) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+  } Casos[] = {
+      {"venda em SP", {}},
+      {"entrada do estrangeiro no Simples",
+       [] {
+         std::vector<std::string> M = EntradaEstrangeira;
+         M.push_back(SimplesNacional);
+         return M;
+       }()},
+      {"venda em PR com lotes, referências e mensagens",
+       {"update EMPRESAS set FK_ESTADOS = 41, CODIGOMUNICIPIO = 4106902, MUNICIPIO = 'CURITIBA' where PK = 1",
+        "update NOTAFISCALSAIDA set MENSAGEMCALCULADA = 'A' || ascii_char(10) || 'B' where PK = 1",
+        "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, CHAVENFE) values (1, 1,"
+        " '35240312345678000195550010000000011000000010')"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(AssinaEConfere(Nota), "");
+    EXPECT_NE(Nota.NFe.ide.cNF, Nota.NFe.ide.nNF);
+  }
+}
+
+// Only the note whose items carry an interstate sharing percentage gets the
+// interstate totals; the next note of the run starts without the mark.
+TEST_F(MontagemNFe, PartilhaInterestadualSoNaNotaQueATem) {
+  Sessao.Executa(
+      {"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 100, VALORICMSINTERESTUFDESTINO = 1.5"
+       " where PK = 11",
+       "update NOTAFISCALSAIDA set VALORICMSINTERESTUFDESTINO = 1.5, VALORFCPUFDESTINO = 0.5 where PK = 1"});
+  Form.NFe.Notas().Limpa();
+  Form.AbreNotaFiscal(1);
+  Form.PreencheNFe();
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set PERCPARTILHAINTERESTADUAL = 0 where PK = 11"});
+  Form.AbreNotaFiscal(1);
+  Form.PreencheNFe();
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 2u);
+  const TICMSTot& Primeira = Form.NFe.Notas().PegaItemNFe(0).NFe.total.ICMSTot;
+  const TICMSTot& Segunda = Form.NFe.Notas().PegaItemNFe(1).NFe.total.ICMSTot;
+  EXPECT_EQ(Primeira.vICMSUFDest, Currency::DeReal(1.5L));
+  EXPECT_EQ(Primeira.vFCP, Currency());
+  EXPECT_EQ(Segunda.vICMSUFDest, Currency());
+  EXPECT_EQ(Segunda.vFCP, Currency::DeReal(0.5L));
+}
+
+// With the flag the filed XML is loaded as it is (its signature's digest
+// the stored one); without the file, or without the flag, the note is built.
+TEST_F(MontagemNFe, CarregaNFePeloXmlGuardadoOuMontando) {
+  Sessao.Executa(
+      {"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Pasta.string() + "' where FK_EMPRESAS = 1"});
+  NotaFiscal& Montada = Monta();
+  Montada.Assina();
+  const std::string Chave = Montada.NFe.infNFe.Id.substr(3);
+  const std::string Resumo = Montada.NFe.Signature.DigestValue;
+  const std::string Assinada = Montada.TextoXmlAssinado;
+  const int CodigoNumerico = Montada.NFe.ide.cNF;
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  Form.AbreNotaFiscal(1);
+  const std::filesystem::path Arquivo =
+      MontaCaminhoXMLNFe(Pasta.string(), Form.cdsNotas.FieldByName("DataEmissao").AsDateTime(), Chave);
+  std::filesystem::create_directories(Arquivo.parent_path());
+  GravaArquivo(Arquivo, Assinada);
+
+  ASSERT_TRUE(Form.CarregaNFe(true));
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, Resumo);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).ArquivoXml, Arquivo.string());
+
+  ASSERT_TRUE(Form.CarregaNFe(false));
+  ASSERT_EQ(Form.NFe.Notas().Quantidade(), 1u);
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, "");
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.ide.cNF, CodigoNumerico);
+
+  std::filesystem::remove(Arquivo);
+  ASSERT_TRUE(Form.CarregaNFe(true));
+  EXPECT_EQ(Form.NFe.Notas().PegaItemNFe(0).NFe.Signature.DigestValue, "");
+
+  Form.AbreNotaFiscal(999);
+  EXPECT_FALSE(Form.CarregaNFe(true));
+  EXPECT_EQ(Form.NFe.Notas().Quantidade(), 0u);
+}
+
+// Layout 3.10 on the component: the payment indicator by the installments,
+// no GTIN text for an internal code, and the signed note valid by the 3.10
+// schema.
+TEST_F(MontagemNFe, Leiaute310) {
+  Form.NFe.Configuracoes().Geral().AtribuiVersaoDF(ve310);
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Mudancas;
+    const char* indPag;
+  } Casos[] = {
+      {"três parcelas", {}, "1"},
+      {"uma parcela na emissão",
+       {"delete from PARCPAGARRECEBER where PK > 1",
+        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1"},
+       "0"},
+      {"uma parcela depois da emissão", {"delete from PARCPAGARRECEBER where PK > 1"}, "1"},
+      {"uma parcela em moeda estrangeira",
+       {"delete from PARCPAGARRECEBER where PK > 1",
+        "update PARCPAGARRECEBER set DATAVENCIMENTO = date '2024-03-05' where PK = 1",
+        "update TITULOPAGARRECEBER set FK_MOEDAS = 7 where PK = 1"},
+       "2"},
+      {"sem parcelas", {"delete from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1"}, "2"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(NotaBase);
+    Sessao.Executa(C.Mudancas);
+    NotaFiscal& Nota = Monta();
+    EXPECT_EQ(ConverteIndPagEmTexto(Nota.NFe.ide.indPag), C.indPag);
+    EXPECT_EQ(Nota.NFe.det.PegaItem(2).prod.cEAN, "");
+    EXPECT_EQ(AssinaEConfere(Nota, "nfe_v3.10.xsd"), "");
+  }
+}
+
+// Fuel with CIDE, an export line, and the contingency period of a note sent
+// in contingency.
+TEST_F(MontagemNFe, CombustivelExportacaoEContingencia) {
+  Sessao.Executa(
+      {"insert into DETALHAMENTOCOMBUSTIVEL (FK_ITENSNOTAFISCALSAIDA, CODIGOANP, DESCRICAOANP, UFCONSUMO, BASECIDE,"
+       " ALIQUOTACIDE, VALORCIDE) values (11, 210203001, 'GLP', 'SP', 100, 0.05, 5)",
+       "insert into ITENSNOTAEXPORTACAO (FK_ITENSNOTAFISCALSAIDA, NUMERODRAWBACK, REGISTROEXPORTACAO)"
+       " values (12, '0012', '24/123-4')",
+       "update NOTAFISCALSAIDA set FORMAEMISSAONFE = 2, EXPORTACAOLOCALEMBARQUE = 'PORTO', EXPORTACAOUFSAIDA = 'SP',"
+       " EXPORTACAOLOCALSAIDA = 'SANTOS' where PK = 1",
+       "insert into CONTINGENCIANFE (PK, DATAENTRADA, HORAENTRADA, JUSTIFICATIVA)"
+       " values (1, date '2024-03-05', time '10:30:00', 'FALHA NA COMUNICACAO COM A SEFAZ')"});
+  const TNFe& N = Monta().NFe;
+  EXPECT_EQ(Item(N, 0).prod.comb.cProdANP, 210203001);
+  EXPECT_EQ(Item(N, 0).prod.comb.CIDE.vCIDE, Currency(5));
+  EXPECT_EQ(Item(N, 1).prod.comb.cProdANP, 0);
+  ASSERT_EQ(Item(N, 1).prod.detExport.Quantidade(), 1u);
+  EXPECT_EQ(Item(N, 1).prod.detExport.PegaItem(0).nDraw, "12");
+  EXPECT_EQ(Item(N, 1).prod.detExport.PegaItem(0).nRE, "241234");
+  EXPECT_EQ(Item(N, 0).prod.detExport.Quantidade(), 0u);
+  EXPECT_EQ(N.exporta.UFSaidaPais, "SP");
+  EXPECT_EQ(N.exporta.xLocExporta, "SANTOS");
+  EXPECT_EQ(ConverteTipoEmissaoEmTexto(N.ide.tpEmis), "2");
+  EXPECT_EQ(N.ide.xJust, "FALHA NA COMUNICACAO COM A SEFAZ");
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", N.ide.dhCont), "2024-03-05 10:30");
+}
+
+// An invoice of three installments linked to a sales order, its NF-e built
+// from the datasets read over TCP and signed: valid, its key and duplicates
+// those of the invoice, the same key again once the key is stored.
+TEST_F(MontagemNFeTcp, NotaDaFaturaPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  // The customer and the first item's product as their registrations save
+  // them, their keys past the rows of the fixture.
+  Sessao.Executa({"alter sequence G_ENTIDADES restart with 1000", "alter sequence G_CLIENTES restart with 1000",
+                  "alter sequence G_PRODUTOS restart with 1000", "alter sequence G_GRADEPRODUTO restart with 1000"});
+  const std::string Cliente = std::to_string(NovoCliente("900", "CONSTRUTORA"));
+  const std::string Produto = std::to_string(NovoProduto("P900", "PARAFUSO"));
+  Sessao.Executa({
+      "insert into NOTASPEDIDOVENDA (FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 1)",
+      "update NOTAFISCALSAIDA set FK_ENTIDADES = " + Cliente + " where PK = 1",
+      "update ITENSNOTAFISCALSAIDA set FK_GRADEPRODUTOS = " + Produto + ", CODIGOPRODUTO = 'P900'"
+      " where FK_NOTAFISCALSAIDA = 1 and CODITEM = 1",
+  });
+  NotaFiscal& Nota = Monta();
+  EXPECT_EQ(AssinaEConfere(Nota), "");
+  const TNFe& N = Nota.NFe;
+  const std::string Chave = N.infNFe.Id.substr(3);
+  ASSERT_EQ(Chave.size(), 44u);
+  int Digito = -1;
+  ASSERT_TRUE(CalculaDigitoChaveAcesso(Digito, Chave.substr(0, 43)));
+  EXPECT_EQ(std::to_string(Digito), Chave.substr(43));
+  EXPECT_EQ(N.ide.cDV, Digito);
+  EXPECT_NE(N.ide.cNF, N.ide.nNF);
+  EXPECT_EQ(N.ide.nNF, 100);
+  EXPECT_EQ(Item(N, 0).prod.cProd, "P900");
+  std::string Duplicatas;
+  for (size_t I = 0; I < N.cobr.dup.Quantidade(); ++I) {
+    const TDupCollectionItem& D = N.cobr.dup.PegaItem(I);
+    Duplicatas += D.nDup + " " + FormatDateTime("dd/mm/yyyy", D.dVenc) + " " + std::to_string(D.vDup.ParaReal()) + ";";
+  }
+  std::string Parcelas;
+  for (const auto& L : Sessao.Linhas("select lpad(NUMERODAPARCELA, 3, '0'), DATAVENCIMENTO, VALORTOTAL"
+                                     " from PARCPAGARRECEBER where FK_TITULOPAGARRECEBER = 1 order by DATAVENCIMENTO"))
+    Parcelas += L[0] + " " + L[1] + " " + std::to_string(std::stold(L[2])) + ";";
+  EXPECT_EQ(Duplicatas, Parcelas);
+  EXPECT_EQ(N.infAdic.obsCont.PegaItem(1).xTexto, "Pedidos: 501");
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+  NotaFiscal& Outra = Monta();
+  Outra.GeraXml();
+  EXPECT_EQ(Outra.NFe.infNFe.Id.substr(3), Chave);
+}

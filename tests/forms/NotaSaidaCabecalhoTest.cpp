@@ -1,0 +1,313 @@
+// The outgoing invoice's header on a real database, driven by clicks and
+// keys: the number within the company, the exit date, the plates' states,
+// the blocked and inactive customers, what a changed customer brings, and
+// the calculated and additional messages.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// Customers 10 (carrier 12, freight 3, a fiscal message), 11 and 13
+// (blocked, inactive); carrier 12; operation 20; series 31 (NF-e, typed
+// numbers) and 33 (NF-e, typed) of company 1; invoices 101 (goods), 500
+// (service) in series 31 and company 2's 777.
+class NotaSaidaCabecalho : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (12, 12, 'TRANSP', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_ENTIDADESTRANSPORTADORA)"
+        " values (10, 10, 'CLIENTE', 'S', 1, 12)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS, FK_TIPOFRETE, MENSAGEMFISCAL)"
+        " values (10, 10, 'N', 'S', 3, 'ISENTO CONFORME LEI')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (11, 11, 'OUTRO', 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')",
+        "insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')",
+        "insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inativo')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_TIPOBLOQUEIO, OBSERVACAOBLOQUEIO,"
+        " LIMITECREDITO) values (13, 13, 'BLOQUEADO', 'S', 1, 2, 'Ligar antes', 1000000)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_SITUACAO)"
+        " values (14, 14, 'INATIVO', 'S', 1, 2)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF) values (20, 20, 'VENDA', 'S', 1, 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, SEQUENCIAL, ATIVO)"
+        " values (31, 2, 'NF-E', 1, 26, 'N', 'S')",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, SEQUENCIAL, ATIVO)"
+        " values (33, 3, 'OUTRA NF-E', 1, 26, 'N', 'S')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_TIPOFRETE, FK_TIPOCALCULOICMS)"
+        " values (100, 1, 31, 20, 100, 11, '2026-03-10', 'N', 'N', 1, 1)",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, NOTASERVICO) values (101, 1, 31, 101, 'N')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, NOTASERVICO) values (500, 1, 31, 500, 'S')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, NOTASERVICO) values (777, 2, 31, 777, 'N')",
+    });
+    Configura("FK_OPNOTAFISCALORCAMENTO = 20, NOTASAIDASEMPEDIDO = 'S'");
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "31");
+  }
+  void TearDown() override { RotinasNotaSaida() = {}; }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // Invoice 100 in change mode.
+  void NaNota(const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      Clica(Tela, "BtnAltera");
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
+      Acao(Tela);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 100, 0, "");
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TTelaGenerica& Tela, const std::string& Nome) {
+    auto* C = Driver::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    Driver::Clica(*C);
+  }
+  static void MostraAba(TTelaGenerica& Tela, const char* Aba) {
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  // A click on the control, its text selected, the text typed (the
+  // selection erased for none) and Tab; the messages shown meanwhile.
+  std::vector<std::string> Digita(TTelaGenerica& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = Driver::Procura<TWinControl>(Tela, Nome);
+    EXPECT_NE(C, nullptr) << Nome;
+    if (!C) return {};
+    auto* L = dynamic_cast<TKvDbLookupComboBox*>(C);
+    TWinControl& Alvo = L ? *L->Edit() : *C;
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Clica(Alvo);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&Alvo)) Edit->SelectAll();
+    if (Texto.empty()) Driver::Pressiona(Teclas::VK_BACK);
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()};
+  }
+  static std::string Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome).AsString(); }
+  static TWinControl* Focado(TTelaGenerica& Tela) { return Tela.ActiveControl(); }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+using TTextos = std::vector<std::string>;
+
+TEST_F(NotaSaidaCabecalho, NumeroUnicoNaEmpresaESerie) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    TWinControl* Numero = Tela.ControleDoCampo("CODIGONOTA");
+    EXPECT_TRUE(Numero->Enabled() && Numero->TabStop());
+    const struct {
+      const char* Numero;
+      TTextos Mensagens;
+    } Casos[] = {{"101", {"Nota já lançada."}}, {"500", {"Nota já lançada."}}, {"777", {}}, {"102", {}}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Numero);
+      EXPECT_EQ(Digita(Tela, "DBEDCodigoNota", C.Numero), C.Mensagens);
+      EXPECT_EQ(Focado(Tela) == Numero, !C.Mensagens.empty());
+    }
+    // The same number in another series.
+    EXPECT_EQ(Digita(Tela, "DbLCBSerieNota", "3"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_SERIENOTA"), "33");
+    EXPECT_EQ(Digita(Tela, "DBEDCodigoNota", "101"), TTextos{});
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, SerieSequencialNaoDeixaDigitarONumero) {
+  Sessao.Executa({"update SERIENOTA set SEQUENCIAL = 'S' where PK = 33"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    TWinControl* Numero = Tela.ControleDoCampo("CODIGONOTA");
+    EXPECT_TRUE(Numero->Enabled() && Numero->TabStop());
+    Digita(Tela, "DbLCBSerieNota", "3");
+    EXPECT_FALSE(Numero->Enabled() || Numero->TabStop());
+    Digita(Tela, "DbLCBSerieNota", "2");
+    EXPECT_TRUE(Numero->Enabled() && Numero->TabStop());
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, DataDeSaidaNaoAntesDaEmissao) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const struct {
+      const char* Data;
+      TTextos Mensagens;
+    } Casos[] = {{"09/03/2026", {"A Data de Saída não pode ser inferior a Data de Emissão da Nota"}},
+                 {"10/03/2026", {}},
+                 {"11/03/2026", {}}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Data);
+      EXPECT_EQ(Digita(Tela, "DBEDDataSaida", C.Data), C.Mensagens);
+    }
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSTransporte");
+    const TTextos Recusa{"Campo de preenchimento Obrigatório . . ."};
+    Digita(Tela, "DBEDPLACAREBOQUE", "");
+    EXPECT_EQ(Digita(Tela, "DBLCBUFReboque", "SP"), TTextos{});
+    Digita(Tela, "DBEDPLACAVEICULO", "ABC1D23");
+    EXPECT_EQ(Digita(Tela, "DbLCBUFVeiculo", ""), Recusa);
+    EXPECT_EQ(Digita(Tela, "DbLCBUFVeiculo", "MG"), TTextos{});
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, ClienteBloqueadoOuInativo) {
+  const std::string Bloqueado = "Cliente Bloqueado.\rMotivo: Inadimplente\rLigar antes";
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    const char* Cliente;
+    TTextos Mensagens;
+    bool Aceito;
+  } Casos[] = {
+      {"bloqueado recusado com crédito", "ACEITACLIENTEBLOQUEADOORCAMENTO = 'N'", "13", {Bloqueado}, false},
+      {"bloqueado aceito com aviso", "ACEITACLIENTEBLOQUEADOORCAMENTO = 'S'", "13", {Bloqueado}, true},
+      {"inativo", "REATIVARCLIENTESAUTOMATICAMENTE = 'N'", "14", {"Cliente Inativo."}, false},
+      {"inativo reativado", "REATIVARCLIENTESAUTOMATICAMENTE = 'S'", "14", {}, true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura(C.Ajuste);
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      EXPECT_EQ(Digita(Tela, "DbLCBCliente", C.Cliente), C.Mensagens);
+      auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_ENTIDADES"));
+      EXPECT_EQ(Focado(Tela) == Cliente->Edit(), !C.Aceito);
+    });
+  }
+}
+
+TEST_F(NotaSaidaCabecalho, ClienteNovoTrazTransporteCalculoEMensagem) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBCliente", "11"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADETRANSPORTADORA"), "");
+    EXPECT_EQ(Digita(Tela, "DbLCBCliente", "10"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADETRANSPORTADORA"), "12");
+    EXPECT_EQ(Campo(Tela, "FK_TIPOFRETE"), "3");
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "ISENTO CONFORME LEI");
+    // The same customer again brings nothing.
+    EXPECT_EQ(Digita(Tela, "DbLCBCliente", "10"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "ISENTO CONFORME LEI");
+    Tela.DataSet().FieldByName("FK_TIPOFRETE").SetAsInteger(1);
+    Digita(Tela, "DbLCBCliente", "11");
+    Digita(Tela, "DbLCBCliente", "10");
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "ISENTO CONFORME LEI\r\nISENTO CONFORME LEI");
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, MensagemCalculadaEAdicional) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA,"
+                  " DESCRICAO, REFERENCIA) values (60, 1, 1, 60, 'TRIBUTOS', 'Tributos: [[VALORTOTALIMPOSTOS]]', '')",
+                  "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA,"
+                  " DESCRICAO, REFERENCIA) values (61, 1, 1, 61, 'LEI', 'Conforme lei', 'R1')"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSMensagens");
+    Tela.DataSet().FieldByName("VALORTOTALIMPOSTOS").SetAsFloat(298.78);
+    EXPECT_EQ(Digita(Tela, "DBLCBMensagemCalculada", "60"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "MENSAGEMCALCULADA"), "Tributos: 298.78");
+    Tela.DataSet().FieldByName("VALORTOTALIMPOSTOS").SetAsFloat(12.5);
+    Tela.AtualizaMensagemCalculada();
+    EXPECT_EQ(Campo(Tela, "MENSAGEMCALCULADA"), "Tributos: 12.50");
+    Digita(Tela, "DBLCBMensagemCalculada", "");
+    EXPECT_EQ(Campo(Tela, "MENSAGEMCALCULADA"), "");
+    Tela.MensagensPadraoItens = {"60", "61"};
+    Tela.AtualizaMensagemAdicionalItens();
+    EXPECT_EQ(Campo(Tela, "MENSAGEMADICIONAL"), "Tributos: [[VALORTOTALIMPOSTOS]] R1 Conforme lei");
+  });
+}
+
+// Operations 23 (another sale), 24 (a return, purpose 4) and 25 (priced at
+// average cost); price table 70 on invoice 100.
+class NotaSaidaOperacao : public NotaSaidaCabecalho {
+protected:
+  void SetUp() override {
+    NotaSaidaCabecalho::SetUp();
+    Sessao.Executa({"update OPNOTAFISCAL set PERCENTUALISS = 2.5 where PK = 20",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF) values (23, 23, 'OUTRA VENDA', 'S', 1, 1, 1)",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF) values (24, 24, 'DEVOLUCAO', 'S', 1, 1, 4)",
+                    "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                    " FK_FINALIDADEEMISSAONF, PRECOMEDIOVALORUNITARIO) values (25, 25, 'PRECO MEDIO', 'S', 1, 1, 1, 'S')",
+                    "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+                    " values (70, 1, 7, 'VAREJO', 'S')",
+                    "update NOTAFISCALSAIDA set ENTRADASAIDA = 'E', PERCENTUALISS = 9, FK_TABELAPRECOVENDA = 70"
+                    " where PK = 100"});
+  }
+};
+
+TEST_F(NotaSaidaOperacao, SaidaSemMudarAindaReescreveAOperacao) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "ENTRADASAIDA"), "S");
+    EXPECT_EQ(Campo(Tela, "FK_FINALIDADEEMISSAONF"), "1");
+    EXPECT_EQ(Tela.DataSet().FieldByName("PERCENTUALISS").AsFloat(), 2.5);
+  });
+}
+
+TEST_F(NotaSaidaOperacao, DevolucaoPerguntaAntesDeEliminarOsItens) {
+  const std::string Pergunta = "Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?";
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "23"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "23");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "11");
+    Roteiro.Responde("Não");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "24"), TTextos{Pergunta});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "23");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "11");
+    EXPECT_FALSE(Tela.EhOperacaoDevolucao);
+    Roteiro.Responde("Sim");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "24"), TTextos{Pergunta});
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "24");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "");
+    EXPECT_TRUE(Tela.EhOperacaoDevolucao);
+    EXPECT_EQ(Campo(Tela, "FK_FINALIDADEEMISSAONF"), "4");
+  });
+}
+
+TEST_F(NotaSaidaOperacao, PrecoMedioTiraATabela) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "70");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "25"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "");
+    auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TABELAPRECOVENDA"));
+    ASSERT_NE(Tabela, nullptr);
+    EXPECT_TRUE(Tabela->ExibeMensagemSeVazio);
+    EXPECT_EQ(Tabela->MensagemSeVazio, "Saída por Preço Médio");
+    EXPECT_TRUE(Tabela->Edit()->ReadOnly());
+  });
+}
+
+}  // namespace

@@ -1,0 +1,754 @@
+// The order form's header entry and save, typed as a user does: the
+// customer's validation and change, the discount, the dates with the
+// delivery rows they move, the customer order number's question, the six
+// checks of "Grava" with their messages and focus, the credit for saving
+// and the form in browse mode after the save with the order printed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/ConLimiteCredito.h"
+#include "platform/base/Texto.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/CreditoCliente.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverEntrada = TDriverSemJanela;
+
+// Company 1, order type 20, customers from code 10 on; order 50 of customer
+// 10 stored with one item of 100,00 and its delivery row.
+class PedidoVendaEntrada : public ::testing::Test {
+protected:
+  PedidoVendaEntrada() : Sessao("ADMINISTRADOR") {}
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'DÉBITOS') matching (PK)",
+        "update or insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'INATIVO') matching (PK)",
+        "update or insert into TIPOENDERECO (PK, CODIGOTIPOENDERECO, DESCRICAO) values (4, 4, 'ENTREGA') matching (PK)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (42, 42, 'BIA', 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (43, 43, 'CAIO', 'S', 1)",
+    });
+    Cliente(10, "CLIENTE");
+    Sessao.Executa({
+        "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
+        " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO, NUMEROPEDIDOCLIENTE) values (50, 50, 1, 10, 20, 1, '2025-03-07', 100,"
+        " 100, 'PC-1')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO,"
+        " VALORTOTAL) values (500, 50, 1, 60, 10, 10, 10, 100)",
+        "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
+        " values (500, 1, 10, '2025-03-11')",
+    });
+    Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20");
+    GravaIniCliente("Client", "TabelaPreco", "0");
+  }
+  void TearDown() override { DefineAberturaRotinas(AbreRotinaPorNome); }
+  void Configura(const std::string& Tabela, const std::string& Atribuicao) {
+    Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // A customer of the group; Extra are the ENTIDADES columns set after.
+  void Cliente(int Pk, const std::string& Nome, const std::string& Extra = "") {
+    const std::string P = std::to_string(Pk);
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (" + P + ", " + P +
+                        ", '" + Nome + "', 'S', 1)",
+                    "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (" + P + ", " +
+                        P + ", 'N', 'S')"});
+    if (!Extra.empty()) Sessao.Executa({"update ENTIDADES set " + Extra + " where PK = " + P});
+  }
+  void NaTela(int Chave, std::function<void(TCadPedidoVenda&)> Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadPedidoVenda&>(F));
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, Chave, 0, false);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TCadPedidoVenda& Tela, const std::string& Botao) {
+    auto* B = DriverEntrada::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverEntrada::Clica(*B);
+  }
+  // The text typed into the field's control (a lookup's edit), left with Tab.
+  static void Digita(TCadPedidoVenda& Tela, const std::string& Campo, const std::string& Texto) {
+    TWinControl* C = Tela.ControleDoCampo(Campo);
+    ASSERT_NE(C, nullptr) << Campo;
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(C)) C = Lookup->Edit();
+    DriverEntrada::Clica(*C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    DriverEntrada::Digita(Texto);
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+  }
+  std::vector<std::string> Novas(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+  static std::string Campo(TCadPedidoVenda& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome).AsString(); }
+  // Every routine opened by name is recorded.
+  void GravaRotinas(std::vector<std::string>& Abertas) {
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V)
+        Linha += " " + (std::holds_alternative<int>(Valor) ? std::to_string(std::get<int>(Valor)) : std::get<std::string>(Valor));
+      Abertas.push_back(Linha);
+      return 0;
+    });
+  }
+  // The credit window the next customer opens: its wait window runs, then
+  // the user reads the customer and his available credit and leaves by Esc.
+  void FechaJanelaCredito(std::vector<std::string>& Vistas) {
+    Janelas.QuandoAbrir([](TCustomForm& F) { DriverEntrada::Procura<TTimer>(F, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&Vistas](TCustomForm& F) {
+      auto* Credito = dynamic_cast<TConLimiteCredito*>(&F);
+      ASSERT_NE(Credito, nullptr) << F.Name();
+      Vistas.push_back(std::to_string(Credito->PkCliente) + " " + Utf8::Apara(Credito->ENLimiteDisponivel->Text()));
+      DriverEntrada::Pressiona(Teclas::VK_ESCAPE);
+    });
+  }
+  bool MostrouJanelaCredito() const {
+    for (const auto& M : Janelas.Mostrados())
+      if (M.Classe == "TConLimiteCredito") return true;
+    return false;
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(PedidoVendaEntrada, ValidacaoDoCliente) {
+  Cliente(11, "BLOQUEADO", "FK_TIPOBLOQUEIO = 2, OBSERVACAOBLOQUEIO = 'LIGAR'");
+  Cliente(12, "SEM OBS", "FK_TIPOBLOQUEIO = 2");
+  Cliente(13, "INATIVO", "FK_SITUACAO = 2");
+  const struct {
+    const char* Caso;
+    const char* Codigo;
+    const char* Ajuste;
+    std::vector<std::string> Mensagens;
+    const char* Cliente;
+  } Casos[] = {
+      {"bloqueado", "11", "ACEITACLIENTEBLOQUEADOORCAMENTO = 'N'", {"Cliente Bloqueado.\rMotivo: DÉBITOS\rLIGAR"}, ""},
+      {"bloqueado aceito", "11", "ACEITACLIENTEBLOQUEADOORCAMENTO = 'S'", {"Cliente Bloqueado.\rMotivo: DÉBITOS\rLIGAR"},
+       "11"},
+      {"sem observação", "12", "ACEITACLIENTEBLOQUEADOORCAMENTO = 'N'", {"Cliente Bloqueado.\rMotivo: DÉBITOS"}, ""},
+      {"inativo", "13", "REATIVARCLIENTESAUTOMATICAMENTE = 'N'", {"Cliente Inativo."}, ""},
+      {"inativo reativado", "13", "REATIVARCLIENTESAUTOMATICAMENTE = 'S'", {}, "13"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura("CONFIGURACAOLOJA", C.Ajuste);
+    NaTela(0, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnInclue");
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(Tela, "FK_Entidades", C.Codigo);
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), C.Cliente);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
+  Configura("CONFIGURACAOVENDAS", "ATRIBUIVENDEDORDOCLIENTE = 'S'");
+  Cliente(14, "NOVO", "FK_TABELAPRECOVENDA = 30");
+  Sessao.Executa({
+      "update CLIENTES set OBSPEDIDO = 'ENTREGAR CEDO' where FK_ENTIDADES = 14",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 14, 43)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,"
+      " CIDADE, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 14, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO', 'SANTOS',"
+      " '11010-000', 3548500, '11222333000181')",
+      "update PEDIDOVENDA set OBSERVACAO = 'OBS' where PK = 50",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 50, 41)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 50, 42)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (3, 50, 43)",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    Digita(Tela, "FK_Entidades", "14");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "14");
+    EXPECT_EQ(Campo(Tela, "OBSERVACAO"), "OBS\r\nENTREGAR CEDO");
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECO"), "30");
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsString(), "43");
+    const struct {
+      const char *Campo, *Valor;
+    } Entrega[] = {{"ENDERECOENTREGA", "RUA B"},        {"NUMEROENTREGA", "10"},
+                   {"COMPLEMENTOENDERECOENTREGA", "FUNDOS"}, {"BAIRROENTREGA", "CENTRO"},
+                   {"CIDADEENTREGA", "SANTOS"},         {"CEPENTREGA", "11010-000"},
+                   {"CODIGOMUNICIPIOENTREGA", "3548500"}, {"CNPJENTREGA", "11222333000181"}};
+    for (const auto& E : Entrega) EXPECT_EQ(Campo(Tela, E.Campo), E.Valor) << E.Campo;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The credit window shown for another customer answers what it shows; the
+// store's default customer never opens it.
+TEST_F(PedidoVendaEntrada, ClientePadraoNuncaConsultaOCredito) {
+  Configura("CONFIGURACAOLOJA", "FK_CLIENTEDEFAULTVENDA = 10, EXIBELIMITECREDITOPEDIDO = 'S'");
+  Cliente(15, "OUTRO", "LIMITECREDITO = 800");
+  CreditoCliente::Parcela(Sessao, 1, 1, 15, "2026-03-20", "300");
+  std::vector<std::string> Vistas;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "10");
+    FechaJanelaCredito(Vistas);
+    Digita(Tela, "FK_Entidades", "15");
+    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 500);
+    Digita(Tela, "FK_Entidades", "10");
+    EXPECT_EQ(Tela.CreditoDisponivel, -1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Vistas, (std::vector<std::string>{"15 500,00"}));
+  EXPECT_TRUE(MostrouJanelaCredito());
+}
+
+// Read silently: a customer over his limit is warned of and the customer
+// edit keeps the focus; one with credit left goes on.
+TEST_F(PedidoVendaEntrada, CreditoExcedidoAvisaEVoltaAoCliente) {
+  Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
+  const struct {
+    int Cliente;
+    const char *Nome, *Limite;
+    double Disponivel;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {16, "DEVEDOR", "100", 0, {"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}},
+      {18, "PAGADOR", "200", 50, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Cliente(C.Cliente, C.Nome, std::string("LIMITECREDITO = ") + C.Limite);
+    CreditoCliente::Parcela(Sessao, C.Cliente, 1, C.Cliente, "2026-03-20", "150");
+    NaTela(0, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnInclue");
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(Tela, "FK_Entidades", std::to_string(C.Cliente));
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
+      auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
+      EXPECT_EQ(Tela.ActiveControl() == Edit, !C.Mensagens.empty());
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  EXPECT_FALSE(MostrouJanelaCredito());
+}
+
+TEST_F(PedidoVendaEntrada, DescontoDoPedido) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(Tela, "DescontoValor", "100,01");
+    EXPECT_EQ(Novas(Antes),
+              (std::vector<std::string>{"O valor do desconto não pode ser maior que o total das mercadorias"}));
+    EXPECT_EQ(Tela.DataSet().FieldByName("DESCONTOVALOR").AsFloat(), 0);
+    Digita(Tela, "DescontoPercentual", "10");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("DESCONTOVALOR").AsFloat(), 10);
+    EXPECT_EQ(Novas(Antes).size(), 1u);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(PedidoVendaEntrada, DatasMovemAsEntregas) {
+  const struct {
+    const char* Caso;
+    const char* DiasUteis;
+    const char* Esperada;
+  } Casos[] = {{"dias corridos", "N", "14/03/2025"}, {"dias úteis", "S", "12/03/2025"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura("CONFIGURACAOVENDAS", std::string("PRAZOENTREGAEMDIASUTEIS = '") + C.DiasUteis + "'");
+    Configura("CONFIGURACAOLOJA", "SABADOUTILENTREGA = 'N', DOMINGOUTILENTREGA = 'N', EDITADATAPEDIDOVENDA = 'S'");
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(Tela, "DataEntrega", "06/03/2025");
+      EXPECT_EQ(Novas(Antes),
+                (std::vector<std::string>{"A Data de Entrega não pode ser inferior a Data de Emissão."}));
+      EXPECT_TRUE(Tela.DataSet().FieldByName("DATAENTREGA").IsNull());
+      Digita(Tela, "DataEmissao", "10/03/2025");
+      TKvClientDataSet& E = Tela.Registro.cdsPrazoEntregaItens;
+      ASSERT_FALSE(E.IsEmpty());
+      EXPECT_EQ(E.FieldByName("DATAPREVISTA").AsString(), C.Esperada);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+TEST_F(PedidoVendaEntrada, NumeroDoPedidoDoClienteJaUsado) {
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Digita(Tela, "NumeroPedidoCliente", "PC-1");
+    const std::string Pergunta =
+        "Número do Pedido do Cliente já informado no Pedido de Venda: 50\rAceita este Número de Pedido do Clinte ?";
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Pergunta}));
+    EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("NumeroPedidoCliente"));
+    Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Sim");
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Pergunta}));
+    EXPECT_EQ(Campo(Tela, "NUMEROPEDIDOCLIENTE"), "PC-1");
+    // Accepted: not asked again while it stays.
+    Antes = Roteiro.Textos().size();
+    Digita(Tela, "NumeroPedidoCliente", "PC-1");
+    EXPECT_TRUE(Novas(Antes).empty());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(PedidoVendaEntrada, ChecagensDaGravacao) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                  "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, VALORTOTAL) values (70, 50, 100)"});
+  const auto Parcelas = [this](std::vector<const char*> Valores) {
+    Sessao.Executa({"delete from DEFINICAOPARCELASPEDIDO"});
+    int Numero = 0;
+    for (const char* V : Valores) {
+      ++Numero;
+      Sessao.Executa({"insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR,"
+                      " QTDEDIASPARCELA) values (" + std::to_string(700 + Numero) + ", 70, " + std::to_string(Numero) +
+                      ", " + V + ", " + std::to_string(30 * Numero) + ")"});
+    }
+  };
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    std::vector<const char*> Parcelas;
+    std::string Mensagem;
+    const char* Pagina;
+  } Casos[] = {
+      {"parcelas que somam o total", {}, {"33.33", "33.33", "33.34"}, "", ""},
+      {"parcelas que não somam", {}, {"33.33", "33.33", "33.33"},
+       "Soma das Parcelas: 99,99\r\nDifere do Total a Pagar: 100,00", "TabDefinicaoPagamento"},
+      {"tipo sem plano", {"update OPNOTAFISCAL set DEFINEPARCELAMENTOPEDIDO = 'N' where PK = 20"},
+       {"33.33", "33.33", "33.33"}, "", ""},
+      {"parcelamento obrigatório", {"update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = 'S' where PK = 20"}, {},
+       "Não foi defindo o parcelamento dos títulos.", "TabDefinicaoPagamento"},
+      {"vendedor obrigatório",
+       {"update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'S' where FK_EMPRESAS = 1",
+        "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'S' where FK_EMPRESAS = 1"},
+       {"50", "50"}, "Vendedor obrigatório", "TabVendedores"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update OPNOTAFISCAL set DEFINEPARCELAMENTOPEDIDO = 'S', PARCELAMENTOOBRIGATORIO = 'N' where PK = 20",
+                    "update CONFIGURACAOLOJA set VENDEDOROBRIGATORIOPEDIDONOTA = 'N' where FK_EMPRESAS = 1",
+                    "update CONFIGURACAOLOJA set VARIOSVENDEDORESNOTAPEDIDO = 'N' where FK_EMPRESAS = 1"});
+    Sessao.Executa(C.Ajustes);
+    RecarregaConfiguracaoLoja();
+    Parcelas(C.Parcelas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      const std::vector<std::string> Mensagens = Novas(Antes);
+      if (C.Mensagem.empty()) {
+        EXPECT_TRUE(Mensagens.empty()) << (Mensagens.empty() ? "" : Mensagens[0]);
+        EXPECT_EQ(Tela.Barra().Modo(), 0);
+        return;
+      }
+      EXPECT_EQ(Mensagens, (std::vector<std::string>{C.Mensagem}));
+      EXPECT_EQ(Tela.Barra().Modo(), 2);
+      auto* Pagina = dynamic_cast<TTabSheet*>(Tela.FindComponent(C.Pagina));
+      ASSERT_NE(Pagina, nullptr);
+      EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+      TWinControl* Foco = std::string(C.Pagina) == "TabVendedores"
+                              ? static_cast<TWinControl*>(Tela.TbVendedores->BotaoInclue())
+                              : Tela.DBLCFK_CondicaoPagamento->Edit();
+      EXPECT_EQ(Tela.ActiveControl(), Foco);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+TEST_F(PedidoVendaEntrada, PedidoSemItens) {
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_Entidades", "10");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Não existem itens para o Pedido."}));
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
+  Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
+  // 5.000,00 less this order's 1.000,00 and an installment of 3.800,00.
+  Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 5000 where PK = 10",
+                  "update ITENSPEDIDOVENDA set VALORUNITARIOBRUTO = 100, VALORUNITARIO = 100, VALORTOTAL = 1000",
+                  "update PEDIDOVENDA set TOTALBRUTO = 1000, TOTALLIQUIDO = 1000"});
+  CreditoCliente::Parcela(Sessao, 1, 1, 10, "2026-03-20", "3800");
+  const struct {
+    const char* Frete;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"250,00",
+       {"O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+        "        1.200,00"}},
+      {"150,00", {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Frete);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 1200);
+      Digita(Tela, "ValorFrete", C.Frete);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      if (Tela.Barra().Modo() == 0) return;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  EXPECT_EQ(Sessao.Linhas("select TOTALLIQUIDO from PEDIDOVENDA where PK = 50"), (TLinhas{{"1150.00"}}));
+
+  // Moved to another customer: his own credit (5.000,00 less an installment
+  // and a cheque), without this order's total.
+  Cliente(17, "OUTRO", "LIMITECREDITO = 5000");
+  CreditoCliente::Parcela(Sessao, 2, 1, 17, "2026-03-20", "4000");
+  CreditoCliente::Cheque(Sessao, 1, 17, "800");
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "FK_Entidades", "17");
+    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 200);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{
+                                "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
+                                "Total disponível:           200,00"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
+  Configura("CONFIGURACAOLOJA", "EMITIRPEDIDONAGRAVACAO = 'S'");
+  Sessao.Executa({"update PEDIDOVENDA set MENSAGEM = 'NOTA' where PK = 50"});
+  std::vector<std::string> Abertas;
+  GravaRotinas(Abertas);
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select MENSAGEM from PEDIDOVENDA where PK = 50"), (TLinhas{{"NOTA "}}));
+  EXPECT_EQ(Sessao.Linhas("select QUANTIDADEPREVISTA, DATAPREVISTA from ENTREGAPEDIDOVENDA"),
+            (TLinhas{{"10.000000", "07/03/2025"}}));
+  EXPECT_TRUE(Abertas.empty());
+
+  int Novo = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_Entidades", "10");
+    Digita(Tela, "DataEntrega", "20/03/2030");
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Append();
+    I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+    I.FieldByName("CODIGOITEM").SetAsInteger(1);
+    I.FieldByName("QUANTIDADE").SetAsString("3");
+    I.FieldByName("VALORTOTAL").SetAsString("30");
+    I.Post();
+    Novo = Tela.DataSet().FieldByName("PK").AsInteger();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreSelEmissaoPedidoVenda " + std::to_string(Novo) + " 0 0 1"}));
+  EXPECT_EQ(Sessao.Linhas("select E.QUANTIDADEPREVISTA, E.DATAPREVISTA from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I"
+                          " on I.PK = E.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + std::to_string(Novo)),
+            (TLinhas{{"3.000000", "20/03/2030"}}));
+}
+
+// Products 80 (price 25,00 in table 30, multiple 5, maximum discount 10 %)
+// and 81 (no price), each with its grid item, on the order type 20's nature.
+class PedidoVendaItens : public PedidoVendaEntrada {
+protected:
+  void SetUp() override {
+    PedidoVendaEntrada::SetUp();
+    Sessao.Executa({
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, MULTIPLOPARAVENDA,"
+        " PERCDESCONTOMAXIMO) values (80, '080', 'TUBO 1\" PVC', 'S', 1, 1, 5, 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (800, 80, '080', 'TUBO 1\" PVC', 'TUBO 1\" PVC', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (81, '081', 'QUEIJO', 'S', 1, 1)",
+        "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
+        " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60"
+        " where PK = 20",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (810, 81, '081', 'QUEIJO', 'QUEIJO', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
+        "update PEDIDOVENDA set FK_TABELAPRECO = 30 where PK = 50",
+    });
+  }
+  // A new item of order 50 with the product typed, left with Tab.
+  static void MostraItens(TCadPedidoVenda& Tela) {
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabItens");
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  static void NovoItem(TCadPedidoVenda& Tela, const std::string& Produto) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    Clica(Tela, "BtnInclueItensPedido");
+    ASSERT_TRUE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
+  }
+  static void DigitaEm(TWinControl& C, const std::string& Texto) {
+    DriverEntrada::Clica(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    DriverEntrada::Digita(Texto);
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+  }
+  static TWinControl& Controle(TCadPedidoVenda& Tela, const char* Nome) {
+    return *DriverEntrada::Procura<TWinControl>(Tela, Nome);
+  }
+  static double Item(TCadPedidoVenda& Tela, const char* Campo) {
+    return Tela.Registro.cdsItensPedidoVenda.FieldByName(Campo).AsFloat();
+  }
+  void Sai(TCadPedidoVenda& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  }
+};
+
+TEST_F(PedidoVendaItens, InclusaoRecusada) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Mensagem;
+  } Casos[] = {
+      {"sem tipo", {"update PEDIDOVENDA set FK_OPNOTAFISCAL = null where PK = 50"}, "Tipo de Pedido não definido."},
+      {"sem cliente", {"update PEDIDOVENDA set FK_ENTIDADES = null where PK = 50"}, "Cliente não definido."},
+      {"máximo de itens", {"update CONFIGURACAOLOJA set MAXIMOITENSPORVENDA = 1 where FK_EMPRESAS = 1"},
+       "O Máximo de Ítens por Venda foi atingido."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update PEDIDOVENDA set FK_OPNOTAFISCAL = 20, FK_ENTIDADES = 10 where PK = 50",
+                    "update CONFIGURACAOLOJA set MAXIMOITENSPORVENDA = 0 where FK_EMPRESAS = 1"});
+    Sessao.Executa(C.Ajustes);
+    RecarregaConfiguracaoLoja();
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnInclueItensPedido");
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{C.Mensagem}));
+      EXPECT_FALSE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+      Sai(Tela);
+    });
+  }
+}
+
+TEST_F(PedidoVendaItens, PrecoDaTabelaMultiploEValidacoes) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    EXPECT_EQ(Item(Tela, "FK_GRADEPRODUTOS"), 800);
+    EXPECT_EQ(Item(Tela, "CODIGOITEM"), 2);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), 25);
+    // The sales multiple.
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "7");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 250);
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    const struct {
+      const char *Controle, *Texto, *Mensagem, *Campo;
+      double Mantido;
+    } Recusas[] = {
+        {"DBEDDescontoItem", "12", "O Desconto aplicado superior ao Desconto Máximo para o Produto.",
+         "DESCONTOPERCENTUAL", 0},
+        {"DBEDValorUnitarioItem", "26", "o Valor Unitário não pode ser maior que o Valor Unitário Bruto.", "VALORUNITARIO",
+         25},
+    };
+    for (const auto& R : Recusas) {
+      SCOPED_TRACE(R.Controle);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Controle(Tela, R.Controle), R.Texto);
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{R.Mensagem}));
+      EXPECT_DOUBLE_EQ(Item(Tela, R.Campo), R.Mantido);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, R.Controle));
+    }
+    DigitaEm(Controle(Tela, "DBEDDescontoItem"), "10");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), 22.5);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 225);
+    DigitaEm(Controle(Tela, "DBEDValorUnitarioItem"), "20");
+    EXPECT_DOUBLE_EQ(Item(Tela, "DESCONTOPERCENTUAL"), 20);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+    // Saved; the toolbar goes on with the next item.
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 300);
+    EXPECT_EQ(Item(Tela, "CODIGOITEM"), 3);
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, QUANTIDADE, VALORUNITARIOBRUTO, DESCONTOPERCENTUAL, VALORUNITARIO,"
+                          " VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "10.000000", "10.000000", "null", "10.000000", "100.00"},
+                     {"2", "10.000000", "25.000000", "20.0000", "20.000000", "200.00"}}));
+}
+
+TEST_F(PedidoVendaItens, ProdutoSemPrecoRecusado) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    const size_t Antes = Roteiro.Textos().size();
+    NovoItem(Tela, "081");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
+    EXPECT_EQ(Tela.ActiveControl(), Tela.DBLCFK_GradeProdutos->Edit());
+    Sai(Tela);
+  });
+}
+
+TEST_F(PedidoVendaItens, FormulaDoPreco) {
+  const struct {
+    const char* Formula;
+    double Bruto;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"150", 150, {}},
+      {"PRECOVENDA * 2", 50, {}},
+      {"DESCRICAOPRODUTO", 25, {"Erro na Fórmula para Preço."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update or insert into FORMULAS (PK, FORMULA) values (10, '" + std::string(C.Formula) +
+                        "') matching (PK)",
+                    "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      const size_t Antes = Roteiro.Textos().size();
+      NovoItem(Tela, "080");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      Sai(Tela);
+    });
+  }
+}
+
+TEST_F(PedidoVendaItens, EtiquetaDeBalanca) {
+  Sessao.Executa({"update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+                  "update CONFIGURACAOECF set ETIQBALANCAIDENTIFICADOR = '2', ETIQBALANCAINICIOCODPROD = 2,"
+                  " ETIQBALANCATAMANHOCODPROD = 3, ETIQBALANCAINICIOPRECO = 8, ETIQBALANCATAMANHOPRECO = 5"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  // "2" + the code + blanks up to the price of 12,50, with the check digit python-stdnum computes.
+  const auto Etiqueta = [](const std::string& Codigo) {
+    const std::string Doze = "2" + Codigo + "000" + "01250";
+    const std::string Comando = "/usr/bin/python3 -c 'from stdnum import ean; print(ean.calc_check_digit(\"" + Doze + "\"))'";
+    FILE* Saida = popen(Comando.c_str(), "r");
+    char Digito[8] = {};
+    if (Saida) {
+      if (!fgets(Digito, sizeof Digito, Saida)) Digito[0] = 0;
+      pclose(Saida);
+    }
+    return Doze + std::string(1, Digito[0]);
+  };
+  const struct {
+    const char* Codigo;
+    double Quantidade, Bruto, Total;
+  } Casos[] = {{"080", 0.5, 25, 12.5}, {"081", 1, 12.5, 12.5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    const std::string Codigo = Etiqueta(C.Codigo);
+    ASSERT_EQ(Codigo.size(), 13u);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, Codigo);
+      EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("CODIGOPRODUTO").AsString(), C.Codigo);
+      EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), C.Quantidade);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), C.Total);
+      Sai(Tela);
+    });
+  }
+}
+
+// One unit of 080 in stock 1, the first stock of the nature's operation,
+// which allows no negative balance; item 2 of order 50 holds 10 of it.
+TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
+  Sessao.Executa({
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+      "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+      "update PRODUTOS set CONTROLAESTOQUE = 'S', MULTIPLOPARAVENDA = null where PK = 80",
+      "update CONFIGURACAOLOJA set PRODUTOSALDONEGATIVOPEDIDO = 'N' where FK_EMPRESAS = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 1, 2, 2)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL, DESCRICAOPRODUTO) values (501, 50, 2, 800, 60, 10, 25, 25, 250,"
+      " 'TUBO 1\" PVC')",
+  });
+  RecarregaConfiguracaoLoja();
+  const auto Mensagem = [](const char* Quantidade) {
+    return std::string("Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO 1\" PVC\r"
+                       "Saldo Fisico...........: 1,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 1,000\r"
+                       "Para a Operacao....: ") + Quantidade;
+  };
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    I.Last();
+    Clica(Tela, "BtnAlteraItensPedido");
+    ASSERT_EQ(I.State(), TDataSetState::dsEdit);
+    // From 10 to 12: the 2 units more are checked.
+    size_t Antes = Roteiro.Textos().size();
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("2,000")}));
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "11");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 11);
+    Clica(Tela, "BtnCancelaItensPedido");
+    // A new item: all of its quantity.
+    Clica(Tela, "BtnInclueItensPedido");
+    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+    Antes = Roteiro.Textos().size();
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("12,000")}));
+    Sai(Tela);
+  });
+}
+
+}  // namespace
