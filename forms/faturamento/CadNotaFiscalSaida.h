@@ -112,6 +112,9 @@ public:
   // line's value over the title's total, and the checks at saving.
   void RecalculaApropriacoes();
   bool ConfereApropriacoes();
+  // The history's rules: its description, the apportionments a changed
+  // history prescribes emptied, then its class and templates applied.
+  void AplicaHistoricoTitulo(bool Trocado);
   // The installments' grid and button.
   void HabilitaFinanceiro(bool Habilitado);
   // The title's fields on entering and on leaving them.
@@ -122,6 +125,10 @@ public:
   // The installments of the payment type chosen before follow the new one.
   void EntraTipoPagamento();
   void SaiTipoPagamento();
+  // The history and its description left after a change.
+  void EntraHistorico();
+  void SaiHistorico();
+  void SaiDescricaoHistorico();
   // The installment dialog over the title's installments from its issue date.
   void AbreParcelasTitulo();
   // An installment posted with a value other than its open value opens it whole.
@@ -176,6 +183,8 @@ private:
   int FParcelasNaEntrada = 0;
   long double FAbatimentosNaEntrada = 0;
   int FTipoPagamentoNaEntrada = 0;
+  int FHistoricoNaEntrada = 0;
+  std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
 

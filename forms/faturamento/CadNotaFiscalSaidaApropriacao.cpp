@@ -1,5 +1,6 @@
 // The invoice title's apportionments by financial class, cost centre and
-// area: their values over the title's total and their checks at saving.
+// area: their values over the title's total, the lines the history
+// prescribes, and their checks at saving.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <string>
@@ -7,7 +8,10 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/FuncoesApropriacao.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
@@ -29,7 +33,82 @@ struct TConferenciaApropriacao {
   const char* MensagemTotal;
 };
 
+bool UsaApropriacao(const char* Configuracao) { return CampoConfiguracaoLoja(Configuracao).AsString() == "S"; }
+
+void Esvazia(TKvClientDataSet& Linhas) {
+  if (!Linhas.Active()) return;
+  while (!Linhas.IsEmpty()) {
+    Linhas.First();
+    Linhas.Delete();
+  }
+}
+
+// The value of a new line from its percentage over the title: the line that
+// reaches 100 % takes the rest.
+long double ValorNovaLinha(TKvClientDataSet& Linhas, long double Titulo) {
+  return CalculaValorApropriacao(
+      Linhas.FieldByName("PERCENTUAL").AsFloat(), Titulo,
+      Arredonda(2, Linhas.FieldByName("CalcTotalRateio").AsFloat() - Linhas.FieldByName("VALOR").AsFloat()),
+      Arredonda(6, Linhas.FieldByName("CalcTotalPercRateio").AsFloat()));
+}
+
 }  // namespace
+
+void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  auto H = DataSetAdHoc("select DESCRICAO, FK_CLASSFINANCEIRA, FK_CENTROCUSTO, FK_AREASEMPRESA, FK_RATEIOCENTROCUSTO,"
+                        " FK_RATEIOAREASEMPRESA from HISTORICO where PK = :PK");
+  H->Params.ParamByName("PK").Value = TValor::Inteiro32(T.FieldByName("FK_HISTORICOS").AsInteger());
+  H->Abre();
+  if (H->IsEmpty()) return;
+  if (Trocado || T.FieldByName("DESCRICAOHISTORICO").AsString().empty())
+    T.FieldByName("DESCRICAOHISTORICO").SetAsString(H->FieldByName("DESCRICAO").AsString());
+  const int Classe = H->FieldByName("FK_CLASSFINANCEIRA").AsInteger();
+  const int RateioCentroCusto = H->FieldByName("FK_RATEIOCENTROCUSTO").AsInteger();
+  const int RateioAreas = H->FieldByName("FK_RATEIOAREASEMPRESA").AsInteger();
+  if (Trocado) {
+    if (Classe != 0) Esvazia(cdsApropriacaoClassFinanceira);
+    if (RateioCentroCusto != 0) {
+      Esvazia(cdsApropriacaoCentroCustos);
+      T.FieldByName("FK_RATEIOCENTROCUSTO").Clear();
+    }
+    if (RateioAreas != 0) {
+      Esvazia(cdsApropriacaoAreas);
+      T.FieldByName("FK_RATEIOAREASEMPRESA").Clear();
+    }
+  }
+  const long double Titulo = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
+  const int ChaveTitulo = T.FieldByName("PK").AsInteger();
+  const TDateTime Emissao = T.FieldByName("DATAEMISSAO").AsDateTime();
+  const std::string Descricao = T.FieldByName("DESCRICAOHISTORICO").AsString();
+  TKvClientDataSet& Classes = cdsApropriacaoClassFinanceira;
+  if (UsaApropriacao("UtilizaClassFinanceira") && Classes.Active() && Classes.IsEmpty() && Classe != 0) {
+    T.Post();
+    Classes.Append();
+    Classes.FieldByName("FK_TITULOPAGARRECEBER").SetAsInteger(ChaveTitulo);
+    Classes.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+    Classes.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classe);
+    Classes.FieldByName("PERCENTUAL").SetAsFloat(100);
+    Classes.FieldByName("VALOR").SetAsFloat(static_cast<double>(Titulo));
+    Classes.FieldByName("DATA").SetAsDateTime(DataSet().FieldByName("DATAEMISSAO").AsDateTime());
+    Classes.FieldByName("DEBITOCREDITO").SetAsString("C");
+    Classes.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);
+    Classes.Post();
+    EditaTituloReceber();
+  }
+  const auto Aplica = [&](decltype(AplicaRateioAreas)& Rateio, const char* Configuracao, const char* CampoRateio,
+                          int DoHistorico, const char* Padrao, TKvClientDataSet& Linhas) {
+    TField& Campo = T.FieldByName(CampoRateio);
+    if (!UsaApropriacao(Configuracao) || Campo.AsInteger() != 0) return;
+    if (DoHistorico != 0) Campo.SetAsInteger(DoHistorico);
+    Rateio(H->FieldByName(Padrao).AsInteger(), DoHistorico, ChaveTitulo, "FK_TITULOPAGARRECEBER", Linhas,
+           [&] { return ValorNovaLinha(Linhas, Titulo); }, {}, Emissao, "C", Descricao);
+  };
+  Aplica(AplicaRateioCentroCusto, "UtilizaRateioCentroCusto", "FK_RATEIOCENTROCUSTO", RateioCentroCusto,
+         "FK_CENTROCUSTO", cdsApropriacaoCentroCustos);
+  Aplica(AplicaRateioAreas, "UtilizaRateioAreas", "FK_RATEIOAREASEMPRESA", RateioAreas, "FK_AREASEMPRESA",
+         cdsApropriacaoAreas);
+}
 
 void TCadNotaFiscalSaida::RecalculaApropriacoes() {
   const TKvClientDataSet& T = cdsTitulosReceber();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -163,9 +164,7 @@ void TCadNotaFiscalSaida::CriaTituloReceber(long double Valor) {
   if (T.FieldByName("FK_HISTORICOS").AsInteger() == 0) {
     if (const int Historico = static_cast<int>(NumeroOperacao("FK_HISTORICO")); Historico != 0) {
       T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
-      auto H = LinhaFinanceiro("select DESCRICAO from HISTORICO where PK = :PK", Historico);
-      if (!H->IsEmpty() && T.FieldByName("DESCRICAOHISTORICO").AsString().empty())
-        T.FieldByName("DESCRICAOHISTORICO").SetAsString(H->FieldByName("DESCRICAO").AsString());
+      AplicaHistoricoTitulo(false);
     } else {
       T.FieldByName("DESCRICAOHISTORICO").SetAsString("TITULO A RECEBER " + N.FieldByName("CODIGONOTA").AsString());
     }
@@ -293,6 +292,26 @@ void TCadNotaFiscalSaida::SaiTipoPagamento() {
   if (!T.EmEdicao() || T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").IsNull()) return;
   cdsParcelasReceber().TrocaValorInteiro("FK_TIPOPAGAMENTORECEBIMENTO", FTipoPagamentoNaEntrada,
                                          T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger());
+}
+
+void TCadNotaFiscalSaida::EntraHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FHistoricoNaEntrada = TemTitulo(T) ? T.FieldByName("FK_HISTORICOS").AsInteger() : 0;
+  FDescricaoHistoricoNaEntrada = TemTitulo(T) ? T.FieldByName("DESCRICAOHISTORICO").AsString() : std::string();
+}
+
+void TCadNotaFiscalSaida::SaiHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (T.EmEdicao()) AplicaHistoricoTitulo(T.FieldByName("FK_HISTORICOS").AsInteger() != FHistoricoNaEntrada);
+}
+
+void TCadNotaFiscalSaida::SaiDescricaoHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!TemTitulo(T)) return;
+  const std::string Texto = T.FieldByName("DESCRICAOHISTORICO").AsString();
+  if (Texto != FDescricaoHistoricoNaEntrada)
+    AtualizaHistoricoApropriacoes(Texto, cdsApropriacaoCentroCustos, cdsApropriacaoAreas,
+                                  cdsApropriacaoClassFinanceira);
 }
 
 void TCadNotaFiscalSaida::AbreParcelasTitulo() {

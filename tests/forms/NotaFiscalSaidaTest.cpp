@@ -777,6 +777,55 @@ TEST_F(NotaFiscalSaida, NumeroLevaODocumentoDoTitulo) {
   });
 }
 
+// A history with a class and both templates, typed into the title: its
+// description, one class line of the whole title and the templates' lines;
+// the description changed by hand reaches every line.
+TEST_F(NotaFiscalSaida, HistoricoPreencheAsApropriacoes) {
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " UTILIZARATEIOCENTROCUSTO = 'S'",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '010101', 'VENDAS')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (81, 1, 1, 'LOJA')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (82, 1, 2, 'FABRICA')",
+      "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (83, 1, 1, 'METADES')",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (1, 81, 83, 50)",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (2, 82, 83, 50)",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (91, 1, 1, 'COMERCIAL')",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (92, 1, 2, 'INDUSTRIAL')",
+      "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (1, 91, 93, 40)",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (2, 92, 93, 60)",
+      "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER, FK_CLASSFINANCEIRA,"
+      " FK_RATEIOCENTROCUSTO, FK_RATEIOAREASEMPRESA) values (95, 1, 7, 'VENDA A PRAZO', 'S', 71, 83, 93)"});
+  RecarregaConfiguracaoLoja();
+  const auto Linhas = [](TKvClientDataSet& D, const char* Chave) {
+    std::vector<std::string> R;
+    for (D.First(); !D.Eof(); D.Next())
+      R.push_back(D.FieldByName(Chave).AsString() + " " + D.FieldByName("PERCENTUAL").AsString() + " " +
+                  D.FieldByName("VALOR").AsString() + " " + D.FieldByName("DESCRICAOHISTORICO").AsString());
+    return R;
+  };
+  using TLinhas = std::vector<std::string>;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"), "7");
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    EXPECT_EQ(T.FieldByName("DESCRICAOHISTORICO").AsString(), "VENDA A PRAZO");
+    EXPECT_EQ(T.FieldByName("FK_RATEIOCENTROCUSTO").AsInteger(), 83);
+    EXPECT_EQ(T.FieldByName("FK_RATEIOAREASEMPRESA").AsInteger(), 93);
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA A PRAZO"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoCentroCustos, "FK_CENTROCUSTO"),
+              (TLinhas{"81 50 375 VENDA A PRAZO", "82 50 375 VENDA A PRAZO"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas, "FK_AREAS"),
+              (TLinhas{"91 40 300 VENDA A PRAZO", "92 60 450 VENDA A PRAZO"}));
+    DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "DESCRICAOHISTORICO"), "VENDA 12");
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA 12"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas, "FK_AREAS"), (TLinhas{"91 40 300 VENDA 12", "92 60 450 VENDA 12"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // Each list's checks at saving stop the save with their message.
 TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S'"});
