@@ -104,6 +104,13 @@ TKvClientDataSet& TCadNotaFiscalSaida::cdsVendedores() { return Detalhe("Vendedo
 TKvClientDataSet& TCadNotaFiscalSaida::cdsNFsRefManual() { return Detalhe("NFsRefManual")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsTitulosReceber() { return Linha("TitulosReceber")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsParcelasReceber() { return Detalhe("ParcelasReceber")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoClassFinanceira() {
+  return Detalhe("ApropriacaoClassFinanceira")->DataSet;
+}
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoAreas() { return Detalhe("ApropriacaoAreas")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoCentroCustos() {
+  return Detalhe("ApropriacaoCentroCustos")->DataSet;
+}
 
 void TCadNotaFiscalSaida::LigaAninhados() {
   const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
@@ -121,9 +128,6 @@ void TCadNotaFiscalSaida::LigaAninhados() {
   Liga(cdsItensNotaRemessa, cdsItensNotaFiscalSaida, "QItensNotaRemessa");
   Liga(cdsItensNotaRetornoPropria, cdsItensNotaFiscalSaida, "QItensNotaRetornoPropria");
   Liga(cdsItensPorVendedor, cdsVendedores(), "QItensVendedor");
-  Liga(cdsApropriacaoClassFinanceira, cdsTitulosReceber(), "QApropriacaoClassFinanceira");
-  Liga(cdsApropriacaoAreas, cdsTitulosReceber(), "QApropriacaoAreas");
-  Liga(cdsApropriacaoCentroCustos, cdsTitulosReceber(), "QApropriacaoCentroCustos");
   Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
   Liga(cdsEnderecoEntrega, N, "QEnderecoEntrega");
   Liga(cdsEnderecoServico, N, "QEnderecoServico");

@@ -47,9 +47,6 @@ public:
   TKvClientDataSet cdsItensNotaRemessa;
   TKvClientDataSet cdsItensNotaRetornoPropria;
   TKvClientDataSet cdsItensPorVendedor;
-  TKvClientDataSet cdsApropriacaoClassFinanceira;
-  TKvClientDataSet cdsApropriacaoAreas;
-  TKvClientDataSet cdsApropriacaoCentroCustos;
   TKvClientDataSet cdsEnderecoFaturamento;
   TKvClientDataSet cdsEnderecoEntrega;
   TKvClientDataSet cdsEnderecoServico;
@@ -60,6 +57,9 @@ public:
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
   TKvClientDataSet& cdsParcelasReceber();
+  TKvClientDataSet& cdsApropriacaoClassFinanceira();
+  TKvClientDataSet& cdsApropriacaoAreas();
+  TKvClientDataSet& cdsApropriacaoCentroCustos();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;

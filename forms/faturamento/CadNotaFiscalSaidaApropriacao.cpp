@@ -28,6 +28,8 @@ long double TotalApropriado(TKvClientDataSet& Linhas) {
 // One list's two checks: required when empty, its total equal to the title's.
 struct TConferenciaApropriacao {
   TKvClientDataSet* Linhas;
+  const char* Pagina;
+  const char* Inclui;  // the include button focused on a refusal
   const char* Obrigatoria;
   const char* MensagemObrigatoria;
   const char* MensagemTotal;
@@ -67,13 +69,13 @@ void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
   const int RateioCentroCusto = H->FieldByName("FK_RATEIOCENTROCUSTO").AsInteger();
   const int RateioAreas = H->FieldByName("FK_RATEIOAREASEMPRESA").AsInteger();
   if (Trocado) {
-    if (Classe != 0) Esvazia(cdsApropriacaoClassFinanceira);
+    if (Classe != 0) Esvazia(cdsApropriacaoClassFinanceira());
     if (RateioCentroCusto != 0) {
-      Esvazia(cdsApropriacaoCentroCustos);
+      Esvazia(cdsApropriacaoCentroCustos());
       T.FieldByName("FK_RATEIOCENTROCUSTO").Clear();
     }
     if (RateioAreas != 0) {
-      Esvazia(cdsApropriacaoAreas);
+      Esvazia(cdsApropriacaoAreas());
       T.FieldByName("FK_RATEIOAREASEMPRESA").Clear();
     }
   }
@@ -81,7 +83,7 @@ void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
   const int ChaveTitulo = T.FieldByName("PK").AsInteger();
   const TDateTime Emissao = T.FieldByName("DATAEMISSAO").AsDateTime();
   const std::string Descricao = T.FieldByName("DESCRICAOHISTORICO").AsString();
-  TKvClientDataSet& Classes = cdsApropriacaoClassFinanceira;
+  TKvClientDataSet& Classes = cdsApropriacaoClassFinanceira();
   if (UsaApropriacao("UtilizaClassFinanceira") && Classes.Active() && Classes.IsEmpty() && Classe != 0) {
     T.Post();
     Classes.Append();
@@ -105,16 +107,16 @@ void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
            [&] { return ValorNovaLinha(Linhas, Titulo); }, {}, Emissao, "C", Descricao);
   };
   Aplica(AplicaRateioCentroCusto, "UtilizaRateioCentroCusto", "FK_RATEIOCENTROCUSTO", RateioCentroCusto,
-         "FK_CENTROCUSTO", cdsApropriacaoCentroCustos);
+         "FK_CENTROCUSTO", cdsApropriacaoCentroCustos());
   Aplica(AplicaRateioAreas, "UtilizaRateioAreas", "FK_RATEIOAREASEMPRESA", RateioAreas, "FK_AREASEMPRESA",
-         cdsApropriacaoAreas);
+         cdsApropriacaoAreas());
 }
 
 void TCadNotaFiscalSaida::RecalculaApropriacoes() {
   const TKvClientDataSet& T = cdsTitulosReceber();
   if (!T.Active() || T.IsEmpty()) return;
   const long double Total = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
-  for (TKvClientDataSet* D : {&cdsApropriacaoClassFinanceira, &cdsApropriacaoCentroCustos, &cdsApropriacaoAreas})
+  for (TKvClientDataSet* D : {&cdsApropriacaoClassFinanceira(), &cdsApropriacaoCentroCustos(), &cdsApropriacaoAreas()})
     if (D->Active()) RecalculaValoresApropriacao(*D, Total);
 }
 
@@ -123,12 +125,14 @@ bool TCadNotaFiscalSaida::ConfereApropriacoes() {
   if (!T.Active() || T.IsEmpty()) return true;
   const long double Titulo = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
   const TConferenciaApropriacao Listas[] = {
-      {&cdsApropriacaoClassFinanceira, "ApropClassFinanObrigatorio",
+      {&cdsApropriacaoClassFinanceira(), "TSApropClassFinanceira", "BtnInclueApropriacaoClassFinanceira",
+       "ApropClassFinanObrigatorio",
        "Apropriações em Classificações Financeiras obrigatórias",
        "Total de Apropriações em Classificações Financeiras diferente do valor do Título"},
-      {&cdsApropriacaoCentroCustos, "ApropCentroCustoObrigatorio", "Apropriações em Centro de Custo obrigatórias",
+      {&cdsApropriacaoCentroCustos(), "TSApropCentroCusto", "BtnInclueApropriacaoCentroCustos",
+       "ApropCentroCustoObrigatorio", "Apropriações em Centro de Custo obrigatórias",
        "Total de Apropriações em Centro de Custos diferente do valor do Título"},
-      {&cdsApropriacaoAreas, "ApropAreaObrigatorio", "Apropriações em Áreas obrigatórias",
+      {&cdsApropriacaoAreas(), "TSApropAreas", "BtnInclueApropriacaoAreas", "ApropAreaObrigatorio", "Apropriações em Áreas obrigatórias",
        "Total de Apropriações em Áreas da Empresa diferente do valor do Título"},
   };
   for (const TConferenciaApropriacao& L : Listas) {
@@ -137,8 +141,10 @@ bool TCadNotaFiscalSaida::ConfereApropriacoes() {
     if (Vazia && CampoConfiguracaoLoja(L.Obrigatoria).AsString() == "S") Recusa = L.MensagemObrigatoria;
     else if (!Vazia && TotalApropriado(*L.Linhas) != Titulo) Recusa = L.MensagemTotal;
     if (!Recusa) continue;
-    if (auto* Aba = dynamic_cast<TTabSheet*>(FindComponent("TSFinanceiro")))
+    if (auto* Aba = dynamic_cast<TTabSheet*>(FindComponent(L.Pagina)))
       if (TPageControl* Paginas = Aba->PageControl()) Paginas->SetActivePage(Aba);
+    if (auto* Inclui = dynamic_cast<TWinControl*>(FindComponent(L.Inclui)); Inclui && Inclui->CanFocus())
+      FocusControl(Inclui);
     Mensagem(Recusa, 1);
     return false;
   }

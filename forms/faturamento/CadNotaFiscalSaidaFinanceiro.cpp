@@ -310,8 +310,8 @@ void TCadNotaFiscalSaida::SaiDescricaoHistorico() {
   if (!TemTitulo(T)) return;
   const std::string Texto = T.FieldByName("DESCRICAOHISTORICO").AsString();
   if (Texto != FDescricaoHistoricoNaEntrada)
-    AtualizaHistoricoApropriacoes(Texto, cdsApropriacaoCentroCustos, cdsApropriacaoAreas,
-                                  cdsApropriacaoClassFinanceira);
+    AtualizaHistoricoApropriacoes(Texto, cdsApropriacaoCentroCustos(), cdsApropriacaoAreas(),
+                                  cdsApropriacaoClassFinanceira());
 }
 
 void TCadNotaFiscalSaida::AbreParcelasTitulo() {
@@ -349,7 +349,7 @@ void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior
 
 void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova) {
   for (TKvClientDataSet* D :
-       {&Tela.cdsApropriacaoClassFinanceira, &Tela.cdsApropriacaoAreas, &Tela.cdsApropriacaoCentroCustos}) {
+       {&Tela.cdsApropriacaoClassFinanceira(), &Tela.cdsApropriacaoAreas(), &Tela.cdsApropriacaoCentroCustos()}) {
     if (!D->Active()) continue;
     for (D->First(); !D->Eof(); D->Next())
       if (D->FieldByName("DATA").AsDateTime() == Anterior) {

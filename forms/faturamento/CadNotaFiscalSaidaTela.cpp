@@ -52,6 +52,30 @@ DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* N
 
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
+// An apportionment tab of the title, shown by its setting.
+DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao) {
+  return {.Nome = Nome, .Caption = Caption, .Visivel = [Configuracao] { return ConfiguracaoSim(Configuracao); }};
+}
+// The title's lines of one apportionment: the target, its percentage and value.
+DefinicaoDetalhe Apropriacao(const char* Nome, const char* Pagina, DefinicaoCampo Alvo, const char* Codigo,
+                             const char* Descricao) {
+  const std::string Lista = Nome;
+  return {.Nome = Nome,
+          .Caption = "Apropriações",
+          .DataSet = "cds" + Lista,
+          .CampoAninhado = "Q" + Lista,
+          .Mestre = "TitulosReceber",
+          .Pagina = Pagina,
+          .Campos = {std::move(Alvo), CT::Numero("PERCENTUAL", "% Apropriação", "999,999999", true),
+                     CT::Numero("VALOR", "Valor", "999.999.999,99", true)},
+          .Colunas = {{.Campo = Codigo, .Titulo = "Código", .Largura = 10},
+                      {.Campo = Descricao, .Titulo = "Descrição", .Largura = 40},
+                      {.Campo = "PERCENTUAL", .Titulo = "% Apropriação", .Largura = 12},
+                      {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14}},
+          .Agregados = {{.Campo = "CalcTotalRateio", .Coluna = "VALOR"},
+                        {.Campo = "CalcTotalPercRateio", .Coluna = "PERCENTUAL"}}};
+}
+
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 
 constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
@@ -162,6 +186,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
                             Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))},
                  .Botoes = {{"BtnParcelas", "Parcelas"}}},
+                PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
+                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas"),
+                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto"),
                 {.Nome = "TSVendedores",
                  .Caption = "Vendedores",
                  .VisivelNoRegistro =
@@ -235,7 +262,15 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                               {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
                               {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
                               {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
-                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}}},
+                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}},
+                 Apropriacao("ApropriacaoClassFinanceira", "TSApropClassFinanceira",
+                             CT::Lookup("FK_CLASSFINANCEIRA", "Classificação", "ClassFinanceira", true),
+                             "CODIGOCLASSIFICACAO", "DESCRICAOCLASSIFICACAO"),
+                 Apropriacao("ApropriacaoAreas", "TSApropAreas", CT::Lookup("FK_AREAS", "Área", "Areas", true),
+                             "CODIGOAREAS", "DESCRICAOAREAS"),
+                 Apropriacao("ApropriacaoCentroCustos", "TSApropCentroCusto",
+                             CT::Lookup("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto", true),
+                             "CODIGOCENTROCUSTO", "DESCRICAOCENTROCUSTO")},
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
@@ -319,17 +354,13 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
   cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
-  cdsApropriacaoClassFinanceira.SetIndexFieldNames("CODIGOCLASSIFICACAO");
-  cdsApropriacaoAreas.SetIndexFieldNames("CODIGOAREAS");
-  cdsApropriacaoCentroCustos.SetIndexFieldNames("CODIGOCENTROCUSTO");
+  cdsApropriacaoClassFinanceira().SetIndexFieldNames("CODIGOCLASSIFICACAO");
+  cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
+  cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
   cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
   cdsMovtoNumeroSerie.CriaAgregado("CalcTotalNumeroSerie", {TFuncaoAgregado::Conta, "", ""});
-  for (TKvClientDataSet* D : {&cdsApropriacaoClassFinanceira, &cdsApropriacaoAreas, &cdsApropriacaoCentroCustos}) {
-    D->CriaAgregado("CalcTotalRateio", {TFuncaoAgregado::Soma, "VALOR", ""});
-    D->CriaAgregado("CalcTotalPercRateio", {TFuncaoAgregado::Soma, "PERCENTUAL", ""});
-  }
   const auto ChaveDoGenerator = [](TKvClientDataSet& D, const char* Generator) {
     D.AfterInsert = [Generator](TClientDataSet& Linha) {
       Linha.FieldByName("PK").SetAsInteger(LeGenerator(Generator));

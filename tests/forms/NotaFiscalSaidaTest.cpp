@@ -813,14 +813,14 @@ TEST_F(NotaFiscalSaida, HistoricoPreencheAsApropriacoes) {
     EXPECT_EQ(T.FieldByName("DESCRICAOHISTORICO").AsString(), "VENDA A PRAZO");
     EXPECT_EQ(T.FieldByName("FK_RATEIOCENTROCUSTO").AsInteger(), 83);
     EXPECT_EQ(T.FieldByName("FK_RATEIOAREASEMPRESA").AsInteger(), 93);
-    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA A PRAZO"}));
-    EXPECT_EQ(Linhas(Tela.cdsApropriacaoCentroCustos, "FK_CENTROCUSTO"),
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira(), "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA A PRAZO"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoCentroCustos(), "FK_CENTROCUSTO"),
               (TLinhas{"81 50 375 VENDA A PRAZO", "82 50 375 VENDA A PRAZO"}));
-    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas, "FK_AREAS"),
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas(), "FK_AREAS"),
               (TLinhas{"91 40 300 VENDA A PRAZO", "92 60 450 VENDA A PRAZO"}));
     DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "DESCRICAOHISTORICO"), "VENDA 12");
-    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira, "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA 12"}));
-    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas, "FK_AREAS"), (TLinhas{"91 40 300 VENDA 12", "92 60 450 VENDA 12"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira(), "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA 12"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas(), "FK_AREAS"), (TLinhas{"91 40 300 VENDA 12", "92 60 450 VENDA 12"}));
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
@@ -828,8 +828,16 @@ TEST_F(NotaFiscalSaida, HistoricoPreencheAsApropriacoes) {
 
 // Each list's checks at saving stop the save with their message.
 TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
-  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S'"});
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S', UTILIZACLASSFINANCEIRA = 'S',"
+                  " UTILIZARATEIOAREAS = 'S', UTILIZARATEIOCENTROCUSTO = 'S'"});
   RecarregaConfiguracaoLoja();
+  // The refusal's tab shown and its include button focused.
+  const auto NaAba = [](TCadNotaFiscalSaida& Tela, const char* Aba, const char* Inclui) {
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+    EXPECT_EQ(Tela.ActiveControl(), Driver::Procura<TControl>(Tela, Inclui));
+  };
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Item(Tela, 1);
@@ -842,18 +850,20 @@ TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
     P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
     P.FieldByName("VALORPARCELA").SetAsFloat(100);
     P.Post();
-    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira;
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira();
     C.Append();
     C.FieldByName("PERCENTUAL").SetAsFloat(90);
     C.FieldByName("VALOR").SetAsFloat(90);
     C.Post();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
+    NaAba(Tela, "TSApropClassFinanceira", "BtnInclueApropriacaoClassFinanceira");
     C.Edit();
     C.FieldByName("VALOR").SetAsFloat(100);
     C.Post();
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(UltimaMensagem(), "Apropriações em Centro de Custo obrigatórias");
+    NaAba(Tela, "TSApropCentroCusto", "BtnInclueApropriacaoCentroCustos");
     EXPECT_EQ(Tela.Barra().Modo(), 1);
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
