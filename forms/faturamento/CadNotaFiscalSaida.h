@@ -4,6 +4,7 @@
 // working datasets on the invoice, procedures and standard-message modules,
 // what it keeps while open and its open routine.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,18 @@ public:
   // The history's rules: its description, the apportionments a changed
   // history prescribes emptied, then its class and templates applied.
   void AplicaHistoricoTitulo(bool Trocado);
+  // A list's lines (Lista: the detail's name) as the user edits them: the
+  // include, change and delete refusals, a new line taking the rest, the
+  // value and percentage checked and each recomputing the other, and the
+  // toolbar stopped once the lines reach the title's value.
+  void LigaApropriacoes();
+  void IniciaInclusaoApropriacao(const std::string& Lista);
+  void IniciaAlteracaoApropriacao(const std::string& Lista);
+  void ConfereExclusaoApropriacao(const std::string& Lista);
+  void NovaLinhaApropriacao(const std::string& Lista);
+  void LinhaApropriacaoGravada(const std::string& Lista);
+  void SaiValorApropriacao(const std::string& Lista);
+  void SaiPercentualApropriacao(const std::string& Lista);
   // The installments' grid and button.
   void HabilitaFinanceiro(bool Habilitado);
   // The title's fields on entering and on leaving them.
@@ -184,6 +197,13 @@ private:
   long double FAbatimentosNaEntrada = 0;
   int FTipoPagamentoNaEntrada = 0;
   int FHistoricoNaEntrada = 0;
+  // Each list's line as its change began: percentage and value.
+  struct TApropriacaoNaEntrada {
+    long double Percentual = 0;
+    long double Valor = 0;
+  };
+  std::map<std::string, TApropriacaoNaEntrada> FApropriacaoNaEntrada;
+  TApropriacaoNaEntrada OutrasLinhasApropriacao(const std::string& Lista);
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };

@@ -52,9 +52,13 @@ DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* N
 
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-// An apportionment tab of the title, shown by its setting.
-DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao) {
-  return {.Nome = Nome, .Caption = Caption, .Visivel = [Configuracao] { return ConfiguracaoSim(Configuracao); }};
+// An apportionment tab of the title, shown by its setting, with the title's template field.
+DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao,
+                                  std::vector<DefinicaoCampo> Campos = {}) {
+  return {.Nome = Nome,
+          .Caption = Caption,
+          .Campos = std::move(Campos),
+          .Visivel = [Configuracao] { return ConfiguracaoSim(Configuracao); }};
 }
 // The title's lines of one apportionment: the target, its percentage and value.
 DefinicaoDetalhe Apropriacao(const char* Nome, const char* Pagina, DefinicaoCampo Alvo, const char* Codigo,
@@ -74,6 +78,25 @@ DefinicaoDetalhe Apropriacao(const char* Nome, const char* Pagina, DefinicaoCamp
                       {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14}},
           .Agregados = {{.Campo = "CalcTotalRateio", .Coluna = "VALOR"},
                         {.Campo = "CalcTotalPercRateio", .Coluna = "PERCENTUAL"}}};
+}
+
+// The events of the apportionment lists after the form's.
+std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Eventos) {
+  using TAcaoLista = void (TCadNotaFiscalSaida::*)(const std::string&);
+  for (const std::string Lista : {"ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"}) {
+    const auto Chama = [Lista](TAcaoLista Acao) {
+      return [Lista, Acao](TTelaGenerica& Tela) { (dynamic_cast<TCadNotaFiscalSaida&>(Tela).*Acao)(Lista); };
+    };
+    using T = TCadNotaFiscalSaida;
+    Eventos.push_back({"BtnInclue" + Lista, "OnClick", Chama(&T::IniciaInclusaoApropriacao)});
+    Eventos.push_back({"BtnAltera" + Lista, "OnClick", Chama(&T::IniciaAlteracaoApropriacao)});
+    Eventos.push_back({"BtnExclue" + Lista, "OnClick", Chama(&T::ConfereExclusaoApropriacao)});
+    Eventos.push_back({"cds" + Lista, "AfterInsert", Chama(&T::NovaLinhaApropriacao)});
+    Eventos.push_back({"BtnGrava" + Lista, "OnAfterClick", Chama(&T::LinhaApropriacaoGravada)});
+    Eventos.push_back({"DBEDVALOR" + Lista, "OnExit", Chama(&T::SaiValorApropriacao)});
+    Eventos.push_back({"DBEDPERCENTUAL" + Lista, "OnExit", Chama(&T::SaiPercentualApropriacao)});
+  }
+  return Eventos;
 }
 
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
@@ -187,8 +210,12 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))},
                  .Botoes = {{"BtnParcelas", "Parcelas"}}},
                 PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
-                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas"),
-                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto"),
+                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
+                                  {Titulo(LookupNota("FK_RATEIOAREASEMPRESA", "Tabela de Rateio",
+                                                     "RateioAreasEmpresa", "DbLCBRateioAreas"))}),
+                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
+                                  {Titulo(LookupNota("FK_RATEIOCENTROCUSTO", "Tabela de Rateio",
+                                                     "RateioCentroCusto", "DbLCBRateioCentroCusto"))}),
                 {.Nome = "TSVendedores",
                  .Caption = "Vendedores",
                  .VisivelNoRegistro =
@@ -277,7 +304,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
-    .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
+    .Eventos = ComApropriacoes({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
                 {"cdsNFsRefManual", "AfterInsert",
@@ -313,7 +340,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
-                 .Tecla = TeclaF12}},
+                 .Tecla = TeclaF12}}),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalSaida(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -357,6 +384,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsApropriacaoClassFinanceira().SetIndexFieldNames("CODIGOCLASSIFICACAO");
   cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
   cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
+  LigaApropriacoes();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
   cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});

@@ -826,6 +826,69 @@ TEST_F(NotaFiscalSaida, HistoricoPreencheAsApropriacoes) {
   });
 }
 
+// The lines typed into a list over a title of 750.00: a new line takes the
+// rest, a value typed gives its percentage, a total above the title's is
+// refused, a full list takes no more lines; a list whose template was chosen
+// takes no hand change unless the store allows it.
+TEST_F(NotaFiscalSaida, LinhasDeApropriacaoDigitadas) {
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " ALTERARATEIOLANCAMENTO = 'N'",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '1', 'VENDAS')",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (72, 1, '2', 'SERVICOS')",
+      "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')"});
+  RecarregaConfiguracaoLoja();
+  const std::string Lista = "ApropriacaoClassFinanceira";
+  // A value typed into a line's edit, left by the click that follows.
+  const auto DigitaValor = [](TWinControl* Edit, const std::string& Texto) {
+    Driver::Clica(*Edit);
+    dynamic_cast<TCustomEdit*>(Edit)->SelectAll();
+    Driver::Digita(Texto);
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira();
+    const auto Linha = [&C] { return C.FieldByName("PERCENTUAL").AsString() + " " + C.FieldByName("VALOR").AsString(); };
+    TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Lista);
+    MostraAba(Tela, "TSApropClassFinanceira");
+    Clica(Tela, "BtnInclue" + Lista);
+    EXPECT_EQ(Linha(), "100 750");
+    DigitaCodigo(D.Controles.at("FK_CLASSFINANCEIRA"), "1");
+    DigitaValor(D.Controles.at("VALOR"), "500");
+    Clica(Tela, "BtnGrava" + Lista);
+    // The next line, begun by the save, holds the rest; more than it is refused.
+    ASSERT_EQ(C.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Linha(), "33,333333 250");
+    DigitaCodigo(D.Controles.at("FK_CLASSFINANCEIRA"), "2");
+    DigitaValor(D.Controles.at("VALOR"), "300");
+    Clica(Tela, "BtnGrava" + Lista);
+    EXPECT_EQ(UltimaMensagem(), "Total das Apropriações é maior que o Valor do Título");
+    EXPECT_EQ(Tela.ActiveControl(), D.Controles.at("VALOR"));
+    EXPECT_EQ(C.State(), TDataSetState::dsInsert);
+    DigitaValor(D.Controles.at("VALOR"), "250");
+    Clica(Tela, "BtnGrava" + Lista);
+    EXPECT_EQ(C.State(), TDataSetState::dsBrowse);
+    Clica(Tela, "BtnInclue" + Lista);
+    EXPECT_EQ(UltimaMensagem(), "O Título já está totalmente Apropriado.");
+    EXPECT_EQ(C.State(), TDataSetState::dsBrowse);
+    std::vector<std::string> Linhas;
+    for (C.First(); !C.Eof(); C.Next()) Linhas.push_back(Linha());
+    EXPECT_EQ(Linhas, (std::vector<std::string>{"66,666667 500", "33,333333 250"}));
+    // An area template chosen: no hand change to the area lines.
+    MostraAba(Tela, "TSApropAreas");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_RATEIOAREASEMPRESA"), "1");
+    for (const char* Botao : {"BtnInclueApropriacaoAreas", "BtnAlteraApropriacaoAreas", "BtnExclueApropriacaoAreas"}) {
+      SCOPED_TRACE(Botao);
+      Roteiro.Responde("Ok");
+      Clica(Tela, Botao);
+      EXPECT_EQ(UltimaMensagem(), "Não poderá ser feita nenhum tipo de alteração nos Rateios");
+      EXPECT_EQ(Tela.cdsApropriacaoAreas().State(), TDataSetState::dsBrowse);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // Each list's checks at saving stop the save with their message.
 TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
   Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S', UTILIZACLASSFINANCEIRA = 'S',"
