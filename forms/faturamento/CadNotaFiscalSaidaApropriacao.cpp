@@ -101,15 +101,8 @@ void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
   TKvClientDataSet& Classes = cdsApropriacaoClassFinanceira();
   if (UsaApropriacao("UtilizaClassFinanceira") && Classes.Active() && Classes.IsEmpty() && Classe != 0) {
     T.Post();
-    Classes.Append();
-    Classes.FieldByName("FK_TITULOPAGARRECEBER").SetAsInteger(ChaveTitulo);
-    Classes.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+    Classes.Append();  // the new line takes the whole title (NovaLinhaApropriacao)
     Classes.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classe);
-    Classes.FieldByName("PERCENTUAL").SetAsFloat(100);
-    Classes.FieldByName("VALOR").SetAsFloat(static_cast<double>(Titulo));
-    Classes.FieldByName("DATA").SetAsDateTime(DataSet().FieldByName("DATAEMISSAO").AsDateTime());
-    Classes.FieldByName("DEBITOCREDITO").SetAsString("C");
-    Classes.FieldByName("DESCRICAOHISTORICO").SetAsString(Descricao);
     Classes.Post();
     EditaTituloReceber();
   }
