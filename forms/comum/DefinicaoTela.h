@@ -173,7 +173,7 @@ struct DefinicaoDetalhe {
   std::string Caption;   // "Áreas"
   std::string DataSet;   // cdsAreas
   std::string CampoAninhado;  // the master's dataset field (qAreasRelatorio)
-  std::string Mestre;         // the detail (Nome) whose items hold these; empty: the master's row
+  std::string Mestre;         // the detail or the line (Nome) whose rows hold these; empty: the master's row
   std::string Pagina;         // the page (Nome) whose sheet holds the group; empty: under the pages
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
@@ -188,6 +188,7 @@ struct DefinicaoDetalhe {
   TCondicaoLida AgrupaRepetidos = false;
   std::function<void(TTelaGenerica& Tela, const std::map<std::string, TValor>& Entrada)> AgrupaRepetido;
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
+  bool SoNavega = false;  // the toolbar only moves between the items: none is included, changed or deleted
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
   std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's

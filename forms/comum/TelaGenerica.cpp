@@ -415,7 +415,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, const TWinCont
       if (!C.ParametrosLookup.empty()) {
         // The row's master: the master's row, or the item of an item's master detail.
         TClientDataSet* Mestre = DaLinha ? &FDataSet : nullptr;
-        if (Detalhe) Mestre = Detalhe->Definicao.Mestre.empty() ? &FDataSet : &this->Detalhe(Detalhe->Definicao.Mestre)->DataSet;
+        if (Detalhe) Mestre = &DataSetMestre(Detalhe->Definicao);
         FParametrosLookup.push_back(
             std::make_unique<TParametrosLookup>(*E, C.ParametrosLookup, *Fonte.DataSet(), Mestre));
       }
@@ -572,11 +572,13 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Barra->SetAlign(alNone);
     Item.Barra->SetBounds(8, 18, 190, 30);
     if (D.Vertical) Item.Barra->SetDesigning(tbVertical);
-    CriaEm<TBtnGravaDetalhe>(*this, *Item.Barra, "BtnGrava" + D.Nome);
-    CriaEm<TBtnCancelaDetalhe>(*this, *Item.Barra, "BtnCancela" + D.Nome);
-    CriaEm<TBtnInclueDetalhe>(*this, *Item.Barra, "BtnInclue" + D.Nome);
-    CriaEm<TBtnAlteraDetalhe>(*this, *Item.Barra, "BtnAltera" + D.Nome);
-    CriaEm<TBtnExclueDetalhe>(*this, *Item.Barra, "BtnExclue" + D.Nome);
+    if (!D.SoNavega) {
+      CriaEm<TBtnGravaDetalhe>(*this, *Item.Barra, "BtnGrava" + D.Nome);
+      CriaEm<TBtnCancelaDetalhe>(*this, *Item.Barra, "BtnCancela" + D.Nome);
+      CriaEm<TBtnInclueDetalhe>(*this, *Item.Barra, "BtnInclue" + D.Nome);
+      CriaEm<TBtnAlteraDetalhe>(*this, *Item.Barra, "BtnAltera" + D.Nome);
+      CriaEm<TBtnExclueDetalhe>(*this, *Item.Barra, "BtnExclue" + D.Nome);
+    }
     CriaEm<TBtnPrimeiroDetalhe>(*this, *Item.Barra, "BtnPrimeiro" + D.Nome);
     CriaEm<TBtnAnteriorDetalhe>(*this, *Item.Barra, "BtnAnterior" + D.Nome);
     CriaEm<TBtnPosteriorDetalhe>(*this, *Item.Barra, "BtnPosterior" + D.Nome);
@@ -613,7 +615,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
     LigaRepetidos(*this, Item);
     TDetalhe* Mestre = D.Mestre.empty() ? nullptr : Detalhe(D.Mestre);
-    if (!D.Mestre.empty() && !Mestre)
+    if (!D.Mestre.empty() && !Mestre && !Linha(D.Mestre))
       throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
     Item.Barra->SetToolBarMaster(Mestre ? static_cast<TKvCustomToolBar*>(Mestre->Barra) : FBarra);
     Item.Barra->SetGrid(Item.Grid);
@@ -624,11 +626,15 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
 // Each master's reading makes the fields of its packet anew, the nested ones
 // too; an item's items after the items that hold them.
 void TTelaGenerica::LigaDetalhes() {
-  for (TDetalhe& D : FDetalhes) {
-    TKvClientDataSet& Mestre = D.Definicao.Mestre.empty() ? FDataSet : Detalhe(D.Definicao.Mestre)->DataSet;
-    D.DataSet.SetDataSetField(&Mestre.FieldByName(D.Definicao.CampoAninhado));
-  }
   for (TLinha& L : FLinhas) L.DataSet.SetDataSetField(&FDataSet.FieldByName(L.Definicao.CampoAninhado));
+  for (TDetalhe& D : FDetalhes)
+    D.DataSet.SetDataSetField(&DataSetMestre(D.Definicao).FieldByName(D.Definicao.CampoAninhado));
+}
+
+TKvClientDataSet& TTelaGenerica::DataSetMestre(const DefinicaoDetalhe& D) {
+  if (D.Mestre.empty()) return FDataSet;
+  if (TDetalhe* Mestre = Detalhe(D.Mestre)) return Mestre->DataSet;
+  return Linha(D.Mestre)->DataSet;
 }
 
 // Posted at once: a row kept in insert would, when cancelled, take back

@@ -167,6 +167,8 @@ private:
   // The master's pages shown by a condition on the record.
   void CondicionaPaginas(TPageControl& Controle);
   void LigaDetalhes();
+  // The dataset whose rows hold the detail's: the record's, a detail's or a line's.
+  TKvClientDataSet& DataSetMestre(const DefinicaoDetalhe& Detalhe);
   // The one-row details' rows, each created when missing.
   void EditaLinhas();
   void CriaGrid();

@@ -53,6 +53,7 @@ void LigaRepetidos(TTelaGenerica& Tela, TTelaGenerica::TDetalhe& Item) {
     Barra.SetAceitaRepetidos(D.AceitaRepetidos());
   };
   TKvCustomButtonDetalhe* Grava = Barra.BotaoGrava();
+  if (!Grava) return;
   Grava->OnClick = [&Tela, &Item, &Barra, &D, Grava](TComponent*) {
     Barra.SetAceitaRepetidos(D.AceitaRepetidos());
     if (!Barra.AceitaRepetidos() || !D.AgrupaRepetido || !D.AgrupaRepetidos() || !RepeteOutroItem(Barra)) return;

@@ -24,7 +24,7 @@ bool SettingSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsStr
 }  // namespace
 
 bool TCadNotaFiscalSaida::ExistemParcelasBaixadas() {
-  TKvClientDataSet& P = cdsParcelasReceber;
+  TKvClientDataSet& P = cdsParcelasReceber();
   if (!P.Active()) return false;
   // A new installment has no status yet: it is open.
   for (P.First(); !P.Eof(); P.Next())
@@ -103,6 +103,14 @@ bool TCadNotaFiscalSaida::SerieModelo55() {
 TKvClientDataSet& TCadNotaFiscalSaida::cdsVendedores() { return Detalhe("Vendedores")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsNFsRefManual() { return Detalhe("NFsRefManual")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsTitulosReceber() { return Linha("TitulosReceber")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsParcelasReceber() { return Detalhe("ParcelasReceber")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoClassFinanceira() {
+  return Detalhe("ApropriacaoClassFinanceira")->DataSet;
+}
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoAreas() { return Detalhe("ApropriacaoAreas")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoCentroCustos() {
+  return Detalhe("ApropriacaoCentroCustos")->DataSet;
+}
 
 void TCadNotaFiscalSaida::LigaAninhados() {
   const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
@@ -120,10 +128,6 @@ void TCadNotaFiscalSaida::LigaAninhados() {
   Liga(cdsItensNotaRemessa, cdsItensNotaFiscalSaida, "QItensNotaRemessa");
   Liga(cdsItensNotaRetornoPropria, cdsItensNotaFiscalSaida, "QItensNotaRetornoPropria");
   Liga(cdsItensPorVendedor, cdsVendedores(), "QItensVendedor");
-  Liga(cdsParcelasReceber, cdsTitulosReceber(), "QParcelasReceber");
-  Liga(cdsApropriacaoClassFinanceira, cdsTitulosReceber(), "QApropriacaoClassFinanceira");
-  Liga(cdsApropriacaoAreas, cdsTitulosReceber(), "QApropriacaoAreas");
-  Liga(cdsApropriacaoCentroCustos, cdsTitulosReceber(), "QApropriacaoCentroCustos");
   Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
   Liga(cdsEnderecoEntrega, N, "QEnderecoEntrega");
   Liga(cdsEnderecoServico, N, "QEnderecoServico");

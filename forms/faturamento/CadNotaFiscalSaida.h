@@ -4,6 +4,7 @@
 // working datasets on the invoice, procedures and standard-message modules,
 // what it keeps while open and its open routine.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ public:
   // the generations switch it off while they build the invoice.
   bool ExcluiItemEntradaDevolvido = true;
 
-  // The nested datasets of the invoice (the sellers' and the references'
-  // are the details' and the title's the one-row detail's).
+  // The nested datasets of the invoice (the sellers', the references' and
+  // the installments' are the details' and the title's the one-row detail's).
   TKvClientDataSet cdsItensNotaFiscalSaida;
   TKvClientDataSet cdsEntregaPedido;
   TKvClientDataSet cdsItensDevolvidos;
@@ -47,10 +48,6 @@ public:
   TKvClientDataSet cdsItensNotaRemessa;
   TKvClientDataSet cdsItensNotaRetornoPropria;
   TKvClientDataSet cdsItensPorVendedor;
-  TKvClientDataSet cdsParcelasReceber;
-  TKvClientDataSet cdsApropriacaoClassFinanceira;
-  TKvClientDataSet cdsApropriacaoAreas;
-  TKvClientDataSet cdsApropriacaoCentroCustos;
   TKvClientDataSet cdsEnderecoFaturamento;
   TKvClientDataSet cdsEnderecoEntrega;
   TKvClientDataSet cdsEnderecoServico;
@@ -60,6 +57,10 @@ public:
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
+  TKvClientDataSet& cdsParcelasReceber();
+  TKvClientDataSet& cdsApropriacaoClassFinanceira();
+  TKvClientDataSet& cdsApropriacaoAreas();
+  TKvClientDataSet& cdsApropriacaoCentroCustos();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;
@@ -96,6 +97,55 @@ public:
   // The operation's purpose of issue (FK_FinalidadeEmissaoNF); 0 without one.
   int FinalidadeOperacao();
   bool SerieModelo55();
+
+  // The receivable title and its installments (CadNotaFiscalSaidaFinanceiro.cpp).
+  // Builds or refreshes the title; Forca regenerates the installments,
+  // ValorAnterior is the title's value before the change (0: unknown).
+  void GeraParcelasCondicao(bool Forca, long double ValorAnterior);
+  void CriaTituloReceber(long double Valor);
+  // The invoice's total less goods and services plus the items that bill.
+  long double ValorFinanciadoNota();
+  void AtualizaDadosTitulo();
+  void AtualizaDocumentoTitulo();
+  void SugereTipoECondicaoPagamento();
+  void HabilitaCamposTitulo();
+  // The title's apportionments (CadNotaFiscalSaidaApropriacao.cpp): every
+  // line's value over the title's total, and the checks at saving.
+  void RecalculaApropriacoes();
+  bool ConfereApropriacoes();
+  // The history's rules: its description, the apportionments a changed
+  // history prescribes emptied, then its class and templates applied.
+  void AplicaHistoricoTitulo(bool Trocado);
+  // A list's lines (Lista: the detail's name) as the user edits them: the
+  // include, change and delete refusals, a new line taking the rest, the
+  // value and percentage checked and each recomputing the other, and the
+  // toolbar stopped once the lines reach the title's value.
+  void LigaApropriacoes();
+  void IniciaInclusaoApropriacao(const std::string& Lista);
+  void IniciaAlteracaoApropriacao(const std::string& Lista);
+  void ConfereExclusaoApropriacao(const std::string& Lista);
+  void NovaLinhaApropriacao(const std::string& Lista);
+  void LinhaApropriacaoGravada(const std::string& Lista);
+  void SaiValorApropriacao(const std::string& Lista);
+  void SaiPercentualApropriacao(const std::string& Lista);
+  // The installments' grid and button.
+  void HabilitaFinanceiro(bool Habilitado);
+  // The title's fields on entering and on leaving them.
+  void EntraCampoTitulo();
+  void SaiCondicaoPagamento();
+  void SaiQuantidadeParcelas();
+  void SaiValorTitulo();
+  // The installments of the payment type chosen before follow the new one.
+  void EntraTipoPagamento();
+  void SaiTipoPagamento();
+  // The history and its description left after a change.
+  void EntraHistorico();
+  void SaiHistorico();
+  void SaiDescricaoHistorico();
+  // The installment dialog over the title's installments from its issue date.
+  void AbreParcelasTitulo();
+  // An installment posted with a value other than its open value opens it whole.
+  void AjustaEmAbertoParcela();
 
   // The current item's taxes (CadNotaFiscalSaidaTributacao.cpp): the
   // dialog, before the form was first shown or for an item without product
@@ -140,6 +190,21 @@ private:
   void AplicaAoItem(const TPassoTributacao& Passo);
 
   void LigaAninhados();
+  // The title's payment terms, installments and discount plus credit on
+  // entering its field.
+  int FCondicaoNaEntrada = 0;
+  int FParcelasNaEntrada = 0;
+  long double FAbatimentosNaEntrada = 0;
+  int FTipoPagamentoNaEntrada = 0;
+  int FHistoricoNaEntrada = 0;
+  // Each list's line as its change began: percentage and value.
+  struct TApropriacaoNaEntrada {
+    long double Percentual = 0;
+    long double Valor = 0;
+  };
+  std::map<std::string, TApropriacaoNaEntrada> FApropriacaoNaEntrada;
+  TApropriacaoNaEntrada OutrasLinhasApropriacao(const std::string& Lista);
+  std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
 

@@ -114,8 +114,11 @@ private:
   void SaiNumero() {
     if (!Editando() || NotaJaLancada() || Campo("CODIGONOTA").AsString() == NumeroAoEntrar) return;
     const TRotinasNotaSaida& R = RotinasNotaSaida();
+    TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    if (!Titulo.Active() || Titulo.IsEmpty()) return;
+    const std::string Anterior = Titulo.FieldByName("DOCUMENTO").AsString();
     if (R.AtualizaDocumentoTitulo) R.AtualizaDocumentoTitulo(T);
-    if (R.AtualizaDocumentoParcelas) R.AtualizaDocumentoParcelas(T);
+    if (R.AtualizaDocumentoParcelas) R.AtualizaDocumentoParcelas(T, Anterior, Titulo.FieldByName("DOCUMENTO").AsString());
   }
 
   std::unique_ptr<TKvClientDataSet> LeSerie() {
@@ -154,8 +157,8 @@ private:
     T.AliquotaIcmsSimplesVigente();
     const TRotinasNotaSaida& R = RotinasNotaSaida();
     if (R.AtualizaDadosTitulo) R.AtualizaDadosTitulo(T);
-    if (R.DeslocaVencimentosDataEmissao) R.DeslocaVencimentosDataEmissao(T, Anterior);
-    if (R.AtualizaDataApropriacoes) R.AtualizaDataApropriacoes(T, Anterior);
+    if (R.DeslocaVencimentosDataEmissao) R.DeslocaVencimentosDataEmissao(T, Anterior, EmissaoAoEntrar);
+    if (R.AtualizaDataApropriacoes) R.AtualizaDataApropriacoes(T, Anterior, EmissaoAoEntrar);
   }
   void SaiDataSaida() {
     if (!Editando()) return;
@@ -229,7 +232,7 @@ private:
       if (const int Tipo = Cliente.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger())
         Titulo.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
     }
-    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, Condicao != 0);
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, Condicao != 0, 0);
   }
 
   TCadNotaFiscalSaida& T;

@@ -37,6 +37,13 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"ConfereApropriacoes", bool(R.ConfereApropriacoes)},
       {"ConfiguraVendedores", bool(R.ConfiguraVendedores)},
       {"HabilitaCamposTitulo", bool(R.HabilitaCamposTitulo)},
+      {"GeraParcelasCondicao", bool(R.GeraParcelasCondicao)},
+      {"SugereTipoECondicaoPagamento", bool(R.SugereTipoECondicaoPagamento)},
+      {"AtualizaDadosTitulo", bool(R.AtualizaDadosTitulo)},
+      {"AtualizaDocumentoTitulo", bool(R.AtualizaDocumentoTitulo)},
+      {"AtualizaDocumentoParcelas", bool(R.AtualizaDocumentoParcelas)},
+      {"DeslocaVencimentosDataEmissao", bool(R.DeslocaVencimentosDataEmissao)},
+      {"AtualizaDataApropriacoes", bool(R.AtualizaDataApropriacoes)},
       {"ConfereNumerosSerieItens", bool(R.ConfereNumerosSerieItens)},
       {"ConfereLotesItens", bool(R.ConfereLotesItens)},
       {"HabilitaBotoesLoteSerie", bool(R.HabilitaBotoesLoteSerie)},
@@ -51,12 +58,6 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"ImprimeNota", bool(R.ImprimeNota)},
       {"EmiteBoletos", bool(R.EmiteBoletos)},
       {"GeraNotaRemessaRetornoLocacao", bool(R.GeraNotaRemessaRetornoLocacao)},
-      {"AtualizaDocumentoTitulo", bool(R.AtualizaDocumentoTitulo)},
-      {"AtualizaDocumentoParcelas", bool(R.AtualizaDocumentoParcelas)},
-      {"AtualizaDadosTitulo", bool(R.AtualizaDadosTitulo)},
-      {"DeslocaVencimentosDataEmissao", bool(R.DeslocaVencimentosDataEmissao)},
-      {"AtualizaDataApropriacoes", bool(R.AtualizaDataApropriacoes)},
-      {"GeraParcelasCondicao", bool(R.GeraParcelasCondicao)},
       {"RecarregaDadosProdutosItens", bool(R.RecarregaDadosProdutosItens)},
       {"RecalculaComissoesVendedores", bool(R.RecalculaComissoesVendedores)},
       {"CarregaEnderecosEntidade", bool(R.CarregaEnderecosEntidade)},
@@ -283,7 +284,7 @@ void ConfereGravacao(TTelaGenerica& Tela) {
   if (Vendedores && Vendedores->TabVisible() && !T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
       ConfiguracaoSim("VendedorObrigatorioPedidoNota") && T.cdsVendedores().IsEmpty())
     return RecusaGravacao(T, "Vendedor obrigatório", "TSVendedores", "BtnInclueVendedores");
-  if (T.cdsParcelasReceber.IsEmpty()) {
+  if (T.cdsParcelasReceber().IsEmpty()) {
     if (T.NotaGeraFinanceiro() && T.ColunaOperacao("PARCELAMENTOOBRIGATORIO") == "S")
       return RecusaGravacao(T, "Não foi defindo o parcelamento dos títulos.", "TSFinanceiro",
                             "DbLCBCondicaoPagamento");

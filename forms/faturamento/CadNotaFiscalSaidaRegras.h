@@ -7,10 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/DataHora.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
 class TCadNotaFiscalSaida;
 class TTelaGenerica;
+
+// The title's routines as the table's entries (CadNotaFiscalSaidaFinanceiro.cpp).
+namespace FinanceiroNotaSaida {
+void HabilitaCamposTitulo(TCadNotaFiscalSaida& Tela);
+bool ConfereApropriacoes(TCadNotaFiscalSaida& Tela);
+void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, long double ValorAnterior);
+void SugereTipoECondicaoPagamento(TCadNotaFiscalSaida& Tela);
+void AtualizaDadosTitulo(TCadNotaFiscalSaida& Tela);
+void AtualizaDocumentoTitulo(TCadNotaFiscalSaida& Tela);
+// The installments whose document follows the title's previous one.
+void AtualizaDocumentoParcelas(TCadNotaFiscalSaida& Tela, const std::string& Anterior, const std::string& Novo);
+// The installments' dates after the issue date moved.
+void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova);
+// The apportionment lines dated Anterior take Nova.
+void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova);
+}  // namespace FinanceiroNotaSaida
 
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
@@ -21,9 +38,20 @@ struct TRotinasNotaSaida {
 
   TConfere VerificaLimiteCredito;      // the customer's credit at saving; false stops
   TAcao CalculaLimiteDisponivel;       // the available credit when editing begins
-  TConfere ConfereApropriacoes;        // the title's apportionments at saving; false stops
+  TConfere ConfereApropriacoes = FinanceiroNotaSaida::ConfereApropriacoes;  // at saving; false stops
   TAcao ConfiguraVendedores;           // the sellers tab's single-seller controls
-  TAcao HabilitaCamposTitulo;          // the title's controls by their settings
+  TAcao HabilitaCamposTitulo = FinanceiroNotaSaida::HabilitaCamposTitulo;  // the title's controls
+  std::function<void(TCadNotaFiscalSaida&, bool Forca, long double ValorAnterior)> GeraParcelasCondicao =
+      FinanceiroNotaSaida::GeraParcelasCondicao;
+  TAcao SugereTipoECondicaoPagamento = FinanceiroNotaSaida::SugereTipoECondicaoPagamento;
+  TAcao AtualizaDadosTitulo = FinanceiroNotaSaida::AtualizaDadosTitulo;
+  TAcao AtualizaDocumentoTitulo = FinanceiroNotaSaida::AtualizaDocumentoTitulo;
+  std::function<void(TCadNotaFiscalSaida&, const std::string& Anterior, const std::string& Novo)>
+      AtualizaDocumentoParcelas = FinanceiroNotaSaida::AtualizaDocumentoParcelas;
+  std::function<void(TCadNotaFiscalSaida&, TDateTime Anterior, TDateTime Nova)> DeslocaVencimentosDataEmissao =
+      FinanceiroNotaSaida::DeslocaVencimentosDataEmissao;
+  std::function<void(TCadNotaFiscalSaida&, TDateTime Anterior, TDateTime Nova)> AtualizaDataApropriacoes =
+      FinanceiroNotaSaida::AtualizaDataApropriacoes;
   TConfere ConfereNumerosSerieItens;   // serial numbers as many as each item's quantity
   TConfere ConfereLotesItens;          // batch quantities summing to each item's
   TAcao HabilitaBotoesLoteSerie;       // batch and serial buttons by the item
@@ -38,13 +66,7 @@ struct TRotinasNotaSaida {
   TAcao ImprimeNota;                   // the print button
   TAcao EmiteBoletos;                  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
-  // The header's steps on the title, its installments, items and totals.
-  TAcao AtualizaDocumentoTitulo;       // the title's document from the invoice's number
-  TAcao AtualizaDocumentoParcelas;     // the installments' documents from the title's
-  TAcao AtualizaDadosTitulo;           // the customer and the issue date into the title
-  std::function<void(TCadNotaFiscalSaida&, double DataAnterior)> DeslocaVencimentosDataEmissao;
-  std::function<void(TCadNotaFiscalSaida&, double DataAnterior)> AtualizaDataApropriacoes;
-  std::function<void(TCadNotaFiscalSaida&, bool Forca)> GeraParcelasCondicao;
+  // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
   TAcao RecalculaComissoesVendedores;
   TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's

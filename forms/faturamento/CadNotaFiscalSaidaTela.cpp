@@ -40,7 +40,64 @@ DefinicaoCampo Peso(const char* Campo, const char* Caption, bool MesmaLinha = fa
   return CT::Numero(Campo, Caption, "999.999.999,999", MesmaLinha);
 }
 
+DefinicaoCampo TextoNota(DefinicaoCampo Campo, const char* Nome) {
+  Campo.Nome = Nome;
+  return Campo;
+}
+DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* Nome, bool MesmaLinha) {
+  DefinicaoCampo C = CT::Numero(Campo, Caption, "9.999.999,99", MesmaLinha);
+  C.Nome = Nome;
+  return C;
+}
+
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+// An apportionment tab of the title, shown by its setting, with the title's template field.
+DefinicaoPagina PaginaApropriacao(const char* Nome, const char* Caption, const char* Configuracao,
+                                  std::vector<DefinicaoCampo> Campos = {}) {
+  return {.Nome = Nome,
+          .Caption = Caption,
+          .Campos = std::move(Campos),
+          .Visivel = [Configuracao] { return ConfiguracaoSim(Configuracao); }};
+}
+// The title's lines of one apportionment: the target, its percentage and value.
+DefinicaoDetalhe Apropriacao(const char* Nome, const char* Pagina, DefinicaoCampo Alvo, const char* Codigo,
+                             const char* Descricao) {
+  const std::string Lista = Nome;
+  return {.Nome = Nome,
+          .Caption = "Apropriações",
+          .DataSet = "cds" + Lista,
+          .CampoAninhado = "Q" + Lista,
+          .Mestre = "TitulosReceber",
+          .Pagina = Pagina,
+          .Campos = {std::move(Alvo), CT::Numero("PERCENTUAL", "% Apropriação", "999,999999", true),
+                     CT::Numero("VALOR", "Valor", "999.999.999,99", true)},
+          .Colunas = {{.Campo = Codigo, .Titulo = "Código", .Largura = 10},
+                      {.Campo = Descricao, .Titulo = "Descrição", .Largura = 40},
+                      {.Campo = "PERCENTUAL", .Titulo = "% Apropriação", .Largura = 12},
+                      {.Campo = "VALOR", .Titulo = "Valor", .Largura = 14}},
+          .Agregados = {{.Campo = "CalcTotalRateio", .Coluna = "VALOR"},
+                        {.Campo = "CalcTotalPercRateio", .Coluna = "PERCENTUAL"}}};
+}
+
+// The events of the apportionment lists after the form's.
+std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Eventos) {
+  using TAcaoLista = void (TCadNotaFiscalSaida::*)(const std::string&);
+  for (const std::string Lista : {"ApropriacaoClassFinanceira", "ApropriacaoAreas", "ApropriacaoCentroCustos"}) {
+    const auto Chama = [Lista](TAcaoLista Acao) {
+      return [Lista, Acao](TTelaGenerica& Tela) { (dynamic_cast<TCadNotaFiscalSaida&>(Tela).*Acao)(Lista); };
+    };
+    using T = TCadNotaFiscalSaida;
+    Eventos.push_back({"BtnInclue" + Lista, "OnClick", Chama(&T::IniciaInclusaoApropriacao)});
+    Eventos.push_back({"BtnAltera" + Lista, "OnClick", Chama(&T::IniciaAlteracaoApropriacao)});
+    Eventos.push_back({"BtnExclue" + Lista, "OnClick", Chama(&T::ConfereExclusaoApropriacao)});
+    Eventos.push_back({"cds" + Lista, "AfterInsert", Chama(&T::NovaLinhaApropriacao)});
+    Eventos.push_back({"BtnGrava" + Lista, "OnAfterClick", Chama(&T::LinhaApropriacaoGravada)});
+    Eventos.push_back({"DBEDVALOR" + Lista, "OnExit", Chama(&T::SaiValorApropriacao)});
+    Eventos.push_back({"DBEDPERCENTUAL" + Lista, "OnExit", Chama(&T::SaiPercentualApropriacao)});
+  }
+  return Eventos;
+}
 
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 
@@ -142,8 +199,23 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                               "CondicaoPagamentoReceber", "DbLCBCondicaoPagamento")),
                             Titulo({.Campo = "QUANTIDADEPARCELAS", .Caption = "Parcelas", .Tipo = TTipoCampo::Numero,
                                     .Nome = "DBEDQuantidadeParcelas", .Digitos = 3, .MesmaLinha = true}),
+                            Titulo(LookupNota("FK_TIPOPAGAMENTORECEBIMENTO", "Tipo Pagamento",
+                                              "TipoPagamentoContasReceber", "DbLCBTipoPagamento", true)),
                             Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
-                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda", true))}},
+                            Titulo(TextoNota(CT::Texto("DESCRICAOHISTORICO", "Descrição", 100, true, 40), "DbECHistorico")),
+                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda")),
+                            Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
+                            Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
+                            Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
+                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))},
+                 .Botoes = {{"BtnParcelas", "Parcelas"}}},
+                PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
+                PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
+                                  {Titulo(LookupNota("FK_RATEIOAREASEMPRESA", "Tabela de Rateio",
+                                                     "RateioAreasEmpresa", "DbLCBRateioAreas"))}),
+                PaginaApropriacao("TSApropCentroCusto", "Aprop. Centro de Custo", "UtilizaRateioCentroCusto",
+                                  {Titulo(LookupNota("FK_RATEIOCENTROCUSTO", "Tabela de Rateio",
+                                                     "RateioCentroCusto", "DbLCBRateioCentroCusto"))}),
                 {.Nome = "TSVendedores",
                  .Caption = "Vendedores",
                  .VisivelNoRegistro =
@@ -204,18 +276,55 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                   .Colunas = {{.Campo = "NOTACUPOM", .Titulo = "Tipo", .Largura = 4},
                               {.Campo = "CHAVENFE", .Titulo = "Chave NF-e", .Largura = 46},
                               {.Campo = "NUMERONOTA", .Titulo = "Número", .Largura = 9},
-                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}}},
+                              {.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10}}},
+                 {.Nome = "ParcelasReceber",
+                  .Caption = "Parcelas",
+                  .DataSet = "cdsParcelasReceber",
+                  .CampoAninhado = "QParcelasReceber",
+                  .Mestre = "TitulosReceber",
+                  .Pagina = "TSFinanceiro",
+                  .SoNavega = true,
+                  .Colunas = {{.Campo = "DOCUMENTOPARCELA", .Titulo = "Documento", .Largura = 15},
+                              {.Campo = "DATAVENCIMENTO", .Titulo = "Vencimento", .Largura = 10},
+                              {.Campo = "DATAPREVISAO", .Titulo = "Previsão", .Largura = 10},
+                              {.Campo = "VALORPARCELA", .Titulo = "Valor Parcela", .Largura = 14},
+                              {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 14},
+                              {.Campo = "STATUSATUAL", .Titulo = "Status", .Largura = 20}}},
+                 Apropriacao("ApropriacaoClassFinanceira", "TSApropClassFinanceira",
+                             CT::Lookup("FK_CLASSFINANCEIRA", "Classificação", "ClassFinanceira", true),
+                             "CODIGOCLASSIFICACAO", "DESCRICAOCLASSIFICACAO"),
+                 Apropriacao("ApropriacaoAreas", "TSApropAreas", CT::Lookup("FK_AREAS", "Área", "Areas", true),
+                             "CODIGOAREAS", "DESCRICAOAREAS"),
+                 Apropriacao("ApropriacaoCentroCustos", "TSApropCentroCusto",
+                             CT::Lookup("FK_CENTROCUSTO", "Centro de Custo", "CentroCusto", true),
+                             "CODIGOCENTROCUSTO", "DESCRICAOCENTROCUSTO")},
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
-    .Eventos = {{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
+    .Eventos = ComApropriacoes({{"cdsNotaFiscalSaida", "BeforeOpen", RCN::AtribuiParametros},
                 {"cdsNotaFiscalSaida", "AfterInsert", RCN::NovaNota},
                 {"cdsTitulosReceber", "AfterInsert", RCN::NovoTitulo},
                 {"cdsNFsRefManual", "AfterInsert",
                  [](TTelaGenerica& Tela) { Nota(Tela).cdsNFsRefManual().FieldByName("NOTACUPOM").SetAsString("N"); }},
+                {"DbLCBCondicaoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DbLCBCondicaoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiCondicaoPagamento(); }},
+                {"DBEDQuantidadeParcelas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBEDQuantidadeParcelas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiQuantidadeParcelas(); }},
+                {"DBENValorDescontoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBENValorDescontoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
+                {"DBENValorCreditoTitulo", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraCampoTitulo(); }},
+                {"DBENValorCreditoTitulo", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiValorTitulo(); }},
+                {"DbLCBTipoPagamento", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraTipoPagamento(); }},
+                {"DbLCBTipoPagamento", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiTipoPagamento(); }},
+                {"DbLCBHistorico", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraHistorico(); }},
+                {"DbLCBHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiHistorico(); }},
+                {"DbECHistorico", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraHistorico(); }},
+                {"DbECHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiDescricaoHistorico(); }},
+                {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
+                {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
                 {"BtnExclue", "OnClick", RCN::ConfereExclusao},
@@ -231,7 +340,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"BtnCancela", "OnAfterClick", RCN::TerminaCancelamento},
                 {"TCadNotaFiscalSaida", "OnShow", RCN::AplicaConfiguracoes},
                 {.Componente = "TCadNotaFiscalSaida", .Evento = "OnKeyDown", .Executa = RCN::PressionaEstoque,
-                 .Tecla = TeclaF12}},
+                 .Tecla = TeclaF12}}),
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadNotaFiscalSaida(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -271,18 +380,15 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");
-  cdsParcelasReceber.SetIndexFieldNames("NUMERODAPARCELA");
-  cdsApropriacaoClassFinanceira.SetIndexFieldNames("CODIGOCLASSIFICACAO");
-  cdsApropriacaoAreas.SetIndexFieldNames("CODIGOAREAS");
-  cdsApropriacaoCentroCustos.SetIndexFieldNames("CODIGOCENTROCUSTO");
+  cdsParcelasReceber().SetIndexFieldNames("NUMERODAPARCELA");
+  cdsApropriacaoClassFinanceira().SetIndexFieldNames("CODIGOCLASSIFICACAO");
+  cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
+  cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
+  LigaApropriacoes();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
   cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
   cdsMovtoNumeroSerie.CriaAgregado("CalcTotalNumeroSerie", {TFuncaoAgregado::Conta, "", ""});
-  for (TKvClientDataSet* D : {&cdsApropriacaoClassFinanceira, &cdsApropriacaoAreas, &cdsApropriacaoCentroCustos}) {
-    D->CriaAgregado("CalcTotalRateio", {TFuncaoAgregado::Soma, "VALOR", ""});
-    D->CriaAgregado("CalcTotalPercRateio", {TFuncaoAgregado::Soma, "PERCENTUAL", ""});
-  }
   const auto ChaveDoGenerator = [](TKvClientDataSet& D, const char* Generator) {
     D.AfterInsert = [Generator](TClientDataSet& Linha) {
       Linha.FieldByName("PK").SetAsInteger(LeGenerator(Generator));
@@ -336,6 +442,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
                             "PERCENTUALISS"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
+  for (const char* Campo : {"VALORORIGINAL", "VALORTOTAL"}) HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), false);
 
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
   Grava->BeforeCommit = [this](TComponent*) { RCN::AntesDoCommit(*this); };

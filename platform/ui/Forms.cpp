@@ -138,7 +138,7 @@ void TCustomForm::SetActiveControl(TWinControl* Valor) {
 
 void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle == FActiveControl) return;
-  if (TWinControl* Anterior = FActiveControl) {
+  if (TWinControl* Anterior = FActiveControl; Anterior && !Anterior->ContainsControl(Controle)) {
     FFocoMantido = false;
     TWinControl* const EntrandoAntes = FEntrando;
     FEntrando = Controle;

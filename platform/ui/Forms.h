@@ -144,10 +144,12 @@ public:
   // Frees the form once the current event has run.
   void Release();
 
-  // Moves the focus: exit of the old control, enter of the new one.
+  // Moves the focus: exit of the old control (none when the new one lies
+  // inside it), enter of the new one.
   void FocusControl(TWinControl* Controle);
   // Called by the exit handler of the control being left: the focus stays there.
   void MantemFoco() { FFocoMantido = true; }
+  bool FocoMantido() const { return FFocoMantido; }
   // During the exit of the control being left: the one the focus goes to (null: none).
   TWinControl* ControleEntrando() const { return FEntrando; }
   // The same move made by a mouse click on the control.

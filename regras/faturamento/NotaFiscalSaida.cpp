@@ -91,6 +91,13 @@ std::string AcrescentaPedidos(std::string Lista, const std::vector<int>& Pedidos
 
 int MaximoItens(int MaximoItensPorVenda) { return MaximoItensPorVenda == 0 ? 990 : MaximoItensPorVenda; }
 
+std::string DocumentoTitulo(int CodigoNota, int Tamanho) {
+  std::string Numero = std::to_string(CodigoNota);
+  if (CodigoNota != 0 && static_cast<int>(Numero.size()) < Tamanho)
+    Numero.insert(0, static_cast<size_t>(Tamanho) - Numero.size(), '0');
+  return Numero;
+}
+
 bool GeraFinanceiro(bool OperacaoGeraFinanceiro, bool DePedido, bool FinanceiroPeloPedido, bool FinanceiroPeloCaixa) {
   return OperacaoGeraFinanceiro && (!DePedido || (!FinanceiroPeloPedido && !FinanceiroPeloCaixa));
 }

@@ -69,6 +69,9 @@ int MaximoItens(int MaximoItensPorVenda);
 // for an invoice from orders neither FinanceiroPeloPedido nor the
 // operation's FinanceiroPeloCaixa.
 bool GeraFinanceiro(bool OperacaoGeraFinanceiro, bool DePedido, bool FinanceiroPeloPedido, bool FinanceiroPeloCaixa);
+// The title's document: the invoice number left-padded with zeros to
+// Tamanho digits; 0 or a longer number as it stands.
+std::string DocumentoTitulo(int CodigoNota, int Tamanho);
 // A message that is not blank gets one blank after it.
 std::string ComBrancoFinal(const std::string& Mensagem);
 // The warning after the invoice was split over pre-printed forms.

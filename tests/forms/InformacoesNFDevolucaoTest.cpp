@@ -79,6 +79,11 @@ public:
     Driver::Digita(Novo);
     Driver::Pressiona(Teclas::VK_TAB);
   }
+  // The store's return product taken away.
+  void SemProdutoDeDevolucao() {
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FK_GRADEPRODUTODEVOLUCAO = null"});
+    RecarregaConfiguracaoLoja();
+  }
   static void ApagaProduto(TManInformacoesNFDevolucao& Form) { TrocaTexto(*Form.DBLCProduto->Edit(), ""); }
   static void ProximaLinha(TManInformacoesNFDevolucao& Form) {
     Driver::Clica(*Form.DBGLinhas);
@@ -116,7 +121,9 @@ TEST_F(InformacoesNFDevolucao, UmaLinhaPorItem) {
 }
 
 // "Grava" refuses a line without a description, with the message; then
-// stores the complete lines, the one whose product was cleared left out.
+// stores the complete lines, the one whose product was cleared left out
+// (leaving the product fills the defaults, and the store has no return
+// product by then).
 TEST_F(InformacoesNFDevolucao, GravaValidaERemoveLinhasSemProduto) {
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Form = dynamic_cast<TManInformacoesNFDevolucao&>(F);
@@ -126,6 +133,7 @@ TEST_F(InformacoesNFDevolucao, GravaValidaERemoveLinhasSemProduto) {
     EXPECT_EQ(Form.cdsInformacoesNFDevolucao.FieldByName("CalcCodigoItem").AsInteger(), 2);
     Completa(Form);
     ProximaLinha(Form);
+    SemProdutoDeDevolucao();
     ApagaProduto(Form);
     Driver::Clica(*Form.BtnGrava);
   });
@@ -136,10 +144,12 @@ TEST_F(InformacoesNFDevolucao, GravaValidaERemoveLinhasSemProduto) {
             "11:2.000000 12:3.000000");
 }
 
-// A stored line comes back in edit; clearing its product deletes it.
+// A stored line comes back in edit; clearing its product, in a store
+// without a return product, deletes it.
 TEST_F(InformacoesNFDevolucao, LinhaGravadaSemProdutoEApagada) {
   Sessao.Executa({"insert into INFORMACOESNFDEVOLUCAO (FK_ITENSPEDIDOVENDA, FK_GRADEPRODUTO, QUANTIDADE, NCM)"
                   " values (11, 21, 9, '1234')"});
+  SemProdutoDeDevolucao();
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& Form = dynamic_cast<TManInformacoesNFDevolucao&>(F);
     EXPECT_EQ(Linhas(Form).front(), "1 21 9 [1234] ");

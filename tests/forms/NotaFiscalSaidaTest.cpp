@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -135,6 +138,41 @@ protected:
     Clica(Tela, "BtnCancelaVendedores");
     ASSERT_EQ(Tela.cdsVendedores().State(), TDataSetState::dsBrowse);
     ASSERT_FALSE(Tela.cdsVendedores().FieldByName("PK").IsNull());
+  }
+  // The text typed into a control, which is left with Tab.
+  static void DigitaTexto(TWinControl* Controle, const std::string& Texto) {
+    ASSERT_NE(Controle, nullptr);
+    Driver::Clica(*Controle);
+    if (auto* E = dynamic_cast<TCustomEdit*>(Controle)) E->SelectAll();
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  // A new invoice of customer 10: items of 600.00 (billing) and 400.00, goods
+  // of 1000.00 in a total of 1150.00, and the terms 60 typed on the Financeiro page.
+  void NotaComCondicao(TCadNotaFiscalSaida& Tela) {
+    Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
+                    " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
+                    " 'S', null)"});
+    Clica(Tela, "BtnInclue");
+    const int Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
+    for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      I.Append();
+      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Pk);
+      I.FieldByName("CODITEM").SetAsInteger(Codigo);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+      I.FieldByName("CODIGOPRODUTO").SetAsString("P1");
+      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
+      I.FieldByName("VALORTOTAL").SetAsFloat(Valor);
+      I.FieldByName("GERAFINANCEIRO").SetAsString(Financeiro);
+      I.Post();
+    }
+    MostraAba(Tela, "TSTotais");
+    DigitaTexto(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
+    DigitaTexto(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1150");
+    MostraAba(Tela, "TSFinanceiro");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
   }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -608,7 +646,7 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
     TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
     Titulo.Append();
     Titulo.Post();
-    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
     P.Append();
     P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
     P.FieldByName("VALORPARCELA").SetAsFloat(20);
@@ -656,6 +694,385 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
     EXPECT_EQ(NFe, C.NFe);
     EXPECT_EQ(Impressao, C.Impressao);
   }
+}
+
+}  // namespace
+
+// The title through the Financeiro page: the value to finance (the total
+// less goods plus the items that bill), the terms typed giving their
+// installments, a discount spread over them, and the title and its
+// installments read back after the save.
+TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set TAMANHONUMEROTITULO = 6, USAVALORDESCONTOTITULO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  int Pk = 0;
+  std::vector<std::string> Valores, Documentos;
+  std::string Tipo;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    EXPECT_EQ(P.RecordCount(), 2);
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 750);
+    EXPECT_TRUE(Driver::Procura<TControl>(Tela, "GrdParcelasReceber")->Enabled());
+    EXPECT_TRUE(Driver::Procura<TControl>(Tela, "BtnParcelas")->Enabled());
+    DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "VALORDESCONTO"), "50");
+    Tipo = Tela.cdsTitulosReceber().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    // The installments of the old payment type take the new one.
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_TIPOPAGAMENTORECEBIMENTO"), "2");
+    Clica(Tela, "BtnGrava");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+  EXPECT_EQ(Tipo, "6");
+  auto Q = DataSetAdHoc("select P.DOCUMENTOPARCELA, P.VALORPARCELA, T.VALORTOTAL, T.DOCUMENTO,"
+                        " P.FK_TIPOPAGAMENTORECEBIMENTO from PARCPAGARRECEBER P"
+                        " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                        " where T.FK_NOTAFISCALSAIDA = :NOTA order by P.NUMERODAPARCELA");
+  Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
+  Q->Abre();
+  for (; !Q->Eof(); Q->Next()) {
+    Valores.push_back(Q->FieldByName("VALORPARCELA").AsString());
+    Documentos.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString());
+    EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 700);
+    EXPECT_EQ(Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+  }
+  EXPECT_EQ(Valores, (std::vector<std::string>{"350", "350"}));
+  ASSERT_EQ(Documentos.size(), 2u);
+  EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
+}
+
+// The number typed into the header: the title's document and its
+// installments' follow it, padded to the title's size; an invoice without a
+// title takes any free number.
+TEST_F(NotaFiscalSaida, NumeroLevaODocumentoDoTitulo) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set TAMANHONUMEROTITULO = 6"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char* Numero;
+    std::vector<std::string> Documentos;
+  } Casos[] = {{"123", {"000123-1/2", "000123-2/2"}}, {"1234567", {"1234567-1/2", "1234567-2/2"}}};
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    DigitaTexto(Tela.ControleDoCampo("CODIGONOTA"), "77");
+    EXPECT_EQ(Tela.DataSet().FieldByName("CODIGONOTA").AsInteger(), 77);
+    EXPECT_TRUE(Roteiro.Textos().empty()) << UltimaMensagem();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    NotaComCondicao(Tela);
+    const size_t Mostradas = Roteiro.Textos().size();
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Numero);
+      DigitaTexto(Tela.ControleDoCampo("CODIGONOTA"), C.Numero);
+      EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("DOCUMENTO").AsString() + "-1/2", C.Documentos[0]);
+      std::vector<std::string> Documentos;
+      TKvClientDataSet& P = Tela.cdsParcelasReceber();
+      for (P.First(); !P.Eof(); P.Next()) Documentos.push_back(P.FieldByName("DOCUMENTOPARCELA").AsString());
+      EXPECT_EQ(Documentos, C.Documentos);
+    }
+    EXPECT_EQ(Roteiro.Textos().size(), Mostradas) << UltimaMensagem();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// A history with a class and both templates, typed into the title: its
+// description, one class line of the whole title and the templates' lines;
+// the description changed by hand reaches every line.
+TEST_F(NotaFiscalSaida, HistoricoPreencheAsApropriacoes) {
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " UTILIZARATEIOCENTROCUSTO = 'S'",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '010101', 'VENDAS')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (81, 1, 1, 'LOJA')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (82, 1, 2, 'FABRICA')",
+      "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (83, 1, 1, 'METADES')",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (1, 81, 83, 50)",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (2, 82, 83, 50)",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (91, 1, 1, 'COMERCIAL')",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (92, 1, 2, 'INDUSTRIAL')",
+      "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (1, 91, 93, 40)",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (2, 92, 93, 60)",
+      "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER, FK_CLASSFINANCEIRA,"
+      " FK_RATEIOCENTROCUSTO, FK_RATEIOAREASEMPRESA) values (95, 1, 7, 'VENDA A PRAZO', 'S', 71, 83, 93)"});
+  RecarregaConfiguracaoLoja();
+  const auto Linhas = [](TKvClientDataSet& D, const char* Chave) {
+    std::vector<std::string> R;
+    for (D.First(); !D.Eof(); D.Next())
+      R.push_back(D.FieldByName(Chave).AsString() + " " + D.FieldByName("PERCENTUAL").AsString() + " " +
+                  D.FieldByName("VALOR").AsString() + " " + D.FieldByName("DESCRICAOHISTORICO").AsString());
+    return R;
+  };
+  using TLinhas = std::vector<std::string>;
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"), "7");
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    EXPECT_EQ(T.FieldByName("DESCRICAOHISTORICO").AsString(), "VENDA A PRAZO");
+    EXPECT_EQ(T.FieldByName("FK_RATEIOCENTROCUSTO").AsInteger(), 83);
+    EXPECT_EQ(T.FieldByName("FK_RATEIOAREASEMPRESA").AsInteger(), 93);
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira(), "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA A PRAZO"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoCentroCustos(), "FK_CENTROCUSTO"),
+              (TLinhas{"81 50 375 VENDA A PRAZO", "82 50 375 VENDA A PRAZO"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas(), "FK_AREAS"),
+              (TLinhas{"91 40 300 VENDA A PRAZO", "92 60 450 VENDA A PRAZO"}));
+    DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "DESCRICAOHISTORICO"), "VENDA 12");
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoClassFinanceira(), "FK_CLASSFINANCEIRA"), (TLinhas{"71 100 750 VENDA 12"}));
+    EXPECT_EQ(Linhas(Tela.cdsApropriacaoAreas(), "FK_AREAS"), (TLinhas{"91 40 300 VENDA 12", "92 60 450 VENDA 12"}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The lines typed into a list over a title of 750.00: a new line takes the
+// rest, a value typed gives its percentage, a total above the title's is
+// refused, a full list takes no more lines; a list whose template was chosen
+// takes no hand change unless the store allows it.
+TEST_F(NotaFiscalSaida, LinhasDeApropriacaoDigitadas) {
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " ALTERARATEIOLANCAMENTO = 'N'",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '1', 'VENDAS')",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (72, 1, '2', 'SERVICOS')",
+      "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')"});
+  RecarregaConfiguracaoLoja();
+  const std::string Lista = "ApropriacaoClassFinanceira";
+  // A value typed into a line's edit, left by the click that follows.
+  const auto DigitaValor = [](TWinControl* Edit, const std::string& Texto) {
+    Driver::Clica(*Edit);
+    dynamic_cast<TCustomEdit*>(Edit)->SelectAll();
+    Driver::Digita(Texto);
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira();
+    const auto Linha = [&C] { return C.FieldByName("PERCENTUAL").AsString() + " " + C.FieldByName("VALOR").AsString(); };
+    TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Lista);
+    MostraAba(Tela, "TSApropClassFinanceira");
+    Clica(Tela, "BtnInclue" + Lista);
+    EXPECT_EQ(Linha(), "100 750");
+    DigitaCodigo(D.Controles.at("FK_CLASSFINANCEIRA"), "1");
+    DigitaValor(D.Controles.at("VALOR"), "500");
+    Clica(Tela, "BtnGrava" + Lista);
+    // The next line, begun by the save, holds the rest; more than it is refused.
+    ASSERT_EQ(C.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Linha(), "33,333333 250");
+    DigitaCodigo(D.Controles.at("FK_CLASSFINANCEIRA"), "2");
+    DigitaValor(D.Controles.at("VALOR"), "300");
+    Clica(Tela, "BtnGrava" + Lista);
+    EXPECT_EQ(UltimaMensagem(), "Total das Apropriações é maior que o Valor do Título");
+    EXPECT_EQ(Tela.ActiveControl(), D.Controles.at("VALOR"));
+    EXPECT_EQ(C.State(), TDataSetState::dsInsert);
+    DigitaValor(D.Controles.at("VALOR"), "250");
+    Clica(Tela, "BtnGrava" + Lista);
+    EXPECT_EQ(C.State(), TDataSetState::dsBrowse);
+    Clica(Tela, "BtnInclue" + Lista);
+    EXPECT_EQ(UltimaMensagem(), "O Título já está totalmente Apropriado.");
+    EXPECT_EQ(C.State(), TDataSetState::dsBrowse);
+    std::vector<std::string> Linhas;
+    for (C.First(); !C.Eof(); C.Next()) Linhas.push_back(Linha());
+    EXPECT_EQ(Linhas, (std::vector<std::string>{"66,666667 500", "33,333333 250"}));
+    // An area template chosen: no hand change to the area lines.
+    MostraAba(Tela, "TSApropAreas");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_RATEIOAREASEMPRESA"), "1");
+    for (const char* Botao : {"BtnInclueApropriacaoAreas", "BtnAlteraApropriacaoAreas", "BtnExclueApropriacaoAreas"}) {
+      SCOPED_TRACE(Botao);
+      Roteiro.Responde("Ok");
+      Clica(Tela, Botao);
+      EXPECT_EQ(UltimaMensagem(), "Não poderá ser feita nenhum tipo de alteração nos Rateios");
+      EXPECT_EQ(Tela.cdsApropriacaoAreas().State(), TDataSetState::dsBrowse);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Each list's checks at saving stop the save with their message.
+TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCENTROCUSTOOBRIGATORIO = 'S', UTILIZACLASSFINANCEIRA = 'S',"
+                  " UTILIZARATEIOAREAS = 'S', UTILIZARATEIOCENTROCUSTO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  // The refusal's tab shown and its include button focused.
+  const auto NaAba = [](TCadNotaFiscalSaida& Tela, const char* Aba, const char* Inclui) {
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Pagina, nullptr);
+    EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+    EXPECT_EQ(Tela.ActiveControl(), Driver::Procura<TControl>(Tela, Inclui));
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Item(Tela, 1);
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.FieldByName("VALORTOTAL").SetAsFloat(100);
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(100);
+    P.Post();
+    TKvClientDataSet& C = Tela.cdsApropriacaoClassFinanceira();
+    C.Append();
+    C.FieldByName("PERCENTUAL").SetAsFloat(90);
+    C.FieldByName("VALOR").SetAsFloat(90);
+    C.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Total de Apropriações em Classificações Financeiras diferente do valor do Título");
+    NaAba(Tela, "TSApropClassFinanceira", "BtnInclueApropriacaoClassFinanceira");
+    C.Edit();
+    C.FieldByName("VALOR").SetAsFloat(100);
+    C.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(UltimaMensagem(), "Apropriações em Centro de Custo obrigatórias");
+    NaAba(Tela, "TSApropCentroCusto", "BtnInclueApropriacaoCentroCustos");
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+namespace {
+
+// A title of 300.00 in three installments of 100.00 (terms 61, no plan) and
+// its installment dialog opened by the button "Parcelas".
+class ParcelamentoNotaSaida : public NotaFiscalSaida {
+protected:
+  void SetUp() override {
+    NotaFiscalSaida::SetUp();
+    Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS,"
+                    " UTILIZATITULOSRECEBER) values (61, 61, 'TRES VEZES', 1, 3, 'S')"});
+  }
+  struct TParcela {
+    TDateTime Vencimento, Previsao;
+    double Valor;
+  };
+  static std::vector<TParcela> Parcelas(TCadNotaFiscalSaida& Tela) {
+    std::vector<TParcela> R;
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    for (P.First(); !P.Eof(); P.Next())
+      R.push_back({P.FieldByName("DATAVENCIMENTO").AsDateTime(), P.FieldByName("DATAPREVISAO").AsDateTime(),
+                   static_cast<double>(P.FieldByName("VALORPARCELA").AsFloat())});
+    return R;
+  }
+  // The dialog handed to Acao, then confirmed (closed by "C&ancelar" when it stays
+  // open); the installments before and after it.
+  void NoDialogo(const std::function<void(TFParcelamentoFinanceiros&)>& Acao, bool Confirma) {
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      I.Append();
+      I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+      I.FieldByName("CODITEM").SetAsInteger(1);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(50);
+      I.FieldByName("QUANTIDADEITEM").SetAsFloat(1);
+      I.FieldByName("VALORTOTAL").SetAsFloat(300);
+      I.FieldByName("GERAFINANCEIRO").SetAsString("S");
+      I.Post();
+      MostraAba(Tela, "TSFinanceiro");
+      DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "61");
+      Emissao = Tela.cdsTitulosReceber().FieldByName("DATAEMISSAO").AsDateTime();
+      Antes = Parcelas(Tela);
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& D = dynamic_cast<TFParcelamentoFinanceiros&>(F);
+        Acao(D);
+        if (Confirma) Driver::Clica(*D.BtnConfirma);
+        if (D.ModalResult() == mrNone) Driver::Clica(*D.BtnCancela);
+      });
+      Clica(Tela, "BtnParcelas");
+      Depois = Parcelas(Tela);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  static void Digita(TControl& Edit, const std::string& Texto) {
+    Driver::Clica(Edit);
+    Driver::Digita(Texto);
+    Driver::Pressiona(Teclas::VK_TAB);
+  }
+  static std::string Data(TDateTime D) { return FormatDateTime("dd/mm/yyyy", D); }
+  // The date as typed into a date edit.
+  static std::string Digitos(TDateTime D) { return FormatDateTime("ddmmyy", D); }
+  bool Mostrou(const std::string& Mensagem) const {
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    return std::find(Textos.begin(), Textos.end(), Mensagem) != Textos.end();
+  }
+  static std::vector<double> Valores(const std::vector<TParcela>& P) {
+    std::vector<double> R;
+    for (const TParcela& X : P) R.push_back(X.Valor);
+    return R;
+  }
+  TDateTime Emissao = 0;
+  std::vector<TParcela> Antes, Depois;
+};
+
+// A changed value shares the rest among the later installments; the last
+// always takes the rest; a value above the rest is refused.
+TEST_F(ParcelamentoNotaSaida, ValoresRepartemOResto) {
+  const struct {
+    const char* Caso;
+    size_t Linha;
+    const char* Valor;
+    std::vector<double> Valores;
+    const char* Mensagem;
+  } Casos[] = {
+      {"the first set to 150", 0, "150", {150, 75, 75}, ""},
+      {"the last typed", 2, "10", {100, 100, 100}, ""},
+      {"above the rest", 1, "250", {100, 100, 100}, "Valor não pode ser maior que 200,00."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[C.Linha].EnValor, C.Valor); }, !*C.Mensagem);
+    EXPECT_EQ(Valores(Antes), (std::vector<double>{100, 100, 100}));
+    EXPECT_EQ(Valores(Depois), C.Valores);
+    EXPECT_TRUE(!*C.Mensagem || Mostrou(C.Mensagem)) << C.Mensagem;
+  }
+}
+
+// The second due date moved 5 days moves the third and not the first; a date
+// before the issue date is refused; a cancel restores every installment.
+TEST_F(ParcelamentoNotaSaida, VencimentosECancelamento) {
+  NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[1].EdVencimento, Digitos(Antes[1].Vencimento + 5)); },
+            true);
+  ASSERT_EQ(Depois.size(), 3u);
+  EXPECT_EQ(Data(Depois[0].Vencimento), Data(Antes[0].Vencimento));
+  EXPECT_EQ(Data(Depois[1].Vencimento), Data(Antes[1].Vencimento + 5));
+  EXPECT_EQ(Data(Depois[2].Vencimento), Data(Antes[2].Vencimento + 5));
+  EXPECT_GE(Depois[2].Previsao, Depois[2].Vencimento);
+
+  NoDialogo([&](TFParcelamentoFinanceiros& D) { Digita(*D.Linhas[0].EdVencimento, Digitos(Emissao - 1)); }, true);
+  EXPECT_TRUE(Mostrou("A Data de Vencimento não pode ser inferior a Data de Emissão do Título."));
+
+  NoDialogo(
+      [&](TFParcelamentoFinanceiros& D) {
+        Digita(*D.Linhas[0].EnValor, "150");
+        Digita(*D.Linhas[1].EdVencimento, Digitos(Antes[1].Vencimento + 5));
+      },
+      false);
+  ASSERT_EQ(Depois.size(), 3u);
+  for (size_t I = 0; I < 3; ++I) {
+    EXPECT_EQ(Depois[I].Valor, 100);
+    EXPECT_EQ(Data(Depois[I].Vencimento), Data(Antes[I].Vencimento));
+    EXPECT_EQ(Data(Depois[I].Previsao), Data(Antes[I].Previsao));
+  }
+}
+
+// An expected date on a Saturday is asked about and postponed to Monday.
+TEST_F(ParcelamentoNotaSaida, PrevisaoNumSabado) {
+  TDateTime Sabado = 0;
+  Roteiro.Responde(TRespostaMensagem::Pressiona("Prorroga"));
+  NoDialogo(
+      [&](TFParcelamentoFinanceiros& D) {
+        Sabado = Antes[0].Vencimento + 7;
+        while (DayOfWeek(Sabado) != 7) Sabado += 1;
+        Digita(*D.Linhas[0].EdPrevisao, Digitos(Sabado));
+      },
+      true);
+  ASSERT_FALSE(Depois.empty());
+  EXPECT_EQ(Data(Depois[0].Previsao), Data(Sabado + 2));
+  EXPECT_TRUE(Mostrou("A data: " + Data(Sabado) + " é um Sábado."));
 }
 
 }  // namespace

@@ -172,6 +172,31 @@ TEST_F(LookupServidor, EncontraPorCodigoEPorTextoComOValorSoNoParametro) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// The lookup is entered and left as a whole, reached by a click on its text
+// or by Tab: once each, its exit after its edit's, with the key in the record.
+TEST_F(LookupServidor, EntraESaiComoUmSo) {
+  Vincula();
+  std::vector<std::string> Eventos;
+  Lookup->OnEnter = [&](TComponent*) { Eventos.push_back("entra"); };
+  Lookup->OnExit = [&](TComponent*) { Eventos.push_back("sai " + Vinculado.FieldByName("FK_Marcas").AsString()); };
+  for (const bool PorTab : {false, true}) {
+    SCOPED_TRACE(PorTab);
+    Vinculado.Edit();
+    Vinculado.FieldByName("FK_Marcas").Clear();
+    ComFormAberto(Form, [&] {
+      Form.FocusControl(Seguinte);
+      Eventos.clear();
+      if (PorTab) Tecla("{TAB}");
+      TDriverSemJanela::Clica(*Lookup->Edit());
+      Lookup->Edit()->SetText("");
+      Tecla("12{TAB}");
+      EXPECT_EQ(Form.ActiveControl(), Seguinte);
+    });
+    Vinculado.Post();
+    EXPECT_EQ(Eventos, (std::vector<std::string>{"entra", "sai 2"}));
+  }
+}
+
 TEST_F(LookupServidor, AntesDaPrimeiraLeituraOCodigoEComparadoComoTexto) {
   Lookup->AtribuiRemoteServer(&Gravado);
   Lookup->AtribuiText("12");

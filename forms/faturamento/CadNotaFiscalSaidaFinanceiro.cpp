@@ -1,0 +1,364 @@
+// The invoice's receivable title: when it exists, its value, document,
+// dates, payment type and terms, and its installments through the
+// installment routines.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <memory>
+#include <string>
+
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/FuncoesApropriacao.h"
+#include "Lib/core/LibServidor.h"
+#include "Lib/core/ParcelasTitulo.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/FParcelamentoFinanceiros.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/ui/Controles.h"
+#include "regras/faturamento/NotaFiscalSaida.h"
+
+namespace {
+
+bool ConfiguracaoTituloSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+std::unique_ptr<TKvClientDataSet> LinhaFinanceiro(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+// The payment terms' columns the title uses.
+struct TCondicaoTitulo {
+  int NumeroParcelas = 0;
+  std::string Parcelamento;
+  int TipoPagamento = 0;
+  std::string IcmsST1aParcela;
+  std::string Ipi1aParcela;
+};
+
+TCondicaoTitulo CondicaoTitulo(int Condicao) {
+  TCondicaoTitulo C;
+  if (Condicao == 0) return C;
+  auto Q = LinhaFinanceiro(
+      "select NUMEROPARCELAS, PARCELAMENTO, FK_TIPOPAGAMENTORECEBIMENTO, ICMSST1APARCELA, IPI1APARCELA"
+      " from CONDICAOPAGAMENTO where PK = :PK",
+      Condicao);
+  if (Q->IsEmpty()) return C;
+  C.NumeroParcelas = Q->FieldByName("NUMEROPARCELAS").AsInteger();
+  C.Parcelamento = Q->FieldByName("PARCELAMENTO").AsString();
+  C.TipoPagamento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
+  C.IcmsST1aParcela = Q->FieldByName("ICMSST1APARCELA").AsString();
+  C.Ipi1aParcela = Q->FieldByName("IPI1APARCELA").AsString();
+  return C;
+}
+
+// The customer's default payment type and terms.
+struct TClienteTitulo {
+  int TipoPagamento = 0;
+  int Condicao = 0;
+};
+
+TClienteTitulo ClienteTitulo(int Entidade) {
+  TClienteTitulo C;
+  auto Q = LinhaFinanceiro(
+      "select C.FK_TIPOPAGAMENTORECEBIMENTO, E.FK_CONDICAOPAGAMENTO from ENTIDADES E"
+      " left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
+      Entidade);
+  if (Q->IsEmpty()) return C;
+  C.TipoPagamento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
+  C.Condicao = Q->FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+  return C;
+}
+
+// The currency's rate on the date (its latest value up to it); 0 without one.
+long double CotacaoMoeda(int Moeda, TDateTime Data) {
+  if (Moeda == 0) return 0;
+  auto Q = DataSetAdHoc(
+      "select first 1 VALOR from VALORESMOEDA where FK_MOEDAS = :MOEDA and DATA <= :DATA order by DATA desc");
+  Q->Params.ParamByName("MOEDA").Value = TValor::Inteiro32(Moeda);
+  Q->Params.ParamByName("DATA").Value = TValor::Data(Data);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("VALOR").AsFloat();
+}
+
+void ExcluiLinhas(TKvClientDataSet& D) {
+  if (!D.Active()) return;
+  while (!D.IsEmpty()) {
+    D.First();
+    D.Delete();
+  }
+}
+
+// The title's row, also while its first insert is not posted.
+bool TemTitulo(const TKvClientDataSet& T) {
+  return T.Active() && (!T.IsEmpty() || T.State() == TDataSetState::dsInsert);
+}
+
+void AtribuiInteiro(TField& Campo, int Valor) {
+  if (Valor != 0) Campo.SetAsInteger(Valor);
+}
+
+}  // namespace
+
+long double TCadNotaFiscalSaida::ValorFinanciadoNota() {
+  TKvClientDataSet& N = DataSet();
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  long double Valor = N.FieldByName("TOTALNOTASAIDA").AsFloat() - N.FieldByName("TOTALMERCADORIAS").AsFloat() -
+                      N.FieldByName("VALORSERVICO").AsFloat();
+  if (!I.Active()) return Valor;
+  TKvClientDataSet* Desligados[] = {&N, &I, &cdsEntregaPedido, &cdsTitulosReceber(), &cdsParcelasReceber(),
+                                    &cdsVendedores(), &cdsItensPorVendedor};
+  for (TKvClientDataSet* D : Desligados) D->DisableControls();
+  const int Atual = I.IsEmpty() ? 0 : I.FieldByName("PK").AsInteger();
+  for (I.First(); !I.Eof(); I.Next())
+    if (I.FieldByName("GERAFINANCEIRO").AsString() == "S") Valor += I.FieldByName("VALORTOTAL").AsFloat();
+  if (Atual != 0) I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+  for (TKvClientDataSet* D : Desligados) D->EnableControls();
+  return Valor;
+}
+
+void TCadNotaFiscalSaida::AtualizaDocumentoTitulo() {
+  EditaTituloReceber();
+  cdsTitulosReceber().FieldByName("DOCUMENTO")
+      .SetAsString(RegrasNotaSaida::DocumentoTitulo(DataSet().FieldByName("CODIGONOTA").AsInteger(),
+                                                    CampoConfiguracaoLoja("TamanhoNumeroTitulo").AsInteger()));
+}
+
+void TCadNotaFiscalSaida::AtualizaDadosTitulo() {
+  EditaTituloReceber();
+  TKvClientDataSet& T = cdsTitulosReceber();
+  TKvClientDataSet& N = DataSet();
+  T.FieldByName("FK_ENTIDADES").SetAsInteger(N.FieldByName("FK_ENTIDADES").AsInteger());
+  T.FieldByName("DATALANCAMENTO").SetAsDateTime(N.FieldByName("DATAEMISSAO").AsDateTime());
+  T.FieldByName("DATAEMISSAO").SetAsDateTime(N.FieldByName("DATAEMISSAO").AsDateTime());
+  AtualizaDocumentoTitulo();
+}
+
+void TCadNotaFiscalSaida::SugereTipoECondicaoPagamento() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  TField& Tipo = T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO");
+  TField& Condicao = T.FieldByName("FK_CONDICAOPAGAMENTO");
+  const TClienteTitulo Cliente = ClienteTitulo(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+  if (Tipo.AsInteger() == 0) AtribuiInteiro(Tipo, Cliente.TipoPagamento);
+  if (Condicao.AsInteger() == 0) AtribuiInteiro(Condicao, Cliente.Condicao);
+  if (Condicao.AsInteger() == 0) AtribuiInteiro(Condicao, CampoConfiguracaoLoja("FK_CondicaoPagamento").AsInteger());
+  if (Tipo.AsInteger() != 0) return;
+  const int DaCondicao = CondicaoTitulo(Condicao.AsInteger()).TipoPagamento;
+  Tipo.SetAsInteger(DaCondicao != 0 ? DaCondicao : 6);
+}
+
+void TCadNotaFiscalSaida::CriaTituloReceber(long double Valor) {
+  EditaTituloReceber();
+  TKvClientDataSet& T = cdsTitulosReceber();
+  TKvClientDataSet& N = DataSet();
+  if (const long double Cotacao =
+          CotacaoMoeda(T.FieldByName("FK_MOEDAS").AsInteger(), N.FieldByName("DATAEMISSAO").AsDateTime());
+      Cotacao != 0)
+    Valor /= Cotacao;
+  T.FieldByName("VALORORIGINAL").SetAsFloat(Arredonda(2, Valor));
+  T.FieldByName("VALORTOTAL")
+      .SetAsFloat(Arredonda(2, T.FieldByName("VALORORIGINAL").AsFloat() - T.FieldByName("VALORDESCONTO").AsFloat() -
+                                   T.FieldByName("VALORCREDITO").AsFloat()));
+  if (T.FieldByName("FK_HISTORICOS").AsInteger() == 0) {
+    if (const int Historico = static_cast<int>(NumeroOperacao("FK_HISTORICO")); Historico != 0) {
+      T.FieldByName("FK_HISTORICOS").SetAsInteger(Historico);
+      AplicaHistoricoTitulo(false);
+    } else {
+      T.FieldByName("DESCRICAOHISTORICO").SetAsString("TITULO A RECEBER " + N.FieldByName("CODIGONOTA").AsString());
+    }
+  }
+  if (T.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger() == 0)
+    if (const int Carteira = CampoConfiguracaoLoja("FK_CarteiraContaCorrente").AsInteger(); Carteira != 0) {
+      AtribuiInteiro(T.FieldByName("FK_CONTACORRENTE"), CampoConfiguracaoLoja("FK_ContaCorrente").AsInteger());
+      T.FieldByName("FK_CARTEIRASCONTACORRENTE").SetAsInteger(Carteira);
+    }
+  SugereTipoECondicaoPagamento();
+  RecalculaApropriacoes();
+}
+
+void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnterior) {
+  TKvClientDataSet& N = DataSet();
+  if (!N.EmEdicao()) return;
+  const long double Valor = ValorFinanciadoNota();
+  TKvClientDataSet& T = cdsTitulosReceber();
+  const bool TemCondicao = TemTitulo(T) && (T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
+                                         T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0);
+  if (Arredonda(2, Valor) == 0 || !TemCondicao || !NotaGeraFinanceiro()) {
+    ExcluiLinhas(T);
+    HabilitaFinanceiro(false);
+    return;
+  }
+  EditaTituloReceber();
+  if (ValorAnterior == 0) ValorAnterior = T.FieldByName("VALORTOTAL").AsFloat();
+  AtualizaDadosTitulo();
+  const TCondicaoTitulo Condicao = CondicaoTitulo(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
+  if (Condicao.NumeroParcelas != 0) T.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(Condicao.NumeroParcelas);
+  CriaTituloReceber(Valor);
+  // The installments are the posted title's.
+  if (T.State() == TDataSetState::dsInsert) {
+    T.Post();
+    T.Edit();
+  }
+  TKvClientDataSet& P = cdsParcelasReceber();
+  const int Parcelas = T.FieldByName("QUANTIDADEPARCELAS").AsInteger();
+  const long double ST = N.FieldByName("VALORICMSSUBSTTRIB").AsFloat() + N.FieldByName("VALORFCPST").AsFloat();
+  const long double Ipi = N.FieldByName("TOTALIPI").AsFloat();
+  const long double Total = T.FieldByName("VALORTOTAL").AsFloat();
+  P.DisableControls();
+  if (ValorAnterior == 0 || P.IsEmpty() || Forca)
+    GeraParcelasTitulo(0, Parcelas, T, P, Condicao.Parcelamento, Condicao.IcmsST1aParcela, ST, Condicao.Ipi1aParcela,
+                       Ipi);
+  else if (Arredonda(2, Total) != Arredonda(2, ValorAnterior))
+    RecalculaValoresParcelas(P, Parcelas, Condicao.IcmsST1aParcela, ValorAnterior, Total, ST, Condicao.Ipi1aParcela,
+                             Ipi);
+  P.EnableControls();
+  RecalculaApropriacoes();
+  HabilitaFinanceiro(true);
+}
+
+void TCadNotaFiscalSaida::HabilitaFinanceiro(bool Habilitado) {
+  for (const char* Nome : {"GrdParcelasReceber", "BtnParcelas"})
+    if (auto* C = dynamic_cast<TControl*>(FindComponent(Nome))) C->SetEnabled(Habilitado);
+}
+
+void TCadNotaFiscalSaida::HabilitaCamposTitulo() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  const bool Parcelado = TemTitulo(T) && (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != 0 ||
+                                       T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0);
+  const auto Habilita = [this](const char* Campo, bool Habilitado) {
+    HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), Habilitado);
+  };
+  Habilita("VALORDESCONTO", Parcelado && ConfiguracaoTituloSim("UsaValorDescontoTitulo"));
+  Habilita("VALORCREDITO", Parcelado && ConfiguracaoTituloSim("UsaValorCreditoTitulo"));
+  for (const char* Campo : {"FK_HISTORICOS", "DESCRICAOHISTORICO", "FK_CARTEIRASCONTACORRENTE"})
+    Habilita(Campo, Parcelado);
+}
+
+void TCadNotaFiscalSaida::EntraCampoTitulo() {
+  EditaTituloReceber();
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  const bool Existe = TemTitulo(T);
+  FCondicaoNaEntrada = Existe ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0;
+  FParcelasNaEntrada = Existe ? T.FieldByName("QUANTIDADEPARCELAS").AsInteger() : 0;
+  FAbatimentosNaEntrada =
+      Existe ? T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() : 0;
+}
+
+void TCadNotaFiscalSaida::SaiCondicaoPagamento() {
+  HabilitaCamposTitulo();
+  TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao()) return;
+  const int Condicao = T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+  const bool Trocada = Condicao != FCondicaoNaEntrada;
+  HabilitaEdicao(ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS"), Condicao == 0 && NotaGeraFinanceiro());
+  TField& Tipo = T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO");
+  if (Tipo.AsInteger() == 0 || Trocada) {
+    const int DoCliente = ClienteTitulo(DataSet().FieldByName("FK_ENTIDADES").AsInteger()).TipoPagamento;
+    const int Novo = DoCliente != 0 ? DoCliente : CondicaoTitulo(Condicao).TipoPagamento;
+    if (Novo != 0) Tipo.SetAsInteger(Novo);
+    else Tipo.Clear();
+  }
+  if (Trocada) GeraParcelasCondicao(true, 0);
+}
+
+void TCadNotaFiscalSaida::SaiQuantidadeParcelas() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  if (TemTitulo(T) && T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 &&
+      T.FieldByName("QUANTIDADEPARCELAS").AsInteger() != FParcelasNaEntrada) {
+    GeraParcelasCondicao(true, 0);
+    if (T.FieldByName("QUANTIDADEPARCELAS").AsInteger() == 0)
+      if (TWinControl* Grava = Barra().BotaoGrava(); Grava && Grava->CanFocus()) FocusControl(Grava);
+  }
+  if (T.EmEdicao()) AbreParcelasTitulo();
+  HabilitaCamposTitulo();
+}
+
+void TCadNotaFiscalSaida::SaiValorTitulo() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao()) return;
+  if (T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() != FAbatimentosNaEntrada)
+    GeraParcelasCondicao(false, 0);
+}
+
+void TCadNotaFiscalSaida::EntraTipoPagamento() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FTipoPagamentoNaEntrada = TemTitulo(T) ? T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger() : 0;
+}
+
+void TCadNotaFiscalSaida::SaiTipoPagamento() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao() || T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").IsNull()) return;
+  cdsParcelasReceber().TrocaValorInteiro("FK_TIPOPAGAMENTORECEBIMENTO", FTipoPagamentoNaEntrada,
+                                         T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger());
+}
+
+void TCadNotaFiscalSaida::EntraHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FHistoricoNaEntrada = TemTitulo(T) ? T.FieldByName("FK_HISTORICOS").AsInteger() : 0;
+  FDescricaoHistoricoNaEntrada = TemTitulo(T) ? T.FieldByName("DESCRICAOHISTORICO").AsString() : std::string();
+}
+
+void TCadNotaFiscalSaida::SaiHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (T.EmEdicao()) AplicaHistoricoTitulo(T.FieldByName("FK_HISTORICOS").AsInteger() != FHistoricoNaEntrada);
+}
+
+void TCadNotaFiscalSaida::SaiDescricaoHistorico() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!TemTitulo(T)) return;
+  const std::string Texto = T.FieldByName("DESCRICAOHISTORICO").AsString();
+  if (Texto != FDescricaoHistoricoNaEntrada)
+    AtualizaHistoricoApropriacoes(Texto, cdsApropriacaoCentroCustos(), cdsApropriacaoAreas(),
+                                  cdsApropriacaoClassFinanceira());
+}
+
+void TCadNotaFiscalSaida::AbreParcelasTitulo() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (TemTitulo(T)) AbreFParcelamentoFinanceiros(cdsParcelasReceber(), T.FieldByName("DATAEMISSAO").AsDateTime());
+}
+
+void TCadNotaFiscalSaida::AjustaEmAbertoParcela() {
+  TKvClientDataSet& P = cdsParcelasReceber();
+  const long double Valor = Arredonda(2, P.FieldByName("VALORPARCELA").AsFloat());
+  if (Valor != Arredonda(2, P.FieldByName("VALOREMABERTOPARCELA").AsFloat()))
+    P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(Valor);
+}
+
+namespace FinanceiroNotaSaida {
+
+void HabilitaCamposTitulo(TCadNotaFiscalSaida& Tela) { Tela.HabilitaCamposTitulo(); }
+bool ConfereApropriacoes(TCadNotaFiscalSaida& Tela) { return Tela.ConfereApropriacoes(); }
+void GeraParcelasCondicao(TCadNotaFiscalSaida& Tela, bool Forca, long double ValorAnterior) {
+  Tela.GeraParcelasCondicao(Forca, ValorAnterior);
+}
+void SugereTipoECondicaoPagamento(TCadNotaFiscalSaida& Tela) { Tela.SugereTipoECondicaoPagamento(); }
+void AtualizaDadosTitulo(TCadNotaFiscalSaida& Tela) { Tela.AtualizaDadosTitulo(); }
+void AtualizaDocumentoTitulo(TCadNotaFiscalSaida& Tela) { Tela.AtualizaDocumentoTitulo(); }
+
+void AtualizaDocumentoParcelas(TCadNotaFiscalSaida& Tela, const std::string& Anterior, const std::string& Novo) {
+  if (Tela.cdsParcelasReceber().Active()) ::AtualizaDocumentoParcelas(Tela.cdsParcelasReceber(), Anterior, Novo);
+}
+
+void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova) {
+  if (!Tela.cdsParcelasReceber().Active()) return;
+  ::DeslocaVencimentosDataEmissao(Tela.cdsParcelasReceber(), Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
+                                  Anterior, Nova);
+}
+
+void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova) {
+  for (TKvClientDataSet* D :
+       {&Tela.cdsApropriacaoClassFinanceira(), &Tela.cdsApropriacaoAreas(), &Tela.cdsApropriacaoCentroCustos()}) {
+    if (!D->Active()) continue;
+    for (D->First(); !D->Eof(); D->Next())
+      if (D->FieldByName("DATA").AsDateTime() == Anterior) {
+        D->Edit();
+        D->FieldByName("DATA").SetAsDateTime(Nova);
+        D->Post();
+      }
+    D->First();
+  }
+}
+
+}  // namespace FinanceiroNotaSaida

@@ -1,0 +1,100 @@
+// The invoice's "Financeiro" page through the Qt windows: the payment terms
+// typed into their lookup give the title's installments, which the grid
+// shows and the save keeps.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "tests/forms/TelasXvfb.h"
+
+namespace {
+
+class NotaSaidaFinanceiroXvfb : public TTelasXvfb {
+protected:
+  void SetUp() override {
+    TTelasXvfb::SetUp();
+    Sessao.Executa({
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, GERAFINANCEIRO) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'S')",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS) values (30, 1, 'SERIE 1', 1, 1, 1)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
+        " UTILIZATITULOSRECEBER) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;', 'S')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, FK_FINALIDADEEMISSAONF) values (100, 1, 30, 20, 100, 10, current_date, 'N', 1)",
+        "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, GERAFINANCEIRO)"
+        " values (70, 1, '5.101', 'S', 'S')",
+        "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+        " QUANTIDADEITEM, VALORTOTAL, FK_NATUREZAFISCAL) values (101, 100, 1, 50, 'P1', 1, 1000, 70)",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  // A click on the tab of the page.
+  void MostraAba(TTelaGenerica& Forma, const std::string& Nome) {
+    auto* Paginas = dynamic_cast<TPageControl*>(Forma.FindComponent("PageControl"));
+    ASSERT_NE(Paginas, nullptr);
+    auto* Abas = qobject_cast<QTabWidget*>(Widget(*Paginas));
+    ASSERT_NE(Abas, nullptr);
+    for (int I = 0; I < Paginas->PageCount(); ++I) {
+      if (Paginas->Pages(I)->Name() != Nome) continue;
+      QTest::mouseClick(Abas->tabBar(), Qt::LeftButton, {}, Abas->tabBar()->tabRect(I).center());
+      ASSERT_TRUE(UsuarioQt::Espera([&] { return Paginas->ActivePage() == Paginas->Pages(I); })) << Nome;
+    }
+  }
+};
+
+TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
+  auto Forma = Abre("TCadNotaFiscalSaida", 100);
+  auto& Nota = dynamic_cast<TCadNotaFiscalSaida&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_EQ(Nota.Barra().Modo(), 2);
+  MostraAba(*Forma, "TSFinanceiro");
+  auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(Nota.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"));
+  ASSERT_NE(Condicao, nullptr);
+  UsuarioQt::Clica(Widget(*Condicao->Edit()));
+  UsuarioQt::Digita("60");
+  // Left for the history's description: the terms' exit generates the installments.
+  UsuarioQt::Clica(Widget(*Forma, "DbECHistorico"));
+  auto* Grade = qobject_cast<QTableView*>(Widget(*Forma, "GrdParcelasReceber"));
+  ASSERT_NE(Grade, nullptr);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Grade->model() && Grade->model()->rowCount() == 2; }));
+  EXPECT_TRUE(Widget(*Forma, "BtnParcelas")->isEnabled());
+  UsuarioQt::Espera([] { return false; }, 300);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(PASTA_SAIDA "/NotaSaidaFinanceiro.png", "PNG"));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  EXPECT_EQ(Nota.Barra().Modo(), 0);
+  Forma->Close();
+
+  auto Q = DataSetAdHoc("select P.VALORPARCELA, P.DOCUMENTOPARCELA, T.VALORTOTAL from PARCPAGARRECEBER P"
+                        " join TITULOPAGARRECEBER T on T.PK = P.FK_TITULOPAGARRECEBER"
+                        " where T.FK_NOTAFISCALSAIDA = 100 order by P.NUMERODAPARCELA");
+  Q->Abre();
+  std::vector<std::string> Parcelas;
+  for (; !Q->Eof(); Q->Next()) {
+    EXPECT_EQ(Q->FieldByName("VALORTOTAL").AsFloat(), 1000);
+    Parcelas.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString() + " " + Q->FieldByName("VALORPARCELA").AsString());
+  }
+  EXPECT_EQ(Parcelas, (std::vector<std::string>{"100-1/2 500", "100-2/2 500"}));
+}
+
+}  // namespace
