@@ -12,6 +12,12 @@
 class TCadNotaFiscalSaida;
 class TTelaGenerica;
 
+// The sellers' routines as the table's entries (CadNotaFiscalSaidaVendedores.cpp).
+namespace VendedoresNotaSaida {
+// Every seller's item rows recomputed from their items, then its totals.
+void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
+}  // namespace VendedoresNotaSaida
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -46,7 +52,7 @@ struct TRotinasNotaSaida {
   std::function<void(TCadNotaFiscalSaida&, double DataAnterior)> AtualizaDataApropriacoes;
   std::function<void(TCadNotaFiscalSaida&, bool Forca)> GeraParcelasCondicao;
   TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
-  TAcao RecalculaComissoesVendedores;
+  TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
   TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
   std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.

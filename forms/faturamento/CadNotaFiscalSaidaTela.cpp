@@ -184,9 +184,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                              CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
                              CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},
                   .Colunas = {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 8},
-                              {.Campo = "NOMEVENDEDOR", .Titulo = "Vendedor", .Largura = 40},
-                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 10},
-                              {.Campo = "VALORCOMISSAO", .Titulo = "Comissão", .Largura = 12}}},
+                              {.Campo = "NOMEVENDEDOR", .Titulo = "Nome", .Largura = 40},
+                              {.Campo = "DESCRICAOTIPOCOMISSAO", .Titulo = "Tipo Comissão", .Largura = 20},
+                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comis.", .Largura = 10},
+                              {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 12}}},
                  {.Nome = "NFsRefManual",
                   .Caption = "Documentos Referenciados",
                   .DataSet = "cdsNFsRefManual",
@@ -356,6 +357,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  CriaVendedores();
   LigaCabecalho();
   LigaOperacao();
 }
