@@ -107,6 +107,7 @@ void TCadNotaFiscalSaida::CriaVendedores() {
     Controles.Item = Itens->Item->Edit();
     Controles.BaseItem = Base;
     Controles.PercentualItem = Percentual;
+    AjustaPaginas();
   }
   Comissoes->Liga(Controles);
 
