@@ -348,4 +348,30 @@ TEST_F(NotaSaidaVendedores, GravadaComAsLinhasNosItensEOsVendedoresNoTitulo) {
             1800 + 3000);
 }
 
+// The seller refused by the database as the title is tied to it: the save
+// undone whole, the invoice still in edit with its sellers.
+TEST_F(NotaSaidaVendedores, TituloRecusadoPeloVendedorDesfazAGravacao) {
+  Sessao.Executa({"create exception E_TITULO_RECUSADO 'titulo recusado'",
+                  "create trigger T_TITULO_RECUSADO for VENDEDORNOTAFISCAL before update as begin"
+                  " if (new.FK_TITULOPAGARRECEBER is not null) then exception E_TITULO_RECUSADO; end"});
+  NovaNota([&](TCadNotaFiscalSaida& Tela) {
+    Item(Tela, {1, 100});
+    IncluiVendedor(Tela, "40");
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber;
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(100);
+    P.Post();
+    Driver::Clica(*Tela.Barra().BotaoGrava());
+    EXPECT_EQ(Tela.Barra().Modo(), 1);
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 100.00 3.00: 1:100.00:3.00:3.00"}));
+  });
+  for (const char* Tabela : {"NOTAFISCALSAIDA", "ITENSNOTAFISCALSAIDA", "VENDEDORNOTAFISCAL", "ITENSVENDEDORNOTA",
+                             "TITULOPAGARRECEBER"})
+    EXPECT_EQ(Contagem(std::string("select count(*) from ") + Tabela), 0) << Tabela;
+}
+
 }  // namespace
