@@ -179,7 +179,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                   .Pagina = "TSVendedores",
                   .Generator = "G_VENDEDORNOTAFISCAL",
                   .CampoChave = "FK_VENDEDOR",
-                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "Vendedores", true),
+                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "VendedoresAtivos", true),
                              CT::Numero("PERCENTUALCOMISSAO", "% Comissão", "999,9999", true),
                              CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
                              CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},

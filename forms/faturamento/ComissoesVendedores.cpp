@@ -5,7 +5,7 @@
 
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -29,7 +30,8 @@ namespace {
 using Driver = TDriverSemJanela;
 
 // Customers 10 and 11 (11 with seller 42); operation 20; series 30 with
-// its form layout; sellers 40 (3 %), 41 (3 %, adding the item's) and 42 (5 %);
+// its form layout; sellers 40 (3 %), 41 (3 %, adding the item's), 42 (5 %) and
+// 43 (inactive);
 // product 50.
 class NotaSaidaVendedores : public ::testing::Test {
 protected:
@@ -39,10 +41,11 @@ protected:
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
-        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 1)",
-        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO, FK_GRUPOEMPRESAS)"
-        " values (41, 41, 'BIA', 3, 'S', 1)",
-        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values (42, 42, 'CAIO', 5, 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO, ATIVO, FK_GRUPOEMPRESAS)"
+        " values (41, 41, 'BIA', 3, 'S', 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (42, 42, 'CAIO', 5, 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (43, 43, 'DITO', 4, 'N', 1)",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (11, 11, 'OUTRO', 'S', 1)",
@@ -224,6 +227,17 @@ TEST_F(NotaSaidaVendedores, SegundoVendedorRecusadoSemVariosVendedores) {
     EXPECT_EQ(UltimaMensagem(), "Permitido apenas um Vendedor");
     EXPECT_EQ(Tela.cdsVendedores().RecordCount(), 1);
     EXPECT_FALSE(BarraVendedores(Tela).EditandoItem());
+  });
+}
+
+TEST_F(NotaSaidaVendedores, VendedorInativoNaoEntra) {
+  NovaNota([&](TCadNotaFiscalSaida& Tela) {
+    Item(Tela, {1, 100});
+    MostraVendedores(Tela);
+    Driver::Clica(Controle(Tela, "BtnInclueVendedores"));
+    Digita(Controle(Tela, "DBLCFK_VENDEDORVendedores"), "43");
+    EXPECT_EQ(Tela.cdsVendedores().FieldByName("FK_VENDEDOR").AsInteger(), 0);
+    EXPECT_EQ(Tela.cdsItensPorVendedor.RecordCount(), 0);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -26,7 +27,7 @@ protected:
     Sessao.Executa({
         "update CONFIGURACAOLOJA set CALCULACOMISSAOPORITEM = 'S', VARIOSVENDEDORESNOTAPEDIDO = 'S' where FK_EMPRESAS = 1",
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
-        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 3, 'S', 1)",
         "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL)"
         " values (30, 1, 'SERIE 1', 1, 1)",
         "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO) values (60, 1, '5.101', 'S')",
