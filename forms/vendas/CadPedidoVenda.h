@@ -9,7 +9,6 @@
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
-#include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/DataHora.h"
@@ -17,6 +16,7 @@
 #include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
+class TComissoesVendedores;
 class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
@@ -198,7 +198,7 @@ private:
   void CriaVendedores();
   void LigaVendedores();
   // The commissions of the sellers over the items and their copy.
-  std::unique_ptr<TComissoesVendedores> Comissoes;
+  std::shared_ptr<TComissoesVendedores> Comissoes;
 
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();

@@ -15,6 +15,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -46,7 +47,7 @@ TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSour
 }
 
 void TCadPedidoVenda::CriaVendedores() {
-  Comissoes = std::make_unique<TComissoesVendedores>(
+  Comissoes = std::make_shared<TComissoesVendedores>(
       DataSet(), Registro.cdsVendedores, Registro.cdsItensPorVendedor, Registro.cdsItensPedidoVenda,
       cdsItensPedidoTemp,
       TComissoesVendedores::TCampos{"FK_PEDIDOVENDA", "FK_VENDEDORPEDIDOVENDA", "FK_ITENSPEDIDOVENDA", "CodigoItem"});

@@ -306,6 +306,32 @@ TEST_F(NotaSaidaVendedores, ItemExcluidoSaiDeTodosOsVendedoresEDaLista) {
   });
 }
 
+// An invoice generated from orders, being inserted: its rows keep their
+// percentage as their items change; changed afterwards, they take the seller's.
+TEST_F(NotaSaidaVendedores, NotaGeradaEmInclusaoMantemOPercentualDasLinhas) {
+  NovaNota([&](TCadNotaFiscalSaida& Tela) {
+    Tela.NotaGeradaDePedido = true;
+    Item(Tela, {1, 100});
+    IncluiVendedor(Tela, "40");
+    Driver::Clica(Controle(Tela, "BtnAlteraVendedores"));
+    Driver::Clica(Controle(Tela, "BtnAlteraItensPorVendedor"));
+    Digita(Controle(Tela, "DBEDPercentualComissaoItem"), "7");
+    Driver::Clica(Controle(Tela, "BtnGravaItensPorVendedor"));
+    Driver::Clica(Controle(Tela, "BtnGravaVendedores"));
+    ASSERT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 100.00 7.00: 1:100.00:7.00:7.00"}));
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Edit();
+    I.FieldByName("VALORTOTAL").SetAsFloat(200);
+    I.Post();
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 200.00 14.00: 1:200.00:7.00:14.00"}));
+    Tela.NotaGeradaDePedido = false;
+    I.Edit();
+    I.FieldByName("VALORTOTAL").SetAsFloat(300);
+    I.Post();
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 300.00 9.00: 1:300.00:3.00:9.00"}));
+  });
+}
+
 // The customer changed recomputes every existing row from its item.
 TEST_F(NotaSaidaVendedores, ClienteTrocadoRecalculaAsLinhasDeCadaVendedor) {
   NovaNota([&](TCadNotaFiscalSaida& Tela) {
