@@ -449,6 +449,19 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
        " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The active sellers of the scope with their commission and its type.
+      {.Nome = "VendedoresAtivos",
+       .Tabela = "VENDEDOR",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadVendedores",
+       .Condicao = "VENDEDOR.ATIVO = 'S'",
+       .Colunas = {{"VENDEDOR.CODIGO", "Código", 70},
+                   {"VENDEDOR.NOME", "Nome", 250},
+                   {"VENDEDOR.PERCENTUALCOMISSAO", "% Comissão", 80},
+                   {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
+       .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
       // The customers of the scope, found also by CNPJ and CPF.
       {.Nome = "ClientesDevolucaoVenda",
        .Tabela = "ENTIDADES",

@@ -556,6 +556,25 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   Topo += Altura + 34;
 }
 
+TKvToolBarDetalhe* TTelaGenerica::CriaBarraDetalhe(TComponent& Dono, TWinControl& Grupo, const std::string& Nome,
+                                                   bool SoNavega) {
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(Dono, Grupo, "Tb" + Nome);
+  Barra->SetAlign(alNone);
+  Barra->SetBounds(8, 18, 190, 30);
+  if (!SoNavega) {
+    CriaEm<TBtnGravaDetalhe>(Dono, *Barra, "BtnGrava" + Nome);
+    CriaEm<TBtnCancelaDetalhe>(Dono, *Barra, "BtnCancela" + Nome);
+    CriaEm<TBtnInclueDetalhe>(Dono, *Barra, "BtnInclue" + Nome);
+    CriaEm<TBtnAlteraDetalhe>(Dono, *Barra, "BtnAltera" + Nome);
+    CriaEm<TBtnExclueDetalhe>(Dono, *Barra, "BtnExclue" + Nome);
+  }
+  CriaEm<TBtnPrimeiroDetalhe>(Dono, *Barra, "BtnPrimeiro" + Nome);
+  CriaEm<TBtnAnteriorDetalhe>(Dono, *Barra, "BtnAnterior" + Nome);
+  CriaEm<TBtnPosteriorDetalhe>(Dono, *Barra, "BtnPosterior" + Nome);
+  CriaEm<TBtnUltimoDetalhe>(Dono, *Barra, "BtnUltimo" + Nome);
+  return Barra;
+}
+
 void TTelaGenerica::CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D) {
   for (const DefinicaoBotao& B : D.Botoes) Barra.AcrescentaBotao(*this, B.Nome)->SetCaption(B.Caption);
 }
@@ -568,21 +587,8 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     CriaCamposCalculados(Item.DataSet, D.Calculados, D.Agregados);
     Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Container, "Gb" + D.Nome);
     Item.Grupo->SetCaption(D.Caption);
-    Item.Barra = CriaEm<TKvToolBarDetalhe>(*this, *Item.Grupo, "Tb" + D.Nome);
-    Item.Barra->SetAlign(alNone);
-    Item.Barra->SetBounds(8, 18, 190, 30);
+    Item.Barra = CriaBarraDetalhe(*this, *Item.Grupo, D.Nome, D.SoNavega);
     if (D.Vertical) Item.Barra->SetDesigning(tbVertical);
-    if (!D.SoNavega) {
-      CriaEm<TBtnGravaDetalhe>(*this, *Item.Barra, "BtnGrava" + D.Nome);
-      CriaEm<TBtnCancelaDetalhe>(*this, *Item.Barra, "BtnCancela" + D.Nome);
-      CriaEm<TBtnInclueDetalhe>(*this, *Item.Barra, "BtnInclue" + D.Nome);
-      CriaEm<TBtnAlteraDetalhe>(*this, *Item.Barra, "BtnAltera" + D.Nome);
-      CriaEm<TBtnExclueDetalhe>(*this, *Item.Barra, "BtnExclue" + D.Nome);
-    }
-    CriaEm<TBtnPrimeiroDetalhe>(*this, *Item.Barra, "BtnPrimeiro" + D.Nome);
-    CriaEm<TBtnAnteriorDetalhe>(*this, *Item.Barra, "BtnAnterior" + D.Nome);
-    CriaEm<TBtnPosteriorDetalhe>(*this, *Item.Barra, "BtnPosterior" + D.Nome);
-    CriaEm<TBtnUltimoDetalhe>(*this, *Item.Barra, "BtnUltimo" + D.Nome);
     CriaBotoesDetalhe(*Item.Barra, D);
 
     // The fields under a horizontal toolbar or right of a vertical one, the grid under them.

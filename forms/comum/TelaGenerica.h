@@ -116,6 +116,9 @@ public:
   void AjustaPaginas();
   // The grid's columns as the definition gives them; answers the grid's width.
   static int PoeColunas(TKvDbGrid& Grade, const std::vector<DefinicaoColuna>& Colunas);
+  // A detail's toolbar "Tb<Nome>" in its group with its nine buttons "Btn...<Nome>".
+  static TKvToolBarDetalhe* CriaBarraDetalhe(TComponent& Dono, TWinControl& Grupo, const std::string& Nome,
+                                              bool SoNavega = false);
 
   // A query's (TelaConsulta.cpp). The values of the master's filters, in
   // the definition's order, for Abre, which reads a query's rows with them

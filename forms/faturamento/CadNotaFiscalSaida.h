@@ -13,6 +13,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/net/SocketConnection.h"
 
+class TComissoesVendedores;
 struct TValoresTributosItem;
 struct TContextoTributacao;
 
@@ -54,6 +55,10 @@ public:
   TKvClientDataSet cdsDeclaracaoImportacao;
   TKvClientDataSet cdsNotasPedidoVenda;
   TKvClientDataSet cdsCartaCorrecao;
+  // The items as the seller-item lookup lists them (CadNotaFiscalSaidaVendedores.cpp);
+  // every seller's item rows recomputed from their items, then its totals.
+  TKvClientDataSet cdsItensNFTemp;
+  void RecalculaComissoesVendedores();
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
@@ -177,6 +182,10 @@ public:
   void AtualizaMensagemAdicionalItens();
 
 private:
+  // The sellers' tab and the commissions kept over the items.
+  void CriaVendedores();
+  std::shared_ptr<TComissoesVendedores> FVendedores;
+  std::shared_ptr<void> FItensPorVendedor;
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;

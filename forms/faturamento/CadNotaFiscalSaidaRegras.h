@@ -29,6 +29,12 @@ void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior
 void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova);
 }  // namespace FinanceiroNotaSaida
 
+// The sellers' routines as the table's entries (CadNotaFiscalSaidaVendedores.cpp).
+namespace VendedoresNotaSaida {
+// Every seller's item rows recomputed from their items, then its totals.
+void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
+}  // namespace VendedoresNotaSaida
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -68,7 +74,7 @@ struct TRotinasNotaSaida {
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
-  TAcao RecalculaComissoesVendedores;
+  TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
   TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
   std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.

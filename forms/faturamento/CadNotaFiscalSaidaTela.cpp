@@ -251,14 +251,15 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                   .Pagina = "TSVendedores",
                   .Generator = "G_VENDEDORNOTAFISCAL",
                   .CampoChave = "FK_VENDEDOR",
-                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "Vendedores", true),
+                  .Campos = {CT::Lookup("FK_VENDEDOR", "Vendedor", "VendedoresAtivos", true),
                              CT::Numero("PERCENTUALCOMISSAO", "% Comissão", "999,9999", true),
                              CT::Numero("BASECOMISSAO", "Base", "999.999.999,99", true),
                              CT::Numero("VALORCOMISSAO", "Comissão", "999.999.999,99", true)},
                   .Colunas = {{.Campo = "CODIGOVENDEDOR", .Titulo = "Código", .Largura = 8},
-                              {.Campo = "NOMEVENDEDOR", .Titulo = "Vendedor", .Largura = 40},
-                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comissão", .Largura = 10},
-                              {.Campo = "VALORCOMISSAO", .Titulo = "Comissão", .Largura = 12}}},
+                              {.Campo = "NOMEVENDEDOR", .Titulo = "Nome", .Largura = 40},
+                              {.Campo = "DESCRICAOTIPOCOMISSAO", .Titulo = "Tipo Comissão", .Largura = 20},
+                              {.Campo = "PERCENTUALCOMISSAO", .Titulo = "% Comis.", .Largura = 10},
+                              {.Campo = "VALORCOMISSAO", .Titulo = "Valor Comissão", .Largura = 12}}},
                  {.Nome = "NFsRefManual",
                   .Caption = "Documentos Referenciados",
                   .DataSet = "cdsNFsRefManual",
@@ -463,6 +464,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  CriaVendedores();
   LigaCabecalho();
   LigaOperacao();
 }

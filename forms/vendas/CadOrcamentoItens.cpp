@@ -76,7 +76,7 @@ void TCadOrcamento::CriaItens() {
   TDisposicao D(*Pagina, 110);
   GbItensOrcamento = Cria<TKvGroupBoxDetalhe>(*this, "GbItensOrcamento");
   GbItensOrcamento->SetCaption("Itens");
-  TBarDItensOrcamento = BarraDetalhePedido(*this, *GbItensOrcamento, "ItensOrcamento");
+  TBarDItensOrcamento = TTelaGenerica::CriaBarraDetalhe(*this, *GbItensOrcamento, "ItensOrcamento");
   TBarDItensOrcamento->SetName("TBarDItensOrcamento");
   TDisposicao I(*GbItensOrcamento, 0);
   I.Em(8, 18 + TBarDItensOrcamento->Height() + 4);

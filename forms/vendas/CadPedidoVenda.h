@@ -16,6 +16,7 @@
 #include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
+class TComissoesVendedores;
 class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
@@ -196,17 +197,8 @@ private:
   double ValorParcelaEditada = -1;
   void CriaVendedores();
   void LigaVendedores();
-  // The current item posted: its copy and every seller's row of it take its number, code and description.
-  void ItemPostado();
-  // The current item leaves the copy and every seller (an item deleted).
-  void RemoveComissoesItem();
-  // Acao on every seller row in turn, the current one current again after.
-  void ParaCadaVendedor(const std::function<void()>& Acao);
-  // The seller's rows made again for every item, then its totals.
-  void RefazComissoesVendedor();
-  // The current seller's row of the current item of the copy (or of the items).
-  void AtualizaComissaoVendedor(int Item);
-  void TotalizaVendedor();
+  // The commissions of the sellers over the items and their copy.
+  std::shared_ptr<TComissoesVendedores> Comissoes;
 
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();
@@ -215,8 +207,6 @@ private:
 // An edit of numbers with its picture over the field of Fonte.
 TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
                             const char* Picture);
-// A detail toolbar in the group with its buttons, each "Btn" + its action + Nome.
-TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome);
 
 // The price formula Formula over the item; none when its result is not a number.
 std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);

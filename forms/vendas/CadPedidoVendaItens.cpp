@@ -85,7 +85,7 @@ void TCadPedidoVenda::CriaItens() {
   TDisposicao D(*Pagina, 110);
   GbItensPedido = Cria<TKvGroupBoxDetalhe>(*this, "GbItensPedido");
   GbItensPedido->SetCaption("Itens");
-  TBarDItensPedido = BarraDetalhePedido(*this, *GbItensPedido, "ItensPedido");
+  TBarDItensPedido = TTelaGenerica::CriaBarraDetalhe(*this, *GbItensPedido, "ItensPedido");
   TBarDItensPedido->SetName("TBarDItensPedido");
   TDisposicao I(*GbItensPedido, 0);
   I.Em(8, 18 + TBarDItensPedido->Height() + 4);

@@ -1,6 +1,6 @@
 #pragma once
 // What the order form reads of the order's type, customer, payment
-// condition and sellers (CadPedidoVendaTotais.cpp), each by its key; a key
+// condition (CadPedidoVendaTotais.cpp), each by its key; a key
 // of 0 or of no row reads as all empty.
 #include <string>
 
@@ -35,14 +35,6 @@ struct TCondicaoPagamento {
   int TipoPagamentoRecebimento = 0;
 };
 TCondicaoPagamento CondicaoPagamento(int Condicao);
-
-struct TVendedor {
-  int Codigo = 0;
-  std::string Nome, DescricaoTipoComissao;
-  double PercentualComissao = 0;
-  bool SomaPercComissaoProduto = false;
-};
-TVendedor Vendedor(int Pk);
 
 // What the item entry reads of a grid item's product.
 struct TProdutoItem {

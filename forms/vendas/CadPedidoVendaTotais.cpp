@@ -105,21 +105,6 @@ TCondicaoPagamento CondicaoPagamento(int Condicao) {
   return C;
 }
 
-TVendedor Vendedor(int Pk) {
-  TVendedor V;
-  if (Pk == 0) return V;
-  auto Q = LinhaPorChave("select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, T.DESCRICAO"
-                         " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK",
-                         Pk);
-  if (Q->IsEmpty()) return V;
-  V.Codigo = Q->FieldByName("CODIGO").AsInteger();
-  V.Nome = Q->FieldByName("NOME").AsString();
-  V.DescricaoTipoComissao = Q->FieldByName("DESCRICAO").AsString();
-  V.PercentualComissao = Q->FieldByName("PERCENTUALCOMISSAO").AsFloat();
-  V.SomaPercComissaoProduto = Sim(*Q, "SOMAPERCCOMISSAOPRODUTO");
-  return V;
-}
-
 std::string DescricaoTipoCalculoIcms(int Tipo) {
   if (Tipo == 0) return {};
   auto Q = LinhaPorChave("select DESCRICAO from TIPOCALCULOICMS where PK = :PK", Tipo);

@@ -10,13 +10,15 @@ double ValorComissao(double Base, double Percentual) {
   return static_cast<double>(Arredonda(2, Base * Percentual / 100));
 }
 
+TComissao ComissaoComPercentual(const TItemComissao& Item, double Percentual) {
+  const double Base = Item.ValorTotal - Item.DescontoProporcional;
+  return {Base, Percentual, ValorComissao(Base, Percentual)};
+}
+
 TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item) {
-  TComissao C;
-  C.Base = Item.ValorTotal - Item.DescontoProporcional;
-  C.Percentual = Vendedor.PercentualLinha != 0 ? Vendedor.PercentualLinha : Vendedor.PercentualCadastro;
-  if (Vendedor.SomaPercComissaoProduto) C.Percentual += Item.PercentualComissao;
-  C.Valor = ValorComissao(C.Base, C.Percentual);
-  return C;
+  double Percentual = Vendedor.PercentualLinha != 0 ? Vendedor.PercentualLinha : Vendedor.PercentualCadastro;
+  if (Vendedor.SomaPercComissaoProduto) Percentual += Item.PercentualComissao;
+  return ComissaoComPercentual(Item, Percentual);
 }
 
 TTotaisVendedor TotaisVendedor(const std::vector<TComissao>& Itens) {

@@ -1,6 +1,7 @@
 #pragma once
-// A seller's commission on an order item and the seller's totals. The
-// server's recalculation of an order's commissions applies the same rule.
+// A seller's commission on an order or invoice item and the seller's
+// totals. The server's recalculation of an order's commissions applies the
+// same rule.
 #include <vector>
 
 namespace RegrasPedidoVenda {
@@ -28,6 +29,8 @@ struct TComissao {
 // else the registered one, plus the item's when the seller adds it; value
 // rounded to 2.
 TComissao ComissaoItem(const TVendedorComissao& Vendedor, const TItemComissao& Item);
+// The same base with a percentage already fixed (a row that keeps its own).
+TComissao ComissaoComPercentual(const TItemComissao& Item, double Percentual);
 // A row's value from its base and percentage.
 double ValorComissao(double Base, double Percentual);
 

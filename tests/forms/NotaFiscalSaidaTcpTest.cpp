@@ -2,13 +2,16 @@
 // a customer and two products made by their registrations; an invoice
 // typed for the customer on the form, with two items put into its datasets,
 // saved and numbered by its series, found again by its number through the
-// toolbar's search, changed and deleted, the database read after each step.
+// toolbar's search, changed and deleted, the database read after each step;
+// an invoice with two sellers and their commissions by item.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -172,4 +175,75 @@ TEST_F(NotaFiscalSaidaPeloServidor, GravaAlteraEExcluiPeloNumero) {
   });
   EXPECT_TRUE(Sessao.Linhas(Cabecalho).empty());
   EXPECT_TRUE(Sessao.Linhas("select PK from ITENSNOTAFISCALSAIDA").empty());
+}
+
+// Two sellers typed on the sellers' tab with their percentages over two
+// commissionable items, saved through the server: each seller's rows with
+// their commissions, the sellers tied to the invoice's title.
+TEST_F(NotaFiscalSaidaPeloServidor, VendedoresComComissaoPorItemGravados) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({"update CONFIGURACAOLOJA set CALCULACOMISSAOPORITEM = 'S', VARIOSVENDEDORESNOTAPEDIDO = 'S'"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NovoCliente("600", "MERCADO");
+  const int Ana = NovoVendedor("61", "ANA");
+  const int Bia = NovoVendedor("62", "BIA");
+  const int Parafuso = NovoProduto("P600", "PARAFUSO");
+  const int Porca = NovoProduto("P601", "PORCA");
+
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_ENTIDADES", "600");
+    for (const auto& [CodItem, Produto, Codigo, Total] :
+         {std::tuple{1, Parafuso, "P600", "100.00"}, std::tuple{2, Porca, "P601", "50.00"}}) {
+      Item(Tela, CodItem, Produto, Codigo, Total);
+      // The product's and the nature's flags, which the item page brings.
+      Tela.cdsItensNotaFiscalSaida.Edit();
+      Tela.cdsItensNotaFiscalSaida.FieldByName("CALCULACOMISSAO").SetAsString("S");
+      Tela.cdsItensNotaFiscalSaida.FieldByName("FATURAMENTO").SetAsString("S");
+      Tela.cdsItensNotaFiscalSaida.Post();
+    }
+    auto* Vendedores = DriverNotaTcp::Procura<TTabSheet>(Tela, "TSVendedores");
+    ASSERT_NE(Vendedores, nullptr);
+    Vendedores->PageControl()->SetActivePage(Vendedores);
+    for (const auto& [Codigo, Percentual] : {std::pair{"61", "3"}, std::pair{"62", "5"}}) {
+      Clica(Tela, "BtnInclueVendedores");
+      for (const auto& [Controle, Texto] : {std::pair{"DBLCFK_VENDEDORVendedores", Codigo},
+                                            std::pair{"DBEDPERCENTUALCOMISSAOVendedores", Percentual}}) {
+        auto* C = DriverNotaTcp::Procura<TWinControl>(Tela, Controle);
+        ASSERT_NE(C, nullptr) << Controle;
+        if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+        DriverNotaTcp::Clica(*C);
+        if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+        DriverNotaTcp::Digita(Texto);
+        DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+      }
+      Clica(Tela, "BtnGravaVendedores");
+      if (Tela.cdsVendedores().State() == TDataSetState::dsInsert) Clica(Tela, "BtnCancelaVendedores");
+    }
+    TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
+    Titulo.Append();
+    Titulo.Post();
+    TKvClientDataSet& P = Tela.cdsParcelasReceber();
+    P.Append();
+    P.FieldByName("NUMERODAPARCELA").SetAsInteger(1);
+    P.FieldByName("VALORPARCELA").SetAsFloat(150);
+    P.Post();
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+    DeixaNovaNota(Tela);
+  });
+  const std::string A = std::to_string(Ana), B = std::to_string(Bia);
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, T.PAGARRECEBER"
+                          " from VENDEDORNOTAFISCAL V join TITULOPAGARRECEBER T on T.PK = V.FK_TITULOPAGARRECEBER"
+                          " and T.FK_NOTAFISCALSAIDA = V.FK_NOTAFISCALSAIDA order by V.FK_VENDEDOR"),
+            (TLinhas{{A, "150.00", "4.50", "R"}, {B, "150.00", "7.50", "R"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, I.CODITEM, IV.BASECOMISSAO, IV.VALORCOMISSAO from ITENSVENDEDORNOTA IV"
+                          " join VENDEDORNOTAFISCAL V on V.PK = IV.FK_VENDEDORNOTAFISCAL"
+                          " join ITENSNOTAFISCALSAIDA I on I.PK = IV.FK_ITENSNOTAFISCALSAIDA"
+                          " and I.FK_NOTAFISCALSAIDA = V.FK_NOTAFISCALSAIDA order by V.FK_VENDEDOR, I.CODITEM"),
+            (TLinhas{{A, "1", "100.00", "3.00"},
+                     {A, "2", "50.00", "1.50"},
+                     {B, "1", "100.00", "5.00"},
+                     {B, "2", "50.00", "2.50"}}));
 }

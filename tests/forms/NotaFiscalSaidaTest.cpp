@@ -67,7 +67,7 @@ protected:
         " (31, 2, 'NF-E', 1, (select PK from MODELODOCUMENTOFISCAL where CODIGO = '55'))",
         "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL)"
         " values (32, 3, 'SEM FORMULARIO', 1, 1)",
-        "insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 'S', 1)",
         "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
     });

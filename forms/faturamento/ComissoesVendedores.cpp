@@ -1,0 +1,304 @@
+#include "forms/faturamento/ComissoesVendedores.h"
+
+#include <memory>
+#include <vector>
+
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "regras/vendas/ComissaoVendedor.h"
+
+namespace {
+
+namespace RCV = RegrasPedidoVenda;
+
+double NumeroDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+bool VariosVendedores() { return CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S"; }
+
+// Acao when the control is left with another value in the field than on entering it.
+void AoSairAlterado(TWinControl& Controle, TClientDataSet& D, const char* Campo, std::function<void()> Acao) {
+  auto Entrada = std::make_shared<std::string>();
+  auto Entra = Controle.OnEnter;
+  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
+    if (Entra) Entra(S);
+    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
+  };
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
+    if (D.Active() && !D.IsEmpty() && D.FieldByName(Campo).AsString() != *Entrada) Acao();
+  };
+}
+
+template <class TClasseBotao>
+void AposClique(TKvCustomButtonDetalhe* Botao, std::function<void()> Acao) {
+  auto* B = dynamic_cast<TClasseBotao*>(Botao);
+  if (!B) return;
+  auto Anterior = B->OnAfterClick;
+  B->OnAfterClick = [Anterior, Acao = std::move(Acao)](TComponent* S) {
+    if (Anterior) Anterior(S);
+    Acao();
+  };
+}
+
+}  // namespace
+
+TVendedorCadastro VendedorCadastro(int Pk) {
+  TVendedorCadastro V;
+  if (Pk == 0) return V;
+  auto Q = DataSetAdHoc(
+      "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, T.DESCRICAO"
+      " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+  Q->Abre();
+  if (Q->IsEmpty()) return V;
+  V.Codigo = Q->FieldByName("CODIGO").AsInteger();
+  V.Nome = Q->FieldByName("NOME").AsString();
+  V.DescricaoTipoComissao = Q->FieldByName("DESCRICAO").AsString();
+  V.PercentualComissao = Q->FieldByName("PERCENTUALCOMISSAO").AsFloat();
+  V.SomaPercComissaoProduto = Q->FieldByName("SOMAPERCCOMISSAOPRODUTO").AsString() == "S";
+  return V;
+}
+
+TComissoesVendedores::TComissoesVendedores(TKvClientDataSet& Documento, TKvClientDataSet& Vendedores,
+                                           TKvClientDataSet& Linhas, TKvClientDataSet& Itens,
+                                           TKvClientDataSet& ItensTemp, TCampos Campos)
+    : Documento(Documento), Vendedores(Vendedores), Linhas(Linhas), Itens(Itens), ItensTemp(ItensTemp),
+      Campos(Campos) {}
+
+void TComissoesVendedores::CriaItensTemp() {
+  ItensTemp.FieldDefs = {{.Name = "Pk", .DataType = TFieldType::ftInteger},
+                         {.Name = Campos.NumeroItem, .DataType = TFieldType::ftInteger},
+                         {.Name = "CodigoProduto", .DataType = TFieldType::ftString, .Size = 60},
+                         {.Name = "DescricaoProduto", .DataType = TFieldType::ftString, .Size = 2048},
+                         {.Name = "ValorTotal", .DataType = TFieldType::ftFloat},
+                         {.Name = "DescontoProporcional", .DataType = TFieldType::ftFloat},
+                         {.Name = "PercentualComissao", .DataType = TFieldType::ftFloat}};
+  ItensTemp.CreateDataSet();
+}
+
+void TComissoesVendedores::AtualizaItemTemporario() {
+  if (!ItensTemp.Locate("Pk", {Itens.FieldByName("PK").Value()}, 0)) ItensTemp.Append();
+  else ItensTemp.Edit();
+  for (const char* Campo : {"Pk", Campos.NumeroItem, "CodigoProduto", "DescricaoProduto", "ValorTotal",
+                            "DescontoProporcional", "PercentualComissao"})
+    ItensTemp.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+  ItensTemp.Post();
+}
+
+void TComissoesVendedores::RecriaItensTemp() {
+  ItensTemp.RecriaVazio();
+  if (!Itens.Active()) return;
+  const int Atual = Itens.RecNo();
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) AtualizaItemTemporario();
+  if (Atual > 0) Itens.SetRecNo(Atual);
+}
+
+void TComissoesVendedores::AtualizaTextosItemVendedores() {
+  const TValor Item = Itens.FieldByName("PK").Value();
+  ParaCadaVendedor([&] {
+    if (!Linhas.Locate(Campos.ItemDaLinha, {Item}, 0)) return;
+    Linhas.Edit();
+    for (const char* Campo : {Campos.NumeroItem, "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+      Linhas.FieldByName(Campo).SetValue(Itens.FieldByName(Campo).Value());
+    Linhas.Post();
+  });
+}
+
+void TComissoesVendedores::ExcluiItemTemp(int Item) {
+  if (ItensTemp.Active() && ItensTemp.Locate("Pk", {TValor::Inteiro32(Item)}, 0)) ItensTemp.Delete();
+}
+
+void TComissoesVendedores::ExcluiItemVendedores(int Item) {
+  ParaCadaVendedor([&] {
+    while (Linhas.Locate(Campos.ItemDaLinha, {TValor::Inteiro32(Item)}, 0)) Linhas.Delete();
+  });
+}
+
+void TComissoesVendedores::PoeComissao(TClientDataSet& Item) {
+  const RCV::TItemComissao DoItem{NumeroDe(Item, "VALORTOTAL"), NumeroDe(Item, "DESCONTOPROPORCIONAL"),
+                                  NumeroDe(Item, "PERCENTUALCOMISSAO")};
+  RCV::TComissao C;
+  if (MantemPercentual && MantemPercentual()) {
+    C = RCV::ComissaoComPercentual(DoItem, NumeroDe(Linhas, "PERCENTUALCOMISSAO"));
+  } else {
+    const TVendedorCadastro Cadastro = VendedorCadastro(Vendedores.FieldByName("FK_VENDEDOR").AsInteger());
+    C = RCV::ComissaoItem(
+        {NumeroDe(Vendedores, "PERCENTUALCOMISSAO"), Cadastro.PercentualComissao, Cadastro.SomaPercComissaoProduto},
+        DoItem);
+  }
+  for (const char* Campo : {Campos.NumeroItem, "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+    Linhas.FieldByName(Campo).SetValue(Item.FieldByName(Campo).Value());
+  Linhas.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
+  Linhas.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
+  Linhas.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+}
+
+void TComissoesVendedores::PoeComissaoDoItemTemp() {
+  if (Linhas.EmEdicao() && ItensTemp.Locate("Pk", {Linhas.FieldByName(Campos.ItemDaLinha).Value()}, 0))
+    PoeComissao(ItensTemp);
+}
+
+void TComissoesVendedores::AtualizaLinha(int Item) {
+  if (Vendedores.IsEmpty() || Vendedores.FieldByName("FK_VENDEDOR").AsInteger() == 0) return;
+  if (!Itens.Locate("PK", {TValor::Inteiro32(Item)}, 0)) return;
+  if (Vendedores.EmEdicao()) Vendedores.Post();
+  const bool Existe = Linhas.Locate(Campos.ItemDaLinha, {TValor::Inteiro32(Item)}, 0);
+  if (!RCV::ItemComissionavel(Itens.FieldByName("CALCULACOMISSAO").AsString() == "S",
+                              Itens.FieldByName("FATURAMENTO").AsString() == "S")) {
+    if (Existe) Linhas.Delete();
+    return;
+  }
+  if (Existe) Linhas.Edit();
+  else Linhas.Append();
+  Linhas.FieldByName(Campos.ItemDaLinha).SetAsInteger(Item);
+  PoeComissao(Itens);
+  Linhas.Post();
+}
+
+void TComissoesVendedores::TotalizaVendedor() {
+  if (!Vendedores.Active() || Vendedores.IsEmpty()) return;
+  std::vector<RCV::TComissao> Valores;
+  const int Atual = Linhas.RecNo();
+  for (Linhas.First(); !Linhas.Eof(); Linhas.Next())
+    Valores.push_back(
+        {NumeroDe(Linhas, "BASECOMISSAO"), NumeroDe(Linhas, "PERCENTUALCOMISSAO"), NumeroDe(Linhas, "VALORCOMISSAO")});
+  if (Atual > 0 && Atual <= Linhas.RecordCount()) Linhas.SetRecNo(Atual);
+  const RCV::TTotaisVendedor T = RCV::TotaisVendedor(Valores);
+  if (!Vendedores.EmEdicao()) Vendedores.Edit();
+  Vendedores.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
+  Vendedores.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+  Vendedores.Post();
+}
+
+void TComissoesVendedores::TotalizaVendedores() {
+  ParaCadaVendedor([this] { TotalizaVendedor(); });
+}
+
+void TComissoesVendedores::RecalculaItens() {
+  std::vector<int> Chaves;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) Chaves.push_back(Itens.FieldByName("PK").AsInteger());
+  for (int Item : Chaves) AtualizaLinha(Item);
+  TotalizaVendedor();
+  Itens.First();
+  Linhas.First();
+}
+
+void TComissoesVendedores::RefazVendedor() {
+  const TVendedorCadastro Vendedor = VendedorCadastro(Vendedores.FieldByName("FK_VENDEDOR").AsInteger());
+  if (!Vendedores.EmEdicao()) Vendedores.Edit();
+  Vendedores.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(Vendedor.PercentualComissao);
+  Vendedores.FieldByName("CODIGOVENDEDOR").SetAsInteger(Vendedor.Codigo);
+  Vendedores.FieldByName("NOMEVENDEDOR").SetAsString(Vendedor.Nome);
+  Vendedores.FieldByName("DESCRICAOTIPOCOMISSAO").SetAsString(Vendedor.DescricaoTipoComissao);
+  Vendedores.Post();
+  while (!Linhas.IsEmpty()) Linhas.Delete();
+  RecalculaItens();
+}
+
+void TComissoesVendedores::RecalculaLinhasVendedor() {
+  if (Vendedores.EmEdicao()) Vendedores.Post();
+  std::vector<int> Chaves;
+  for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) Chaves.push_back(Linhas.FieldByName(Campos.ItemDaLinha).AsInteger());
+  for (int Item : Chaves) AtualizaLinha(Item);
+  TotalizaVendedor();
+}
+
+void TComissoesVendedores::AtualizaComissaoItemVendedores() {
+  if (!Itens.Active() || Itens.IsEmpty()) return;
+  const int Item = Itens.FieldByName("PK").AsInteger();
+  ParaCadaVendedor([this, Item] {
+    AtualizaLinha(Item);
+    TotalizaVendedor();
+  });
+}
+
+void TComissoesVendedores::RecalculaVendedores() {
+  ParaCadaVendedor([this] { RecalculaLinhasVendedor(); });
+}
+
+void TComissoesVendedores::ParaCadaVendedor(const std::function<void()>& Acao) {
+  if (!Vendedores.Active() || Vendedores.IsEmpty()) return;
+  const int Atual = Vendedores.RecNo();
+  for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) Acao();
+  if (Atual > 0 && Atual <= Vendedores.RecordCount()) Vendedores.SetRecNo(Atual);
+}
+
+void TComissoesVendedores::Liga(const TControlesVendedores& C) {
+  auto NovoVendedor = Vendedores.AfterInsert;
+  Vendedores.AfterInsert = [this, NovoVendedor](TClientDataSet& D) {
+    if (NovoVendedor) NovoVendedor(D);
+    D.FieldByName(Campos.VendedorDoDocumento).SetValue(Documento.FieldByName("PK").Value());
+  };
+  auto NovaLinha = Linhas.AfterInsert;
+  Linhas.AfterInsert = [this, NovaLinha](TClientDataSet& D) {
+    if (NovaLinha) NovaLinha(D);
+    D.FieldByName(Campos.VendedorDaLinha).SetValue(Vendedores.FieldByName("PK").Value());
+  };
+  if (!C.BarraVendedores) return LigaVendedorUnico(C);
+  TKvToolBarDetalhe& Barra = *C.BarraVendedores;
+  auto Inclui = Barra.BotaoInclue()->OnClick;
+  Barra.BotaoInclue()->OnClick = [this, &Barra, Inclui](TComponent* S) {
+    if (Inclui) Inclui(S);
+    if (VariosVendedores() || Vendedores.IsEmpty()) return;
+    Mensagem("Permitido apenas um Vendedor", 2);
+    Barra.BotaoInclue()->InterrompeProcesso();
+  };
+  AposClique<TBtnGravaDetalhe>(Barra.BotaoGrava(), [this, &Barra] {
+    if (!VariosVendedores() && !Vendedores.IsEmpty() && Barra.EditandoItem()) Barra.BotaoCancela()->Click();
+  });
+  AoSairAlterado(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this] {
+    if (Vendedores.FieldByName("FK_VENDEDOR").AsInteger() != 0) RefazVendedor();
+  });
+  AoSairAlterado(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO", [this] { RecalculaLinhasVendedor(); });
+  if (C.BarraItens) LigaItens(C);
+}
+
+void TComissoesVendedores::LigaVendedorUnico(const TControlesVendedores& C) {
+  auto Entra = C.Vendedor->OnEnter;
+  C.Vendedor->OnEnter = [this, Entra, EmEdicao = C.DocumentoEmEdicao](TComponent* S) {
+    if (Entra) Entra(S);
+    if (!EmEdicao() || Vendedores.EmEdicao()) return;
+    if (Vendedores.IsEmpty()) Vendedores.Append();
+    else Vendedores.Edit();
+  };
+  AoSairAlterado(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this] {
+    if (Vendedores.FieldByName("FK_VENDEDOR").AsInteger() != 0) return RefazVendedor();
+    Vendedores.Cancel();
+    while (!Vendedores.IsEmpty()) Vendedores.Delete();
+  });
+  AoSairAlterado(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO", [this] { RecalculaLinhasVendedor(); });
+}
+
+void TComissoesVendedores::LigaItens(const TControlesVendedores& C) {
+  AoSairAlterado(*C.Item, Linhas, Campos.ItemDaLinha, [this] { PoeComissaoDoItemTemp(); });
+  const auto Valor = [this] {
+    Linhas.FieldByName("VALORCOMISSAO")
+        .SetAsFloat(RCV::ValorComissao(NumeroDe(Linhas, "BASECOMISSAO"), NumeroDe(Linhas, "PERCENTUALCOMISSAO")));
+  };
+  TWinControl* Base = C.BaseItem;
+  Base->OnExit = [this, Base, Valor](TComponent*) {
+    if (!Linhas.EmEdicao()) return;
+    if (ItensTemp.Locate("Pk", {Linhas.FieldByName(Campos.ItemDaLinha).Value()}, 0) &&
+        Arredonda(2, NumeroDe(Linhas, "BASECOMISSAO")) >
+            Arredonda(2, NumeroDe(ItensTemp, "ValorTotal") - NumeroDe(ItensTemp, "DescontoProporcional"))) {
+      Mensagem("A Base da comissão do vendedor não pode ser maior que base de comissão do item.", 1);
+      if (TCustomForm* Form = GetParentForm(Base)) Form->MantemFoco();
+      return;
+    }
+    Valor();
+  };
+  C.PercentualItem->OnExit = [this, Valor](TComponent*) {
+    if (Linhas.EmEdicao()) Valor();
+  };
+  AposClique<TBtnGravaDetalhe>(C.BarraItens->BotaoGrava(), [this] { TotalizaVendedor(); });
+  AposClique<TBtnExclueDetalhe>(C.BarraItens->BotaoExclue(), [this] { TotalizaVendedor(); });
+}
