@@ -319,18 +319,21 @@ std::string TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  const TVEZuCedente& C = Cedente();
+std::string CabecalhoSofisa400(const TVEZuCedente& C, TDateTime Agora) {
   using enum TFormatoCnab;
-  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+  return Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
       {27, 20, Alfa, C.CodigoTransmissao},
       {47, 30, Alfa, C.Nome},
       {77, 3, Alfa, "637"},
       {80, 15, Alfa, "BANCO SOFISA SA"},
-      {95, 6, Data, Boleto().Relogio()},
+      {95, 6, Data, Agora},
       {101, 294, Alfa},
       {395, 6, Inteiro, 1},
-  })));
+  }));
+}
+
+void TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
+  Remessa.push_back(CabecalhoSofisa400(Cedente(), Boleto().Relogio()));
 }
 
 void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
