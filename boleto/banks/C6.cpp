@@ -340,11 +340,6 @@ Currency FiguraMora(const TVEZuTitulo& Titulo) {
   }
 }
 
-// An amount in cents of 13 positions; nothing when it is not above 0.
-std::string CentavosSePositivo(Currency Valor) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, 13) : std::string();
-}
-
 // A limit of a partial payment: blanks without a value.
 std::string LimitePagamento(Currency Valor, Currency Percentual) {
   if (Valor == Currency(0)) return Brancos(13);
@@ -567,9 +562,9 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {514, 8, Alfa, SoDigitos(C.CEP)},
       {522, 120, Alfa, S.Email},
       {642, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto2, "")},
-      {648, 13, Alfa, CentavosSePositivo(Titulo.ValorDesconto2)},
+      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
       {661, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto3, "")},
-      {667, 13, Alfa, CentavosSePositivo(Titulo.ValorDesconto3)},
+      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
       {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
       {681, 1, Alfa, Indicador},
       {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},

@@ -38,11 +38,6 @@ Currency MoraDiaria(const TVEZuTitulo& Titulo) {
   }
 }
 
-// An amount of the extension, blank when Branco.
-std::string ValorOuBrancos(bool Branco, Currency Valor) {
-  return Branco ? Brancos(13) : ValorEmCentavos(Valor, 13);
-}
-
 constexpr struct {
   const char* Especie;
   const char* Codigo;
@@ -207,8 +202,9 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const bool SemLimites =
       Titulo.ValorMinPagamento == Currency(0) || Titulo.ValorMaxPagamento == Currency(0);
+  // A limit of a partial payment: blanks without a value.
   const auto Limite = [](Currency Valor, Currency Percentual) {
-    return ValorOuBrancos(Valor == Currency(0), Valor > Currency(0) ? Valor : Percentual);
+    return Valor == Currency(0) ? std::string() : ValorEmCentavos(Valor > Currency(0) ? Valor : Percentual, 13);
   };
   using enum TFormatoCnab;
   Remessa.push_back(ParaArquivo(MontaRegistroCnab(710, {
@@ -262,9 +258,9 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       {514, 8, Alfa, SoDigitos(C.CEP)},
       {522, 120, Alfa, Sacado.Email},
       {642, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto2, "")},
-      {648, 13, Alfa, ValorOuBrancos(Titulo.ValorDesconto2 <= Currency(0), Titulo.ValorDesconto2)},
+      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
       {661, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto3, "")},
-      {667, 13, Alfa, ValorOuBrancos(Titulo.ValorDesconto3 <= Currency(0), Titulo.ValorDesconto3)},
+      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
       {680, 1, Alfa, PegaCodigoTipoPagamento(Titulo.TipoPagamento)},
       {681, 1, Alfa, SemLimites ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V"},
       {682, 13, Alfa, Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
