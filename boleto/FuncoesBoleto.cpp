@@ -363,6 +363,10 @@ std::string ValorPositivo(Currency Valor, int Largura) {
   return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
 }
 
+std::string CentavosOuBrancos(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Brancos(Largura);
+}
+
 std::string Percentual(double Valor, int Largura) {
   return ValorEmCentavos(Currency::DeReal(Valor), Largura);
 }

@@ -130,6 +130,8 @@ std::string DataOuZeros(TDateTime Data);  // ddmmyyyy, zeros without a date
 bool Definida(TDateTime Data);
 // The amount in cents, or zeros when it is not above 0.
 std::string ValorPositivo(Currency Valor, int Largura);
+// The amount in cents, or blanks when it is not above 0.
+std::string CentavosOuBrancos(Currency Valor, int Largura);
 std::string Percentual(double Valor, int Largura);  // in hundredths
 std::string Dias(int Quantidade, int Largura);
 // Days from the due date to Data in 2 digits; "00" without a date after it.

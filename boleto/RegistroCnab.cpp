@@ -580,10 +580,17 @@ std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> 
 
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos) {
+  return MontaRegistroCnab(Tamanho, Primeiros, {}, Campos);
+}
+
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::span<const TCampoCnab> Seguintes,
+                              std::initializer_list<TCampoCnab> Campos) {
   std::string Linha;
   {
     TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Tamanho);
-    ConfereFim(EscreveDesde(Registro, EscreveDesde(Registro, 1, Primeiros), Vista(Campos)), Tamanho);
+    const size_t Depois = EscreveDesde(Registro, EscreveDesde(Registro, 1, Primeiros), Seguintes);
+    ConfereFim(EscreveDesde(Registro, Depois, Vista(Campos)), Tamanho);
   }
   return Linha;
 }

@@ -742,3 +742,8 @@ std::string MontaRegistroCnab(size_t Tamanho, std::initializer_list<TCampoCnab> 
 // The same with the first fields, those several records share, apart.
 std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
                               std::initializer_list<TCampoCnab> Campos);
+// The same with the fields after the first ones apart too: those of one of
+// two forms of the record.
+std::string MontaRegistroCnab(size_t Tamanho, std::span<const TCampoCnab> Primeiros,
+                              std::span<const TCampoCnab> Seguintes,
+                              std::initializer_list<TCampoCnab> Campos);

@@ -368,28 +368,50 @@ void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  const std::string Detalhe =
-      "1" + Brancos(19) + "0" + ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
-      ZerosEsquerda(NumeroDeAlfa(C.Agencia()), 5) + ZerosEsquerda(NumeroDeAlfa(C.Conta()), 7) +
-      PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 25) +
-      ZerosEsquerda(Numero, 3) + "00000" + PreencheEsquerda(Nosso.NossoNumero, 11) +
-      PreencheEsquerda(Nosso.Digito, 1) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      PreencheEsquerda(PegaCodigoEmissaoBoleto(Titulo), 1) + " " + PreencheDireita(C.Operacao, 10) +
-      Brancos(4) +
-      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + FormatDateTime("ddmmyy", Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "000" + "00000" +
-      PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-      FormatDateTime("ddmmyy", Titulo.DataDocumento) + MontaInstrucoes400(Titulo) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + FormataDataDesconto(Titulo, "ddmmyy") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      Brancos(12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) + Brancos(2) +
-      PreencheDireita(Avalista.NomeAvalista, 43) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  using enum TFormatoCnab;
+  const std::string Detalhe = MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 1, Alfa, "0"},
+      {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+      {25, 5, Inteiro, NumeroDeAlfa(C.Agencia())},
+      {30, 7, Inteiro, NumeroDeAlfa(C.Conta())},
+      {37, 1, Numerico, Utf8::Apara(C.ContaDigito)},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Inteiro, Numero},
+      {66, 5, Alfa, "00000"},
+      {71, 11, Numerico, Nosso.NossoNumero},
+      {82, 1, Numerico, Nosso.Digito},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Numerico, PegaCodigoEmissaoBoleto(Titulo)},
+      {94, 1, Alfa},
+      {95, 10, Alfa, C.Operacao},
+      {105, 4, Alfa},
+      {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Inteiro, 0},
+      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, PegaAceiteAN(Titulo)},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, FormataDataDesconto(Titulo, "ddmmyy")},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {315, 12, Alfa},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 15, Digitos, Avalista.CNPJCPF},
+      {350, 2, Alfa},
+      {352, 43, Alfa, Avalista.NomeAvalista},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  });
   Remessa.push_back(MaiusculasAZ(Detalhe));
   const std::string Mensagem =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));

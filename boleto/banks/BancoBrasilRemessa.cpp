@@ -3,6 +3,7 @@
 #include "boleto/banks/BancoBrasil.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -510,43 +511,87 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   }
 
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  const std::string Identificacao =
-      Convenio7
-          ? PreencheEsquerda(Convenio, 7, U' ') + Alfa(Titulo.SeuNumero, 25) +
-                PreencheEsquerda(NossoNumero, 17) + "0000" + Brancos(3)
-          : PreencheEsquerda(Convenio, 6, U' ') + Alfa(Titulo.SeuNumero, 25) +
-                PreencheEsquerda(NossoNumero, 11, U' ') + Alfa(Digito, 1) + "0000" + Brancos(3);
-  const std::string Detalhe =
-      (Convenio7 ? "7" : "1") + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      Digitos(C.CNPJCPF(), 14) + PreencheEsquerda(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
-      UltimosBancoBrasil(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + Identificacao +
-      (Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A") + Brancos(3) +
-      PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(Convenio7 ? 7 : 13) + Prefixo +
-      Titulo.Carteira() + Comando + Alfa(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
-      PreencheEsquerda(CodigoEspecieBancoBrasil(Especies400BancoBrasil, Titulo.EspecieDoc, ""), 2) +
-      PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) + Instrucoes.Campo +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "00") +
-      Digitos(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 37) + Brancos(3) +
-      Alfa(Utf8::Apara(Sacado.Logradouro) + ", " + Utf8::Apara(Sacado.Numero) + ", " +
-               Utf8::Apara(Sacado.Complemento),
-           40) +
-      Alfa(Utf8::Apara(Sacado.Bairro), 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8, U' ') +
-      Alfa(Utf8::Apara(Sacado.Cidade), 15) + Alfa(Sacado.UF, 2) + Alfa(Mensagem400(Titulo), 40) +
-      PreencheEsquerda(
-          Titulo.DiasDeNegativacao > 0 ? std::to_string(Titulo.DiasDeNegativacao) : Instrucoes.Dias,
-          2) +
-      " " + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  const std::string Modalidade = Utf8::Apara(C.Modalidade);
+  const char* const Avalista = Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A";
+  const std::string Conta = UltimosBancoBrasil(C.Conta(), 8);
+  using enum TFormatoCnab;
+  const std::array<TCampoCnab, 7> Inicio{{
+      {1, 1, Alfa, Convenio7 ? "7" : "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 4, Numerico, C.Agencia()},
+      {22, 1, Alfa, C.AgenciaDigito},
+      {23, 8, Alfa, Conta},
+      {31, 1, Alfa, C.ContaDigito},
+  }};
+  // The identification of the title by the convenio's length: 7 digits
+  // with the nosso número of 17, or 6 with that of 11 and its digit.
+  const std::array<TCampoCnab, 9> Convenio7Campos{{
+      {32, 7, Numerico, Convenio, U' '},
+      {39, 25, Alfa, Titulo.SeuNumero},
+      {64, 17, Numerico, NossoNumero},
+      {81, 4, Alfa, "0000"},
+      {85, 3, Alfa},
+      {88, 1, Alfa, Avalista},
+      {89, 3, Alfa},
+      {92, 3, Numerico, Modalidade},
+      {95, 7, Inteiro, 0},
+  }};
+  const std::array<TCampoCnab, 10> Convenio6Campos{{
+      {32, 6, Numerico, Convenio, U' '},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 11, Numerico, NossoNumero, U' '},
+      {74, 1, Alfa, Digito},
+      {75, 4, Alfa, "0000"},
+      {79, 3, Alfa},
+      {82, 1, Alfa, Avalista},
+      {83, 3, Alfa},
+      {86, 3, Numerico, Modalidade},
+      {89, 13, Inteiro, 0},
+  }};
+  const std::string Detalhe = MontaRegistroCnab(
+      400, Inicio,
+      Convenio7 ? std::span<const TCampoCnab>(Convenio7Campos) : std::span<const TCampoCnab>(Convenio6Campos),
+      {
+          {102, 5, Alfa, Prefixo},
+          {107, 2, Alfa, Titulo.Carteira()},
+          {109, 2, Alfa, Comando},
+          {111, 10, Alfa, Titulo.NumeroDocumento},
+          {121, 6, Data, Titulo.Vencimento()},
+          {127, 13, Valor, Titulo.ValorDocumento()},
+          {140, 3, Alfa, "001"},
+          {143, 4, Alfa, "0000"},
+          {147, 1, Alfa},
+          {148, 2, Numerico, CodigoEspecieBancoBrasil(Especies400BancoBrasil, Titulo.EspecieDoc, "")},
+          {150, 1, Alfa, PegaAceiteAN(Titulo)},
+          {151, 6, Data, Titulo.DataDocumento},
+          {157, 4, Alfa, Instrucoes.Campo},
+          {161, 13, Valor, Titulo.ValorMoraJuros},
+          {174, 6, Alfa, DataDesconto},
+          {180, 13, Valor, Titulo.ValorDesconto},
+          {193, 13, Valor, Titulo.ValorIOF},
+          {206, 13, Valor, Titulo.ValorAbatimento},
+          {219, 2, Alfa, Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "00"},
+          {221, 14, Digitos, Sacado.CNPJCPF},
+          {235, 37, Alfa, Sacado.NomeSacado},
+          {272, 3, Alfa},
+          {275, 40, Alfa,
+           Utf8::Apara(Sacado.Logradouro) + ", " + Utf8::Apara(Sacado.Numero) + ", " +
+               Utf8::Apara(Sacado.Complemento)},
+          {315, 12, Alfa, Utf8::Apara(Sacado.Bairro)},
+          {327, 8, Numerico, SoDigitos(Sacado.CEP), U' '},
+          {335, 15, Alfa, Utf8::Apara(Sacado.Cidade)},
+          {350, 2, Alfa, Sacado.UF},
+          {352, 40, Alfa, Mensagem400(Titulo)},
+          {392, 2, Numerico,
+           Titulo.DiasDeNegativacao > 0 ? std::to_string(Titulo.DiasDeNegativacao) : Instrucoes.Dias},
+          {394, 1, Alfa},
+          {395, 6, Inteiro, Remessa.size() + 1},
+      });
 
   std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
   if (Comando == "01") {
     const bool ComMulta = Titulo.PercentualMulta > 0;
-    using enum TFormatoCnab;
     Linhas.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
         {1, 3, Alfa, "599"},
         {4, 1, Alfa, !ComMulta ? "9" : Titulo.MultaValorFixo ? "1" : "2"},

@@ -1,5 +1,6 @@
 #include "boleto/banks/BancoBrasilSICOOB.h"
 
+#include <array>
 #include <cmath>
 
 #include "boleto/Banco.h"
@@ -222,11 +223,6 @@ std::string CodigoEspecieBancoBrasilSICOOB(const std::string& Especie) {
   return Especie;
 }
 
-// Right-aligned: blanks on the left.
-std::string DireitaBancoBrasilSICOOB(const std::string& Texto, int Largura) {
-  return PreencheEsquerda(Texto, Largura, U' ');
-}
-
 // Zeros on the left up to the width; a longer text stays whole.
 std::string ZerosAte(const std::string& Texto, size_t Largura) {
   const size_t Tamanho = Utf8::Tamanho(Texto);
@@ -290,12 +286,25 @@ std::string TVEZuBancoBrasilSICOOB::MontaCodigoBarras(const TVEZuTitulo& Titulo)
 
 std::string TVEZuBancoBrasilSICOOB::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
-  return ZerosEsquerda(NumeroCorrespondente, 3) + "0000" + "1" + "R" + "0000000" + Brancos(2) +
-         Digitos(C.Agencia(), 4) + PreencheEsquerda(C.CodigoTransmissao, 7) +
-         Digitos(SoDigitos(C.Conta()) + C.ContaDigito, 11) + Brancos(30) +
-         Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Brancos(80) +
-         ZerosEsquerda(NumeroRemessa, 8) + Data8BancoBrasilSICOOB(Boleto().Relogio()) + Zeros(11) +
-         Brancos(33);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, {
+      {1, 3, Inteiro, NumeroCorrespondente},
+      {4, 4, Alfa, "0000"},
+      {8, 1, Alfa, "1"},
+      {9, 1, Alfa, "R"},
+      {10, 7, Alfa, "0000000"},
+      {17, 2, Alfa},
+      {19, 4, Digitos, C.Agencia()},
+      {23, 7, Numerico, C.CodigoTransmissao},
+      {30, 11, Digitos, SoDigitos(C.Conta()) + C.ContaDigito},
+      {41, 30, Alfa},
+      {71, 30, Alfa, RetiraAcentos(Utf8::Maiusculas(C.Nome))},
+      {101, 80, Alfa},
+      {181, 8, Inteiro, NumeroRemessa},
+      {189, 8, Alfa, Data8BancoBrasilSICOOB(Boleto().Relogio())},
+      {197, 11, Inteiro, 0},
+      {208, 33, Alfa},
+  });
 }
 
 std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
@@ -303,9 +312,16 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
   size_t Indice = 0;
   while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
   const std::string Comando = CodigoComandoBancoBrasilSICOOB(Titulo.Ocorrencia.Tipo);
-  const auto Inicio = [&](int Ordem, const char* Segmento) {
-    return "00000003" + ZerosEsquerda(static_cast<int64_t>(Indice * 2) + Ordem, 5) + Segmento +
-           " " + Comando;
+  using enum TFormatoCnab;
+  // Positions 1-17 of a segment, the title's Ordem-th of two.
+  const auto Inicio = [&](size_t Ordem, const char* Segmento) {
+    return std::array<TCampoCnab, 5>{{
+        {1, 8, Alfa, "00000003"},
+        {9, 5, Inteiro, Indice * 2 + Ordem},
+        {14, 1, Alfa, Segmento},
+        {15, 1, Alfa},
+        {16, 2, Alfa, Comando},
+    }};
   };
 
   std::string CodigoMora = "1";
@@ -322,31 +338,54 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
           ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2)
           : "00";
 
-  const std::string P =
-      Inicio(1, "P") + Brancos(23) + Alfa(MontaNossoNumeroCompleto(Titulo), 17) + "9" +
-      Alfa(CodigoEspecieBancoBrasilSICOOB(Titulo.EspecieDoc), 2) + "2" + " " +
-      DireitaBancoBrasilSICOOB(Titulo.SeuNumero, 15) + Data8BancoBrasilSICOOB(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "000000" +
-      (Titulo.Aceite == acSim ? "A" : "N") + Brancos(2) +
-      Data8BancoBrasilSICOOB(Titulo.DataProcessamento) + CodigoMora + ZerosEsquerda(TaxaMora, 15) +
-      "000000000" +
-      (Titulo.ValorDesconto > Currency() ? Data8BancoBrasilSICOOB(Titulo.DataDesconto) : Zeros(8)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 15) + Brancos(15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      DireitaBancoBrasilSICOOB(Titulo.NumeroDocumento, 25) + (DiasProtesto == "00" ? "0" : "1") +
-      DiasProtesto + "0000" + "09" + Zeros(10) + "0";
+  const std::string P = MontaRegistroCnab(240, Inicio(1, "P"), {
+      {18, 23, Alfa},
+      {41, 17, Alfa, MontaNossoNumeroCompleto(Titulo)},
+      {58, 1, Alfa, "9"},
+      {59, 2, Alfa, CodigoEspecieBancoBrasilSICOOB(Titulo.EspecieDoc)},
+      {61, 1, Alfa, "2"},
+      {62, 1, Alfa},
+      {63, 15, Numerico, Titulo.SeuNumero, U' '},
+      {78, 8, Alfa, Data8BancoBrasilSICOOB(Titulo.Vencimento())},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 6, Alfa, "000000"},
+      {107, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {108, 2, Alfa},
+      {110, 8, Alfa, Data8BancoBrasilSICOOB(Titulo.DataProcessamento)},
+      {118, 1, Alfa, CodigoMora},
+      {119, 15, Inteiro, TaxaMora},
+      {134, 9, Inteiro, 0},
+      {143, 8, Alfa,
+       Titulo.ValorDesconto > Currency() ? Data8BancoBrasilSICOOB(Titulo.DataDesconto) : Zeros(8)},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Alfa},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Numerico, Titulo.NumeroDocumento, U' '},
+      {221, 1, Alfa, DiasProtesto == "00" ? "0" : "1"},
+      {222, 2, Alfa, DiasProtesto},
+      {224, 4, Alfa, "0000"},
+      {228, 2, Alfa, "09"},
+      {230, 11, Inteiro, 0},
+  });
 
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   std::string Endereco = S.Logradouro + ", " + S.Numero;
   if (!S.Complemento.empty()) Endereco += ", " + S.Complemento;
-  const std::string Q = Inicio(2, "Q") + (S.Pessoa == pFisica ? "01" : "02") +
-                        Digitos(S.CNPJCPF, 14) + DireitaBancoBrasilSICOOB(S.NomeSacado, 40) +
-                        DireitaBancoBrasilSICOOB(Endereco, 40) +
-                        DireitaBancoBrasilSICOOB(S.Bairro, 15) + Digitos(S.CEP, 8) +
-                        DireitaBancoBrasilSICOOB(S.Cidade, 15) + DireitaBancoBrasilSICOOB(S.UF, 2) +
-                        CodigoTipoPessoa(A.Pessoa, "09") + Digitos(A.CNPJCPF, 14) +
-                        Alfa(A.NomeAvalista, 40) + Brancos(31);
+  const std::string Q = MontaRegistroCnab(240, Inicio(2, "Q"), {
+      {18, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {20, 14, Digitos, S.CNPJCPF},
+      {34, 40, Numerico, S.NomeSacado, U' '},
+      {74, 40, Numerico, Endereco, U' '},
+      {114, 15, Numerico, S.Bairro, U' '},
+      {129, 8, Digitos, S.CEP},
+      {137, 15, Numerico, S.Cidade, U' '},
+      {152, 2, Numerico, S.UF, U' '},
+      {154, 2, Alfa, CodigoTipoPessoa(A.Pessoa, "09")},
+      {156, 14, Digitos, A.CNPJCPF},
+      {170, 40, Alfa, A.NomeAvalista},
+      {210, 31, Alfa},
+  });
   return P + "\r\n" + Q;
 }
 
@@ -354,8 +393,15 @@ std::string TVEZuBancoBrasilSICOOB::MontaRodapeRemessa240(TVEZuRemessa Remessa) 
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   Currency Total;
   for (size_t I = 0; I < Lista.Quantidade(); ++I) Total += Lista.PegaTitulo(I).ValorDocumento();
-  return "00000005" + Brancos(9) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) * 2, 6) +
-         ValorEmCentavos(Total, 17) + "000000" + Brancos(194);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, {
+      {1, 8, Alfa, "00000005"},
+      {9, 9, Alfa},
+      {18, 6, Inteiro, Remessa.size() * 2},
+      {24, 17, Valor, Total},
+      {41, 6, Alfa, "000000"},
+      {47, 194, Alfa},
+  });
 }
 
 void TVEZuBancoBrasilSICOOB::LeRetorno240(const std::vector<std::string>& Linhas) {

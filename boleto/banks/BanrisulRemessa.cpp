@@ -15,10 +15,6 @@ std::string AgenciaCodigo(const TVEZuCedente& C) {
   return Utf8::Copia(Utf8::Apara(C.Agencia()), 0, 4) + SoDigitos(C.CodigoCedente);
 }
 
-std::string CentavosOuBrancos(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Brancos(Largura);
-}
-
 std::string CodigoComandoBanrisul(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
     case toRemessaBaixar: return "02";

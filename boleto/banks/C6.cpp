@@ -501,46 +501,77 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       !Parcial ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V";
   const std::string Quantidade =
       Titulo.QtdePagamentoParcial == 0 || Titulo.TipoPagamento == tpagNaoAceitaValorDivergente
-          ? Brancos(2)
+          ? std::string()
           : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2);
   // The fine as a whole percent, also when it is an amount.
   const int64_t PercentualMulta =
       InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
 
-  const std::string Registro =
-      "10" + PegaTipoInscricaoCedente() + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
-      PreencheEsquerda(C.CodigoCedente, 12) + Brancos(8) + Alfa(SeuNumero, 25) + "0" +
-      Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo) + Brancos(8) +
-      (NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000") + Brancos(21) +
-      PreencheEsquerda(Titulo.Carteira(), 2) +
-      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) + Alfa(Documento, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
-      PegaCodigoEspecieDoc(Titulo) + "N" + Data6(Titulo.DataDocumento) +
-      MontaInstrucoes400(Titulo) + ValorEmCentavos(FiguraMora(Titulo), 13) +
-      DataDesde2000C6(Titulo.DataDesconto, "000000") + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      DataDesde2000C6(Titulo.DataMulta, "000000") + Brancos(7) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 40) +
-      Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(S.CEP), 8) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
-      Alfa(Mensagem, 30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
-      ZerosEsquerda(PercentualMulta, 2) + " " + DataDesde2000C6(Titulo.DataMoraJuros, "000000") +
-      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
-      PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(C.Nome, 40) +
-      Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
-      Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(S.Email, 120) +
-      DataDesde2000C6(Titulo.DataDesconto2, Brancos(6)) +
-      (Titulo.ValorDesconto2 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto2, 13)
-                                           : Brancos(13)) +
-      DataDesde2000C6(Titulo.DataDesconto3, Brancos(6)) +
-      (Titulo.ValorDesconto3 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto3, 13)
-                                           : Brancos(13)) +
-      PegaCodigoTipoAutorizacao(Titulo.TipoPagamento) + Indicador +
-      LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
-      LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " + Quantidade;
-  Remessa.push_back(Utf8::Maiusculas(Registro));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(710, {
+      {1, 2, Alfa, "10"},
+      {3, 1, Alfa, PegaTipoInscricaoCedente()},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 12, Numerico, C.CodigoCedente},
+      {30, 8, Alfa},
+      {38, 25, Alfa, SeuNumero},
+      {63, 1, Alfa, "0"},
+      {64, 10, Alfa, Titulo.NossoNumero()},
+      {74, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+      {75, 8, Alfa},
+      {83, 3, Alfa, NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000"},
+      {86, 21, Alfa},
+      {107, 2, Numerico, Titulo.Carteira()},
+      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Documento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Alfa},
+      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, FiguraMora(Titulo)},
+      {174, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto, "000000")},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 6, Alfa, DataDesde2000C6(Titulo.DataMulta, "000000")},
+      {199, 7, Alfa},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Digitos, S.CEP},
+      {335, 15, Alfa, S.Cidade},
+      {350, 2, Alfa, S.UF},
+      {352, 30, Alfa, Mensagem},
+      {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {383, 2, Inteiro, PercentualMulta},
+      {385, 1, Alfa},
+      {386, 6, Alfa, DataDesde2000C6(Titulo.DataMoraJuros, "000000")},
+      {392, 2, Inteiro, Titulo.DiasDeProtesto},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+      {401, 2, Numerico, PegaTipoInscricaoCedente()},
+      {403, 14, Digitos, C.CNPJCPF()},
+      {417, 40, Alfa, C.Nome},
+      {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
+      {497, 15, Alfa, C.Cidade},
+      {512, 2, Alfa, C.UF},
+      {514, 8, Alfa, SoDigitos(C.CEP)},
+      {522, 120, Alfa, S.Email},
+      {642, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto2, "")},
+      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
+      {661, 6, Alfa, DataDesde2000C6(Titulo.DataDesconto3, "")},
+      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
+      {680, 1, Alfa, PegaCodigoTipoAutorizacao(Titulo.TipoPagamento)},
+      {681, 1, Alfa, Indicador},
+      {682, 13, Alfa, LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
+      {695, 13, Alfa, LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
+      {708, 1, Alfa},
+      {709, 2, Alfa, Quantidade},
+  })));
 
   const std::string Mensagem2 =
       MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));

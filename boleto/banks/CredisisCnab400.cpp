@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -6,8 +9,6 @@
 #include "platform/base/Texto.h"
 
 namespace {
-
-std::string SequenciaCredisis400(int64_t Linhas) { return ZerosEsquerda(Linhas + 1, 6); }
 
 std::string ComandoCredisis400(TVEZuTipoOcorrencia Tipo) {
   switch (Tipo) {
@@ -72,15 +73,23 @@ void TVEZuBancoCredisis::EscreveCabecalhoRemessa400(int NumeroRemessa,
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Longo = Utf8::Tamanho(Convenio) >= 7;
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Ultimos(C.Agencia(), 4) +
-      PreencheDireita(C.AgenciaDigito, 1) + Ultimos(C.Conta(), 8) +
-      PreencheDireita(C.ContaDigito, 1) + (Longo ? "000000" : PreencheEsquerda(Convenio, 6)) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
-      PreencheDireita("097CENTRALCRED", 15) + Data6(Boleto().Relogio()) +
-      ZerosEsquerda(NumeroRemessa, 7) +
-      (Longo ? Brancos(22) + PreencheEsquerda(Convenio, 7) + Brancos(258) : Brancos(287)) +
-      "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Numerico, Ultimos(C.Agencia(), 4)},
+      {31, 1, Alfa, C.AgenciaDigito},
+      {32, 8, Numerico, Ultimos(C.Conta(), 8)},
+      {40, 1, Alfa, C.ContaDigito},
+      {41, 6, Numerico, Longo ? std::string() : Convenio},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, "097CENTRALCRED"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 7, Inteiro, NumeroRemessa},
+      {108, 22, Alfa},
+      {130, 7, Alfa, Longo ? PreencheEsquerda(Convenio, 7) : std::string()},
+      {137, 258, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -119,36 +128,77 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string TipoSacado = S.Pessoa == pFisica ? "01" : S.Pessoa == pJuridica ? "02" : "00";
   const int64_t Linhas = static_cast<int64_t>(Remessa.size());
 
-  const std::string Inicio =
-      (Longo ? "7" : "1") + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheEsquerda(C.Agencia(), 4) +
-      PreencheDireita(C.AgenciaDigito, 1) + Ultimos(C.Conta(), 8) +
-      PreencheDireita(C.ContaDigito, 1) +
-      (Longo ? PreencheEsquerda(Convenio, 7, U' ') + PreencheDireita(Titulo.SeuNumero, 25) +
-                   PreencheEsquerda(Nosso, 17) + "0000" + Brancos(7) +
-                   PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(7)
-             : PreencheEsquerda(Convenio, 6, U' ') + PreencheDireita(Titulo.SeuNumero, 25) +
-                   PreencheEsquerda(Nosso, 11, U' ') + Digito + "0000" + Brancos(7) +
-                   PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(13));
-  const std::string Detalhe =
-      Inicio + Variacao(Carteira, C.CaracTitulo) + PreencheDireita(Titulo.Carteira(), 2) +
-      ComandoCredisis400(Titulo.Ocorrencia.Tipo) + PreencheDireita(Titulo.NumeroDocumento, 10) +
-      Data6(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
-      EspecieCredisis400(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data6(Titulo.DataDocumento) + Instrucao + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDesconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      TipoSacado + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 37) +
-      Brancos(3) +
-      PreencheDireita(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + ", " +
-                          Utf8::Apara(S.Complemento),
-                      40) +
-      PreencheDireita(Utf8::Apara(S.Bairro), 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +
-      PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) +
-      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 40) +
-      DiasProtesto + " " + SequenciaCredisis400(Linhas);
-  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const std::string Modalidade = Utf8::Apara(C.Modalidade);
+  const std::string Conta = Ultimos(C.Conta(), 8);
   using enum TFormatoCnab;
+  const std::array<TCampoCnab, 7> Inicio{{
+      {1, 1, Alfa, Longo ? "7" : "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 4, Numerico, C.Agencia()},
+      {22, 1, Alfa, C.AgenciaDigito},
+      {23, 8, Numerico, Conta},
+      {31, 1, Alfa, C.ContaDigito},
+  }};
+  // The identification of the title by the convenio's length: 7 digits
+  // with the nosso número of 17, or 6 with that of 11 and its digit.
+  const std::array<TCampoCnab, 7> Convenio7Campos{{
+      {32, 7, Numerico, Convenio, U' '},
+      {39, 25, Alfa, Titulo.SeuNumero},
+      {64, 17, Numerico, Nosso},
+      {81, 4, Alfa, "0000"},
+      {85, 7, Alfa},
+      {92, 3, Numerico, Modalidade},
+      {95, 7, Inteiro, 0},
+  }};
+  const std::array<TCampoCnab, 8> Convenio6Campos{{
+      {32, 6, Numerico, Convenio, U' '},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 11, Numerico, Nosso, U' '},
+      {74, 1, Alfa, Digito},
+      {75, 4, Alfa, "0000"},
+      {79, 7, Alfa},
+      {86, 3, Numerico, Modalidade},
+      {89, 13, Inteiro, 0},
+  }};
+  const std::string Detalhe = MontaRegistroCnab(
+      400, Inicio,
+      Longo ? std::span<const TCampoCnab>(Convenio7Campos) : std::span<const TCampoCnab>(Convenio6Campos),
+      {
+          {102, 5, Alfa, Variacao(Carteira, C.CaracTitulo)},
+          {107, 2, Alfa, Titulo.Carteira()},
+          {109, 2, Alfa, ComandoCredisis400(Titulo.Ocorrencia.Tipo)},
+          {111, 10, Alfa, Titulo.NumeroDocumento},
+          {121, 6, Data, Vencimento},
+          {127, 13, Valor, Titulo.ValorDocumento()},
+          {140, 3, Alfa, "001"},
+          {143, 4, Alfa, "0000"},
+          {147, 1, Alfa},
+          {148, 2, Alfa, EspecieCredisis400(Titulo.EspecieDoc)},
+          {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+          {151, 6, Data, Titulo.DataDocumento},
+          {157, 4, Alfa, Instrucao},
+          {161, 13, Valor, Titulo.ValorMoraJuros},
+          {174, 6, Alfa, DataDesconto},
+          {180, 13, Valor, Titulo.ValorDesconto},
+          {193, 13, Valor, Titulo.ValorIOF},
+          {206, 13, Valor, Titulo.ValorAbatimento},
+          {219, 2, Alfa, TipoSacado},
+          {221, 14, Digitos, S.CNPJCPF},
+          {235, 37, Alfa, S.NomeSacado},
+          {272, 3, Alfa},
+          {275, 40, Alfa,
+           Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero) + ", " + Utf8::Apara(S.Complemento)},
+          {315, 12, Alfa, Utf8::Apara(S.Bairro)},
+          {327, 8, Numerico, SoDigitos(S.CEP), U' '},
+          {335, 15, Alfa, Utf8::Apara(S.Cidade)},
+          {350, 2, Alfa, S.UF},
+          {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+          {392, 2, Alfa, DiasProtesto},
+          {394, 1, Alfa},
+          {395, 6, Inteiro, Linhas + 1},
+      });
+  const bool ComMulta = Titulo.PercentualMulta > 0;
   const std::string Multa = MontaRegistroCnab(400, {
       {1, 1, Alfa, "5"},
       {2, 2, Alfa, "99"},

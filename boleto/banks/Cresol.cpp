@@ -255,31 +255,71 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
   const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  Remessa.AcrescentaMaiusculas(
-      "1" + Brancos(19) + "0" + Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) +
-      PreencheDireita(Titulo.SeuNumero, 25) + Brancos(3) +
-      (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 4) +
-      PreencheEsquerda(Nosso, 11) + PreencheDireita(Digito, 1) + Brancos(10) +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(12) + "2" + Brancos(2) + Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
-      PreencheDireita(EspecieCresol(Titulo.EspecieDoc), 2) + " " + Data6(Titulo.DataDocumento) +
-      Brancos(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
-                          Sacado.Cidade + " " + Sacado.UF,
-                      40) +
-      Brancos(12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + Mensagem(Titulo, 0, 60) +
-      Sequencia(Remessa, 1));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 1, Alfa, "0"},
+      {22, 3, Alfa, Carteira},
+      {25, 5, Alfa, Agencia},
+      {30, 7, Alfa, Conta},
+      {37, 1, Alfa, C.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Alfa},
+      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {67, 4, Inteiro, Multa},
+      {71, 11, Numerico, Nosso},
+      {82, 1, Alfa, Digito},
+      {83, 10, Alfa},
+      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {94, 12, Alfa},
+      {106, 1, Alfa, "2"},
+      {107, 2, Alfa},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Alfa},
+      {148, 2, Alfa, EspecieCresol(Titulo.EspecieDoc)},
+      {150, 1, Alfa},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa,
+       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
+           Sacado.UF},
+      {315, 12, Alfa},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
   if (Titulo.Mensagem.size() < 2) return;
-  Remessa.AcrescentaMaiusculas(
-      "2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) +
-      Mensagem(Titulo, 4, 80) + Zeros(6) + Zeros(13) + Zeros(6) + Zeros(13) + Brancos(7) +
-      Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) + PreencheEsquerda(Nosso, 11) +
-      PreencheDireita(Digito, 1) + Sequencia(Remessa, 1));
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Mensagem(Titulo, 1, 80)},
+      {82, 80, Alfa, Mensagem(Titulo, 2, 80)},
+      {162, 80, Alfa, Mensagem(Titulo, 3, 80)},
+      {242, 80, Alfa, Mensagem(Titulo, 4, 80)},
+      {322, 6, Inteiro, 0},
+      {328, 13, Inteiro, 0},
+      {341, 6, Inteiro, 0},
+      {347, 13, Inteiro, 0},
+      {360, 7, Alfa},
+      {367, 3, Alfa, Carteira},
+      {370, 5, Alfa, Agencia},
+      {375, 7, Alfa, Conta},
+      {382, 1, Alfa, C.ContaDigito},
+      {383, 11, Numerico, Nosso},
+      {394, 1, Alfa, Digito},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -38,11 +38,6 @@ Currency MoraDiaria(const TVEZuTitulo& Titulo) {
   }
 }
 
-// An amount of the extension, blank when Branco.
-std::string ValorOuBrancos(bool Branco, Currency Valor) {
-  return Branco ? Brancos(13) : ValorEmCentavos(Valor, 13);
-}
-
 constexpr struct {
   const char* Especie;
   const char* Codigo;
@@ -174,11 +169,18 @@ std::string TVEZuBancoPefisa::EscreveCabecalhoRemessa240(int) {
 void TVEZuBancoPefisa::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(ParaArquivo(
-      "01REMESSA01" + Alfa("COBRANCA", 8) + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 12) +
-      Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Brancos(15) +
-      Data6(Boleto().Relogio()) + Brancos(8) + Brancos(12) + Brancos(266) +
-      ZerosEsquerda(NumeroRemessa, 8) + ZerosEsquerda(1, 6)));
+  using enum TFormatoCnab;
+  Remessa.push_back(ParaArquivo(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 12, Numerico, C.CodigoCedente},
+      {39, 8, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 286, Alfa},
+      {387, 8, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 double TVEZuBancoPefisa::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
@@ -198,51 +200,75 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                               TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  const std::string Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2);
   const bool SemLimites =
       Titulo.ValorMinPagamento == Currency(0) || Titulo.ValorMaxPagamento == Currency(0);
+  // A limit of a partial payment: blanks without a value.
   const auto Limite = [](Currency Valor, Currency Percentual) {
-    return ValorOuBrancos(Valor == Currency(0), Valor > Currency(0) ? Valor : Percentual);
+    return Valor == Currency(0) ? std::string() : ValorEmCentavos(Valor > Currency(0) ? Valor : Percentual, 13);
   };
-  const std::string Registro =
-      "1" + Inscricao + Digitos(C.CNPJCPF(), 14) + Alfa(C.CodigoTransmissao, 12) + Brancos(8) +
-      Alfa(OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento), 25) +
-      Alfa("0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo), 12) + Brancos(32) +
-      PreencheEsquerda(Titulo.Carteira(), 2) +
-      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
-      Alfa(OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero), 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
-      Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) +
-      Alfa(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(MoraDiaria(Titulo), 13) +
-      DataDesde2000Pefisa(Titulo.DataDesconto, Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + DataDesde2000Pefisa(Titulo.DataMulta, Zeros(6)) +
-      Brancos(7) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      Alfa(PegaTipoInscricaoSacado(Titulo), 2) + Digitos(Sacado.CNPJCPF, 14) +
-      Alfa(Sacado.NomeSacado, 40) +
-      Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      Alfa(Sacado.Bairro, 12) + Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) +
-      Alfa(Sacado.UF, 2) + Brancos(30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
-      ZerosEsquerda(InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0), 2) +
-      " " + DataDesde2000Pefisa(Titulo.DataMoraJuros, Zeros(6)) +
-      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
+  using enum TFormatoCnab;
+  Remessa.push_back(ParaArquivo(MontaRegistroCnab(710, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Numerico, PegaTipoInscricaoCedente()},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 12, Alfa, C.CodigoTransmissao},
+      {30, 8, Alfa},
+      {38, 25, Alfa, OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento)},
+      {63, 12, Alfa, "0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo)},
+      {75, 32, Alfa},
+      {107, 2, Numerico, Titulo.Carteira()},
+      {109, 2, Alfa, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero)},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Alfa},
+      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, PegaAceiteAN(Titulo)},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, MoraDiaria(Titulo)},
+      {174, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto, "000000")},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 6, Alfa, DataDesde2000Pefisa(Titulo.DataMulta, "000000")},
+      {199, 7, Alfa},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Alfa, SoDigitos(Sacado.CEP)},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa},
+      {382, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {383, 2, Inteiro, InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0)},
+      {385, 1, Alfa},
+      {386, 6, Alfa, DataDesde2000Pefisa(Titulo.DataMoraJuros, "000000")},
+      {392, 2, Inteiro, Titulo.DiasDeProtesto},
+      {394, 1, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
       // The extension.
-      Inscricao + Digitos(C.CNPJCPF(), 14) + Alfa(C.Nome, 40) +
-      Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
-      Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(Sacado.Email, 120) +
-      DataDesde2000Pefisa(Titulo.DataDesconto2, Brancos(6)) +
-      ValorOuBrancos(Titulo.ValorDesconto2 <= Currency(0), Titulo.ValorDesconto2) +
-      DataDesde2000Pefisa(Titulo.DataDesconto3, Brancos(6)) +
-      ValorOuBrancos(Titulo.ValorDesconto3 <= Currency(0), Titulo.ValorDesconto3) +
-      PegaCodigoTipoPagamento(Titulo.TipoPagamento) +
-      (SemLimites                                    ? " "
-       : Titulo.PercentualMinPagamento > Currency(0) ? "P"
-                                                     : "V") +
-      Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
-      Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " +
-      (Titulo.QtdePagamentoParcial == 0 ? Brancos(2)
-                                        : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2));
-  Remessa.push_back(ParaArquivo(Registro));
+      {401, 2, Numerico, PegaTipoInscricaoCedente()},
+      {403, 14, Digitos, C.CNPJCPF()},
+      {417, 40, Alfa, C.Nome},
+      {457, 40, Alfa, C.Logradouro + " " + C.NumeroRes + " " + C.Complemento},
+      {497, 15, Alfa, C.Cidade},
+      {512, 2, Alfa, C.UF},
+      {514, 8, Alfa, SoDigitos(C.CEP)},
+      {522, 120, Alfa, Sacado.Email},
+      {642, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto2, "")},
+      {648, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto2, 13)},
+      {661, 6, Alfa, DataDesde2000Pefisa(Titulo.DataDesconto3, "")},
+      {667, 13, Alfa, CentavosOuBrancos(Titulo.ValorDesconto3, 13)},
+      {680, 1, Alfa, PegaCodigoTipoPagamento(Titulo.TipoPagamento)},
+      {681, 1, Alfa, SemLimites ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V"},
+      {682, 13, Alfa, Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento)},
+      {695, 13, Alfa, Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento)},
+      {708, 1, Alfa},
+      {709, 2, Alfa,
+       Titulo.QtdePagamentoParcial == 0 ? std::string() : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2)},
+  })));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(ParaArquivo(Mensagem));
 }
@@ -250,12 +276,22 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoPefisa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
-  std::string Registro = "2";
-  for (size_t Indice = 1; Indice <= 4; ++Indice)
-    Registro += Alfa(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 80);
-  return Registro + Brancos(44) + Alfa(OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero), 10) +
-         Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) +
-         ZerosEsquerda(Sequencia + 1, 6);
+  const auto Linha = [&Mensagem](size_t Indice) {
+    return Indice < Mensagem.size() ? std::string_view(Mensagem[Indice]) : std::string_view();
+  };
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Linha(1)},
+      {82, 80, Alfa, Linha(2)},
+      {162, 80, Alfa, Linha(3)},
+      {242, 80, Alfa, Linha(4)},
+      {322, 44, Alfa},
+      {366, 10, Alfa, OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero)},
+      {376, 6, Data, Titulo.Vencimento()},
+      {382, 13, Valor, Titulo.ValorDocumento()},
+      {395, 6, Inteiro, Sequencia + 1},
+  });
 }
 
 TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {

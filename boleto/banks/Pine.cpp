@@ -153,53 +153,90 @@ std::string TVEZuBancoPine::PegaCodigoEspecieRemessa(const std::string& Especie)
   return Aparada;
 }
 
-std::string TVEZuBancoPine::MontaMensagemOuAvalista(const TVEZuTitulo& Titulo, bool UsaMensagem) {
-  if (!UsaMensagem) return PreencheDireita(Titulo.Sacado.SacadoAvalista.NomeAvalista, 40);
-  return PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 40);
+const std::string& TVEZuBancoPine::MontaMensagemOuAvalista(const TVEZuTitulo& Titulo,
+                                                           bool UsaMensagem) {
+  static const std::string Nenhuma;
+  if (!UsaMensagem) return Titulo.Sacado.SacadoAvalista.NomeAvalista;
+  return Titulo.Mensagem.empty() ? Nenhuma : Titulo.Mensagem[0];
 }
 
-std::string TVEZuBancoPine::MontaRegistroMensagem(const TVEZuTitulo& Titulo, bool UsaMensagem) {
+std::string TVEZuBancoPine::MontaRegistroMensagem(const TVEZuTitulo& Titulo, bool UsaMensagem,
+                                                  size_t Sequencia) {
   std::string Linhas;
   for (size_t I = UsaMensagem ? 1 : 0; I < Titulo.Mensagem.size() && I < 5; ++I)
     Linhas += PreencheDireita(Titulo.Mensagem[I], 69);
   if (Linhas.empty()) return {};
-  return "20" + PreencheDireita(Linhas, 345) + Brancos(47);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 345, Alfa, Linhas},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  });
 }
 
-std::string TVEZuBancoPine::MontaRegistroAvalista(const TVEZuTitulo& Titulo) {
+std::string TVEZuBancoPine::MontaRegistroAvalista(const TVEZuTitulo& Titulo, size_t Sequencia) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
-  return "5" + Brancos(120) + (A.Pessoa != pFisica ? "02" : "01") +
-         PreencheEsquerda(SoDigitos(A.CNPJCPF), 14) +
-         PreencheDireita(EnderecoPine(A.Logradouro, A.Numero, A.Complemento), 40) +
-         PreencheDireita(A.Bairro, 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
-         PreencheDireita(A.Cidade, 15) + PreencheDireita(A.UF, 2) + Brancos(180);
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 120, Alfa},
+      {122, 2, Alfa, A.Pessoa != pFisica ? "02" : "01"},
+      {124, 14, Digitos, A.CNPJCPF},
+      {138, 40, Alfa, EnderecoPine(A.Logradouro, A.Numero, A.Complemento)},
+      {178, 12, Alfa, A.Bairro},
+      {190, 8, Digitos, A.CEP},
+      {198, 15, Alfa, A.Cidade},
+      {213, 2, Alfa, A.UF},
+      {215, 180, Alfa},
+      {395, 6, Inteiro, Sequencia},
+  });
 }
+
+namespace {
+
+// An invoice entry of 80 characters; past the last invoice, blanks and zeros.
+std::string EntradaNotaPine(const TVEZuListadeNFes& Notas, size_t Indice) {
+  if (Indice >= Notas.size()) return Brancos(15) + Zeros(65);
+  const TVEZuDadosNFe& Nota = Notas[Indice];
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(80, {
+      {1, 15, Alfa, Nota.NumNFe},
+      {16, 13, Valor, Nota.ValorNFe},
+      {29, 8, DataLonga, Nota.EmissaoNFe},
+      {37, 44, Numerico, Nota.ChaveNFe},
+  });
+}
+
+}  // namespace
 
 void TVEZuBancoPine::MontaRegistrosNFe(const TVEZuTitulo& Titulo,
                                        TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
-  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    std::string Registro = "4";
-    for (size_t I = Inicio; I < Inicio + 3; ++I) {
-      if (I >= Notas.size()) {
-        Registro += Brancos(15) + Zeros(65);
-        continue;
-      }
-      const TVEZuDadosNFe& Nota = Notas[I];
-      Registro += PreencheDireita(Nota.NumNFe, 15) + ValorEmCentavos(Nota.ValorNFe, 13) +
-                  FormatDateTime("ddmmyyyy", Nota.EmissaoNFe) + PreencheEsquerda(Nota.ChaveNFe, 44);
-    }
-    Remessa.push_back(Registro + Brancos(153) + Sequencia(Remessa));
-  }
+  using enum TFormatoCnab;
+  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3)
+    Remessa.push_back(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "4"},
+        {2, 80, Alfa, EntradaNotaPine(Notas, Inicio)},
+        {82, 80, Alfa, EntradaNotaPine(Notas, Inicio + 1)},
+        {162, 80, Alfa, EntradaNotaPine(Notas, Inicio + 2)},
+        {242, 153, Alfa},
+        {395, 6, Inteiro, Remessa.size() + 1},
+    }));
 }
 
 void TVEZuBancoPine::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.assign(
-      1, Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-                          PreencheDireita(C.CodigoCedente, 20) + PreencheDireita(C.Nome, 30) +
-                          "643" + PreencheDireita("BANCO PINE", 15) + Data6(Boleto().Relogio()) +
-                          Brancos(294) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.assign(1, Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa, C.CodigoCedente},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "643"},
+      {80, 15, Alfa, "BANCO PINE"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -208,12 +245,7 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& S = Titulo.Sacado;
   const bool UsaMensagem = Titulo.Instrucao1 == "94" || Titulo.Instrucao2 == "94";
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  std::string Multa = "0" + Zeros(13);
-  if (ComMulta) {
-    const bool ValorFixo = Titulo.CodigoMulta == cmValorFixo;
-    Multa = (ValorFixo ? "1" : "2") +
-            ZerosEsquerda(std::llround(Titulo.PercentualMulta * (ValorFixo ? 100 : 10000)), 13);
-  }
+  const bool MultaEmValor = Titulo.CodigoMulta == cmValorFixo;
   const std::string DiasMulta =
       ComMulta && Titulo.DataMulta > 0
           ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataMulta), 2)
@@ -225,31 +257,64 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Desconto = Titulo.ValorDesconto > Currency(0) && Titulo.DataDesconto > 0
                                    ? Data6(Titulo.DataDesconto)
                                    : Zeros(6);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
-      PreencheDireita(C.CodigoCedente, 20) + PreencheDireita(Titulo.NumeroDocumento, 25) +
-      MontaNossoNumeroRemessa400(Titulo) + Multa + DiasMulta + Brancos(2) + PegaCodigoEmissaoRemessa(Titulo) +
-      PegaCodigoOcorrenciaRemessa(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "00000" +
-      PegaCodigoEspecieRemessa(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
-      PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) + PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Desconto + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (S.Pessoa == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
-      PreencheDireita(S.NomeSacado, 30) + Brancos(10) +
-      PreencheDireita(EnderecoPine(S.Logradouro, S.Numero, S.Complemento), 40) + PreencheDireita(S.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') + PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
-      MontaMensagemOuAvalista(Titulo, UsaMensagem) + DiasProtesto + "0" + Sequencia(Remessa)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 20, Alfa, C.CodigoCedente},
+      {38, 25, Alfa, Titulo.NumeroDocumento},
+      {63, 27, Alfa, MontaNossoNumeroRemessa400(Titulo)},
+      {90, 1, Alfa, !ComMulta ? "0" : MultaEmValor ? "1" : "2"},
+      {91, 13, Inteiro, ComMulta ? std::llround(Titulo.PercentualMulta * (MultaEmValor ? 100 : 10000)) : 0},
+      {104, 2, Alfa, DiasMulta},
+      {106, 2, Alfa},
+      {108, 1, Alfa, PegaCodigoEmissaoRemessa(Titulo)},
+      {109, 2, Alfa, PegaCodigoOcorrenciaRemessa(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Alfa, PegaCodigoEspecieRemessa(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Numerico, Utf8::Apara(Titulo.Instrucao1)},
+      {159, 2, Numerico, Utf8::Apara(Titulo.Instrucao2)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Desconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, S.Pessoa == pFisica ? "01" : "02"},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 30, Alfa, S.NomeSacado},
+      {265, 10, Alfa},
+      {275, 40, Alfa, EnderecoPine(S.Logradouro, S.Numero, S.Complemento)},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Numerico, SoDigitos(S.CEP), U' '},
+      {335, 15, Alfa, S.Cidade},
+      {350, 2, Alfa, S.UF},
+      {352, 40, Alfa, MontaMensagemOuAvalista(Titulo, UsaMensagem)},
+      {392, 2, Alfa, DiasProtesto},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   if (!Titulo.Mensagem.empty()) {
-    if (const std::string Registro = MontaRegistroMensagem(Titulo, UsaMensagem); !Registro.empty())
-      Remessa.push_back(Utf8::Maiusculas(Registro + Sequencia(Remessa)));
+    if (const std::string Registro = MontaRegistroMensagem(Titulo, UsaMensagem, Remessa.size() + 1);
+        !Registro.empty())
+      Remessa.push_back(Utf8::Maiusculas(Registro));
   }
   if (!CorrespondenteBradesco && !Utf8::Apara(Titulo.Sacado.SacadoAvalista.NomeAvalista).empty())
-    Remessa.push_back(Utf8::Maiusculas(MontaRegistroAvalista(Titulo) + Sequencia(Remessa)));
+    Remessa.push_back(Utf8::Maiusculas(MontaRegistroAvalista(Titulo, Remessa.size() + 1)));
   MontaRegistrosNFe(Titulo, Remessa);
 }
 
 void TVEZuBancoPine::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }

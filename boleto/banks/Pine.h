@@ -54,12 +54,12 @@ public:
   std::string PegaCodigoOcorrenciaRemessa(TVEZuTipoOcorrencia Tipo);
   std::string PegaCodigoEspecieRemessa(const std::string& Especie);
   std::string ConverteCodigoParaEspecie(int Codigo);
-  // 40 characters: the first message line, or the guarantor's name.
-  std::string MontaMensagemOuAvalista(const TVEZuTitulo& Titulo, bool UsaMensagem);
-  // Message lines 1 to 5 (2 to 5 when the first went into the detail),
-  // without the sequence; empty when no line is left.
-  std::string MontaRegistroMensagem(const TVEZuTitulo& Titulo, bool UsaMensagem);
-  std::string MontaRegistroAvalista(const TVEZuTitulo& Titulo);  // without the sequence
+  // The first message line, or the guarantor's name.
+  const std::string& MontaMensagemOuAvalista(const TVEZuTitulo& Titulo, bool UsaMensagem);
+  // Message lines 1 to 5 (2 to 5 when the first went into the detail) as
+  // the record numbered Sequencia; empty when no line is left.
+  std::string MontaRegistroMensagem(const TVEZuTitulo& Titulo, bool UsaMensagem, size_t Sequencia);
+  std::string MontaRegistroAvalista(const TVEZuTitulo& Titulo, size_t Sequencia);
   // One record per three invoices, in the list's order.
   void MontaRegistrosNFe(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 };

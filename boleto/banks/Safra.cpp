@@ -115,11 +115,19 @@ void TVEZuBancoSafra::EscreveCabecalhoRemessa400(int Numero, TVEZuRemessa Remess
   ValorTotalRemessa = Currency(0);
   NumeroRemessa = Numero;
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + AgenciaSafra(C) + ContaSafra(C) +
-      Brancos(6) + PreencheDireita(C.Nome, 30) + ZerosEsquerda(this->Numero, 3) +
-      PreencheDireita("BANCO SAFRA", 15) + Data6(Boleto().Relogio()) + Brancos(291) +
-      ZerosEsquerda(Numero, 3) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 5, Alfa, AgenciaSafra(C)},
+      {32, 9, Alfa, ContaSafra(C)},
+      {41, 6, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, this->Numero},
+      {80, 15, Alfa, "BANCO SAFRA"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 291, Alfa},
+      {392, 3, Inteiro, Numero},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -135,32 +143,54 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Comando == "01" && Multa > 0 && Multa16
           ? Data6(Titulo.DataMulta) + ZerosEsquerda(std::llround(Multa * 100), 4) + "000"
           : ValorEmCentavos(Titulo.ValorAbatimento, 13);
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-
-  Remessa.push_back(
-      "1" + std::string(C.TipoInscricao != pFisica ? "02" : "01") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + AgenciaSafra(C) + ContaSafra(C) + Brancos(6) +
-      PreencheDireita(Titulo.SeuNumero, 25) + DireitaSafra(Titulo.NossoNumero(), 9) + Brancos(14) +
-      (Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : Brancos(6)) + Brancos(10) + "0" +
-      "00" + " " + ZerosEsquerda(Instrucao3, 2) + PreencheDireita(Titulo.Carteira(), 1) + Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Banco + "00000" +
-      EspecieSafra(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data6(Titulo.DataDocumento) + Instrucao2Digitos(Titulo.Instrucao1) +
-      (Instrucao3 > 0 ? "10" : Instrucao2Digitos(Titulo.Instrucao2)) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      MultaOuAbatimento +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "03") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Bairro, 10) + Brancos(2) + PreencheDireita(Sacado.CEP, 8) +
-      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Sacado.PegaNomeAvalista(), 30) + Brancos(7) + "422" +
-      ZerosEsquerda(NumeroRemessa, 3) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao != pFisica ? "02" : "01"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 5, Alfa, AgenciaSafra(C)},
+      {23, 9, Alfa, ContaSafra(C)},
+      {32, 6, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 9, Alfa, DireitaSafra(Titulo.NossoNumero(), 9)},
+      {72, 14, Alfa},
+      {86, 6, Alfa, Titulo.DataMoraJuros > 0 ? Data6(Titulo.DataMoraJuros) : std::string()},
+      {92, 10, Alfa},
+      {102, 3, Alfa, "000"},
+      {105, 1, Alfa},
+      {106, 2, Inteiro, Instrucao3},
+      {108, 1, Alfa, Titulo.Carteira()},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Alfa, EspecieSafra(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Alfa, Instrucao2Digitos(Titulo.Instrucao1)},
+      {159, 2, Alfa, Instrucao3 > 0 ? "10" : Instrucao2Digitos(Titulo.Instrucao2)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000"},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Alfa, MultaOuAbatimento},
+      {219, 2, Alfa, Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "03"},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 10, Alfa, Sacado.Bairro},
+      {325, 2, Alfa},
+      {327, 8, Alfa, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.PegaNomeAvalista()},
+      {382, 7, Alfa},
+      {389, 3, Alfa, "422"},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
   ++QuantidadeTitulosRemessa;
   ValorTotalRemessa += Titulo.ValorDocumento();
 }

@@ -3,6 +3,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/SofisaSantander.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -50,11 +51,7 @@ std::string TVEZuBancoSofisaItau::EscreveCabecalhoRemessa240(int) {
 }
 
 void TVEZuBancoSofisaItau::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
-                                     Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +
-                                     Alfa("BANCO SOFISA SA", 15) + Data6(Boleto().Relogio()) +
-                                     Brancos(294) + ZerosEsquerda(1, 6)));
+  Remessa.push_back(CabecalhoSofisa400(Cedente(), Boleto().Relogio()));
 }
 
 void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -71,49 +68,71 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     TVEZuTitulo& Alterado = TituloDoComponente(Titulo);
     (Utf8::Apara(Titulo.Instrucao1).empty() ? Alterado.Instrucao1 : Alterado.Instrucao2) = "06";
   }
-  // An amount in cents, a percent with four decimals.
-  const std::string ValorMulta = ZerosEsquerda(
-      InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), Titulo.MultaValorFixo ? 2 : 4),
-      13);
   const std::string& NossoNumero = Titulo.NossoNumero();
-  const size_t TamanhoNosso = Utf8::Tamanho(NossoNumero);
   const std::string ChaveNFe =
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
   const size_t Quantidade = Remessa.size();
-
-  const std::string Registro =
-      "1" + std::string(C.TipoInscricao == pJuridica ? "02" : "01") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(Utf8::Apara(C.CodigoTransmissao), 20) +
-      Alfa(Titulo.SeuNumero, 25) + Zeros(11) +
-      PreencheEsquerda(
-          TamanhoNosso > 13 ? Utf8::Copia(NossoNumero, TamanhoNosso - 13) : NossoNumero, 13) +
-      Brancos(3) + (Titulo.PercentualMulta > 0 ? "2" : "0") + ValorMulta +
-      DiasAposVencimento(Vencimento, Titulo.DataMulta) + Brancos(2) + "4" +
-      CodigoComandoSofisaItau(Titulo.Ocorrencia.Tipo) + Alfa(Titulo.NumeroDocumento, 10) +
-      Data6(Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "341" + "00000" +
-      PreencheEsquerda(CodigoEspecieSofisaItau(Titulo.EspecieDoc), 2, U' ') + "N" +
-      Data6(Titulo.DataDocumento) + Instrucao(Titulo.Instrucao1) + Instrucao(Titulo.Instrucao2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + Alfa(Sacado.NomeSacado, 40) +
-      Alfa(Sacado.Logradouro + " " + Sacado.Numero, 40) + Alfa(Sacado.Bairro, 12) +
-      Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) + Alfa(Sacado.UF, 2) +
-      Alfa(Sacado.NomeSacado, 30) + Brancos(10) +
-      (Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00") + "0" +
-      ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6) +
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(444, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 20, Alfa, Utf8::Apara(C.CodigoTransmissao)},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 11, Inteiro, 0},
+      {74, 13, Numerico, Ultimos(NossoNumero, 13)},
+      {87, 3, Alfa},
+      {90, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      // An amount in cents, a percent with four decimals.
+      {91, 13, Inteiro,
+       InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), Titulo.MultaValorFixo ? 2 : 4)},
+      {104, 2, Alfa, DiasAposVencimento(Vencimento, Titulo.DataMulta)},
+      {106, 2, Alfa},
+      {108, 1, Alfa, "4"},
+      {109, 2, Alfa, CodigoComandoSofisaItau(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "341"},
+      {143, 5, Alfa, "00000"},
+      {148, 2, Numerico, CodigoEspecieSofisaItau(Titulo.EspecieDoc), U' '},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Alfa, Instrucao(Titulo.Instrucao1)},
+      {159, 2, Alfa, Instrucao(Titulo.Instrucao2)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "99")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Alfa, SoDigitos(Sacado.CEP)},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.NomeSacado},
+      {382, 10, Alfa},
+      {392, 2, Alfa, Protesto ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2) : "00"},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Quantidade + 1},
       // The NF-e key always fills its 44 positions.
-      PreencheEsquerda(ChaveNFe, 44);
-  Remessa.push_back(Utf8::Maiusculas(Registro));
+      {401, 44, Numerico, ChaveNFe},
+  })));
 
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.empty()) return;
   std::string Linhas;
   for (size_t Indice = 0; Indice < 5; ++Indice)
-    Linhas += Alfa(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 69);
-  Remessa.push_back(Utf8::Maiusculas("20" + Linhas + Brancos(47) +
-                                     ZerosEsquerda(static_cast<int64_t>(Quantidade) + 2, 6)));
+    Linhas += PreencheDireita(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 69);
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 345, Alfa, Linhas},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Quantidade + 2},
+  })));
 }
 
 void TVEZuBancoSofisaItau::LeRetorno400(const std::vector<std::string>& Linhas) {

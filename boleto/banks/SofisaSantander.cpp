@@ -1,5 +1,7 @@
 #include "boleto/banks/SofisaSantander.h"
 
+#include <span>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/FuncoesTitulo.h"
@@ -317,12 +319,21 @@ std::string TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
+std::string CabecalhoSofisa400(const TVEZuCedente& C, TDateTime Agora) {
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 20, Alfa, C.CodigoTransmissao},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "637"},
+      {80, 15, Alfa, "BANCO SOFISA SA"},
+      {95, 6, Data, Agora},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  }));
+}
+
 void TVEZuBancoSofisaSantander::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
-                                     Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +
-                                     Alfa("BANCO SOFISA SA", 15) + Data6(Boleto().Relogio()) +
-                                     Brancos(294) + "000001"));
+  Remessa.push_back(CabecalhoSofisa400(Cedente(), Boleto().Relogio()));
 }
 
 void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -346,37 +357,83 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
   const std::string NossoNumero = Titulo.NossoNumero();
   const std::string Agencia =
       Carteira == 5 ? PreencheEsquerda(SoDigitos(C.Agencia()) + C.AgenciaDigito, 5) : "00000";
-  const std::string Chave = Titulo.ListaDadosNFe.empty()
-                                ? std::string()
-                                : PreencheEsquerda(SoDigitos(Titulo.ListaDadosNFe[0].ChaveNFe), 44);
-
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + std::string(C.TipoInscricao == pJuridica ? "02" : "01") +
-      PreencheEsquerda(Utf8::Apara(SoDigitos(C.CNPJCPF())), 14) +
-      Alfa(Utf8::Apara(C.CodigoTransmissao), 20) + Alfa(Titulo.SeuNumero, 25) + Zeros(11) +
-      PreencheEsquerda(
-          NossoNumero.size() > 12 ? NossoNumero.substr(NossoNumero.size() - 12) : NossoNumero, 12) +
-      CalculaDigitoNossoNumero(Titulo) + Brancos(3) + (Multa ? "2" : "0") +
-      ZerosEsquerda(ValorMulta, 13) + DiasAposVencimento(Vencimento, Titulo.DataMulta) +
-      Brancos(2) + std::to_string(Carteira) + CodigoComandoSofisaSantander(Titulo.Ocorrencia.Tipo) +
-      Alfa(Titulo.NumeroDocumento, 10) + Data6(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "033" + Agencia +
-      PreencheEsquerda(CodigoEspecieSofisaSantander(Titulo.EspecieDoc), 2, U' ') + "N" +
-      Data6(Titulo.DataDocumento) + Instrucao(Instrucao1) + Instrucao(Instrucao2) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 40) +
-      Alfa(S.Logradouro + " " + S.Numero, 40) + Alfa(S.Bairro, 12) + Alfa(SoDigitos(S.CEP), 8) +
-      Alfa(S.Cidade, 15) + Alfa(S.UF, 2) + Alfa(S.NomeSacado, 30) + Brancos(10) + DiasProtesto +
-      "0" + Sequencia(Remessa) + Chave));
+  const std::string Codigo = Utf8::Apara(C.CodigoTransmissao);
+  const std::string Especie = CodigoEspecieSofisaSantander(Titulo.EspecieDoc);
+  const std::string DataDesconto =
+      Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto);
+  const std::string Endereco = S.Logradouro + " " + S.Numero;
+  // The rows below refer to these texts.
+  const std::string Nosso = Ultimos(Titulo.NossoNumero(), 12);
+  const std::string Digito = CalculaDigitoNossoNumero(Titulo);
+  const std::string DiasMulta = DiasAposVencimento(Vencimento, Titulo.DataMulta);
+  const std::string Comando = CodigoComandoSofisaSantander(Titulo.Ocorrencia.Tipo);
+  const std::string Codigo1 = Instrucao(Instrucao1), Codigo2 = Instrucao(Instrucao2);
+  const std::string Pessoa = CodigoTipoPessoa(S.Pessoa, "99");
+  const std::string Cep = SoDigitos(S.CEP);
+  using enum TFormatoCnab;
+  const TCampoCnab Detalhe[] = {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pJuridica ? "02" : "01"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 20, Alfa, Codigo},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 11, Inteiro, 0},
+      {74, 12, Numerico, Nosso},
+      {86, 1, Alfa, Digito},
+      {87, 3, Alfa},
+      {90, 1, Alfa, Multa ? "2" : "0"},
+      {91, 13, Inteiro, ValorMulta},
+      {104, 2, Alfa, DiasMulta},
+      {106, 2, Alfa},
+      {108, 1, Inteiro, Carteira},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "033"},
+      {143, 5, Alfa, Agencia},
+      {148, 2, Numerico, Especie, U' '},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Alfa, Codigo1},
+      {159, 2, Alfa, Codigo2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDesconto},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, Pessoa},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, S.NomeSacado},
+      {275, 40, Alfa, Endereco},
+      {315, 12, Alfa, S.Bairro},
+      {327, 8, Alfa, Cep},
+      {335, 15, Alfa, S.Cidade},
+      {350, 2, Alfa, S.UF},
+      {352, 30, Alfa, S.NomeSacado},
+      {382, 10, Alfa},
+      {392, 2, Alfa, DiasProtesto},
+      {394, 1, Alfa, "0"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  };
+  // With invoices the record goes on with the first one's key.
+  const std::string Chave = Titulo.ListaDadosNFe.empty() ? std::string()
+                                                         : SoDigitos(Titulo.ListaDadosNFe[0].ChaveNFe);
+  const TCampoCnab ChaveDaNota[] = {{401, 44, Numerico, Chave}};
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(
+      Titulo.ListaDadosNFe.empty() ? 400 : 444, Detalhe,
+      Titulo.ListaDadosNFe.empty() ? std::span<const TCampoCnab>() : std::span<const TCampoCnab>(ChaveDaNota), {})));
 
   if (Titulo.Mensagem.empty()) return;
   std::string Linhas;
   for (size_t I = 0; I < 5; ++I)
-    Linhas += Alfa(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 69);
-  Remessa.push_back(Utf8::Maiusculas("20" + Linhas + Brancos(47) + Sequencia(Remessa)));
+    Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 69);
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "20"},
+      {3, 345, Alfa, Linhas},
+      {348, 47, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 std::string TVEZuBancoSofisaSantander::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {

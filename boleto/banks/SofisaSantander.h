@@ -8,6 +8,9 @@
 
 extern const LayoutBanco LayoutSofisaSantander;
 
+// The CNAB 400 header of Banco Sofisa (637), through Santander or Itaú.
+std::string CabecalhoSofisa400(const TVEZuCedente& C, TDateTime Agora);
+
 class TVEZuBancoSofisaSantander : public TVEZuBancoClass {
  public:
   using TVEZuBancoClass::TVEZuBancoClass;

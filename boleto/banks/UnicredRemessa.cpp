@@ -13,10 +13,6 @@ std::string DataDescontoOuZeros(const TVEZuTitulo& Titulo) {
   return Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Zeros(6);
 }
 
-std::string PrimeiroCaractere(const std::string& Texto) {
-  return PreencheDireita(Utf8::Copia(Texto, 0, 1), 1);
-}
-
 // PercentualMulta % of the title's value, cut (not rounded) to the cent.
 int64_t MultaTruncadaEmCentavos(const TVEZuTitulo& Titulo) {
   constexpr double Folga = 1e-7;
@@ -31,30 +27,54 @@ void TVEZuBancoUnicredRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  const std::string Agencia = ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5);
-  const std::string Conta = ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7);
-  const std::string Registro =
-      "1" + Agencia + PrimeiroCaractere(C.AgenciaDigito) +
-      PreencheEsquerda(Conta, PegaTamanhoContaRetorno()) + PrimeiroCaractere(C.ContaDigito) + "0" +
-      ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) + Agencia + Conta +
-      PrimeiroCaractere(C.ContaDigito) + PreencheDireita(Titulo.SeuNumero, 25) +
-      ZerosEsquerda(Numero, 3) + "00" + PreencheEsquerda(Nosso.NossoNumero + Nosso.Digito, 15) +
-      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) + "0" + Brancos(12) + "0" +
-      Brancos(2) +
-      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(11) + Data6(Titulo.DataDocumento) +
-      PreencheDireita(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDescontoOuZeros(Titulo) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      PreencheEsquerda(Nosso.NossoNumero, 10) + PreencheEsquerda(Nosso.Digito, 1) + "00" +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Bairro, 12) + Cep(Sacado) + PreencheDireita(Sacado.Cidade, 20) +
-      PreencheDireita(Sacado.UF, 2) + Brancos(38) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  Remessa.push_back(Utf8::Maiusculas(Registro));
+  const int64_t Agencia = NumeroDosDigitos(C.Agencia());
+  const int64_t Conta = NumeroDosDigitos(C.Conta());
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 5, Inteiro, Agencia},
+      {7, 1, Alfa, C.AgenciaDigito},
+      {8, 12, Inteiro, Conta},
+      {20, 1, Alfa, C.ContaDigito},
+      {21, 1, Alfa, "0"},
+      {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+      {25, 5, Inteiro, Agencia},
+      {30, 7, Inteiro, Conta},
+      {37, 1, Alfa, C.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Inteiro, Numero},
+      {66, 2, Alfa, "00"},
+      {68, 15, Numerico, Nosso.NossoNumero + Nosso.Digito},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Alfa, "0"},
+      {94, 12, Alfa},
+      {106, 1, Alfa, "0"},
+      {107, 2, Alfa},
+      {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 11, Inteiro, 0},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDescontoOuZeros(Titulo)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 10, Numerico, Nosso.NossoNumero},
+      {203, 1, Numerico, Nosso.Digito},
+      {204, 2, Alfa, "00"},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 20, Alfa, Sacado.Cidade},
+      {355, 2, Alfa, Sacado.UF},
+      {357, 38, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   AcrescentaMensagem400(Titulo, Remessa);
 }
 
@@ -70,30 +90,52 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool TemMulta = Titulo.PercentualMulta > 0;
-  const std::string Percentual =
-      TemMulta ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 4)
-               : Zeros(4);
-  const std::string Registro =
-      "1" + Brancos(19) + "0" + "009" + "0" + ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 4) +
-      ZerosEsquerda(NumeroDosDigitos(Utf8::Copia(C.Conta(), 0, 7)), 7) +
-      PrimeiroCaractere(C.ContaDigito) + PreencheDireita(Titulo.SeuNumero, 25) + "000" +
-      (TemMulta ? "2" : "0") + Percentual + PreencheEsquerda(Nosso.NossoNumero, 11) +
-      PreencheEsquerda(Nosso.Digito, 1) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      "2" + " " + Brancos(10) + " " + "2" + Brancos(2) +
-      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "000" + "00000" +
-      PegaCodigoEspecieDoc(Titulo) + "N" + Data6(Titulo.DataDocumento) +
-      PreencheDireita(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataDescontoOuZeros(Titulo) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      ValorEmCentavos(Titulo.ValorIOF, 13) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 12) +
-      Cep(Sacado) + PreencheDireita(Sacado.Bairro, 20) + PreencheDireita(Sacado.Cidade, 38) +
-      PreencheDireita(Sacado.UF, 2) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  Remessa.push_back(Utf8::Maiusculas(Registro));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 1, Alfa, "0"},
+      {22, 3, Alfa, "009"},
+      {25, 1, Alfa, "0"},
+      {26, 4, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {30, 7, Inteiro, NumeroDosDigitos(Utf8::Copia(C.Conta(), 0, 7))},
+      {37, 1, Alfa, C.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Alfa, "000"},
+      {66, 1, Alfa, TemMulta ? "2" : "0"},
+      {67, 4, Inteiro, TemMulta ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
+      {71, 11, Numerico, Nosso.NossoNumero},
+      {82, 1, Numerico, Nosso.Digito},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Alfa, "2"},
+      {94, 12, Alfa},
+      {106, 1, Alfa, "2"},
+      {107, 2, Alfa},
+      {109, 2, Numerico, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Inteiro, 0},
+      {148, 2, Alfa, PegaCodigoEspecieDoc(Titulo)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, MontaInstrucoes400(Titulo)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataDescontoOuZeros(Titulo)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 20, Alfa, Sacado.Bairro},
+      {355, 38, Alfa, Sacado.Cidade},
+      {393, 2, Alfa, Sacado.UF},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   AcrescentaMensagem400(Titulo, Remessa);
 }
 

@@ -1,6 +1,7 @@
 #include "boleto/banks/Uniprime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "boleto/Boleto.h"
@@ -65,11 +66,31 @@ constexpr struct {
 // Occurrences whose first motive is always read, "00" included.
 constexpr int PrimeiroMotivoSempreUniprime[] = {2, 6, 9, 10, 15, 17};
 
+// Positions 1-62 of both details: the account of D (kept by the caller) and
+// the title's own number.
+std::array<TCampoCnab, 8> InicioDetalheUniprime(const TVEZuUniprimeNortePR::TDadosDetalhe& D,
+                                                const TVEZuCedente& C, const TVEZuTitulo& Titulo) {
+  using enum TFormatoCnab;
+  return {{
+      {1, 1, Alfa, "1"},
+      {2, 19, Alfa},
+      {21, 1, Alfa, "0"},
+      {22, 3, Alfa, D.Carteira},
+      {25, 5, Alfa, D.Agencia},
+      {30, 7, Alfa, D.Conta},
+      {37, 1, Alfa, C.ContaDigito},
+      {38, 25, Alfa, Titulo.SeuNumero},
+  }};
+}
+
 // The fine as a percent of the value, also when it is an amount: "2" and
 // the percent with two decimals, or "0" and zeros.
-std::string Multa(const TVEZuTitulo& Titulo) {
-  return (Titulo.PercentualMulta > 0 ? "2" : "0") +
-         ZerosEsquerda(std::llround(PercentualMultaDoTitulo(Titulo) * 100), 4);
+std::array<TCampoCnab, 2> MultaUniprime(const TVEZuTitulo& Titulo) {
+  using enum TFormatoCnab;
+  return {{
+      {66, 1, Alfa, Titulo.PercentualMulta > 0 ? "2" : "0"},
+      {67, 4, Inteiro, std::llround(PercentualMultaDoTitulo(Titulo) * 100)},
+  }};
 }
 
 // Instruction code and days: the title's first instruction, or protest,
@@ -217,25 +238,44 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  const std::string Registro =
-      "1" + Brancos(19) + "0" + D.Carteira + D.Agencia + D.Conta +
-      PreencheDireita(C.ContaDigito, 1) + PreencheDireita(Titulo.SeuNumero, 25) + "084" +
-      Multa(Titulo) + D.NossoNumero + PreencheDireita(D.Digito, 1) + Brancos(10) +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(15) + D.Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) + PreencheDireita(D.Especie, 2) +
-      "N" + Data6(Titulo.DataDocumento) + InstrucaoUniprime(Titulo) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Brancos(13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + D.TipoPagador +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      Brancos(12) + Cep(Sacado) + PreencheDireita(Sacado.Bairro, 20) +
-      PreencheDireita(Sacado.Cidade, 38) + PreencheDireita(Sacado.UF, 2) + Sequencia(Remessa, 1);
-  Remessa.AcrescentaMaiusculas(Registro);
-  if (Titulo.Mensagem.empty()) return;
   using enum TFormatoCnab;
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, Inicio, {
+      {63, 3, Alfa, "084"},
+      CamposMulta[0],
+      CamposMulta[1],
+      {71, 11, Alfa, D.NossoNumero},
+      {82, 1, Alfa, D.Digito},
+      {83, 10, Alfa},
+      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {94, 15, Alfa},
+      {109, 2, Alfa, D.Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Alfa},
+      {148, 2, Alfa, D.Especie},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, InstrucaoUniprime(Titulo)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Alfa},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, D.TipoPagador},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {315, 12, Alfa},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 20, Alfa, Sacado.Bairro},
+      {355, 38, Alfa, Sacado.Cidade},
+      {393, 2, Alfa, Sacado.UF},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
+  if (Titulo.Mensagem.empty()) return;
   Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
       {1, 1, Alfa, "2"},
       {2, 80, Alfa, Mensagem(Titulo, 0, 80)},
@@ -358,30 +398,61 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  const std::string Conta = D.Carteira + D.Agencia + D.Conta + PreencheDireita(C.ContaDigito, 1);
-  const std::string Registro =
-      "1" + Brancos(19) + "0" + Conta + PreencheDireita(Titulo.SeuNumero, 25) + "000" +
-      Multa(Titulo) + D.NossoNumero + PreencheDireita(D.Digito, 1) +
-      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(12) + "2" + Brancos(2) + D.Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) + PreencheDireita(D.Especie, 2) +
-      "N" + Data6(Titulo.DataDocumento) + InstrucoesUniprime(Titulo, D.Comando) +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + D.TipoPagador +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
-                          Sacado.Cidade + " " + Sacado.UF,
-                      40) +
-      Brancos(12) + Cep(Sacado) + Mensagem(Titulo, 0, 60) + Sequencia(Remessa, 1);
-  Remessa.AcrescentaMaiusculas(Registro);
+  using enum TFormatoCnab;
+  const std::array<TCampoCnab, 8> Inicio = InicioDetalheUniprime(D, C, Titulo);
+  const std::array<TCampoCnab, 2> CamposMulta = MultaUniprime(Titulo);
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, Inicio, {
+      {63, 3, Alfa, "000"},
+      CamposMulta[0],
+      CamposMulta[1],
+      {71, 11, Alfa, D.NossoNumero},
+      {82, 1, Alfa, D.Digito},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Alfa, Titulo.EmissaoPeloBanco ? "1" : "2"},
+      {94, 12, Alfa},
+      {106, 1, Alfa, "2"},
+      {107, 2, Alfa},
+      {109, 2, Alfa, D.Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Inteiro, 0},
+      {148, 2, Alfa, D.Especie},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, InstrucoesUniprime(Titulo, D.Comando)},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, D.TipoPagador},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa,
+       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
+           Sacado.UF},
+      {315, 12, Alfa},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 60, Alfa, Mensagem(Titulo, 0, 60)},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
   if (Titulo.Mensagem.size() < 2) return;
-  Remessa.AcrescentaMaiusculas("2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) +
-                               Mensagem(Titulo, 3, 80) + Mensagem(Titulo, 4, 80) + Brancos(45) +
-                               Conta + D.NossoNumero + PreencheDireita(D.Digito, 1) +
-                               Sequencia(Remessa, 1));
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Mensagem(Titulo, 1, 80)},
+      {82, 80, Alfa, Mensagem(Titulo, 2, 80)},
+      {162, 80, Alfa, Mensagem(Titulo, 3, 80)},
+      {242, 80, Alfa, Mensagem(Titulo, 4, 80)},
+      {322, 45, Alfa},
+      {367, 3, Alfa, D.Carteira},
+      {370, 5, Alfa, D.Agencia},
+      {375, 7, Alfa, D.Conta},
+      {382, 1, Alfa, C.ContaDigito},
+      {383, 11, Alfa, D.NossoNumero},
+      {394, 1, Alfa, D.Digito},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {

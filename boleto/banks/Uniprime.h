@@ -33,12 +33,13 @@ public:
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
-protected:
   // What the detail and its message record take from the title and the
   // beneficiary.
   struct TDadosDetalhe {
     std::string NossoNumero, Digito, Carteira, Agencia, Conta, Comando, Especie, TipoPagador;
   };
+
+protected:
   TDadosDetalhe PegaDadosDetalhe(const TVEZuTitulo& Titulo);
 
   virtual TVarianteMotivos VarianteMotivos() const { return vmUniprimeNortePR; }

@@ -116,6 +116,17 @@ TEST_F(C6Remessa, CamposDoDetalhe) {
   EXPECT_EQ(Posicoes(Registros(Titulo("10"))[0], 83, 85), "000");
 }
 
+// A species without a code of its own keeps its two positions, 148-149.
+TEST_F(C6Remessa, EspecieSemCodigoEmDuasPosicoes) {
+  for (const char* Especie : {"DMI", "OUTROS"}) {
+    TVEZuTitulo& T = Titulo();
+    T.EspecieDoc = Especie;
+    const std::vector<std::string> Linhas = Registros(T);
+    ASSERT_TRUE(LargurasCorretas(Linhas, 710)) << Especie;
+    EXPECT_EQ(Posicoes(Linhas[0], 148, 151), std::string(Especie, 2) + "N0") << Especie;
+  }
+}
+
 TEST_F(C6Remessa, NumerosMensagemEPagamentoParcial) {
   TVEZuTitulo& T = Titulo();
   T.SeuNumero.clear();

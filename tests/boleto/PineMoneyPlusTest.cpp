@@ -244,6 +244,8 @@ TEST(PineMoneyPlus, RemessaPineCamposDoDetalhe) {
       {"recibo", [](TVEZuBoleto&, TVEZuTitulo& T) { T.EspecieDoc = "RE"; }, 148, 149, "05", 3},
       {"especie sem codigo", [](TVEZuBoleto&, TVEZuTitulo& T) { T.EspecieDoc = "XY"; }, 148, 149,
        "XY", 3},
+      {"especie longa sem codigo", [](TVEZuBoleto&, TVEZuTitulo& T) { T.EspecieDoc = "OUTROS"; },
+       148, 151, "OUN0", 3},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);

@@ -564,6 +564,13 @@ TEST(RegistroCnab, CamposPorFormato) {
   const TCampoCnab Primeiros[] = {{1, 2, Alfa, "ab"}};
   EXPECT_EQ(MontaRegistroCnab(4, Primeiros, {{3, 2, Inteiro, 7}}), "ab07");
   EXPECT_THROW(MontaRegistroCnab(4, Primeiros, {{2, 3, Inteiro, 7}}), std::logic_error);
+  // And the fields of one of two forms of the record after them.
+  const TCampoCnab Curta[] = {{3, 1, Alfa, "c"}, {4, 2, Alfa}};
+  const TCampoCnab Longa[] = {{3, 3, Numerico, "c"}};
+  EXPECT_EQ(MontaRegistroCnab(7, Primeiros, Curta, {{6, 2, Inteiro, 7}}), "abc  07");
+  EXPECT_EQ(MontaRegistroCnab(7, Primeiros, Longa, {{6, 2, Inteiro, 7}}), "ab00c07");
+  EXPECT_THROW(MontaRegistroCnab(7, Primeiros, Longa, {{5, 3, Inteiro, 7}}), std::logic_error);
+  EXPECT_THROW(MontaRegistroCnab(7, Curta, Primeiros, {{6, 2, Inteiro, 7}}), std::logic_error);
 }
 
 // A field that does not start where the one before ends, a record that ends

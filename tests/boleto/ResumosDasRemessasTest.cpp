@@ -1,10 +1,12 @@
-// Every bank layout, CNAB 400 and CNAB 240, over the same random titles: the
-// SHA-256 of the remittance file's bytes (and the message of every title or
-// remittance the layout refuses), and of all the layout reads from a return
-// file made of that remittance with random occurrence and motive codes, as
-// the table tests/fixtures/boleto/resumos_remessas.txt holds them.
+// Every bank layout, CNAB 400 and CNAB 240, under each beneficiary and title
+// setting below, over the same random titles: the SHA-256 of the remittance
+// file's bytes (and the message of every title or remittance the layout
+// refuses), and of all the layout reads from a return file made of that
+// remittance with random occurrence and motive codes, as the table
+// tests/fixtures/boleto/resumos_remessas.txt holds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,7 +26,50 @@
 
 namespace {
 
+// The common setting's titles; each other setting takes fewer.
 constexpr int TitulosSorteados = 1000;
+constexpr int TitulosPorAjuste = 200;
+
+// What the beneficiary and the titles are given besides the common setting.
+struct TAjustes {
+  const char* Nome;
+  const char* Modalidade = "01";
+  const char* Convenio = "1234567";
+  bool Pix = false;
+  bool Carne = false;        // booklet titles, numbered instalments
+  bool Informativo = false;  // information lines and a second message
+  bool SegundoDesconto = false;
+  bool Avalista = false;  // every title with a guarantor and its address
+  bool BancoEmite = false;
+  TVEZuCaracTitulo Caracteristica = tcSimples;
+  TVEZuTipoCarteira TipoCarteira = tctSimples;
+};
+
+const TAjustes Ajustes[] = {
+    {.Nome = "comum"},
+    {.Nome = "modalidade-2", .Modalidade = "2"},
+    {.Nome = "modalidade-4", .Modalidade = "4"},
+    {.Nome = "modalidade-14", .Modalidade = "14"},
+    {.Nome = "sem-modalidade", .Modalidade = ""},
+    {.Nome = "pix", .Pix = true},
+    {.Nome = "carne", .Carne = true},
+    {.Nome = "informativo", .Informativo = true},
+    {.Nome = "segundo-desconto", .SegundoDesconto = true},
+    {.Nome = "avalista", .Avalista = true},
+    {.Nome = "convenio-6", .Convenio = "123456"},
+    {.Nome = "convenio-4", .Convenio = "1234"},
+    {.Nome = "banco-emite", .BancoEmite = true},
+    {.Nome = "vinculada-registrada", .Caracteristica = tcVinculada, .TipoCarteira = tctRegistrada},
+    {.Nome = "todos",
+     .Modalidade = "2",
+     .Convenio = "123456",
+     .Pix = true,
+     .Carne = true,
+     .Informativo = true,
+     .SegundoDesconto = true,
+     .Avalista = true,
+     .BancoEmite = true},
+};
 
 // The same numbers on every machine: the engine's own output, taken modulo.
 class TSorteio {
@@ -67,7 +112,57 @@ void AtribuiNossoNumeroSorteado(TVEZuTitulo& Titulo, std::string Digitos) {
     }
 }
 
-void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Carteira) {
+void DocumentoSorteado(TVEZuPessoa& Pessoa, std::string& CNPJCPF, TSorteio& S) {
+  static const char* const Documentos[] = {"123.456.789-09", "11.222.333/0001-81", "52998224725",
+                                           "04.252.011/0001-10"};
+  CNPJCPF = S.Um(Documentos);
+  Pessoa = SoDigitos(CNPJCPF).size() == 11 ? pFisica : pJuridica;
+}
+
+// What the setting adds to a title, drawn after the common part.
+void AjustaTitulo(TVEZuTitulo& T, const TAjustes& A, TSorteio& S) {
+  if (A.Carne) {
+    T.TipoImpressao = tiCarne;
+    T.TotalParcelas = static_cast<int>(1 + S.Ate(24));
+    T.Parcela = static_cast<int>(1 + S.Ate(static_cast<uint64_t>(T.TotalParcelas)));
+  }
+  if (A.Informativo) {
+    static const char* const Linhas[] = {"Referente ao contrato 4471/2025",
+                                         "Dúvidas: (11) 3333-4444, atendimento@exemplo.com.br",
+                                         "Após o vencimento, juros de 1% ao mês"};
+    for (uint64_t I = 1 + S.Ate(9); I > 0; --I) T.Informativo.push_back(S.Um(Linhas));
+    for (uint64_t I = S.Ate(3); I > 0; --I) T.MensagemComplementar.push_back(S.Um(Linhas));
+    T.Sacado.Mensagem = S.Um(Linhas);
+  }
+  if (A.SegundoDesconto) {
+    T.TipoDesconto2 = static_cast<TVEZuTipoDesconto>(S.Ate(8));
+    T.ValorDesconto2 = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(100000)));
+    T.DataDesconto2 = T.Vencimento() - static_cast<double>(S.Ate(5));
+    if (S.Moeda()) {
+      T.TipoDesconto3 = static_cast<TVEZuTipoDesconto>(S.Ate(8));
+      T.ValorDesconto3 = Currency::DeUnidades(100 * static_cast<int64_t>(S.Ate(100000)));
+      T.DataDesconto3 = T.Vencimento() - static_cast<double>(S.Ate(3));
+    }
+  }
+  if (A.Avalista) {
+    static const char* const Nomes[] = {"Fiadora Conceição Ltda", "Pedro Avalista",
+                                        "Garantidora Nacional de Créditos e Cobranças S.A."};
+    TVEZuSacadoAvalista& Avalista = T.Sacado.SacadoAvalista;
+    DocumentoSorteado(Avalista.Pessoa, Avalista.CNPJCPF, S);
+    Avalista.NomeAvalista = S.Um(Nomes);
+    Avalista.Logradouro = "Rua da Garantia";
+    Avalista.Numero = S.Digitos(1 + S.Ate(5));
+    Avalista.Complemento = S.Moeda() ? "" : "Sala " + S.Digitos(2);
+    Avalista.Bairro = "Centro";
+    Avalista.Cidade = "Curitiba";
+    Avalista.UF = "PR";
+    Avalista.CEP = "80010-000";
+  }
+  if (A.BancoEmite) T.EmissaoPeloBanco = true;
+}
+
+void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Carteira,
+                        const TAjustes& A) {
   static const char* const Nomes[] = {"José da Silva",
                                       "Maria Conceição Araújo",
                                       "Comércio de Peças Ação Ltda",
@@ -80,8 +175,6 @@ void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Car
   static const char* const Cidades[] = {"Sao Paulo", "Florianópolis", "Belo Horizonte", "Ji-Paraná"};
   static const char* const Ufs[] = {"SP", "SC", "MG", "RO"};
   static const char* const Ceps[] = {"01310-100", "88010000", "30130-010", ""};
-  static const char* const Documentos[] = {"123.456.789-09", "11.222.333/0001-81", "52998224725",
-                                           "04.252.011/0001-10"};
   static const char* const Especies[] = {"DM", "DS", "NP", "RC", "DMI", "ME", "OUTROS"};
   static const char* const Mensagens[] = {"Não receber após 30 dias do vencimento",
                                           "Sr. Caixa, cobrar multa de 2% após o vencimento",
@@ -130,8 +223,7 @@ void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Car
   if (S.Moeda()) T.Instrucao2 = S.Digitos(2);
   for (uint64_t I = S.Ate(4); I > 0; --I) T.Mensagem.push_back(S.Um(Mensagens));
   TVEZuSacado& P = T.Sacado;
-  P.CNPJCPF = S.Um(Documentos);
-  P.Pessoa = SoDigitos(P.CNPJCPF).size() == 11 ? pFisica : pJuridica;
+  DocumentoSorteado(P.Pessoa, P.CNPJCPF, S);
   P.NomeSacado = S.Um(Nomes);
   P.Logradouro = S.Um(Ruas);
   P.Numero = S.Moeda() ? S.Digitos(1 + S.Ate(6)) : "S/N";
@@ -143,19 +235,25 @@ void CriaTituloSorteado(TVEZuBoleto& Boleto, TSorteio& S, const std::string& Car
   P.CEP = S.Um(Ceps);
   P.Email = S.Moeda() ? "" : "pagador@exemplo.com.br";
   if (S.Ate(5) == 0) {
-    P.SacadoAvalista.CNPJCPF = S.Um(Documentos);
-    P.SacadoAvalista.Pessoa = SoDigitos(P.SacadoAvalista.CNPJCPF).size() == 11 ? pFisica : pJuridica;
+    DocumentoSorteado(P.SacadoAvalista.Pessoa, P.SacadoAvalista.CNPJCPF, S);
     P.SacadoAvalista.NomeAvalista = S.Um(Nomes);
   }
   if (S.Ate(6) == 0)
     T.ListaDadosNFe.push_back({S.Digitos(44), Documento, S.Digitos(6), T.ValorDocumento()});
+  AjustaTitulo(T, A, S);
 }
 
-void PreparaLeiaute(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+void PreparaLeiaute(TVEZuBoleto& Boleto, TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout,
+                    const TAjustes& A) {
   PreparaCedente(Boleto, Tipo, Layout);
-  Boleto.Cedente.Convenio = "1234567";
-  Boleto.Cedente.CodigoTransmissao = "123456789012345";
-  Boleto.Cedente.Modalidade = "01";
+  TVEZuCedente& C = Boleto.Cedente;
+  C.Convenio = A.Convenio;
+  C.CodigoTransmissao = "123456789012345";
+  C.Modalidade = A.Modalidade;
+  if (A.Pix) C.PIX = {tchEmail, "recebimentos@empresaacao.com.br"};
+  if (A.BancoEmite) C.ResponEmissao = tbBancoEmite;
+  C.CaracTitulo = A.Caracteristica;
+  C.TipoCarteira = A.TipoCarteira;
 }
 
 // What a refusal adds to what is hashed.
@@ -273,14 +371,15 @@ struct TResumos {
 
 std::string Sha256(const std::string& Dados) { return CodificaBase64(CalculaResumo(Dados, dgstSHA256)); }
 
-TResumos ResumosDoLeiaute(TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
+TResumos ResumosDoLeiaute(TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout, const TAjustes& A) {
   TVEZuBoleto Boleto;
-  PreparaLeiaute(Boleto, Tipo, Layout);
+  PreparaLeiaute(Boleto, Tipo, Layout, A);
   TSorteio S;
   const std::string Carteira = CarteiraSorteada(Tipo);
   std::string Remessa;
-  for (int I = 0; I < TitulosSorteados; ++I) try {
-      CriaTituloSorteado(Boleto, S, Carteira);
+  const int Titulos = &A == &Ajustes[0] ? TitulosSorteados : TitulosPorAjuste;
+  for (int I = 0; I < Titulos; ++I) try {
+      CriaTituloSorteado(Boleto, S, Carteira, A);
     } catch (const std::exception& Erro) {
       Remessa += Recusa(Erro);
     }
@@ -321,25 +420,47 @@ TResumos ResumosDoLeiaute(TVEZuTipoCobranca Tipo, TVEZuLayoutRemessa Layout) {
   return {Sha256(Remessa), Sha256(Lido)};
 }
 
-// The table's lines, "<kind> <400|240> <remittance> <return>", by kind and layout.
+// The table's lines, "<kind> <400|240> <setting> <remittance> <return>", by
+// kind, layout and setting.
 std::map<std::string, std::string> ResumosGuardados() {
   std::ifstream Tabela(ArquivoDeTeste("resumos_remessas.txt"));
   std::map<std::string, std::string> Resumos;
   for (std::string Linha; std::getline(Tabela, Linha);)
-    if (!Linha.empty() && Linha[0] != '#') Resumos[Linha.substr(0, Linha.find(' ', Linha.find(' ') + 1))] = Linha;
+    if (!Linha.empty() && Linha[0] != '#') {
+      const size_t FimDaChave = Linha.find(' ', Linha.find(' ', Linha.find(' ') + 1) + 1);
+      Resumos[Linha.substr(0, FimDaChave)] = Linha;
+    }
   return Resumos;
 }
 
-TEST(ResumosDasRemessas, IguaisAosGuardados) {
+class ResumosDasRemessas : public testing::TestWithParam<const TAjustes*> {};
+
+TEST_P(ResumosDasRemessas, IguaisAosGuardados) {
+  const TAjustes& A = *GetParam();
   const std::map<std::string, std::string> Guardados = ResumosGuardados();
   for (int Tipo = cobNenhum; Tipo < QuantidadeTiposCobranca; ++Tipo)
     for (const TVEZuLayoutRemessa Layout : {c400, c240}) {
-      const std::string Chave = std::to_string(Tipo) + (Layout == c240 ? " 240" : " 400");
-      const TResumos Resumos = ResumosDoLeiaute(static_cast<TVEZuTipoCobranca>(Tipo), Layout);
+      const std::string Chave =
+          std::to_string(Tipo) + (Layout == c240 ? " 240 " : " 400 ") + A.Nome;
+      const TResumos Resumos = ResumosDoLeiaute(static_cast<TVEZuTipoCobranca>(Tipo), Layout, A);
       const auto Guardado = Guardados.find(Chave);
       EXPECT_EQ(Chave + " " + Resumos.Remessa + " " + Resumos.Retorno,
                 Guardado == Guardados.end() ? "" : Guardado->second);
     }
 }
+
+std::string NomeDoAjuste(const testing::TestParamInfo<const TAjustes*>& Info) {
+  std::string Nome = Info.param->Nome;
+  std::replace(Nome.begin(), Nome.end(), '-', '_');
+  return Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ajustes, ResumosDasRemessas,
+                         testing::ValuesIn([] {
+                           std::vector<const TAjustes*> Todos;
+                           for (const TAjustes& A : Ajustes) Todos.push_back(&A);
+                           return Todos;
+                         }()),
+                         NomeDoAjuste);
 
 }  // namespace
