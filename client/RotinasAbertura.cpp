@@ -53,6 +53,7 @@
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -568,6 +569,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  Liga("AbreMudaStatusPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusPedidoVenda(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
   });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
