@@ -54,6 +54,7 @@
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/MudaStatusVenda.h"
+#include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -349,6 +350,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelEmissaoComprovanteDevolucao", "TSelEmissaoComprovanteDevolucao", "Emissão de Comprovante de Devolução",
        "devolução, lista, fecha após imprimir", {1, 3}, {}},
       {"AbreSelEmissaoGNRE", "TSelEmissaoGNRE", "Emissão da GNRE", "", {0}, {}},
+      {"AbreSelDuplicaOrcamento", "TSelDuplicaOrcamento", "Duplica Orçamento", "orçamento", {1}, {}},
       {"AbreSelEmissaoOrcamento", "TSelEmissaoOrcamento", "Emissão de Orcamento", "orçamento, lista, fecha após imprimir",
        {1, 3}, {}},
       {"AbreSelEmissaoPedidoVenda", "TSelEmissaoPedidoVenda", "Emissão de Pedidos de Vendas",
@@ -575,6 +577,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
   });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
