@@ -41,6 +41,7 @@ const TDocumentoSituacao& DocumentoPedidoVenda() {
                        "from PEDIDOVENDA\n"
                        "  join ENTIDADES on ENTIDADES.PK = PEDIDOVENDA.FK_ENTIDADES\n"
                        "where ClausulaLookup and PEDIDOVENDA.FK_EMPRESAS = :FK_EMPRESAS",
+      .TabelasDocumento = "PEDIDOVENDA;ENTIDADES;",
       .CodigoDocumento = "NUMEROPEDIDOVENDA",
       .DescricaoDocumento = "NOME",
       .ColunasDocumento = "NUMEROPEDIDOVENDA;DATAEMISSAO;TOTALLIQUIDO;NOME;",
@@ -75,6 +76,7 @@ const TDocumentoSituacao& DocumentoOrcamento() {
                        "  join ENTIDADES on ENTIDADES.PK = ORCAMENTO.FK_ENTIDADES\n"
                        "  join SITUACAOORCAMENTO on SITUACAOORCAMENTO.PK = ORCAMENTO.FK_SITUACAOORCAMENTO\n"
                        "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS",
+      .TabelasDocumento = "ORCAMENTO;ENTIDADES;SITUACAOORCAMENTO;",
       .CodigoDocumento = "CODIGO",
       .DescricaoDocumento = "NOME",
       .ColunasDocumento = "CODIGO;DATAEMISSAO;NOME;DESCRICAO;",
@@ -141,7 +143,7 @@ void TMudaStatusVenda::CriaSelecao() {
   PSelecao->SetAlign(alTop);
   TDisposicao D(*PSelecao, 80, 8);
   DbLCBDocumento = Cria<TKvDbLookupComboBox>(*this, FDocumento.NomeDocumento);
-  DbLCBDocumento->ListNomeTabelas = "PEDIDOVENDA;ENTIDADES;SITUACAOORCAMENTO;ORCAMENTO;";
+  DbLCBDocumento->ListNomeTabelas = FDocumento.TabelasDocumento;
   DbLCBDocumento->AtribuiSQL(FDocumento.SqlDocumentos);
   DbLCBDocumento->AtribuiKeyField("PK");
   DbLCBDocumento->AtribuiKeyFieldDisplay(FDocumento.CodigoDocumento);
