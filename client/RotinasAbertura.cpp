@@ -53,6 +53,8 @@
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
+#include "forms/vendas/MudaStatusVenda.h"
+#include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
@@ -164,7 +166,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadNumeroSerieProduto", "TCadNumeroSerieProduto", "Número de Série de Produto", "valores", {1}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
-      {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
@@ -190,7 +191,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
-      {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
@@ -572,6 +572,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreManInformacoesNFDevolucao", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreManInformacoesNFDevolucao(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
+  Liga("AbreMudaStatusPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusPedidoVenda(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreMudaStatusOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreMudaStatusOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
   });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);

@@ -157,8 +157,16 @@ std::string MontaSelectPrimeiro(const std::string& Completo, bool Primeiro, cons
   for (size_t I = 0; I < Nomes.size(); ++I)
     if (Utf8::IguaisSemCaixa(Nomes[I], "PK")) Chave = Expressoes[I];
   const std::string Resto = Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql)) - 1);
+  // The alias follows the last " AS " outside parentheses (a cast holds one inside).
   auto SemAlias = [](const std::string& Expressao) {
-    const size_t Alias = Utf8::Maiusculas(Expressao).find(" AS ");
+    const std::string Maiusculas = Utf8::Maiusculas(Expressao);
+    size_t Alias = std::string::npos;
+    int Nivel = 0;
+    for (size_t I = 0; I < Maiusculas.size(); ++I) {
+      if (Maiusculas[I] == '(') ++Nivel;
+      if (Maiusculas[I] == ')') --Nivel;
+      if (Nivel == 0 && Maiusculas.compare(I, 4, " AS ") == 0) Alias = I;
+    }
     return Alias == std::string::npos ? Expressao : Expressao.substr(0, Alias);
   };
   std::vector<std::string> Ordem;

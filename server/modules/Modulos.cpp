@@ -46,6 +46,10 @@ extern const DefinicaoModulo DMCadNotaSaida;
 extern const DefinicaoModulo DMCadSerieNota;
 extern const DefinicaoModulo DMCadOrcamento;
 extern const DefinicaoModulo DMCadDevolucaoVendas;
+extern const DefinicaoModulo DMCadTipoOrcamento;
+extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
+extern const DefinicaoModulo DMMudaStatusPedidoVenda;
+extern const DefinicaoModulo DMMudaStatusOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
@@ -125,7 +129,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento,
+       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
+       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos});
   return Catalogo;
 }

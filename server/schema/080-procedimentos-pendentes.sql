@@ -638,17 +638,6 @@ begin
     suspend;
 end^
 
-/* DMCadOrcamento */
-create or alter procedure P_DUPLICAORCAMENTO (
-  IPKORCAMENTOORIGEM integer)
-returns (
-  IPKORCAMENTOGERADO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure P_DUPLICAPEDIDOCOMPRA (
   IPKPEDIDOORIGEM integer)

@@ -57,6 +57,14 @@ TEST(MontaSelectPrimeiro, ChaveDoPrimeiroOuUltimoSemJuncoesInuteis) {
   }
 }
 
+// A key read as a cast (the insert leaves it to the table's trigger) orders
+// by the cast, not by the text before the cast's own "as".
+TEST(MontaSelectPrimeiro, ChaveLidaComoCast) {
+  EXPECT_EQ(MontaSelectPrimeiro("select cast(M.Pk as integer) as Pk, M.Codigo from Motivos M where M.Pk > 0", false, ""),
+            "SELECT FIRST 1 CAST(M.PK AS INTEGER) AS PK \r\nFrom \r\nMOTIVOS M \r\n Where \r\nM.PK > 0 ORDER BY "
+            "CAST(M.PK AS INTEGER) DESC");
+}
+
 TEST(ParametrosDoSql, ForaDeComentariosETextos) {
   EXPECT_EQ(ParametrosDoSql("select :A, ':B' from T /* :C */ where X = :A and \"Y:D\" = :E_1"),
             (std::vector<std::string>{"A", "A", "E_1"}));

@@ -186,3 +186,83 @@ TEST(Orcamento, PedidosQueNaoCabem) {
   Executa(B->Banco, {Pedido(501, 10000001, 1)});
   EXPECT_EQ(PedidosDoOrcamento(*B, 1), Cabe + "...");
 }
+
+// Quotation 1 (situation 3, cancelled with a reason, valid for 15 days, a
+// seller's number) with item 11 carrying a user field, a breakdown row, a
+// serial number and a formation (a composition line with its user field,
+// a phase), item 12 bare, and two plan rows. Its copy is a new quotation
+// of the company with the next number, open, issued today and valid for 15
+// days, without reason nor seller's number; new keys all down; no serial
+// number. The source is left as it was.
+TEST(Orcamento, DuplicacaoCopiaOOrcamentoComNovasChaves) {
+  auto B = BancoDeOrcamentos();
+  Executa(B->Banco,
+          {"alter sequence G_ORCAMENTOS restart with 100", "alter sequence G_ITENSORCAMENTOS restart with 100",
+           "alter sequence G_FORMACAOPRECO restart with 100", "alter sequence G_COMPOSICAOFORMACAOPRECO restart with 100",
+           "alter sequence G_FASESFORMACAOPRECO restart with 100",
+           "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+           " values (1, 1, (select PK from TIPOCADASTRO where DESCRICAO = 'ORÇAMENTO'), 'S', 9)",
+           "insert into MOTIVOCANCELAMENTOVENDA (CODIGO, DESCRICAO) values (1, 'PRECO')",
+           "update ORCAMENTO set FK_SITUACAOORCAMENTO = 3, DATAEMISSAO = '2026-01-10', DATAVALIDADE = '2026-01-25',"
+           " CODIGOORCAMENTOVENDEDOR = 77, TOTALPAGAR = 123.45, OBSERVACAO = 'OBS',"
+           " FK_MOTIVOCANCELAMENTOVENDA = (select PK from MOTIVOCANCELAMENTOVENDA) where PK = 1",
+           "update ITENSORCAMENTO set DESCRICAOPRODUTO = 'CADEIRA', VALORUNITARIO = 12.5 where PK = 11",
+           "insert into MD_ITENSORCAMENTO (FK_ITENSORCAMENTO, CARACTER) values (11, 'AZUL')",
+           "insert into DESMEMBROITENSORCAMENTO (FK_ITENSORCAMENTO, PERCENTUAL) values (11, 40)",
+           "insert into MOVTONUMEROSERIEPRODUTO (FK_ITENSORCAMENTO, FK_EMPRESAS) values (11, 1)",
+           "insert into FORMACAOPRECO (PK, FK_ITENSORCAMENTO, PRECOVENDA) values (5, 11, 100)",
+           "insert into COMPOSICAOFORMACAOPRECO (PK, FK_FORMACAOPRECO, QUANTIDADE) values (6, 5, 3)",
+           "insert into MD_COMPOSICAOFORMACAOPRECO (FK_COMPOSICAOFORMACAOPRECO, CARACTER) values (6, 'X')",
+           "insert into FASESFORMACAOPRECO (PK, FK_FORMACAOPRECO, CODIGO, QUANTIDADE) values (7, 5, 1, 2)",
+           "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, VALOR) values (1, 1, 50)",
+           "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, VALOR) values (1, 2, 73.45)"});
+  const std::string Copia = ValorDoOrcamento(*B, "select IPKORCAMENTOGERADO from P_DUPLICAORCAMENTO(1)");
+  ASSERT_NE(Copia, "0");
+  ASSERT_NE(Copia, "1");
+  const auto DaCopia = [&](const std::string& Sql) { return Linhas(B->Banco, Sql + Copia); };
+  EXPECT_EQ(DaCopia("select FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO, DATAEMISSAO = current_date,"
+                    " DATAVALIDADE - DATAEMISSAO, coalesce(CODIGOORCAMENTOVENDEDOR, 0),"
+                    " coalesce(FK_MOTIVOCANCELAMENTOVENDA, 0), TOTALPAGAR, OBSERVACAO from ORCAMENTO where PK = "),
+            (TLinhas{{"1", "10", "9", "2", "True", "15", "0", "0", "123.45", "OBS"}}));
+  EXPECT_EQ(DaCopia("select count(*), count(distinct PK), min(PK) > 21, list(CODIGOITEM || ':' ||"
+                    " coalesce(DESCRICAOPRODUTO, '-') || ':' || QUANTIDADE) from ITENSORCAMENTO where FK_ORCAMENTO = "),
+            (TLinhas{{"2", "2", "True", "1:CADEIRA:10.000000,2:-:10.000000"}}));
+  const std::string ItemCopiado = "(select PK from ITENSORCAMENTO where CODIGOITEM = 1 and FK_ORCAMENTO = " + Copia + ")";
+  const std::string FormacaoCopiada = "(select PK from FORMACAOPRECO where FK_ITENSORCAMENTO = " + ItemCopiado + ")";
+  const struct {
+    const char* Tabela;
+    std::string Sql;
+    TLinhas Esperado;
+  } Casos[] = {
+      {"MD_ITENSORCAMENTO", "select CARACTER from MD_ITENSORCAMENTO where FK_ITENSORCAMENTO = " + ItemCopiado,
+       {{"AZUL"}}},
+      {"DESMEMBROITENSORCAMENTO",
+       "select PERCENTUAL from DESMEMBROITENSORCAMENTO where FK_ITENSORCAMENTO = " + ItemCopiado, {{"40.00"}}},
+      {"MOVTONUMEROSERIEPRODUTO",
+       "select count(*) from MOVTONUMEROSERIEPRODUTO where FK_ITENSORCAMENTO = " + ItemCopiado, {{"0"}}},
+      {"FORMACAOPRECO", "select PK <> 5, PRECOVENDA from FORMACAOPRECO where PK = " + FormacaoCopiada,
+       {{"True", "100.00"}}},
+      {"COMPOSICAOFORMACAOPRECO",
+       "select C.PK <> 6, C.QUANTIDADE, M.CARACTER from COMPOSICAOFORMACAOPRECO C"
+       " join MD_COMPOSICAOFORMACAOPRECO M on M.FK_COMPOSICAOFORMACAOPRECO = C.PK where C.FK_FORMACAOPRECO = " +
+           FormacaoCopiada,
+       {{"True", "3.000000", "X"}}},
+      {"FASESFORMACAOPRECO",
+       "select PK <> 7, CODIGO, QUANTIDADE from FASESFORMACAOPRECO where FK_FORMACAOPRECO = " + FormacaoCopiada,
+       {{"True", "1", "2.000000"}}},
+      {"DEFINICAOPAGTOORCAMENTO",
+       "select NUMEROPARCELA, VALOR from DEFINICAOPAGTOORCAMENTO where FK_ORCAMENTO = " + Copia +
+           " order by NUMEROPARCELA",
+       {{"1", "50.00"}, {"2", "73.45"}}},
+      {"origem intacta",
+       "select O.FK_SITUACAOORCAMENTO, O.CODIGOORCAMENTOVENDEDOR, (select count(*) from ITENSORCAMENTO I"
+       " where I.FK_ORCAMENTO = 1), (select count(*) from MOVTONUMEROSERIEPRODUTO) from ORCAMENTO O where O.PK = 1",
+       {{"3", "77", "2", "1"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tabela);
+    EXPECT_EQ(Linhas(B->Banco, C.Sql), C.Esperado);
+  }
+  EXPECT_EQ(ValorDoOrcamento(*B, "select IPKORCAMENTOGERADO from P_DUPLICAORCAMENTO(999)"), "0");
+  EXPECT_EQ(ValorDoOrcamento(*B, "select count(*) from ORCAMENTO"), "3");
+}
