@@ -120,6 +120,7 @@ std::vector<TWinControl*> ListaDoForm(const TCustomForm* Form) {
 void MudaFocoDe(TWinControl* Controle, bool Avanca, bool IncluiControle) {
   TCustomForm* Form = FormDono(Controle);
   if (!Form) return;
+  Controle = Controle->ControleInteiro();
   if (!IncluiControle && FocaBarraDetalhe(Controle)) return;
   const auto Lista = ListaDoForm(Form);
   const auto It = std::find(Lista.begin(), Lista.end(), Controle);

@@ -3,31 +3,12 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Forms.h"
 
 KV_DEFINE_CLASSE(TKvCustomComboBox1, TKvCustomComboBox,
                  Logico("ReadOnly", &TKvCustomComboBox1::ReadOnly, &TKvCustomComboBox1::AtribuiReadOnly),
                  Texto("Text", &TKvCustomComboBox1::LeText, &TKvCustomComboBox1::AtribuiText))
 
-// The inner edit, which tells its combo when the focus comes in and goes out.
-class TEditDoCombo : public TEdit {
-public:
-  explicit TEditDoCombo(TKvCustomComboBox1& Combo) : TEdit(&Combo), FCombo(Combo) {}
-  void DoEnter() override {
-    FCombo.EditEntrou();
-    TEdit::DoEnter();
-  }
-  void DoExit() override {
-    TEdit::DoExit();
-    FCombo.EditSaiu();
-  }
-
-private:
-  TKvCustomComboBox1& FCombo;
-};
-
-TKvCustomComboBox1::TKvCustomComboBox1(TComponent* AOwner)
-    : TKvCustomComboBox(AOwner), FEdit(new TEditDoCombo(*this)) {
+TKvCustomComboBox1::TKvCustomComboBox1(TComponent* AOwner) : TKvCustomComboBox(AOwner), FEdit(new TEdit(this)) {
   SetColor(clWindow);
   SetTabStop(true);
   FEdit->SetParent(this);
@@ -41,27 +22,6 @@ TKvCustomComboBox1::TKvCustomComboBox1(TComponent* AOwner)
 
 void TKvCustomComboBox1::Change() {
   if (OnChange) OnChange(this);
-}
-
-void TKvCustomComboBox1::DoEnter() {
-  FFocado = true;
-  TKvCustomComboBox::DoEnter();
-}
-
-void TKvCustomComboBox1::DoExit() {
-  FFocado = false;
-  TKvCustomComboBox::DoExit();
-}
-
-void TKvCustomComboBox1::EditEntrou() {
-  if (!FFocado) DoEnter();
-}
-
-void TKvCustomComboBox1::EditSaiu() {
-  const TCustomForm* Form = GetParentForm(this);
-  if (!FFocado || !Form || Form->FocoMantido()) return;
-  if (const TWinControl* Destino = Form->ControleEntrando(); Destino && ContainsControl(Destino)) return;
-  DoExit();
 }
 
 void TKvCustomComboBox1::AtribuiReadOnly(bool Valor) {

@@ -1,8 +1,6 @@
 #pragma once
 // A combo of the system: the panel holding the inner edit that takes the
-// text, the focus and the keys. The combo is entered and left as a whole:
-// its enter comes before its edit's, its exit after its edit's, and the
-// focus going between the two leaves neither.
+// text and the keys. The form focuses the combo as a whole, in its edit.
 #include <cstdint>
 #include <string>
 
@@ -30,18 +28,11 @@ public:
 
   TNotifyEvent OnChange;
 
-  void DoEnter() override;
-  void DoExit() override;
-
 protected:
   virtual void Change();
 
 private:
-  friend class TEditDoCombo;
-  void EditEntrou();
-  void EditSaiu();
   TEdit* FEdit;
-  bool FFocado = false;
 };
 
 // Moves the combo's associated edit from Anterior to Novo: Novo becomes

@@ -195,7 +195,8 @@ void TWinControl::SetTabOrder(int Valor) {
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& Lista) const {
   for (TWinControl* C : FTabList) {
-    Lista.push_back(C);
+    // The focused part of a composite control is reached through the whole.
+    if (C->ControleInteiro() == C) Lista.push_back(C);
     C->GetTabOrderList(Lista);
   }
 }
@@ -212,6 +213,11 @@ bool TWinControl::CanFocus() const {
   for (const TControl* C = this; C != Form; C = C->Parent())
     if (!C->Visible() || !C->Enabled()) return false;
   return true;
+}
+
+TWinControl* TWinControl::ControleInteiro() {
+  TWinControl* Pai = Parent();
+  return Pai && Pai->ParteFocada() == this ? Pai : this;
 }
 
 bool TWinControl::Focused() const {

@@ -176,7 +176,8 @@ public:
   // The position among the parent's windowed children; -1 without a parent.
   int TabOrder() const;
   void SetTabOrder(int Valor);
-  // Every windowed control inside, in tab order, each followed by its own.
+  // Every windowed control inside, in tab order, each followed by its own;
+  // the focused part of a composite control is left to the whole.
   void GetTabOrderList(std::vector<TWinControl*>& Lista) const;
   const std::vector<TWinControl*>& TabList() const { return FTabList; }
   bool ContainsControl(const TControl* Controle) const;
@@ -194,6 +195,8 @@ public:
   // The control whose window shows this one's focus on screen: itself, or
   // the part of a composite control that the user types into.
   virtual TWinControl* ParteFocada() { return this; }
+  // The composite control this one is the focused part of, else itself.
+  TWinControl* ControleInteiro();
   // Raises EInvalidOperation when the control cannot take the focus.
   virtual void SetFocus();
 

@@ -137,13 +137,14 @@ void TCustomForm::SetActiveControl(TWinControl* Valor) {
 }
 
 void TCustomForm::FocusControl(TWinControl* Controle) {
+  if (Controle) Controle = Controle->ControleInteiro();
   if (Controle == FActiveControl) return;
   if (TWinControl* Anterior = FActiveControl; Anterior && !Anterior->ContainsControl(Controle)) {
     FFocoMantido = false;
     TWinControl* const EntrandoAntes = FEntrando;
     FEntrando = Controle;
     try {
-      Anterior->DoExit();
+      Sai(*Anterior);
     } catch (...) {
       FEntrando = EntrandoAntes;
       throw;
@@ -156,7 +157,21 @@ void TCustomForm::FocusControl(TWinControl* Controle) {
     if (FActiveControl != Anterior) return;  // the exit moved the focus itself
   }
   FActiveControl = Controle;
-  if (Controle) Controle->DoEnter();
+  if (Controle) Entra(*Controle);
+}
+
+// A composite control is entered before its focused part and left after it.
+void TCustomForm::Entra(TWinControl& Controle) {
+  Controle.DoEnter();
+  if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle && FActiveControl == &Controle) Parte->DoEnter();
+}
+
+void TCustomForm::Sai(TWinControl& Controle) {
+  if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle) {
+    Parte->DoExit();
+    if (FFocoMantido || FActiveControl != &Controle) return;
+  }
+  Controle.DoExit();
 }
 
 void TCustomForm::FocusControlPorClique(TWinControl* Controle) {
@@ -404,7 +419,7 @@ void TApplication::EntregaTecla(TWinControl& Controle, uint16_t& Key, TShiftStat
 void TApplication::TeclaPressionada(uint16_t Key, TShiftState Shift) {
   TCustomForm* Form = Screen().ActiveForm();
   if (!Form) return;
-  TWinControl* Alvo = Form->ActiveControl() ? Form->ActiveControl() : Form;
+  TWinControl* Alvo = Form->ControleFocado();
   TMensagemTecla Mensagem{Alvo, Key, Shift};
   bool Tratada = false;
   if (OnMessage) OnMessage(Mensagem, Tratada);
@@ -420,7 +435,7 @@ void TApplication::Digita(const std::string& Texto) {
   for (const char32_t C : Utf8::ParaUtf32(Texto)) {
     TCustomForm* Form = Screen().ActiveForm();
     if (!Form) return;
-    EntregaCaractere(Form->ActiveControl() ? *Form->ActiveControl() : *Form, C);
+    EntregaCaractere(*Form->ControleFocado(), C);
   }
 }
 

@@ -120,6 +120,9 @@ public:
   int AlturaMoldura() const;
 
   TWinControl* ActiveControl() const { return FActiveControl; }
+  // The control holding the focus on screen and getting the keys: the active
+  // control's focused part, else the form.
+  TWinControl* ControleFocado() { return FActiveControl ? FActiveControl->ParteFocada() : this; }
   void SetActiveControl(TWinControl* Valor);
   bool KeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool Valor) { FKeyPreview = Valor; }
@@ -145,11 +148,12 @@ public:
   void Release();
 
   // Moves the focus: exit of the old control (none when the new one lies
-  // inside it), enter of the new one.
+  // inside it), enter of the new one. The focused part of a composite
+  // control is focused as the whole: the whole is the active control,
+  // entered before its part and left after it.
   void FocusControl(TWinControl* Controle);
   // Called by the exit handler of the control being left: the focus stays there.
   void MantemFoco() { FFocoMantido = true; }
-  bool FocoMantido() const { return FFocoMantido; }
   // During the exit of the control being left: the one the focus goes to (null: none).
   TWinControl* ControleEntrando() const { return FEntrando; }
   // The same move made by a mouse click on the control.
@@ -176,6 +180,8 @@ protected:
 private:
   bool CloseQuery();
   void FocoInicial(TWinControl* Inicial);
+  void Entra(TWinControl& Controle);
+  void Sai(TWinControl& Controle);
   TWinControl* FActiveControl = nullptr;
   TWinControl* FEntrando = nullptr;
   bool FFocoPorClique = false;

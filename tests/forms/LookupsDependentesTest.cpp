@@ -268,7 +268,7 @@ TEST_F(LookupsDependentes, ContatoDeOutroClienteRecusado) {
   Driver::Pressiona(Teclas::VK_RETURN);
   EXPECT_EQ(Tela->DataSet().FieldByName("FK_EntidadesContato").AsInteger(), 11);
   Driver::Pressiona(Teclas::VK_TAB);
-  EXPECT_NE(Tela->ActiveControl(), Combo.Edit());
+  EXPECT_NE(Tela->ActiveControl(), &Combo);
   EXPECT_TRUE(Roteiro.Textos().empty());
 
   Digita(*Tela->ControleDoCampo("FK_Entidades"), "2");
@@ -276,7 +276,7 @@ TEST_F(LookupsDependentes, ContatoDeOutroClienteRecusado) {
   Driver::Clica(*Combo.Edit());
   Driver::Pressiona(Teclas::VK_TAB);
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
-  EXPECT_EQ(Tela->ActiveControl(), Combo.Edit());
+  EXPECT_EQ(Tela->ActiveControl(), &Combo);
 }
 
 // Four municipalities and a district of the postal-code base.

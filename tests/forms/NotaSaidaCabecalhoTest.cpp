@@ -204,7 +204,7 @@ TEST_F(NotaSaidaCabecalho, ClienteBloqueadoOuInativo) {
     NaNota([&](TCadNotaFiscalSaida& Tela) {
       EXPECT_EQ(Digita(Tela, "DbLCBCliente", C.Cliente), C.Mensagens);
       auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_ENTIDADES"));
-      EXPECT_EQ(Focado(Tela) == Cliente->Edit(), !C.Aceito);
+      EXPECT_EQ(Focado(Tela) == Cliente, !C.Aceito);
     });
   }
 }

@@ -76,10 +76,8 @@ TEST_F(NotaSaidaVendedoresXvfb, VendedorComAsLinhasDosItensEBaseAcimaRecusada) {
   auto* Vendedor = dynamic_cast<TKvDbLookupComboBox*>(TDriverSemJanela::Procura(*Forma, "DBLCFK_VENDEDORVendedores"));
   ASSERT_NE(Vendedor, nullptr);
   QWidget* EditVendedor = Widget(*Vendedor->Edit());
-  // Clicked into from the percentage, as a user comes back to it.
-  UsuarioQt::Clica(Widget(*Forma, "DBEDPERCENTUALCOMISSAOVendedores"));
-  UsuarioQt::Clica(EditVendedor);
-  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->ActiveControl() == Vendedor->Edit(); }));
+  // The include leaves the focus on the seller, typed into at once.
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == EditVendedor; }));
   UsuarioQt::Digita("40");
   UsuarioQt::Tecla(Qt::Key_Tab);
   TKvClientDataSet& Linhas = Nota.cdsItensPorVendedor;

@@ -313,7 +313,7 @@ TEST_F(OrcamentoItens, ProdutoSemPrecoRecusado) {
     const size_t Antes = Roteiro.Textos().size();
     NovoItem(Tela, "081");
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
-    EXPECT_EQ(Tela.ActiveControl(), Tela.DBLCFK_GradeProduto->Edit());
+    EXPECT_EQ(Tela.ActiveControl(), Tela.DBLCFK_GradeProduto);
     Sai(Tela);
   });
 }

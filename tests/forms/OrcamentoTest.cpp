@@ -456,7 +456,7 @@ TEST_F(Orcamento, ClienteBloqueadoOuInativo) {
       DigitaCodigo(Tela, "FK_Entidades", C.Codigo);
       EXPECT_EQ(NovasMensagens(Antes), C.Mensagens);
       auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"));
-      EXPECT_EQ(Tela.ActiveControl() == Combo->Edit(), C.Recusado);
+      EXPECT_EQ(Tela.ActiveControl() == Combo, C.Recusado);
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });

@@ -698,7 +698,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       Conteudo(W, C);
     }
     if (TWinControl* Ativo = Form.ActiveControl()) {
-      QWidget* W = J.Widgets[Ativo->ParteFocada()];
+      QWidget* W = J.Widgets[Form.ControleFocado()];
       if (W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
       if (W && J.Rolagem && Ativo != J.Visto) J.Rolagem->ensureWidgetVisible(W, 8, 8);
       J.Visto = Ativo;
@@ -940,7 +940,7 @@ struct TRenderizadorQt::TImpl : public QObject {
           const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
           const std::string Erro =
               ErroDe([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
-          if (J->Form->ActiveControl() != W) FocoRecusado = Objeto;
+          if (J->Form->ControleFocado() != W) FocoRecusado = Objeto;
           else if (FocoRecusado == Objeto) FocoRecusado = nullptr;
           // A control that refused to be left has the window's focus back before the user reads
           // why, so that the window, active again, does not try the move once more.
