@@ -139,17 +139,22 @@ void TCustomForm::SetActiveControl(TWinControl* Valor) {
 void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle) Controle = Controle->ControleInteiro();
   if (Controle == FActiveControl) return;
-  if (TWinControl* Anterior = FActiveControl; Anterior && !Anterior->ContainsControl(Controle)) {
+  // A move made by the exit of the control being left does not leave it again.
+  if (TWinControl* Anterior = FActiveControl; Anterior && Anterior != FSaindo && !Anterior->ContainsControl(Controle)) {
     FFocoMantido = false;
     TWinControl* const EntrandoAntes = FEntrando;
+    TWinControl* const SaindoAntes = FSaindo;
     FEntrando = Controle;
+    FSaindo = Anterior;
     try {
       Sai(*Anterior);
     } catch (...) {
       FEntrando = EntrandoAntes;
+      FSaindo = SaindoAntes;
       throw;
     }
     FEntrando = EntrandoAntes;
+    FSaindo = SaindoAntes;
     if (FFocoMantido) {
       FFocoMantido = false;
       return;
@@ -169,7 +174,7 @@ void TCustomForm::Entra(TWinControl& Controle) {
 void TCustomForm::Sai(TWinControl& Controle) {
   if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle) {
     Parte->DoExit();
-    if (FFocoMantido || FActiveControl != &Controle) return;
+    if (FFocoMantido) return;
   }
   Controle.DoExit();
 }

@@ -184,6 +184,7 @@ private:
   void Sai(TWinControl& Controle);
   TWinControl* FActiveControl = nullptr;
   TWinControl* FEntrando = nullptr;
+  TWinControl* FSaindo = nullptr;
   bool FFocoPorClique = false;
   bool FFocoMantido = false;
   bool FKeyPreview = false, FModal = false;
