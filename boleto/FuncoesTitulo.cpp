@@ -46,3 +46,37 @@ void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::s
   Titulo.MotivoRejeicaoComando.push_back(Codigo);
   Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
 }
+
+void MontaRegistrosNotas400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
+  const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
+  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
+    // The three invoices of the record; one past the list is blanks and zeros.
+    const auto Nota = [&](size_t Indice) {
+      return Inicio + Indice < Notas.size() ? &Notas[Inicio + Indice] : nullptr;
+    };
+    const auto NumeroNota = [&](size_t I) { return Nota(I) ? Nota(I)->NumNFe : std::string(); };
+    const auto ValorNota = [&](size_t I) { return Nota(I) ? Nota(I)->ValorNFe : Currency(); };
+    const auto Emissao = [&](size_t I) {
+      return Nota(I) ? FormatDateTime("ddmmyyyy", Nota(I)->EmissaoNFe) : Zeros(8);
+    };
+    const auto Chave = [&](size_t I) { return Nota(I) ? Nota(I)->ChaveNFe : std::string(); };
+    using enum TFormatoCnab;
+    Remessa.push_back(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "4"},
+        {2, 15, Alfa, NumeroNota(0)},
+        {17, 13, Valor, ValorNota(0)},
+        {30, 8, Alfa, Emissao(0)},
+        {38, 44, Numerico, Chave(0)},
+        {82, 15, Alfa, NumeroNota(1)},
+        {97, 13, Valor, ValorNota(1)},
+        {110, 8, Alfa, Emissao(1)},
+        {118, 44, Numerico, Chave(1)},
+        {162, 15, Alfa, NumeroNota(2)},
+        {177, 13, Valor, ValorNota(2)},
+        {190, 8, Alfa, Emissao(2)},
+        {198, 44, Numerico, Chave(2)},
+        {242, 153, Alfa},
+        {395, 6, Inteiro, Remessa.size() + 1},
+    }));
+  }
+}

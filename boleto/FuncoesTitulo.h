@@ -26,5 +26,8 @@ std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura);
 // The title's position in the boleto's list; the list's size when not in it.
 int64_t IndiceNaLista(const TComponenteBoleto& Boleto, const TVEZuTitulo& Titulo);
 bool LayoutCnab240(const TComponenteBoleto& Boleto);
+// The CNAB 400 records "4" of the title's NF-e, three to a record, the last
+// filled with blank blocks.
+void MontaRegistrosNotas400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 // A rejection reason of the command, with its text.
 void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Descricao);

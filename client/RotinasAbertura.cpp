@@ -138,12 +138,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
-      {"AbreCadAreas", "TCadAreas", "Áreas", "valores", {1}, {}},
-      {"AbreCadBancos", "TCadBancos", "Bancos", "valores", {1}, {}},
       {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
-      {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
@@ -170,7 +167,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
-      {"AbreCadNivelAreasEmpresas", "TCadNivelAreasEmpresas", "Nível Áreas Empresas", "valores", {1}, {}},
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
@@ -188,8 +184,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
-      {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
-      {"AbreCadRateioCentroCusto", "TCadRateioCentroCusto", "Rateio Centro Custo", "valores", {1}, {}},
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
       {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
@@ -450,6 +444,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioSerieNota", "TSelRelatorioSerieNota", "Seleção para Série Nota", "", {0}, {}},
       {"AbreSelRelatorioCondicaoPagamento", "TSelRelatorioCondicaoPagamento",
        "Seleção para Impressão Tabela Condição Pagamento", "", {0}, {}},
+      {"AbreSelRelatorioNivelAreas", "TSelRelatorioNivelAreas", "Seleção para Impressão das Tabelas Nivel Áreas", "", {0}, {}},
+      {"AbreSelRelatorioAreas", "TSelRelatorioAreas", "Seleção para Impressão das Áreas", "", {0}, {}},
+      {"AbreSelRelatorioRateioAreasEmpresa", "TSelRelatorioRateioAreasEmpresa",
+       "Seleção para Impressão Rateio Áreas Empresas", "", {0}, {}},
+      {"AbreSelRelatorioRateioCentroCusto", "TSelRelatorioRateioCentroCusto",
+       "Seleção para Impressão das Tabelas Rateio Centro Custo", "", {0}, {}},
+      {"AbreSelRelatorioBancos", "TSelRelatorioBancos", "Seleção para Impressão Bancos", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
@@ -539,6 +540,20 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioSerieNota", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioSerieNota(Dono); });
   Liga("AbreSelRelatorioCondicaoPagamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCondicaoPagamento(Dono); });
+  Liga("AbreSelRelatorioNivelAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioNivelAreas(Dono); });
+  Liga("AbreSelRelatorioAreas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioAreas(Dono); });
+  Liga("AbreSelRelatorioRateioAreasEmpresa",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRateioAreasEmpresa(Dono); });
+  Liga("AbreSelRelatorioRateioCentroCusto",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRateioCentroCusto(Dono); });
+  Liga("AbreSelRelatorioCentroCusto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelatorioCentroCusto(Dono, !Valores.empty() && Valores[0].Inteiro != 0);
+  });
+  Liga("AbreSelRelatorioClassFinanceira", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelatorioClassFinanceira(Dono, !Valores.empty() && Valores[0].Inteiro != 0);
+  });
+  Liga("AbreSelRelatorioHistorico", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioHistorico(Dono); });
+  Liga("AbreSelRelatorioBancos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioBancos(Dono); });
   Liga("AbreTransferenciaMovimentoEntidades",
        [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });
   Liga("AbreSelRelatorioOperacaoNota",

@@ -39,7 +39,6 @@ public:
   // The guarantor, message and invoice records of a detail.
   void MontaRegistroTipo5(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   void MontaRegistroTipo2(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
-  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
   // CNAB 240: the header zeroes the counts, a detail that is returned
   // counts its segments and its title by characteristic, the trailers write

@@ -66,12 +66,6 @@ std::string InscricaoAvalista(const TVEZuSacadoAvalista& Avalista) {
 }
 
 // The invoice block of 80 characters; empty without an invoice.
-std::string BlocoNotaABCBrasil400(const TVEZuDadosNFe* Nota) {
-  if (!Nota) return Brancos(15) + Zeros(65);
-  return Alfa(Nota->NumNFe, 15) + ValorEmCentavos(Nota->ValorNFe, 13) +
-         FormatDateTime("ddmmyyyy", Nota->EmissaoNFe) + PreencheEsquerda(Nota->ChaveNFe, 44);
-}
-
 const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
   for (const std::string& Linha : Titulo.MensagemComplementar)
     if (!Linha.empty()) return Titulo.MensagemComplementar;
@@ -168,7 +162,7 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   if (ComAvalista) MontaRegistroTipo5(Titulo, Remessa);
   MontaRegistroTipo2(Titulo, Remessa);
-  MontaRegistroTipo4(Titulo, Remessa);
+  MontaRegistrosNotas400(Titulo, Remessa);
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
@@ -211,17 +205,6 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
       {348, 47, Alfa},
       {395, 6, Inteiro, Remessa.size() + 1},
   }));
-}
-
-void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                             TVEZuRemessa Remessa) {
-  const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
-  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    std::string Registro = "4";
-    for (size_t I = Inicio; I < Inicio + 3; ++I)
-      Registro += BlocoNotaABCBrasil400(I < Notas.size() ? &Notas[I] : nullptr);
-    Remessa.push_back(Registro + Brancos(153) + Sequencia(Remessa));
-  }
 }
 
 void TVEZuBancoABCBrasil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

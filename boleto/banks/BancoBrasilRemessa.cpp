@@ -459,14 +459,23 @@ void TVEZuBancoBrasil::EscreveCabecalhoRemessa400(int NumeroRemessa,
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
-  const std::string Final =
-      Convenio7 ? Brancos(22) + PreencheEsquerda(Convenio, 7) + Brancos(258) : Brancos(287);
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + Alfa("COBRANCA", 15) + UltimosBancoBrasil(C.Agencia(), 4) +
-      Alfa(C.AgenciaDigito, 1) + UltimosBancoBrasil(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
-      (Convenio7 ? Zeros(6) : PreencheEsquerda(Convenio, 6)) + Alfa(C.Nome, 30) +
-      ZerosEsquerda(Numero, 3) + Alfa(Utf8::Maiusculas(Nome), 15) + Data6(Boleto().Relogio()) +
-      ZerosEsquerda(NumeroRemessa, 7) + Final + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 4, Alfa, UltimosBancoBrasil(C.Agencia(), 4)},
+      {31, 1, Alfa, C.AgenciaDigito},
+      {32, 8, Alfa, UltimosBancoBrasil(C.Conta(), 8)},
+      {40, 1, Alfa, C.ContaDigito},
+      {41, 6, Numerico, Convenio7 ? std::string() : Convenio},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa, Utf8::Maiusculas(Nome)},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 7, Inteiro, NumeroRemessa},
+      {108, 22, Alfa},
+      {130, 7, Alfa, Convenio7 ? Convenio : std::string()},
+      {137, 258, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -537,13 +546,16 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
   if (Comando == "01") {
     const bool ComMulta = Titulo.PercentualMulta > 0;
-    Linhas.push_back(Utf8::Maiusculas("599" +
-                                      std::string(!ComMulta               ? "9"
-                                                  : Titulo.MultaValorFixo ? "1"
-                                                                          : "2") +
-                                      (ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)) +
-                                      PercentualMulta(Titulo, 12) + Baixa + Brancos(369) +
-                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
+    using enum TFormatoCnab;
+    Linhas.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+        {1, 3, Alfa, "599"},
+        {4, 1, Alfa, !ComMulta ? "9" : Titulo.MultaValorFixo ? "1" : "2"},
+        {5, 6, Alfa, ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)},
+        {11, 12, Alfa, PercentualMulta(Titulo, 12)},
+        {23, 3, Alfa, Baixa},
+        {26, 369, Alfa},
+        {395, 6, Inteiro, Remessa.size() + 2},
+    })));
   }
   for (std::string& Linha : Linhas) Remessa.push_back(std::move(Linha));
 }

@@ -117,10 +117,18 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
 
 void TVEZuBancoBanese::EscreveCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Conta11Banese(C) + Brancos(9) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) + PreencheDireita(Nome, 8) +
-      Brancos(7) + Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 11, Alfa, Conta11Banese(C)},
+      {38, 9, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 8, Alfa, Nome},
+      {88, 7, Alfa},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 294, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -157,33 +165,60 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const double Multa = PercentualMultaDoTitulo(Titulo);
   const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Conta11Banese(C) + Brancos(9) +
-      PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Nosso, 10, U'0') +
-      (Titulo.PercentualMulta > 0 ? "1" : "0") + ZerosEsquerda(std::llround(Multa * 100), 9) +
-      Brancos(6) + "00" + "00" + TipoAvalista + PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
-      ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 1) + CodigoComando(Titulo.Ocorrencia.Tipo) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Vencimento) + "000" +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) + ZerosEsquerda(Numero, 3) + Agencia + Especie +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) + Instrucoes +
-      (Titulo.ValorMoraJuros > Currency(0) ? "0" : "9") +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-      (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica     ? "01"
-       : Sacado.Pessoa == pJuridica ? "02"
-                                    : "99") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + Sacado.Numero, 40) + PreencheDireita(Sacado.Bairro, 12) +
-      PreencheDireita(Sacado.CEP, 8) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) +
-      PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 40) + "00" + "0" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 11, Alfa, Conta11Banese(C)},
+      {29, 9, Alfa},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 10, Alfa, Nosso, U'0'},
+      {73, 1, Alfa, Titulo.PercentualMulta > 0 ? "1" : "0"},
+      {74, 9, Inteiro, std::llround(Multa * 100)},
+      {83, 6, Alfa},
+      {89, 4, Alfa, "0000"},
+      {93, 1, Alfa, TipoAvalista},
+      {94, 14, Digitos, Avalista.CNPJCPF},
+      {108, 1, Inteiro, NumeroOuZero(Titulo.Carteira())},
+      {109, 2, Alfa, CodigoComando(Titulo.Ocorrencia.Tipo)},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Vencimento},
+      {127, 3, Alfa, "000"},
+      {130, 10, Valor, Titulo.ValorDocumento()},
+      {140, 3, Inteiro, Numero},
+      {143, 5, Alfa, Agencia},
+      {148, 2, Alfa, Especie},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Instrucoes},
+      {161, 1, Alfa, Titulo.ValorMoraJuros > Currency(0) ? "0" : "9"},
+      {162, 12, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa,
+       Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Valor, Titulo.ValorIOF},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa,
+       Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "99"},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Alfa, Sacado.CEP},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 40, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front()},
+      {392, 3, Alfa, "000"},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 void TVEZuBancoBanese::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }

@@ -311,12 +311,20 @@ TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemess
 void TVEZuBancoBradescoSICOOB::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) +
-      PreencheEsquerda(C.Agencia() + C.AgenciaDigito, 13) + PreencheEsquerda(C.CodigoCedente, 7) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(NumeroCorrespondente, 3) +
-      PreencheDireita("BANCOOB", 15) + Data6(Boleto().Relogio()) + Brancos(8) + "SX" +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 13, Numerico, C.Agencia() + C.AgenciaDigito},
+      {40, 7, Numerico, C.CodigoCedente},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, NumeroCorrespondente},
+      {80, 15, Alfa, "BANCOOB"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 8, Alfa},
+      {109, 2, Alfa, "SX"},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 277, Alfa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -336,39 +344,72 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Instrucoes = PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
                  PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  const std::string Carteira = ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + Zeros(19) + PreencheEsquerda(C.Agencia() + C.AgenciaDigito, 10) +
-      PreencheEsquerda(C.CodigoCedente, 7) + PreencheDireita(Titulo.SeuNumero, 25) + Zeros(8) +
-      PreencheDireita(PegaNossoNumeroImpresso(Titulo), 11, U'0') +
-      CalculaDigitoNossoNumero(Titulo) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      (C.ResponEmissao != tbCliEmite ? "1" : "2") + "N" + Brancos(14) + Comando +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
-      PreencheDireita(EspecieBradescoSICOOB(Titulo.EspecieDoc), 2) + "N" +
-      Data6(Titulo.DataDocumento) + Instrucoes + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPessoaBradescoSICOOB(Sacado.Pessoa) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
-                          Sacado.Cidade + " " + Sacado.UF,
-                      40) +
-      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 12) +
-      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + " " +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) +
-      TipoPessoaBradescoSICOOB(Avalista.Pessoa) + PreencheDireita(Avalista.NomeAvalista, 43) +
-      Sequencia(Remessa, 1)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 19, Inteiro, 0},
+      {21, 10, Numerico, C.Agencia() + C.AgenciaDigito},
+      {31, 7, Numerico, C.CodigoCedente},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 8, Inteiro, 0},
+      {71, 11, Alfa, PegaNossoNumeroImpresso(Titulo), U'0'},
+      {82, 1, Alfa, CalculaDigitoNossoNumero(Titulo)},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 1, Alfa, C.ResponEmissao != tbCliEmite ? "1" : "2"},
+      {94, 1, Alfa, "N"},
+      {95, 14, Alfa},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.NumeroDocumento},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 8, Inteiro, 0},
+      {148, 2, Alfa, EspecieBradescoSICOOB(Titulo.EspecieDoc)},
+      {150, 1, Alfa, "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 4, Alfa, Instrucoes},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Inteiro, 0},
+      {206, 13, Valor, Titulo.ValorAbatimento},
+      {219, 2, Alfa, TipoPessoaBradescoSICOOB(Sacado.Pessoa)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa,
+       Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " + Sacado.Cidade + " " +
+           Sacado.UF},
+      {315, 12, Alfa, Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0]},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 1, Alfa},
+      {336, 14, Digitos, Avalista.CNPJCPF},
+      {350, 2, Alfa, TipoPessoaBradescoSICOOB(Avalista.Pessoa)},
+      {352, 43, Alfa, Avalista.NomeAvalista},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   if (Titulo.Mensagem.size() < 2) return;
-  std::string Linhas;
-  for (size_t I = 1; I <= 4; ++I)
-    Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
-  Remessa.push_back(
-      Utf8::Maiusculas("2" + Linhas + Brancos(45) + Carteira + Zeros(25) + Sequencia(Remessa, 1)));
+  const auto Linha = [&](size_t I) {
+    return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
+  };
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 80, Alfa, Linha(1)},
+      {82, 80, Alfa, Linha(2)},
+      {162, 80, Alfa, Linha(3)},
+      {242, 80, Alfa, Linha(4)},
+      {322, 45, Alfa},
+      {367, 3, Inteiro, NumeroOuZero(Titulo.Carteira())},
+      {370, 25, Inteiro, 0},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }
 
 void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -469,13 +469,20 @@ void TVEZuBancoC6::LeRetorno240(const std::vector<std::string>&) {
 
 void TVEZuBancoC6::EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  const std::string Conta =
-      C.Modalidade == "2" ? Zeros(12) : PreencheEsquerda(C.Conta() + C.ContaDigito, 12);
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + std::string("COBRANCA") + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 12) +
-      Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Brancos(15) +
-      Data6(Boleto().Relogio()) + Brancos(8) + Conta + Brancos(266) +
-      ZerosEsquerda(NumeroRemessa, 8) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 12, Numerico, C.CodigoCedente},
+      {39, 8, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Inteiro, Numero},
+      {80, 15, Alfa},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 8, Alfa},
+      {109, 12, Numerico, C.Modalidade == "2" ? std::string() : C.Conta() + C.ContaDigito},
+      {121, 266, Alfa},
+      {387, 8, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -543,12 +550,17 @@ void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoC6::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::string Resto = Utf8::Copia(TextoDaMensagem(Titulo), 30);
   if (Resto.empty()) return {};
-  const std::string Documento =
-      Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento;
-  return Utf8::Maiusculas("2" + Alfa(Resto, 320) + Brancos(44) + Alfa(Documento, 10) +
-                          Data6(Titulo.Vencimento()) +
-                          ValorEmCentavos(Titulo.ValorDocumento(), 13) +
-                          ZerosEsquerda(Sequencia + 1, 6));
+  using enum TFormatoCnab;
+  return Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "2"},
+      {2, 320, Alfa, Resto},
+      {322, 44, Alfa},
+      {366, 10, Alfa,
+       Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento},
+      {376, 6, Data, Titulo.Vencimento()},
+      {382, 13, Valor, Titulo.ValorDocumento()},
+      {395, 6, Inteiro, Sequencia + 1},
+  }));
 }
 
 void TVEZuBancoC6::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -68,24 +68,45 @@ std::string TipoInscricaoCredisis240(TVEZuPessoa Pessoa) { return Pessoa == pJur
 
 std::string TVEZuBancoCredisis::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
-  const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Tipo = TipoInscricaoCredisis240(C.TipoInscricao);
-  const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Conta =
-      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheDireita(C.ContaDigito, 1, U'0') + " ";
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Tipo + PreencheEsquerda(Documento, 14) +
-      PreencheEsquerda(C.Convenio, 20) + PreencheEsquerda(C.Agencia(), 5) + " " + Conta +
-      PreencheDireita(Utf8::Maiusculas(RetiraAcentos(C.Nome)), 30) +
-      PreencheDireita("097CENTRALCREDI", 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) + "101" + Brancos(56) +
-      "CSP" + Brancos(15);
-  const std::string Lote = Banco + "0001" + "1" + "R" + "01" + Brancos(2) + "060" + " " + Tipo +
-                           PreencheEsquerda(Documento, 15) + PreencheEsquerda(C.Convenio, 20) +
-                           PreencheEsquerda(C.Agencia(), 5) + " " + Conta +
-                           PreencheDireita(C.Nome, 30) + Brancos(80) +
-                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + Brancos(41);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, Tipo},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Numerico, C.Convenio},
+      {53, 5, Numerico, C.Agencia()},
+      {58, 1, Alfa},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito, U'0'},
+      {72, 1, Alfa},
+      {73, 30, Alfa, Utf8::Maiusculas(RetiraAcentos(C.Nome))},
+      {103, 30, Alfa, "097CENTRALCREDI"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Alfa, "101"},
+      {167, 56, Alfa},
+      {223, 3, Alfa, "CSP"},
+      {226, 15, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, 60), {
+      {18, 1, Alfa, Tipo},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Numerico, C.Convenio},
+      {54, 5, Numerico, C.Agencia()},
+      {59, 1, Alfa},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Alfa, C.ContaDigito, U'0'},
+      {73, 1, Alfa},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 41, Alfa},
+  });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -93,69 +114,107 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string Emissao = CodigoEmissao(C.ResponEmissao);
-  const std::string N20 = PreencheDireita(PegaNossoNumeroImpresso(Titulo), 20);
-  const int64_t Indice = IndiceNaLista(Boleto(), Titulo);
+  const std::string NossoNumero = PegaNossoNumeroImpresso(Titulo);
+  const int Indice = static_cast<int>(IndiceNaLista(Boleto(), Titulo));
   const std::string Codigo = ComandoCredisis240(Titulo.Ocorrencia.Tipo);
-  const auto Inicio = [&](int64_t Ordem, const char* Segmento) {
-    return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(3 * Indice + Ordem, 5) +
-           Segmento + " " + Codigo;
-  };
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool ComJuros = Titulo.ValorMoraJuros > Currency();
   const bool ComDesconto = Titulo.ValorDesconto > Currency();
   const bool DescontoDatado = ComDesconto && Titulo.DataDesconto > 0;
+  using enum TFormatoCnab;
 
-  const std::string P =
-      Inicio(1, "P") + PreencheEsquerda(C.Agencia(), 5) + " " + PreencheEsquerda(C.Conta(), 12) +
-      PreencheDireita(C.ContaDigito, 1, U'0') + " " + N20 + "1" + "1" + " " + Emissao +
-      PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Vencimento) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + PreencheEsquerda(C.Agencia(), 5) + " " +
-      PreencheDireita(EspecieCredisis240(Titulo.EspecieDoc), 2) +
-      (Titulo.Aceite == acSim ? "A" : "N") + Data8(Titulo.DataDocumento) + (ComJuros ? "1" : "3") +
-      (ComJuros && Titulo.DataMoraJuros > 0 ? Data8(Titulo.DataMoraJuros) : Zeros(8)) +
-      ValorCom00(Titulo.ValorMoraJuros) +
-      (DescontoDatado ? "1"
-       : ComDesconto  ? "3"
-                      : "0") +
-      (DescontoDatado ? Data8(Titulo.DataDesconto) : Zeros(8)) + ValorCom00(Titulo.ValorDesconto) +
-      Brancos(30) + PreencheDireita(Titulo.SeuNumero, 25) + CodigoProtestoCredisis240(Titulo) +
-      (Titulo.DataProtesto > Vencimento
-           ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2)
-           : "00") +
-      Brancos(4) + "09" + Brancos(11);
+  const std::string P = MontaRegistroCnab(240, InicioSegmento240(Numero, 3 * Indice + 1, "P", Codigo), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Alfa, C.ContaDigito, U'0'},
+      {37, 1, Alfa},
+      {38, 20, Alfa, NossoNumero},
+      {58, 1, Alfa, "1"},
+      {59, 1, Alfa, "1"},
+      {60, 1, Alfa},
+      {61, 2, Alfa, Emissao},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Vencimento},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Numerico, C.Agencia()},
+      {106, 1, Alfa},
+      {107, 2, Alfa, EspecieCredisis240(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, ComJuros ? "1" : "3"},
+      {119, 8, Alfa, ComJuros ? DataOuZeros(Titulo.DataMoraJuros) : Zeros(8)},
+      {127, 15, Alfa, ValorCom00(Titulo.ValorMoraJuros)},
+      {142, 1, Alfa, DescontoDatado ? "1" : ComDesconto ? "3" : "0"},
+      {143, 8, Alfa, DescontoDatado ? Data8(Titulo.DataDesconto) : Zeros(8)},
+      {151, 15, Alfa, ValorCom00(Titulo.ValorDesconto)},
+      {166, 30, Alfa},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 1, Alfa, CodigoProtestoCredisis240(Titulo)},
+      {222, 2, Inteiro,
+       Titulo.DataProtesto > Vencimento ? DiasEntre(Vencimento, Titulo.DataProtesto) : 0},
+      {224, 4, Alfa},
+      {228, 2, Alfa, "09"},
+      {230, 11, Alfa},
+  });
 
   const std::string Cep = SoDigitos(S.CEP);
-  const std::string Q =
-      Inicio(2, "Q") + TipoInscricaoCredisis240(S.Pessoa) +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) + PreencheDireita(S.NomeSacado, 40) +
-      PreencheDireita(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) +
-      PreencheDireita(S.Bairro, 15) + PreencheEsquerda(Cep.substr(0, 5), 5) +
-      PreencheDireita(Cep.size() > 5 ? Cep.substr(5, 3) : "", 3) + PreencheDireita(S.Cidade, 15) +
-      PreencheDireita(S.UF, 2) + Brancos(56) + "097" + N20 + Brancos(8);
+  const std::string Q = MontaRegistroCnab(240, InicioSegmento240(Numero, 3 * Indice + 2, "Q", Codigo), {
+      {18, 1, Alfa, TipoInscricaoCredisis240(S.Pessoa)},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, S.NomeSacado},
+      {74, 40, Alfa, S.Logradouro + " " + S.Numero + " " + S.Complemento},
+      {114, 15, Alfa, S.Bairro},
+      {129, 5, Numerico, Cep.substr(0, 5)},
+      {134, 3, Alfa, Cep.size() > 5 ? Cep.substr(5, 3) : ""},
+      {137, 15, Alfa, S.Cidade},
+      {152, 2, Alfa, S.UF},
+      {154, 56, Alfa},
+      {210, 3, Alfa, "097"},
+      {213, 20, Alfa, NossoNumero},
+      {233, 8, Alfa},
+  });
 
   const std::string Desconto2 = PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto2), 1);
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  const std::string R =
-      Inicio(3, "R") + Desconto2 + (Desconto2 == "0" ? Zeros(8) : Data8(Titulo.DataDesconto2)) +
-      (Titulo.ValorDesconto2 > Currency() ? ValorEmCentavos(Titulo.ValorDesconto2, 15)
-                                          : Brancos(15)) +
-      "0" + Brancos(23) + (ComMulta ? "2" : "1") +
-      (ComMulta ? Data8(Titulo.DataMulta) : Brancos(8)) +
-      (ComMulta
-           ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13) +
-                 "00"
-           : Zeros(15)) +
-      Brancos(10) + PreencheDireita(Titulo.Instrucao1, 40) +
-      PreencheDireita(Titulo.Instrucao2, 40) + Brancos(61);
+  const std::string R = MontaRegistroCnab(240, InicioSegmento240(Numero, 3 * Indice + 3, "R", Codigo), {
+      {18, 1, Alfa, Desconto2},
+      {19, 8, Alfa, Desconto2 == "0" ? Zeros(8) : Data8(Titulo.DataDesconto2)},
+      {27, 15, Alfa,
+       Titulo.ValorDesconto2 > Currency() ? ValorEmCentavos(Titulo.ValorDesconto2, 15) : ""},
+      {42, 1, Alfa, "0"},
+      {43, 23, Alfa},
+      {66, 1, Alfa, ComMulta ? "2" : "1"},
+      {67, 8, Alfa, ComMulta ? Data8(Titulo.DataMulta) : ""},
+      {75, 13, Inteiro,
+       ComMulta ? InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2) : 0},
+      {88, 2, Alfa, "00"},
+      {90, 10, Alfa},
+      {100, 40, Alfa, Titulo.Instrucao1},
+      {140, 40, Alfa, Titulo.Instrucao2},
+      {180, 61, Alfa},
+  });
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
 std::string TVEZuBancoCredisis::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
-  const int64_t Entradas = static_cast<int64_t>(Remessa.size());
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  return Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(3 * Entradas - 1, 6) + Zeros(6) +
-         Zeros(17) + Brancos(194) + "\r\n" + Banco + "9999" + "9" + Brancos(9) + "000001" +
-         ZerosEsquerda(3 * Entradas + 1, 6) + Brancos(211);
+  const int Entradas = static_cast<int>(Remessa.size());
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, InicioRodapeLote240(Numero), {
+             {18, 6, Inteiro, 3 * Entradas - 1},
+             {24, 23, Inteiro, 0},
+             {47, 194, Alfa},
+         }) +
+         "\r\n" +
+         MontaRegistroCnab(240, {
+             {1, 3, Inteiro, Numero},
+             {4, 4, Alfa, "9999"},
+             {8, 1, Alfa, "9"},
+             {9, 9, Alfa},
+             {18, 6, Inteiro, 1},
+             {24, 6, Inteiro, 3 * Entradas + 1},
+             {30, 211, Alfa},
+         });
 }
 
 void TVEZuBancoCredisis::LeRetorno240(const std::vector<std::string>& Linhas) {

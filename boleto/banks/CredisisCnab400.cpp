@@ -148,18 +148,27 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 40) +
       DiasProtesto + " " + SequenciaCredisis400(Linhas);
   const bool ComMulta = Titulo.PercentualMulta > 0;
-  const std::string Multa =
-      "5" + std::string("99") + (ComMulta ? "2" : "9") +
-      (ComMulta ? Data6(Titulo.DataMoraJuros) : "000000") +
-      ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 12) +
-      Brancos(372) + SequenciaCredisis400(Linhas + 1);
+  using enum TFormatoCnab;
+  const std::string Multa = MontaRegistroCnab(400, {
+      {1, 1, Alfa, "5"},
+      {2, 2, Alfa, "99"},
+      {4, 1, Alfa, ComMulta ? "2" : "9"},
+      {5, 6, Alfa, ComMulta ? Data6(Titulo.DataMoraJuros) : Zeros(6)},
+      {11, 12, Inteiro, InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2)},
+      {23, 372, Alfa},
+      {395, 6, Inteiro, Linhas + 2},
+  });
   Remessa.push_back(Utf8::Maiusculas(Detalhe));
   Remessa.push_back(Utf8::Maiusculas(Multa));
 }
 
 void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(393) +
-                    SequenciaCredisis400(static_cast<int64_t>(Remessa.size())));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 393, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoCredisis::LeRetorno400(const std::vector<std::string>& Linhas) {

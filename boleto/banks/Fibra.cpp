@@ -1,6 +1,7 @@
 // Fibra (224).
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
@@ -185,7 +186,7 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.push_back(MontaRegistroTipo1(Campos, Titulo, Remessa));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(Mensagem);
-  if (!Titulo.ListaDadosNFe.empty()) MontaRegistroTipo4(Titulo, Remessa);
+  MontaRegistrosNotas400(Titulo, Remessa);
   if (!S.SacadoAvalista.CNPJCPF.empty())
     Remessa.push_back(MontaLinhaTipo5(
         Titulo, PreencheEsquerda(PegaTipoInscricaoAvalista(Titulo), 2), false, Remessa));

@@ -2,6 +2,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/FuncoesTitulo.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -90,41 +91,6 @@ void TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa400(int, TVEZuRemessa R
 
 std::string TVEZuBancoFamiliaIndustrial::EscreveCabecalhoRemessa240(int) {
   throw EVEZuException("Não implementado CNAB240");
-}
-
-void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                                     TVEZuRemessa Remessa) {
-  const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
-  for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
-    // The three invoices of the record; one past the list is blanks and zeros.
-    const auto Nota = [&](size_t Indice) {
-      return Inicio + Indice < Notas.size() ? &Notas[Inicio + Indice] : nullptr;
-    };
-    const auto NumeroNota = [&](size_t I) { return Nota(I) ? Nota(I)->NumNFe : std::string(); };
-    const auto ValorNota = [&](size_t I) { return Nota(I) ? Nota(I)->ValorNFe : Currency(); };
-    const auto Emissao = [&](size_t I) {
-      return Nota(I) ? FormatDateTime("ddmmyyyy", Nota(I)->EmissaoNFe) : Zeros(8);
-    };
-    const auto Chave = [&](size_t I) { return Nota(I) ? Nota(I)->ChaveNFe : std::string(); };
-    using enum TFormatoCnab;
-    Remessa.push_back(MontaRegistroCnab(400, {
-        {1, 1, Alfa, "4"},
-        {2, 15, Alfa, NumeroNota(0)},
-        {17, 13, Valor, ValorNota(0)},
-        {30, 8, Alfa, Emissao(0)},
-        {38, 44, Numerico, Chave(0)},
-        {82, 15, Alfa, NumeroNota(1)},
-        {97, 13, Valor, ValorNota(1)},
-        {110, 8, Alfa, Emissao(1)},
-        {118, 44, Numerico, Chave(1)},
-        {162, 15, Alfa, NumeroNota(2)},
-        {177, 13, Valor, ValorNota(2)},
-        {190, 8, Alfa, Emissao(2)},
-        {198, 44, Numerico, Chave(2)},
-        {242, 153, Alfa},
-        {395, 6, Inteiro, Remessa.size() + 1},
-    }));
-  }
 }
 
 std::string TVEZuBancoFamiliaIndustrial::MontaRegistroTipo1(
@@ -335,7 +301,7 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
   };
   Remessa.push_back(MontaRegistroTipo1(Campos, Titulo, Remessa));
   if (ComAvalista) MontaRegistroTipo5(Titulo, Remessa);
-  if (!Titulo.ListaDadosNFe.empty()) MontaRegistroTipo4(Titulo, Remessa);
+  MontaRegistrosNotas400(Titulo, Remessa);
 }
 
 void TVEZuBancoIndustrialBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,

@@ -30,8 +30,6 @@ class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
   void EscreveCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The family writes no CNAB 240 remittance: refused at its header.
   std::string EscreveCabecalhoRemessa240(int NumeroRemessa) override;
-  // One record per three NF-e of the title, the last filled with blank blocks.
-  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
  protected:
   // Accents removed and every other character outside printable ASCII

@@ -166,8 +166,13 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back(Utf8::Maiusculas(
-      "9" + Brancos(367) + ZerosEsquerda(QuantidadeTitulosRemessa, 8) +
-      ValorEmCentavos(ValorTotalRemessa, 15) + ZerosEsquerda(NumeroRemessa, 3) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 367, Alfa},
+      {369, 8, Inteiro, QuantidadeTitulosRemessa},
+      {377, 15, Valor, ValorTotalRemessa},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }

@@ -246,10 +246,18 @@ void TVEZuBancoSafraBradesco::EscreveCabecalhoRemessa400(int Arquivo,
   QuantidadeTitulosRemessa = 0;
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01COBRANCA" + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 14) + Brancos(6) +
-      PreencheDireita(C.Nome, 30) + "422BANCO SAFRA" + Brancos(4) + Data6(Boleto().Relogio()) +
-      Brancos(291) + ZerosEsquerda(NumeroRemessa, 3) + "000001"));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 14, Numerico, C.CodigoCedente},
+      {41, 6, Alfa},
+      {47, 30, Alfa, C.Nome},
+      {77, 3, Alfa, "422"},
+      {80, 15, Alfa, "BANCO SAFRA"},
+      {95, 6, Data, Boleto().Relogio()},
+      {101, 291, Alfa},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, 1},
+  })));
 }
 
 void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -260,34 +268,66 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   for (const auto& Linha : ComandosSafraBradesco)
     if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
   const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
-  Remessa.push_back(Utf8::Maiusculas(
-      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheEsquerda(C.CodigoCedente, 14) +
-      Brancos(31) + PreencheEsquerda(Titulo.NossoNumero(), 9) + Brancos(30) + "000 " +
-      DiasDeProtestoSafraBradesco(Titulo) + PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
-      PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "237" +
-      PreencheDireita(C.Agencia() + C.AgenciaDigito, 5, U'0') +
-      EspecieSafraBradesco(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      Data6(Titulo.DataDocumento) + PreencheEsquerda(Titulo.Instrucao1, 2) +
-      PreencheEsquerda(Titulo.Instrucao2, 2) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      DataOuZerosSafraBradesco(Titulo.DataDesconto) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
-      Zeros(13) + DataOuZerosSafraBradesco(Titulo.DataMulta) + ZerosEsquerda(Multa, 4) + "000" +
-      CodigoTipoPessoa(Sacado.Pessoa, "03") + PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) +
-      PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Bairro, 10) + Brancos(2) +
-      PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) +
-      Brancos(7) + "422" + ZerosEsquerda(NumeroRemessa, 3) + Sequencia(Remessa)));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 2, Alfa, C.TipoInscricao == pFisica ? "01" : "02"},
+      {4, 14, Digitos, C.CNPJCPF()},
+      {18, 14, Numerico, C.CodigoCedente},
+      {32, 31, Alfa},
+      {63, 9, Numerico, Titulo.NossoNumero()},
+      {72, 30, Alfa},
+      {102, 3, Alfa, "000"},
+      {105, 1, Alfa},
+      {106, 2, Alfa, DiasDeProtestoSafraBradesco(Titulo)},
+      {108, 1, Alfa, PegaCodigoCaracteristicaTitulo(Titulo)},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.SeuNumero},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 3, Alfa, "237"},
+      {143, 5, Alfa, C.Agencia() + C.AgenciaDigito, U'0'},
+      {148, 2, Alfa, EspecieSafraBradesco(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 2, Numerico, Titulo.Instrucao1},
+      {159, 2, Numerico, Titulo.Instrucao2},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DataOuZerosSafraBradesco(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 13, Inteiro, 0},
+      {206, 6, Alfa, DataOuZerosSafraBradesco(Titulo.DataMulta)},
+      {212, 4, Inteiro, Multa},
+      {216, 3, Alfa, "000"},
+      {219, 2, Alfa, CodigoTipoPessoa(Sacado.Pessoa, "03")},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 10, Alfa, Sacado.Bairro},
+      {325, 2, Alfa},
+      {327, 8, Alfa, SoDigitos(Sacado.CEP), U'0'},
+      {335, 15, Alfa, Sacado.Cidade},
+      {350, 2, Alfa, Sacado.UF},
+      {352, 30, Alfa, Sacado.SacadoAvalista.NomeAvalista},
+      {382, 7, Alfa},
+      {389, 3, Alfa, "422"},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
   ++QuantidadeTitulosRemessa;
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
 void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back("9" + Brancos(367) + ZerosEsquerda(QuantidadeTitulosRemessa, 8) +
-                    ValorEmCentavos(ValorTotalRemessa, 15) + ZerosEsquerda(NumeroRemessa, 3) +
-                    Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.push_back(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "9"},
+      {2, 367, Alfa},
+      {369, 8, Inteiro, QuantidadeTitulosRemessa},
+      {377, 15, Valor, ValorTotalRemessa},
+      {392, 3, Inteiro, NumeroRemessa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  }));
 }
 
 void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linhas) {

@@ -9,6 +9,7 @@
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoLivre.h"
 
 namespace {
 
@@ -57,11 +58,20 @@ std::string TVEZuBancoSicredi::PegaTipoCobrancaSicredi() {
 void TVEZuBancoSicredi::EscreveCabecalhoRemessa400(int NumeroRemessa,
                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.AcrescentaMaiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 5) +
-      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Brancos(31) + "748" +
-      PreencheDireita("SICREDI", 15) + FormatDateTime("yyyymmdd", Boleto().Relogio()) + Brancos(8) +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(273) + "2.00" + "000001");
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, InicioCabecalho400(), {
+      {27, 5, Numerico, C.CodigoCedente},
+      {32, 14, Digitos, C.CNPJCPF()},
+      {46, 31, Alfa},
+      {77, 3, Alfa, "748"},
+      {80, 15, Alfa, "SICREDI"},
+      {95, 8, Alfa, FormatDateTime("yyyymmdd", Boleto().Relogio())},
+      {103, 8, Alfa},
+      {111, 7, Inteiro, NumeroRemessa},
+      {118, 273, Alfa},
+      {391, 4, Alfa, "2.00"},
+      {395, 6, Inteiro, 1},
+  }));
 }
 
 void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -82,94 +92,174 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Complemento =
       Comando == "31" ? PegaCodigoInstrucaoComplementar(Titulo.Ocorrencia.InstrucaoComplementar)
                       : " ";
-  const std::string DocumentoSacado = PreencheEsquerda(SoDigitos(S.CNPJCPF), 14);
   const std::string DocumentoAvalista = SoDigitos(A.CNPJCPF);
-
-  std::string Registro = "1" + Cobranca + (Simples ? "A" : " ") + (Carne ? "B" : "A") + " " +
-                         (ComPix ? "H" : " ") + Brancos(10) + "A" +
-                         PegaCodigoTipoDesconto(Titulo.TipoDesconto) + Mora + Brancos(28) +
-                         PreencheEsquerda(NossoNumero, 9);
-  const std::string PeloBanco = Titulo.EmissaoPeloBanco ? "S" : "N";
-  const std::string Parcelas =
-      Parcela(Titulo.Parcela, Carne) + Parcela(Titulo.Parcela > 0 ? Titulo.TotalParcelas : 0, Carne);
-  if (Simples)
-    Registro += Brancos(6) + FormatDateTime("yyyymmdd", Boleto().Relogio()) + Complemento +
-                PeloBanco + " " + Emissao + Parcelas;
-  else
-    Registro += " B" + Brancos(13) + PeloBanco + Brancos(2) + Parcelas;
-  Registro += Brancos(4) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-              ZerosEsquerda(static_cast<int64_t>(std::llround(Titulo.PercentualMulta * 100)), 4) +
-              Brancos(12) + Comando + SeuNumero + FormatDateTime("ddmmyy", Titulo.Vencimento()) +
-              ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(9) +
-              LetraDaEspecie(Titulo.EspecieDoc) +
-              (Simples ? (Titulo.Aceite == acSim ? "S" : "N") : " ") +
-              FormatDateTime("ddmmyy", Titulo.DataProcessamento) +
-              (Simples ? CodigoEDias(Titulo.Vencimento(), Titulo.DataProtesto) : Brancos(4)) +
-              FormataValorMoraJuros(Titulo, 13) + DataOuZerosSicredi(Titulo.DataDesconto) +
-              ValorEmCentavos(Titulo.ValorDesconto, 13) +
-              (Simples ? CodigoEDias(Titulo.Vencimento(), Titulo.DataNegativacao) : Brancos(4)) +
-              (Simples ? Zeros(9) + ValorEmCentavos(Titulo.ValorAbatimento, 13) : Zeros(22)) +
-              (SoDigitos(S.CNPJCPF).size() > 11 ? "2" : "1") + (Simples ? "0" : " ") +
-              DocumentoSacado + SemAcentos(S.NomeSacado, 40);
-  if (Simples)
-    Registro += SemAcentos(S.Logradouro + "," + S.Numero + "," + S.Bairro + "," + S.Cidade + "," +
-                               S.UF,
-                           40) +
-                "00000" + "000000" + " " + PreencheDireita(SoDigitos(S.CEP), 8) + "00000" +
-                PreencheDireita(DocumentoAvalista, 14) + SemAcentos(A.NomeAvalista, 41);
-  else
-    Registro += SemAcentos(S.Logradouro + "," + S.Numero + "," + S.Bairro, 40) + "00000" +
-                "000000" + " " + PreencheDireita(SoDigitos(S.CEP), 8) + SemAcentos(S.Cidade, 25) +
-                PreencheDireita(S.UF, 2) + "00000" + Brancos(28);
-  Remessa.AcrescentaMaiusculas(Registro + Sequencia(Remessa));
+  const TDateTime Vencimento = Titulo.Vencimento();
+  using enum TFormatoCnab;
+  // From position 335 on, a simple collection's record keeps the guarantor
+  // and the others the payer's city and state.
+  const std::string Final =
+      Simples ? MontaRegistroCnab(60, {
+                    {1, 5, Inteiro, 0},
+                    {6, 14, Alfa, DocumentoAvalista},
+                    {20, 41, Alfa, RetiraAcentos(A.NomeAvalista)},
+                })
+              : MontaRegistroCnab(60, {
+                    {1, 25, Alfa, RetiraAcentos(S.Cidade)},
+                    {26, 2, Alfa, S.UF},
+                    {28, 5, Inteiro, 0},
+                    {33, 28, Alfa},
+                });
+  const std::string Endereco = S.Logradouro + "," + S.Numero + "," + S.Bairro +
+                               (Simples ? "," + S.Cidade + "," + S.UF : std::string());
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 1, Alfa, Cobranca},
+      {3, 1, Alfa, Simples ? "A" : ""},
+      {4, 1, Alfa, Carne ? "B" : "A"},
+      {5, 1, Alfa},
+      {6, 1, Alfa, ComPix ? "H" : ""},
+      {7, 10, Alfa},
+      {17, 1, Alfa, "A"},
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {19, 1, Alfa, Mora},
+      {20, 28, Alfa},
+      {48, 9, Numerico, NossoNumero},
+      {57, 6, Alfa, Simples ? "" : " B"},
+      {63, 8, Alfa, Simples ? FormatDateTime("yyyymmdd", Boleto().Relogio()) : std::string()},
+      {71, 1, Alfa, Simples ? Complemento : std::string()},
+      {72, 1, Alfa, Titulo.EmissaoPeloBanco ? "S" : "N"},
+      {73, 1, Alfa},
+      {74, 1, Alfa, Simples ? Emissao : std::string()},
+      {75, 2, Alfa, Parcela(Titulo.Parcela, Carne)},
+      {77, 2, Alfa, Parcela(Titulo.Parcela > 0 ? Titulo.TotalParcelas : 0, Carne)},
+      {79, 4, Alfa},
+      {83, 10, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {93, 4, Inteiro, std::llround(Titulo.PercentualMulta * 100)},
+      {97, 12, Alfa},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, SeuNumero},
+      {121, 6, Data, Vencimento},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 9, Alfa},
+      {149, 1, Alfa, LetraDaEspecie(Titulo.EspecieDoc)},
+      {150, 1, Alfa, Simples ? (Titulo.Aceite == acSim ? "S" : "N") : ""},
+      {151, 6, Data, Titulo.DataProcessamento},
+      {157, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataProtesto) : std::string()},
+      {161, 13, Alfa, FormataValorMoraJuros(Titulo, 13)},
+      {174, 6, Alfa, DataOuZerosSicredi(Titulo.DataDesconto)},
+      {180, 13, Valor, Titulo.ValorDesconto},
+      {193, 4, Alfa, Simples ? CodigoEDias(Vencimento, Titulo.DataNegativacao) : std::string()},
+      {197, 9, Inteiro, 0},
+      {206, 13, Valor, Simples ? Titulo.ValorAbatimento : Currency()},
+      {219, 1, Alfa, SoDigitos(S.CNPJCPF).size() > 11 ? "2" : "1"},
+      {220, 1, Alfa, Simples ? "0" : ""},
+      {221, 14, Digitos, S.CNPJCPF},
+      {235, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+      {275, 40, Alfa, RetiraAcentos(Endereco)},
+      {315, 11, Inteiro, 0},
+      {326, 1, Alfa},
+      {327, 8, Alfa, SoDigitos(S.CEP)},
+      {335, 60, Alfa, Final},
+      {395, 6, Alfa, Sequencia(Remessa)},
+  }));
 
   if (!Titulo.Mensagem.empty() && Titulo.Ocorrencia.Tipo != toRemessaBaixar) {
-    std::string Mensagens;
-    for (size_t I = 0; I < 4; ++I)
-      Mensagens += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
-    Remessa.AcrescentaMaiusculas("2" + Brancos(11) + PreencheEsquerda(NossoNumero, 9) + Mensagens +
-                                 SeuNumero + Brancos(43) + Sequencia(Remessa));
+    const auto Linha = [&](size_t I) {
+      return I < Titulo.Mensagem.size() ? std::string_view(Titulo.Mensagem[I]) : std::string_view();
+    };
+    Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "2"},
+        {2, 11, Alfa},
+        {13, 9, Numerico, NossoNumero},
+        {22, 80, Alfa, Linha(0)},
+        {102, 80, Alfa, Linha(1)},
+        {182, 80, Alfa, Linha(2)},
+        {262, 80, Alfa, Linha(3)},
+        {342, 10, Alfa, SeuNumero},
+        {352, 43, Alfa},
+        {395, 6, Alfa, Sequencia(Remessa)},
+    }));
   }
 
   const std::vector<std::string>& Informativo = Titulo.Informativo;
   for (size_t Primeira = 0; Primeira < 8 && Primeira < Informativo.size(); Primeira += 4) {
-    std::string Linhas;
-    for (size_t I = Primeira; I < Primeira + 4; ++I)
-      Linhas += ZerosEsquerda(static_cast<int64_t>(I) + 1, 2) +
-                PreencheDireita(I < Informativo.size() ? Informativo[I] : "", 80);
-    Remessa.AcrescentaMaiusculas("5E" + PreencheEsquerda(C.CodigoCedente, 5) +
-                                 (Simples ? SeuNumero : PreencheEsquerda(NossoNumero, 10)) + " " +
-                                 (Primeira == 0 ? Cobranca : "A") + Linhas + Brancos(47) +
-                                 Sequencia(Remessa));
+    const auto Linha = [&](size_t I) {
+      return I < Informativo.size() ? std::string_view(Informativo[I]) : std::string_view();
+    };
+    Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+        {1, 2, Alfa, "5E"},
+        {3, 5, Numerico, C.CodigoCedente},
+        {8, 10, Numerico, Simples ? SeuNumero : NossoNumero},
+        {18, 1, Alfa},
+        {19, 1, Alfa, Primeira == 0 ? Cobranca : "A"},
+        {20, 2, Inteiro, Primeira + 1},
+        {22, 80, Alfa, Linha(Primeira)},
+        {102, 2, Inteiro, Primeira + 2},
+        {104, 80, Alfa, Linha(Primeira + 1)},
+        {184, 2, Inteiro, Primeira + 3},
+        {186, 80, Alfa, Linha(Primeira + 2)},
+        {266, 2, Inteiro, Primeira + 4},
+        {268, 80, Alfa, Linha(Primeira + 3)},
+        {348, 47, Alfa},
+        {395, 6, Alfa, Sequencia(Remessa)},
+    }));
   }
 
   const auto Preenchido = [](const std::string& Texto) { return !Utf8::Apara(Texto).empty(); };
   if (Preenchido(A.NomeAvalista) && Preenchido(A.CNPJCPF) && Preenchido(A.Logradouro) &&
       Preenchido(A.CEP) && Preenchido(A.UF) && Preenchido(A.Cidade))
-    Remessa.AcrescentaMaiusculas(
-        "6" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero + "00000" +
-        PreencheEsquerda(DocumentoAvalista, 14) + SemAcentos(A.NomeAvalista, 41) +
-        SemAcentos(A.Logradouro + "," + A.Numero + "," + A.Bairro + "," + A.Complemento, 45) +
-        SemAcentos(A.Cidade, 20) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
-        PreencheDireita(A.UF, 2) + Brancos(233) + Sequencia(Remessa));
+    Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "6"},
+        {2, 15, Numerico, NossoNumero, U' '},
+        {17, 10, Alfa, SeuNumero},
+        {27, 5, Inteiro, 0},
+        {32, 14, Numerico, DocumentoAvalista},
+        {46, 41, Alfa, RetiraAcentos(A.NomeAvalista)},
+        {87, 45, Alfa,
+         RetiraAcentos(A.Logradouro + "," + A.Numero + "," + A.Bairro + "," + A.Complemento)},
+        {132, 20, Alfa, RetiraAcentos(A.Cidade)},
+        {152, 8, Digitos, A.CEP},
+        {160, 2, Alfa, A.UF},
+        {162, 233, Alfa},
+        {395, 6, Alfa, Sequencia(Remessa)},
+    }));
 
   if (Titulo.ValorDesconto2 > Currency(0) && Titulo.DataDesconto2 > 0)
-    Remessa.AcrescentaMaiusculas("7" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero +
-                                 DocumentoSacado + PreencheEsquerda(DocumentoAvalista, 14) +
-                                 DataOuZerosSicredi(Titulo.DataDesconto2) +
-                                 ValorEmCentavos(Titulo.ValorDesconto2, 13) + "000000" + Zeros(13) +
-                                 Brancos(302) + Sequencia(Remessa));
+    Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "7"},
+        {2, 15, Numerico, NossoNumero, U' '},
+        {17, 10, Alfa, SeuNumero},
+        {27, 14, Digitos, S.CNPJCPF},
+        {41, 14, Numerico, DocumentoAvalista},
+        {55, 6, Alfa, DataOuZerosSicredi(Titulo.DataDesconto2)},
+        {61, 13, Valor, Titulo.ValorDesconto2},
+        {74, 19, Inteiro, 0},
+        {93, 302, Alfa},
+        {395, 6, Alfa, Sequencia(Remessa)},
+    }));
 
   if (ComPix)
-    Remessa.AcrescentaMaiusculas(
-        "8" + PreencheDireita(NossoNumero, 15) + " H" + Brancos(12) + SeuNumero +
-        PreencheEsquerda(const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId(), 35, U' ') +
-        Brancos(319) + Sequencia(Remessa));
+    Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+        {1, 1, Alfa, "8"},
+        {2, 15, Alfa, NossoNumero},
+        {17, 2, Alfa, " H"},
+        {19, 12, Alfa},
+        {31, 10, Alfa, SeuNumero},
+        {41, 35, Numerico, const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId(), U' '},
+        {76, 319, Alfa},
+        {395, 6, Alfa, Sequencia(Remessa)},
+    }));
 }
 
 void TVEZuBancoSicredi::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.AcrescentaMaiusculas("91748" + PreencheEsquerda(Cedente().CodigoCedente, 5) +
-                               Brancos(384) + Sequencia(Remessa));
+  using enum TFormatoCnab;
+  Remessa.AcrescentaMaiusculas(MontaRegistroCnab(400, {
+      {1, 2, Alfa, "91"},
+      {3, 3, Alfa, "748"},
+      {6, 5, Numerico, Cedente().CodigoCedente},
+      {11, 384, Alfa},
+      {395, 6, Alfa, Sequencia(Remessa)},
+  }));
 }
 
 std::string TVEZuBancoSicredi::MontaNomeArquivoRemessa() {
@@ -191,10 +281,6 @@ std::string TVEZuBancoSicredi::MontaNomeArquivoRemessa() {
 }
 
 namespace {
-
-std::string DataLonga(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
-
-std::string DataOuOitoZeros(TDateTime Data) { return Data > 0 ? DataLonga(Data) : Zeros(8); }
 
 std::string TipoInscricao240Sicredi(TVEZuPessoaCedente Tipo) {
   return Tipo == pFisica ? "1" : Tipo == pJuridica ? "2" : "9";
@@ -242,22 +328,43 @@ std::string TVEZuBancoSicredi::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   const TVEZuCedente& C = Cedente();
   const TDateTime Agora = Boleto().Relogio();
   const std::string Inscricao = TipoInscricao240Sicredi(C.TipoInscricao);
-  const std::string Documento = SoDigitos(C.CNPJCPF());
-  const std::string Agencia = PreencheEsquerda(SoDigitos(C.Agencia()), 5);
-  const std::string Conta = PreencheEsquerda(SoDigitos(C.Conta()), 12);
-  const std::string DigitoAgenciaConta = PreencheDireita(C.DigitoVerificadorAgenciaConta, 1);
-  const std::string Arquivo =
-      "74800000" + Brancos(9) + Inscricao + PreencheEsquerda(Documento, 14) + Brancos(20) +
-      Agencia + " " + Conta + PreencheDireita(C.ContaDigito, 1, U'0') + DigitoAgenciaConta +
-      PreencheDireita(C.Nome, 30) + PreencheDireita("SICREDI", 30) + Brancos(10) + "1" +
-      DataLonga(Agora) + FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
-      ZerosEsquerda(LayoutVersaoArquivo, 3) + "01600" + Brancos(69);
-  const std::string Lote = "74800011R01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
-                           Inscricao + PreencheEsquerda(Documento, 15) + Brancos(20) + Agencia +
-                           " " + Conta + PreencheDireita(C.ContaDigito, 1) + DigitoAgenciaConta +
-                           PreencheDireita(C.Nome, 30) + Brancos(80) +
-                           ZerosEsquerda(NumeroRemessa, 8) + DataLonga(Agora) + Zeros(8) +
-                           Brancos(33);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(748), {
+      {18, 1, Alfa, Inscricao},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa},
+      {53, 5, Digitos, C.Agencia()},
+      {58, 1, Alfa},
+      {59, 12, Digitos, C.Conta()},
+      {71, 1, Alfa, C.ContaDigito, U'0'},
+      {72, 1, Alfa, C.DigitoVerificadorAgenciaConta},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, "SICREDI"},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Alfa, "01600"},
+      {172, 69, Alfa},
+  });
+  const std::string Lote = MontaRegistroCnab(240, InicioCabecalhoLote240(748, LayoutVersaoLote), {
+      {18, 1, Alfa, Inscricao},
+      {19, 15, Digitos, C.CNPJCPF()},
+      {34, 20, Alfa},
+      {54, 5, Digitos, C.Agencia()},
+      {59, 1, Alfa},
+      {60, 12, Digitos, C.Conta()},
+      {72, 1, Alfa, C.ContaDigito},
+      {73, 1, Alfa, C.DigitoVerificadorAgenciaConta},
+      {74, 30, Alfa, C.Nome},
+      {104, 80, Alfa},
+      {184, 8, Inteiro, NumeroRemessa},
+      {192, 8, DataLonga, Agora},
+      {200, 8, Inteiro, 0},
+      {208, 33, Alfa},
+  });
   return MaiusculasAscii(Arquivo + "\r\n" + Lote);
 }
 
@@ -271,66 +378,104 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
   const bool ComPix = !C.PIX.Chave.empty();
   QtdTitulosLote = ComPix ? 4 : 3;
-  const size_t Base = PosicaoNaLista(Boleto(), Titulo) * QtdTitulosLote;
-  const auto Segmento = [Base](const char* Tipo, int K) {
-    return "74800013" + ZerosEsquerda(static_cast<int64_t>(Base) + K, 5) + Tipo + " ";
-  };
+  const int Base = static_cast<int>(PosicaoNaLista(Boleto(), Titulo)) * QtdTitulosLote;
   const std::string Movimento = PegaComandoRemessa(Titulo.Ocorrencia.Tipo, c240);
   static constexpr const char* Emissoes[] = {"22", "11", "41", "52"};
+  using enum TFormatoCnab;
 
-  const std::string P =
-      Segmento("P", 1) + Movimento + PreencheEsquerda(SoDigitos(C.Agencia()), 5) + " " +
-      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheDireita(C.ContaDigito, 1) + " " +
-      PreencheDireita(SoDigitos(PegaNossoNumeroImpresso(Titulo)), 20, U'0') + "11" +
-      PegaCodigoDocumentoCedente() + Emissoes[C.ResponEmissao] +
-      PreencheDireita(Titulo.NumeroDocumento, 15) + DataLonga(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
-      CodigoEspecie240Sicredi(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
-      DataLonga(Titulo.DataProcessamento) + PreencheDireita(PegaCodigoMora(Titulo), 1) +
-      DataOuOitoZeros(Titulo.DataMoraJuros) + FormataValorMoraJuros(Titulo, 15) +
-      PegaCodigoTipoDesconto(Titulo.TipoDesconto) + FormataDataDesconto(Titulo, "ddmmyyyy") +
-      ValorEmCentavos(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
-      ProtestoNegativacao240(Titulo, Movimento) + "1" + "000" + "09" + Zeros(10) + " ";
+  const std::string P = MontaRegistroCnab(240, InicioSegmento240(748, Base + 1, "P", Movimento), {
+      {18, 5, Digitos, C.Agencia()},
+      {23, 1, Alfa},
+      {24, 12, Digitos, C.Conta()},
+      {36, 1, Alfa, C.ContaDigito},
+      {37, 1, Alfa},
+      {38, 20, Alfa, SoDigitos(PegaNossoNumeroImpresso(Titulo)), U'0'},
+      {58, 2, Alfa, "11"},
+      {60, 1, Alfa, PegaCodigoDocumentoCedente()},
+      {61, 2, Alfa, Emissoes[C.ResponEmissao]},
+      {63, 15, Alfa, Titulo.NumeroDocumento},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 5, Inteiro, 0},
+      {106, 1, Alfa},
+      {107, 2, Alfa, CodigoEspecie240Sicredi(Titulo.EspecieDoc)},
+      {109, 1, Alfa, Titulo.Aceite == acSim ? "A" : "N"},
+      {110, 8, DataLonga, Titulo.DataProcessamento},
+      {118, 1, Alfa, PegaCodigoMora(Titulo)},
+      {119, 8, Alfa, DataOuZeros(Titulo.DataMoraJuros)},
+      {127, 15, Alfa, FormataValorMoraJuros(Titulo, 15)},
+      {142, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto)},
+      {143, 8, Alfa, FormataDataDesconto(Titulo, "ddmmyyyy")},
+      {151, 15, Valor, Titulo.ValorDesconto},
+      {166, 15, Valor, Titulo.ValorIOF},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 3, Alfa, ProtestoNegativacao240(Titulo, Movimento)},
+      {224, 1, Alfa, "1"},
+      {225, 3, Alfa, "000"},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
 
-  const std::string Cep = PreencheEsquerda(SoDigitos(S.CEP), 8);
   std::string Endereco = S.Logradouro;
   if (!S.Numero.empty()) Endereco += ", " + S.Numero;
-  const std::string Q =
-      "74800013" + ZerosEsquerda(static_cast<int64_t>(Base) + 2, 5) + "Q " + Movimento +
-      (S.Pessoa == pFisica ? "1" : S.Pessoa == pJuridica ? "2" : "9") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 15) + SemAcentos(S.NomeSacado, 40) +
-      PreencheDireita(Utf8::Apara(Endereco), 40) + SemAcentos(S.Bairro, 15) + Cep.substr(0, 5) +
-      Cep.substr(5, 3) + SemAcentos(S.Cidade, 15) + PreencheEsquerda(S.UF, 2, U' ') +
-      (A.Pessoa == pFisica ? "1" : A.Pessoa == pJuridica ? "2" : "0") +
-      PreencheEsquerda(SoDigitos(A.CNPJCPF), 15) + SemAcentos(A.NomeAvalista, 40) + "000" +
-      Brancos(28);
+  const std::string Q = MontaRegistroCnab(240, InicioSegmento240(748, Base + 2, "Q", Movimento), {
+      {18, 1, Alfa, S.Pessoa == pFisica ? "1" : S.Pessoa == pJuridica ? "2" : "9"},
+      {19, 15, Digitos, S.CNPJCPF},
+      {34, 40, Alfa, RetiraAcentos(S.NomeSacado)},
+      {74, 40, Alfa, Utf8::Apara(Endereco)},
+      {114, 15, Alfa, RetiraAcentos(S.Bairro)},
+      {129, 8, Digitos, S.CEP},
+      {137, 15, Alfa, RetiraAcentos(S.Cidade)},
+      {152, 2, Numerico, S.UF, U' '},
+      {154, 1, Alfa, A.Pessoa == pFisica ? "1" : A.Pessoa == pJuridica ? "2" : "0"},
+      {155, 15, Digitos, A.CNPJCPF},
+      {170, 40, Alfa, RetiraAcentos(A.NomeAvalista)},
+      {210, 3, Alfa, "000"},
+      {213, 28, Alfa},
+  });
 
-  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
-    return PegaCodigoTipoDesconto(Tipo) + (Valor != Currency(0) ? DataOuOitoZeros(Data) : Zeros(8)) +
-           ValorEmCentavos(Valor, 15);
+  // A discount's date is written with its value only.
+  const auto DataDoDesconto = [](TDateTime Data, Currency Valor) {
+    return Valor != Currency(0) ? DataOuZeros(Data) : Zeros(8);
   };
-  const std::string R =
-      Segmento("R", 3) + Movimento +
-      Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-      Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) + "2" +
-      DataOuOitoZeros(Titulo.DataMulta) +
-      (Titulo.PercentualMulta > 0
-           ? ZerosEsquerda(static_cast<int64_t>(std::llround(Titulo.PercentualMulta * 100)), 15)
-           : Zeros(15)) +
-      Brancos(110) + Zeros(29) + Brancos(2) + "0" + Brancos(9);
+  const std::string R = MontaRegistroCnab(240, InicioSegmento240(748, Base + 3, "R", Movimento), {
+      {18, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto2)},
+      {19, 8, Alfa, DataDoDesconto(Titulo.DataDesconto2, Titulo.ValorDesconto2)},
+      {27, 15, Valor, Titulo.ValorDesconto2},
+      {42, 1, Alfa, PegaCodigoTipoDesconto(Titulo.TipoDesconto3)},
+      {43, 8, Alfa, DataDoDesconto(Titulo.DataDesconto3, Titulo.ValorDesconto3)},
+      {51, 15, Valor, Titulo.ValorDesconto3},
+      {66, 1, Alfa, "2"},
+      {67, 8, Alfa, DataOuZeros(Titulo.DataMulta)},
+      {75, 15, Inteiro,
+       Titulo.PercentualMulta > 0 ? std::llround(Titulo.PercentualMulta * 100) : 0},
+      {90, 110, Alfa},
+      {200, 29, Inteiro, 0},
+      {229, 2, Alfa},
+      {231, 1, Alfa, "0"},
+      {232, 9, Alfa},
+  });
 
   std::string Texto = P + "\r\n" + Q + "\r\n" + R;
   if (!ComPix) return MaiusculasAscii(Texto);
-  return Texto + "\r\n" + Segmento("Y", 4) + "0104" + Brancos(62) +
-         PreencheDireita(C.PIX.Chave, 77) +
-         PreencheDireita(const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId(), 35) +
-         Brancos(47);
+  return Texto + "\r\n" + MontaRegistroCnab(240, InicioSegmento240(748, Base + 4, "Y", "01"), {
+      {18, 2, Alfa, "04"},
+      {20, 62, Alfa},
+      {82, 77, Alfa, C.PIX.Chave},
+      {159, 35, Alfa, const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId()},
+      {194, 47, Alfa},
+  });
 }
 
 std::string TVEZuBancoSicredi::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
-  const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
-  return "74800015" + Brancos(9) + ZerosEsquerda(Titulos * QtdTitulosLote + 2, 6) + Zeros(92) +
-         Brancos(125) + "\r\n" + "74899999" + Brancos(9) + "000001" +
-         ZerosEsquerda(Titulos * QtdTitulosLote + 4, 6) + "000000" + Brancos(205);
+  const int Titulos = static_cast<int>(Remessa.size()) - 1;
+  using enum TFormatoCnab;
+  return MontaRegistroCnab(240, InicioRodapeLote240(748), {
+             {18, 6, Inteiro, Titulos * QtdTitulosLote + 2},
+             {24, 92, Inteiro, 0},
+             {116, 125, Alfa},
+         }) +
+         "\r\n" + MontaRodapeArquivo240(748, Titulos * QtdTitulosLote + 4);
 }

@@ -44,8 +44,6 @@ public:
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 
 protected:
-  // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
-  std::string MontaInicioSegmento240(char Segmento, const TVEZuTitulo& Titulo);
   // The fine of segment R: an amount for code "1", a percent for "2".
   virtual std::string ValorMultaSegmentoR(const TVEZuTitulo& Titulo);
   // Positions 63-77, 127-141 and 221-223 of segment P.

@@ -128,48 +128,72 @@ std::string TVEZuBancoUnicredRS::ProtestoSegmentoP(const TVEZuTitulo& Titulo) {
   return Codigo + (Codigo != "3" ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00");
 }
 
-std::string TVEZuBancoUnicredRS::MontaInicioSegmento240(char Segmento, const TVEZuTitulo& Titulo) {
-  ++QtdRegistrosLote;
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
-}
-
 std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool TemDesconto = Titulo.ValorDesconto > Currency(0) && Titulo.DataDesconto > 0;
-  std::string Segmentos =
-      MontaInicioSegmento240('P', Titulo) + PreencheEsquerda(C.Agencia(), 5) +
-      PreencheDireita(C.AgenciaDigito, 1) + PreencheEsquerda(C.Conta(), 12) +
-      PreencheEsquerda(C.ContaDigito, 1) + "0" +
-      PreencheDireita(Nosso.NossoNumero + Nosso.Digito, 11, U'0') + Brancos(8) +
-      PreencheEsquerda(Titulo.Carteira(), 2) + Brancos(4) +
-      PreencheDireita(NumeroDocumentoSegmentoP(Titulo), 15) + Data8(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 15) + Brancos(6) + "N" + " " +
-      PreencheDireita(PegaAceiteAN(Titulo), 1) + Data8(Titulo.DataDocumento) +
-      PreencheDireita(PegaCodigoMora(Titulo), 1) + Brancos(8) + ValorJurosSegmentoP(Titulo) +
-      PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
-      (TemDesconto ? FormataDataDesconto(Titulo, "ddmmyyyy") : Zeros(8)) +
-      ValorPositivo(Titulo.ValorDesconto, 15) + Brancos(15) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
-      ProtestoSegmentoP(Titulo) + Brancos(4) + "09" + Zeros(10) + " ";
-  const std::string TipoAvalista = Avalista.Pessoa == pJuridica ? "2"
-                                   : !Avalista.CNPJCPF.empty()  ? "1"
-                                                                : "0";
-  Segmentos +=
-      "\r\n" + MontaInicioSegmento240('Q', Titulo) + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
-      PreencheDireita(Sacado.Bairro, 15) + Cep(Sacado) + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + TipoAvalista +
-      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-      PreencheDireita(Avalista.NomeAvalista, 40) + Brancos(31);
+  const std::string Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
+  using enum TFormatoCnab;
+  std::string Segmentos = MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "P", Comando), {
+      {18, 5, Numerico, C.Agencia()},
+      {23, 1, Alfa, C.AgenciaDigito},
+      {24, 12, Numerico, C.Conta()},
+      {36, 1, Numerico, C.ContaDigito},
+      {37, 1, Alfa, "0"},
+      {38, 11, Alfa, Nosso.NossoNumero + Nosso.Digito, U'0'},
+      {49, 8, Alfa},
+      {57, 2, Numerico, Titulo.Carteira()},
+      {59, 4, Alfa},
+      {63, 15, Alfa, NumeroDocumentoSegmentoP(Titulo)},
+      {78, 8, DataLonga, Titulo.Vencimento()},
+      {86, 15, Valor, Titulo.ValorDocumento()},
+      {101, 6, Alfa},
+      {107, 1, Alfa, "N"},
+      {108, 1, Alfa},
+      {109, 1, Alfa, PegaAceiteAN(Titulo)},
+      {110, 8, DataLonga, Titulo.DataDocumento},
+      {118, 1, Alfa, PegaCodigoMora(Titulo)},
+      {119, 8, Alfa},
+      {127, 15, Alfa, ValorJurosSegmentoP(Titulo)},
+      {142, 1, Alfa, PegaCodigoDesconto(Titulo)},
+      {143, 8, Alfa, TemDesconto ? FormataDataDesconto(Titulo, "ddmmyyyy") : Zeros(8)},
+      {151, 15, Alfa, ValorPositivo(Titulo.ValorDesconto, 15)},
+      {166, 15, Alfa},
+      {181, 15, Valor, Titulo.ValorAbatimento},
+      {196, 25, Alfa, Titulo.SeuNumero},
+      {221, 3, Alfa, ProtestoSegmentoP(Titulo)},
+      {224, 4, Alfa},
+      {228, 2, Alfa, "09"},
+      {230, 10, Inteiro, 0},
+      {240, 1, Alfa},
+  });
+  const char* TipoAvalista = Avalista.Pessoa == pJuridica ? "2"
+                             : !Avalista.CNPJCPF.empty()  ? "1"
+                                                          : "0";
+  Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "Q", Comando), {
+      {18, 1, Alfa, Sacado.Pessoa == pJuridica ? "2" : "1"},
+      {19, 15, Digitos, Sacado.CNPJCPF},
+      {34, 40, Alfa, Sacado.NomeSacado},
+      {74, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento},
+      {114, 15, Alfa, Sacado.Bairro},
+      {129, 8, Digitos, Sacado.CEP},
+      {137, 15, Alfa, Sacado.Cidade},
+      {152, 2, Alfa, Sacado.UF},
+      {154, 1, Alfa, TipoAvalista},
+      {155, 15, Digitos, Avalista.CNPJCPF},
+      {170, 40, Alfa, Avalista.NomeAvalista},
+      {210, 31, Alfa},
+  });
   if (Titulo.PercentualMulta > 0)
-    Segmentos += "\r\n" + MontaInicioSegmento240('R', Titulo) + Brancos(48) +
-                 PreencheDireita(PegaCodigoMulta(Titulo), 1) + Brancos(8) +
-                 ValorMultaSegmentoR(Titulo) + Brancos(151);
+    Segmentos += "\r\n" + MontaRegistroCnab(240, InicioSegmento240(Numero, ++QtdRegistrosLote, "R", Comando), {
+        {18, 48, Alfa},
+        {66, 1, Alfa, PegaCodigoMulta(Titulo)},
+        {67, 8, Alfa},
+        {75, 15, Alfa, ValorMultaSegmentoR(Titulo)},
+        {90, 151, Alfa},
+    });
   return Segmentos;
 }
 
@@ -212,24 +236,44 @@ std::string TVEZuBancoUnicredES::EscreveCabecalhoRemessa240(int NumeroRemessa) {
   if (TamanhoDigitoConta > 1 && Utf8::Apara(C.DigitoVerificadorAgenciaConta).empty())
     C.DigitoVerificadorAgenciaConta = Utf8::Copia(C.ContaDigito, TamanhoDigitoConta - 1);
   const bool Versao944 = LayoutVersaoLote == 944;
-  const std::string Banco = ZerosEsquerda(Numero, 3);
-  const std::string Documento = SoDigitos(C.CNPJCPF());
   const TDateTime Agora = Boleto().Relogio();
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + PegaTipoInscricaoCedente() +
-      PreencheEsquerda(Documento, 14) + Brancos(20) + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-      FormataDigitoAgencia() + PreencheEsquerda(Utf8::Apara(PegaCodigoCedenteCabecalho240()), 14) +
-      PreencheDireita(C.Nome, 30) + PreencheDireita(Versao944 ? "UNICRED" : Nome, 30) +
-      Brancos(10) + "1" + Data8(Agora) + FormatDateTime("hhnnss", Agora) +
-      ZerosEsquerda(NumeroRemessa, 6) + ZerosEsquerda(LayoutVersaoArquivo, 3) +
-      PreencheEsquerda(DensidadeGravacao, 5) + "000" + "REMESSA-PRODUCAO " + Brancos(49);
+  using enum TFormatoCnab;
+  const std::string Arquivo = MontaRegistroCnab(240, InicioCabecalhoArquivo240(Numero), {
+      {18, 1, Alfa, PegaTipoInscricaoCedente()},
+      {19, 14, Digitos, C.CNPJCPF()},
+      {33, 20, Alfa},
+      {53, 5, Digitos, C.Agencia()},
+      {58, 1, Alfa, FormataDigitoAgencia()},
+      {59, 14, Numerico, Utf8::Apara(PegaCodigoCedenteCabecalho240())},
+      {73, 30, Alfa, C.Nome},
+      {103, 30, Alfa, Versao944 ? "UNICRED" : Nome},
+      {133, 10, Alfa},
+      {143, 1, Alfa, "1"},
+      {144, 8, DataLonga, Agora},
+      {152, 6, Alfa, FormatDateTime("hhnnss", Agora)},
+      {158, 6, Inteiro, NumeroRemessa},
+      {164, 3, Inteiro, LayoutVersaoArquivo},
+      {167, 5, Numerico, DensidadeGravacao},
+      {172, 3, Alfa, "000"},
+      {175, 17, Alfa, "REMESSA-PRODUCAO"},
+      {192, 49, Alfa},
+  });
   const std::string Lote =
-      Banco + "0001" + "1" + "R" + "01" + Brancos(2) +
-      ZerosEsquerda(Versao944 ? 44 : LayoutVersaoLote, 3) + " " + PegaTipoInscricaoCedente() +
-      PreencheEsquerda(Documento, 15) + Brancos(20) + PreencheEsquerda(C.Agencia(), 5) +
-      FormataDigitoAgencia() + PreencheEsquerda(C.Conta(), 13) + FormataDigitoConta() +
-      PreencheDireita(C.Nome, 30) + Brancos(40) + Brancos(40) + ZerosEsquerda(NumeroRemessa, 8) +
-      Data8(Agora) + Zeros(8) + "00" + Brancos(31);
+      MontaRegistroCnab(240, InicioCabecalhoLote240(Numero, Versao944 ? 44 : LayoutVersaoLote), {
+          {18, 1, Alfa, PegaTipoInscricaoCedente()},
+          {19, 15, Digitos, C.CNPJCPF()},
+          {34, 20, Alfa},
+          {54, 5, Numerico, C.Agencia()},
+          {59, 1, Alfa, FormataDigitoAgencia()},
+          {60, 13, Numerico, C.Conta()},
+          {73, 1, Alfa, FormataDigitoConta()},
+          {74, 30, Alfa, C.Nome},
+          {104, 80, Alfa},
+          {184, 8, Inteiro, NumeroRemessa},
+          {192, 8, DataLonga, Agora},
+          {200, 10, Inteiro, 0},
+          {210, 31, Alfa},
+      });
   return Arquivo + "\r\n" + Lote;
 }
 
@@ -250,28 +294,51 @@ void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
   const bool Protesta = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  const std::string Registro =
-      "1" + ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) + PrimeiroCaractere(C.AgenciaDigito) +
-      PreencheEsquerda(ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7), 12) +
-      PrimeiroCaractere(C.ContaDigito) + "0" +
-      ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) + Zeros(13) +
-      PreencheDireita(Titulo.SeuNumero, 25) + "136" + "00" + Brancos(25) + "0" +
-      (Titulo.PercentualMulta > 0 ? CodigoMulta : "3") + Multa + PegaCodigoMora400(Titulo) + "N" +
-      Brancos(2) + Comando + PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "000" + "00000" + "00" +
-      PegaCodigoDesconto400(Titulo) + Data6(Titulo.DataDocumento) + "0" +
-      (Protesta ? PreencheDireita(PegaCodigoTipoDiasProtesto(Titulo), 1) : "3") +
-      (Protesta ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") +
-      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 13) +
-      PreencheEsquerda(Nosso.NossoNumero + Nosso.Digito, 11) + "00" +
-      (Comando == "04" ? ValorEmCentavos(Titulo.ValorAbatimento, 13) : Zeros(13)) +
-      PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
-      PreencheDireita(Sacado.Bairro, 12) + Cep(Sacado) + PreencheDireita(Sacado.Cidade, 20) +
-      PreencheDireita(Sacado.UF, 2) + Brancos(38) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  Remessa.push_back(Utf8::Maiusculas(Registro));
+  using enum TFormatoCnab;
+  Remessa.push_back(Utf8::Maiusculas(MontaRegistroCnab(400, {
+      {1, 1, Alfa, "1"},
+      {2, 5, Inteiro, NumeroDosDigitos(C.Agencia())},
+      {7, 1, Alfa, C.AgenciaDigito},
+      {8, 12, Numerico, ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7)},
+      {20, 1, Alfa, C.ContaDigito},
+      {21, 1, Alfa, "0"},
+      {22, 3, Inteiro, NumeroOuZero(Utf8::Apara(Titulo.Carteira()))},
+      {25, 13, Inteiro, 0},
+      {38, 25, Alfa, Titulo.SeuNumero},
+      {63, 3, Alfa, "136"},
+      {66, 2, Alfa, "00"},
+      {68, 25, Alfa},
+      {93, 1, Alfa, "0"},
+      {94, 1, Alfa, Titulo.PercentualMulta > 0 ? CodigoMulta : "3"},
+      {95, 10, Alfa, Multa},
+      {105, 1, Alfa, PegaCodigoMora400(Titulo)},
+      {106, 1, Alfa, "N"},
+      {107, 2, Alfa},
+      {109, 2, Alfa, Comando},
+      {111, 10, Alfa, Titulo.SeuNumero},
+      {121, 6, Data, Titulo.Vencimento()},
+      {127, 13, Valor, Titulo.ValorDocumento()},
+      {140, 10, Inteiro, 0},
+      {150, 1, Alfa, PegaCodigoDesconto400(Titulo)},
+      {151, 6, Data, Titulo.DataDocumento},
+      {157, 1, Alfa, "0"},
+      {158, 1, Alfa, Protesta ? PegaCodigoTipoDiasProtesto(Titulo) : "3"},
+      {159, 2, Inteiro, Protesta ? Titulo.DiasDeProtesto : 0},
+      {161, 13, Valor, Titulo.ValorMoraJuros},
+      {174, 6, Alfa, DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)},
+      {180, 13, Valor, Titulo.ValorDescontoDiaAntecipacao},
+      {193, 11, Numerico, Nosso.NossoNumero + Nosso.Digito},
+      {204, 2, Alfa, "00"},
+      {206, 13, Valor, Comando == "04" ? Titulo.ValorAbatimento : Currency()},
+      {219, 2, Alfa, PegaTipoInscricaoSacado(Titulo)},
+      {221, 14, Digitos, Sacado.CNPJCPF},
+      {235, 40, Alfa, Sacado.NomeSacado},
+      {275, 40, Alfa, Sacado.Logradouro + " " + Sacado.Numero},
+      {315, 12, Alfa, Sacado.Bairro},
+      {327, 8, Digitos, Sacado.CEP},
+      {335, 20, Alfa, Sacado.Cidade},
+      {355, 2, Alfa, Sacado.UF},
+      {357, 38, Alfa},
+      {395, 6, Inteiro, Remessa.size() + 1},
+  })));
 }

@@ -42,6 +42,14 @@ struct DefinicaoSelecaoImpressao {
   const char* FiltroVazio = nullptr;
   // Check boxes shown checked, each passed as Parametro='S' or 'N': caption and parameter.
   std::vector<std::pair<const char*, const char*>> Opcoes;
+  // Between the two codes of the title.
+  const char* Conector = " ate:";
+  // The codes as typed: in the title, and quoted in the parameters.
+  bool CodigosTexto = false;
+  // Esc does not cancel.
+  bool SemEsc = false;
+  // The caption in export mode ("&Exporta" on the print button).
+  const char* CaptionExportacao = nullptr;
 };
 
 namespace {
@@ -90,6 +98,56 @@ const DefinicaoSelecaoImpressao SelRelatorioSerieNota{
     "TSelRelatorioSerieNota", "SelRelatorioSerieNota", "Seleção para Série Nota", "SeriesNota", "Inicial", "Final",
     "LayoutsSerieNota", "Relação de Séries de Notas Fiscais - Codigos de:", false, true};
 
+// The financial registrations' lists: their records' first to last, in
+// the company scope but the banks'.
+const DefinicaoSelecaoImpressao SelRelatorioNivelAreas{
+    "TSelRelatorioNivelAreas", "SelRelatorioNivelAreas", "Seleção para Impressão das Tabelas Nivel Áreas",
+    "NivelAreas", "Inicial", "Final", "LayoutsNivelAreas", "Relação de Nivel Areas Empresa - Codigos de:", true, true};
+
+const DefinicaoSelecaoImpressao SelRelatorioAreas{
+    "TSelRelatorioAreas", "SelRelatorioAreas", "Seleção para Impressão das Áreas", "Areas", "Inicial", "Final",
+    "LayoutsAreas", "Relação de Areas Empresa - Codigos de:", true, true};
+
+const DefinicaoSelecaoImpressao SelRelatorioRateioAreasEmpresa{
+    "TSelRelatorioRateioAreasEmpresa", "SelRelatorioRateioAreasEmpresa", "Seleção para Impressão Rateio Áreas Empresas",
+    "RateioAreasEmpresa", "Inicial", "Final", "LayoutsRateioAreas", "Relação de Rateio Areas Empresa - Codigos de:",
+    true, true};
+
+const DefinicaoSelecaoImpressao SelRelatorioRateioCentroCusto{
+    "TSelRelatorioRateioCentroCusto", "SelRelatorioRateioCentroCusto",
+    "Seleção para Impressão das Tabelas Rateio Centro Custo", "RateioCentroCusto", "Inicial", "Final",
+    "LayoutsRateioCentroCusto", "Relação de Rateio Centro de Custo - Codigos de:", true, true};
+
+const DefinicaoSelecaoImpressao SelRelatorioCentroCusto{
+    "TSelRelatorioCentroCusto", "SelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo",
+    "CentroCusto", "Inicial", "Final", "LayoutsCentroCusto", "Relação de Centro de Custo - Codigos de:", true, true,
+    {}, "", nullptr, nullptr, nullptr, nullptr, nullptr, {}, " ate:", false, false,
+    "Seleção de Centro de Custos para Exportação"};
+
+const DefinicaoSelecaoImpressao SelRelatorioClassFinanceira{
+    "TSelRelatorioClassFinanceira", "SelRelatorioClassFinanceira",
+    "Seleção para Impressão das Tabelas Classificação Financeira", "ClassFinanceira", "Inicial", "Final",
+    "LayoutsClassFinanceira", "Relação Natureza Fiscal- Codigos de:", true, true,
+    {}, "", nullptr, nullptr, nullptr, nullptr, nullptr, {}, " ate:", true, false,
+    "Seleção de Classificações Financeiras para Exportação"};
+
+const DefinicaoSelecaoImpressao SelRelatorioHistorico{
+    "TSelRelatorioHistorico", "SelRelatorioHistorico", "Seleção para Impressão Tabela Históricos", "Historicos",
+    "Inicial", "Final", "LayoutsHistorico", "Relação de Históricos - ", true, true,
+    {}, "", nullptr, nullptr, nullptr, nullptr, nullptr, {}, " a "};
+
+const DefinicaoSelecaoImpressao SelRelatorioBancos{
+    "TSelRelatorioBancos", "SelRelatorioBancos", "Seleção para Impressão Bancos", "Bancos", "Inicial", "Final",
+    "LayoutsBancos", "Relação de Bancos - Codigos de:", true, true,
+    {}, "", nullptr, nullptr, nullptr, nullptr, nullptr, {}, " ate:", false, true};
+
+// A code for a quoted parameter: its apostrophes doubled.
+std::string Citado(const std::string& Codigo) {
+  std::string Texto = "'";
+  for (const char C : Codigo) Texto += C == '\'' ? std::string("''") : std::string(1, C);
+  return Texto + "'";
+}
+
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
   std::snprintf(Texto, sizeof Texto, "%06lld", std::atoll(Codigo.c_str()));
@@ -98,16 +156,18 @@ std::string SeisDigitos(const std::string& Codigo) {
 
 }  // namespace
 
-TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao)
-    : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe, &TForm::ClasseEstatica()) {
+TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao,
+                                                     bool Exportacao)
+    : TForm(Dono), Exportacao(Exportacao), FDefinicao(Definicao), FClasse(Definicao.Classe, &TForm::ClasseEstatica()) {
   SetName(Definicao.Nome);
-  SetCaption(Definicao.Caption);
+  SetCaption(Exportacao && Definicao.CaptionExportacao ? Definicao.CaptionExportacao : Definicao.Caption);
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
   SetClientWidth(420);
-  Imprime = [](TComponent* Dono, int PkLayout, const std::string& Titulo, const std::vector<std::string>& Parametros) {
-    ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros);
+  Imprime = [this](TComponent* Dono, int PkLayout, const std::string& Titulo,
+                   const std::vector<std::string>& Parametros) {
+    ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros, false, this->Exportacao);
   };
 
   TDisposicao Disposicao(*this, 114, 16);
@@ -155,12 +215,12 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
 
   BtnImprime = new TButton(this);
   BtnImprime->SetName("BtnImprime");
-  BtnImprime->SetCaption("&Imprime");
+  BtnImprime->SetCaption(Exportacao ? "&Exporta" : "&Imprime");
   BtnImprime->OnClick = [this](TComponent*) { ImprimeSelecao(); };
   BtnCancela = new TButton(this);
   BtnCancela->SetName("BtnCancela");
   BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
+  BtnCancela->SetCancel(!Definicao.SemEsc);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
   Disposicao.Linha().Campo("", *BtnImprime, 90);
   Disposicao.Campo("", *BtnCancela, 90);
@@ -187,8 +247,8 @@ void TSelecaoImpressaoCadastro::ImprimeSelecao() {
     Parametros = {"FK_Empresas=" + std::to_string(A.PkEmpresa()),
                   "FK_GrupoEmpresas=" + std::to_string(A.PkGrupoEmpresas)};
   }
-  Parametros.push_back("CodigoInicial=" + Inicial);
-  Parametros.push_back("CodigoFinal=" + Final);
+  Parametros.push_back("CodigoInicial=" + (FDefinicao.CodigosTexto ? Citado(Inicial) : Inicial));
+  Parametros.push_back("CodigoFinal=" + (FDefinicao.CodigosTexto ? Citado(Final) : Final));
   if (DBLCFiltro) {
     const bool Vazio = Utf8::Apara(DBLCFiltro->LeText()).empty() || !DBLCFiltro->ValidaConteudo();
     Parametros.push_back(std::string(FDefinicao.ParametroFiltro) + "=" +
@@ -197,7 +257,8 @@ void TSelecaoImpressaoCadastro::ImprimeSelecao() {
   // In the report's order: the company kind first.
   for (size_t I = FDefinicao.Opcoes.size(); I-- > 0;)
     Parametros.push_back(std::string(FDefinicao.Opcoes[I].second) + "='" + (Opcoes[I]->Checked() ? "S" : "N") + "'");
-  Imprime(this, Layout, FDefinicao.Titulo + SeisDigitos(Inicial) + " ate:" + SeisDigitos(Final), Parametros);
+  const auto Codigo = [this](const std::string& C) { return FDefinicao.CodigosTexto ? C : SeisDigitos(C); };
+  Imprime(this, Layout, FDefinicao.Titulo + Codigo(Inicial) + FDefinicao.Conector + Codigo(Final), Parametros);
 }
 
 void AbreImpressaoEmpresas(TComponent* Dono) {
@@ -241,7 +302,25 @@ void AbreSelRelatorioCondicaoPagamento(TComponent* Dono) {
   ExibeModal(*Form);
 }
 
-void AbreSelRelatorioSerieNota(TComponent* Dono) {
-  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioSerieNota));
+namespace {
+
+void AbreSelecao(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao, bool Exportacao = false) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, Definicao, Exportacao));
   ExibeModal(*Form);
 }
+
+}  // namespace
+
+void AbreSelRelatorioNivelAreas(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioNivelAreas); }
+void AbreSelRelatorioAreas(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioAreas); }
+void AbreSelRelatorioRateioAreasEmpresa(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioRateioAreasEmpresa); }
+void AbreSelRelatorioRateioCentroCusto(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioRateioCentroCusto); }
+void AbreSelRelatorioCentroCusto(TComponent* Dono, bool Exportacao) {
+  AbreSelecao(Dono, SelRelatorioCentroCusto, Exportacao);
+}
+void AbreSelRelatorioClassFinanceira(TComponent* Dono, bool Exportacao) {
+  AbreSelecao(Dono, SelRelatorioClassFinanceira, Exportacao);
+}
+void AbreSelRelatorioHistorico(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioHistorico); }
+void AbreSelRelatorioBancos(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioBancos); }
+void AbreSelRelatorioSerieNota(TComponent* Dono) { AbreSelecao(Dono, SelRelatorioSerieNota); }

@@ -19,7 +19,8 @@ struct DefinicaoSelecaoImpressao;
 
 class TSelecaoImpressaoCadastro : public TForm {
 public:
-  TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao);
+  // In export mode its caption and print button say so, and the layout is exported.
+  TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao, bool Exportacao = false);
 
   const TClasse& Classe() const override { return FClasse; }
 
@@ -33,6 +34,7 @@ public:
   TButton* BtnCancela;
   // Where "&Imprime" hands the layout; the report generator by default.
   TImprimeLayout Imprime;
+  const bool Exportacao;
 
 private:
   void ImprimeSelecao();
@@ -55,3 +57,13 @@ void AbreSelConsultaReferencia(TComponent* Dono);
 void AbreSelRelatorioCondicaoPagamento(TComponent* Dono);
 // The invoice series' list of the current company.
 void AbreSelRelatorioSerieNota(TComponent* Dono);
+// The financial registrations' lists; the cost centres' and the
+// classifications' also export.
+void AbreSelRelatorioNivelAreas(TComponent* Dono);
+void AbreSelRelatorioAreas(TComponent* Dono);
+void AbreSelRelatorioRateioAreasEmpresa(TComponent* Dono);
+void AbreSelRelatorioRateioCentroCusto(TComponent* Dono);
+void AbreSelRelatorioCentroCusto(TComponent* Dono, bool Exportacao);
+void AbreSelRelatorioClassFinanceira(TComponent* Dono, bool Exportacao);
+void AbreSelRelatorioHistorico(TComponent* Dono);
+void AbreSelRelatorioBancos(TComponent* Dono);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
@@ -10,6 +11,17 @@
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+
+namespace {
+
+// The layouts of the report type Tipo that the session's user may print.
+DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
+  return {Nome, "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadConfigRelatorios",
+          "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = " + std::to_string(Tipo) +
+              " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"};
+}
+
+}  // namespace
 
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
@@ -272,6 +284,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
+      LayoutsDoTipo("LayoutsHistorico", 15),
+      LayoutsDoTipo("LayoutsCentroCusto", 17),
+      LayoutsDoTipo("LayoutsRateioCentroCusto", 18),
+      LayoutsDoTipo("LayoutsAreas", 19),
+      LayoutsDoTipo("LayoutsRateioAreas", 20),
+      LayoutsDoTipo("LayoutsNivelAreas", 21),
+      LayoutsDoTipo("LayoutsBancos", 25),
+      LayoutsDoTipo("LayoutsClassFinanceira", 26),
+      {"Historicos", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico"},
+      {"NivelAreas", "NIVELAREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadNivelAreasEmpresas"},
+      // The areas of the level nearest above the level of code :CodigoNivel.
+      {"AreasNivelAcima", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
+       "AREAS.FK_NIVELAREAS in (select N.PK from NIVELAREAS N where (N.FK_EMPRESAS = :FK_EMPRESAS or"
+       " N.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) and N.CODIGO = (select max(M.CODIGO) from NIVELAREAS M"
+       " where (M.FK_EMPRESAS = :FK_EMPRESAS or M.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)"
+       " and M.CODIGO < :CodigoNivel))"},
+      {"CentroCusto", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadCentroCusto"},
       // Outgoing operations, or operations issued on the company's own invoice.
       {"OpNotaSaidaPropria", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},

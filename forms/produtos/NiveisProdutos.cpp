@@ -21,13 +21,6 @@ std::string CodigoDoNo(const TTreeNode& No) { return No.Text().substr(0, No.Text
 
 }  // namespace
 
-std::string CodigoNivelMostrado(const std::string& Codigo) {
-  std::string Mostrado = Utf8::Apara(Codigo);
-  Mostrado = Mostrado.substr(0, Mostrado.find(' '));
-  if (!Mostrado.empty() && Mostrado.back() == '.') Mostrado.pop_back();
-  return Mostrado;
-}
-
 TNiveisProdutos::TNiveisProdutos(TComponent* AOwner, std::string Codigo)
     : TSelecaoArvore(AOwner, "NiveisProdutos", "Níveis de Produtos", "TVNiveis", 420),
       FCodigo(Utf8::Apara(Codigo)) {

@@ -32,9 +32,5 @@ private:
   std::string FCodigo;
 };
 
-// A level's code as the tree shows it: without surrounding blanks, cut
-// before its first blank and without its final "." (01.02. shows as 01.02).
-std::string CodigoNivelMostrado(const std::string& Codigo);
-
 // The chosen level's full code (with its final "."); empty when cancelled.
 std::string AbreNiveisProdutos(TComponent* Dono, const std::string& Codigo);

@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/CamposTela.h"
+#include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
@@ -166,6 +167,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
     HabilitaEdicao(ControleDoCampo(Campo), false);
   HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
   PoeTotaisSobAsPaginas();
+  CriaItens();
   // The customer typed is checked as the lookup's edit is left, which keeps the focus when refused.
   if (auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"))) {
     auto Saida = Cliente->Edit()->OnExit;
@@ -185,6 +187,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
+    AplicaConfiguracoesItens();
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();

@@ -2,16 +2,24 @@
 // The full quotation form "Orçamento" (CadOrcamento.cpp): the screen of its
 // definition over the quotation record, with what it keeps while open, its
 // open routine and the choice of the quotation form that callers make.
+#include <memory>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
+#include "platform/data/DataSource.h"
 #include "forms/vendas/OrcamentoRegistro.h"
 
+class TKvDbGrid;
+class TKvDbLookupComboBox;
+class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
+class TKvToolBarDetalhe;
+class TParametrosLookup;
 
 class TCadOrcamento : public TTelaGenerica {
 public:
   explicit TCadOrcamento(TComponent* Dono);
+  ~TCadOrcamento() override;
 
   TRegistroOrcamento Registro;
   // The items' user fields (purpose 6), on the tab "Características".
@@ -26,7 +34,52 @@ public:
   // The value of the field whose control has the focus, as it got it.
   std::string ValorAoEntrar;
 
+  // The items (CadOrcamentoItens.cpp) on the tab "Produtos".
+  TDataSource dsItensOrcamento{&Registro.cdsItensOrcamento};
+  TKvGroupBoxDetalhe* GbItensOrcamento = nullptr;
+  TKvToolBarDetalhe* TBarDItensOrcamento = nullptr;
+  TKvDbGrid* GrdItensOrcamento = nullptr;
+  TKvDbLookupComboBox* DBLCFK_GradeProduto = nullptr;
+  TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
+  TButton* BtnDescontoTodosItens = nullptr;
+  // The current item's product data and tax rates; its description, detail
+  // text and unit replaced, or only filled when empty.
+  void CarregaDadosFiscaisProduto(bool SubstituiDescricao);
+  // The gross price from the price table (forced: over a typed one too).
+  void BuscaPrecoTabela(bool Forcado);
+  void AplicaFormulaPreco();
+  void CalculaPrecoLiquido();
+  void CalculaPercDescontoItem();
+  void CalculaTotalItem();
+
+  // The item settings read as the form shows.
+  void AplicaConfiguracoesItens();
+
 private:
+  void CriaItens();
+  void LigaItens();
+  bool PodeIncluirItem();
+  void NovoItem();
+  void EscolheProduto();
+  bool SaiProduto();
+  bool ProdutoComPreco();
+  bool SaiQuantidade();
+  void SaiQuantidadeF11();
+  bool ItemSemEdicao();
+  // A product already on another item (both grouping settings "S"): this
+  // item dropped and its quantity added to the other, which is edited.
+  bool AgrupaProdutoRepetido();
+  void SaiUnidade();
+  // "Desconto para todos os Item": the percent asked, each item's maximum kept.
+  void DescontoTodosItens();
+  bool ConfereItem();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  int ProximoItem = 1;
+  double UltimoDescontoItem = 0;
+  // The product left by F11; the quantity opened for it by F11.
+  bool SaidaPorF11 = false, QuantidadePorF11 = false;
+  // A grouping happened for the item being edited.
+  bool ItemAgrupado = false;
   // The totals panel under the tabs.
   void PoeTotaisSobAsPaginas();
   void AplicaModoEdicao();

@@ -5,6 +5,7 @@
 // opening an order make.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -12,6 +13,7 @@
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
+#include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
 class TKvDbEditNum;
@@ -215,6 +217,9 @@ TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSour
                             const char* Picture);
 // A detail toolbar in the group with its buttons, each "Btn" + its action + Nome.
 TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome);
+
+// The price formula Formula over the item; none when its result is not a number.
+std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
 
 inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
 

@@ -356,14 +356,18 @@ void TCadPedidoVenda::AplicaFormulaPreco(double PrecoTabela, const LeiturasPedid
                                 .Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
                                 .Decimais = DecimaisValores(),
                                 .DecimaisQtde = DecimaisQtde()};
-  std::optional<double> Preco;
-  try {
-    Preco = RIP::PrecoDaFormula(TKvInterpretador().AvaliaComMetodo(
-        Formula, [&Item](const std::string& Nome) { return RIP::IdentificadorFormulaPreco(Item, Nome); }));
-  } catch (const EKvInterpretador&) {
-  }
+  const std::optional<double> Preco = AvaliaFormulaPreco(Formula, Item);
   if (!Preco) return void(Mensagem(RIP::MensagemErroFormula, 1));
   I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Preco);
+}
+
+std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item) {
+  try {
+    return RIP::PrecoDaFormula(TKvInterpretador().AvaliaComMetodo(
+        Formula, [&Item](const std::string& Nome) { return RIP::IdentificadorFormulaPreco(Item, Nome); }));
+  } catch (const EKvInterpretador&) {
+    return std::nullopt;
+  }
 }
 
 void TCadPedidoVenda::ValorUnitarioPorDesconto() {

@@ -1,5 +1,8 @@
 #include "forms/vendas/OrcamentoRegistro.h"
 
+#include <utility>
+
+#include "Lib/core/DMClient.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Agregados.h"
 #include "platform/data/Field.h"
@@ -14,6 +17,13 @@ TRegistroOrcamento::TRegistroOrcamento(TKvClientDataSet& Orcamento) : cdsOrcamen
   cdsItensOrcamento.AfterInsert = [](TClientDataSet& Item) {
     Item.FieldByName("PK").SetAsInteger(LeGenerator("G_ItensOrcamentos"));
   };
+  if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
+  ShCPrcedures.ChildName = "DMProcedures";
+  for (auto [D, Provedor] : {std::pair{&cdsPrecoVendaProduto, "dspPrecoVendaProduto"},
+                             std::pair{&cdsInformacoesProdutoNF, "dspInformacoesProdutoNF"}}) {
+    D->RemoteServer = &ShCPrcedures;
+    D->ProviderName = Provedor;
+  }
 }
 
 void TRegistroOrcamento::LigaAninhados() {

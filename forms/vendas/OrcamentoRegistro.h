@@ -3,8 +3,10 @@
 // number, its nested datasets (items, payment plan, and under each item its
 // serial numbers, user-field values and breakdown) in their client orders,
 // the serial numbers' count, the payment type's description the plan copies
-// and the key a new item takes.
+// the key a new item takes, and the procedures module's price and product
+// data that the items read.
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/net/SocketConnection.h"
 
 class TRegistroOrcamento {
 public:
@@ -24,4 +26,9 @@ public:
   TKvClientDataSet cdsMovtoNumeroSerie;
   TKvClientDataSet cdsMD_ItensOrcamento;
   TKvClientDataSet cdsDesmembroItens;
+
+  // The procedures module (ShCPrcedures) and its datasets.
+  TKvSharedConnection ShCPrcedures;
+  TKvClientDataSet cdsPrecoVendaProduto;
+  TKvClientDataSet cdsInformacoesProdutoNF;
 };

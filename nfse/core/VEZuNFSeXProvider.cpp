@@ -11,6 +11,7 @@
 #include "platform/base/Documentos.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/Relogio.h"
@@ -435,15 +436,13 @@ std::string TVEZuNFSeXProvider::MontaTagCnpjCpf(const std::string& Documento,
                                                 const std::string& Prefixo) {
   const std::string Caracteres = CaracteresCpfCnpj(Documento);
   if (Caracteres.empty()) return {};
-  const std::string Nome = Prefixo + (Caracteres.size() == 14 ? "Cnpj" : "Cpf");
-  return "<" + Nome + ">" + Caracteres + "</" + Nome + ">";
+  return TMensagemXml().Campo(Prefixo, Caracteres.size() == 14 ? "Cnpj" : "Cpf", Caracteres).Xml();
 }
 
 std::string TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(const std::string& Valor,
                                                            const std::string& Prefixo) {
   if (Valor.empty()) return {};
-  return "<" + Prefixo + "InscricaoMunicipal>" + EscapaTextoXml(Valor) + "</" + Prefixo +
-         "InscricaoMunicipal>";
+  return TMensagemXml().Campo(Prefixo, "InscricaoMunicipal", Valor).Xml();
 }
 
 std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {

@@ -141,6 +141,60 @@ insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO
   select next value for G_TABELAPRECOVENDA, 1, 1, 'Varejo', 'S' from RDB$DATABASE
   where not exists (select 1 from TABELAPRECOVENDA where FK_GRUPOEMPRESAS = 1 and CODIGOTABELAPRECO = 1);
 
+insert into NIVELAREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
+  select next value for G_NIVELAREAS, 1, 1, 'DIRETORIA' from RDB$DATABASE
+  where not exists (select 1 from NIVELAREAS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into AREAS (PK, FK_GRUPOEMPRESAS, FK_NIVELAREAS, CODIGO, DESCRICAO, ATIVO)
+  select next value for G_AREAS, 1, N.PK, 1, 'Comercial', 'S' from NIVELAREAS N
+  where N.FK_GRUPOEMPRESAS = 1 and N.CODIGO = 1
+    and not exists (select 1 from AREAS where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
+  select next value for G_RATEIOAREASEMPRESA, 1, 1, 'Rateio Comercial' from RDB$DATABASE
+  where not exists (select 1 from RATEIOAREASEMPRESA where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into PERCRATEIOAREASEMPRESA (FK_RATEIOAREASEMPRESA, FK_AREASEMPRESA, PERCENTUALRATEIO)
+  select R.PK, A.PK, 100 from RATEIOAREASEMPRESA R
+  join AREAS A on A.FK_GRUPOEMPRESAS = 1 and A.CODIGO = 1
+  where R.FK_GRUPOEMPRESAS = 1 and R.CODIGO = 1
+    and not exists (select 1 from PERCRATEIOAREASEMPRESA P where P.FK_RATEIOAREASEMPRESA = R.PK);
+
+insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)
+  select next value for G_CENTROCUSTO, 1, 1, 'Loja Centro', 'S' from RDB$DATABASE
+  where not exists (select 1 from CENTROCUSTO where FK_GRUPOEMPRESAS = 1 and CODIGOCENTROCUSTO = 1);
+
+insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO)
+  select next value for G_RATEIOCENTROCUSTO, 1, 1, 'Rateio Lojas' from RDB$DATABASE
+  where not exists (select 1 from RATEIOCENTROCUSTO where FK_GRUPOEMPRESAS = 1 and CODIGO = 1);
+
+insert into PERCENTUALRATEIOCENTROCUSTO (FK_RATEIOCENTROCUSTO, FK_CENTROCUSTO, PERCENTUAL)
+  select R.PK, C.PK, 100 from RATEIOCENTROCUSTO R
+  join CENTROCUSTO C on C.FK_GRUPOEMPRESAS = 1 and C.CODIGOCENTROCUSTO = 1
+  where R.FK_GRUPOEMPRESAS = 1 and R.CODIGO = 1
+    and not exists (select 1 from PERCENTUALRATEIOCENTROCUSTO P where P.FK_RATEIOCENTROCUSTO = R.PK);
+
+insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, RECEITADESPESA, ATIVO,
+    CUSTOINDIRETOPRODUCAO)
+  select next value for G_CLASSFINANCEIRA, 1, C.CODIGO, C.DESCRICAO, 'R', 'S', 'N'
+  from (select cast('01.  .   ' as varchar(9)) as CODIGO, cast('Receitas' as varchar(50)) as DESCRICAO
+        from RDB$DATABASE
+        union all select '01.01.   ', 'Vendas' from RDB$DATABASE
+        union all select '01.01.001', 'Venda de mercadorias' from RDB$DATABASE) C
+  where not exists (select 1 from CLASSFINANCEIRA X where X.FK_GRUPOEMPRESAS = 1
+                    and X.CODIGOCLASSIFICACAO = C.CODIGO);
+
+insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER, UTILIZACONTASPAGAR)
+  select next value for G_HISTORICO, 1, 1, 'Recebimento de venda', 'S', 'N' from RDB$DATABASE
+  where not exists (select 1 from HISTORICO where FK_GRUPOEMPRESAS = 1 and CODIGOHISTORICO = 1);
+
+insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO, ATIVO)
+  select next value for G_BANCOS, B.CODIGO, B.DESCRICAO, B.NOME, 'S'
+  from (select 1 as CODIGO, cast('Banco Oficial do Brasil' as varchar(50)) as DESCRICAO,
+          cast('Banco Oficial' as varchar(20)) as NOME from RDB$DATABASE
+        union all select 341, 'Banco Comercial Paulista', 'Comercial Paulista' from RDB$DATABASE) B
+  where not exists (select 1 from BANCOS X where X.CODIGOBANCO = B.CODIGO);
+
 /* The report types of the selection screens: each select answers CODIGO and
    DESCRICAO; an empty text or a 0 at an end of a range means no limit. */
 insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
@@ -287,17 +341,58 @@ insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTO
          and (cast(:sProdutoFinal as varchar(60)) = '''' or G.CODIGOPRODUTO <= cast(:sProdutoFinal as varchar(60)))'
   from RDB$DATABASE where not exists (select 1 from SELECTSRELATORIOS where PK = 5201);
 
+/* The financial registrations' lists: the company scope's records (all the
+   banks) between two codes; the classifications' codes as text. */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)
+  select T.PK, null, T.PK, T.DESCRICAO, T.TEXTOSQL from (
+    select 15 as PK, cast('Históricos' as varchar(50)) as DESCRICAO, cast(
+      'select lpad(cast(H.CODIGOHISTORICO as varchar(10)), 6, ''0'') as CODIGO, H.DESCRICAO from HISTORICO H
+         where (H.FK_EMPRESAS = :FK_Empresas or H.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and H.CODIGOHISTORICO between :CodigoInicial and :CodigoFinal' as varchar(1000)) as TEXTOSQL
+    from RDB$DATABASE
+    union all select 17, 'Centros de Custo',
+      'select lpad(cast(C.CODIGOCENTROCUSTO as varchar(10)), 6, ''0'') as CODIGO, C.DESCRICAO from CENTROCUSTO C
+         where (C.FK_EMPRESAS = :FK_Empresas or C.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and C.CODIGOCENTROCUSTO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 18, 'Rateios de Centro de Custo',
+      'select lpad(cast(R.CODIGO as varchar(10)), 6, ''0'') as CODIGO, R.DESCRICAO from RATEIOCENTROCUSTO R
+         where (R.FK_EMPRESAS = :FK_Empresas or R.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and R.CODIGO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 19, 'Áreas da Empresa',
+      'select lpad(cast(A.CODIGO as varchar(10)), 6, ''0'') as CODIGO, A.DESCRICAO from AREAS A
+         where (A.FK_EMPRESAS = :FK_Empresas or A.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and A.CODIGO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 20, 'Rateios de Áreas',
+      'select lpad(cast(R.CODIGO as varchar(10)), 6, ''0'') as CODIGO, R.DESCRICAO from RATEIOAREASEMPRESA R
+         where (R.FK_EMPRESAS = :FK_Empresas or R.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and R.CODIGO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 21, 'Níveis de Áreas',
+      'select lpad(cast(N.CODIGO as varchar(10)), 6, ''0'') as CODIGO, N.DESCRICAO from NIVELAREAS N
+         where (N.FK_EMPRESAS = :FK_Empresas or N.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and N.CODIGO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 25, 'Bancos',
+      'select lpad(cast(B.CODIGOBANCO as varchar(10)), 6, ''0'') as CODIGO, B.DESCRICAO from BANCOS B
+         where B.CODIGOBANCO between :CodigoInicial and :CodigoFinal' from RDB$DATABASE
+    union all select 26, 'Classificações Financeiras',
+      'select C.CODIGOCLASSIFICACAO as CODIGO, C.DESCRICAO from CLASSFINANCEIRA C
+         where (C.FK_EMPRESAS = :FK_Empresas or C.FK_GRUPOEMPRESAS = :FK_GrupoEmpresas)
+           and C.CODIGOCLASSIFICACAO between cast(:CodigoInicial as varchar(9))
+           and cast(:CodigoFinal as varchar(9))' from RDB$DATABASE) T
+  where not exists (select 1 from SELECTSRELATORIOS S where S.PK = T.PK);
+
 /* Their built-in layouts, keyed and coded as the type: a page header with
    the column titles and a detail line per record, in code order. */
 insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
     IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
   select S.PK, S.PK, S.PK, S.DESCRICAO, 'N', 'S', 'N', 6, 'N' from SELECTSRELATORIOS S
-  where S.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+  where S.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
+      15, 17, 18, 19, 20, 21, 25, 26)
     and not exists (select 1 from LAYOUTSCUSTOMIZADOS L where L.FK_SELECTSRELATORIOS = S.PK);
 
 insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
   select next value for G_ORDEMRELATORIO, L.PK, 1, 'CODIGO', 'N', 'N' from LAYOUTSCUSTOMIZADOS L
-  where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+  where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
+      15, 17, 18, 19, 20, 21, 25, 26)
     and not exists (select 1 from ORDEMRELATORIO O where O.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
@@ -305,7 +400,8 @@ insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELAT
   select next value for G_AREASRELATORIO, L.PK, A.CODIGO, A.TIPO, 1, 'N', 'S'
   from LAYOUTSCUSTOMIZADOS L
   cross join (select 1 as CODIGO, 2 as TIPO from RDB$DATABASE union all select 2, 4 from RDB$DATABASE) A
-  where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701)
+  where L.PK in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401, 3201, 5201, 21701,
+      15, 17, 18, 19, 20, 21, 25, 26)
     and not exists (select 1 from AREASRELATORIO R where R.FK_LAYOUTSCUSTOMIZADOS = L.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)
@@ -313,7 +409,8 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
   from AREASRELATORIO A
   where A.CODIGO = 1
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
-      3201, 5201, 21701)
+      3201, 5201, 21701,
+      15, 17, 18, 19, 20, 21, 25, 26)
     and not exists (select 1 from CAMPOSRELATORIO C where C.FK_AREASRELATORIO = A.PK);
 
 insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
@@ -324,7 +421,8 @@ insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA,
               union all select 18, 'DESCRICAO', 60 from RDB$DATABASE) C
   where A.CODIGO = 2
     and A.FK_LAYOUTSCUSTOMIZADOS in (3, 6, 10, 12, 13, 14, 27, 30, 401, 501, 701, 801, 1101, 2201, 2202, 2302, 2401,
-      3201, 5201, 21701)
+      3201, 5201, 21701,
+      15, 17, 18, 19, 20, 21, 25, 26)
     and not exists (select 1 from CAMPOSRELATORIO X where X.FK_AREASRELATORIO = A.PK);
 
 /* The label types: an entity with its first address of the kind asked

@@ -96,6 +96,12 @@ extern const DefinicaoModulo DMLctoInventario;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
+extern const DefinicaoModulo DMCadAreasEmpresa;
+extern const DefinicaoModulo DMCadBancos;
+extern const DefinicaoModulo DMCadClassFinanceira;
+extern const DefinicaoModulo DMCadNivelaAreas;
+extern const DefinicaoModulo DMCadRateioAreas;
+extern const DefinicaoModulo DMCadRateioCentroCustos;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -119,6 +125,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
-       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento});
+       &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento,
+       &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos});
   return Catalogo;
 }

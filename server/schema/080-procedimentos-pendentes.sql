@@ -364,19 +364,6 @@ begin
     suspend;
 end^
 
-/* DMCadClassFinanceira */
-create or alter procedure PROC_PROXCODIGOCLASSFINAN (
-  FK_EMPRESAS integer,
-  FK_GRUPOEMPRESAS integer,
-  CCODIGONIVEL varchar(30))
-returns (
-  CRESULT varchar(30))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_RENUMERANOTAFISCAL (
   FK_EMPRESAS integer,

@@ -112,6 +112,8 @@ protected:
         " select 314, PK, 110, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadGrupoEmpresas'",
         "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
         " select 315, PK, 110, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'ICMSPorEstado'",
+        "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+        " select 316, PK, 110, 'S', 'S', 'S', 'S', 'S' from FORMS where NOMEINTERNO = 'CadBancos'",
         "insert into COMPONENTES (PK, NOMEINTERNO) values (40, 'imCadClientes')",
         "insert into COMPONENTES (PK, NOMEINTERNO) values (41, 'imCadPaises')",
         "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
@@ -233,6 +235,30 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
   EXPECT_EQ(Notas.at("imSobre"), "1|FTLibSobre");
+}
+
+// The company that apportions by cost centre and area and classifies its
+// titles: the registrations and exports those settings switch on open their screens.
+TEST_F(MenuPrincipal, RateiosEClassificacaoLigadosAbremSuasTelas) {
+  const auto Configura = [](const char* Valor) {
+    TBancoTeste B(Servidor->Arquivo());
+    const std::string V = std::string("'") + Valor + "'";
+    Executa(B.Banco, {"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, UTILIZARATEIOCENTROCUSTO,"
+                      " UTILIZARATEIOAREAS, UTILIZACLASSFINANCEIRA) values (1, " + V + ", " + V + ", " + V +
+                      ") matching (FK_EMPRESA)"});
+  };
+  Configura("S");
+  const auto Notas = Percorre("ADMINISTRADOR", SenhaAdministradorTeste);
+  Configura("N");
+  const std::vector<std::string> Ligados{"imCadCentroCusto", "imCadRateioCentroCusto", "imExportaCentroCustos",
+                                         "imCadNivelAreas",  "imCadAreas",             "imCadRateioAreas",
+                                         "imCadClassificacaoFinanceira", "imExportaClassificacaoFinanceira"};
+  for (const TItemMenuPrincipal& Item : ItensMenuPrincipal()) {
+    if (std::find(Ligados.begin(), Ligados.end(), Item.Nome) == Ligados.end()) continue;
+    SCOPED_TRACE(Item.Nome);
+    EXPECT_EQ(Notas.at(Item.Nome), "1" + EfeitoEsperado(Item));
+    EXPECT_EQ(EfeitoEsperado(Item).find("disponível"), std::string::npos);
+  }
 }
 
 TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {

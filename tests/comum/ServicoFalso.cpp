@@ -78,6 +78,9 @@ struct TServicoFalso::TImpl {
     Servidor->Put(".*", Trata);
     Servidor->Delete(".*", Trata);
     Servidor->Patch(".*", Trata);
+    // An answer's header and body leave at once, not held until the client's
+    // delayed acknowledgement of the header.
+    Servidor->set_tcp_nodelay(true);
     Porta = Servidor->bind_to_any_port("127.0.0.1");
     if (Porta <= 0) throw std::runtime_error("serviço falso: sem porta");
     Execucao = std::thread([this] { Servidor->listen_after_bind(); });

@@ -36,10 +36,11 @@ protected:
          " UTILIZACLASSFINANCEIRA, INTEGRACOMCONTABILIDADE) values (1, 'N', 'S', 'S', 'S')",
          "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (1, 1, 1, 'VENDAS', 'S')",
          "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 7, 'METADE')",
-         "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, TITULOGRUPO)"
-         " values (1, 1, '1', 'RECEITAS', 'S')",
-         "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO, TITULOGRUPO)"
-         " values (2, 1, '1.01', 'VENDAS', 'N')",
+         // A group account (its code ends in an empty group) and one below it.
+         "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+         " values (1, 1, '1.', 'RECEITAS')",
+         "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+         " values (2, 1, '1.01', 'VENDAS')",
          "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, FK_RATEIOAREASEMPRESA)"
          " values (1, 1, 1, 'RECEBIMENTO', 1)",
          "insert into CONTACONTABILANALITICA (PK, FK_HISTORICO, FK_EMPRESAS, FK_TIPOCONTACONTABIL, CONTA)"

@@ -87,6 +87,18 @@ TEST_F(ImpressaoDemonstracao, CadaListaImprimeEmPdf) {
        "Maria Aparecida Souza"},
       {[](TComponent* Dono) { AbreSelRelProdutos(Dono, 0); }, "2202", "Produtos", "Parafuso sextavado 1/4 x 2 pol"},
       {AbreSelImpressaoTabelasPrecos, "5201", "Tabelas de Preços", "Varejo", "1", "Tabela"},
+      {AbreSelRelatorioNivelAreas, "21", "Relação de Nivel Areas Empresa - Codigos de:000001 ate:000001", "DIRETORIA"},
+      {AbreSelRelatorioAreas, "19", "Relação de Areas Empresa - Codigos de:000001 ate:000001", "Comercial"},
+      {AbreSelRelatorioRateioAreasEmpresa, "20", "Relação de Rateio Areas Empresa - Codigos de:000001 ate:000001",
+       "Rateio Comercial"},
+      {AbreSelRelatorioRateioCentroCusto, "18", "Relação de Rateio Centro de Custo - Codigos de:000001 ate:000001",
+       "Rateio Lojas"},
+      {[](TComponent* Dono) { AbreSelRelatorioCentroCusto(Dono, false); }, "17",
+       "Relação de Centro de Custo - Codigos de:000001 ate:000001", "Loja Centro"},
+      {[](TComponent* Dono) { AbreSelRelatorioClassFinanceira(Dono, false); }, "26",
+       "Relação Natureza Fiscal- Codigos de:01.", "Venda de mercadorias"},
+      {AbreSelRelatorioHistorico, "15", "Relação de Históricos - 000001 a 000001", "Recebimento de venda"},
+      {AbreSelRelatorioBancos, "25", "Relação de Bancos - Codigos de:000001 ate:000341", "Banco Comercial Paulista"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Layout);

@@ -89,3 +89,12 @@ void TSelecaoArvore::KeyDown(uint16_t& Key, TShiftState Shift) {
     BtnPesquisaClick(this);
   }
 }
+
+std::string CodigoNivelMostrado(const std::string& Codigo) {
+  const size_t Inicio = Codigo.find_first_not_of(" \t\r\n");
+  if (Inicio == std::string::npos) return "";
+  const size_t Fim = Codigo.find_first_of(" \t\r\n", Inicio);
+  std::string Mostrado = Codigo.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
+  if (Mostrado.back() == '.') Mostrado.pop_back();
+  return Mostrado;
+}

@@ -2,6 +2,8 @@
 // A modal choice of one node of a tree, with a search by part of a node's
 // text below it and Confirma/Cancela; Enter in the tree confirms, in the
 // search field it searches.
+#include <string>
+
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/TreeView.h"
@@ -39,3 +41,7 @@ private:
   // No search yet counts as a changed text.
   bool FPesquisaAlterada = true;
 };
+
+// A level's code as a tree of codes shows it: without surrounding blanks,
+// cut before its first blank and without its final "." (01.02. shows as 01.02).
+std::string CodigoNivelMostrado(const std::string& Codigo);

@@ -6,6 +6,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Texto.h"
@@ -121,8 +122,9 @@ TDateTime DataHoraDoFilho(TElementoXml Pai, const char* Nome) {
   return Data ? Data->Valor : 0;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return std::string("<") + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
+// The message's namespace as the root's attribute, when it has one.
+std::string AtributoNamespace(const TDocElement& Mensagem) {
+  return Mensagem.xmlns.empty() ? "" : " xmlns=\"" + EscapaTextoXml(Mensagem.xmlns) + "\"";
 }
 
 }  // namespace
@@ -148,25 +150,27 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderAgili::CriaServicoWeb(
 std::string TVEZuNFSeProviderAgili::TrocaRaizRps(const std::string& Xml) {
   const std::string Conteudo =
       ExtraiConteudoTagNFSe(Xml, "InfDeclaracaoPrestacaoServico", false, true);
-  return "<DeclaracaoPrestacaoServico>" + Conteudo + "</DeclaracaoPrestacaoServico>";
+  return TMensagemXml()
+      .Abre("", "DeclaracaoPrestacaoServico")
+      .Pronto(Conteudo)
+      .Fecha("", "DeclaracaoPrestacaoServico")
+      .Xml();
 }
 
-std::string TVEZuNFSeProviderAgili::Prefeitura() const {
-  return Elemento("UnidadeGestora", Componente().Configuracoes().Geral().CNPJPrefeitura);
-}
-
-std::string TVEZuNFSeProviderAgili::Prestador() const {
+TMensagemXml& TVEZuNFSeProviderAgili::GravaPrestador(TMensagemXml& M) const {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return "<IdentificacaoPrestador>" + Elemento("ChaveDigital", E.WSChaveAcesso) + "<CpfCnpj>" +
-         MontaTagCnpjCpf(E.CNPJ, "") + "</CpfCnpj>" + Elemento("InscricaoMunicipal", E.InscMun) +
-         "</IdentificacaoPrestador>";
+  return M.Abre("", "IdentificacaoPrestador")
+      .Campo("", "ChaveDigital", E.WSChaveAcesso)
+      .Abre("", "CpfCnpj")
+      .Pronto(MontaTagCnpjCpf(E.CNPJ, ""))
+      .Fecha("", "CpfCnpj")
+      .Campo("", "InscricaoMunicipal", E.InscMun)
+      .Fecha("", "IdentificacaoPrestador");
 }
 
-std::string TVEZuNFSeProviderAgili::Abre(const std::string& Raiz,
-                                         const TDocElement& Mensagem) const {
-  return "<" + Raiz +
-         (Mensagem.xmlns.empty() ? "" : " xmlns=\"" + EscapaTextoXml(Mensagem.xmlns) + "\"") +
-         ">";
+TMensagemXml& TVEZuNFSeProviderAgili::AbreRaiz(TMensagemXml& M, const char* Raiz,
+                                               const TDocElement& Mensagem) const {
+  return M.Abre("", Raiz, AtributoNamespace(Mensagem)).Campo("", "UnidadeGestora", Componente().Configuracoes().Geral().CNPJPrefeitura);
 }
 
 std::optional<TArvoreXml> TVEZuNFSeProviderAgili::LeRetorno(TNFSeWebserviceResponse& Resposta) {
@@ -188,15 +192,24 @@ void TVEZuNFSeProviderAgili::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                TNFSeParamsResponse& Params) {
   const TConfigMsgDados& M = PegaConfigMsgDados();
   if (Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe) {
+    TMensagemXml X;
     Resposta.XmlEnvio =
-        Abre("GerarNfseEnvio", M.GerarNFSe) + Prefeitura() + Params.Xml + "</GerarNfseEnvio>";
+        AbreRaiz(X, "GerarNfseEnvio", M.GerarNFSe).Pronto(Params.Xml).Fecha("", "GerarNfseEnvio").Xml();
     return;
   }
-  Resposta.XmlEnvio = Abre("EnviarLoteRpsEnvio", M.LoteRps) + Prefeitura() + "<LoteRps>" +
-                      Elemento("NumeroLote", Resposta.NumeroLote) + Prestador() +
-                      "<QuantidadeRps>" + std::to_string(Componente().NotasFiscais().Count()) +
-                      "</QuantidadeRps><ListaRps>" + Params.Xml +
-                      "</ListaRps></LoteRps><Versao>1.00</Versao></EnviarLoteRpsEnvio>";
+  TMensagemXml X;
+  AbreRaiz(X, "EnviarLoteRpsEnvio", M.LoteRps)
+      .Abre("", "LoteRps")
+      .Campo("", "NumeroLote", Resposta.NumeroLote);
+  Resposta.XmlEnvio = GravaPrestador(X)
+                          .Campo("", "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+                          .Abre("", "ListaRps")
+                          .Pronto(Params.Xml)
+                          .Fecha("", "ListaRps")
+                          .Fecha("", "LoteRps")
+                          .Campo("", "Versao", "1.00")
+                          .Fecha("", "EnviarLoteRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -232,9 +245,13 @@ void TVEZuNFSeProviderAgili::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = Abre("ConsultarLoteRpsEnvio", PegaConfigMsgDados().ConsultarLote) +
-                      Prefeitura() + Prestador() + Elemento("Protocolo", Resposta.Protocolo) +
-                      "<Versao>1.00</Versao></ConsultarLoteRpsEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio =
+      GravaPrestador(AbreRaiz(M, "ConsultarLoteRpsEnvio", PegaConfigMsgDados().ConsultarLote))
+          .Campo("", "Protocolo", Resposta.Protocolo)
+          .Campo("", "Versao", "1.00")
+          .Fecha("", "ConsultarLoteRpsEnvio")
+          .Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
@@ -262,11 +279,15 @@ void TVEZuNFSeProviderAgili::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsRe
     AdicionaErro(Resposta, TMensagemNFSe::msgSemTipoRps);
     return;
   }
-  Resposta.XmlEnvio = Abre("ConsultarNfseRpsEnvio", PegaConfigMsgDados().ConsultarNFSeRps) +
-                      Prefeitura() + "<IdentificacaoRps>" + Elemento("Numero", Resposta.NumeroRps) +
-                      Elemento("Serie", Resposta.SerieRps) + Elemento("Tipo", Resposta.TipoRps) +
-                      "</IdentificacaoRps>" + Prestador() +
-                      "<Versao>1.00</Versao></ConsultarNfseRpsEnvio>";
+  TMensagemXml M;
+  AbreRaiz(M, "ConsultarNfseRpsEnvio", PegaConfigMsgDados().ConsultarNFSeRps)
+      .Abre("", "IdentificacaoRps")
+      .Campo("", "Numero", Resposta.NumeroRps)
+      .Campo("", "Serie", Resposta.SerieRps)
+      .Campo("", "Tipo", Resposta.TipoRps)
+      .Fecha("", "IdentificacaoRps");
+  Resposta.XmlEnvio =
+      GravaPrestador(M).Campo("", "Versao", "1.00").Fecha("", "ConsultarNfseRpsEnvio").Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoConsultaNFSeporRps(
@@ -298,11 +319,15 @@ void TVEZuNFSeProviderAgili::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRespon
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
-  Resposta.XmlEnvio = Abre("ConsultarNfseFaixaEnvio", PegaConfigMsgDados().ConsultarNFSePorFaixa) +
-                      Prefeitura() + Prestador() +
-                      Elemento("NumeroNfseInicial", Info.NumeroIniNFSe) +
-                      Elemento("NumeroNfseFinal", Info.NumeroFinNFSe) +
-                      "<Versao>1.00</Versao></ConsultarNfseFaixaEnvio>";
+  TMensagemXml M;
+  Resposta.XmlEnvio =
+      GravaPrestador(
+          AbreRaiz(M, "ConsultarNfseFaixaEnvio", PegaConfigMsgDados().ConsultarNFSePorFaixa))
+          .Campo("", "NumeroNfseInicial", Info.NumeroIniNFSe)
+          .Campo("", "NumeroNfseFinal", Info.NumeroFinNFSe)
+          .Campo("", "Versao", "1.00")
+          .Fecha("", "ConsultarNfseFaixaEnvio")
+          .Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoConsultaNFSeporFaixa(
@@ -333,13 +358,19 @@ void TVEZuNFSeProviderAgili::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respos
     AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = Abre("CancelarNfseEnvio", PegaConfigMsgDados().CancelarNFSe) +
-                      Prefeitura() + "<PedidoCancelamento><IdentificacaoNfse>" +
-                      Elemento("Numero", Info.NumeroNFSe) + Prestador() +
-                      "</IdentificacaoNfse>" +
-                      Elemento("CodigoCancelamento", Info.CodigoCancelamento) +
-                      Elemento("JustificativaCancelamento", Info.MotivoCancelamento) +
-                      "<Versao>1.00</Versao></PedidoCancelamento></CancelarNfseEnvio>";
+  TMensagemXml M;
+  AbreRaiz(M, "CancelarNfseEnvio", PegaConfigMsgDados().CancelarNFSe)
+      .Abre("", "PedidoCancelamento")
+      .Abre("", "IdentificacaoNfse")
+      .Campo("", "Numero", Info.NumeroNFSe);
+  Resposta.XmlEnvio = GravaPrestador(M)
+                          .Fecha("", "IdentificacaoNfse")
+                          .Campo("", "CodigoCancelamento", Info.CodigoCancelamento)
+                          .Campo("", "JustificativaCancelamento", Info.MotivoCancelamento)
+                          .Campo("", "Versao", "1.00")
+                          .Fecha("", "PedidoCancelamento")
+                          .Fecha("", "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -356,8 +387,13 @@ void TVEZuNFSeProviderAgili::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& R
 
 void TVEZuNFSeProviderAgili::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta,
                                                        TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = Abre("SubstituirNfseEnvio", PegaConfigMsgDados().SubstituirNFSe) +
-                      Resposta.PedCanc + Params.Xml + "</SubstituirNfseEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "SubstituirNfseEnvio",
+                                AtributoNamespace(PegaConfigMsgDados().SubstituirNFSe))
+                          .Pronto(Resposta.PedCanc)
+                          .Pronto(Params.Xml)
+                          .Fecha("", "SubstituirNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderAgili::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {

@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilAgili();
 
 class TNFSeW_Agili : public TNFSeWClass {
@@ -98,10 +100,11 @@ private:
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta);
   // The Nfse children of No loaded into the notes of their RPS.
   size_t CarregaNotas(TElementoXml No, TNFSeWebserviceResponse& Resposta);
-  std::string Prefeitura() const;
-  std::string Prestador() const;
-  // The root's opening tag with the message's namespace.
-  std::string Abre(const std::string& Raiz, const TDocElement& Elemento) const;
+  // "IdentificacaoPrestador": the emitter's key, CpfCnpj and registration.
+  TMensagemXml& GravaPrestador(TMensagemXml& M) const;
+  // The root opened with the message's namespace, and the city hall's
+  // "UnidadeGestora".
+  TMensagemXml& AbreRaiz(TMensagemXml& M, const char* Raiz, const TDocElement& Mensagem) const;
 };
 
 }  // namespace NFSe

@@ -10,6 +10,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/NFSeException.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -328,7 +329,11 @@ std::string TVEZuNFSeProviderCTA200::TrocaRaizRps(const std::string& Xml) {
     if (Nome == "rps" || Nome.ends_with(":rps")) Fecha = P;
   }
   if (Inicio == std::string::npos || Fecha == std::string::npos) return Xml;
-  return "<Rps>" + Xml.substr(Inicio + 1, Fecha - Inicio - 1) + "</Rps>";
+  return TMensagemXml()
+      .Abre("", "Rps")
+      .Pronto(Xml.substr(Inicio + 1, Fecha - Inicio - 1))
+      .Fecha("", "Rps")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderCTA200::MontaAtributoIdLote(const std::string& Lote) {
@@ -362,20 +367,27 @@ void TVEZuNFSeProviderCTA200::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const TNFSe* Primeira = Notas.Count() > 0 ? &Notas.PegaItem(0).NFSe : nullptr;
-  const auto Elemento = [](const char* Nome, const std::string& Valor) {
-    return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-  };
   Resposta.XmlEnvio =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><RpsNfse" + Versao + Params.IdAttr + ">" +
-      Elemento("ChaveSeguranca", ChaveSeguranca) + Elemento("Producao", Homologacao ? "1" : "2") +
-      "<Prestador>" + Elemento("DataEmissao", Momento) + Elemento("Cnpj", E.CNPJ) +
-      Elemento("InscricaoEstadual",
-               Primeira ? Primeira->Prestador.IdentificacaoPrestador.InscricaoEstadual : "") +
-      Elemento("InscricaoMunicipal", E.InscMun) +
-      Elemento("OptanteSimplesNacional",
-               Primeira ? CodificaSimNao(Primeira->OptanteSimplesNacional) : "") +
-      Elemento("IncentivoFiscal", Primeira ? CodificaSimNao(Primeira->IncentivadorCultural) : "") +
-      "</Prestador><ListaRps>" + Params.Xml + "</ListaRps></RpsNfse>";
+      TMensagemXml()
+          .Pronto("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+          .Abre("", "RpsNfse", Versao + Params.IdAttr)
+          .Campo("", "ChaveSeguranca", ChaveSeguranca)
+          .Campo("", "Producao", Homologacao ? "1" : "2")
+          .Abre("", "Prestador")
+          .Campo("", "DataEmissao", Momento)
+          .Campo("", "Cnpj", E.CNPJ)
+          .Campo("", "InscricaoEstadual",
+                 Primeira ? Primeira->Prestador.IdentificacaoPrestador.InscricaoEstadual : "")
+          .Campo("", "InscricaoMunicipal", E.InscMun)
+          .Campo("", "OptanteSimplesNacional",
+                 Primeira ? CodificaSimNao(Primeira->OptanteSimplesNacional) : "")
+          .Campo("", "IncentivoFiscal", Primeira ? CodificaSimNao(Primeira->IncentivadorCultural) : "")
+          .Fecha("", "Prestador")
+          .Abre("", "ListaRps")
+          .Pronto(Params.Xml)
+          .Fecha("", "ListaRps")
+          .Fecha("", "RpsNfse")
+          .Xml();
 }
 
 void TVEZuNFSeProviderCTA200::LeMensagensRetorno(TElementoXml Raiz,
@@ -431,16 +443,25 @@ void TVEZuNFSeProviderCTA200::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   const std::string Momento = MomentoEChave(false);
   const TConfigWebServices& W = PegaConfigWebServices();
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  const std::string Numero = EscapaConteudoXml(Info.NumeroNFSe);
   Resposta.XmlEnvio =
-      "<CancelaNfse " + W.AtribVerLote + "=\"" + W.VersaoDados + "\" Id=\"" +
-      EscapaTextoXml(Info.NumeroNFSe) + "\"><ChaveSeguranca>" + ChaveSeguranca +
-      "</ChaveSeguranca><Producao>" + (Homologacao ? "1" : "2") +
-      "</Producao><Prestador><DataEmissao>" + Momento + "</DataEmissao><Cnpj>" +
-      EscapaConteudoXml(Componente().Configuracoes().Geral().Emitente.CNPJ) +
-      "</Cnpj></Prestador><Nfse><IdentificacaoNfse><Numero>" + Numero +
-      "</Numero></IdentificacaoNfse><Justificativa>" +
-      EscapaConteudoXml(Info.MotivoCancelamento) + "</Justificativa></Nfse></CancelaNfse>";
+      TMensagemXml()
+          .Abre("", "CancelaNfse",
+                " " + W.AtribVerLote + "=\"" + W.VersaoDados + "\" Id=\"" +
+                    EscapaTextoXml(Info.NumeroNFSe) + "\"")
+          .Campo("", "ChaveSeguranca", ChaveSeguranca)
+          .Campo("", "Producao", Homologacao ? "1" : "2")
+          .Abre("", "Prestador")
+          .Campo("", "DataEmissao", Momento)
+          .Campo("", "Cnpj", Componente().Configuracoes().Geral().Emitente.CNPJ)
+          .Fecha("", "Prestador")
+          .Abre("", "Nfse")
+          .Abre("", "IdentificacaoNfse")
+          .Campo("", "Numero", Info.NumeroNFSe)
+          .Fecha("", "IdentificacaoNfse")
+          .Campo("", "Justificativa", Info.MotivoCancelamento)
+          .Fecha("", "Nfse")
+          .Fecha("", "CancelaNfse")
+          .Xml();
 }
 
 void TVEZuNFSeProviderCTA200::LeNota(TElementoXml No, TNFSeWebserviceResponse& Resposta) {

@@ -7,6 +7,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
@@ -182,7 +183,11 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderEL::CriaServicoWeb(TOpera
 }
 
 std::string TVEZuNFSeProviderEL::TrocaRaizRps(const std::string& Xml) {
-  return "<Rps>" + ExtraiConteudoTagNFSe(Xml, "Rps", false, true) + "</Rps>";
+  return TMensagemXml()
+      .Abre("", "Rps")
+      .Pronto(ExtraiConteudoTagNFSe(Xml, "Rps", false, true))
+      .Fecha("", "Rps")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
@@ -203,12 +208,18 @@ std::string TVEZuNFSeProviderEL::DescreveSituacaoTributaria(TnfseSituacaoTributa
   }
 }
 
-std::string TVEZuNFSeProviderEL::Elemento(const char* Nome, const std::string& Valor) {
-  return std::string("<") + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 std::string TVEZuNFSeProviderEL::CnpjEmitente() const {
   return CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ);
+}
+
+std::string TVEZuNFSeProviderEL::Pedido(const char* Nome, const std::string& Numero,
+                                        const char* Campo) const {
+  return TMensagemXml()
+      .Abre("el:", Nome)
+      .Campo("", "identificacaoPrestador", CnpjEmitente())
+      .Campo("", Campo, Numero)
+      .Fecha("el:", Nome)
+      .Xml();
 }
 
 // Sessions.
@@ -260,9 +271,7 @@ void TVEZuNFSeProviderEL::PreparaAbreSessao(TNFSeAbreSessaoResponse& Sessao) {
     AdicionaErro(Sessao, TMensagemNFSe::msgSemWSSenha);
     return;
   }
-  Sessao.XmlEnvio = "<el:autenticarContribuinte>" +
-                    Elemento("identificacaoPrestador", CnpjEmitente()) +
-                    Elemento("senha", Emitente.WSSenha) + "</el:autenticarContribuinte>";
+  Sessao.XmlEnvio = Pedido("autenticarContribuinte", Emitente.WSSenha, "senha");
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoAbreSessao(TNFSeAbreSessaoResponse& Sessao) {
@@ -292,9 +301,11 @@ void TVEZuNFSeProviderEL::FechaSessao(const std::string& Lote) {
 }
 
 void TVEZuNFSeProviderEL::PreparaFechaSessao(TNFSeFechaSessaoResponse& Sessao) {
-  Sessao.XmlEnvio = "<el:finalizarSessao>" +
-                    Elemento("hashIdentificador", Sessao.HashIdentificador) +
-                    "</el:finalizarSessao>";
+  Sessao.XmlEnvio = TMensagemXml()
+                        .Abre("el:", "finalizarSessao")
+                        .Campo("", "hashIdentificador", Sessao.HashIdentificador)
+                        .Fecha("el:", "finalizarSessao")
+                        .Xml();
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoFechaSessao(TNFSeFechaSessaoResponse& Sessao) {
@@ -337,21 +348,35 @@ void TVEZuNFSeProviderEL::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string Cnpj = CnpjEmitente();
   const std::string Esquema = EscapaTextoXml(Uri("ELEsquema"));
   const std::string Documento =
-      "<LoteRps xmlns=\"" + Esquema +
-      "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xsi:schemaLocation=\"" +
-      Esquema + " el-nfse.xsd \">" +
-      Elemento("Id", Utf8::Tamanho(Lote) > 12 ? Lote : CompletaEsquerda(Lote, 13, '0')) +
-      Elemento("NumeroLote", Lote) +
-      Elemento("QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-      "<IdentificacaoPrestador>" + Elemento("CpfCnpj", Cnpj) +
-      Elemento("IndicacaoCpfCnpj", Cnpj.size() == 14 ? "2" : "1") +
-      Elemento("InscricaoMunicipal",
-               SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun)) +
-      "</IdentificacaoPrestador><ListaRps>" + Params.Xml + "</ListaRps></LoteRps>";
-  Resposta.XmlEnvio = "<el:EnviarLoteRpsEnvio>" + Elemento("identificacaoPrestador", Cnpj) +
-                      Elemento("hashIdentificador", FHashIdentificador) + "<arquivo>" +
-                      EnvolveCData(Documento) + "</arquivo></el:EnviarLoteRpsEnvio>";
+      TMensagemXml()
+          .Abre("", "LoteRps",
+                " xmlns=\"" + Esquema +
+                    "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xsi:schemaLocation=\"" +
+                    Esquema + " el-nfse.xsd \"")
+          .Campo("", "Id", Utf8::Tamanho(Lote) > 12 ? Lote : CompletaEsquerda(Lote, 13, '0'))
+          .Campo("", "NumeroLote", Lote)
+          .Campo("", "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+          .Abre("", "IdentificacaoPrestador")
+          .Campo("", "CpfCnpj", Cnpj)
+          .Campo("", "IndicacaoCpfCnpj", Cnpj.size() == 14 ? "2" : "1")
+          .Campo("", "InscricaoMunicipal",
+                 SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
+          .Fecha("", "IdentificacaoPrestador")
+          .Abre("", "ListaRps")
+          .Pronto(Params.Xml)
+          .Fecha("", "ListaRps")
+          .Fecha("", "LoteRps")
+          .Xml();
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("el:", "EnviarLoteRpsEnvio")
+                          .Campo("", "identificacaoPrestador", Cnpj)
+                          .Campo("", "hashIdentificador", FHashIdentificador)
+                          .Abre("", "arquivo")
+                          .Pronto(EnvolveCData(Documento))
+                          .Fecha("", "arquivo")
+                          .Fecha("el:", "EnviarLoteRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -378,10 +403,8 @@ void TVEZuNFSeProviderEL::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse&
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = "<el:ConsultarSituacaoLoteRpsEnvio>" +
-                      Elemento("identificacaoPrestador", CnpjEmitente()) +
-                      Elemento("numeroProtocolo", Resposta.Protocolo) +
-                      "</el:ConsultarSituacaoLoteRpsEnvio>";
+  Resposta.XmlEnvio =
+      Pedido("ConsultarSituacaoLoteRpsEnvio", Resposta.Protocolo, "numeroProtocolo");
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
@@ -406,9 +429,7 @@ void TVEZuNFSeProviderEL::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& R
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = "<el:ConsultarLoteRpsEnvio>" +
-                      Elemento("identificacaoPrestador", CnpjEmitente()) +
-                      Elemento("numeroProtocolo", Resposta.Protocolo) + "</el:ConsultarLoteRpsEnvio>";
+  Resposta.XmlEnvio = Pedido("ConsultarLoteRpsEnvio", Resposta.Protocolo, "numeroProtocolo");
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
@@ -465,14 +486,22 @@ std::string TVEZuNFSeProviderEL::MontaNFSeRetornada(const std::string& XmlRps,
   const std::string Rps = ExtraiConteudoTagNFSe(XmlRps, "Rps", false, true);
   // As the entry holds it, escaped.
   const std::string Numero = ExtraiConteudoTagNFSe(Entrada.XmlExterno(), "rpsNumero", false, true);
-  return "<notasFiscais xmlns=\"" + EscapaTextoXml(Uri("ELEsquema")) + "\"><Nfse>" +
-         Elemento("Id", TextoDoFilho(Entrada, "idNota")) + Copiado(Rps, "LocalPrestacao") +
-         Copiado(Rps, "IssRetido") + Copiado(Rps, "DataEmissao") + "<IdentificacaoNfse>" +
-         Elemento("Numero", TextoDoFilho(Entrada, "numero")) + "<NumeroRps>" + Numero + "</NumeroRps>" +
-         "<Serie>NFS-e</Serie>" + Copiado(Rps, "Tipo") + "</IdentificacaoNfse>" +
-         Copiado(Rps, "DadosPrestador") + Copiado(Rps, "DadosTomador") +
-         Copiado(Rps, "Servicos") + Copiado(Rps, "Valores") + Copiado(Rps, "Status") +
-         "</Nfse></notasFiscais>";
+  TMensagemXml M;
+  M.Abre("", "notasFiscais", " xmlns=\"" + EscapaTextoXml(Uri("ELEsquema")) + "\"")
+      .Abre("", "Nfse")
+      .Campo("", "Id", TextoDoFilho(Entrada, "idNota"));
+  for (const char* Nome : {"LocalPrestacao", "IssRetido", "DataEmissao"}) M.Pronto(Copiado(Rps, Nome));
+  M.Abre("", "IdentificacaoNfse")
+      .Campo("", "Numero", TextoDoFilho(Entrada, "numero"))
+      .Abre("", "NumeroRps")
+      .Pronto(Numero)
+      .Fecha("", "NumeroRps")
+      .Campo("", "Serie", "NFS-e")
+      .Pronto(Copiado(Rps, "Tipo"))
+      .Fecha("", "IdentificacaoNfse");
+  for (const char* Nome : {"DadosPrestador", "DadosTomador", "Servicos", "Valores", "Status"})
+    M.Pronto(Copiado(Rps, Nome));
+  return M.Fecha("", "Nfse").Fecha("", "notasFiscais").Xml();
 }
 
 void TVEZuNFSeProviderEL::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
@@ -480,9 +509,12 @@ void TVEZuNFSeProviderEL::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsRespo
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
-  Resposta.XmlEnvio = "<el:ConsultarNfseRpsEnvio>" + Elemento("identificacaoRps", Resposta.NumeroRps) +
-                      Elemento("identificacaoPrestador", CnpjEmitente()) +
-                      "</el:ConsultarNfseRpsEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("el:", "ConsultarNfseRpsEnvio")
+                          .Campo("", "identificacaoRps", Resposta.NumeroRps)
+                          .Campo("", "identificacaoPrestador", CnpjEmitente())
+                          .Fecha("el:", "ConsultarNfseRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEL::LeRetornoNota(TNFSeWebserviceResponse& Resposta, bool Entrada) {
@@ -515,9 +547,7 @@ void TVEZuNFSeProviderEL::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
-  Resposta.XmlEnvio = "<el:ConsultarNfseEnvio>" +
-                      Elemento("identificacaoPrestador", CnpjEmitente()) +
-                      Elemento("numeroNfse", Info.NumeroIniNFSe) + "</el:ConsultarNfseEnvio>";
+  Resposta.XmlEnvio = Pedido("ConsultarNfseEnvio", Info.NumeroIniNFSe, "numeroNfse");
 }
 
 // Only the query by number reaches the service.
@@ -531,8 +561,7 @@ void TVEZuNFSeProviderEL::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta)
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
-  Resposta.XmlEnvio = "<el:CancelarNfseEnvio>" + Elemento("identificacaoPrestador", CnpjEmitente()) +
-                      Elemento("numeroNfse", Numero) + "</el:CancelarNfseEnvio>";
+  Resposta.XmlEnvio = Pedido("CancelarNfseEnvio", Numero, "numeroNfse");
 }
 
 void TVEZuNFSeProviderEL::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

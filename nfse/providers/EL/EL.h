@@ -159,8 +159,9 @@ private:
   // The answer parsed and its messages read; the document, or none.
   std::optional<TArvoreXml> LeRetornoComMensagens(TNFSeWebserviceResponse& Resposta);
   // "<Nome>" + the value escaped + "</Nome>".
-  static std::string Elemento(const char* Nome, const std::string& Valor);
   std::string CnpjEmitente() const;
+  // "<el:Nome>" with the emitter's identification and the field Campo.
+  std::string Pedido(const char* Nome, const std::string& Numero, const char* Campo) const;
 
   std::string FHashIdentificador;
 };

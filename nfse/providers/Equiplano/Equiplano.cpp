@@ -8,6 +8,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
@@ -92,10 +93,6 @@ TPerfilProvedor MontaPerfil() {
   return P;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return std::string("<") + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 TDateTime DataHoraDoFilho(TElementoXml Pai, const char* Nome) {
   return TNFSeR_Equiplano::DataHora(LeConteudoTipado(Nome, TextoDoFilho(Pai, Nome), tcxDataHora));
 }
@@ -136,7 +133,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderEquiplano::CriaServicoWeb
 }
 
 std::string TVEZuNFSeProviderEquiplano::TrocaRaizRps(const std::string& Xml) {
-  return "<rps>" + Conteudo(Xml, "rps") + "</rps>";
+  return TMensagemXml().Abre("", "rps").Pronto(Conteudo(Xml, "rps")).Fecha("", "rps").Xml();
 }
 
 std::string TVEZuNFSeProviderEquiplano::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {
@@ -154,23 +151,36 @@ std::string TVEZuNFSeProviderEquiplano::MontaXmlNFSe(const std::string& XmlRps,
   std::string N = Conteudo(Retorno, "nfse");
   if (const size_t P = N.find("<nrEmissorRps"); P != std::string::npos) N.erase(P);
   if (const size_t P = N.find("<nrRps"); P != std::string::npos) N.erase(P);
-  return "<compNfse xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"><nfse>" + N +
-         Conteudo(XmlRps, "rps") + "</nfse></compNfse>";
+  return TMensagemXml()
+      .Abre("", "compNfse", " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Abre("", "nfse")
+      .Pronto(N)
+      .Pronto(Conteudo(XmlRps, "rps"))
+      .Fecha("", "nfse")
+      .Fecha("", "compNfse")
+      .Xml();
 }
 
 // Requests.
 
 std::string TVEZuNFSeProviderEquiplano::Mensagem(const std::string& Raiz,
                                                  const std::string& Conteudo) const {
-  return "<es:" + Raiz + " xmlns:es=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\">" + Conteudo +
-         "</es:" + Raiz + ">";
+  return TMensagemXml()
+      .Abre("es:", Raiz, " xmlns:es=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Pronto(Conteudo)
+      .Fecha("es:", Raiz)
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderEquiplano::Prestador() const {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return "<prestador>" + Elemento("nrInscricaoMunicipal", SomenteDigitos(E.InscMun)) +
-         Elemento("cnpj", CaracteresCpfCnpj(E.CNPJ)) + Elemento("idEntidade", FIdEntidade) +
-         "</prestador>";
+  return TMensagemXml()
+      .Abre("", "prestador")
+      .Campo("", "nrInscricaoMunicipal", SomenteDigitos(E.InscMun))
+      .Campo("", "cnpj", CaracteresCpfCnpj(E.CNPJ))
+      .Campo("", "idEntidade", FIdEntidade)
+      .Fecha("", "prestador")
+      .Xml();
 }
 
 bool TVEZuNFSeProviderEquiplano::ProtocoloOuLote(TNFSeWebserviceResponse& Resposta,
@@ -180,9 +190,11 @@ bool TVEZuNFSeProviderEquiplano::ProtocoloOuLote(TNFSeWebserviceResponse& Respos
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return false;
   }
-  Conteudo =
-      Prestador() + (Resposta.Protocolo.empty() ? Elemento("nrLoteRps", Resposta.NumeroLote)
-                                                : Elemento("nrProtocolo", Resposta.Protocolo));
+  Conteudo = TMensagemXml()
+                 .Pronto(Prestador())
+                 .Campo("", Resposta.Protocolo.empty() ? "nrLoteRps" : "nrProtocolo",
+                        Resposta.Protocolo.empty() ? Resposta.NumeroLote : Resposta.Protocolo)
+                 .Xml();
   return true;
 }
 
@@ -196,14 +208,24 @@ void TVEZuNFSeProviderEquiplano::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   TNotasFiscais& Notas = Componente().NotasFiscais();
   const std::string Simples =
       Notas.Count() > 0 ? CodificaSimNao(Notas.PegaItem(0).NFSe.OptanteSimplesNacional) : "";
-  Resposta.XmlEnvio = "<es:enviarLoteRpsEnvio" + Params.NameSpace + "><lote>" +
-                      Elemento("nrLote", Resposta.NumeroLote) + "<qtRps>" +
-                      std::to_string(Notas.Count()) + "</qtRps><nrVersaoXml>1</nrVersaoXml>" +
-                      "<prestador>" + Elemento("nrCnpj", CaracteresCpfCnpj(E.CNPJ)) +
-                      Elemento("nrInscricaoMunicipal", SomenteDigitos(E.InscMun)) +
-                      Elemento("isOptanteSimplesNacional", Simples) +
-                      Elemento("idEntidade", FIdEntidade) + "</prestador><listaRps>" + Params.Xml +
-                      "</listaRps></lote></es:enviarLoteRpsEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("es:", "enviarLoteRpsEnvio", Params.NameSpace)
+                          .Abre("", "lote")
+                          .Campo("", "nrLote", Resposta.NumeroLote)
+                          .Campo("", "qtRps", std::to_string(Notas.Count()))
+                          .Campo("", "nrVersaoXml", "1")
+                          .Abre("", "prestador")
+                          .Campo("", "nrCnpj", CaracteresCpfCnpj(E.CNPJ))
+                          .Campo("", "nrInscricaoMunicipal", SomenteDigitos(E.InscMun))
+                          .Campo("", "isOptanteSimplesNacional", Simples)
+                          .Campo("", "idEntidade", FIdEntidade)
+                          .Fecha("", "prestador")
+                          .Abre("", "listaRps")
+                          .Pronto(Params.Xml)
+                          .Fecha("", "listaRps")
+                          .Fecha("", "lote")
+                          .Fecha("es:", "enviarLoteRpsEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderEquiplano::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
@@ -225,8 +247,13 @@ void TVEZuNFSeProviderEquiplano::PreparaConsultaNFSeporRps(
     return;
   }
   Resposta.XmlEnvio = Mensagem("esConsultarNfsePorRpsEnvio",
-                               "<rps>" + Elemento("nrRps", Resposta.NumeroRps) +
-                                   "<nrEmissorRps>1</nrEmissorRps></rps>" + Prestador());
+                               TMensagemXml()
+                                   .Abre("", "rps")
+                                   .Campo("", "nrRps", Resposta.NumeroRps)
+                                   .Campo("", "nrEmissorRps", "1")
+                                   .Fecha("", "rps")
+                                   .Pronto(Prestador())
+                                   .Xml());
 }
 
 void TVEZuNFSeProviderEquiplano::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
@@ -237,7 +264,8 @@ void TVEZuNFSeProviderEquiplano::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRe
     return;
   }
   Resposta.XmlEnvio =
-      Mensagem("esConsultarNfseEnvio", Prestador() + Elemento("nrNfse", Info.NumeroIniNFSe));
+      Mensagem("esConsultarNfseEnvio",
+               TMensagemXml().Pronto(Prestador()).Campo("", "nrNfse", Info.NumeroIniNFSe).Xml());
 }
 
 void TVEZuNFSeProviderEquiplano::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -255,8 +283,11 @@ void TVEZuNFSeProviderEquiplano::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     return;
   }
   Resposta.XmlEnvio = Mensagem("esCancelarNfseEnvio",
-                               Prestador() + Elemento("nrNfse", Info.NumeroNFSe) +
-                                   Elemento("dsMotivoCancelamento", Info.MotivoCancelamento));
+                               TMensagemXml()
+                                   .Pronto(Prestador())
+                                   .Campo("", "nrNfse", Info.NumeroNFSe)
+                                   .Campo("", "dsMotivoCancelamento", Info.MotivoCancelamento)
+                                   .Xml());
 }
 
 // Replies.

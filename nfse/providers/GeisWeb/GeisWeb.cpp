@@ -7,6 +7,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/DataHora.h"
@@ -328,28 +329,38 @@ std::string TVEZuNFSeProviderGeisWeb::TrocaRaizRps(const std::string& Xml) {
   const size_t Inicio = Abre == std::string::npos ? Abre : Xml.find('>', Abre);
   const size_t Fim = Minusculo.rfind("</rps>");
   if (Inicio == std::string::npos || Fim == std::string::npos || Fim < Inicio) return Xml;
-  return "<Rps xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().XmlRps.xmlns) + "\">" +
-         Xml.substr(Inicio + 1, Fim - Inicio - 1) + "</Rps>";
+  return TMensagemXml()
+      .Abre("", "Rps", " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().XmlRps.xmlns) + "\"")
+      .Pronto(Xml.substr(Inicio + 1, Fim - Inicio - 1))
+      .Fecha("", "Rps")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderGeisWeb::Pedido(const TDocElement& Elemento,
                                              const std::string& Interno,
                                              const std::string& Conteudo) {
-  const std::string Cnpj =
-      EscapaConteudoXml(CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ));
-  const TNFSeParamsResponse Params = ParametrosDe(Elemento);
-  return "<" + Elemento.DocElemento + Params.NameSpace + "><CnpjCpf>" + Cnpj + "</CnpjCpf><" +
-         Interno + "><CnpjCpfPrestador>" + Cnpj + "</CnpjCpfPrestador>" + Conteudo + "</" +
-         Interno + "></" + Elemento.DocElemento + ">";
+  const std::string Cnpj = CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ);
+  return TMensagemXml()
+      .Abre("", Elemento.DocElemento, ParametrosDe(Elemento).NameSpace)
+      .Campo("", "CnpjCpf", Cnpj)
+      .Abre("", Interno)
+      .Campo("", "CnpjCpfPrestador", Cnpj)
+      .Pronto(Conteudo)
+      .Fecha("", Interno)
+      .Fecha("", Elemento.DocElemento)
+      .Xml();
 }
 
 void TVEZuNFSeProviderGeisWeb::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                  TNFSeParamsResponse& Params) {
   Resposta.XmlEnvio =
-      "<" + Params.TagEnvio + Params.NameSpace + "><CnpjCpf>" +
-      EscapaConteudoXml(CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
-      "</CnpjCpf><NumeroLote>" + EscapaConteudoXml(Resposta.NumeroLote) + "</NumeroLote>" +
-      Params.Xml + "</" + Params.TagEnvio + ">";
+      TMensagemXml()
+          .Abre("", Params.TagEnvio, Params.NameSpace)
+          .Campo("", "CnpjCpf", CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ))
+          .Campo("", "NumeroLote", Resposta.NumeroLote)
+          .Pronto(Params.Xml)
+          .Fecha("", Params.TagEnvio)
+          .Xml();
 }
 
 std::optional<TArvoreXml> TVEZuNFSeProviderGeisWeb::LeRetorno(
@@ -408,8 +419,7 @@ void TVEZuNFSeProviderGeisWeb::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespon
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarLote, "Consulta",
-                             "<NumeroLote>" + EscapaConteudoXml(Resposta.NumeroLote) +
-                                 "</NumeroLote>");
+                             TMensagemXml().Campo("", "NumeroLote", Resposta.NumeroLote).Xml());
 }
 
 void TVEZuNFSeProviderGeisWeb::TrataRetornoConsultaLoteRps(
@@ -440,21 +450,19 @@ void TVEZuNFSeProviderGeisWeb::PreparaConsultaNFSeporPeriodo(
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   if (SomenteDigitos(Info.NumeroIniNFSe) == SomenteDigitos(Info.NumeroFinNFSe))
     Info.NumeroFinNFSe.clear();
-  std::string Selecao;
+  TMensagemXml Selecao;
   if (Info.DataInicial == 0 && Info.DataFinal == 0) {
-    if (Info.NumeroFinNFSe.empty())
-      Selecao = "<NumeroNfse>" + EscapaConteudoXml(Info.NumeroIniNFSe) +
-                "</NumeroNfse><DtInicial></DtInicial><DtFinal></DtFinal>"
-                "<NumeroInicial></NumeroInicial><NumeroFinal></NumeroFinal>";
-    else
-      Selecao = "<NumeroNfse></NumeroNfse><DtInicial></DtInicial><DtFinal></DtFinal>"
-                "<NumeroInicial>" + SomenteDigitos(Info.NumeroIniNFSe) +
-                "</NumeroInicial><NumeroFinal>" + SomenteDigitos(Info.NumeroFinNFSe) +
-                "</NumeroFinal>";
+    // One note by its number, or a range by its digits.
+    const bool Faixa = !Info.NumeroFinNFSe.empty();
+    Selecao.Campo("", "NumeroNfse", Faixa ? "" : Info.NumeroIniNFSe)
+        .Campo("", "DtInicial", "")
+        .Campo("", "DtFinal", "")
+        .Campo("", "NumeroInicial", Faixa ? SomenteDigitos(Info.NumeroIniNFSe) : "")
+        .Campo("", "NumeroFinal", Faixa ? SomenteDigitos(Info.NumeroFinNFSe) : "");
   }
   Resposta.XmlEnvio =
       Pedido(PegaConfigMsgDados().ConsultarNFSe, "Consulta",
-             Selecao + "<Pagina>" + std::to_string(Info.Pagina) + "</Pagina>");
+             Selecao.Campo("", "Pagina", std::to_string(Info.Pagina)).Xml());
 }
 
 void TVEZuNFSeProviderGeisWeb::TrataRetornoConsultaNFSeporPeriodo(
@@ -475,7 +483,7 @@ void TVEZuNFSeProviderGeisWeb::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().CancelarNFSe, "Cancela",
-                             "<NumeroNfse>" + EscapaConteudoXml(Numero) + "</NumeroNfse>");
+                             TMensagemXml().Campo("", "NumeroNfse", Numero).Xml());
 }
 
 void TVEZuNFSeProviderGeisWeb::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

@@ -11,6 +11,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/JsonNFSe.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
@@ -51,8 +52,13 @@ TPerfilProvedor MontaPerfil(bool Versao101) {
   return P;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
+// "<nfse><pesquisa>" around the fields the query fills.
+template <typename TConteudo>
+std::string PesquisaIPM(const TConteudo& Conteudo) {
+  TMensagemXml M;
+  M.Abre("", "nfse").Abre("", "pesquisa");
+  Conteudo(M);
+  return M.Fecha("", "pesquisa").Fecha("", "nfse").Xml();
 }
 
 std::string AjustaRetornoIPM(const std::string& Retorno) {
@@ -106,9 +112,15 @@ TPassoAjusteRetorno PassoRetornoJsonIPM(std::string Raiz, std::string Entrada,
     std::string Code = Utf8::Apara(TextoJson(*Objeto, "code"));
     if (Code.size() < 5) Code = std::string(5 - Code.size(), '0') + Code;
     const std::string Msg = DecodificaEntidadesHtml(TextoJson(*Objeto, "msg"));
-    return "<" + Raiz + "><" + Entrada + "><" + Codigo + ">" + EscapaConteudoXml(Code) + "</" +
-           Codigo + "><Mensagem>" + EscapaConteudoXml(Msg) +
-           "</Mensagem><Correcao></Correcao></" + Entrada + "></" + Raiz + ">";
+    return TMensagemXml()
+        .Abre("", Raiz)
+        .Abre("", Entrada)
+        .Campo("", Codigo, Code)
+        .Campo("", "Mensagem", Msg)
+        .Campo("", "Correcao", "")
+        .Fecha("", Entrada)
+        .Fecha("", Raiz)
+        .Xml();
   };
   return Passo;
 }
@@ -247,8 +259,8 @@ void TVEZuNFSeProviderIPM::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& 
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio =
-      "<nfse><pesquisa>" + Elemento("codigo_autenticidade", Resposta.Protocolo) + "</pesquisa></nfse>";
+  Resposta.XmlEnvio = PesquisaIPM(
+      [&](TMensagemXml& M) { M.Campo("", "codigo_autenticidade", Resposta.Protocolo); });
 }
 
 void TVEZuNFSeProviderIPM::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
@@ -262,11 +274,14 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResp
     return;
   }
   Resposta.XmlEnvio =
-      "<consulta_rps>" +
-      Elemento("cidade",
-               ConverteMunicipioIbgeParaTom(Componente().Configuracoes().Geral().CodigoMunicipio())) +
-      Elemento("serie_rps", SomenteDigitos(Resposta.SerieRps)) +
-      Elemento("numero_rps", SomenteDigitos(Resposta.NumeroRps)) + "</consulta_rps>";
+      TMensagemXml()
+          .Abre("", "consulta_rps")
+          .Campo("", "cidade",
+                 ConverteMunicipioIbgeParaTom(Componente().Configuracoes().Geral().CodigoMunicipio()))
+          .Campo("", "serie_rps", SomenteDigitos(Resposta.SerieRps))
+          .Campo("", "numero_rps", SomenteDigitos(Resposta.NumeroRps))
+          .Fecha("", "consulta_rps")
+          .Xml();
 }
 
 void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -287,21 +302,19 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
         AdicionaErro(Resposta, TMensagemNFSe::msgSemCadastroEconomico);
         return;
       }
-      Resposta.XmlEnvio = "<nfse><pesquisa>" +
-                          Elemento("numero", SomenteDigitos(Info.NumeroIniNFSe)) +
-                          Elemento(Versao101() ? "serie_nfse" : "serie",
-                                   SomenteDigitos(Info.SerieNFSe)) +
-                          Elemento("cadastro", SomenteDigitos(Info.CadEconomico)) +
-                          "</pesquisa></nfse>";
+      Resposta.XmlEnvio = PesquisaIPM([&](TMensagemXml& M) {
+        M.Campo("", "numero", SomenteDigitos(Info.NumeroIniNFSe))
+            .Campo("", Versao101() ? "serie_nfse" : "serie", SomenteDigitos(Info.SerieNFSe))
+            .Campo("", "cadastro", SomenteDigitos(Info.CadEconomico));
+      });
       return;
     case 5:
       if (Info.CodVerificacao.empty()) {
         AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
         return;
       }
-      Resposta.XmlEnvio = "<nfse><pesquisa>" +
-                          Elemento("codigo_autenticidade", Info.CodVerificacao) +
-                          "</pesquisa></nfse>";
+      Resposta.XmlEnvio = PesquisaIPM(
+          [&](TMensagemXml& M) { M.Campo("", "codigo_autenticidade", Info.CodVerificacao); });
       return;
     default:
       // No request of this kind: nothing is sent.
@@ -309,10 +322,12 @@ void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Respos
   }
 }
 
-std::string TVEZuNFSeProviderIPM::PrestadorCancelamento() {
+TMensagemXml& TVEZuNFSeProviderIPM::GravaPrestador(TMensagemXml& M) {
   const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
-  return Elemento("cpfcnpj", CaracteresCpfCnpj(Conf.Geral().Emitente.CNPJ)) +
-         Elemento("cidade", ConverteMunicipioIbgeParaTom(Conf.Geral().CodigoMunicipio()));
+  return M.Abre("", "prestador")
+      .Campo("", "cpfcnpj", CaracteresCpfCnpj(Conf.Geral().Emitente.CNPJ))
+      .Campo("", "cidade", ConverteMunicipioIbgeParaTom(Conf.Geral().CodigoMunicipio()))
+      .Fecha("", "prestador");
 }
 
 void TVEZuNFSeProviderIPM::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -331,23 +346,29 @@ void TVEZuNFSeProviderIPM::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta
     return;
   }
   if (PegaConfigGeral().Params.ExisteParametro("SolicitarCancelamento")) {
-    std::string Substituta;
+    TMensagemXml M;
+    GravaPrestador(M.Abre("", "solicitacao_cancelamento"))
+        .Abre("", "documentos")
+        .Abre("", "nfse")
+        .Campo("", "numero", Info.NumeroNFSe)
+        .Campo("", "serie", Info.SerieNFSe)
+        .Campo("", "observacao", Info.MotivoCancelamento);
     if (!Info.NumeroNFSeSubst.empty())
-      Substituta = "<substituta>" + Elemento("numero", Info.NumeroNFSeSubst) +
-                   Elemento("serie", Info.SerieNFSeSubst) + "</substituta>";
-    Resposta.XmlEnvio = "<solicitacao_cancelamento><prestador>" + PrestadorCancelamento() +
-                        "</prestador><documentos><nfse>" + Elemento("numero", Info.NumeroNFSe) +
-                        Elemento("serie", Info.SerieNFSe) +
-                        Elemento("observacao", Info.MotivoCancelamento) + Substituta +
-                        "</nfse></documentos></solicitacao_cancelamento>";
+      M.Abre("", "substituta")
+          .Campo("", "numero", Info.NumeroNFSeSubst)
+          .Campo("", "serie", Info.SerieNFSeSubst)
+          .Fecha("", "substituta");
+    Resposta.XmlEnvio =
+        M.Fecha("", "nfse").Fecha("", "documentos").Fecha("", "solicitacao_cancelamento").Xml();
     return;
   }
-  Resposta.XmlEnvio =
-      std::string(PegaConfigAssinar().CancelarNFSe ? "<nfse Id=\"nota\">" : "<nfse>") + "<nf>" +
-      Elemento("numero", Info.NumeroNFSe) +
-      (Versao101() ? Elemento("serie_nfse", Info.SerieNFSe) : std::string()) +
-      "<situacao>C</situacao>" + Elemento("observacao", Info.MotivoCancelamento) +
-      "</nf><prestador>" + PrestadorCancelamento() + "</prestador></nfse>";
+  TMensagemXml M;
+  M.Abre("", "nfse", PegaConfigAssinar().CancelarNFSe ? " Id=\"nota\"" : "")
+      .Abre("", "nf")
+      .Campo("", "numero", Info.NumeroNFSe);
+  if (Versao101()) M.Campo("", "serie_nfse", Info.SerieNFSe);
+  M.Campo("", "situacao", "C").Campo("", "observacao", Info.MotivoCancelamento).Fecha("", "nf");
+  Resposta.XmlEnvio = GravaPrestador(M).Fecha("", "nfse").Xml();
 }
 
 // Replies.

@@ -17,6 +17,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilIPM();
 const TPerfilProvedor& PerfilIPM101();
 const TPerfilProvedor& PerfilIPM204();
@@ -165,8 +167,8 @@ private:
   enum class TOperacaoIPM { oiEmissao, oiConsulta, oiCancelamento };
   void DefineSufixo(TOperacaoIPM Operacao);
   bool Versao101();
-  // The emitter's CNPJ digits and the municipality's TOM code.
-  std::string PrestadorCancelamento();
+  // "prestador": the emitter's CNPJ digits and the municipality's TOM code.
+  TMensagemXml& GravaPrestador(TMensagemXml& M);
   // One note's values (from nf, or the top level) into the response and a summary.
   void LeValoresNota(TElementoXml No, TNFSeWebserviceResponse& Resposta, bool PorRps);
   enum class TBuscaNota { bnRpsOuNumero, bnSoRps };

@@ -6,6 +6,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
@@ -55,10 +56,6 @@ const TPerfilServicoWeb& LinhaISSDSF(TOperacaoNFSe Operacao) {
   for (const TPerfilServicoWeb& L : Linhas)
     if (L.Operacao == Operacao) return L;
   throw EVEZuNFSeException("Serviço não implementado para este provedor.");
-}
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
 std::string Texto(TElementoXml Pai, const char* Nome) {
@@ -178,26 +175,33 @@ void TVEZuNFSeProviderISSDSF::GeraAssinaturaNota(TNFSe& NFSe) {
 
 // Requests.
 
-std::string TVEZuNFSeProviderISSDSF::Abertura(const TDocElement& Documento,
-                                              const std::string& Schema, std::string& Fim) {
-  const TConfigMsgDados& M = PegaConfigMsgDados();
+std::string TVEZuNFSeProviderISSDSF::AbreDocumento(TMensagemXml& M, const TDocElement& Documento,
+                                                   const std::string& Schema) {
+  const TConfigMsgDados& Dados = PegaConfigMsgDados();
   std::string Prefixo, Declaracoes;
   if (!Documento.xmlns.empty()) {
-    if (!M.Prefixo.empty()) {
-      Declaracoes = " xmlns:" + M.Prefixo + "=\"" + Documento.xmlns + "\"";
-      Prefixo = M.Prefixo + ":";
+    if (!Dados.Prefixo.empty()) {
+      Declaracoes = " xmlns:" + Dados.Prefixo + "=\"" + Documento.xmlns + "\"";
+      Prefixo = Dados.Prefixo + ":";
     } else {
       Declaracoes = " xmlns=\"" + Documento.xmlns + "\"";
     }
   }
-  const std::string& Tipos = M.XmlRps.xmlns;
+  const std::string& Tipos = Dados.XmlRps.xmlns;
   if (!Tipos.empty() && Tipos != Documento.xmlns)
-    Declaracoes += M.PrefixoTS.empty() ? " xmlns=\"" + Tipos + "\""
-                                       : " xmlns:" + M.PrefixoTS + "=\"" + Tipos + "\"";
+    Declaracoes += Dados.PrefixoTS.empty() ? " xmlns=\"" + Tipos + "\""
+                                           : " xmlns:" + Dados.PrefixoTS + "=\"" + Tipos + "\"";
   Declaracoes += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
                  Documento.xmlns + " " + LocalSchemas + Schema + "\"";
-  Fim = "</" + Prefixo + Documento.DocElemento + ">";
-  return "<" + Prefixo + Documento.DocElemento + Declaracoes + ">";
+  M.Abre(Prefixo, Documento.DocElemento, Declaracoes);
+  return Prefixo;
+}
+
+TMensagemXml& TVEZuNFSeProviderISSDSF::AbreCabecalho(TMensagemXml& M) {
+  const std::string& Cnpj = Componente().Configuracoes().Geral().Emitente.CNPJ;
+  return M.Abre("", "Cabecalho")
+      .Campo("", "CodCidade", CodigoCidade())
+      .Campo("", "CPFCNPJRemetente", CaracteresCpfCnpj(Cnpj));
 }
 
 std::string TVEZuNFSeProviderISSDSF::CodigoCidade() {
@@ -229,22 +233,26 @@ void TVEZuNFSeProviderISSDSF::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   Lote = TrocaQuebraDeLinha(Lote, "");
 
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Final;
-  const std::string Inicial =
-      Abertura(ElementoDoLote(Resposta.ModoEnvio), "ReqEnvioLoteRPS.xsd", Final);
-  const std::string Cabecalho =
-      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
-      Elemento("RazaoSocialRemetente", RetiraAcentos(Utf8::Apara(Emitente.RazSocial))) +
-      Elemento("transacao", Notas.Transacao ? "true" : "false") +
-      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
-      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Fim)) +
-      Elemento("QtdRPS", std::to_string(Notas.Count())) +
-      Elemento("ValorTotalServicos", TotalSemCentavosZerados(TotalServicos)) +
-      Elemento("ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes)) +
-      "<Versao>1</Versao><MetodoEnvio>WS</MetodoEnvio></Cabecalho>";
-  Resposta.XmlEnvio = Inicial + Cabecalho + "<Lote" + MontaAtributoIdLote(Resposta.NumeroLote) +
-                      ">" + Lote + "</Lote>" + Final;
+  const TDocElement& Documento = ElementoDoLote(Resposta.ModoEnvio);
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ReqEnvioLoteRPS.xsd");
+  Resposta.XmlEnvio =
+      AbreCabecalho(M)
+          .Campo("", "RazaoSocialRemetente", RetiraAcentos(Utf8::Apara(Emitente.RazSocial)))
+          .Campo("", "transacao", Notas.Transacao ? "true" : "false")
+          .Campo("", "dtInicio", FormatDateTime("yyyy-mm-dd", Inicio))
+          .Campo("", "dtFim", FormatDateTime("yyyy-mm-dd", Fim))
+          .Campo("", "QtdRPS", std::to_string(Notas.Count()))
+          .Campo("", "ValorTotalServicos", TotalSemCentavosZerados(TotalServicos))
+          .Campo("", "ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes))
+          .Campo("", "Versao", "1")
+          .Campo("", "MetodoEnvio", "WS")
+          .Fecha("", "Cabecalho")
+          .Abre("", "Lote", MontaAtributoIdLote(Resposta.NumeroLote))
+          .Pronto(Lote)
+          .Fecha("", "Lote")
+          .Fecha(Prefixo, Documento.DocElemento)
+          .Xml();
 }
 
 void TVEZuNFSeProviderISSDSF::AssinaEmite(TNFSeEmiteResponse& Resposta) {
@@ -265,13 +273,15 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespons
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
-  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Final;
-  Resposta.XmlEnvio =
-      Abertura(PegaConfigMsgDados().ConsultarLote, "ReqConsultaLote.xsd", Final) +
-      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) + "<Versao>1</Versao>" +
-      Elemento("NumeroLote", Resposta.Protocolo) + "</Cabecalho>" + Final;
+  const TDocElement& Documento = PegaConfigMsgDados().ConsultarLote;
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ReqConsultaLote.xsd");
+  Resposta.XmlEnvio = AbreCabecalho(M)
+                          .Campo("", "Versao", "1")
+                          .Campo("", "NumeroLote", Resposta.Protocolo)
+                          .Fecha("", "Cabecalho")
+                          .Fecha(Prefixo, Documento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
@@ -280,15 +290,24 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
   if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Final;
-  Resposta.XmlEnvio =
-      Abertura(PegaConfigMsgDados().ConsultarNFSeRps, "ReqConsultaNFSeRPS.xsd", Final) +
-      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
-      "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><RPSConsulta><RPS>" +
-      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
-      Elemento("NumeroRPS", Resposta.NumeroRps) + Elemento("SeriePrestacao", Resposta.SerieRps) +
-      "</RPS></RPSConsulta></Lote>" + Final;
+  const TDocElement& Documento = PegaConfigMsgDados().ConsultarNFSeRps;
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ReqConsultaNFSeRPS.xsd");
+  Resposta.XmlEnvio = AbreCabecalho(M)
+                          .Campo("", "transacao", "false")
+                          .Campo("", "Versao", "1")
+                          .Fecha("", "Cabecalho")
+                          .Abre("", "Lote")
+                          .Abre("", "RPSConsulta")
+                          .Abre("", "RPS")
+                          .Campo("", "InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Campo("", "NumeroRPS", Resposta.NumeroRps)
+                          .Campo("", "SeriePrestacao", Resposta.SerieRps)
+                          .Fecha("", "RPS")
+                          .Fecha("", "RPSConsulta")
+                          .Fecha("", "Lote")
+                          .Fecha(Prefixo, Documento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
@@ -297,16 +316,18 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
   if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Final;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio =
-      Abertura(PegaConfigMsgDados().ConsultarNFSe, "ReqConsultaNotas.xsd", Final) +
-      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
-      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
-      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
-      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
-      "<Versao>1</Versao></Cabecalho>" + Final;
+  const TDocElement& Documento = PegaConfigMsgDados().ConsultarNFSe;
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ReqConsultaNotas.xsd");
+  Resposta.XmlEnvio = AbreCabecalho(M)
+                          .Campo("", "InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Campo("", "dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
+                          .Campo("", "dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal))
+                          .Campo("", "Versao", "1")
+                          .Fecha("", "Cabecalho")
+                          .Fecha(Prefixo, Documento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -316,16 +337,23 @@ void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   if (Info.MotivoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  std::string Final;
-  Resposta.XmlEnvio =
-      Abertura(PegaConfigMsgDados().CancelarNFSe, "ReqCancelamentoNFSe.xsd", Final) +
-      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
-      "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><Nota>" +
-      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
-      Elemento("NumeroNota", Info.NumeroNFSe) +
-      Elemento("CodigoVerificacao", Info.CodigoVerificacao) +
-      Elemento("MotivoCancelamento", Info.MotivoCancelamento) + "</Nota></Lote>" + Final;
+  const TDocElement& Documento = PegaConfigMsgDados().CancelarNFSe;
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ReqCancelamentoNFSe.xsd");
+  Resposta.XmlEnvio = AbreCabecalho(M)
+                          .Campo("", "transacao", "false")
+                          .Campo("", "Versao", "1")
+                          .Fecha("", "Cabecalho")
+                          .Abre("", "Lote")
+                          .Abre("", "Nota")
+                          .Campo("", "InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Campo("", "NumeroNota", Info.NumeroNFSe)
+                          .Campo("", "CodigoVerificacao", Info.CodigoVerificacao)
+                          .Campo("", "MotivoCancelamento", Info.MotivoCancelamento)
+                          .Fecha("", "Nota")
+                          .Fecha("", "Lote")
+                          .Fecha(Prefixo, Documento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSDSF::PreparaConsultaSeqRps(TNFSeConsultarSeqRpsResponse& Resposta) {
@@ -333,13 +361,17 @@ void TVEZuNFSeProviderISSDSF::PreparaConsultaSeqRps(TNFSeConsultarSeqRpsResponse
   if (Emitente.InscMun.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemInscMun);
   if (Emitente.CNPJ.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemCnpj);
   if (Resposta.Erros.Count() > 0) return;
-  std::string Final;
-  Resposta.XmlEnvio =
-      Abertura(PegaConfigMsgDados().ConsultarSeqRps, "ConsultaSeqRps.xsd", Final) +
-      "<Cabecalho>" + Elemento("CodCid", CodigoCidade()) +
-      Elemento("IMPrestador", Emitente.InscMun) +
-      Elemento("CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ)) +
-      "<Versao>1</Versao></Cabecalho>" + Final;
+  const TDocElement& Documento = PegaConfigMsgDados().ConsultarSeqRps;
+  TMensagemXml M;
+  const std::string Prefixo = AbreDocumento(M, Documento, "ConsultaSeqRps.xsd");
+  Resposta.XmlEnvio = M.Abre("", "Cabecalho")
+                          .Campo("", "CodCid", CodigoCidade())
+                          .Campo("", "IMPrestador", Emitente.InscMun)
+                          .Campo("", "CPFCNPJRemetente", CaracteresCpfCnpj(Emitente.CNPJ))
+                          .Campo("", "Versao", "1")
+                          .Fecha("", "Cabecalho")
+                          .Fecha(Prefixo, Documento.DocElemento)
+                          .Xml();
 }
 
 // Replies.

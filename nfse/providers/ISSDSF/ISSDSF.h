@@ -13,6 +13,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 // The ISSDSF settings.
 const TPerfilProvedor& PerfilISSDSF();
 
@@ -57,9 +59,11 @@ protected:
   static std::string LeNumeroRps(TElementoXml Nota);
 
 private:
-  // The request element's start tag with its declarations and schema
-  // location; its end tag in Fim.
-  std::string Abertura(const TDocElement& Elemento, const std::string& Schema, std::string& Fim);
+  // The request element opened with its declarations and schema location;
+  // the prefix it is closed with returned.
+  std::string AbreDocumento(TMensagemXml& M, const TDocElement& Documento, const std::string& Schema);
+  // "Cabecalho" opened with the city and the sender's CNPJ.
+  TMensagemXml& AbreCabecalho(TMensagemXml& M);
   std::string CodigoCidade();
   // Each Nota of the list loaded into the note of its numbers, or a new one.
   void CarregaNotas(TElementoXml Lista, TNFSeWebserviceResponse& Resposta, bool SoChaves);

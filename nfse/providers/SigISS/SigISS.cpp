@@ -6,6 +6,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/Texto.h"
@@ -133,8 +134,11 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSigISS::CriaServicoWeb(
                                                       PegaNamespaceSigISS());
 }
 
-std::string TVEZuNFSeProviderSigISS::Emitente(std::string TEmitenteConfNFSe::*Campo) const {
-  return EscapaTextoXml(Utf8::Apara(Componente().Configuracoes().Geral().Emitente.*Campo));
+TMensagemXml& TVEZuNFSeProviderSigISS::GravaEmitente(TMensagemXml& M, bool ComCpf) const {
+  const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
+  M.Campo("", "ccm", Utf8::Apara(E.InscMun)).Campo("", "cnpj", Utf8::Apara(E.CNPJ));
+  if (ComCpf) M.Campo("", "cpf", Utf8::Apara(E.WSUser));
+  return M.Campo("", "senha", Utf8::Apara(E.WSSenha));
 }
 
 void TVEZuNFSeProviderSigISS::LeMensagensRetorno(TElementoXml Raiz,
@@ -206,11 +210,14 @@ void TVEZuNFSeProviderSigISS::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = std::string("<ConsultarNotaPrestador xmlns=\"") + NameSpaceSigISS +
-                      "\"><DadosPrestador><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha></DadosPrestador><Nota>" +
-                      EscapaTextoXml(Inf.NumeroIniNFSe) + "</Nota></ConsultarNotaPrestador>";
+  TMensagemXml M;
+  M.Abre("", "ConsultarNotaPrestador", std::string(" xmlns=\"") + NameSpaceSigISS + "\"")
+      .Abre("", "DadosPrestador");
+  Resposta.XmlEnvio = GravaEmitente(M, false)
+                          .Fecha("", "DadosPrestador")
+                          .Campo("", "Nota", Inf.NumeroIniNFSe)
+                          .Fecha("", "ConsultarNotaPrestador")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS::TrataRetornoConsultaNFSeporPeriodo(
@@ -246,13 +253,16 @@ void TVEZuNFSeProviderSigISS::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
     AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = std::string("<CancelarNota xmlns=\"") + NameSpaceSigISS +
-                      "\"><DadosCancelaNota><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><nota>" +
-                      EscapaTextoXml(Inf.NumeroNFSe) + "</nota><motivo>" +
-                      EscapaTextoXml(Inf.MotivoCancelamento) + "</motivo><email>" +
-                      EscapaTextoXml(Inf.email) + "</email></DadosCancelaNota></CancelarNota>";
+  TMensagemXml M;
+  M.Abre("", "CancelarNota", std::string(" xmlns=\"") + NameSpaceSigISS + "\"")
+      .Abre("", "DadosCancelaNota");
+  Resposta.XmlEnvio = GravaEmitente(M, false)
+                          .Campo("", "nota", Inf.NumeroNFSe)
+                          .Campo("", "motivo", Inf.MotivoCancelamento)
+                          .Campo("", "email", Inf.email)
+                          .Fecha("", "DadosCancelaNota")
+                          .Fecha("", "CancelarNota")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -297,15 +307,15 @@ void TVEZuNFSeProviderSigISS103::PreparaConsultaNFSeporPeriodo(
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio =
-      "<ConsultarNfseServicoPrestado xmlns=\"" +
-      EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) +
-      "\"><ConsultarNfseServicoPrestadoEnvio><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><cpf>" +
-      Emitente(&TEmitenteConfNFSe::WSUser) + "</cpf><senha>" +
-      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><numero_nfse>" +
-      EscapaTextoXml(Inf.NumeroIniNFSe) +
-      "</numero_nfse></ConsultarNfseServicoPrestadoEnvio></ConsultarNfseServicoPrestado>";
+  TMensagemXml M;
+  M.Abre("", "ConsultarNfseServicoPrestado",
+         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().ConsultarNFSe.xmlns) + "\"")
+      .Abre("", "ConsultarNfseServicoPrestadoEnvio");
+  Resposta.XmlEnvio = GravaEmitente(M, true)
+                          .Campo("", "numero_nfse", Inf.NumeroIniNFSe)
+                          .Fecha("", "ConsultarNfseServicoPrestadoEnvio")
+                          .Fecha("", "ConsultarNfseServicoPrestado")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSigISS103::TrataRetornoConsultaNFSeporPeriodo(
@@ -343,15 +353,17 @@ void TVEZuNFSeProviderSigISS103::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = "<CancelarNota xmlns=\"" +
-                      EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) +
-                      "\"><DescricaoCancelaNota><ccm>" + Emitente(&TEmitenteConfNFSe::InscMun) +
-                      "</ccm><cnpj>" + Emitente(&TEmitenteConfNFSe::CNPJ) + "</cnpj><cpf>" +
-                      Emitente(&TEmitenteConfNFSe::WSUser) + "</cpf><senha>" +
-                      Emitente(&TEmitenteConfNFSe::WSSenha) + "</senha><nota>" +
-                      EscapaTextoXml(Inf.NumeroNFSe) + "</nota><cod_cancelamento>" +
-                      EscapaTextoXml(Inf.CodigoCancelamento) + "</cod_cancelamento><email>" +
-                      EscapaTextoXml(Inf.email) + "</email></DescricaoCancelaNota></CancelarNota>";
+  TMensagemXml M;
+  M.Abre("", "CancelarNota",
+         " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().CancelarNFSe.xmlns) + "\"")
+      .Abre("", "DescricaoCancelaNota");
+  Resposta.XmlEnvio = GravaEmitente(M, true)
+                          .Campo("", "nota", Inf.NumeroNFSe)
+                          .Campo("", "cod_cancelamento", Inf.CodigoCancelamento)
+                          .Campo("", "email", Inf.email)
+                          .Fecha("", "DescricaoCancelaNota")
+                          .Fecha("", "CancelarNota")
+                          .Xml();
 }
 
 }  // namespace NFSe

@@ -13,6 +13,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 // The namespace of the SigISS documents and calls.
 inline constexpr const char* NameSpaceSigISS = "urn:sigiss_ws";
 
@@ -126,8 +128,9 @@ protected:
   // The cleaned reply's document with its messages read and Sucesso set;
   // none, with "X201" or "X999", when there is none.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta);
-  // The trimmed emitter values, escaped for the request texts.
-  std::string Emitente(std::string TEmitenteConfNFSe::*Campo) const;
+  // The trimmed emitter values "ccm", "cnpj", the user as "cpf" when asked,
+  // and "senha".
+  TMensagemXml& GravaEmitente(TMensagemXml& M, bool ComCpf) const;
 };
 
 class TVEZuNFSeProviderSigISS103 : public TVEZuNFSeProviderSigISS {

@@ -502,11 +502,11 @@ TEST_F(ProvedorAgili, PedidosEnviados) {
               std::to_string(123 + I));
   EXPECT_EQ(Lote.Raiz().FilhoLocal("Versao").Texto(), "1.00");
 
-  // The cancellation, its values escaped once.
+  // The cancellation, its values escaped once, the key's apostrophe too.
   Resposta("CancelarNFSe", "<CancelarNfseResposta><DataHora>2024-03-16T08:00:00</DataHora>"
                            "<ProtocoloRequerimentoCancelamento>PC1"
                            "</ProtocoloRequerimentoCancelamento></CancelarNfseResposta>");
-  C->Configuracoes().Geral().Emitente.WSChaveAcesso = "K";
+  C->Configuracoes().Geral().Emitente.WSChaveAcesso = "K'1";
   TNFSeCancelaNFSeResponse& Cancela = C->WebService().CancelaNFSe;
   Cancela.InfCancelamento().NumeroNFSe = "42";
   Cancela.InfCancelamento().CodigoCancelamento = "1";
@@ -516,7 +516,7 @@ TEST_F(ProvedorAgili, PedidosEnviados) {
   EXPECT_EQ(Pedido.Corpo,
             std::string("<CancelarNfseEnvio xmlns=\"") + Esquema +
                 "\"><UnidadeGestora>11222333000181</UnidadeGestora><PedidoCancelamento>"
-                "<IdentificacaoNfse><Numero>42</Numero><IdentificacaoPrestador><ChaveDigital>K"
+                "<IdentificacaoNfse><Numero>42</Numero><IdentificacaoPrestador><ChaveDigital>K&#39;1"
                 "</ChaveDigital><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj><InscricaoMunicipal>"
                 "123</InscricaoMunicipal></IdentificacaoPrestador></IdentificacaoNfse>"
                 "<CodigoCancelamento>1</CodigoCancelamento><JustificativaCancelamento>Erro &amp; "

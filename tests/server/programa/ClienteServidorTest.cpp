@@ -290,7 +290,7 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
   } Casos[] = {
       {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"},
       {"RDMDevolucaoNFSaida", "Módulo não disponível neste servidor: TRDMDevolucaoNFSaida"},
-      {"DMCadNivelaAreas", "Módulo não disponível neste servidor: TRDMCadNivelAreas"},
+      {"DMCadTipoMvtoUsuarioCaixa", "Módulo não disponível neste servidor: TRMCadTipoMvtoCaixaUsuario"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Propriedade);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -29,10 +30,6 @@ using M = TConfigMsgDados;
 // The schema base of the messages, a provider setting of the table.
 constexpr const char* BaseISSNet = "ISSNet";
 constexpr const char* ServicoISSNet = "ISSNetServico";
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
-}
 
 std::string Minusculas(std::string_view Texto) {
   std::string R(Texto);
@@ -262,15 +259,20 @@ void TVEZuNFSeProviderISSNet::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
-  Resposta.XmlEnvio =
-      "<Pedido" + Params.NameSpace + "><" + t + "InfPedidoCancelamento" + Params.IdAttr + ">" +
-      Elemento(t + "IdentificacaoNfse",
-               Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) +
-                   Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
-                   MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
-                   Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
-      Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
-      "</" + t + "InfPedidoCancelamento></Pedido>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "Pedido", Params.NameSpace)
+                          .Abre(t, "InfPedidoCancelamento", Params.IdAttr)
+                          .Abre(t, "IdentificacaoNfse")
+                          .Campo(t, "Numero", Inf.NumeroNFSe)
+                          .Campo(t, "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+                          .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+                          .Campo(t, "CodigoMunicipio", std::to_string(Cidade))
+                          .Fecha(t, "IdentificacaoNfse")
+                          .Campo(t, "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha(t, "InfPedidoCancelamento")
+                          .Fecha("", "Pedido")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSNet::ValidaSchema(TNFSeWebserviceResponse& Resposta,
@@ -284,8 +286,11 @@ void TVEZuNFSeProviderISSNet::ValidaSchema(TNFSeWebserviceResponse& Resposta,
   std::string Pedido = Resposta.XmlEnvio;
   if (const size_t P = Minusculas(Pedido).find(Minusculas(Declaracoes)); P != std::string::npos)
     Pedido.erase(P, Declaracoes.size());
-  Resposta.XmlEnvio =
-      "<p1:CancelarNfseEnvio" + Declaracoes + ">" + Pedido + "</p1:CancelarNfseEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("p1:", "CancelarNfseEnvio", Declaracoes)
+                          .Pronto(Pedido)
+                          .Fecha("p1:", "CancelarNfseEnvio")
+                          .Xml();
 }
 
 std::string TNFSeR_ISSNet204::AjustaTextoLimpo(std::string Limpo) const {
@@ -309,41 +314,50 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSNet204::CriaLeitor(TNFSe& NFSe)
   return std::make_unique<TNFSeR_ISSNet204>(NFSe, this);
 }
 
-std::string TVEZuNFSeProviderISSNet204::GrupoEmitente(const std::string& Grupo) {
+TMensagemXml& TVEZuNFSeProviderISSNet204::GravaEmitente(TMensagemXml& M, const std::string& Grupo) {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return "<" + Grupo + "><CpfCnpj>" + MontaTagCnpjCpf(Emitente.CNPJ, "") + "</CpfCnpj>" +
-         MontaTagInscricaoMunicipal(Emitente.InscMun, "") + "</" + Grupo + ">";
+  return M.Abre("", Grupo)
+      .Abre("", "CpfCnpj")
+      .Pronto(MontaTagCnpjCpf(Emitente.CNPJ, ""))
+      .Fecha("", "CpfCnpj")
+      .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, ""))
+      .Fecha("", Grupo);
 }
 
 void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& E = Params.TagEnvio;
-  std::string Xml = "<" + E + Params.NameSpace + ">" + GrupoEmitente("Prestador") +
-                    Elemento("Protocolo", EscapaTextoXml(Resposta.Protocolo));
-  if (PegaConfigMsgDados().UsarNumLoteConsLote)
-    Xml += Elemento("NumeroLote", EscapaTextoXml(Resposta.NumeroLote));
-  Resposta.XmlEnvio = Xml + "</" + E + ">";
+  TMensagemXml M;
+  GravaEmitente(M.Abre("", E, Params.NameSpace), "Prestador").Campo("", "Protocolo", Resposta.Protocolo);
+  if (PegaConfigMsgDados().UsarNumLoteConsLote) M.Campo("", "NumeroLote", Resposta.NumeroLote);
+  Resposta.XmlEnvio = M.Fecha("", E).Xml();
 }
 
 void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
   const std::string& E = Params.TagEnvio;
-  Resposta.XmlEnvio =
-      "<" + E + Params.NameSpace + "><Pedido>" +
-      Elemento("IdentificacaoRps", Elemento("Numero", EscapaTextoXml(Resposta.NumeroRps)) +
-                                       Elemento("Serie", EscapaTextoXml(Resposta.SerieRps)) +
-                                       Elemento("Tipo", EscapaTextoXml(Resposta.TipoRps))) +
-      GrupoEmitente("Prestador") + "</Pedido></" + E + ">";
+  TMensagemXml M;
+  M.Abre("", E, Params.NameSpace)
+      .Abre("", "Pedido")
+      .Abre("", "IdentificacaoRps")
+      .Campo("", "Numero", Resposta.NumeroRps)
+      .Campo("", "Serie", Resposta.SerieRps)
+      .Campo("", "Tipo", Resposta.TipoRps)
+      .Fecha("", "IdentificacaoRps");
+  Resposta.XmlEnvio = GravaEmitente(M, "Prestador").Fecha("", "Pedido").Fecha("", E).Xml();
 }
 
 void TVEZuNFSeProviderISSNet204::ConsultaComPedido(TNFSeConsultaNFSeResponse& Resposta,
                                                    const TNFSeParamsResponse& Params,
                                                    const std::string& Raiz,
                                                    const std::string& Grupo) {
-  Resposta.XmlEnvio = "<" + Raiz + Params.NameSpace + "><Pedido>" + GrupoEmitente(Grupo) +
-                      Params.Xml +
-                      Elemento("Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina)) +
-                      "</Pedido></" + Raiz + ">";
+  TMensagemXml M;
+  Resposta.XmlEnvio = GravaEmitente(M.Abre("", Raiz, Params.NameSpace).Abre("", "Pedido"), Grupo)
+                          .Pronto(Params.Xml)
+                          .Campo("", "Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina))
+                          .Fecha("", "Pedido")
+                          .Fecha("", Raiz)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeporFaixa(
@@ -370,16 +384,26 @@ void TVEZuNFSeProviderISSNet204::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
   const std::string Municipio = Conf.WebServices().AmbienteCodigo() == 1
                                     ? std::to_string(Conf.Geral().CodigoMunicipio())
                                     : "5002704";
-  Resposta.XmlEnvio =
-      "<CancelarNfseEnvio" + Params.NameSpace + "><Pedido><InfPedidoCancelamento" +
-      Params.IdAttr + Params.NameSpace2 + ">" +
-      Elemento("IdentificacaoNfse",
-               Elemento("Numero", EscapaTextoXml(Inf.NumeroNFSe)) + Params.Serie +
-                   Elemento("CpfCnpj", MontaTagCnpjCpf(Emitente.CNPJ, "")) +
-                   MontaTagInscricaoMunicipal(Emitente.InscMun, "") +
-                   Elemento("CodigoMunicipio", Municipio) + Params.CodigoVerificacao) +
-      Elemento("CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
-      "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre("", "Pedido")
+                          .Abre("", "InfPedidoCancelamento", Params.IdAttr + Params.NameSpace2)
+                          .Abre("", "IdentificacaoNfse")
+                          .Campo("", "Numero", Inf.NumeroNFSe)
+                          .Pronto(Params.Serie)
+                          .Abre("", "CpfCnpj")
+                          .Pronto(MontaTagCnpjCpf(Emitente.CNPJ, ""))
+                          .Fecha("", "CpfCnpj")
+                          .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, ""))
+                          .Campo("", "CodigoMunicipio", Municipio)
+                          .Pronto(Params.CodigoVerificacao)
+                          .Fecha("", "IdentificacaoNfse")
+                          .Campo("", "CodigoCancelamento", Inf.CodigoCancelamento)
+                          .Pronto(Params.Motivo)
+                          .Fecha("", "InfPedidoCancelamento")
+                          .Fecha("", "Pedido")
+                          .Fecha("", "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSNet204::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) {
@@ -402,29 +426,35 @@ void TVEZuNFSeProviderISSNet204::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeRe
 void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaLinkNFSe(
     TNFSeConsultaLinkNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
   const TInfConsultaLinkNFSe& Inf = Resposta.InfConsultaLinkNFSe();
-  const auto Periodo = [](const std::string& Nome, TDateTime Inicio, TDateTime Fim) {
-    return Elemento(Nome, Elemento("DataInicial", FormatDateTime("yyyy-mm-dd", Inicio)) +
-                              Elemento("DataFinal", FormatDateTime("yyyy-mm-dd", Fim)));
+  TMensagemXml M;
+  GravaEmitente(M.Abre("", "ConsultarUrlNfseEnvio", Params.NameSpace).Abre("", "Pedido"),
+                "Prestador");
+  const auto Periodo = [&M](const char* Nome, TDateTime Inicio, TDateTime Fim) {
+    M.Abre("", Nome)
+        .Campo("", "DataInicial", FormatDateTime("yyyy-mm-dd", Inicio))
+        .Campo("", "DataFinal", FormatDateTime("yyyy-mm-dd", Fim))
+        .Fecha("", Nome);
   };
-  std::string Criterio;
   if (!Inf.NumeroNFSe.empty()) {
-    Criterio = Elemento("NumeroNfse", EscapaTextoXml(Inf.NumeroNFSe));
+    M.Campo("", "NumeroNfse", Inf.NumeroNFSe);
   } else if (Inf.NumeroRps != 0) {
-    Criterio = Elemento("IdentificacaoRps", Elemento("Numero", std::to_string(Inf.NumeroRps)) +
-                                                Elemento("Serie", EscapaTextoXml(Inf.SerieRps)) +
-                                                Elemento("Tipo", EscapaTextoXml(Inf.TipoRps)));
+    M.Abre("", "IdentificacaoRps")
+        .Campo("", "Numero", std::to_string(Inf.NumeroRps))
+        .Campo("", "Serie", Inf.SerieRps)
+        .Campo("", "Tipo", Inf.TipoRps)
+        .Fecha("", "IdentificacaoRps");
   } else if (Inf.DtEmissao != 0) {
-    Criterio = Periodo("PeriodoEmissao", Inf.DtEmissao, Inf.DtEmissao);
+    Periodo("PeriodoEmissao", Inf.DtEmissao, Inf.DtEmissao);
   } else if (Inf.Competencia != 0) {
     const TDataDecomposta D = DecodeDate(Inf.Competencia);
     const TDateTime Hoje = static_cast<TDateTime>(static_cast<int64_t>(Agora()));
     const TDateTime Fim = std::min(EncodeDate(D.Ano, D.Mes, DiasNoMes(D.Ano, D.Mes)), Hoje);
-    Criterio = Periodo("PeriodoCompetencia", EncodeDate(D.Ano, D.Mes, 1), Fim);
+    Periodo("PeriodoCompetencia", EncodeDate(D.Ano, D.Mes, 1), Fim);
   }
-  Resposta.XmlEnvio = "<ConsultarUrlNfseEnvio" + Params.NameSpace + "><Pedido>" +
-                      GrupoEmitente("Prestador") + Criterio +
-                      Elemento("Pagina", std::to_string(Inf.NumeroPagina)) +
-                      "</Pedido></ConsultarUrlNfseEnvio>";
+  Resposta.XmlEnvio = M.Campo("", "Pagina", std::to_string(Inf.NumeroPagina))
+                          .Fecha("", "Pedido")
+                          .Fecha("", "ConsultarUrlNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSNet204::TrataRetornoConsultaLinkNFSe(

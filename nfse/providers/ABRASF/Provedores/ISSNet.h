@@ -15,6 +15,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 // An ISSNet answer cleaned as the family does, then without the standard
 // prefixes and line breaks; shared by the readers of both layouts.
 std::string LimpaTextoISSNet(std::string_view Texto);
@@ -103,7 +105,7 @@ protected:
 
 private:
   // The emitter's "CpfCnpj" and registration inside the element Grupo.
-  std::string GrupoEmitente(const std::string& Grupo);
+  TMensagemXml& GravaEmitente(TMensagemXml& M, const std::string& Grupo);
   // Root inside "Pedido": the provider group, the content and the page.
   void ConsultaComPedido(TNFSeConsultaNFSeResponse& Resposta, const TNFSeParamsResponse& Params,
                          const std::string& Raiz, const std::string& Grupo);
