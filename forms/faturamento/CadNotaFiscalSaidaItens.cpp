@@ -156,9 +156,13 @@ void TItensNota::CriaPagina() {
   TDisposicao D(*Pagina, 110);
   auto* Grupo = Cria<TKvGroupBoxDetalhe>(T, "GbItensNotaFiscal");
   Grupo->SetCaption("Itens");
+  // Placed first, so that its labels measure in the page's font.
+  D.Campo("", *Grupo);
   Barra = BarraItens(T, *Grupo);
   TDataSource& F = T.dsItensNotaFiscalSaida;
   TDisposicao C(*Grupo, 0);
+  int Direita = 0;
+  const auto FimDaLinha = [&C, &Direita] { Direita = std::max(Direita, C.Esquerda()); };
   C.Em(8, 18 + Barra->Height() + 4);
   Produto = CriaLookup(&T, "DbLCBCodProduto", "GradeProdutosNotaSaida", F, "FK_GRADEPRODUTOS");
   C.Campo("Produto", *Produto, 330);
@@ -169,39 +173,46 @@ void TItensNota::CriaPagina() {
   auto* Descricao = Cria<TKvDbEditChar>(T, "DBECDescricaoProduto");
   Descricao->AtribuiDataSource(&F);
   Descricao->AtribuiDataField("DESCRICAOPRODUTO");
-  C.Linha().Campo("Descrição", *Descricao, 400);
+  C.Campo("Descrição", *Descricao, 400);
+  FimDaLinha();
   C.Linha().Campo("Quantidade", *EditNumItem(T, "DbENQuantidadeItem", F, "QUANTIDADEITEM", "999.999.999,999"), 90);
   C.Campo("Unidade", *CriaLookup(&T, "DbLCBUnidade", "UnidadeMedida", F, "FK_UNIDADEMEDIDA"), 80);
   C.Campo("Valor Bruto", *EditNumItem(T, "DbENValorUnitarioBruto", F, "VALORUNITARIOBRUTO", "999.999.999,99"), 100);
   C.Campo("Desconto %", *EditNumItem(T, "DBENPercDescontoItem", F, "PERCENTUALDESCONTO", "999,9999"), 70);
   C.Campo("Valor Unitário", *EditNumItem(T, "DbENValorUnitario", F, "VALORUNITARIO", "999.999.999,99"), 100);
   C.Campo("Valor Total", *EditNumItem(T, "DBENValorTotal", F, "VALORTOTAL", "999.999.999,99"), 100);
+  FimDaLinha();
   C.Linha().Campo("Unid. Tributável",
                   *CriaLookup(&T, "DbLCBUnidadeTributavel", "UnidadeMedida", F, "FK_UNIDADETRIBUTAVEL"), 80);
   C.Campo("Qtde Tributável",
           *EditNumItem(T, "DBENQuantidadeTributavel", F, "QUANTIDADETRIBUTAVEL", "999.999.999,999999"), 110);
   C.Campo("Valor Unit. Tributável",
           *EditNumItem(T, "DBENValorUnitarioTributavel", F, "VALORUNITARIOTRIBUTAVEL", "999.999.999,999999"), 110);
+  FimDaLinha();
 
   auto* Paginas = Cria<TPageControl>(T, "PCItens");
+  Paginas->SetParent(Grupo);
   const auto Folha = [this, Paginas](const char* Nome, const char* Caption) {
     auto* F = Cria<TTabSheet>(T, Nome);
     F->SetPageControl(Paginas);
     F->SetCaption(Caption);
     return F;
   };
-  TDisposicao P(*Folha("TSValoresProporcionais", "Valores Proporcionais"), 0);
-  for (const auto& [Nome, Campo, Caption] :
-       {std::tuple{"DBENDescProporcional", "DESCONTOPROPORCIONAL", "Desconto"},
-        std::tuple{"DBENFreteProporcional", "FRETEPROPORCIONAL", "Frete"},
-        std::tuple{"DBENSeguroProporcional", "SEGUROPROPORCIONAL", "Seguro"},
-        std::tuple{"DBENDespAcessProporcional", "DESPACESSORIAPROPORCIONAL", "Desp. Acessórias"}}) {
+  // Two shares a row, their captions in a column.
+  TDisposicao P(*Folha("TSValoresProporcionais", "Valores Proporcionais"), 120);
+  for (const auto& [Nome, Campo, Caption, NovaLinha] :
+       {std::tuple{"DBENDescProporcional", "DESCONTOPROPORCIONAL", "Desconto", false},
+        std::tuple{"DBENFreteProporcional", "FRETEPROPORCIONAL", "Frete", false},
+        std::tuple{"DBENSeguroProporcional", "SEGUROPROPORCIONAL", "Seguro", true},
+        std::tuple{"DBENDespAcessProporcional", "DESPACESSORIAPROPORCIONAL", "Desp. Acessórias", false}}) {
     auto* E = EditNumItem(T, Nome, F, Campo, "999.999.999,99");
     E->AtribuiReadOnly(true);
     E->SetTabStop(false);
+    if (NovaLinha) P.Linha();
     P.Campo(Caption, *E, 100);
   }
-  TDisposicao A(*Folha("TSInformacoesAdicionais", "Informações Adicionais"), 0);
+  // The captions in a column of their own, the memos beside them.
+  TDisposicao A(*Folha("TSInformacoesAdicionais", "Informações Adicionais"), 160);
   A.Campo("Peso Bruto", *EditNumItem(T, "DBENPesoBruto", F, "PESOBRUTO", "999.999.999,999"), 100);
   A.Campo("Peso Líquido", *EditNumItem(T, "DBENPesoLiquido", F, "PESOLIQUIDO", "999.999.999,999"), 100);
   for (const auto& [Nome, Campo, Caption] :
@@ -211,10 +222,11 @@ void TItensNota::CriaPagina() {
     M->AtribuiDataSource(&F);
     M->AtribuiDataField(Campo);
     M->SetHeight(45);
-    A.Linha().Campo(Caption, *M, 520);
+    A.Linha().Campo(Caption, *M, 420);
   }
   Paginas->SetHeight(A.Altura() + 30);
-  C.Linha().Campo("", *Paginas, 740);
+  C.Linha().Campo("", *Paginas, std::max(Direita - 14, 600));
+  FimDaLinha();
 
   Grade = Cria<TKvDbGrid>(T, "DbGItens");
   Grade->SetDataSource(&F);
@@ -225,9 +237,9 @@ void TItensNota::CriaPagina() {
                                                         {.Campo = "VALORUNITARIO", .Titulo = "Unitário", .Largura = 12},
                                                         {.Campo = "VALORTOTAL", .Titulo = "Total", .Largura = 12}});
   Grade->SetHeight(140);
-  C.Linha().Campo("", *Grade, std::max(Largura, 740));
-  Grupo->SetHeight(C.Altura());
-  D.Campo("", *Grupo, std::max(Largura, 740) + 16);
+  C.Linha().Campo("", *Grade, std::max(Largura, Direita - 14));
+  FimDaLinha();
+  Grupo->SetBounds(Grupo->Left(), Grupo->Top(), Direita + 2, C.Altura());
 
   Barra->SetDataSet(&I);
   Barra->SetGenerator("G_ITENSNOTAFISCALSAIDA");

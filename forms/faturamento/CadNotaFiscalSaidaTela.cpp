@@ -360,4 +360,5 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   CriaItens();
   LigaCabecalho();
   LigaOperacao();
+  AjustaPaginas();
 }
