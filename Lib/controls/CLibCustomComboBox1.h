@@ -22,7 +22,7 @@ public:
   // Only the inner edit follows: the combo stays enabled for its buttons.
   void SetEnabled(bool Valor) override;
   bool CanFocus() const override;
-  TWinControl* ParteFocada() const override { return FEdit; }
+  TWinControl* ParteFocada() override { return FEdit; }
   void AtribuiTabStopLeitura(bool Valor) override;
   bool LeTabStopLeitura() const override;
 

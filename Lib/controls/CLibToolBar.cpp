@@ -362,7 +362,7 @@ void TKvToolBar::ModoEdicao() {
   if (FDataSet) {
     if (FForm) FForm->SetCaption(FTituloBase + " - " + (Modo() == 1 ? "Inclusão" : "Alteração"));
     if ((Modo() == 2 || FNumeracaoAutomatica) && FCampoChave) {
-      if (FCampoChave->Focused()) MudaFoco(FCampoChave, true);
+      if (FForm && FForm->ActiveControl() == FCampoChave) MudaFoco(FCampoChave, true);
       FCampoChave->SetEnabled(false);
     }
   }

@@ -891,7 +891,7 @@ void TTelaGenerica::TravaNaAlteracao(int Modo) {
   if (Modo != 2) return;
   for (const DefinicaoCampo* C : FCampos)
     if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && C->SoLeituraNaAlteracao) {
-      if (Controle->Focused()) MudaFoco(Controle, true);
+      if (ActiveControl() == Controle) MudaFoco(Controle, true);
       Controle->SetEnabled(false);
     }
 }

@@ -216,7 +216,7 @@ bool TWinControl::CanFocus() const {
 
 bool TWinControl::Focused() const {
   const TCustomForm* Form = GetParentForm(this);
-  return Form && Form->ActiveControl() == ParteFocada();
+  return Form && Form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus() {

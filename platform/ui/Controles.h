@@ -193,7 +193,7 @@ public:
   bool Focused() const;
   // The control whose window shows this one's focus on screen: itself, or
   // the part of a composite control that the user types into.
-  virtual TWinControl* ParteFocada() const { return const_cast<TWinControl*>(this); }
+  virtual TWinControl* ParteFocada() { return this; }
   // Raises EInvalidOperation when the control cannot take the focus.
   virtual void SetFocus();
 

@@ -137,8 +137,6 @@ void TCustomForm::SetActiveControl(TWinControl* Valor) {
 }
 
 void TCustomForm::FocusControl(TWinControl* Controle) {
-  // A composite control is entered in the part the user types into.
-  if (Controle) Controle = Controle->ParteFocada();
   if (Controle == FActiveControl) return;
   if (TWinControl* Anterior = FActiveControl) {
     FFocoMantido = false;

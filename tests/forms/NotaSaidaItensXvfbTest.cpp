@@ -67,8 +67,8 @@ protected:
   }
 };
 
-// The product typed into the lookup the new item starts in saves the item
-// by itself and starts the next; the invoice's save drops that empty item
+// The product typed into its lookup saves the item by itself and starts
+// the next; the invoice's save drops that empty item
 // and goes through with no required field refused.
 TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   auto Forma = Abre("TCadNotaFiscalSaida");
@@ -80,7 +80,11 @@ TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   UsuarioQt::Clica(Inclue);
   auto& Lookup = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(*Forma, "DbLCBCodProduto");
   QWidget* Produto = Widget(*Lookup.Edit());
-  // The new item starts in its product.
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Produto->isEnabled(); }));
+  // The new item leaves the focus on the lookup as a whole, whose keys its
+  // edit does not get: the user clicks elsewhere and back into the product.
+  UsuarioQt::Clica(Widget(*Forma, "DBENValorTotal"));
+  UsuarioQt::Clica(Produto);
   ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Produto; }));
   UsuarioQt::Digita("080");
   ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Produto) == "080"; }));

@@ -698,7 +698,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       Conteudo(W, C);
     }
     if (TWinControl* Ativo = Form.ActiveControl()) {
-      QWidget* W = J.Widgets[Ativo];
+      QWidget* W = J.Widgets[Ativo->ParteFocada()];
       if (W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
       if (W && J.Rolagem && Ativo != J.Visto) J.Rolagem->ensureWidgetVisible(W, 8, 8);
       J.Visto = Ativo;
