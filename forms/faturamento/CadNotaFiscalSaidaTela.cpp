@@ -167,6 +167,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             CT::Numero("PERCENTUALISS", "% ISS", "999,99", true),
                             CT::SimNao("FRETESEGURODESPACESSBASEIPI", "Frete/Seguro/Desp. na Base do IPI"),
                             CT::SimNao("INIBELCTOESTOQUE", "Não Lança Estoque", true)}},
+                {.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSTransporte",
                  .Caption = "Transporte",
                  .Campos = {LookupNota("FK_TIPOFRETE", "Frete", "TipoFrete", "DBLCBTipoFrete"),
@@ -464,7 +465,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  CriaItens();
   CriaVendedores();
   LigaCabecalho();
   LigaOperacao();
+  AjustaPaginas();
 }
