@@ -15,6 +15,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "regras/vendas/Orcamento.h"
@@ -187,7 +188,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
-    AplicaConfiguracoesItens();
+    EntradaItens->AplicaConfiguracoes();
     KvMDItensOrcamento->CriaCampos(0);
     KvMDItensOrcamento->CarregaValores();
     const bool TemCampos = KvMDItensOrcamento->TemCampos();

@@ -16,6 +16,7 @@
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -216,6 +217,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
+    EntradaItens->AplicaConfiguracoes();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     KvMDItensPedido->CriaCampos(0);
     KvMDItensPedido->CarregaValores();

@@ -5,7 +5,6 @@
 // opening an order make.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -13,7 +12,6 @@
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
-#include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
 class TKvDbEditNum;
@@ -22,6 +20,7 @@ class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
+class TEntradaItensVenda;
 class TParametrosLookup;
 
 class TCadPedidoVenda : public TTelaGenerica {
@@ -131,20 +130,17 @@ public:
   // with the order's own total added when Alteracao.
   void LeCreditoGravacao(bool Alteracao);
 
-  // The items (CadPedidoVendaItens.cpp).
+  // The items (CadPedidoVendaItens.cpp), entered through the entry shared with the quotation.
   TDataSource dsItensPedido{&Registro.cdsItensPedidoVenda};
   TKvGroupBoxDetalhe* GbItensPedido = nullptr;
   TKvToolBarDetalhe* TBarDItensPedido = nullptr;
   TKvDbGrid* GrdItensPedido = nullptr;
   TKvDbLookupComboBox* DBLCFK_GradeProdutos = nullptr;
-  // The invoice data of the current item's product: taxes forced or not, description and unit overwritten or not.
-  void LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve);
-  // The current item's price from the order's price table (forced: even over a typed one), with the price formula.
-  void LePrecoItem(bool Forca);
+  TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
+  TButton* BtnDescontoTodosItens = nullptr;
+  std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
-  void ValorUnitarioPorDesconto();
-  void CalculaTotalItem();
 
   // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
   void ConfereGravacao();
@@ -156,17 +152,18 @@ public:
 private:
   void CriaItens();
   void LigaItens();
-  bool PodeIncluirItem();
+  // A new item: the default quantity, nothing stored to compare with.
   void NovoItem();
   void LeEtiquetaBalanca();
-  bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto);
-  bool MudaProduto();
-  bool MudaQuantidade();
-  void AplicaFormulaPreco(double PrecoTabela, const LeiturasPedidoVenda::TProdutoItem& Produto);
-  bool ConfereItem();
+  // The scale label read from the product sets the quantity, price and total.
+  bool AplicaEtiqueta();
+  // The maximum quantity, then the stock check.
+  bool ConfereQuantidade();
+  // The grid rows add up to the item's quantity.
+  bool ConfereGradeItem();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  int ProximoItem = 1, ProdutoGravado = 0;
-  double QuantidadeGravada = 0, MultiploVenda = 0, UltimoDescontoItem = 0;
+  int ProdutoGravado = 0;
+  double QuantidadeGravada = 0;
   bool EtiquetaBalanca = false;
   double ValorEtiqueta = 0;
   void CriaCabecalho();
@@ -217,9 +214,6 @@ TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSour
                             const char* Picture);
 // A detail toolbar in the group with its buttons, each "Btn" + its action + Nome.
 TKvToolBarDetalhe* BarraDetalhePedido(TComponent& Dono, TKvGroupBoxDetalhe& Grupo, const std::string& Nome);
-
-// The price formula Formula over the item; none when its result is not a number.
-std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
 
 inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
 

@@ -521,6 +521,8 @@ protected:
         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
         "update PEDIDOVENDA set FK_TABELAPRECO = 30 where PK = 50",
     });
+    // The quantity is typed.
+    Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S'");
   }
   // A new item of order 50 with the product typed, left with Tab.
   static void MostraItens(TCadPedidoVenda& Tela) {
