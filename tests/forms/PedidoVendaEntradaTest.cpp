@@ -19,6 +19,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "platform/base/Texto.h"
@@ -749,6 +750,93 @@ TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
     Antes = Roteiro.Textos().size();
     DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("12,000")}));
+    Sai(Tela);
+  });
+}
+
+// Item 1 has no maximum discount; 080's is 10 %.
+TEST_F(PedidoVendaItens, DescontoParaTodosRespeitaOMaximo) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    std::string Caption;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TAlteraValor&>(F);
+      Caption = Dialogo.Caption();
+      DigitaEm(*Dialogo.EdValor, "15");
+      DriverEntrada::Clica(*Dialogo.BtnConfirma);
+    });
+    Clica(Tela, "BtnDescontoTodosItens");
+    EXPECT_EQ(Caption, "Percentual de Desconto");
+    // The order's totals follow; 2 of 080 rose to its multiple 5.
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 197.5);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, DESCONTOPERCENTUAL, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "15.0000", "8.500000", "85.00"}, {"2", "10.0000", "22.500000", "112.50"}}));
+}
+
+// 080 is already on item 2 with 5: a new item of it adds its quantity to
+// item 2, is a third item, or is refused as it is saved.
+TEST_F(PedidoVendaItens, ProdutoRepetido) {
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    std::vector<std::string> Mensagens;
+    TLinhas Itens;
+  } Casos[] = {
+      {"agrupado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S', EDITAQUANTIDADEITEM = 'N'",
+       {}, {{"1", "null", "10.000000"}, {"2", "800", "6.000000"}}},
+      {"repetido aceito", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'N',"
+       " EDITAQUANTIDADEITEM = 'N'", {}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}, {"3", "800", "1.000000"}}},
+      {"repetido recusado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'N', EDITAQUANTIDADEITEM = 'N'",
+       {"Código repetido !!!"}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where PK <> 500",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                    " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 5, 25, 25,"
+                    " 125)"});
+    Configura("CONFIGURACAOLOJA", C.Ajuste);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE from ITENSPEDIDOVENDA"
+                            " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Itens);
+  }
+}
+
+// F11 opens the quantity that may not be typed; leaving it goes back to the product.
+TEST_F(PedidoVendaItens, F11AbreAQuantidade) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'N'");
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    Clica(Tela, "BtnInclueItensPedido");
+    TWinControl* Produto = Tela.DBLCFK_GradeProdutos->Edit();
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 1);
+    DriverEntrada::Clica(*Produto);
+    DriverEntrada::Digita("080");
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 10);
+    EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, "DBEDQuantidadeItem"));
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    DriverEntrada::Digita("3");
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 5);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 125);
+    EXPECT_EQ(Tela.ActiveControl(), Produto);
     Sai(Tela);
   });
 }
