@@ -15,6 +15,7 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
@@ -150,6 +151,7 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"BtnTributacao", "OnClick",
                  [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).TributacaoItem(true); }},
                 {"TCadPedidoVenda", "OnShow", RCP::AplicaConfiguracoes},
+                {"cdsPedidoVenda", "FK_EntidadesContato.OnChange", RegrasCadOrcamento::PreencheContato},
                 {.Componente = "TCadPedidoVenda", .Evento = "OnKeyDown", .Executa = RCP::PressionaEstoque,
                  .Tecla = TeclaF12}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoVenda(Dono); },

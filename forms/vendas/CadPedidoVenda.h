@@ -137,7 +137,10 @@ public:
   TKvDbGrid* GrdItensPedido = nullptr;
   TKvDbLookupComboBox* DBLCFK_GradeProdutos = nullptr;
   TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
+  TKvDbLookupComboBox* DBLCFK_NaturezaFiscal = nullptr;
   TButton* BtnDescontoTodosItens = nullptr;
+  // "Estoque [ F12 ]": the stock query, whose product starts an item.
+  TButton* BtnEstoque = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
@@ -161,6 +164,8 @@ private:
   bool ConfereQuantidade();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
+  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
+  void ConsultaEstoque();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProdutoGravado = 0;
   double QuantidadeGravada = 0;
@@ -170,6 +175,8 @@ private:
   bool ValidaCliente();
   void MudaCliente();
   void AtribuiVendedorCliente(int Vendedor);
+  // Every item priced again from the order's table with its taxes, then the totals and commissions.
+  void RelePrecosItens();
   void CopiaEnderecoEntrega(int Cliente);
   bool ConferePedidoCliente();
   void MoveEntregas(TDateTime EmissaoAnterior);

@@ -21,6 +21,7 @@
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -69,6 +70,7 @@ void TCadPedidoVenda::CriaCabecalho() {
     }
     MudaCliente();
   });
+  Reage("FK_TabelaPreco", [this](const std::string&) { RelePrecosItens(); });
   Reage("DescontoPercentual", [this](const std::string&) {
     CalculaTotais(true);
     RecalculaComissoes();
@@ -131,6 +133,7 @@ void TCadPedidoVenda::MudaCliente() {
   if (!C.ObsPedido.empty()) Observacao.SetAsString(RCC::AcrescentaLinha(Observacao.AsString(), C.ObsPedido));
   if (C.TabelaPrecoVenda != 0) P.FieldByName("FK_TABELAPRECO").SetAsInteger(C.TabelaPrecoVenda);
   else AtribuiSeHouver(P.FieldByName("FK_TABELAPRECO"), LeTabelaPreco());
+  RelePrecosItens();
   VerificaClienteCredito(false);
   AtribuiSeHouver(P.FieldByName("FK_TIPOCALCULOICMS"), TipoCalculoIcmsPadrao(Cliente));
   TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
@@ -139,8 +142,16 @@ void TCadPedidoVenda::MudaCliente() {
     AtribuiSeHouver(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO"), C.TipoPagamentoRecebimento);
   }
   if (ConfiguracaoSimCabecalho("AtribuiVendedorDoCliente") && C.Vendedor != 0) AtribuiVendedorCliente(C.Vendedor);
+  // The customer's registration names no contact of its own: the previous customer's goes.
+  for (const char* Campo : {"FK_ENTIDADESCONTATO", "CONTATO", "DEPARTAMENTOCONTATO"}) P.FieldByName(Campo).Clear();
   CopiaEnderecoEntrega(Cliente);
   if (ConfiguracaoSimCabecalho("ExibeObsClientePedidoVenda")) AbreRotinaNomeada("AbreConObsCliente", this, Cliente);
+}
+
+void TCadPedidoVenda::RelePrecosItens() {
+  EntradaItens->RelePrecos([this] { CalculaImpostosItem(); });
+  CalculaTotais(false);
+  RecalculaComissoes();
 }
 
 void TCadPedidoVenda::AtribuiVendedorCliente(int Vendedor) {

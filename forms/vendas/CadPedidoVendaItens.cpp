@@ -21,6 +21,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/vendas/ItemPedido.h"
 
 namespace {
@@ -96,6 +98,9 @@ void TCadPedidoVenda::CriaItens() {
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidadeItem", dsItensPedido, "QUANTIDADE", "999.999,999"), 90);
   DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensPedido, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 100);
+  BtnEstoque = Botao(*this, "BtnEstoque", "Estoque [ F12 ]");
+  BtnEstoque->SetHeight(DBLCFK_UnidadeMedida->Height());
+  I.Campo("", *BtnEstoque, 150);
   I.Linha();
   I.Campo("Valor Bruto",
           *EditNumPedido(*this, "DBEDValorBrutoItem", dsItensPedido, "VALORUNITARIOBRUTO", "99.999.999,99"), 100);
@@ -107,6 +112,16 @@ void TCadPedidoVenda::CriaItens() {
   HabilitaEdicao(Total, false);
   Total->SetTabStop(false);
   I.Campo("Valor Total", *Total, 100);
+  DBLCFK_NaturezaFiscal =
+      CriaLookup(this, "DBLCFK_NaturezaFiscal", "NaturezasFiscaisPrefixo", dsItensPedido, "FK_NATUREZAFISCAL");
+  // The company's natures of the customer's place.
+  DBLCFK_NaturezaFiscal->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DBLCFK_NaturezaFiscal->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    const LeiturasPedidoVenda::TClientePedido C = LeiturasPedidoVenda::ClientePedido(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+    DBLCFK_NaturezaFiscal->Params.ParamByName("sPreFixo").Value = TValor::Texto(
+        RegrasCabecalhoNota::PrefixoNatureza({.Pais = C.Pais, .Estado = C.Estado}, KvAmbiente().PkEstadoEmpresa, false));
+  };
+  I.Campo("Natureza", *DBLCFK_NaturezaFiscal, 80);
   GrdItensPedido = Cria<TKvDbGrid>(*this, "GrdItensPedido");
   GrdItensPedido->SetDataSource(&dsItensPedido);
   const int Largura = PoeColunas(*GrdItensPedido, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
@@ -122,7 +137,7 @@ void TCadPedidoVenda::CriaItens() {
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
   GbItensPedido->SetHeight(I.Altura());
-  D.Campo("", *GbItensPedido, Largura + 16 + 188);
+  D.Campo("", *GbItensPedido, 890);
   LigaItens();
 }
 
@@ -162,6 +177,29 @@ void TCadPedidoVenda::LigaItens() {
                               },
                           .DescontoParaTodos = [this] { CalculaTotais(false); }});
   EntradaItens->Liga(*TBarDItensPedido, *DBLCFK_GradeProdutos, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
+  // A nature chosen brings what it says of the totals, receivables and billing.
+  AoSairComOutroValor(*DBLCFK_NaturezaFiscal->Edit(), Itens, "FK_NATUREZAFISCAL", [this, &Itens](const std::string&) {
+    if (!Itens.EmEdicao()) return;
+    const int Natureza = Itens.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+    for (const char* Campo : {"INCORPORANOTOTAL", "GERAFINANCEIRO", "FATURAMENTO"})
+      Itens.FieldByName(Campo).SetValue(ValorCampoPorPk("NATUREZAFISCAL", Campo, Natureza));
+  });
+  BtnEstoque->OnClick = [this](TComponent*) { ConsultaEstoque(); };
+  auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
+  TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    EtiquetaBalanca = false;
+  };
+}
+
+void TCadPedidoVenda::ConsultaEstoque() {
+  if (ActiveControl() == FindComponent("DBEDQuantidadeItem")) return;
+  const int Produto =
+      TEntradaItensVenda::Sim("UtilizaCodigoProdutoCliente")
+          ? AbreRotinaNomeada("AbreConProdutosDisponivelCliente", this, DataSet().FieldByName("FK_ENTIDADES").AsInteger())
+          : AbreRotinaNomeada("AbreConProdutosDisponivelVendas", this,
+                              std::vector<TValorRotina>{DataSet().FieldByName("FK_TABELAPRECO").AsInteger(), 0});
+  EntradaItens->RecebeProduto(Produto);
 }
 
 void TCadPedidoVenda::NovoItem() {

@@ -120,11 +120,7 @@ void TEntradaItensVenda::LigaProduto() {
     if (Tecla) Tecla(S, Key, Shift);
     if (Key != Teclas::VK_F1 + 10 || (Shift & ssShift)) return;
     SaidaPorF11 = true;
-    if (Sim("EditaQuantidadeItem")) return;
-    QuantidadePorF11 = true;
-    TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
-    HabilitaEdicao(&Quantidade, true);
-    Quantidade.SetFocus();
+    if (!Sim("EditaQuantidadeItem")) AbreQuantidade();
   };
   Reage(*Edit, Nomes.CampoProduto, [this] { return SaiProduto(); });
   TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
@@ -398,6 +394,33 @@ bool TEntradaItensVenda::SaiQuantidade() {
   AplicaFormulaPreco();
   ValorUnitarioPorDesconto();
   return true;
+}
+
+void TEntradaItensVenda::AbreQuantidade() {
+  QuantidadePorF11 = !Sim("EditaQuantidadeItem");
+  TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
+  HabilitaEdicao(&Quantidade, true);
+  Quantidade.SetFocus();
+}
+
+void TEntradaItensVenda::RecebeProduto(int Grade) {
+  if (Grade == 0 || !Tela.DataSet().EmEdicao()) return;
+  if (!Itens.EmEdicao()) Barra->BotaoInclue()->Click();
+  if (!Itens.EmEdicao()) return;
+  Itens.FieldByName(Nomes.CampoProduto).SetAsInteger(Grade);
+  SaidaPorF11 = true;
+  if (!SaiProduto()) return;
+  AbreQuantidade();
+}
+
+void TEntradaItensVenda::RelePrecos(const std::function<void()>& PorItem) {
+  if (!Itens.Active() || Itens.IsEmpty()) return;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    LePreco(true);
+    if (PorItem) PorItem();
+    Itens.Post();
+  }
 }
 
 void TEntradaItensVenda::SaiQuantidadeF11() {

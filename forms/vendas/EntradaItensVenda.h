@@ -72,6 +72,11 @@ public:
   void CalculaTotalItem();
   // "Desconto para todos os Item": the percent asked, each item's maximum kept.
   void DescontoTodosItens();
+  // A product chosen outside the lookup (the stock query): a new item when
+  // none is edited, the product taken and the quantity opened as by F11.
+  void RecebeProduto(int Grade);
+  // Every item priced again from the table (forced), PorItem run on each before it is posted.
+  void RelePrecos(const std::function<void()>& PorItem);
 
   double Valor(const char* Campo) const;
   // The store setting is "S".
@@ -115,6 +120,8 @@ private:
   bool SaiProduto();
   bool SaiQuantidade();
   void SaiQuantidadeF11();
+  // The quantity takes the focus, editable until left when it may not be typed.
+  void AbreQuantidade();
   void SaiUnidade();
   bool ItemSemEdicao();
   // A product already on another item (both grouping settings "S"): this

@@ -60,7 +60,8 @@ protected:
         "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
         " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO, NUMEROPEDIDOCLIENTE) values (50, 50, 1, 10, 20, 1, '2025-03-07', 100,"
         " 100, 'PC-1')",
-        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FK_GRUPOEMPRESAS) values (60, '5102', 'VENDA',"
+        " 'S', 1)",
         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO,"
         " VALORTOTAL) values (500, 50, 1, 60, 10, 10, 10, 100)",
         "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
@@ -74,11 +75,11 @@ protected:
     Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
   }
-  // A customer of the group; Extra are the ENTIDADES columns set after.
+  // A customer of the group in the country; Extra are the ENTIDADES columns set after.
   void Cliente(int Pk, const std::string& Nome, const std::string& Extra = "") {
     const std::string P = std::to_string(Pk);
-    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (" + P + ", " + P +
-                        ", '" + Nome + "', 'S', 1)",
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (" + P + ", " +
+                        P + ", '" + Nome + "', 'S', 1, 1)",
                     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (" + P + ", " +
                         P + ", 'N', 'S')"});
     if (!Extra.empty()) Sessao.Executa({"update ENTIDADES set " + Extra + " where PK = " + P});
