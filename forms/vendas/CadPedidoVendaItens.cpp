@@ -185,10 +185,17 @@ void TCadPedidoVenda::LigaItens() {
       Itens.FieldByName(Campo).SetValue(ValorCampoPorPk("NATUREZAFISCAL", Campo, Natureza));
   });
   BtnEstoque->OnClick = [this](TComponent*) { ConsultaEstoque(); };
+  // The stock button stays enabled in both of the item toolbar's modes.
   auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
     EtiquetaBalanca = false;
+    BtnEstoque->SetEnabled(true);
+  };
+  auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
+  TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    BtnEstoque->SetEnabled(true);
   };
 }
 

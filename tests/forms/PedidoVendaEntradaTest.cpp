@@ -215,6 +215,23 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
   });
 }
 
+// The contact chosen brings its name and department; another customer drops them.
+TEST_F(PedidoVendaEntrada, ContatoDoCliente) {
+  Cliente(14, "NOVO");
+  Sessao.Executa({"insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, DEPARTAMENTO) values"
+                  " (1, 10, 1, 'JOAO', 'COMPRAS')"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "FK_EntidadesContato", "1");
+    EXPECT_EQ(Campo(Tela, "CONTATO") + "/" + Campo(Tela, "DEPARTAMENTOCONTATO"), "JOAO/COMPRAS");
+    Digita(Tela, "FK_Entidades", "14");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADESCONTATO") + "/" + Campo(Tela, "CONTATO") + "/" + Campo(Tela, "DEPARTAMENTOCONTATO"),
+              "//");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The credit window shown for another customer answers what it shows; the
 // store's default customer never opens it.
 TEST_F(PedidoVendaEntrada, ClientePadraoNuncaConsultaOCredito) {
@@ -840,6 +857,77 @@ TEST_F(PedidoVendaItens, F11AbreAQuantidade) {
     EXPECT_EQ(Tela.ActiveControl(), Produto);
     Sai(Tela);
   });
+}
+
+// Table 31 sells 080 at 30,00: choosing it prices item 2 again.
+TEST_F(PedidoVendaItens, TabelaDePrecoReprecaOsItens) {
+  Configura("CONFIGURACAOLOJA", "ALTERATABELAPRECOLCTO = 'S'");
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (31, 31, 'ATACADO', 1)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 80, 31, 30, 5)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 2, 25, 25, 50)",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "FK_TabelaPreco", "31");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 160);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "10.000000", "10.000000", "100.00"}, {"2", "30.000000", "30.000000", "60.00"}}));
+}
+
+// A nature chosen for the item brings what it says of the total, the receivables and the billing.
+TEST_F(PedidoVendaItens, NaturezaEscolhidaTrazSeusDados) {
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO,"
+                  " FATURAMENTO, FK_GRUPOEMPRESAS) values (61, '5910', 'BONIFICACAO', 'N', 'N', 'S', 1)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    DigitaEm(*dynamic_cast<TKvDbLookupComboBox&>(Controle(Tela, "DBLCFK_NaturezaFiscal")).Edit(), "5910");
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 61);
+    EXPECT_EQ(I.FieldByName("INCORPORANOTOTAL").AsString() + I.FieldByName("GERAFINANCEIRO").AsString() +
+                  I.FieldByName("FATURAMENTO").AsString(),
+              "NNS");
+    Sai(Tela);
+  });
+}
+
+// "Estoque [ F12 ]" opens the available products by the order's price table,
+// or by its customer with UtilizaCodigoProdutoCliente; the product answered
+// starts an item with the quantity to type.
+TEST_F(PedidoVendaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
+  const struct {
+    const char* Ajuste;
+    const char* Aberta;
+  } Casos[] = {{"UTILIZACODIGOPRODUTOCLIENTE = 'N'", "AbreConProdutosDisponivelVendas 30 0"},
+               {"UTILIZACODIGOPRODUTOCLIENTE = 'S'", "AbreConProdutosDisponivelCliente 10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ajuste);
+    Configura("CONFIGURACAOGERAL", C.Ajuste);
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 800;
+    });
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Clica(Tela, "BtnEstoque");
+      EXPECT_EQ(Abertas, std::vector<std::string>{C.Aberta});
+      TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, "DBEDQuantidadeItem"));
+      Sai(Tela);
+    });
+  }
 }
 
 }  // namespace
