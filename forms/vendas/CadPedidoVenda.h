@@ -162,6 +162,8 @@ private:
   bool AplicaEtiqueta();
   // The maximum quantity, then the stock check.
   bool ConfereQuantidade();
+  // The item's weights with TotalizaPesoNoPedido: by the product's weights, or converted in another unit.
+  void CalculaPesosItem();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
   // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.

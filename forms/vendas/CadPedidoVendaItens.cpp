@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -163,6 +164,7 @@ void TCadPedidoVenda::LigaItens() {
       TPassosEntradaItens{.NovoItem = [this] { NovoItem(); },
                           .AplicaEtiqueta = [this] { return AplicaEtiqueta(); },
                           .ConfereQuantidade = [this] { return ConfereQuantidade(); },
+                          .CalculaPesos = [this] { CalculaPesosItem(); },
                           .ConfereItem = [this] { return ConfereGradeItem(); },
                           .ItemGravado =
                               [this] {
@@ -241,6 +243,41 @@ bool TCadPedidoVenda::AplicaEtiqueta() {
   EntradaItens->ValorUnitarioPorDesconto();
   I.FieldByName("VALORTOTAL").SetAsFloat(E.ValorTotal);
   return true;
+}
+
+void TCadPedidoVenda::CalculaPesosItem() {
+  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+  TKvClientDataSet& N = Registro.cdsInformacoesProdutoNF;
+  const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+  if (!TEntradaItensVenda::Sim("TotalizaPesoNoPedido") || Grade == 0 || I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 ||
+      !N.Active() || N.IsEmpty())
+    return;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  const double Quantidade = EntradaItens->Valor("QUANTIDADE");
+  const bool Estoque = Unidade == N.FieldByName("iFK_UnidadeEstoque").AsInteger();
+  if (!Estoque && Unidade != N.FieldByName("iFK_UnidadeSaida").AsInteger()) {
+    // Another unit: the weights of one of it, by the product's or the general
+    // conversion (the procedure weighs the quantity it is given), times the quantity.
+    TKvClientDataSet& C = Registro.cdsConverteUnidadeMedida;
+    ReabreComParametros(C, {{"iPkUnidadeOrigem", TValor::Inteiro32(Unidade)},
+                            {"iPkGradeProduto", TValor::Inteiro32(Grade)},
+                            {"nQuantidade", TValor::Real(1)},
+                            {"nValorUnitario", TValor::Real(0)}});
+    I.FieldByName("PESOBRUTO").SetAsFloat(Quantidade * C.FieldByName("nPesoBruto").AsFloat());
+    I.FieldByName("PESOLIQUIDO").SetAsFloat(Quantidade * C.FieldByName("nPesoLiquido").AsFloat());
+    return;
+  }
+  const LeiturasPedidoVenda::TProdutoItem P = EntradaItens->Produto();
+  const bool Embalagem = EntradaItens->EmUnidadeEmbalagem(P);
+  for (const auto& [Campo, DeEstoque, DeSaida] : {std::tuple{"PESOBRUTO", "nPesoBrutoUnidEstoque", "nPesoBruto"},
+                                                  std::tuple{"PESOLIQUIDO", "nPesoLiquidoUnidEstoque", "nPesoLiquido"}})
+    if (const auto Peso = RIP::PesoItem({.Quantidade = Quantidade,
+                                         .UnidadeEstoque = Estoque,
+                                         .UnidadeEmbalagem = Embalagem,
+                                         .QtdeEmbalagem = P.QtdeEmbalagem,
+                                         .PesoUnidEstoque = N.FieldByName(DeEstoque).AsFloat(),
+                                         .PesoSaida = N.FieldByName(DeSaida).AsFloat()}))
+      I.FieldByName(Campo).SetAsFloat(*Peso);
 }
 
 bool TCadPedidoVenda::ConfereQuantidade() {

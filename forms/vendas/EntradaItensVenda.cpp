@@ -144,6 +144,7 @@ void TEntradaItensVenda::LigaValores() {
          .Decimais = DecimaisValores()});
     if (Recusa) return Mensagem(*Recusa, 1), false;
     ValorUnitarioPorDesconto();
+    Pesos();
     return true;
   });
   Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
@@ -314,6 +315,11 @@ void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescre
   TField* Natureza = Itens.FindField("FK_NATUREZAFISCAL");
   if (Natureza && Natureza->AsInteger() == 0 && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
     Mensagem(RIV::MensagemSemNatureza(Itens.FieldByName("CODIGOPRODUTO").AsString()), 1);
+  Pesos();
+}
+
+void TEntradaItensVenda::Pesos() {
+  if (Passos.CalculaPesos) Passos.CalculaPesos();
 }
 
 void TEntradaItensVenda::LePreco(bool Forca) {
@@ -393,6 +399,7 @@ bool TEntradaItensVenda::SaiQuantidade() {
   if (Passos.ConfereQuantidade && !Passos.ConfereQuantidade()) return false;
   AplicaFormulaPreco();
   ValorUnitarioPorDesconto();
+  Pesos();
   return true;
 }
 
@@ -443,6 +450,7 @@ void TEntradaItensVenda::SaiUnidade() {
     LePreco(true);
     CalculaTotalItem();
   }
+  Pesos();
   if (TField* Codigo = Itens.FindField("CODIGOUNIDADE"))
     Codigo->SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida));
 }

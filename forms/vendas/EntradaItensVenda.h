@@ -45,6 +45,7 @@ struct TPassosEntradaItens {
   std::function<void()> NovoItem;               // after the shared defaults of a new item
   std::function<bool()> AplicaEtiqueta;         // the product was a scale label, which set the item
   std::function<bool()> ConfereQuantidade;      // after the sales multiple; false refuses the quantity
+  std::function<void()> CalculaPesos;           // the product, gross price, quantity or unit changed
   std::function<bool()> ConfereItem;            // before the shared checks of the item's save
   std::function<void()> ItemGravado, ItemExcluido;
   std::function<void()> DescontoParaTodos;      // after every item took the discount
@@ -128,6 +129,7 @@ private:
   // item dropped and its quantity added to the other, which is edited.
   bool AgrupaProdutoRepetido();
   bool ConfereItem();
+  void Pesos();
 };
 
 // The price formula Formula over the item; none when its result is not a number.

@@ -930,4 +930,32 @@ TEST_F(PedidoVendaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
   }
 }
 
+// 080 weighs 2,5 kg gross and 2 kg net a unit; a box of 12 units. The
+// weights follow the quantity, and another unit converts them.
+TEST_F(PedidoVendaItens, PesosDoItem) {
+  Configura("CONFIGURACAOVENDAS", "TOTALIZAPESONOPEDIDO = 'S'");
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE',"
+      " 'N', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (2, 'CX', 'CAIXA',"
+      " 'N', 1)",
+      "update PRODUTOS set PESOBRUTOKG = 2.5, PESOLIQUIDOKG = 2, FK_UNIDADEESTOQUE = 1, FK_UNIDADESAIDA = 1,"
+      " MULTIPLOPARAVENDA = null where PK = 80",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO) values"
+      " (1, 80, 2, 12, 'M')",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "4");
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 10);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 8);
+    DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), "CX");
+    EXPECT_EQ(Item(Tela, "FK_UNIDADEMEDIDA"), 2);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 120);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 96);
+    Sai(Tela);
+  });
+}
+
 }  // namespace
