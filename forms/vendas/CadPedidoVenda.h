@@ -126,6 +126,8 @@ public:
   // the customer's carrier and freight type, the available credit read as
   // the settings ask, the warning of an exceeded limit.
   void VerificaClienteCredito(bool Orcamento);
+  // "Seleciona": one of the customer's delivery addresses into the order's, in edit mode.
+  void SelecionaEnderecoEntrega();
   // The available credit read silently (BloqueiaPedidoSemLimiteCredito "S"),
   // with the order's own total added when Alteracao.
   void LeCreditoGravacao(bool Alteracao);

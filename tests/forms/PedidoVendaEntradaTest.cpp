@@ -232,6 +232,47 @@ TEST_F(PedidoVendaEntrada, ContatoDoCliente) {
   });
 }
 
+// "Seleciona" takes one of the customer's delivery addresses; a postal code
+// typed fills the street, district, city, state and municipality.
+TEST_F(PedidoVendaEntrada, EnderecoDeEntrega) {
+  Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO,"
+                  " BAIRRO, CIDADE, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 10, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO',"
+                  " 'SANTOS', '11010-000', 3548500, '11222333000181')"});
+  Sessao.ConfiguraCorreio({
+      "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+      " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+      "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'SAO PAULO', 3550308, 'SP')",
+      "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+      " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+      " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+      " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabEntrega");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto* Grade = DriverEntrada::Procura<TControl>(F, "GrdEnderecos");
+      ASSERT_NE(Grade, nullptr);
+      Grade->OnDblClick(Grade);
+    });
+    Clica(Tela, "BtnSelecionaEndereco");
+    EXPECT_EQ(Campo(Tela, "ENDERECOENTREGA") + "|" + Campo(Tela, "NUMEROENTREGA") + "|" +
+                  Campo(Tela, "COMPLEMENTOENDERECOENTREGA") + "|" + Campo(Tela, "BAIRROENTREGA") + "|" +
+                  Campo(Tela, "CIDADEENTREGA") + "|" + Campo(Tela, "CEPENTREGA") + "|" +
+                  Campo(Tela, "CODIGOMUNICIPIOENTREGA"),
+              "RUA B|10|FUNDOS|CENTRO|SANTOS|11010-000|3548500");
+    // The address already there: the search asks before it is done again.
+    Roteiro.Responde("Sim");
+    Digita(Tela, "CEPEntrega", "01310100");
+    EXPECT_EQ(Campo(Tela, "ENDERECOENTREGA") + "|" + Campo(Tela, "BAIRROENTREGA") + "|" + Campo(Tela, "CIDADEENTREGA") +
+                  "|" + Campo(Tela, "UFENTREGA") + "|" + Campo(Tela, "CODIGOMUNICIPIOENTREGA"),
+              "Avenida Paulista|Bela Vista|SAO PAULO|SP|3550308");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The credit window shown for another customer answers what it shows; the
 // store's default customer never opens it.
 TEST_F(PedidoVendaEntrada, ClientePadraoNuncaConsultaOCredito) {
