@@ -143,6 +143,8 @@ public:
   TButton* BtnDescontoTodosItens = nullptr;
   // "Estoque [ F12 ]": the stock query, whose product starts an item.
   TButton* BtnEstoque = nullptr;
+  TButton* BtnProgramacaoEntrega = nullptr;
+  TButton* BtnNumeroSerie = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
@@ -170,6 +172,21 @@ private:
   bool ConfereGradeItem();
   // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
   void ConsultaEstoque();
+
+  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
+  // row for an item without one, the single row taking the item's quantity,
+  // the dialog when asked; the first planned date remembered after it.
+  void ProgramaEntregaItem(bool Dialogo);
+  void ProgramacaoEntrega();
+  // The planned quantities add up to the item's, or the question to correct them.
+  bool ConfereEntregaItem();
+  TDateTime PrimeiraEntrega = 0;
+  // ControlaNumeroSerie and UsaNumeroSerieVendas "S".
+  bool NumeroSerieItem();
+  void NumerosSerie();
+  // As many serial numbers as the quantity, or the question to correct them.
+  bool ConfereNumerosSerieItem();
+  void HabilitaNumerosSerie();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProdutoGravado = 0;
   double QuantidadeGravada = 0;

@@ -131,9 +131,13 @@ void TCadPedidoVenda::CriaItens() {
                                                    {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 10},
                                                    {.Campo = "VALORUNITARIO", .Titulo = "Unitário", .Largura = 12},
                                                    {.Campo = "VALORTOTAL", .Titulo = "Total", .Largura = 12}});
-  GrdItensPedido->SetHeight(140);
+  GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
   I.Campo("", *BtnDescontoTodosItens, 180);
+  BtnProgramacaoEntrega = Botao(*this, "BtnProgramacaoEntrega", "Progamação de Entrega");
+  BtnNumeroSerie = Botao(*this, "BtnNumeroSerie", "Números de Série do Produto");
+  I.Linha().Campo("", *BtnProgramacaoEntrega, 180);
+  I.Campo("", *BtnNumeroSerie, 200);
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
@@ -165,7 +169,14 @@ void TCadPedidoVenda::LigaItens() {
                           .AplicaEtiqueta = [this] { return AplicaEtiqueta(); },
                           .ConfereQuantidade = [this] { return ConfereQuantidade(); },
                           .CalculaPesos = [this] { CalculaPesosItem(); },
-                          .ConfereItem = [this] { return ConfereGradeItem(); },
+                          .ConfereItem =
+                              [this] { return ConfereEntregaItem() && ConfereGradeItem() && ConfereNumerosSerieItem(); },
+                          .ProgramaEntrega = [this](bool Dialogo) { ProgramaEntregaItem(Dialogo); },
+                          .QuantidadeAceita =
+                              [this] {
+                                ProgramaEntregaItem(TEntradaItensVenda::Sim("EditaQuantidadeItem"));
+                                if (NumeroSerieItem()) NumerosSerie();
+                              },
                           .ItemGravado =
                               [this] {
                                 CalculaTotais(false);
@@ -187,17 +198,34 @@ void TCadPedidoVenda::LigaItens() {
       Itens.FieldByName(Campo).SetValue(ValorCampoPorPk("NATUREZAFISCAL", Campo, Natureza));
   });
   BtnEstoque->OnClick = [this](TComponent*) { ConsultaEstoque(); };
-  // The stock button stays enabled in both of the item toolbar's modes.
+  BtnProgramacaoEntrega->OnClick = [this](TComponent*) { ProgramacaoEntrega(); };
+  auto Mostrou = DBLCFK_GradeProdutos->OnAfterDisplayEdits;
+  DBLCFK_GradeProdutos->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
+    if (Mostrou) Mostrou(S);
+    HabilitaNumerosSerie();
+  };
+  BtnNumeroSerie->OnClick = [this](TComponent*) { NumerosSerie(); };
+  auto Rola = Itens.AfterScroll;
+  Itens.AfterScroll = [this, Rola](TClientDataSet& D) {
+    if (Rola) Rola(D);
+    HabilitaNumerosSerie();
+  };
+  // The stock and delivery buttons stay enabled in both of the item toolbar's
+  // modes, the serial numbers' for a serial-numbered item.
   auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
     EtiquetaBalanca = false;
     BtnEstoque->SetEnabled(true);
+    BtnProgramacaoEntrega->SetEnabled(true);
+    HabilitaNumerosSerie();
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
   TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
     if (Consulta) Consulta(S);
     BtnEstoque->SetEnabled(true);
+    BtnProgramacaoEntrega->SetEnabled(true);
+    HabilitaNumerosSerie();
   };
 }
 

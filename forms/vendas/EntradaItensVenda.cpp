@@ -258,7 +258,9 @@ bool TEntradaItensVenda::SaiProduto() {
   if (Valor("VALORUNITARIOBRUTO") <= 0) return true;
   AgrupaProdutoRepetido();
   if (!Etiqueta) CalculaTotalItem();
-  if (ItemSemEdicao() && Itens.State() == TDataSetState::dsInsert) Barra->BotaoGrava()->Click();
+  const bool GravaJa = ItemSemEdicao() && Itens.State() == TDataSetState::dsInsert;
+  if (Passos.ProgramaEntrega) Passos.ProgramaEntrega(GravaJa);
+  if (GravaJa) Barra->BotaoGrava()->Click();
   return true;
 }
 
@@ -400,6 +402,7 @@ bool TEntradaItensVenda::SaiQuantidade() {
   AplicaFormulaPreco();
   ValorUnitarioPorDesconto();
   Pesos();
+  if (Passos.QuantidadeAceita) Passos.QuantidadeAceita();
   return true;
 }
 

@@ -47,6 +47,8 @@ struct TPassosEntradaItens {
   std::function<bool()> ConfereQuantidade;      // after the sales multiple; false refuses the quantity
   std::function<void()> CalculaPesos;           // the product, gross price, quantity or unit changed
   std::function<bool()> ConfereItem;            // before the shared checks of the item's save
+  std::function<void(bool Dialogo)> ProgramaEntrega;  // the product taken: the delivery schedule, its dialog or not
+  std::function<void()> QuantidadeAceita;       // the quantity left with another value and accepted
   std::function<void()> ItemGravado, ItemExcluido;
   std::function<void()> DescontoParaTodos;      // after every item took the discount
 };

@@ -22,6 +22,7 @@
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
 #include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -995,6 +996,77 @@ TEST_F(PedidoVendaItens, PesosDoItem) {
     EXPECT_EQ(Item(Tela, "FK_UNIDADEMEDIDA"), 2);
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 120);
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 96);
+    Sai(Tela);
+  });
+}
+
+// With PrazoEntregaSaida the item's single delivery row follows its
+// quantity; a second row the dialog adds is left alone and the item's save
+// asks, stopping on "Não". The dialog stand-in records its quantities.
+TEST_F(PedidoVendaItens, ProgramacaoDeEntregaSegueAQuantidade) {
+  Configura("CONFIGURACAOLOJA", "PRAZOENTREGASAIDA = 'S'");
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
+  std::vector<double> Abertas;
+  bool AcrescentaLinha = false;
+  TAbreManPrazosEntrega Anterior = InstalaAbreManPrazosEntrega(
+      [&](TComponent*, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& V) {
+        Abertas.push_back(static_cast<double>(V.Quantidade));
+        if (!AcrescentaLinha) return;
+        Prazos.Append();
+        Prazos.FieldByName("CODIGOENTREGA").SetAsInteger(2);
+        Prazos.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(5);
+        Prazos.FieldByName("DATAPREVISTA").SetAsString("20/03/2025");
+        Prazos.Post();
+      });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    TKvClientDataSet& E = Tela.Registro.cdsPrazoEntregaItens;
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+    ASSERT_EQ(E.RecordCount(), 1);
+    EXPECT_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), 10);
+    EXPECT_EQ(E.FieldByName("DATAPREVISTA").AsString(), "07/03/2025");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "15");
+    EXPECT_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), 15);
+    AcrescentaLinha = true;
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "20");
+    AcrescentaLinha = false;
+    EXPECT_EQ(E.RecordCount(), 2);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade Prevista para Entrega diferente da Quantidade do Item."
+                                                      " Deseja acertar a definição da Programação de Entrega ?"}));
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
+    Sai(Tela);
+  });
+  InstalaAbreManPrazosEntrega(Anterior);
+  EXPECT_EQ(Abertas, (std::vector<double>{10, 15, 20}));
+}
+
+// A serial-numbered item opens its serial numbers as its quantity changes,
+// and its save asks while they differ from the quantity, stopping on "Não".
+TEST_F(PedidoVendaItens, NumerosDeSerieDiferentesPerguntam) {
+  Configura("CONFIGURACAOVENDAS", "USANUMEROSERIEVENDAS = 'S'");
+  Sessao.Executa({"update PRODUTOS set CONTROLANUMEROSERIE = 'S', MULTIPLOPARAVENDA = null where PK = 80"});
+  int Abertos = 0;
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    EXPECT_TRUE(Controle(Tela, "BtnNumeroSerie").Enabled());
+    // Left by "C&ancela", which asks first.
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      EXPECT_EQ(F.Caption(), "Números de Série do Produto");
+      ++Abertos;
+      Roteiro.Responde("Sim");
+      DriverEntrada::Clica(*DriverEntrada::Procura<TControl>(F, "BtnCancela"));
+    });
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    EXPECT_EQ(Abertos, 1);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade dos Números de Série diferente da Quantidade do Item."
+                                                      " Deseja acertar a definição dos Lotes ?"}));
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
     Sai(Tela);
   });
 }
