@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/vendas/CadOrcamento.h"
