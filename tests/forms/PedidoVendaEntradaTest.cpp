@@ -251,6 +251,7 @@ TEST_F(PedidoVendaEntrada, EnderecoDeEntrega) {
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnAltera");
     auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabEntrega");
+    ASSERT_NE(Pagina, nullptr);
     Pagina->PageControl()->SetActivePage(Pagina);
     Janelas.QuandoAbrir([](TCustomForm& F) {
       auto* Grade = DriverEntrada::Procura<TControl>(F, "GrdEnderecos");
@@ -992,7 +993,9 @@ TEST_F(PedidoVendaItens, PesosDoItem) {
     DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "4");
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 10);
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 8);
-    DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), "CX");
+    auto* Unidade = DriverEntrada::Procura<TKvDbLookupComboBox>(Tela, "DBLCFK_UnidadeMedida");
+    ASSERT_NE(Unidade, nullptr);
+    DigitaEm(*Unidade->Edit(), "CX");
     EXPECT_EQ(Item(Tela, "FK_UNIDADEMEDIDA"), 2);
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 120);
     EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 96);
@@ -1051,7 +1054,9 @@ TEST_F(PedidoVendaItens, NumerosDeSerieDiferentesPerguntam) {
   int Abertos = 0;
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     NovoItem(Tela, "080");
-    EXPECT_TRUE(Controle(Tela, "BtnNumeroSerie").Enabled());
+    auto* Botao = DriverEntrada::Procura<TControl>(Tela, "BtnNumeroSerie");
+    ASSERT_NE(Botao, nullptr);
+    EXPECT_TRUE(Botao->Enabled());
     // Left by "C&ancela", which asks first.
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       EXPECT_EQ(F.Caption(), "Números de Série do Produto");
