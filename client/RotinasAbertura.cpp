@@ -1,6 +1,7 @@
 #include "client/RotinasAbertura.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Lib/core/LibSobre.h"
@@ -274,7 +275,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
-      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
+      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente",
+       "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
       {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
@@ -519,9 +521,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreConsultaDadosReceitaFederal(Dono, Valores.at(0).Texto, D.RazaoSocial, D.CEP, D.UF, D.Cidade, D.Bairro,
                                     D.Complemento, D.Numero, D.Endereco, D.Fantasia);
   });
-  Liga("AbreManEnderecosEntidade", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    TRecEnderecoEntidade Endereco;
-    AbreManEnderecosEntidade(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Endereco);
+  // With eleven values the address chosen comes back in the nine after the kind.
+  LigaComValores("AbreManEnderecosEntidade", [](TComponent* Dono, TValoresAbertura& V) {
+    TRecEnderecoEntidade E;
+    if (!AbreManEnderecosEntidade(Dono, V.at(0).Inteiro, V.at(1).Texto, E)) return 0;
+    if (V.size() < 11) return 1;
+    const std::string* Textos[] = {&E.Endereco, &E.Numero, &E.Complemento, &E.Bairro, &E.Municipio, &E.UF, &E.CEP};
+    for (size_t I = 0; I < std::size(Textos); ++I) V[2 + I].Texto = *Textos[I];
+    V[9].Inteiro = E.CodigoIbge;
+    V[10].Texto = E.CNPJ;
+    return 1;
   });
   Liga("AbreSelConsultaEntidades", [](TComponent* Dono, const TValoresAbertura& Valores) {
     // Without values (the customers' print button): the customers' list.

@@ -16,6 +16,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "regras/vendas/Orcamento.h"
@@ -191,7 +192,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
-    AplicaConfiguracoesItens();
+    EntradaItens->AplicaConfiguracoes();
     BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
     for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
       Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");

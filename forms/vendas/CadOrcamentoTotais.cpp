@@ -23,6 +23,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadOrcamento.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
@@ -67,7 +68,7 @@ TSomaItensOrcamento TributaESomaItens(TCadOrcamento& Tela, const RTI::TPedidoImp
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
     Tela.CalculaTributosItem(Impostos);
-    Tela.CalculaTotalItem();
+    Tela.EntradaItens->CalculaTotalItem();
     I.Post();
     S.Quantidade += ValorOrcamento(I, "QUANTIDADE");
     for (size_t K = 0; K < std::size(SomasOrcamento); ++K) S.Valores[K] += ValorOrcamento(I, SomasOrcamento[K].first);

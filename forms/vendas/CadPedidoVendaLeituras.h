@@ -25,6 +25,8 @@ struct TClientePedido {
   int TipoBloqueio = 0, Situacao = 0;
   std::string DescricaoBloqueio, ObservacaoBloqueio;
   int TabelaPrecoVenda = 0, Transportadora = 0, TipoFrete = 0, Vendedor = 0;
+  // FK_Paises, and the state of the commercial address, else the residential, else any (0: none).
+  int Pais = 0, Estado = 0;
 };
 TClientePedido ClientePedido(int Entidade);
 

@@ -114,6 +114,13 @@ TItemEtiqueta AplicaEtiqueta(double ValorEtiqueta, double Preco, int DecimaisQtd
   return {1, ValorEtiqueta, ValorEtiqueta};
 }
 
+std::optional<double> PesoItem(const TPesoItem& Item) {
+  if (Item.UnidadeEstoque && Item.PesoUnidEstoque != 0) return Arred(3, Item.Quantidade * Item.PesoUnidEstoque);
+  if (Item.PesoSaida == 0) return std::nullopt;
+  const double Peso = Arred(3, Item.Quantidade * Item.PesoSaida);
+  return Item.UnidadeEmbalagem && Item.QtdeEmbalagem > 1 ? Peso * Item.QtdeEmbalagem : Peso;
+}
+
 std::string IdentificadorFormulaPreco(const TFormulaPreco& Item, const std::string& Nome) {
   if (Nome == "CODIGOPRODUTO") return Aspas(Item.CodigoProduto);
   if (Nome == "DESCRICAOPRODUTO") return Aspas(Item.DescricaoProduto);

@@ -70,6 +70,18 @@ struct TItemEtiqueta {
 };
 TItemEtiqueta AplicaEtiqueta(double ValorEtiqueta, double Preco, int DecimaisQtde);
 
+// One of an item's weights (gross or net) in its own unit, rounded to 3:
+// by the stock unit's weight when the item is in the stock unit and that
+// weight is not 0, else by the exit unit's weight (times the package
+// quantity above 1 in the package unit); none when neither weight is given.
+struct TPesoItem {
+  double Quantidade = 0;
+  bool UnidadeEstoque = false, UnidadeEmbalagem = false;
+  double QtdeEmbalagem = 0;
+  double PesoUnidEstoque = 0, PesoSaida = 0;
+};
+std::optional<double> PesoItem(const TPesoItem& Item);
+
 // The identifiers of FormulaPrecoNaVenda.
 struct TFormulaPreco {
   std::string CodigoProduto, DescricaoProduto, CodigoProdutoDesmembro, DescricaoProdutoDesmembro;

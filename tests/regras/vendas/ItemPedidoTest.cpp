@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace RIP = RegrasItemPedido;
 
 TEST(ItemPedido, MultiploDeVenda) {
@@ -95,6 +97,25 @@ TEST(ItemPedido, EtiquetaDeBalanca) {
   EXPECT_DOUBLE_EQ(SemPreco.ValorUnitarioBruto, 12.5);
   EXPECT_DOUBLE_EQ(SemPreco.ValorTotal, 12.5);
   EXPECT_DOUBLE_EQ(RIP::AplicaEtiqueta(10, 3, 3).Quantidade, 3.333);
+}
+
+TEST(ItemPedido, PesoDoItem) {
+  const struct {
+    const char* Caso;
+    RIP::TPesoItem Item;
+    std::optional<double> Peso;
+  } Casos[] = {
+      {"unidade de estoque", {.Quantidade = 3, .UnidadeEstoque = true, .PesoUnidEstoque = 1.2345, .PesoSaida = 9}, 3.704},
+      {"estoque sem peso", {.Quantidade = 3, .UnidadeEstoque = true, .PesoSaida = 2}, 6},
+      {"saida", {.Quantidade = 2, .PesoUnidEstoque = 5, .PesoSaida = 1.5}, 3},
+      {"embalagem", {.Quantidade = 2, .UnidadeEmbalagem = true, .QtdeEmbalagem = 12, .PesoSaida = 0.5}, 12},
+      {"embalagem de um", {.Quantidade = 2, .UnidadeEmbalagem = true, .QtdeEmbalagem = 1, .PesoSaida = 0.5}, 1},
+      {"sem pesos", {.Quantidade = 2, .UnidadeEstoque = true}, std::nullopt},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(RIP::PesoItem(C.Item), C.Peso);
+  }
 }
 
 TEST(ItemPedido, IdentificadoresDaFormulaDePreco) {
