@@ -7,6 +7,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
@@ -386,7 +387,7 @@ void TVEZuNFSeProviderSimple::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
                       Elemento("sContribuinteCanc", DocumentoEmitente()) +
                       Elemento("iNotaCanc", Info.NumeroNFSe) +
                       Elemento("sSerieCanc", Info.SerieNFSe) +
-                      Elemento("dDataCancelamento", FormatDateTime("yyyy-mm-dd", Date())) +
+                      Elemento("dDataCancelamento", FormatDateTime("yyyy-mm-dd", Agora())) +
                       Elemento("sMotivoCanc", Info.MotivoCancelamento) +
                       "</CancelamentoNota></tCancelamentoNota>";
 }
