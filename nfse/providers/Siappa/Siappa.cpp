@@ -7,6 +7,7 @@
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -52,10 +53,6 @@ std::string Dois(int N) {
   char B[8];
   std::snprintf(B, sizeof B, "%02d", N);
   return B;
-}
-
-std::string Tag(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
 }
 
 TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const std::string& Tarefa) {
@@ -226,8 +223,11 @@ std::string TVEZuNFSeXWebserviceSiappa::Envia(const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
   const std::string& Elemento = FLinha.ElementoOperacao;
   return Executa("",
-                 "<" + Elemento + " xmlns=\"" + FLinha.NamespaceOperacao + "\">" + Mensagem +
-                     "</" + Elemento + ">",
+                 TMensagemXml()
+                     .Abre("", Elemento, " xmlns=\"" + FLinha.NamespaceOperacao + "\"")
+                     .Pronto(Mensagem)
+                     .Fecha("", Elemento)
+                     .Xml(),
                  FLinha.TagsRetorno);
 }
 
@@ -287,21 +287,18 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSiappa::CriaServicoWeb(
   return std::make_unique<TVEZuNFSeXWebserviceSiappa>(Componente(), *Linha, URL);
 }
 
-std::string TVEZuNFSeProviderSiappa::Emitente(std::string TEmitenteConfNFSe::*Campo) const {
-  return EscapaTextoXml(Utf8::Apara(Componente().Configuracoes().Geral().Emitente.*Campo));
-}
-
 std::string TVEZuNFSeProviderSiappa::CodigoExecucao() {
   return PegaConfigGeral().Ambiente == 1 ? "T" : "D";
 }
 
-std::string TVEZuNFSeProviderSiappa::Credenciais(const std::string& Prefixo, bool ComToken) const {
+void TVEZuNFSeProviderSiappa::Credenciais(TMensagemXml& Xml, const std::string& Prefixo,
+                                          bool ComToken) const {
+  const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const std::string P = Prefixo + "_in_prest_";
-  std::string R = Tag(P + "insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                  Tag(P + "cnpj", CaracteresCpfCnpj(Emitente(&TEmitenteConfNFSe::CNPJ))) +
-                  Tag(P + "ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha));
-  if (ComToken) R += Tag(P + "ws_token", Emitente(&TEmitenteConfNFSe::WSChaveAutoriz));
-  return R;
+  Xml.Campo("", P + "insc_seq", E.WSUser)
+      .Campo("", P + "cnpj", CaracteresCpfCnpj(E.CNPJ))
+      .Campo("", P + "ws_senha", E.WSSenha);
+  if (ComToken) Xml.Campo("", P + "ws_token", E.WSChaveAutoriz);
 }
 
 void TVEZuNFSeProviderSiappa::LeMensagensRetorno(TElementoXml Raiz,
@@ -386,16 +383,19 @@ void TVEZuNFSeProviderSiappa::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
     return;
   const TDataDecomposta D = DecodeDate(Inf.DataInicial);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = "<Sdt_ws_003_in_cons_nfse_token>" + Credenciais("ws_003", true) +
-                      Tag("ws_003_in_nfse_ano", std::to_string(D.Ano)) +
-                      Tag("ws_003_in_nfse_mes", Dois(D.Mes)) +
-                      Tag("ws_003_in_nfse_numero", EscapaTextoXml(Inf.NumeroIniNFSe)) +
-                      Tag("ws_003_in_nfse_cod_especie", "10") +
-                      Tag("ws_003_in_nfse_cod_atividade", EscapaTextoXml(Inf.CodServico)) +
-                      Tag("ws_003_in_nfse_cod_validacao", EscapaTextoXml(Inf.CodVerificacao)) +
-                      Tag("ws_003_in_nfse_opcao_envio_e_mail", "N") +
-                      Tag("ws_003_in_opcao_execucao", CodigoExecucao()) +
-                      "</Sdt_ws_003_in_cons_nfse_token>";
+  TMensagemXml Xml;
+  Xml.Abre("", "Sdt_ws_003_in_cons_nfse_token");
+  Credenciais(Xml, "ws_003", true);
+  Resposta.XmlEnvio = Xml.Campo("", "ws_003_in_nfse_ano", std::to_string(D.Ano))
+                          .Campo("", "ws_003_in_nfse_mes", Dois(D.Mes))
+                          .Campo("", "ws_003_in_nfse_numero", Inf.NumeroIniNFSe)
+                          .Campo("", "ws_003_in_nfse_cod_especie", "10")
+                          .Campo("", "ws_003_in_nfse_cod_atividade", Inf.CodServico)
+                          .Campo("", "ws_003_in_nfse_cod_validacao", Inf.CodVerificacao)
+                          .Campo("", "ws_003_in_nfse_opcao_envio_e_mail", "N")
+                          .Campo("", "ws_003_in_opcao_execucao", CodigoExecucao())
+                          .Fecha("", "Sdt_ws_003_in_cons_nfse_token")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
@@ -437,15 +437,18 @@ void TVEZuNFSeProviderSiappa::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
                        Inf.CodigoVerificacao))
     return;
   const TDataDecomposta D = DecodeDate(Inf.DataEmissaoNFSe);
-  Resposta.XmlEnvio = "<Sdt_ws_002_in_canc_nfse_token>" + Credenciais("ws_002", true) +
-                      Tag("ws_002_in_nfse_ano", std::to_string(D.Ano)) +
-                      Tag("ws_002_in_nfse_mes", Dois(D.Mes)) +
-                      Tag("ws_002_in_nfse_numero", EscapaTextoXml(Inf.NumeroNFSe)) +
-                      Tag("ws_002_in_nfse_cod_especie", "10") +
-                      Tag("ws_002_in_nfse_cod_atividade", EscapaTextoXml(Inf.CodServico)) +
-                      Tag("ws_002_in_nfse_cod_validacao", EscapaTextoXml(Inf.CodigoVerificacao)) +
-                      Tag("ws_002_in_opcao_execucao", CodigoExecucao()) +
-                      "</Sdt_ws_002_in_canc_nfse_token>";
+  TMensagemXml Xml;
+  Xml.Abre("", "Sdt_ws_002_in_canc_nfse_token");
+  Credenciais(Xml, "ws_002", true);
+  Resposta.XmlEnvio = Xml.Campo("", "ws_002_in_nfse_ano", std::to_string(D.Ano))
+                          .Campo("", "ws_002_in_nfse_mes", Dois(D.Mes))
+                          .Campo("", "ws_002_in_nfse_numero", Inf.NumeroNFSe)
+                          .Campo("", "ws_002_in_nfse_cod_especie", "10")
+                          .Campo("", "ws_002_in_nfse_cod_atividade", Inf.CodServico)
+                          .Campo("", "ws_002_in_nfse_cod_validacao", Inf.CodigoVerificacao)
+                          .Campo("", "ws_002_in_opcao_execucao", CodigoExecucao())
+                          .Fecha("", "Sdt_ws_002_in_canc_nfse_token")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -473,10 +476,9 @@ void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta
     AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
-  Resposta.XmlEnvio = Tag("Ws_000_in_prest_insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                      Tag("Ws_000_in_prest_cnpj", CaracteresCpfCnpj(E.CNPJ)) +
-                      Tag("Ws_000_in_prest_ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha)) +
-                      Tag("Ws_000_in_opc_execucao", CodigoExecucao());
+  TMensagemXml Xml;
+  Credenciais(Xml, "Ws_000", false);
+  Resposta.XmlEnvio = Xml.Campo("", "Ws_000_in_opc_execucao", CodigoExecucao()).Xml();
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {
