@@ -450,7 +450,7 @@ std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
   const size_t Fim = Xml.find('>');
   if (Fim == std::string::npos) return Xml;
   const std::string& P = FConfigMsgDados->PrefixoTS;
-  return "<" + (P.empty() ? std::string() : P + ":") + "Rps>" + Xml.substr(Fim + 1);
+  return TMensagemXml().Abre(P.empty() ? P : P + ":", "Rps").Pronto(Xml.substr(Fim + 1)).Xml();
 }
 
 TValoresId TVEZuNFSeXProvider::ValoresId(const std::string& Numero, TNFSe* NFSe) {

@@ -108,11 +108,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderAssessorPublico::CriaServ
 }
 
 std::string TVEZuNFSeProviderAssessorPublico::TrocaRaizRps(const std::string& Xml) {
-  return TMensagemXml()
-      .Abre("", "NOTA")
-      .Pronto(ExtraiConteudoTagNFSe(Xml, "NOTA", false, true))
-      .Fecha("", "NOTA")
-      .Xml();
+  return ElementoSemAtributos(Xml, "NOTA");
 }
 
 void TVEZuNFSeProviderAssessorPublico::LeMensagensRetorno(TElementoXml No,

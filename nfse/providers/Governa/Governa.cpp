@@ -99,11 +99,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderGoverna::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderGoverna::TrocaRaizRps(const std::string& Xml) {
-  return TMensagemXml()
-      .Abre("", "tcRps")
-      .Pronto(ExtraiConteudoTagNFSe(Xml, "tcRps", false, true))
-      .Fecha("", "tcRps")
-      .Xml();
+  return ElementoSemAtributos(Xml, "tcRps");
 }
 
 void TVEZuNFSeProviderGoverna::Abertura(TMensagemXml& Xml, const char* Raiz) const {

@@ -119,7 +119,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSmarAPD::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderSmarAPD::TrocaRaizRps(const std::string& Xml) {
-  return "<nfd>" + ExtraiConteudoTagNFSe(Xml, "nfd", false, true) + "</nfd>";
+  return ElementoSemAtributos(Xml, "nfd");
 }
 
 void TVEZuNFSeProviderSmarAPD::LeMensagensRetorno(TElementoXml No,
