@@ -337,7 +337,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
-    if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+    if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
     ExigeUrlServico(URL, Homologacao);
     Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
@@ -690,7 +690,7 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
                                ReescritaDoServico(R, Servico, false)))
       continue;
     if (const TElementoCredencial* E = PrimeiroExigidoVazio(R.Credenciais, Origem)) {
-      AdicionaErro(Resposta, E->CodigoExigido, E->TextoExigido);
+      AdicionaErro(Resposta, *E->Exigido);
       return;
     }
   }

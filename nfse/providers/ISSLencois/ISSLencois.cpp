@@ -116,7 +116,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSLencois::CriaLeitor(TNFSe& NFSe
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSLencois::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = PerfilISSLencois().ServicoWeb(Servico);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   return std::make_unique<TVEZuNFSeXWebserviceISSLencois>(
       Componente(), *Linha, ExigeUrlServico(PegaUrlServico(Servico), Homologacao));
@@ -346,12 +346,12 @@ TElementoXml TNFSeW_ISSLencois::GeraTomador() {
 
 bool TNFSeR_ISSLencois::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   const bool EhRps = Arquivo.find("PASNF") != std::string::npos;
   tpXML = EhRps ? TTipoXmlNFSe::txmlRPS : TTipoXmlNFSe::txmlNFSe;

@@ -139,7 +139,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSSaoPaulo::CriaLeitor(TNFSe& NFS
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSSaoPaulo::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = PerfilISSSaoPaulo().ServicoWeb(Servico);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   return std::make_unique<TVEZuNFSeXWebserviceISSSaoPaulo>(
       Componente(), *Linha, ExigeUrlServico(PegaUrlServico(Servico), Homologacao),

@@ -151,10 +151,10 @@ bool TNFSeW_Siappa::GeraXml() {
 
 bool TNFSeR_Siappa::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (EmBranco(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (EmBranco(Arquivo)) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   if (Arquivo.find("NFS_E_XML") == std::string::npos) return false;
   tpXML = TTipoXmlNFSe::txmlNFSe;
   LeXmlNFSe(Raiz);
@@ -282,7 +282,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderSiappa::CriaLeitor(TNFSe& NFSe) {
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSiappa::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = Perfil() ? Perfil()->ServicoWeb(Servico) : nullptr;
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), PegaConfigGeral().Ambiente == 1);
   return std::make_unique<TVEZuNFSeXWebserviceSiappa>(Componente(), *Linha, URL);
 }

@@ -278,7 +278,7 @@ std::string TVEZuNFSeXWebserviceSimple::Envia(TOperacaoNFSe Operacao,
                                               const std::string& Mensagem,
                                               bool CredenciaisAntes) {
   const TPerfilServicoWeb* Linha = FLinhas.ServicoWeb(Operacao);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const std::string& Nome = Linha->ElementoOperacao;
   const std::string Prefixo = Nome.substr(0, Nome.find(':'));
   const std::string Conteudo =
