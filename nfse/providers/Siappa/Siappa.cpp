@@ -301,6 +301,25 @@ void TVEZuNFSeProviderSiappa::Credenciais(TMensagemXml& Xml, const std::string& 
   if (ComToken) Xml.Campo("", P + "ws_token", E.WSChaveAutoriz);
 }
 
+std::string TVEZuNFSeProviderSiappa::PedidoDaNota(const std::string& Prefixo, const char* Raiz,
+                                                  TDateTime Data, const std::string& Numero,
+                                                  const std::string& Atividade,
+                                                  const std::string& Validacao, bool ComEmail) {
+  const TDataDecomposta D = DecodeDate(Data);
+  const std::string N = Prefixo + "_in_nfse_";
+  TMensagemXml Xml;
+  Xml.Abre("", Raiz);
+  Credenciais(Xml, Prefixo, true);
+  Xml.Campo("", N + "ano", std::to_string(D.Ano))
+      .Campo("", N + "mes", Dois(D.Mes))
+      .Campo("", N + "numero", Numero)
+      .Campo("", N + "cod_especie", "10")
+      .Campo("", N + "cod_atividade", Atividade)
+      .Campo("", N + "cod_validacao", Validacao);
+  if (ComEmail) Xml.Campo("", N + "opcao_envio_e_mail", "N");
+  return Xml.Campo("", Prefixo + "_in_opcao_execucao", CodigoExecucao()).Fecha("", Raiz).Xml();
+}
+
 void TVEZuNFSeProviderSiappa::LeMensagensRetorno(TElementoXml Raiz,
                                                  TNFSeWebserviceResponse& Resposta,
                                                  const std::string& Prefixo,
@@ -381,21 +400,9 @@ void TVEZuNFSeProviderSiappa::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
   if (!ConfereEntradas(Resposta, Inf.DataInicial, TMensagemNFSe::msgSemDataInicial, Inf.NumeroIniNFSe, Inf.CodServico,
                        Inf.CodVerificacao))
     return;
-  const TDataDecomposta D = DecodeDate(Inf.DataInicial);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  TMensagemXml Xml;
-  Xml.Abre("", "Sdt_ws_003_in_cons_nfse_token");
-  Credenciais(Xml, "ws_003", true);
-  Resposta.XmlEnvio = Xml.Campo("", "ws_003_in_nfse_ano", std::to_string(D.Ano))
-                          .Campo("", "ws_003_in_nfse_mes", Dois(D.Mes))
-                          .Campo("", "ws_003_in_nfse_numero", Inf.NumeroIniNFSe)
-                          .Campo("", "ws_003_in_nfse_cod_especie", "10")
-                          .Campo("", "ws_003_in_nfse_cod_atividade", Inf.CodServico)
-                          .Campo("", "ws_003_in_nfse_cod_validacao", Inf.CodVerificacao)
-                          .Campo("", "ws_003_in_nfse_opcao_envio_e_mail", "N")
-                          .Campo("", "ws_003_in_opcao_execucao", CodigoExecucao())
-                          .Fecha("", "Sdt_ws_003_in_cons_nfse_token")
-                          .Xml();
+  Resposta.XmlEnvio = PedidoDaNota("ws_003", "Sdt_ws_003_in_cons_nfse_token", Inf.DataInicial,
+                                   Inf.NumeroIniNFSe, Inf.CodServico, Inf.CodVerificacao, true);
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
@@ -436,19 +443,8 @@ void TVEZuNFSeProviderSiappa::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, TMensagemNFSe::msgSemDataEmissao, Inf.NumeroNFSe, Inf.CodServico,
                        Inf.CodigoVerificacao))
     return;
-  const TDataDecomposta D = DecodeDate(Inf.DataEmissaoNFSe);
-  TMensagemXml Xml;
-  Xml.Abre("", "Sdt_ws_002_in_canc_nfse_token");
-  Credenciais(Xml, "ws_002", true);
-  Resposta.XmlEnvio = Xml.Campo("", "ws_002_in_nfse_ano", std::to_string(D.Ano))
-                          .Campo("", "ws_002_in_nfse_mes", Dois(D.Mes))
-                          .Campo("", "ws_002_in_nfse_numero", Inf.NumeroNFSe)
-                          .Campo("", "ws_002_in_nfse_cod_especie", "10")
-                          .Campo("", "ws_002_in_nfse_cod_atividade", Inf.CodServico)
-                          .Campo("", "ws_002_in_nfse_cod_validacao", Inf.CodigoVerificacao)
-                          .Campo("", "ws_002_in_opcao_execucao", CodigoExecucao())
-                          .Fecha("", "Sdt_ws_002_in_canc_nfse_token")
-                          .Xml();
+  Resposta.XmlEnvio = PedidoDaNota("ws_002", "Sdt_ws_002_in_canc_nfse_token", Inf.DataEmissaoNFSe,
+                                   Inf.NumeroNFSe, Inf.CodServico, Inf.CodigoVerificacao, false);
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

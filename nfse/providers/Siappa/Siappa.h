@@ -98,6 +98,12 @@ private:
   // The credentials of every request: sequence, CNPJ, password and, unless
   // it is the token request, the token.
   void Credenciais(TMensagemXml& Xml, const std::string& Prefixo, bool ComToken) const;
+  // The request of one note: the credentials, the note's year and month of
+  // Data, its number, kind, activity and validation code, the e-mail option
+  // when asked, then the execution option.
+  std::string PedidoDaNota(const std::string& Prefixo, const char* Raiz, TDateTime Data,
+                           const std::string& Numero, const std::string& Atividade,
+                           const std::string& Validacao, bool ComEmail);
   // "T" in homologation, "D" in production.
   std::string CodigoExecucao();
   // The first missing input of a query or cancellation, as its error.
