@@ -38,6 +38,7 @@
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosECF.h"
 #include "forms/produtos/ComposicaoProduto.h"
+#include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
@@ -647,6 +648,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelCEST(Dono, V.at(0).Texto, V.at(1).Texto, Escolhido, V.at(2).Inteiro == 1);
     V.at(1).Texto = Escolhido;
     return Escolhido.empty() ? 0 : 1;
+  });
+  // Answers the chosen addresses in the third value.
+  LigaComValores("AbreSelEmailEntidade", [](TComponent* Dono, TValoresAbertura& V) {
+    AbreSelEmailEntidade(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Texto);
+    return V.at(2).Texto.empty() ? 0 : 1;
   });
   LigaComResposta("CadastraProdutoDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
     const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
