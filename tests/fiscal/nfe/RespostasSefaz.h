@@ -29,8 +29,7 @@ std::string RetornoStatus(int cStat, const std::string& Versao = "4.00", int cUF
 // Situation query (retConsSitNFe) with Resto (protocol, events) after the key.
 std::string RetornoSituacao(int cStat, const std::string& Chave, const std::string& Resto);
 // One event's answer (retEvento) and the lot of answers (retEnvEvento, 128).
-std::string RespostaEvento(const std::string& Chave, int Sequencia, int cStat,
-                           const char* Tipo = "110110");
+std::string RespostaEvento(const std::string& Chave, int Sequencia, int cStat, const char* Tipo = "110110");
 std::string RetornoEventos(const std::string& Respostas);
 // Voiding of numbers 10 to 12 of series 1 in 2024 (retInutNFe): 102 granted.
 std::string RetornoInutilizacao(int cStat);

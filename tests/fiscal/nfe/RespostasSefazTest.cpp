@@ -13,12 +13,10 @@ const std::string DigestFalso = "Q0FGRUJBQkVDQUZFQkFCRUNBRkVCQUJFQ0E=";
 }  // namespace
 
 TEST(RespostasSefaz, ValidasPelosEsquemasOficiais) {
-  const std::string Protocolos = Protocolo(ChaveFalsa, 100, DigestFalso) +
-                                 Protocolo(ChaveFalsa, 110, DigestFalso) +
+  const std::string Protocolos = Protocolo(ChaveFalsa, 100, DigestFalso) + Protocolo(ChaveFalsa, 110, DigestFalso) +
                                  Protocolo(ChaveFalsa, 204, DigestFalso);
-  const std::string Eventos =
-      RespostaEvento(ChaveFalsa, 1, 135) + RespostaEvento(ChaveFalsa, 2, 136) +
-      RespostaEvento(ChaveFalsa, 3, 155, "110111") + RespostaEvento(ChaveFalsa, 4, 573);
+  const std::string Eventos = RespostaEvento(ChaveFalsa, 1, 135) + RespostaEvento(ChaveFalsa, 2, 136) +
+                              RespostaEvento(ChaveFalsa, 3, 155, "110111") + RespostaEvento(ChaveFalsa, 4, 573);
   const struct {
     const char* Caso;
     std::string Resposta;
