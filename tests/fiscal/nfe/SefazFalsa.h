@@ -12,6 +12,7 @@
 
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/NFeWebServices.h"
+#include "fiscal/nfe/VEZuNFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/nfe/RespostasSefaz.h"
