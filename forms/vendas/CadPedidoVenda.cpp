@@ -48,6 +48,7 @@ extern const DefinicaoTela CadPedidoVenda{
               .Generator = "G_PEDIDOVENDA",
               .Numeracao = "PEDIDO VENDA",
               .CampoChave = "NumeroPedidoVenda",
+              .RotinaImpressao = "AbreSelEmissaoPedidoVenda",
               .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
                                 "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
                                 "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
