@@ -33,6 +33,7 @@ const std::vector<DefinicaoParametroLookup> ParametrosProdutoOrcamento{{.Paramet
 const TNomesEntradaItens NomesItensOrcamento{.Detalhe = "ItensOrcamento",
                                              .CampoMestre = "FK_ORCAMENTO",
                                              .CampoProduto = "FK_GRADEPRODUTO",
+                                             .CampoDesmembro = "FK_ITENSORCAMENTO",
                                              .CampoDesconto = "PERCDESCONTOITEM",
                                              .CampoTotal = "VALORTOTALITEM",
                                              .CampoUnitarioMoeda = "VALORUNITARIOMOEDA",
@@ -110,6 +111,8 @@ void TCadOrcamento::CriaItens() {
   GrdItensOrcamento->SetHeight(140);
   I.Linha().Campo("", *GrdItensOrcamento, Largura);
   I.Linha().Campo("", *BtnDescontoTodosItens, 180);
+  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
+  I.Campo("", *BtnSelecaoGrade, 120);
   TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
   TBarDItensOrcamento->SetToolBarMaster(&Barra());
   TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
@@ -121,6 +124,13 @@ void TCadOrcamento::CriaItens() {
 void TCadOrcamento::LigaItens() {
   EntradaItens = std::make_unique<TEntradaItensVenda>(*this, Registro.cdsItensOrcamento, Registro.cdsInformacoesProdutoNF,
                                                       Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens,
-                                                      NomesItensOrcamento, TPassosEntradaItens{});
+                                                      NomesItensOrcamento,
+                                                      TPassosEntradaItens{.ItensGerados = [this] { CalculaTotais(false); }});
   EntradaItens->Liga(*TBarDItensOrcamento, *DBLCFK_GradeProduto, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
+  BtnSelecaoGrade->OnClick = [this](TComponent*) { EntradaItens->SelecaoGrade(); };
+  for (TNotifyEvent* Modo : {&TBarDItensOrcamento->OnAfterModoConsulta, &TBarDItensOrcamento->OnAfterModoEdicao})
+    *Modo = [this, Antes = *Modo, Consulta = Modo == &TBarDItensOrcamento->OnAfterModoConsulta](TComponent* S) {
+      if (Antes) Antes(S);
+      BtnSelecaoGrade->SetEnabled(Consulta);
+    };
 }

@@ -146,6 +146,8 @@ public:
   TButton* BtnEstoque = nullptr;
   TButton* BtnProgramacaoEntrega = nullptr;
   TButton* BtnNumeroSerie = nullptr;
+  // "Seleção Grade": the item's grid quantities, or many products by grid.
+  TButton* BtnSelecaoGrade = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
@@ -171,6 +173,11 @@ private:
   void CalculaPesosItem();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
+  // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
+  bool ItemComGrade();
+  // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
+  void LancaGradeItem(int PelaGrade);
+  void SelecaoGrade();
   // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
   void ConsultaEstoque();
 

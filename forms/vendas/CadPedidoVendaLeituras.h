@@ -43,7 +43,7 @@ struct TProdutoItem {
   std::string Codigo, ControlaNumeroSerie;
   bool ControlaEstoque = false;
   double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
-  int UnidadeEmbalagem = 0;
+  int UnidadeEmbalagem = 0, Produto = 0;
 };
 TProdutoItem ProdutoItem(int GradeProduto);
 

@@ -5,7 +5,8 @@
 // with the price formula, F11, the repeated product, the save of an item that
 // has nothing to type), the quantity with the sales multiple, the prices and
 // the discount both ways with their checks, the unit, "Desconto para todos os
-// Item" and the item's save. Each form gives its names and its own steps; the
+// Item", "Seleção Grade" over many products, the breakdown and the item's
+// save. Each form gives its names and its own steps; the
 // rules are those of regras/vendas/ItemPedido.
 #include <functional>
 #include <initializer_list>
@@ -30,6 +31,7 @@ struct TNomesEntradaItens {
   const char* Detalhe = "";          // the toolbar's buttons are "Btn" + action + Detalhe
   const char* CampoMestre = "";      // the item's key to its document
   const char* CampoProduto = "";     // the grid product, the item's identity
+  const char* CampoDesmembro = "";   // the breakdown row's key to its item
   const char* CampoDesconto = "";
   const char* CampoTotal = "";
   const char* CampoUnitarioMoeda = nullptr, *CampoTotalMoeda = nullptr;  // none: no foreign currency
@@ -51,6 +53,7 @@ struct TPassosEntradaItens {
   std::function<void()> QuantidadeAceita;       // the quantity left with another value and accepted
   std::function<void()> ItemGravado, ItemExcluido;
   std::function<void()> DescontoParaTodos;      // after every item took the discount
+  std::function<void()> ItensGerados;           // after "Seleção Grade" made the items
 };
 
 class TEntradaItensVenda {
@@ -78,6 +81,17 @@ public:
   // A product chosen outside the lookup (the stock query): a new item when
   // none is edited, the product taken and the quantity opened as by F11.
   void RecebeProduto(int Grade);
+  // "Seleção Grade": the items into a selection for the grid dialog; once
+  // confirmed, each selected product's item deleted (quantity 0), left
+  // (same quantity), changed or appended, under "Gerando os itens.".
+  void SelecaoGrade();
+  // The item's product is broken down (PercentualDesmembro, with UsaDesmembramentoProduto).
+  bool Desmembrado() const;
+  // While a broken-down item is edited: its own product's row at 100 - p and
+  // the other's at p (picked when there are no rows); otherwise no rows.
+  void GeraDesmembramento();
+  // The two rows' values from the item's prices and quantity.
+  void CalculaDesmembramento();
   // Every item priced again from the table (forced), PorItem run on each before it is posted.
   void RelePrecos(const std::function<void()>& PorItem);
 
@@ -132,6 +146,13 @@ private:
   bool AgrupaProdutoRepetido();
   bool ConfereItem();
   void Pesos();
+  // The product is refused: no price and the price may not be typed.
+  bool SemPreco(bool Etiqueta);
+  void ApagaDesmembramento();
+  // The row for the grid product, appended when there is none; Outro: the first of another product.
+  void EditaLinhaDesmembro(int Grade, bool Outro);
+  // Selection row Linha into its item; false when the item was refused.
+  bool GeraItemDaSelecao(TKvClientDataSet& Selecao);
 };
 
 // The price formula Formula over the item; none when its result is not a number.
