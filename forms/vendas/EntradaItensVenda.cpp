@@ -585,7 +585,12 @@ void TEntradaItensVenda::SelecaoGrade() {
     for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
       if (!GeraItemDaSelecao(Selecao)) break;
   });
-  Barra->RenumeraItens(0, 0);
+  int Numero = 0;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    Itens.FieldByName("CODIGOITEM").SetAsInteger(++Numero);
+    Itens.Post();
+  }
   if (Passos.ItensGerados) Passos.ItensGerados();
 }
 
