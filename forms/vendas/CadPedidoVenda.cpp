@@ -231,6 +231,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   KvMDItensPedido->SetFinalidade(7);
   KvMDItensPedido->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
   KvMDItensPedido->SetDataSetMD(&Registro.cdsMD_ItensPedidoVenda);
+  EntradaItens->LigaCamposUsuario(*KvMDItensPedido);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);

@@ -64,7 +64,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   if (GradeProduto == 0) return P;
   auto Q = DataSetAdHoc(
       "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
-      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO from GRADEPRODUTO G"
+      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
       " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(GradeProduto);
   Q->Abre();
@@ -78,6 +78,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   P.PrecoMinimo = Q->FieldByName("PRECOMINIMO").AsFloat();
   P.MinimoParaProducao = Q->FieldByName("MINIMOPARAPRODUCAO").AsFloat();
   P.PercentualDesmembro = Q->FieldByName("PERCENTUALDESMEMBRO").AsFloat();
+  P.UsaModelagemDinamica = Q->FieldByName("USAMODELAGEMDINAMICA").AsString() == "S";
   return P;
 }
 

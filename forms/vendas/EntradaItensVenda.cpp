@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/KvAmbiente.h"
@@ -241,6 +242,7 @@ void TEntradaItensVenda::MostraProduto() {
   if (TField* Qtde = Itens.FindField("QTDEEMBALAGEM")) Qtde->SetAsFloat(P.QtdeEmbalagem);
   TField* Descricao = LookupProduto->Dados().FindField("DESCRICAOALTERNATIVA");
   if (Descricao && !Sim("EditaDescricaoItem")) Itens.FieldByName("DESCRICAOPRODUTO").SetAsString(Descricao->AsString());
+  HabilitaCamposUsuario();
 }
 
 bool TEntradaItensVenda::SaiProduto() {
@@ -493,7 +495,28 @@ bool TEntradaItensVenda::ConfereItem() {
     return false;
   }
   UltimoDescontoItem = Valor(Nomes.CampoDesconto);
+  if (CamposUsuario) CamposUsuario->GravaValores();
   return true;
+}
+
+void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
+  CamposUsuario = &Campos;
+  Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
+    if (Antes) Antes(S);
+    CamposUsuario->CarregaValores();
+    HabilitaCamposUsuario();
+  };
+  Itens.AfterScroll = [this, Antes = Itens.AfterScroll](TClientDataSet& D) {
+    if (Antes) Antes(D);
+    if (!Itens.EmEdicao()) CamposUsuario->CarregaValores();
+  };
+}
+
+void TEntradaItensVenda::HabilitaCamposUsuario() {
+  if (!CamposUsuario || !CamposUsuario->ParentCampos()) return;
+  const bool Abertos = Itens.EmEdicao() && Produto().UsaModelagemDinamica;
+  if (!Abertos && Itens.EmEdicao()) CamposUsuario->LimpaValores();
+  for (TControl* C : CamposUsuario->ParentCampos()->Controls()) C->SetEnabled(Abertos);
 }
 
 bool TEntradaItensVenda::Desmembrado() const {

@@ -22,6 +22,7 @@ class TButton;
 class TComponent;
 class TKvClientDataSet;
 class TKvDbLookupComboBox;
+class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TTelaGenerica;
 class TWinControl;
@@ -65,6 +66,9 @@ public:
   // The events of the toolbar, the lookups, the edits and the button.
   void Liga(TKvToolBarDetalhe& Barra, TKvDbLookupComboBox& Produto, TKvDbLookupComboBox& Unidade,
             TButton& DescontoTodos);
+  // The items' user fields: loaded as an item is shown or edited, open only
+  // for a product with UsaModelagemDinamica "S" (else emptied), written at the item's save.
+  void LigaCamposUsuario(TKvModelagemDinamica& Campos);
   // The item settings read as the form shows.
   void AplicaConfiguracoes();
 
@@ -115,6 +119,7 @@ private:
   TKvDbLookupComboBox* LookupProduto = nullptr;
   TKvDbLookupComboBox* LookupUnidade = nullptr;
   TButton* BotaoDescontoTodos = nullptr;
+  TKvModelagemDinamica* CamposUsuario = nullptr;
   int ProximoItem = 1;
   // The product the invoice data was read for.
   int ProdutoInformacoes = 0;
@@ -149,6 +154,7 @@ private:
   // The product is refused: no price and the price may not be typed.
   bool SemPreco(bool Etiqueta);
   void ApagaDesmembramento();
+  void HabilitaCamposUsuario();
   // The row for the grid product, appended when there is none; Outro: the first of another product.
   void EditaLinhaDesmembro(int Grade, bool Outro);
   // Selection row Linha into its item; false when the item was refused.

@@ -1283,4 +1283,45 @@ TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
   }
 }
 
+// The item's user fields open only for a product that uses them; what is
+// typed there is written with the item and stored with the order.
+TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " CRIA) values (701, 7, 70, 'Cor', 'MODELAGEMDINAMICA', 'Cor', 1, 'S')"});
+  const struct {
+    const char* Caso;
+    const char* Usa;
+    bool Aberto;
+    TLinhas Gravados;
+  } Casos[] = {
+      {"produto com campos", "S", true, {{"AZUL"}}},
+      {"produto sem campos", "N", false, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({std::string("update PRODUTOS set USAMODELAGEMDINAMICA = '") + C.Usa + "' where PK = 80",
+                    "delete from MD_ITENSPEDIDOVENDA",
+                    "delete from ITENSPEDIDOVENDA where PK <> 500"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+      auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabCaracteristicas");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      auto* Cor = dynamic_cast<TWinControl*>(Pagina->FindComponent("EditCor"));
+      ASSERT_NE(Cor, nullptr);
+      EXPECT_EQ(Cor->Enabled(), C.Aberto);
+      if (C.Aberto) DigitaEm(*Cor, "AZUL");
+      MostraItens(Tela);
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I on I.PK ="
+                            " M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 and M.FK_CAMPOSMD = 701"),
+              C.Gravados);
+  }
+}
+
 }  // namespace
