@@ -148,6 +148,8 @@ public:
   TButton* BtnNumeroSerie = nullptr;
   // "Seleção Grade": the item's grid quantities, or many products by grid.
   TButton* BtnSelecaoGrade = nullptr;
+  // "Form. Preço": the price formation of the quotation item the item came from.
+  TButton* BtnFormacaoPreco = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
@@ -195,6 +197,7 @@ private:
   // As many serial numbers as the quantity, or the question to correct them.
   bool ConfereNumerosSerieItem();
   void HabilitaNumerosSerie();
+  void FormacaoPreco();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProdutoGravado = 0;
   double QuantidadeGravada = 0;

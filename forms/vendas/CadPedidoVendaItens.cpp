@@ -144,6 +144,8 @@ void TCadPedidoVenda::CriaItens() {
   BtnNumeroSerie = Botao(*this, "BtnNumeroSerie", "Números de Série do Produto");
   I.Linha().Campo("", *BtnProgramacaoEntrega, 180);
   I.Campo("", *BtnNumeroSerie, 200);
+  BtnFormacaoPreco = Botao(*this, "BtnFormacaoPreco", "Form. Preço");
+  I.Campo("", *BtnFormacaoPreco, 100);
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
@@ -214,6 +216,7 @@ void TCadPedidoVenda::LigaItens() {
   };
   BtnNumeroSerie->OnClick = [this](TComponent*) { NumerosSerie(); };
   BtnSelecaoGrade->OnClick = [this](TComponent*) { SelecaoGrade(); };
+  BtnFormacaoPreco->OnClick = [this](TComponent*) { FormacaoPreco(); };
   auto Rola = Itens.AfterScroll;
   Itens.AfterScroll = [this, Rola](TClientDataSet& D) {
     if (Rola) Rola(D);
@@ -229,6 +232,7 @@ void TCadPedidoVenda::LigaItens() {
     BtnProgramacaoEntrega->SetEnabled(true);
     // While an item is edited the button opens only its grid quantities.
     BtnSelecaoGrade->SetEnabled(TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade"));
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
@@ -237,6 +241,7 @@ void TCadPedidoVenda::LigaItens() {
     BtnEstoque->SetEnabled(true);
     BtnProgramacaoEntrega->SetEnabled(true);
     BtnSelecaoGrade->SetEnabled(true);
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
   };
 }

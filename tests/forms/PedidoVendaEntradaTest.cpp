@@ -1324,4 +1324,35 @@ TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
   }
 }
 
+// "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
+// the quotation item the order's item came from.
+TEST_F(PedidoVendaItens, FormacaoDePrecoDoItemDoOrcamento) {
+  Sessao.Executa({
+      "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOORCAMENTO, DATAEMISSAO)"
+      " values (400, 400, 1, 10, 20, 2, current_date)",
+      "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE) values (900, 400, 1, 10)",
+      "insert into ITENSORCAMITENSPEDVENDA (PK, FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (1, 900, 500, 10)",
+      "update PEDIDOVENDA set FK_ORCAMENTO = 400 where PK = 50",
+  });
+  const struct {
+    const char* Usa;
+    bool Habilitado;
+    std::vector<std::string> Abertas;
+  } Casos[] = {{"S", true, {"AbreCadFormacaoPrecoOrcamento 400 900"}}, {"N", false, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usa);
+    Configura("CONFIGURACAOVENDAS", std::string("USACUSTOITEMORCAMENTO = '") + C.Usa + "'");
+    std::vector<std::string> Abertas;
+    GravaRotinas(Abertas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      EXPECT_EQ(Tela.BtnFormacaoPreco->Enabled(), C.Habilitado);
+      Clica(Tela, "BtnFormacaoPreco");
+      Sai(Tela);
+    });
+    EXPECT_EQ(Abertas, C.Abertas);
+  }
+}
+
 }  // namespace
