@@ -50,8 +50,9 @@ const TNomesEntradaItens NomesItensOrcamento{.Detalhe = "ItensOrcamento",
 }  // namespace
 
 TCadOrcamento::~TCadOrcamento() {
-  // The product lookup leaves its source before its parameters go.
+  // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProduto) DBLCFK_GradeProduto->AtribuiDataSource(nullptr);
+  if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 
@@ -74,7 +75,7 @@ void TCadOrcamento::CriaItens() {
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProduto, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidade", dsItensOrcamento, "QUANTIDADE", "999.999,999"), 90);
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensOrcamento, "FK_UNIDADEMEDIDA");
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensOrcamento, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 150);
   I.Linha();
   const auto SomenteLeitura = [](TWinControl* C) {

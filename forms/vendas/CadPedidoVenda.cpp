@@ -263,8 +263,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
 
 TCadPedidoVenda::~TCadPedidoVenda() {
   if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
-  // The product lookup leaves its source before its parameters go.
+  // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
+  if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 

@@ -63,7 +63,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   TProdutoItem P;
   if (GradeProduto == 0) return P;
   auto Q = DataSetAdHoc(
-      "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
+      "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.FK_UNIDADEESTOQUE, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
       " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
       " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(GradeProduto);
@@ -71,6 +71,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   if (Q->IsEmpty()) return P;
   P.Codigo = Q->FieldByName("CODIGOPRODUTO").AsString();
   P.Produto = Q->FieldByName("FK_PRODUTOS").AsInteger();
+  P.UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger();
   P.ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S";
   P.ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString();
   P.QtdeEmbalagem = Q->FieldByName("QTDEEMBALAGEM").AsFloat();
@@ -101,7 +102,7 @@ void TCadPedidoVenda::CriaItens() {
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProdutos, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidadeItem", dsItensPedido, "QUANTIDADE", "999.999,999"), 90);
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensPedido, "FK_UNIDADEMEDIDA");
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensPedido, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 100);
   BtnEstoque = Botao(*this, "BtnEstoque", "Estoque [ F12 ]");
   BtnEstoque->SetHeight(DBLCFK_UnidadeMedida->Height());

@@ -44,7 +44,7 @@ struct TProdutoItem {
   bool UsaModelagemDinamica = false;
   bool ControlaEstoque = false;
   double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
-  int UnidadeEmbalagem = 0, Produto = 0;
+  int UnidadeEmbalagem = 0, UnidadeEstoque = 0, Produto = 0;
 };
 TProdutoItem ProdutoItem(int GradeProduto);
 

@@ -137,6 +137,15 @@ void TEntradaItensVenda::LigaProduto() {
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
+  // The units' factors to the item product's stock unit.
+  LookupUnidade->OnBeforeAtivaSelect = [this, Antes = LookupUnidade->OnBeforeAtivaSelect](TComponent* S) {
+    if (Antes) Antes(S);
+    const bool ComItem = Itens.Active() && !Itens.IsEmpty();
+    const LeiturasPedidoVenda::TProdutoItem P = ComItem ? Produto() : LeiturasPedidoVenda::TProdutoItem{};
+    LookupUnidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(P.UnidadeEstoque);
+    LookupUnidade->Params.ParamByName("iPkGradeProduto").Value =
+        TValor::Inteiro32(ComItem ? Itens.FieldByName(Nomes.CampoProduto).AsInteger() : 0);
+  };
 }
 
 void TEntradaItensVenda::LigaValores() {
