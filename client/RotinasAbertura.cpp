@@ -256,6 +256,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
+      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, pela grade, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLancamentoCanhotoNotaFiscal", "TLancamentoCanhotoNotaFiscal", "Lançamento do Canhoto das Notas Fiscais Expedidas", "", {0}, {}},

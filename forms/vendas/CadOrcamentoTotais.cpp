@@ -94,9 +94,9 @@ TWinControl& FocoOrcamento(TWinControl& C) {
 
 void TCadOrcamento::CriaTotais() {
   BtnTributacao = Botao(*this, "BtnTributacao", "Tributação");
-  BtnTributacao->SetParent(BtnDescontoTodosItens->Parent());
-  BtnTributacao->SetBounds(BtnDescontoTodosItens->Left() + BtnDescontoTodosItens->Width() + 8,
-                           BtnDescontoTodosItens->Top(), 120, BtnDescontoTodosItens->Height());
+  BtnTributacao->SetParent(BtnSelecaoGrade->Parent());
+  BtnTributacao->SetBounds(BtnSelecaoGrade->Left() + BtnSelecaoGrade->Width() + 8, BtnSelecaoGrade->Top(), 120,
+                           BtnSelecaoGrade->Height());
   BtnTributacao->OnClick = [this](TComponent*) { TributacaoItem(); };
   CriaDefinicaoParcelas();
   LigaPagamento();
