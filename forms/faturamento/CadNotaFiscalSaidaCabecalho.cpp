@@ -1,15 +1,17 @@
 // The outgoing invoice's header: the customer chosen and what it changes,
-// the series and number, the dates, the vehicle's and trailer's states,
+// the series and number, the dates and the exit time, the vehicle's and trailer's states,
 // and the calculated and additional messages.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -68,6 +70,8 @@ public:
     Ao("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); },
        [this] { SaiEmissao(); });
     Ao("DBEDDataSaida", nullptr, [this] { SaiDataSaida(); });
+    if (TWinControl* Hora = T.ControleDoCampo("HORASAIDA"))
+      if (TKovraProp* Kovra = KovraDe(*Hora)) Kovra->OnValida = [this](TComponent*, bool& Valido) { Valido = HoraSaidaAceita(); };
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
@@ -165,6 +169,18 @@ private:
     const TField& Saida = Campo("DATASAIDA");
     if (!RCB::DataSaidaAceita(Campo("DATAEMISSAO").AsDateTime(), Saida.IsNull() ? 0 : Saida.AsDateTime()))
       Recusa("A Data de Saída não pode ser inferior a Data de Emissão da Nota");
+  }
+  // A valid time or the empty mask, which stores no time.
+  bool HoraSaidaAceita() {
+    auto* Hora = dynamic_cast<TCustomEdit*>(T.ControleDoCampo("HORASAIDA"));
+    if (!Editando() || !Hora) return true;
+    if (HoraVazia(Hora->Text())) {
+      Campo("HORASAIDA").Clear();
+      return true;
+    }
+    if (EhHoraValida(Hora->Text(), true)) return true;
+    Mensagem("Hora inválida.", 1);
+    return false;
   }
   void ConferePlaca(const char* Placa, const char* UF) {
     if (Editando() && !RCB::PlacaComUF(Campo(Placa).AsString(), Campo(UF).AsString()))

@@ -173,6 +173,25 @@ TEST_F(NotaSaidaCabecalho, DataDeSaidaNaoAntesDaEmissao) {
   });
 }
 
+TEST_F(NotaSaidaCabecalho, HoraDeSaidaValidaOuVazia) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const struct {
+      const char* Digitado;
+      TTextos Mensagens;
+      const char* Gravado;
+    } Casos[] = {{"1030", {}, "10:30:00"}, {"2500", {"Hora inválida."}, nullptr}, {"", {}, ""}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Digitado);
+      EXPECT_EQ(Digita(Tela, "DBEDHoraSaida", C.Digitado), C.Mensagens);
+      if (C.Gravado) {
+        EXPECT_EQ(Campo(Tela, "HORASAIDA"), C.Gravado);
+      }
+      EXPECT_EQ(Focado(Tela) == Tela.ControleDoCampo("HORASAIDA"), !C.Mensagens.empty());
+    }
+    EXPECT_TRUE(Tela.DataSet().FieldByName("HORASAIDA").IsNull());
+  });
+}
+
 TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSTransporte");
