@@ -1,5 +1,6 @@
 // The outgoing invoice's header: the customer chosen and what it changes,
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
+// the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
 #include <memory>
 #include <string>
@@ -77,6 +78,12 @@ public:
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+    for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
+      AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
+    AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
+            [this] { Totaliza(); });
+    AoMudar(T.ControleDaLinha("TitulosReceber", "FK_MOEDAS"),
+            [this] { return LinhaTitulo("FK_MOEDAS"); }, [this] { MoedaMudou(); });
   }
 
 private:
@@ -89,6 +96,34 @@ private:
     if (!C) return;
     if (Entrada) Encadeia(C->OnEnter, std::move(Entrada));
     Encadeia(C->OnExit, std::move(Saida));
+  }
+  // Mudou runs when the control is left in edit mode with another value
+  // than it had on entry.
+  void AoMudar(TWinControl* C, std::function<std::string()> Valor, std::function<void()> Mudou) {
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    if (!C) return;
+    auto AoEntrar = std::make_shared<std::string>();
+    Encadeia(C->OnEnter, [AoEntrar, Valor] { *AoEntrar = Valor(); });
+    Encadeia(C->OnExit, [this, AoEntrar, Valor, Mudou = std::move(Mudou)] {
+      if (!Editando() || Valor() == *AoEntrar) return;
+      *AoEntrar = Valor();
+      Mudou();
+    });
+  }
+  std::string LinhaTitulo(const char* Nome) {
+    const TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    return Titulo.Active() && !Titulo.IsEmpty() ? Titulo.FieldByName(Nome).AsString() : std::string();
+  }
+  void Totaliza() {
+    if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, false, false, false);
+  }
+  // The weights enter the ICMS base of the kinds that count them.
+  void PesoMudou() {
+    const int Tipo = Campo("FK_TIPOCALCULOICMS").AsInteger();
+    if (Tipo == 1 || Tipo == 2 || Tipo == 6) Totaliza();
+  }
+  void MoedaMudou() {
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, false, 0);
   }
   // Leaving for the toolbar (a save, a cancel) checks nothing.
   bool SaiParaBarra() {

@@ -192,6 +192,48 @@ TEST_F(NotaSaidaCabecalho, HoraDeSaidaValidaOuVazia) {
   });
 }
 
+TEST_F(NotaSaidaCabecalho, PesosFreteEMoedaMudadosRefazemTotaisEParcelas) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', CALCULAICMS = 'S' where PK = 20",
+                  "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (1, 1, 'R$', 'REAL', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (2, 2, 'US$', 'DOLAR', 'M')",
+                  "insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA, FK_EMPRESAS, PAGARRECEBER, FK_MOEDAS)"
+                  " values (301, 100, 1, 'R', 1)"});
+  Configura("ALTERATIPOCALCULOICMSLCTO = 'S'");
+  TTextos Chamadas;
+  RotinasNotaSaida().TotalizaNota = [&Chamadas](TCadNotaFiscalSaida&, bool, bool, bool) { Chamadas.push_back("totais"); };
+  RotinasNotaSaida().GeraParcelasCondicao = [&Chamadas](TCadNotaFiscalSaida&, bool Forca, long double) {
+    Chamadas.push_back(Forca ? "parcelas forçadas" : "parcelas");
+  };
+  const struct {
+    const char* Calculo;  // the invoice's ICMS calculation kind
+    const char* Aba;
+    const char* Controle;
+    const char* Texto;
+    TTextos Chamadas;
+  } Casos[] = {
+      {"1", "TSTransporte", "DBEDTOTALPESOBRUTO", "12,5", {"totais"}},
+      {"1", "TSTransporte", "DBEDTOTALPESOBRUTO", "12,5", {}},
+      {"6", "TSTransporte", "DBEDTOTALPESOLIQUIDO", "10", {"totais"}},
+      {"3", "TSTransporte", "DBEDTOTALPESOBRUTO", "13", {}},
+      {"3", "TSTransporte", "DBLCBTipoFrete", "3", {"totais"}},
+      {"3", "TSTransporte", "DBLCBTipoFrete", "3", {}},
+      {"3", "TSFinanceiro", "DBLCMoeda", "2", {"parcelas"}},
+      {"3", "TSFinanceiro", "DBLCMoeda", "2", {}},
+  };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto + " cálculo " + C.Calculo);
+      MostraAba(Tela, "TSPrincipal");
+      Digita(Tela, "DBLCBTipoCalculoIcms", C.Calculo);
+      MostraAba(Tela, C.Aba);
+      Chamadas.clear();
+      EXPECT_EQ(Digita(Tela, C.Controle, C.Texto), TTextos{});
+      EXPECT_EQ(Chamadas, C.Chamadas);
+    }
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_MOEDAS").AsString(), "2");
+  });
+}
+
 TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSTransporte");
