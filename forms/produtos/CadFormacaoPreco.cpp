@@ -659,10 +659,23 @@ void TCadFormacaoPreco::FaseEscolhida() {
   cdsFasesFormacao.FieldByName("ValorUnitario").SetAsFloat(Numero(Q->FieldByName("CUSTOHORA")));
 }
 
+bool TCadFormacaoPreco::PodeSubstituirComposicao() {
+  return (cdsComposicao.IsEmpty() && cdsFasesFormacao.IsEmpty()) ||
+         Mensagem("Os Registros na Composição e Fases serão eliminados. Deseja continuar ?", 3, bmNao) == mrYes;
+}
+
+void TCadFormacaoPreco::NovaLinhaComposicao() {
+  cdsComposicao.Append();
+  cdsComposicao.FieldByName("Pk").SetAsInteger(LeGenerator("G_ComposicaoFormacaoPreco"));
+}
+
+void TCadFormacaoPreco::NovaLinhaFase() {
+  cdsFasesFormacao.Append();
+  cdsFasesFormacao.FieldByName("Pk").SetAsInteger(LeGenerator("G_FasesFormacaoPreco"));
+}
+
 void TCadFormacaoPreco::ComposicaoDoProduto() {
-  if ((!cdsComposicao.IsEmpty() || !cdsFasesFormacao.IsEmpty()) &&
-      Mensagem("Os Registros na Composição e Fases serão eliminados. Deseja continuar ?", 3, bmNao) != mrYes)
-    return;
+  if (!PodeSubstituirComposicao()) return;
   FCarregando = true;
   ApagaTodosRegistros(cdsComposicao);
   TKvClientDataSet Estrutura;
@@ -679,8 +692,7 @@ void TCadFormacaoPreco::ComposicaoDoProduto() {
     Campos->Abre();
     const bool SemCamposMD = Campos->IsEmpty() || Campos->FieldByName("FK_CAMPOSMD").AsInteger() == 0;
     const double Custo = Numero(Estrutura.FieldByName("PrecoCusto"));
-    cdsComposicao.Append();
-    cdsComposicao.FieldByName("Pk").SetAsInteger(LeGenerator("G_ComposicaoFormacaoPreco"));
+    NovaLinhaComposicao();
     cdsComposicao.FieldByName("FK_GradeProduto").SetAsInteger(Grade);
     cdsComposicao.FieldByName("FK_UnidadeMedida").SetValue(Estrutura.FieldByName("FK_UnidadeMedida").Value());
     cdsComposicao.FieldByName("DescricaoProduto").SetAsString(Estrutura.FieldByName("Descricao").AsString());
@@ -704,8 +716,7 @@ void TCadFormacaoPreco::ComposicaoDoProduto() {
   Fases.Params.ParamByName("FK_Produtos").Value = TValor::Inteiro32(FProduto);
   Fases.Abre();
   for (Fases.First(); !Fases.Eof(); Fases.Next()) {
-    cdsFasesFormacao.Append();
-    cdsFasesFormacao.FieldByName("Pk").SetAsInteger(LeGenerator("G_FasesFormacaoPreco"));
+    NovaLinhaFase();
     cdsFasesFormacao.FieldByName("FK_FasesProducao").SetValue(Fases.FieldByName("FK_FasesProducao").Value());
     cdsFasesFormacao.FieldByName("Codigo").SetValue(Fases.FieldByName("Codigo").Value());
     cdsFasesFormacao.FieldByName("ValorUnitario").SetAsFloat(Numero(Fases.FieldByName("CustoHora")));

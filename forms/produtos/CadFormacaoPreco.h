@@ -88,6 +88,11 @@ protected:
   // when the set differs from the one shown (or always with Sempre).
   void CamposDaLinha(bool Sempre);
   void GravaValoresDaLinha();
+  // With lines or phases present, the user's leave to replace them all.
+  bool PodeSubstituirComposicao();
+  // A composition line or a phase appended with its key (linked to the formation by the nesting).
+  void NovaLinhaComposicao();
+  void NovaLinhaFase();
 
   std::unique_ptr<TCalculoFormacaoPreco> FCalculo;
   bool FCarregando = false;
