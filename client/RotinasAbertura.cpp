@@ -47,9 +47,11 @@
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
+#include "forms/produtos/SelItemOrcamento.h"
 #include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
@@ -371,6 +373,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelImpressaoMinutaDespacho", "TSelImpressaoMinutaDespacho", "Impressão de Minuta de Despacho", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
+      {"AbreSelItemOrcamento", "TSelItemOrcamento", "Seleção de Item de Orçamento", "", {0}, {}},
       {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
@@ -592,6 +595,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreSelItemOrcamento(Dono);
+  });
+  Liga("AbreCadFormacaoPrecoOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreCadFormacaoPrecoOrcamento(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
