@@ -132,13 +132,18 @@ void TCustomForm::DoShow() {
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Valor) {
-  if (Visible()) FocusControl(Valor);
-  else FActiveControl = Valor;
+  if (Visible()) return FocusControl(Valor);
+  FActiveControl = Valor;
+  FParteEntrada = false;
 }
 
 void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle) Controle = Controle->ControleInteiro();
-  if (Controle == FActiveControl) return;
+  if (Controle == FActiveControl) {
+    // Made active while the form was hidden: the focus comes into it now.
+    if (Controle && !FParteEntrada && Controle->ParteFocada() != Controle) Entra(*Controle);
+    return;
+  }
   // A move made by the exit of the control being left does not leave it again.
   if (TWinControl* Anterior = FActiveControl; Anterior && Anterior != FSaindo && !Anterior->ContainsControl(Controle)) {
     FFocoMantido = false;
@@ -162,17 +167,22 @@ void TCustomForm::FocusControl(TWinControl* Controle) {
     if (FActiveControl != Anterior) return;  // the exit moved the focus itself
   }
   FActiveControl = Controle;
+  FParteEntrada = false;
   if (Controle) Entra(*Controle);
 }
 
 // A composite control is entered before its focused part and left after it.
 void TCustomForm::Entra(TWinControl& Controle) {
   Controle.DoEnter();
-  if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle && FActiveControl == &Controle) Parte->DoEnter();
+  TWinControl* Parte = Controle.ParteFocada();
+  if (Parte == &Controle || FActiveControl != &Controle) return;
+  FParteEntrada = true;
+  Parte->DoEnter();
 }
 
+// A part never entered is not left.
 void TCustomForm::Sai(TWinControl& Controle) {
-  if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle) {
+  if (TWinControl* Parte = Controle.ParteFocada(); Parte != &Controle && FParteEntrada) {
     Parte->DoExit();
     if (FFocoMantido) return;
   }

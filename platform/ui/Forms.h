@@ -185,6 +185,8 @@ private:
   TWinControl* FActiveControl = nullptr;
   TWinControl* FEntrando = nullptr;
   TWinControl* FSaindo = nullptr;
+  // Whether the focused part of the active composite control was entered.
+  bool FParteEntrada = false;
   bool FFocoPorClique = false;
   bool FFocoMantido = false;
   bool FKeyPreview = false, FModal = false;

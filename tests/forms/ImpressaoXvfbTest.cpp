@@ -44,7 +44,7 @@ TEST_F(ImpressaoXvfb, ObrigatorioVazioRecebeOFoco) {
   QWidget* Caixa = Widget(*Form.DBLCConfiguracao->Edit());
   EXPECT_TRUE(UsuarioQt::Espera([&] { return QApplication::focusWidget() == Caixa; }))
       << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nenhum");
-  EXPECT_EQ(Screen().ActiveControl(), Form.DBLCConfiguracao->Edit());
+  EXPECT_EQ(Form.ControleFocado(), Form.DBLCConfiguracao->Edit());
   Form.Close();
 }
 

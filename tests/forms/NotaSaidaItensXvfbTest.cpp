@@ -81,10 +81,7 @@ TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   auto& Lookup = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(*Forma, "DbLCBCodProduto");
   QWidget* Produto = Widget(*Lookup.Edit());
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Produto->isEnabled(); }));
-  // The new item leaves the focus on the lookup as a whole, whose keys its
-  // edit does not get: the user clicks elsewhere and back into the product.
-  UsuarioQt::Clica(Widget(*Forma, "DBENValorTotal"));
-  UsuarioQt::Clica(Produto);
+  // The new item leaves the focus on the product, typed into at once.
   ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Produto; }));
   UsuarioQt::Digita("080");
   ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Produto) == "080"; }));

@@ -361,7 +361,7 @@ TEST_F(OrcamentoItens, F11AbreAQuantidade) {
     DriverItensOrcamento::Pressiona(Teclas::VK_TAB);
     EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 5);
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTALITEM"), 125);
-    EXPECT_EQ(Tela.ActiveControl(), Produto);
+    EXPECT_EQ(Tela.ControleFocado(), Produto);
     Sai(Tela);
   });
 }

@@ -324,7 +324,7 @@ TEST_F(PedidoVendaEntrada, CreditoExcedidoAvisaEVoltaAoCliente) {
       EXPECT_EQ(Novas(Antes), C.Mensagens);
       EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
       auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
-      EXPECT_EQ(Tela.ActiveControl() == Edit, !C.Mensagens.empty());
+      EXPECT_EQ(Tela.ControleFocado() == Edit, !C.Mensagens.empty());
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });
@@ -457,7 +457,7 @@ TEST_F(PedidoVendaEntrada, ChecagensDaGravacao) {
       TWinControl* Foco = std::string(C.Pagina) == "TabVendedores"
                               ? static_cast<TWinControl*>(Tela.TbVendedores->BotaoInclue())
                               : Tela.DBLCFK_CondicaoPagamento->Edit();
-      EXPECT_EQ(Tela.ActiveControl(), Foco);
+      EXPECT_EQ(Tela.ControleFocado(), Foco);
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });
@@ -900,7 +900,7 @@ TEST_F(PedidoVendaItens, F11AbreAQuantidade) {
     DriverEntrada::Pressiona(Teclas::VK_TAB);
     EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 5);
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 125);
-    EXPECT_EQ(Tela.ActiveControl(), Produto);
+    EXPECT_EQ(Tela.ControleFocado(), Produto);
     Sai(Tela);
   });
 }

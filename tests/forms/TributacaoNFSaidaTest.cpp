@@ -247,7 +247,7 @@ TEST_F(TributacaoNFSaida, EnquadramentoIncompativelRecusado) {
     auto& F = dynamic_cast<TTributacaoNFSaida&>(Form);
     TEdit& Enquadramento = EditCombo(F, TC::DBLCBEnquadramentoIPI);
     TrocaCodigo(Enquadramento, "301");
-    Recusado = F.ActiveControl() == &Enquadramento;
+    Recusado = F.ControleFocado() == &Enquadramento;
     TrocaCodigo(Enquadramento, "999");
     TrocaCodigo(EditCombo(F, TC::DBLCBSituacaoTributariaIpi), "4");
     TrocaCodigo(Enquadramento, "301");
