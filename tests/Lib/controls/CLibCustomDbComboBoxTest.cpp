@@ -80,7 +80,7 @@ TEST(DbComboBox, CodigoInexistenteRecusado) {
     T.Form.FocusControl(T.Combo->Edit());
     T.Combo->Edit()->SetText("");
     Tecla("Z{ENTER}");
-    EXPECT_EQ(T.Form.ActiveControl(), T.Combo->Edit());
+    EXPECT_EQ(T.Form.ControleFocado(), T.Combo->Edit());
   });
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo . . ."});
   EXPECT_EQ(T.Dados.FieldByName("Codigo").AsString(), "X");

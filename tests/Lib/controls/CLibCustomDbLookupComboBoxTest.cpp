@@ -221,7 +221,7 @@ TEST_F(LookupServidor, ChaveCortaOsBlocosProtegidosETextoOsMantem) {
   // Brand 3 is out of the list: typed, it is refused.
   ComFormAberto(Form, [&] {
     DigitaESai("30");
-    EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+    EXPECT_EQ(Form.ControleFocado(), Lookup->Edit());
   });
   const std::string PorTexto = Gravado.Leituras.back().Comando;
   EXPECT_NE(PorTexto.find(" and MARCAS.PK <> 3 "), std::string::npos) << PorTexto;
@@ -266,7 +266,7 @@ TEST_F(LookupServidor, RecusaOQueNaoEstaNaLista) {
     Vinculado.Edit();
     ComFormAberto(Form, [&] {
       DigitaESai(Digitado);
-      EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+      EXPECT_EQ(Form.ControleFocado(), Lookup->Edit());
     });
     ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
     EXPECT_EQ(Roteiro.Textos().back(), "Valor inválido para o campo.");
@@ -431,7 +431,7 @@ TEST_F(LookupServidor, CDSExplicitoNaoChegaAoServidor) {
   EXPECT_EQ(Lookup->LeText(), "40");
   ComFormAberto(Form, [&] {
     DigitaESai("30");  // left out by Filtro
-    EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+    EXPECT_EQ(Form.ControleFocado(), Lookup->Edit());
     TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
     ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
     EXPECT_EQ(Lookup->Dados().RecordCount(), 3);
@@ -513,7 +513,7 @@ TEST_F(LookupServidor, ValorNaoCadastradoAceitoQuandoConfirmado) {
     Vinculado.Edit();
     ComFormAberto(Form, [&] {
       DigitaESai("99");
-      EXPECT_EQ(Form.ActiveControl(), C.Aceito ? static_cast<TWinControl*>(Seguinte) : Lookup->Edit());
+      EXPECT_EQ(Form.ControleFocado(), C.Aceito ? static_cast<TWinControl*>(Seguinte) : Lookup->Edit());
     });
     ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
     EXPECT_EQ(Roteiro.Textos().back(), "Valor não cadastrado, aceita valor digitado ?");
