@@ -725,16 +725,16 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
           EXPECT_NE(R.Erros.PegaItem(I).Descricao.find("não encontrado no XML"), std::string::npos)
               << R.Erros.PegaItem(I).Descricao;
         }
-      if (Recebidas().size() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
+      if (QuantasRecebidas() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
         return;
       TContagem& Contagem = PorFamilia[Familia];
       ++Contagem.Total;
-      const std::string Mensagem = MensagemRecebida(Recebidas().back().Corpo, R.XmlEnvio);
+      const std::string Mensagem = MensagemRecebida(UltimaRecebida().Corpo, R.XmlEnvio);
       std::string Saida;
       if (!Mensagem.empty() && AssinaturasVerificam(Mensagem, Saida, Contagem.SemIdentificador))
         ++Contagem.Verificadas;
       else
-        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? Recebidas().back().Corpo : Mensagem);
+        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? UltimaRecebida().Corpo : Mensagem);
     };
     TWebServices& W = C->WebService();
     for (const TModoEnvioNFSe Modo : {TModoEnvioNFSe::envLoteAssincrono,
@@ -742,13 +742,13 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
                                       TModoEnvioNFSe::envGerarNFSe}) {
       C->NotasFiscais().Clear();
       NovaNota();
-      const size_t Antes = Recebidas().size();
+      const size_t Antes = QuantasRecebidas();
       C->Emite("15", Modo, false);
       Confere("emissão " + std::to_string(static_cast<int>(Modo)), W.Emite, Antes);
     }
     const auto Chama = [&](const std::string& Servico, auto&& Executa,
                            const TNFSeWebserviceResponse& R) {
-      const size_t Antes = Recebidas().size();
+      const size_t Antes = QuantasRecebidas();
       // A service the provider does not offer raises before anything is sent.
       try {
         Executa();
