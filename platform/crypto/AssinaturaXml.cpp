@@ -14,6 +14,7 @@
 #include <xmlsec/xmltree.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -205,21 +206,66 @@ private:
   xmlSecDSigCtxPtr FContexto;
 };
 
-// The keys manager of this thread's verifications, made once: making one
-// reads the system's certificate authorities.
-xmlSecKeysMngrPtr GerenteDeChaves() {
-  thread_local const std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> Gerente(
-      [] {
-        xmlSecKeysMngrPtr Novo = xmlSecKeysMngrCreate();
-        if (Novo && xmlSecCryptoAppDefaultKeysMngrInit(Novo) < 0) {
-          xmlSecKeysMngrDestroy(Novo);
-          Novo = nullptr;
-        }
-        return Novo;
-      }(),
-      xmlSecKeysMngrDestroy);
-  if (!Gerente) throw std::bad_alloc();
+struct TLiberaGerente {
+  void operator()(xmlSecKeysMngrPtr G) const { xmlSecKeysMngrDestroy(G); }
+};
+
+// The keys manager of this thread's verifications trusting Autoridade (a PEM
+// file, none when empty) besides the system's authorities, made once per
+// authority: making one reads the system's certificate authorities.
+xmlSecKeysMngrPtr GerenteDeChaves(const std::string& Autoridade) {
+  thread_local std::map<std::string, std::unique_ptr<xmlSecKeysMngr, TLiberaGerente>> Gerentes;
+  std::unique_ptr<xmlSecKeysMngr, TLiberaGerente>& Gerente = Gerentes[Autoridade];
+  if (Gerente) return Gerente.get();
+  std::unique_ptr<xmlSecKeysMngr, TLiberaGerente> Novo(xmlSecKeysMngrCreate());
+  if (!Novo || xmlSecCryptoAppDefaultKeysMngrInit(Novo.get()) < 0) throw std::bad_alloc();
+  if (!Autoridade.empty() &&
+      xmlSecCryptoAppKeysMngrCertLoad(Novo.get(), Autoridade.c_str(), xmlSecKeyDataFormatPem,
+                                      xmlSecKeyDataTypeTrusted) < 0)
+    throw ECriptografia(Falha("Não foi possível ler a autoridade " + Autoridade + "."));
+  Gerente = std::move(Novo);
   return Gerente.get();
+}
+
+// Checks the signatures of Doc in document order, only the Numero-th (from 1)
+// when Numero is not 0, stopping at the first that fails. The certificate's
+// chain is judged only when JulgaCadeia.
+bool VerificaAssinaturas(xmlDocPtr Doc, xmlSecKeysMngrPtr Gerente, bool JulgaCadeia, int Numero,
+                         std::string& Motivo) {
+  int Quantas = 0;
+  bool Valida = true;
+  bool Verificada = false;
+  Percorre(xmlDocGetRootElement(Doc), [&](xmlNodePtr No) {
+    if (!xmlSecCheckNodeName(No, xmlSecNodeSignature, xmlSecDSigNs)) return true;
+    ++Quantas;
+    if (Numero != 0 && Quantas != Numero) return true;
+    Verificada = true;
+    TContexto Contexto(xmlSecDSigCtxCreate(Gerente));
+    if (!Contexto) throw std::bad_alloc();
+    LimitaTransformacoes(Contexto.get());
+    if (!JulgaCadeia) Contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    if (xmlSecDSigCtxVerify(Contexto.get(), No) < 0)
+      Motivo = Falha("Não foi possível verificar a assinatura.");
+    else if (Contexto->status != xmlSecDSigStatusSucceeded)
+      Motivo = "A assinatura não confere com o conteúdo assinado.";
+    Valida = Motivo.empty();
+    return Valida && Numero == 0;
+  });
+  if (!Verificada) Motivo = "O XML não contém assinatura.";
+  return Valida && Verificada;
+}
+
+// The document of Xml, or null with the parser's reason in Motivo.
+std::unique_ptr<TDocumentoXml> DocumentoVerificado(std::string_view Xml, std::string& Motivo) {
+  IniciaXmlSec();
+  ErroXmlSec.clear();
+  Motivo.clear();
+  try {
+    return std::make_unique<TDocumentoXml>(Xml);
+  } catch (const EXmlInvalido& E) {
+    Motivo = E.what();
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -295,36 +341,20 @@ std::string ReassinaXml(std::string_view Xml, std::string_view AtributoId,
 }
 
 bool VerificaAssinaturaXml(std::string_view Xml, std::string_view AtributoId, std::string& Motivo) {
-  IniciaXmlSec();
-  ErroXmlSec.clear();
-  Motivo.clear();
-  std::unique_ptr<TDocumentoXml> Documento;
-  try {
-    Documento = std::make_unique<TDocumentoXml>(Xml);
-  } catch (const EXmlInvalido& E) {
-    Motivo = E.what();
-    return false;
-  }
-  xmlDocPtr Doc = Documento->Documento();
-  RegistraIdentificadores(Doc, AtributoId);
-  xmlSecKeysMngrPtr Gerente = GerenteDeChaves();
+  const std::unique_ptr<TDocumentoXml> Documento = DocumentoVerificado(Xml, Motivo);
+  if (!Documento) return false;
+  RegistraIdentificadores(Documento->Documento(), AtributoId);
+  return VerificaAssinaturas(Documento->Documento(), GerenteDeChaves({}), false, 0, Motivo);
+}
 
-  int Quantas = 0;
-  bool Valida = true;
-  Percorre(xmlDocGetRootElement(Doc), [&](xmlNodePtr No) {
-    if (!xmlSecCheckNodeName(No, xmlSecNodeSignature, xmlSecDSigNs)) return true;
-    ++Quantas;
-    TContexto Contexto(xmlSecDSigCtxCreate(Gerente));
-    if (!Contexto) throw std::bad_alloc();
-    LimitaTransformacoes(Contexto.get());
-    Contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-    if (xmlSecDSigCtxVerify(Contexto.get(), No) < 0)
-      Motivo = Falha("Não foi possível verificar a assinatura.");
-    else if (Contexto->status != xmlSecDSigStatusSucceeded)
-      Motivo = "A assinatura não confere com o conteúdo assinado.";
-    Valida = Motivo.empty();
-    return Valida;
-  });
-  if (Quantas == 0) Motivo = "O XML não contém assinatura.";
-  return Valida && Quantas > 0;
+bool VerificaAssinaturaXmlPelaAutoridade(std::string_view Xml,
+                                         const std::vector<std::string>& AtributosId,
+                                         const std::filesystem::path& Autoridade, int Numero,
+                                         std::string& Motivo) {
+  const std::unique_ptr<TDocumentoXml> Documento = DocumentoVerificado(Xml, Motivo);
+  if (!Documento) return false;
+  for (const std::string& Atributo : AtributosId)
+    RegistraIdentificadores(Documento->Documento(), Atributo);
+  return VerificaAssinaturas(Documento->Documento(), GerenteDeChaves(Autoridade.string()), true,
+                             Numero, Motivo);
 }

@@ -2,8 +2,10 @@
 // Enveloped XML signatures (XML-DSig) made and checked with xmlsec over
 // OpenSSL. Only references inside the same document and the canonical,
 // enveloped, digest and RSA transforms are accepted.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCertificado;
 
@@ -30,3 +32,12 @@ std::string ReassinaXml(std::string_view Xml, std::string_view AtributoId,
 // chain is not judged. False, with the reason in Motivo, when one fails or
 // there is none.
 bool VerificaAssinaturaXml(std::string_view Xml, std::string_view AtributoId, std::string& Motivo);
+
+// As VerificaAssinaturaXml for the Numero-th signature alone (from 1, in
+// document order), the elements identified by any attribute named in
+// AtributosId, and the certificate's chain judged: it must lead to the
+// authority in the PEM file Autoridade or to one of the system's.
+bool VerificaAssinaturaXmlPelaAutoridade(std::string_view Xml,
+                                         const std::vector<std::string>& AtributosId,
+                                         const std::filesystem::path& Autoridade, int Numero,
+                                         std::string& Motivo);

@@ -285,9 +285,13 @@ void MontaRemessa(TVEZuBoleto& Boleto, const std::vector<bool>& Aceitos, TVEZuRe
   Banco.MontaRodapeRemessa400(Remessa);
 }
 
+// Read in one piece, not a character at a time.
 std::string LeBytes(const std::string& Caminho) {
-  std::ifstream Arquivo(Caminho, std::ios::binary);
-  return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+  std::ifstream Arquivo(Caminho, std::ios::binary | std::ios::ate);
+  std::string Bytes(static_cast<size_t>(Arquivo.tellg()), '\0');
+  Arquivo.seekg(0);
+  Arquivo.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  return Bytes;
 }
 
 // Characters Inicio (from 1) on of the line replaced by Texto, when the line reaches that far.

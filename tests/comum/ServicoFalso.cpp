@@ -161,3 +161,14 @@ std::vector<TRequisicaoRecebida> TServicoFalso::Recebidas() const {
   const std::lock_guard Guarda(FImpl->Trava);
   return FImpl->Recebidas;
 }
+
+size_t TServicoFalso::QuantasRecebidas() const {
+  const std::lock_guard Guarda(FImpl->Trava);
+  return FImpl->Recebidas.size();
+}
+
+TRequisicaoRecebida TServicoFalso::UltimaRecebida() const {
+  const std::lock_guard Guarda(FImpl->Trava);
+  if (FImpl->Recebidas.empty()) throw std::logic_error("serviço falso: nenhuma requisição recebida");
+  return FImpl->Recebidas.back();
+}

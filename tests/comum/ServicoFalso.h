@@ -51,6 +51,10 @@ public:
   std::string Url(const std::string& Caminho) const;
   int Porta() const;
   std::vector<TRequisicaoRecebida> Recebidas() const;
+  // The count of the requests received and the last one, without copying
+  // the others; UltimaRecebida raises when none came.
+  size_t QuantasRecebidas() const;
+  TRequisicaoRecebida UltimaRecebida() const;
 
 private:
   struct TImpl;

@@ -18,43 +18,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/os/Programa.h"
-#include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/DadosDemonstracao.h"
-
-namespace {
-
-const char* const Registros[] = {"CadGrupoEntidades", "CadPaises", "CadTipoContato",
-                                 "CadRegiao", "CadFormaConhecimento", "CadIntegradorMarketplace",
-                                 "CadConfigRelatorios", "CadEmpresa"};
-
-std::vector<std::string> Usuarios() {
-  const std::string Hash = HashSenhaUsuario(SenhaUsuarioTeste, 1000);
-  std::vector<std::string> C{
-      "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" + Hash +
-          "', 'N')",
-      "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (12, 112, 'SEMACESSO', '" +
-          Hash + "', 'N')",
-      "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
-      "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (112, 2, 12, 'S')",
-      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
-      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1012, 1, 12)",
-  };
-  int Pk = 5000;
-  for (const char* Form : Registros) {
-    const std::string F = std::to_string(Pk);
-    C.push_back("update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (" + F + ", 2, '" + Form +
-                "') matching (NOMEINTERNO)");
-    for (const auto& [Usuario, Direito] : {std::pair{110, 'S'}, std::pair{112, 'N'}})
-      C.push_back("insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
-                  " IMPRIME) select " + std::to_string(Pk * 1000 + Usuario) + ", PK, " + std::to_string(Usuario) +
-                  ", '" + Direito + "', '" + Direito + "', '" + Direito + "', '" + Direito + "', '" + Direito +
-                  "' from FORMS where NOMEINTERNO = '" + Form + "'");
-    ++Pk;
-  }
-  return C;
-}
-
-}  // namespace
+#include "server/modules/Modulos.h"
 
 class TSessaoTelas::TSessaoGravada : public ISessaoProtocolo {
 public:
@@ -87,19 +52,19 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte, c
   Ambiente.NumeroSistema = 2;
   std::filesystem::copy_file(KV_PAISES_BARUERI, PastaDoPrograma() + "PaisesBarueri.txt",
                              std::filesystem::copy_options::overwrite_existing);
+  const TCatalogoModulos& Modulos = Catalogo ? *Catalogo : CatalogoModulos();
   const bool Tcp = Transporte == TTransporte::Tcp || (Transporte == TTransporte::Padrao && std::getenv("KV_TELAS_TCP"));
   if (Tcp) {
-    FTcp = Catalogo ? std::make_unique<TServidorTeste>(std::string(), *Catalogo) : std::make_unique<TServidorTeste>();
+    FTcp = std::make_unique<TServidorTeste>(std::string(), Modulos, KV_BANCO_TELAS);
     FBanco = std::make_unique<TBancoTeste>(FTcp->Arquivo());
     GravaIniCliente("Server", "ImpressaoServidor", FTcp->Impressao());
     if (!ConectaServidor("127.0.0.1", "", FTcp->Porta())) throw std::runtime_error("servidor de teste recusado");
   } else {
-    FLocal = Catalogo ? std::make_unique<TServidorLocal>(*Catalogo) : std::make_unique<TServidorLocal>();
+    FLocal = std::make_unique<TServidorLocal>(Modulos, KV_BANCO_TELAS);
     FBanco = std::make_unique<TBancoTeste>(FLocal->Arquivo());
     FGravada = std::make_unique<TSessaoGravada>(FLocal->Sessao());
     ConectaSessaoLocal(*FGravada);
   }
-  Executa(Usuarios());
   const bool Administrador = Usuario == "ADMINISTRADOR";
   if (!DMClient()->SCGeralLoja.Login(Usuario, Administrador ? SenhaAdministradorTeste : SenhaUsuarioTeste))
     throw std::runtime_error("login de teste recusado");

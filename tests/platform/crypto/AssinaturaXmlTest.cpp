@@ -63,13 +63,55 @@ TEST(AssinaturaXml, AssinadoConfereComXmlSec1EAlteradoNao) {
     EXPECT_EQ(VerificaComXmlSec1(Assinado, Saida), 0) << Saida;
     std::string Motivo;
     EXPECT_TRUE(VerificaAssinaturaXml(Assinado, "Id", Motivo)) << Motivo;
+    EXPECT_TRUE(VerificaAssinaturaXmlPelaAutoridade(Assinado, {"Id"}, CertificadosTeste().CA(), 1,
+                                                    Motivo))
+        << Motivo;
 
     std::string Alterado = Assinado;
     Alterado.replace(Alterado.find("<cUF>35"), 7, "<cUF>41");
     EXPECT_NE(VerificaComXmlSec1(Alterado, Saida), 0);
     EXPECT_FALSE(VerificaAssinaturaXml(Alterado, "Id", Motivo));
     EXPECT_FALSE(Motivo.empty());
+    EXPECT_FALSE(
+        VerificaAssinaturaXmlPelaAutoridade(Alterado, {"Id"}, CertificadosTeste().CA(), 1, Motivo));
+    EXPECT_FALSE(Motivo.empty());
   }
+}
+
+// Judged against the authority, a signature of an expired certificate, one
+// the authority never issued, a missing one and an element that is no
+// identifier fail; only the chosen signature is checked.
+TEST(AssinaturaXml, PelaAutoridadeJulgaACadeiaEAAssinaturaEscolhida) {
+  const TCertificado Vencido = TCertificado::DeArquivoPkcs12(
+      CertificadosTeste().ClienteVencidoPfx(), TCertificadosTeste::Senha);
+  const std::string DoVencido = AssinaXml(Documento, Sha1, "NFe", "Id", Vencido);
+  std::string Motivo;
+  EXPECT_TRUE(VerificaAssinaturaXml(DoVencido, "Id", Motivo)) << Motivo;
+  EXPECT_FALSE(
+      VerificaAssinaturaXmlPelaAutoridade(DoVencido, {"Id"}, CertificadosTeste().CA(), 1, Motivo));
+  EXPECT_FALSE(Motivo.empty());
+
+  const std::string Assinado = AssinaXml(Documento, Sha1, "NFe", "Id", Cliente());
+  EXPECT_FALSE(VerificaAssinaturaXmlPelaAutoridade(
+      Assinado, {"Id"}, CertificadosTeste().ServidorCertificado(), 1, Motivo));
+  EXPECT_FALSE(
+      VerificaAssinaturaXmlPelaAutoridade(Assinado, {"Id"}, CertificadosTeste().CA(), 2, Motivo));
+  EXPECT_EQ(Motivo, "O XML não contém assinatura.");
+  EXPECT_FALSE(
+      VerificaAssinaturaXmlPelaAutoridade(Assinado, {"id"}, CertificadosTeste().CA(), 1, Motivo));
+
+  // A second document signed by the expired certificate: the first signature
+  // alone verifies.
+  std::string Outro = Documento, ModeloOutro = Sha1;
+  Outro.replace(Outro.find("NFe35"), 5, "NFe41");
+  ModeloOutro.replace(ModeloOutro.find("#NFe35"), 6, "#NFe41");
+  const std::string OutroVencido = AssinaXml(Outro, ModeloOutro, "NFe", "Id", Vencido);
+  const std::string Dois = "<lote>" + Assinado.substr(Assinado.find("<NFe")) +
+                           OutroVencido.substr(OutroVencido.find("<NFe")) + "</lote>";
+  EXPECT_TRUE(VerificaAssinaturaXmlPelaAutoridade(Dois, {"Id"}, CertificadosTeste().CA(), 1, Motivo))
+      << Motivo;
+  EXPECT_FALSE(VerificaAssinaturaXmlPelaAutoridade(Dois, {"Id"}, CertificadosTeste().CA(), 2, Motivo));
+  EXPECT_TRUE(VerificaAssinaturaXml(Dois, "Id", Motivo)) << Motivo;
 }
 
 TEST(AssinaturaXml, AssinaturaFicaNoElementoDoDocumentoComUmSoCertificado) {

@@ -126,17 +126,18 @@ std::map<std::string, std::string> InfoPdf(const std::string& ArquivoPdf, const 
 namespace {
 
 // zbarimg's lines for a page image; Recorte adds pdftoppm's crop options.
+// The image goes as an uncompressed graymap: packing it as PNG and
+// unpacking it took more than finding the codes.
 std::vector<std::string> CodigosDaImagem(const std::string& ArquivoPdf, int Pagina, const std::string& Dpi,
                                          const std::vector<std::string>& Recorte) {
   const std::string Prefixo = ArquivoPdf + "-pagina";
   const std::string Numero = std::to_string(Pagina);
-  std::vector<std::string> Argumentos{"pdftoppm", "-r",     Dpi, "-gray", "-png", "-singlefile",
-                                      "-f",       Numero, "-l", Numero};
+  std::vector<std::string> Argumentos{"pdftoppm", "-r", Dpi, "-gray", "-singlefile", "-f", Numero, "-l", Numero};
   Argumentos.insert(Argumentos.end(), Recorte.begin(), Recorte.end());
   Argumentos.insert(Argumentos.end(), {ArquivoPdf, Prefixo});
   EXPECT_EQ(Executa(Argumentos), 0);
   std::string Saida;
-  Executa({"zbarimg", "-q", "--nodbus", Prefixo + ".png"}, &Saida);
+  Executa({"zbarimg", "-q", "--nodbus", Prefixo + ".pgm"}, &Saida);
   std::vector<std::string> Codigos;
   std::istringstream Linhas(Saida);
   for (std::string Linha; std::getline(Linhas, Linha);)

@@ -59,10 +59,15 @@ const std::string& BancoModelo() {
   return Arquivo;
 }
 
-std::string CopiaBancoModelo() {
+const std::string& ArquivoBancoModelo() {
+  static const std::string Arquivo = KV_BANCO_MODELO;
+  return Arquivo;
+}
+
+std::string CopiaBancoModelo(const std::string& Modelo) {
   static std::atomic<int> Numero = 0;
   const fs::path Copia = PastaTeste() / ("copia-" + std::to_string(++Numero) + ".fdb");
-  fs::copy_file(KV_BANCO_MODELO, Copia);
+  fs::copy_file(Modelo, Copia);
   return Copia.string();
 }
 

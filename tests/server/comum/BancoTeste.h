@@ -17,8 +17,11 @@ inline constexpr const char* SenhaAdministradorTeste = "Teste-Adm";
 
 // The copy of the model that tests which only read share.
 const std::string& BancoModelo();
-// A new copy of the model (a new file on every call).
-std::string CopiaBancoModelo();
+// The model file made by the build.
+const std::string& ArquivoBancoModelo();
+// A new copy of that model, or of another made from it (a new file on every
+// call).
+std::string CopiaBancoModelo(const std::string& Modelo = ArquivoBancoModelo());
 
 // A connection with its default transaction, as a server connection has.
 struct TBancoTeste {

@@ -21,10 +21,13 @@ namespace {
 // The administrator's hash kept in the same scheme with 1,000 iterations, as
 // the tests' other users have theirs: every login of a test checks it, and
 // the tool's full count would make the key derivation most of a case's work.
-void HashLeveDoAdministrador(const std::string& Arquivo) {
+// Forced writes go off: a test's database is thrown away with the test, and
+// waiting on the disk for each commit would cost every case.
+void AjustaParaOsTestes(const std::string& Arquivo) {
   TKvDataBase Banco;
   TKvTransaction Transacao;
   Banco.SetDatabaseName(Arquivo);
+  Banco.SetParams({"force_write=0"});
   Transacao.SetDefaultDatabase(&Banco);
   Transacao.StartTransaction();
   TKvQuery Q;
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
   try {
     fs::remove(Novo);
     CriaBancoDados(Novo.string(), [] { return std::string(SenhaAdministradorTeste); });
-    HashLeveDoAdministrador(Novo.string());
+    AjustaParaOsTestes(Novo.string());
     fs::rename(Novo, Modelo);
   } catch (const std::exception& E) {
     std::cerr << E.what() << "\n";

@@ -47,9 +47,10 @@ std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta, 
 
 TServidorTeste::TServidorTeste(const std::string& Configuracao) : TServidorTeste(Configuracao, CatalogoModulos()) {}
 
-TServidorTeste::TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo)
+TServidorTeste::TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo,
+                               const std::string& Modelo)
     : FCatalogo(Catalogo),
-      FArquivo(CopiaBancoModelo()),
+      FArquivo(CopiaBancoModelo(Modelo)),
       FEsperaAnterior(FalhasLogin().TrocaEspera(EsperaQueAdianta)),
       FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)) {
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
@@ -90,7 +91,8 @@ TSoquete TServidorTeste::ConectaSoquete() const {
 
 TServidorLocal::TServidorLocal() : TServidorLocal(CatalogoModulos()) {}
 
-TServidorLocal::TServidorLocal(const TCatalogoModulos& Catalogo) : FArquivo(CopiaBancoModelo()) {
+TServidorLocal::TServidorLocal(const TCatalogoModulos& Catalogo, const std::string& Modelo)
+    : FArquivo(CopiaBancoModelo(Modelo)) {
   std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini") << "[Server]\nServerName=" << FArquivo << "\n";
   FSessao = std::make_unique<TSessaoServidor>(Catalogo, ConfereLoginUsuario, "local");
 }

@@ -13,15 +13,18 @@
 #include "platform/net/SocketConnection.h"
 #include "platform/net/Soquete.h"
 #include "server/core/FalhasLogin.h"
+#include "tests/server/comum/BancoTeste.h"
 
 class TCatalogoModulos;
 
 class TServidorTeste {
 public:
   // Configuracao: more lines of the settings file's section "Server";
-  // Catalogo: the module definitions it serves, the server's own by default.
+  // Catalogo: the module definitions it serves, the server's own by default;
+  // Modelo: the model database its copy is made of.
   explicit TServidorTeste(const std::string& Configuracao = {});
-  TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo);
+  TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo,
+                 const std::string& Modelo = ArquivoBancoModelo());
   ~TServidorTeste();
 
   const std::string& Arquivo() const { return FArquivo; }
@@ -54,7 +57,8 @@ private:
 class TServidorLocal {
 public:
   TServidorLocal();
-  explicit TServidorLocal(const TCatalogoModulos& Catalogo);
+  explicit TServidorLocal(const TCatalogoModulos& Catalogo,
+                          const std::string& Modelo = ArquivoBancoModelo());
   ~TServidorLocal();
   TServidorLocal(const TServidorLocal&) = delete;
   TServidorLocal& operator=(const TServidorLocal&) = delete;

@@ -77,7 +77,11 @@ public:
     fs::copy_file(CopiaBancoModelo(), FPasta / "kovra.fdb");
     std::ofstream(FPasta / "ServerKovraEmpresarial.ini")
         << "[Server]\nServerName=" << (FPasta / "kovra.fdb").string() << "\nPorta=" << FPorta
-        << "\nMaximoConexoes=5000\nMaximoConexoesSemLogin=5000\nMaximoConexoesSemLoginPorEndereco=5000\n";
+        << "\nMaximoConexoes=5000\nMaximoConexoesSemLogin=5000\nMaximoConexoesSemLoginPorEndereco=5000\n"
+        // The flood's connections, which never begin their handshake, let
+        // go soon: those the system holds back meanwhile get in on their
+        // next try.
+        << "TempoQuadro=2\n";
     GaranteCertificadoServidor(FPasta / "ServerKovraEmpresarial.ini");
     FImpressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(FPasta / "ServerKovraEmpresarial.ini").Certificado);
     std::vector<std::string> Argumentos;

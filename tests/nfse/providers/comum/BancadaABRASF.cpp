@@ -212,7 +212,7 @@ std::string TBancadaABRASF::Chama(TVEZuNFSeXWebservice& Servico, TOperacaoNFSe O
 }
 
 std::string TBancadaABRASF::Gravada() const {
-  const TRequisicaoRecebida R = Falso->Recebidas().back();
+  const TRequisicaoRecebida R = Falso->UltimaRecebida();
   return "Caminho: " + R.Caminho.substr(R.Caminho.rfind('/')) + "\nSOAPAction: " + R.SoapAction +
          "\n" + R.Corpo;
 }

@@ -46,6 +46,8 @@ protected:
   static std::string Chama(TVEZuNFSeXWebservice& Servico, TOperacaoNFSe Operacao,
                            const std::string& Cabecalho, const std::string& Mensagem);
   std::vector<TRequisicaoRecebida> Recebidas() const { return Falso->Recebidas(); }
+  size_t QuantasRecebidas() const { return Falso->QuantasRecebidas(); }
+  TRequisicaoRecebida UltimaRecebida() const { return Falso->UltimaRecebida(); }
   // The last request as a golden file holds it: "Caminho: " and the last
   // step of its path, "SOAPAction: " and the action, then the body.
   std::string Gravada() const;

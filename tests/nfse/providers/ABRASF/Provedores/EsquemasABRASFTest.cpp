@@ -17,6 +17,7 @@
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 #include "platform/base/Codificacao.h"
+#include "platform/crypto/AssinaturaXml.h"
 #include "platform/xml/ArvoreXml.h"
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -650,22 +651,12 @@ std::string MensagemRecebida(const std::string& Recebido, const std::string& Env
   return {};
 }
 
-// Whether every signature of the message verifies with xmlsec1 and the test
-// CA, the elements carrying an "Id", "id" or "ID" attribute declared as
-// identified by it; the failures in Saida. A signature without identifier
-// below the root covers its RPS as a document of its own, as the provider
-// signs it: not checked, counted in SemIdentificador.
-bool AssinaturasVerificam(const std::string& Mensagem, const fs::path& Arquivo,
-                          std::string& Saida, int& SemIdentificador) {
-  std::ofstream(Arquivo, std::ios::binary) << Mensagem;
-  std::vector<std::string> Base = {"/usr/bin/xmlsec1", "--verify"};
-  const std::regex Identificado("<(?:[A-Za-z0-9_]+:)?([A-Za-z0-9_]+)[^>]*\\s(Id|id|ID)=\"");
-  for (std::sregex_iterator I(Mensagem.begin(), Mensagem.end(), Identificado), Fim; I != Fim;
-       ++I)
-    if ((*I)[1] != "Signature") {
-      Base.push_back("--id-attr:" + (*I)[2].str());
-      Base.push_back((*I)[1].str());
-    }
+// Whether every signature of the message verifies with the test CA, the
+// elements carrying an "Id", "id" or "ID" attribute identified by it; the
+// failures in Saida. A signature without identifier below the root covers its
+// RPS as a document of its own, as the provider signs it: not checked, counted
+// in SemIdentificador.
+bool AssinaturasVerificam(const std::string& Mensagem, std::string& Saida, int& SemIdentificador) {
   const std::regex Assinatura("<(?:[A-Za-z0-9_]+:)?Signature[ >]");
   bool Verificam = true;
   int N = 0;
@@ -680,16 +671,11 @@ bool AssinaturasVerificam(const std::string& Mensagem, const fs::path& Arquivo,
       ++SemIdentificador;
       continue;
     }
-    std::vector<std::string> Argumentos = Base;
-    for (const std::string& A :
-         {std::string("--node-xpath"),
-          "(//*[local-name()='Signature'])[" + std::to_string(N) + "]", std::string("--trusted-pem"),
-          CertificadosTeste().CA().string(), Arquivo.string()})
-      Argumentos.push_back(A);
-    std::string Uma;
-    if (ExecutaPrograma(Argumentos, &Uma) != 0) {
+    std::string Motivo;
+    if (!VerificaAssinaturaXmlPelaAutoridade(Mensagem, {"Id", "id", "ID"}, CertificadosTeste().CA(),
+                                             N, Motivo)) {
       Verificam = false;
-      Saida += std::to_string(N) + ": " + Uma + "\n";
+      Saida += std::to_string(N) + ": " + Motivo + "\n";
     }
   }
   return Verificam && N > 0;
@@ -739,17 +725,16 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
           EXPECT_NE(R.Erros.PegaItem(I).Descricao.find("não encontrado no XML"), std::string::npos)
               << R.Erros.PegaItem(I).Descricao;
         }
-      if (Recebidas().size() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
+      if (QuantasRecebidas() == Antes || R.XmlEnvio.find("Signature") == std::string::npos)
         return;
       TContagem& Contagem = PorFamilia[Familia];
       ++Contagem.Total;
-      const std::string Mensagem = MensagemRecebida(Recebidas().back().Corpo, R.XmlEnvio);
+      const std::string Mensagem = MensagemRecebida(UltimaRecebida().Corpo, R.XmlEnvio);
       std::string Saida;
-      if (!Mensagem.empty() && AssinaturasVerificam(Mensagem, FPasta / "enviado.xml", Saida,
-                                                    Contagem.SemIdentificador))
+      if (!Mensagem.empty() && AssinaturasVerificam(Mensagem, Saida, Contagem.SemIdentificador))
         ++Contagem.Verificadas;
       else
-        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? Recebidas().back().Corpo : Mensagem);
+        ADD_FAILURE() << Saida << "\n" << (Mensagem.empty() ? UltimaRecebida().Corpo : Mensagem);
     };
     TWebServices& W = C->WebService();
     for (const TModoEnvioNFSe Modo : {TModoEnvioNFSe::envLoteAssincrono,
@@ -757,13 +742,13 @@ TEST_F(EsquemasABRASF, AssinaturasVerificamComoEnviadas) {
                                       TModoEnvioNFSe::envGerarNFSe}) {
       C->NotasFiscais().Clear();
       NovaNota();
-      const size_t Antes = Recebidas().size();
+      const size_t Antes = QuantasRecebidas();
       C->Emite("15", Modo, false);
       Confere("emissão " + std::to_string(static_cast<int>(Modo)), W.Emite, Antes);
     }
     const auto Chama = [&](const std::string& Servico, auto&& Executa,
                            const TNFSeWebserviceResponse& R) {
-      const size_t Antes = Recebidas().size();
+      const size_t Antes = QuantasRecebidas();
       // A service the provider does not offer raises before anything is sent.
       try {
         Executa();
