@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/JsonNFSe.h"
@@ -34,11 +35,6 @@ std::string SemFinal(std::string Texto) {
 std::string TextoDe(const json& Valor) {
   if (Valor.is_null()) return {};
   return Valor.is_string() ? Valor.get<std::string>() : Valor.dump();
-}
-
-std::string SemEntidadeEComercial(std::string Texto) {
-  TrocaTodos(Texto, "&amp;", "&");
-  return Texto;
 }
 
 TPerfilProvedor MontaPerfil() {

@@ -1,0 +1,1 @@
+// The object whose build compiles the providers' common headers.
