@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/FuncoesApropriacao.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
 #include "forms/comum/Escopo.h"

@@ -1111,23 +1111,32 @@ TEST_F(ApropriacoesNotaSaida, ConsultaDaAreaEscolheNaArvore) {
 }
 
 // The customer's own cost centre gives the new title one line of the whole
-// value; a customer without one, none.
+// value, which the save keeps; a customer without one, none.
 TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
   const struct {
     const char* Cliente;
     TLinhasApropriacao CentrosCusto;
-  } Casos[] = {{"11", {"84 4 DEPOSITO 100 750"}}, {"10", {}}};
+    TLinhasApropriacao Gravadas;  // key, company, percentage and value
+  } Casos[] = {{"11", {"84 4 DEPOSITO 100 750"}, {"84 1 100 750"}}, {"10", {}, {}}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Cliente);
+    int Pk = 0;
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       NotaComCondicao(Tela, C.Cliente);
+      Pk = Tela.DataSet().FieldByName("PK").AsInteger();
       EXPECT_EQ(LinhasCentroCusto(Tela), C.CentrosCusto);
-      TKvClientDataSet& L = Tela.cdsApropriacaoCentroCustos();
-      if (!L.IsEmpty()) {
-        EXPECT_EQ(L.FieldByName("FK_EMPRESAS").AsInteger(), 1);
-      }
+      Clica(Tela, "BtnGrava");
       Cancela(Tela);
     });
+    auto Q = DataSetAdHoc("select A.FK_CENTROCUSTO, A.FK_EMPRESAS, A.PERCENTUAL, A.VALOR from APROPRIACAOCENTROCUSTO A"
+                          " join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = :NOTA");
+    Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
+    Q->Abre();
+    TLinhasApropriacao Gravadas;
+    for (; !Q->Eof(); Q->Next())
+      Gravadas.push_back(Q->FieldByName("FK_CENTROCUSTO").AsString() + " " + Q->FieldByName("FK_EMPRESAS").AsString() +
+                         " " + Q->FieldByName("PERCENTUAL").AsString() + " " + Q->FieldByName("VALOR").AsString());
+    EXPECT_EQ(Gravadas, C.Gravadas);
   }
 }
 
