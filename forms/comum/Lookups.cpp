@@ -284,9 +284,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 6 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
        ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
-      // The cost centres' and history texts' own.
-      {"ClassFinanceira", "CLASSFINANCEIRA", "CODIGOCLASSIFICACAO", "DESCRICAO", TEscopoEmpresa::Grupo,
-       "AbreCadClassFinanceira"},
+      // The cost centres' and history texts' own; a group heading's TITULOGRUPO is "S".
+      {.Nome = "ClassFinanceira",
+       .Tabela = "CLASSFINANCEIRA",
+       .CampoCodigo = "CODIGOCLASSIFICACAO",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClassFinanceira",
+       .ColunasOcultas = {"CLASSFINANCEIRA.TITULOGRUPO"}},
       // Active areas, the inactive one kept shown by key.
       {"AreasAtivas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
        "", "AREAS.ATIVO = 'S'"},
@@ -440,6 +445,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL) = '58'"},
       // The account with its bank, agency and agency name.
       {"ContasCorrentesBanco", "V_CONTACORRENTEBANCO", "CONTACORRENTE", "BANCOAGENCIA", TEscopoEmpresa::Empresa, ""},
+      // The account with the bank's code, the agency's code and the account beside it.
+      {"ContasCorrentesTitulo", "V_CONTACORRENTETITULO", "CONTACORRENTE", "TEXTOCONTA", TEscopoEmpresa::Empresa, ""},
       // The wallets of the bank account :FK_CONTACORRENTE.
       {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
        "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},

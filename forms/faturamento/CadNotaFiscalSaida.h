@@ -135,6 +135,13 @@ public:
   void LinhaApropriacaoGravada(const std::string& Lista);
   void SaiValorApropriacao(const std::string& Lista);
   void SaiPercentualApropriacao(const std::string& Lista);
+  // The area template left after a change: applied over no lines, else
+  // asked about, the previous template put back unless confirmed.
+  void EntraRateioAreas();
+  void SaiRateioAreas();
+  // The customer's own cost centre (0: none) as the one line of an empty
+  // cost-centre list.
+  void AplicaCentroCustoCliente(int CentroCusto);
   // The installments' grid and button.
   void HabilitaFinanceiro(bool Habilitado);
   // The title's fields on entering and on leaving them.
@@ -149,6 +156,11 @@ public:
   void EntraHistorico();
   void SaiHistorico();
   void SaiDescricaoHistorico();
+  // The bank account left after a change asks for the portfolio again; an
+  // empty portfolio under an account is refused.
+  void EntraContaCorrente();
+  void SaiContaCorrente();
+  void LigaCarteiraTitulo();
   // The installment dialog over the title's installments from its issue date.
   void AbreParcelasTitulo();
   // An installment posted with a value other than its open value opens it whole.
@@ -230,6 +242,8 @@ private:
   long double FAbatimentosNaEntrada = 0;
   int FTipoPagamentoNaEntrada = 0;
   int FHistoricoNaEntrada = 0;
+  int FRateioAreasNaEntrada = 0;
+  int FContaNaEntrada = 0;
   // Each list's line as its change began: percentage and value.
   struct TApropriacaoNaEntrada {
     long double Percentual = 0;

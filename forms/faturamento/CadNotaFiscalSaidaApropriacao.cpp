@@ -3,15 +3,19 @@
 // prescribes, and their checks at saving.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/FuncoesApropriacao.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/forms/SelAreaEmpresa.h"
+#include "forms/comum/Lookups.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -32,8 +36,42 @@ const char* CampoRateioDaLista(const std::string& Lista) {
   return nullptr;
 }
 
-constexpr const char* ListasApropriacao[] = {"ApropriacaoClassFinanceira", "ApropriacaoAreas",
-                                             "ApropriacaoCentroCustos"};
+// A list's line lookup (its target field) and the line's columns of the
+// target's code and description.
+struct TAlvoApropriacao {
+  const char* Lista;
+  const char* Campo;
+  const char* Codigo;
+  const char* Descricao;
+  bool RecusaTituloGrupo;  // a class that heads a group is refused
+  bool ArvoreAreas;        // the query button opens the tree of the areas
+};
+
+constexpr TAlvoApropriacao AlvosApropriacao[] = {
+    {"ApropriacaoClassFinanceira", "FK_CLASSFINANCEIRA", "CODIGOCLASSIFICACAO", "DESCRICAOCLASSIFICACAO", true, false},
+    {"ApropriacaoAreas", "FK_AREAS", "CODIGOAREAS", "DESCRICAOAREAS", false, true},
+    {"ApropriacaoCentroCustos", "FK_CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAOCENTROCUSTO", false, false},
+};
+
+const TAlvoApropriacao& AlvoDaLista(const std::string& Lista) {
+  for (const TAlvoApropriacao& A : AlvosApropriacao)
+    if (Lista == A.Lista) return A;
+  throw std::logic_error("Lista de apropriação desconhecida: " + Lista);
+}
+
+TKvDbLookupComboBox& LookupDaLinha(TTelaGenerica::TDetalhe& D, const TAlvoApropriacao& A) {
+  return dynamic_cast<TKvDbLookupComboBox&>(*D.Controles.at(A.Campo));
+}
+
+// The row the line's lookup shows gives the line being edited its code and description.
+void MostraAlvoNaLinha(TKvClientDataSet& Linhas, TKvDbLookupComboBox& Lookup, const TAlvoApropriacao& A) {
+  TKvClientDataSet& Linha = Lookup.Dados();
+  if (!Linhas.EmEdicao() || !Linha.Active() || Linha.IsEmpty() ||
+      Linha.FieldByName(Lookup.KeyField()).AsInteger() != Linhas.FieldByName(A.Campo).AsInteger())
+    return;
+  Linhas.FieldByName(A.Codigo).SetAsString(Linha.FieldByName(Lookup.KeyFieldDisplay()).AsString());
+  Linhas.FieldByName(A.Descricao).SetAsString(Linha.FieldByName(Lookup.KeyFieldAssociado).AsString());
+}
 
 long double TotalApropriado(TKvClientDataSet& Linhas) {
   long double Total = 0;
@@ -69,6 +107,20 @@ long double ValorNovaLinha(TKvClientDataSet& Linhas, long double Titulo) {
                                  SomaLinhas(Linhas, "CalcTotalRateio", 2), SomaLinhas(Linhas, "CalcTotalPercRateio", 6));
 }
 
+// A template (without one, the default alone) applied to a list of the
+// title: its lines dated, described and valued as the title's, each shown
+// in the line's lookup as it is filled.
+void AplicaModeloNaLista(TCadNotaFiscalSaida& Tela, decltype(AplicaRateioAreas)& Aplica, int Padrao, int Modelo,
+                         const std::string& Lista) {
+  const TKvClientDataSet& T = Tela.cdsTitulosReceber();
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Lista);
+  TKvDbLookupComboBox& Alvo = LookupDaLinha(D, AlvoDaLista(Lista));
+  const long double Titulo = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
+  Aplica(Padrao, Modelo, T.FieldByName("PK").AsInteger(), "FK_TITULOPAGARRECEBER", D.DataSet,
+         [&D, Titulo] { return ValorNovaLinha(D.DataSet, Titulo); }, [&Alvo] { Alvo.AtualizaExibicao(); },
+         T.FieldByName("DATAEMISSAO").AsDateTime(), "C", T.FieldByName("DESCRICAOHISTORICO").AsString());
+}
+
 }  // namespace
 
 void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
@@ -94,35 +146,71 @@ void TCadNotaFiscalSaida::AplicaHistoricoTitulo(bool Trocado) {
       T.FieldByName("FK_RATEIOAREASEMPRESA").Clear();
     }
   }
-  const long double Titulo = Arredonda(2, T.FieldByName("VALORTOTAL").AsFloat());
-  const int ChaveTitulo = T.FieldByName("PK").AsInteger();
-  const TDateTime Emissao = T.FieldByName("DATAEMISSAO").AsDateTime();
-  const std::string Descricao = T.FieldByName("DESCRICAOHISTORICO").AsString();
   TKvClientDataSet& Classes = cdsApropriacaoClassFinanceira();
   if (UsaApropriacao("UtilizaClassFinanceira") && Classes.Active() && Classes.IsEmpty() && Classe != 0) {
     T.Post();
     Classes.Append();  // the new line takes the whole title (NovaLinhaApropriacao)
     Classes.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classe);
+    LookupDaLinha(*Detalhe("ApropriacaoClassFinanceira"), AlvosApropriacao[0]).AtualizaExibicao();
     Classes.Post();
     EditaTituloReceber();
   }
   const auto Aplica = [&](decltype(AplicaRateioAreas)& Rateio, const char* Configuracao, const char* CampoRateio,
-                          int DoHistorico, const char* Padrao, TKvClientDataSet& Linhas) {
+                          int DoHistorico, const char* Padrao, const char* Lista) {
     TField& Campo = T.FieldByName(CampoRateio);
     if (!UsaApropriacao(Configuracao) || Campo.AsInteger() != 0) return;
     if (DoHistorico != 0) Campo.SetAsInteger(DoHistorico);
-    Rateio(H->FieldByName(Padrao).AsInteger(), DoHistorico, ChaveTitulo, "FK_TITULOPAGARRECEBER", Linhas,
-           [&] { return ValorNovaLinha(Linhas, Titulo); }, {}, Emissao, "C", Descricao);
+    AplicaModeloNaLista(*this, Rateio, H->FieldByName(Padrao).AsInteger(), DoHistorico, Lista);
   };
   Aplica(AplicaRateioCentroCusto, "UtilizaRateioCentroCusto", "FK_RATEIOCENTROCUSTO", RateioCentroCusto,
-         "FK_CENTROCUSTO", cdsApropriacaoCentroCustos());
+         "FK_CENTROCUSTO", "ApropriacaoCentroCustos");
   Aplica(AplicaRateioAreas, "UtilizaRateioAreas", "FK_RATEIOAREASEMPRESA", RateioAreas, "FK_AREASEMPRESA",
-         cdsApropriacaoAreas());
+         "ApropriacaoAreas");
+}
+
+void TCadNotaFiscalSaida::EntraRateioAreas() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FRateioAreasNaEntrada = T.Active() ? T.FieldByName("FK_RATEIOAREASEMPRESA").AsInteger() : 0;
+}
+
+void TCadNotaFiscalSaida::SaiRateioAreas() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  if (!T.EmEdicao()) return;
+  TField& Campo = T.FieldByName("FK_RATEIOAREASEMPRESA");
+  const int Modelo = Campo.AsInteger();
+  if (Modelo == 0 || Modelo == FRateioAreasNaEntrada) return;
+  if (!cdsApropriacaoAreas().IsEmpty() &&
+      Mensagem("Deseja realmente alterar o Rateio por Areas da Empresa ?", 3, bmNao) != mrYes) {
+    if (FRateioAreasNaEntrada != 0) Campo.SetAsInteger(FRateioAreasNaEntrada);
+    else Campo.Clear();
+    return;
+  }
+  AplicaModeloNaLista(*this, AplicaRateioAreas, 0, Modelo, "ApropriacaoAreas");
+}
+
+// The line of 100 % a cost centre alone gives, without a template.
+void TCadNotaFiscalSaida::AplicaCentroCustoCliente(int CentroCusto) {
+  const TKvClientDataSet& Linhas = cdsApropriacaoCentroCustos();
+  if (CentroCusto != 0 && Linhas.Active() && Linhas.IsEmpty())
+    AplicaModeloNaLista(*this, AplicaRateioCentroCusto, CentroCusto, 0, "ApropriacaoCentroCustos");
 }
 
 void TCadNotaFiscalSaida::LigaApropriacoes() {
-  for (const char* Lista : ListasApropriacao) {
+  for (const TAlvoApropriacao& A : AlvosApropriacao) {
+    const char* Lista = A.Lista;
     TDetalhe& D = *Detalhe(Lista);
+    TKvDbLookupComboBox& Alvo = LookupDaLinha(D, A);
+    Alvo.OnAfterDisplayEdits = [&D, &Alvo, &A](TComponent*) { MostraAlvoNaLinha(D.DataSet, Alvo, A); };
+    if (A.RecusaTituloGrupo)
+      Alvo.SetOnValida([&Alvo](TComponent*, bool& Valido) {
+        if (ChaveEscolhida(Alvo) == 0 || Alvo.Dados().FieldByName("TITULOGRUPO").AsString() != "S") return;
+        Mensagem("Lançamento não permitido em título de grupo.", 1);
+        Valido = false;
+      });
+    if (A.ArvoreAreas)
+      Alvo.OnClickBtnConsulta = [this, &D, &A](TComponent*, int& Chave) {
+        Chave = AbreSelAreaEmpresa(this, D.DataSet.FieldByName(A.Campo).AsInteger());
+      };
     auto* Valor = dynamic_cast<TKvDbEditNum*>(D.Controles.at("VALOR"));
     auto* Percentual = dynamic_cast<TKvDbEditNum*>(D.Controles.at("PERCENTUAL"));
     TKvClientDataSet& Linhas = D.DataSet;

@@ -6,15 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/FuncoesApropriacao.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/ParcelasTitulo.h"
+#include "forms/comum/Escopo.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
 
@@ -54,21 +61,28 @@ TCondicaoTitulo CondicaoTitulo(int Condicao) {
   return C;
 }
 
-// The customer's default payment type and terms.
+// The customer's default payment type and terms, and its own cost centre
+// (the scope's cost centre that names it).
 struct TClienteTitulo {
   int TipoPagamento = 0;
   int Condicao = 0;
+  int CentroCusto = 0;
 };
 
 TClienteTitulo ClienteTitulo(int Entidade) {
   TClienteTitulo C;
-  auto Q = LinhaFinanceiro(
-      "select C.FK_TIPOPAGAMENTORECEBIMENTO, E.FK_CONDICAOPAGAMENTO from ENTIDADES E"
-      " left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK",
-      Entidade);
+  auto Q = DataSetAdHoc(
+      "select C.FK_TIPOPAGAMENTORECEBIMENTO, E.FK_CONDICAOPAGAMENTO,"
+      " (select first 1 CC.PK from CENTROCUSTO CC where CC.FK_ENTIDADES = E.PK and"
+      " (CC.FK_EMPRESAS = :FK_EMPRESAS or CC.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS) order by CC.PK) as PKCENTROCUSTO"
+      " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK where E.PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Entidade);
+  AtribuiParamsEscopo(Q->Params, TEscopoEmpresa::Grupo);
+  Q->Abre();
   if (Q->IsEmpty()) return C;
   C.TipoPagamento = Q->FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
   C.Condicao = Q->FieldByName("FK_CONDICAOPAGAMENTO").AsInteger();
+  C.CentroCusto = Q->FieldByName("PKCENTROCUSTO").AsInteger();
   return C;
 }
 
@@ -175,6 +189,8 @@ void TCadNotaFiscalSaida::CriaTituloReceber(long double Valor) {
       T.FieldByName("FK_CARTEIRASCONTACORRENTE").SetAsInteger(Carteira);
     }
   SugereTipoECondicaoPagamento();
+  if (cdsApropriacaoCentroCustos().IsEmpty())
+    AplicaCentroCustoCliente(ClienteTitulo(N.FieldByName("FK_ENTIDADES").AsInteger()).CentroCusto);
   RecalculaApropriacoes();
 }
 
@@ -312,6 +328,31 @@ void TCadNotaFiscalSaida::SaiDescricaoHistorico() {
   if (Texto != FDescricaoHistoricoNaEntrada)
     AtualizaHistoricoApropriacoes(Texto, cdsApropriacaoCentroCustos(), cdsApropriacaoAreas(),
                                   cdsApropriacaoClassFinanceira());
+}
+
+void TCadNotaFiscalSaida::EntraContaCorrente() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  FContaNaEntrada = TemTitulo(T) ? T.FieldByName("FK_CONTACORRENTE").AsInteger() : 0;
+}
+
+void TCadNotaFiscalSaida::SaiContaCorrente() {
+  const TKvClientDataSet& T = cdsTitulosReceber();
+  if (!TemTitulo(T) || T.FieldByName("FK_CONTACORRENTE").AsInteger() == FContaNaEntrada ||
+      T.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger() == 0)
+    return;
+  Mensagem("Informe o Código da Carteira novamente.", 2);
+  dynamic_cast<TKvDbLookupComboBox&>(*ControleDaLinha("TitulosReceber", "FK_CARTEIRASCONTACORRENTE"))
+      .AtualizaExibicao();
+}
+
+void TCadNotaFiscalSaida::LigaCarteiraTitulo() {
+  auto& Carteira = dynamic_cast<TKvDbLookupComboBox&>(*ControleDaLinha("TitulosReceber", "FK_CARTEIRASCONTACORRENTE"));
+  Carteira.SetOnValida([this, &Carteira](TComponent*, bool& Valido) {
+    if (!Utf8::Apara(Carteira.LeText()).empty() || cdsTitulosReceber().FieldByName("FK_CONTACORRENTE").AsInteger() == 0)
+      return;
+    Mensagem("Carteira não definida.", 1);
+    Valido = false;
+  });
 }
 
 void TCadNotaFiscalSaida::AbreParcelasTitulo() {

@@ -50,6 +50,13 @@ DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* N
   return C;
 }
 
+// The title's portfolio, of the portfolios of the title's account.
+DefinicaoCampo CarteiraDaConta() {
+  DefinicaoCampo C = LookupNota("FK_CARTEIRASCONTACORRENTE", "Carteira", "CarteirasDaConta", "DbLCBCarteira", true);
+  C.ParametrosLookup = {{.Parametro = "FK_CONTACORRENTE"}};
+  return C;
+}
+
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 // An apportionment tab of the title, shown by its setting, with the title's template field.
@@ -209,7 +216,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
                             Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
                             Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),
-                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true))},
+                            Titulo(ValorTitulo("VALORTOTAL", "Valor Total", "DBENValorTotalTitulo", true)),
+                            Titulo(LookupNota("FK_CONTACORRENTE", "Conta Corrente", "ContasCorrentesTitulo",
+                                              "DbLCBContaCorrente")),
+                            Titulo(CarteiraDaConta())},
                  .Botoes = {{"BtnParcelas", "Parcelas"}}},
                 PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
                 PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
@@ -326,6 +336,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DbLCBHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiHistorico(); }},
                 {"DbECHistorico", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraHistorico(); }},
                 {"DbECHistorico", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiDescricaoHistorico(); }},
+                {"DbLCBContaCorrente", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraContaCorrente(); }},
+                {"DbLCBContaCorrente", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiContaCorrente(); }},
+                {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraRateioAreas(); }},
+                {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiRateioAreas(); }},
                 {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
                 {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
@@ -388,6 +402,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
   cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
   LigaApropriacoes();
+  LigaCarteiraTitulo();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");
   cdsMovtoLoteProduto.CriaAgregado("CalcQtdeTotalLancada", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});

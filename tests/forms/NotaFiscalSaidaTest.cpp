@@ -23,6 +23,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/base/DataHora.h"
@@ -147,15 +148,16 @@ protected:
     Driver::Digita(Texto);
     Driver::Pressiona(Teclas::VK_TAB);
   }
-  // A new invoice of customer 10: items of 600.00 (billing) and 400.00, goods
-  // of 1000.00 in a total of 1150.00, and the terms 60 typed on the Financeiro page.
-  void NotaComCondicao(TCadNotaFiscalSaida& Tela) {
-    Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS, PARCELAMENTO,"
-                    " UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;',"
-                    " 'S', null)"});
+  // A new invoice of the customer (10 unless given): items of 600.00 (billing)
+  // and 400.00, goods of 1000.00 in a total of 1150.00, and the terms 60 typed
+  // on the Financeiro page.
+  void NotaComCondicao(TCadNotaFiscalSaida& Tela, const std::string& Cliente = "10") {
+    Sessao.Executa({"update or insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS,"
+                    " PARCELAMENTO, UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2,"
+                    " '30-50;60-50;', 'S', null) matching (PK)"});
     Clica(Tela, "BtnInclue");
     const int Pk = Tela.DataSet().FieldByName("PK").AsInteger();
-    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), "10");
+    DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), Cliente);
     for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
       TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
       I.Append();
@@ -930,6 +932,267 @@ TEST_F(NotaFiscalSaida, ApropriacoesConferidasNaGravacao) {
     EXPECT_EQ(UltimaMensagem(), "Apropriações em Centro de Custo obrigatórias");
     NaAba(Tela, "TSApropCentroCusto", "BtnInclueApropriacaoCentroCustos");
     EXPECT_EQ(Tela.Barra().Modo(), 1);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+namespace {
+
+// The apportionment registrations of the tests below, the three lists shown:
+// classes 71 (1 VENDAS) and 73 (3. RECEITAS, a group heading); cost centres
+// 81 (1 LOJA), 82 (2 FABRICA) and 84 (4 DEPOSITO, customer 11's) with the
+// template 83 (1, halves of 81 and 82); areas 91 (1 COMERCIAL), 92 (2
+// INDUSTRIAL) and 94 (3 LOGISTICA) with the templates 93 (1: 40 % of 91, 60 %
+// of 92) and 96 (2: all of 94).
+class ApropriacoesNotaSaida : public NotaFiscalSaida {
+protected:
+  void SetUp() override {
+    NotaFiscalSaida::SetUp();
+    Sessao.Executa({
+        "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+        " UTILIZARATEIOCENTROCUSTO = 'S', ALTERARATEIOLANCAMENTO = 'S'",
+        "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '1', 'VENDAS')",
+        // A code ending in an empty group: the database marks it a group heading.
+        "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (73, 1, '3.', 'RECEITAS')",
+        "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (81, 1, 1, 'LOJA')",
+        "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (82, 1, 2, 'FABRICA')",
+        "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, FK_ENTIDADES)"
+        " values (84, 1, 4, 'DEPOSITO', 11)",
+        "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (83, 1, 1, 'METADES')",
+        "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (1, 81, 83, 50)",
+        "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (2, 82, 83, 50)",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (91, 1, 1, 'COMERCIAL', 'S')",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (92, 1, 2, 'INDUSTRIAL', 'S')",
+        "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (94, 1, 3, 'LOGISTICA', 'S')",
+        "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')",
+        "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (96, 1, 2, 'LOGISTICA')",
+        "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (1, 91, 93, 40)",
+        "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (2, 92, 93, 60)",
+        "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (3, 94, 96, 100)",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  // Each line: its target's key, code and description, percentage and value.
+  static std::vector<std::string> Linhas(TKvClientDataSet& D, const std::string& Alvo, const std::string& Codigo,
+                                         const std::string& Descricao) {
+    std::vector<std::string> R;
+    for (D.First(); !D.Eof(); D.Next())
+      R.push_back(D.FieldByName(Alvo).AsString() + " " + D.FieldByName(Codigo).AsString() + " " +
+                  D.FieldByName(Descricao).AsString() + " " + D.FieldByName("PERCENTUAL").AsString() + " " +
+                  D.FieldByName("VALOR").AsString());
+    return R;
+  }
+  static std::vector<std::string> LinhasAreas(TCadNotaFiscalSaida& Tela) {
+    return Linhas(Tela.cdsApropriacaoAreas(), "FK_AREAS", "CODIGOAREAS", "DESCRICAOAREAS");
+  }
+  static std::vector<std::string> LinhasCentroCusto(TCadNotaFiscalSaida& Tela) {
+    return Linhas(Tela.cdsApropriacaoCentroCustos(), "FK_CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAOCENTROCUSTO");
+  }
+  void Cancela(TCadNotaFiscalSaida& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  }
+};
+
+using TLinhasApropriacao = std::vector<std::string>;
+
+}  // namespace
+
+// The area template typed into the title of 750.00: over no lines it is
+// applied at once; over lines it is asked about, "Sim" replacing them and
+// "Não" putting the previous template back. The cost-centre template keeps
+// only its key.
+TEST_F(ApropriacoesNotaSaida, ModeloDeAreasPerguntaAntesDeSubstituir) {
+  const char* Pergunta = "Deseja realmente alterar o Rateio por Areas da Empresa ?";
+  const struct {
+    const char* Codigo;
+    const char* Resposta;  // null: nothing asked
+    int Modelo;
+    const char* Exibido;
+    TLinhasApropriacao Areas;
+  } Passos[] = {
+      {"1", nullptr, 93, "1", {"91 1 COMERCIAL 40 300", "92 2 INDUSTRIAL 60 450"}},
+      {"2", "Sim", 96, "2", {"94 3 LOGISTICA 100 750"}},
+      {"1", "Não", 96, "2", {"94 3 LOGISTICA 100 750"}},
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    MostraAba(Tela, "TSApropAreas");
+    auto* Modelo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_RATEIOAREASEMPRESA"));
+    ASSERT_NE(Modelo, nullptr);
+    for (const auto& P : Passos) {
+      SCOPED_TRACE(P.Codigo + std::string(" ") + (P.Resposta ? P.Resposta : "-"));
+      const size_t Antes = Roteiro.Textos().size();
+      if (P.Resposta) Roteiro.Responde(P.Resposta);
+      DigitaCodigo(Modelo, P.Codigo);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+                P.Resposta ? std::vector<std::string>{Pergunta} : std::vector<std::string>{});
+      EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_RATEIOAREASEMPRESA").AsInteger(), P.Modelo);
+      EXPECT_EQ(Modelo->LeText(), P.Exibido);
+      EXPECT_EQ(LinhasAreas(Tela), P.Areas);
+    }
+    MostraAba(Tela, "TSApropCentroCusto");
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_RATEIOCENTROCUSTO"), "1");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << UltimaMensagem();
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_RATEIOCENTROCUSTO").AsInteger(), 83);
+    EXPECT_EQ(LinhasCentroCusto(Tela), TLinhasApropriacao{});
+    Cancela(Tela);
+  });
+}
+
+// The row chosen in a new line's lookup gives the line its code and
+// description; a class that is a group heading is refused and keeps the focus.
+TEST_F(ApropriacoesNotaSaida, LinhaNovaTomaOCodigoEADescricaoDoEscolhido) {
+  const struct {
+    const char* Lista;
+    const char* Aba;
+    const char* Alvo;
+    const char* Recusado;  // typed first and refused; null: none
+    const char* Codigo;
+    TLinhasApropriacao Esperadas;
+  } Casos[] = {
+      {"ApropriacaoClassFinanceira", "TSApropClassFinanceira", "FK_CLASSFINANCEIRA", "3.", "1",
+       {"71 1 VENDAS 100 750"}},
+      {"ApropriacaoAreas", "TSApropAreas", "FK_AREAS", nullptr, "2", {"92 2 INDUSTRIAL 100 750"}},
+      {"ApropriacaoCentroCustos", "TSApropCentroCusto", "FK_CENTROCUSTO", nullptr, "2", {"82 2 FABRICA 100 750"}},
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Lista);
+      const std::string Lista = C.Lista;
+      TWinControl* Alvo = Tela.Detalhe(Lista)->Controles.at(C.Alvo);
+      MostraAba(Tela, C.Aba);
+      Clica(Tela, "BtnInclue" + Lista);
+      if (C.Recusado) {
+        DigitaCodigo(Alvo, C.Recusado);
+        EXPECT_EQ(UltimaMensagem(), "Lançamento não permitido em título de grupo.");
+        EXPECT_EQ(Tela.ActiveControl(), dynamic_cast<TKvDbLookupComboBox&>(*Alvo).Edit());
+      }
+      DigitaCodigo(Alvo, C.Codigo);
+      Clica(Tela, "BtnGrava" + Lista);
+      TKvClientDataSet& D = Tela.Detalhe(Lista)->DataSet;
+      const std::string Tabela = Lista == "ApropriacaoClassFinanceira" ? "CLASSIFICACAO"
+                                 : Lista == "ApropriacaoAreas"         ? "AREAS"
+                                                                       : "CENTROCUSTO";
+      EXPECT_EQ(Linhas(D, C.Alvo, "CODIGO" + Tabela, "DESCRICAO" + Tabela), C.Esperadas);
+    }
+    Cancela(Tela);
+  });
+}
+
+// The area lookup's query button opens the tree of the areas; the area
+// chosen there lands in the line with its code and description.
+TEST_F(ApropriacoesNotaSaida, ConsultaDaAreaEscolheNaArvore) {
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    MostraAba(Tela, "TSApropAreas");
+    Clica(Tela, "BtnInclueApropriacaoAreas");
+    auto* Area = dynamic_cast<TKvDbLookupComboBox*>(Tela.Detalhe("ApropriacaoAreas")->Controles.at("FK_AREAS"));
+    ASSERT_NE(Area, nullptr);
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Selecao = dynamic_cast<TSelAreaEmpresa&>(F);
+      Abriu = true;
+      for (TTreeNode* No = Selecao.TVAreasEmpresa->Items().GetFirstNode(); No; No = No->GetNext())
+        if (No->Text() == "INDUSTRIAL") Selecao.TVAreasEmpresa->ClicaNo(No, false);
+      Driver::Clica(*Selecao.BtnConfirma);
+    });
+    Driver::Clica(*Area->BotaoConsulta());
+    EXPECT_TRUE(Abriu);
+    EXPECT_EQ(Area->LeText(), "2");
+    Clica(Tela, "BtnGravaApropriacaoAreas");
+    EXPECT_EQ(LinhasAreas(Tela), (TLinhasApropriacao{"92 2 INDUSTRIAL 100 750"}));
+    Cancela(Tela);
+  });
+}
+
+// The customer's own cost centre gives the new title one line of the whole
+// value, which the save keeps; a customer without one, none.
+TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
+  const struct {
+    const char* Cliente;
+    TLinhasApropriacao CentrosCusto;
+    TLinhasApropriacao Gravadas;  // key, company, percentage and value
+  } Casos[] = {{"11", {"84 4 DEPOSITO 100 750"}, {"84 1 100 750"}}, {"10", {}, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Cliente);
+    int Pk = 0;
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      NotaComCondicao(Tela, C.Cliente);
+      Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+      EXPECT_EQ(LinhasCentroCusto(Tela), C.CentrosCusto);
+      Clica(Tela, "BtnGrava");
+      Cancela(Tela);
+    });
+    auto Q = DataSetAdHoc("select A.FK_CENTROCUSTO, A.FK_EMPRESAS, A.PERCENTUAL, A.VALOR from APROPRIACAOCENTROCUSTO A"
+                          " join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER where T.FK_NOTAFISCALSAIDA = :NOTA");
+    Q->Params.ParamByName("NOTA").Value = TValor::Inteiro32(Pk);
+    Q->Abre();
+    TLinhasApropriacao Gravadas;
+    for (; !Q->Eof(); Q->Next())
+      Gravadas.push_back(Q->FieldByName("FK_CENTROCUSTO").AsString() + " " + Q->FieldByName("FK_EMPRESAS").AsString() +
+                         " " + Q->FieldByName("PERCENTUAL").AsString() + " " + Q->FieldByName("VALOR").AsString());
+    EXPECT_EQ(Gravadas, C.Gravadas);
+  }
+}
+
+// The title's bank account shows its bank, agency and account beside it and
+// its portfolios; another account asks for the portfolio again, and lists
+// its own; a portfolio emptied under an account is refused.
+TEST_F(NotaFiscalSaida, ContaECarteiraDoTitulo) {
+  Sessao.Executa({
+      "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO) values (1, 1, 'BANCO UM')",
+      "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, NOMEAGENCIA) values (1, 1, '1234', 'CENTRO')",
+      "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE) values (5, 1, 1, '5555')",
+      "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE) values (6, 1, 1, '7777')",
+      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, MENSAGEMBOLETO) values (11, 5, 1, 'SIMPLES')",
+      "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, MENSAGEMBOLETO) values (12, 6, 2, 'COBRANCA')",
+  });
+  const struct {
+    const char* Campo;
+    const char* Texto;  // typed over the field's text
+    const char* Mensagem;  // shown; null: none
+    int Conta, Carteira;
+    const char* TextoConta;
+  } Passos[] = {
+      {"FK_CONTACORRENTE", "5555", nullptr, 5, 0, "001 - 1234 - 5555"},
+      {"FK_CARTEIRASCONTACORRENTE", "1", nullptr, 5, 11, "001 - 1234 - 5555"},
+      // The portfolio of the other account is not among this one's.
+      {"FK_CONTACORRENTE", "7777", "Informe o Código da Carteira novamente.", 6, 0, "001 - 1234 - 7777"},
+      {"FK_CARTEIRASCONTACORRENTE", "2", nullptr, 6, 12, "001 - 1234 - 7777"},
+      {"FK_CARTEIRASCONTACORRENTE", "", "Carteira não definida.", 6, 12, "001 - 1234 - 7777"},
+      {"FK_CARTEIRASCONTACORRENTE", "2", nullptr, 6, 12, "001 - 1234 - 7777"},
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    auto* Conta = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_CONTACORRENTE"));
+    ASSERT_NE(Conta, nullptr);
+    for (const auto& P : Passos) {
+      SCOPED_TRACE(std::string(P.Campo) + " " + P.Texto);
+      const size_t Antes = Roteiro.Textos().size();
+      auto* L = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", P.Campo));
+      ASSERT_NE(L, nullptr);
+      Driver::Clica(*L->Edit());
+      L->Edit()->SelectAll();
+      if (*P.Texto) Driver::Digita(P.Texto);
+      else Driver::Pressiona(Teclas::VK_DELETE);
+      Driver::Pressiona(Teclas::VK_TAB);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(Textos.size() > Antes ? Textos.back() : "", P.Mensagem ? P.Mensagem : "");
+      const bool Recusada = P.Mensagem && std::string(P.Campo) == "FK_CARTEIRASCONTACORRENTE";
+      if (Recusada) {
+        EXPECT_EQ(Tela.ActiveControl(), L->Edit());
+      } else {
+        EXPECT_EQ(T.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger(), P.Carteira);
+      }
+      EXPECT_EQ(T.FieldByName("FK_CONTACORRENTE").AsInteger(), P.Conta);
+      EXPECT_EQ(Conta->EditAssociado()->Text(), P.TextoConta);
+    }
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });

@@ -6,10 +6,7 @@
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,18 +45,6 @@ protected:
         " QUANTIDADEITEM, VALORTOTAL, FK_NATUREZAFISCAL) values (101, 100, 1, 50, 'P1', 1, 1000, 70)",
     });
     RecarregaConfiguracaoLoja();
-  }
-  // A click on the tab of the page.
-  void MostraAba(TTelaGenerica& Forma, const std::string& Nome) {
-    auto* Paginas = dynamic_cast<TPageControl*>(Forma.FindComponent("PageControl"));
-    ASSERT_NE(Paginas, nullptr);
-    auto* Abas = qobject_cast<QTabWidget*>(Widget(*Paginas));
-    ASSERT_NE(Abas, nullptr);
-    for (int I = 0; I < Paginas->PageCount(); ++I) {
-      if (Paginas->Pages(I)->Name() != Nome) continue;
-      QTest::mouseClick(Abas->tabBar(), Qt::LeftButton, {}, Abas->tabBar()->tabRect(I).center());
-      ASSERT_TRUE(UsuarioQt::Espera([&] { return Paginas->ActivePage() == Paginas->Pages(I); })) << Nome;
-    }
   }
 };
 

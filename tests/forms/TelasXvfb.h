@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -40,6 +43,18 @@ protected:
     auto* C = dynamic_cast<TControl*>(TDriverSemJanela::Procura(Forma, Nome));
     EXPECT_NE(C, nullptr) << Nome;
     return C ? Widget(*C) : nullptr;
+  }
+  // A click on the tab of the page of that name, waited for.
+  void MostraAba(TTelaGenerica& Forma, const std::string& Nome) {
+    auto* Paginas = dynamic_cast<TPageControl*>(Forma.FindComponent("PageControl"));
+    ASSERT_NE(Paginas, nullptr);
+    auto* Abas = qobject_cast<QTabWidget*>(Widget(*Paginas));
+    ASSERT_NE(Abas, nullptr);
+    for (int I = 0; I < Paginas->PageCount(); ++I) {
+      if (Paginas->Pages(I)->Name() != Nome) continue;
+      QTest::mouseClick(Abas->tabBar(), Qt::LeftButton, {}, Abas->tabBar()->tabRect(I).center());
+      ASSERT_TRUE(UsuarioQt::Espera([&] { return Paginas->ActivePage() == Paginas->Pages(I); })) << Nome;
+    }
   }
   // The edit's text as the window shows it.
   static QString TextoDoEdit(QWidget* W) {
