@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -101,6 +102,38 @@ protected:
   }
   static TKvToolBarDetalhe& BarraItens(TCadNotaFiscalSaida& Tela) {
     return *DriverItens::Procura<TKvToolBarDetalhe>(Tela, "TBarDItensNotaFiscal");
+  }
+  // The text typed into the edit (or lookup) of that name, left with Tab.
+  static void DigitaEm(TCadNotaFiscalSaida& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverItens::Procura<TWinControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    DriverItens::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    DriverItens::Digita(Texto);
+    DriverItens::Pressiona(Teclas::VK_TAB);
+  }
+  // Units 5 "UN" (the product's stock and sales unit), 6 "CX" (a package of
+  // 12, its packaging unit, converted by the product), 7 "PC" (no
+  // conversion) and 8 "FD" (another package); every item value typed.
+  void UnidadesEValoresDigitados() {
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UN', 'Unidade', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'CX', 'Caixa', 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (7, 1, 'PC', 'Peça', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (8, 1, 'FD', 'Fardo', 'S')",
+        "update PRODUTOS set FK_UNIDADEESTOQUE = 5, FK_UNIDADESAIDA = 5, FK_UNIDADEEMBALAGEM = 6, QTDEEMBALAGEM = 12,"
+        " PESOBRUTOKG = 0.5, PESOLIQUIDOKG = 0.4, CONTROLAESTOQUE = 'S', PERCDESCONTOMAXIMO = 10 where PK = 80",
+        "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+        " values (1, 80, 6, 12, 'M')",
+    });
+    Configura("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S', EDITAUNIDADEITEM = 'S'");
+  }
+  // A new invoice with a new item of product 080.
+  static void NovoItem080(TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "080");
   }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -204,6 +237,252 @@ TEST_F(NotaSaidaItens, ProdutoSemPrecoRecusado) {
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsInsert);
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 0);
     Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The quantity rises to the product's sales multiple as it is left.
+TEST_F(NotaSaidaItens, QuantidadeNoMultiploDeVenda) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 12 where PK = 80"});
+  const struct {
+    const char* Digitada;
+    double Quantidade;
+  } Casos[] = {{"13", 24}, {"12", 12}, {"0,5", 12}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitada);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Digitada);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Quantidade * 25);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Gross price, discount and net price typed, each giving the others at the
+// store's decimals of values.
+TEST_F(NotaSaidaItens, PrecoEDescontoDigitados) {
+  UnidadesEValoresDigitados();
+  const struct {
+    int Decimais;
+    const char* Bruto;
+    const char* Desconto;  // typed, or none
+    const char* Unitario;  // typed, or none
+    double Percentual, ValorUnitario, ValorTotal;
+  } Casos[] = {
+      {2, "19,90", "7,5", nullptr, 7.5, 18.41, 36.82},
+      {4, "19,90", "7,5", nullptr, 7.5, 18.4075, 36.82},
+      {6, "100", nullptr, "98,765432", 1.2346, 98.765432, 197.53},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Decimais);
+    Configura("CASASDECIMAISVALORES = " + std::to_string(C.Decimais));
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbENValorUnitarioBruto", C.Bruto);
+      if (C.Desconto) DigitaEm(Tela, "DBENPercDescontoItem", C.Desconto);
+      if (C.Unitario) DigitaEm(Tela, "DbENValorUnitario", C.Unitario);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), C.Percentual);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.ValorUnitario);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.ValorTotal);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A net price above the gross, a discount above the product's maximum and a
+// quantity below what orders invoiced are refused with their messages.
+TEST_F(NotaSaidaItens, RecusasDosValoresDoItem) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Edit;
+    const char* Digitado;
+    double QtdePedido;
+    const char* Mensagem;
+  } Casos[] = {
+      {"DbENValorUnitario", "30", 0, "o Valor Unitário não pode ser maior que o Valor Unitário Bruto."},
+      {"DBENPercDescontoItem", "15", 0, "O Desconto aplicado superior ao Desconto Máximo para o Produto."},
+      {"DbENQuantidadeItem", "3", 5,
+       "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada:            5,000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Edit);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      // What a generation from orders leaves on the item.
+      I.FieldByName("QTDEPEDIDO").SetAsFloat(C.QtdePedido);
+      Roteiro.Textos();
+      DigitaEm(Tela, C.Edit, C.Digitado);
+      Clica(Tela, "BtnGravaItensNota");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      EXPECT_EQ(DriverItens::Procura<TWinControl>(Tela, C.Edit), Tela.ActiveControl());
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The package unit converts the quantity to stock units, takes the table
+// price of the package and the package's weights; another package unit
+// typed is corrected to the product's.
+TEST_F(NotaSaidaItens, UnidadeDeEmbalagemConvertida) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set TOTALIZAPESONF = 'S' where FK_EMPRESAS = 1"});
+  for (const char* Corrige : {"N", "S"}) {
+    SCOPED_TRACE(Corrige);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set CORRIGEDIGITACAOUNIDEMBALAGEM = '") + Corrige +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbLCBUnidade", *Corrige == 'S' ? "FD" : "CX");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 6);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 24);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 300);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), 600);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PESOBRUTO").AsFloat(), 12);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PESOLIQUIDO").AsFloat(), 9.6);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The stock quantity is typed only for a unit that nothing converts to the
+// stock unit of a product that controls stock; elsewhere it is 0.
+TEST_F(NotaSaidaItens, QuantidadeEstoqueSoSemConversao) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Unidade;
+    const char* ControlaEstoque;
+    bool Habilitada;
+  } Casos[] = {{"PC", "S", true}, {"PC", "N", false}, {"UN", "S", false}, {"CX", "S", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Unidade) + C.ControlaEstoque);
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLAESTOQUE = '") + C.ControlaEstoque + "' where PK = 80"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbLCBUnidade", C.Unidade);
+      auto* Estoque = DriverItens::Procura<TWinControl>(Tela, "DBENQuantidadeEstoque");
+      EXPECT_EQ(Estoque->Enabled(), C.Habilitada);
+      if (C.Habilitada) {
+        DigitaEm(Tela, "DBENQuantidadeEstoque", "7");
+        EXPECT_DOUBLE_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 7);
+      } else if (std::string(C.Unidade) != "CX") {
+        EXPECT_DOUBLE_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 0);
+      }
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Items saved one after the other: the quantity and the gross price typed.
+void GravaItensDe080(TCadNotaFiscalSaida& Tela, const std::vector<std::pair<const char*, const char*>>& Itens) {
+  for (const auto& [Quantidade, Bruto] : Itens) {
+    if (!Tela.cdsItensNotaFiscalSaida.EmEdicao())
+      DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnInclueItensNota"));
+    auto* L = DriverItens::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCodProduto");
+    DriverItens::Clica(*L->Edit());
+    DriverItens::Digita("080");
+    DriverItens::Pressiona(Teclas::VK_TAB);
+    for (const auto& [Nome, Texto] : {std::pair{"DbENQuantidadeItem", Quantidade}, std::pair{"DbENValorUnitarioBruto", Bruto}}) {
+      auto* E = DriverItens::Procura<TCustomEdit>(Tela, Nome);
+      DriverItens::Clica(*E);
+      E->SelectAll();
+      DriverItens::Digita(Texto);
+      DriverItens::Pressiona(Teclas::VK_TAB);
+    }
+    DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnGravaItensNota"));
+  }
+  // The next item the toolbar started is dropped.
+  if (Tela.cdsItensNotaFiscalSaida.EmEdicao())
+    DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnCancelaItensNota"));
+}
+
+// "Recalcula Valores Proporcionais" shares the typed freight over the items,
+// the last one taking what rounding left, and leaves the current item where it was.
+TEST_F(NotaSaidaItens, FreteRateadoPeloBotao) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"1", "100"}, {"1", "100"}, {"1", "100"}});
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 3);
+    I.First();
+    I.Next();
+    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, "TSTotais");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    auto* Frete = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("VALORFRETE"));
+    ASSERT_NE(Frete, nullptr);
+    DriverItens::Clica(*Frete);
+    Frete->SelectAll();
+    DriverItens::Digita("10");
+    DriverItens::Pressiona(Teclas::VK_TAB);
+    Clica(Tela, "BitBtn1");
+    EXPECT_EQ(I.FieldByName("CODITEM").AsInteger(), 2);
+    std::vector<double> Fretes;
+    for (I.First(); !I.Eof(); I.Next()) Fretes.push_back(I.FieldByName("FRETEPROPORCIONAL").AsFloat());
+    EXPECT_EQ(Fretes, (std::vector<double>{3.33, 3.33, 3.34}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// "Desconto para todos os Item" asks the percentage and gives each item the
+// smaller of it and the product's maximum.
+TEST_F(NotaSaidaItens, DescontoParaTodosOsItens) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update PRODUTOS set PERCDESCONTOMAXIMO = 0 where PK = 80",
+                  "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " PERCDESCONTOMAXIMO) values (82, '082', 'LUVA', 'S', 1, 1, 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (820, 82, '082', 'LUVA', 'LUVA', 'S')",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 82, 30, 40)"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"1", "100"}});
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "082");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.cdsItensNotaFiscalSaida.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    bool Perguntou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Perguntou = F.Caption() == "Percentual de Desconto";
+      auto* Valor = DriverItens::Procura<TCustomEdit>(F, "EdValor");
+      DriverItens::Clica(*Valor);
+      Valor->SelectAll();
+      DriverItens::Digita("15");
+      DriverItens::Clica(*DriverItens::Procura<TControl>(F, "BtnConfirma"));
+    });
+    Clica(Tela, "BtnDescontoItens");
+    EXPECT_TRUE(Perguntou);
+    std::vector<std::pair<double, double>> Descontos;
+    for (I.First(); !I.Eof(); I.Next())
+      Descontos.emplace_back(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), I.FieldByName("VALORUNITARIO").AsFloat());
+    EXPECT_EQ(Descontos, (std::vector<std::pair<double, double>>{{15, 85}, {10, 36}}));
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
