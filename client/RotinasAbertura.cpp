@@ -39,6 +39,7 @@
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosECF.h"
 #include "forms/produtos/ComposicaoProduto.h"
+#include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
@@ -47,9 +48,11 @@
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
+#include "forms/produtos/SelItemOrcamento.h"
 #include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
@@ -258,6 +261,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
+      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, pela grade, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLancamentoCanhotoNotaFiscal", "TLancamentoCanhotoNotaFiscal", "Lançamento do Canhoto das Notas Fiscais Expedidas", "", {0}, {}},
@@ -372,6 +376,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelImpressaoMinutaDespacho", "TSelImpressaoMinutaDespacho", "Impressão de Minuta de Despacho", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
+      {"AbreSelItemOrcamento", "TSelItemOrcamento", "Seleção de Item de Orçamento", "", {0}, {}},
       {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
@@ -601,6 +606,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
   });
+  LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreSelItemOrcamento(Dono);
+  });
+  Liga("AbreCadFormacaoPrecoOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreCadFormacaoPrecoOrcamento(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
+  });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);
   });
@@ -657,6 +668,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreSelCEST(Dono, V.at(0).Texto, V.at(1).Texto, Escolhido, V.at(2).Inteiro == 1);
     V.at(1).Texto = Escolhido;
     return Escolhido.empty() ? 0 : 1;
+  });
+  // Answers the chosen addresses in the third value.
+  LigaComValores("AbreSelEmailEntidade", [](TComponent* Dono, TValoresAbertura& V) {
+    AbreSelEmailEntidade(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Texto);
+    return V.at(2).Texto.empty() ? 0 : 1;
   });
   LigaComResposta("CadastraProdutoDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
     const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));

@@ -87,6 +87,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
+      // A sales item's unit with what one of it is in the product's stock
+      // unit (:iPkUnidadeEstoque, :iPkGradeProduto).
+      {.Nome = "UnidadeMedidaVenda",
+       .Tabela = "UNIDADEMEDIDA",
+       .CampoCodigo = "CODIGOUNIDADE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadUnidadeFisica",
+       .Colunas = {{"UNIDADEMEDIDA.CODIGOUNIDADE", "Código", 60},
+                   {"UNIDADEMEDIDA.DESCRICAO", "Descrição", 200},
+                   {"P_FATORCONVERSAOUNIDADEMEDIDA.NFATOR", "Fator", 80}},
+       .ColunasOcultas = {"UNIDADEMEDIDA.EMBALAGEM"},
+       .Juncao = "left join P_FATORCONVERSAOUNIDADEMEDIDA(UNIDADEMEDIDA.PK, :iPkUnidadeEstoque, :iPkGradeProduto)"
+                 " on 1 = 1"},
       // The other unit of a conversion.
       {"UnidadeConversao", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
       {"UnidadeMedidaFCI", "UNIDADEMEDIDAFCI", "ABREVIATURA", "SIMBOLO", TEscopoEmpresa::Nenhum, ""},

@@ -377,11 +377,6 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Lotes.Params.ParamByName("iPkNota").Value = TValor::Inteiro32(D.FieldByName("PK").AsInteger());
   Lotes.Open();
   T.AliquotaIcmsSimplesVigente();
-  const bool TotaisEditaveis = T.ColunaOperacao("RECALCULOAUTOMATICOIMPOSTOS") != "S";
-  for (const char* Campo : {"TOTALMERCADORIAS", "VALORFRETE", "VALORSEGURO", "VALORDESPACESSORIA", "BASEICMS",
-                            "TOTALICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB", "BASEIPI", "TOTALIPI",
-                            "VALORSERVICO", "VALORISS", "TOTALNOTASAIDA"})
-    HabilitaEdicao(T.ControleDoCampo(Campo), TotaisEditaveis);
   Executa(R.HabilitaAFRMM, T);
   Executa(R.HabilitaTerceiroDI, T);
 }

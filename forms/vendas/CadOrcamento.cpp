@@ -189,6 +189,7 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   KvMDItensOrcamento->SetFinalidade(6);
   KvMDItensOrcamento->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
   KvMDItensOrcamento->SetDataSetMD(&Registro.cdsMD_ItensOrcamento);
+  EntradaItens->LigaCamposUsuario(*KvMDItensOrcamento);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);

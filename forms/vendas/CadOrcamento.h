@@ -47,6 +47,8 @@ public:
   TKvDbLookupComboBox* DBLCFK_GradeProduto = nullptr;
   TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
   TButton* BtnDescontoTodosItens = nullptr;
+  // "Seleção Grade": many products' items by grid quantities.
+  TButton* BtnSelecaoGrade = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
 
   // Totals, item taxes and the payment plan (CadOrcamentoTotais.cpp).

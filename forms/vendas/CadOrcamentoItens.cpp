@@ -33,6 +33,7 @@ const std::vector<DefinicaoParametroLookup> ParametrosProdutoOrcamento{{.Paramet
 const TNomesEntradaItens NomesItensOrcamento{.Detalhe = "ItensOrcamento",
                                              .CampoMestre = "FK_ORCAMENTO",
                                              .CampoProduto = "FK_GRADEPRODUTO",
+                                             .CampoDesmembro = "FK_ITENSORCAMENTO",
                                              .CampoDesconto = "PERCDESCONTOITEM",
                                              .CampoTotal = "VALORTOTALITEM",
                                              .CampoUnitarioMoeda = "VALORUNITARIOMOEDA",
@@ -49,8 +50,9 @@ const TNomesEntradaItens NomesItensOrcamento{.Detalhe = "ItensOrcamento",
 }  // namespace
 
 TCadOrcamento::~TCadOrcamento() {
-  // The product lookup leaves its source before its parameters go.
+  // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProduto) DBLCFK_GradeProduto->AtribuiDataSource(nullptr);
+  if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 
@@ -73,7 +75,7 @@ void TCadOrcamento::CriaItens() {
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProduto, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidade", dsItensOrcamento, "QUANTIDADE", "999.999,999"), 90);
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensOrcamento, "FK_UNIDADEMEDIDA");
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensOrcamento, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 150);
   I.Linha();
   const auto SomenteLeitura = [](TWinControl* C) {
@@ -110,6 +112,8 @@ void TCadOrcamento::CriaItens() {
   GrdItensOrcamento->SetHeight(140);
   I.Linha().Campo("", *GrdItensOrcamento, Largura);
   I.Linha().Campo("", *BtnDescontoTodosItens, 180);
+  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
+  I.Campo("", *BtnSelecaoGrade, 120);
   TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
   TBarDItensOrcamento->SetToolBarMaster(&Barra());
   TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
@@ -121,6 +125,13 @@ void TCadOrcamento::CriaItens() {
 void TCadOrcamento::LigaItens() {
   EntradaItens = std::make_unique<TEntradaItensVenda>(*this, Registro.cdsItensOrcamento, Registro.cdsInformacoesProdutoNF,
                                                       Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens,
-                                                      NomesItensOrcamento, TPassosEntradaItens{});
+                                                      NomesItensOrcamento,
+                                                      TPassosEntradaItens{.ItensGerados = [this] { CalculaTotais(false); }});
   EntradaItens->Liga(*TBarDItensOrcamento, *DBLCFK_GradeProduto, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
+  BtnSelecaoGrade->OnClick = [this](TComponent*) { EntradaItens->SelecaoGrade(); };
+  for (TNotifyEvent* Modo : {&TBarDItensOrcamento->OnAfterModoConsulta, &TBarDItensOrcamento->OnAfterModoEdicao})
+    *Modo = [this, Antes = *Modo, Consulta = Modo == &TBarDItensOrcamento->OnAfterModoConsulta](TComponent* S) {
+      if (Antes) Antes(S);
+      BtnSelecaoGrade->SetEnabled(Consulta);
+    };
 }

@@ -48,6 +48,7 @@ extern const DefinicaoTela CadPedidoVenda{
               .Generator = "G_PEDIDOVENDA",
               .Numeracao = "PEDIDO VENDA",
               .CampoChave = "NumeroPedidoVenda",
+              .RotinaImpressao = "AbreSelEmissaoPedidoVenda",
               .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
                                 "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
                                 "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
@@ -231,6 +232,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   KvMDItensPedido->SetFinalidade(7);
   KvMDItensPedido->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
   KvMDItensPedido->SetDataSetMD(&Registro.cdsMD_ItensPedidoVenda);
+  EntradaItens->LigaCamposUsuario(*KvMDItensPedido);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
@@ -262,8 +264,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
 
 TCadPedidoVenda::~TCadPedidoVenda() {
   if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
-  // The product lookup leaves its source before its parameters go.
+  // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
+  if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 

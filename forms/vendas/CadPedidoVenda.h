@@ -146,6 +146,10 @@ public:
   TButton* BtnEstoque = nullptr;
   TButton* BtnProgramacaoEntrega = nullptr;
   TButton* BtnNumeroSerie = nullptr;
+  // "Seleção Grade": the item's grid quantities, or many products by grid.
+  TButton* BtnSelecaoGrade = nullptr;
+  // "Form. Preço": the price formation of the quotation item the item came from.
+  TButton* BtnFormacaoPreco = nullptr;
   std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
@@ -171,6 +175,11 @@ private:
   void CalculaPesosItem();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
+  // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
+  bool ItemComGrade();
+  // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
+  void LancaGradeItem(int PelaGrade);
+  void SelecaoGrade();
   // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
   void ConsultaEstoque();
 
@@ -188,6 +197,7 @@ private:
   // As many serial numbers as the quantity, or the question to correct them.
   bool ConfereNumerosSerieItem();
   void HabilitaNumerosSerie();
+  void FormacaoPreco();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProdutoGravado = 0;
   double QuantidadeGravada = 0;

@@ -1,7 +1,8 @@
 // What hangs under an order item (TCadPedidoVenda): its delivery schedule
 // with PrazoEntregaSaida, one row kept with the item's quantity and checked
 // at the item's save, and its serial numbers through the serial-number
-// dialog, checked at the item's save.
+// dialog, checked at the item's save; the price formation of the quotation
+// item it came from.
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/EntradaItensVenda.h"
@@ -109,4 +111,13 @@ bool TCadPedidoVenda::ConfereNumerosSerieItem() {
 void TCadPedidoVenda::HabilitaNumerosSerie() {
   BtnNumeroSerie->SetEnabled(Registro.cdsItensPedidoVenda.Active() && !Registro.cdsItensPedidoVenda.IsEmpty() &&
                              NumeroSerieItem());
+}
+
+void TCadPedidoVenda::FormacaoPreco() {
+  TKvClientDataSet& Origem = Registro.cdsItensOrcamento;
+  if (!Registro.cdsItensPedidoVenda.Active() || Registro.cdsItensPedidoVenda.IsEmpty() || !Origem.Active() ||
+      Origem.IsEmpty())
+    return;
+  AbreRotinaNomeada("AbreCadFormacaoPrecoOrcamento", this,
+                    {DataSet().FieldByName("FK_ORCAMENTO").AsInteger(), Origem.FieldByName("FK_ITENSORCAMENTO").AsInteger()});
 }

@@ -47,6 +47,7 @@ const std::vector<DefinicaoParametroLookup> ParametrosProdutoItem{{.Parametro = 
 const TNomesEntradaItens NomesItensPedido{.Detalhe = "ItensPedido",
                                           .CampoMestre = "FK_PEDIDOVENDA",
                                           .CampoProduto = "FK_GRADEPRODUTOS",
+                                          .CampoDesmembro = "FK_ITENSPEDIDOVENDA",
                                           .CampoDesconto = "DESCONTOPERCENTUAL",
                                           .CampoTotal = "VALORTOTAL",
                                           .ControleQuantidade = "DBEDQuantidadeItem",
@@ -62,13 +63,15 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   TProdutoItem P;
   if (GradeProduto == 0) return P;
   auto Q = DataSetAdHoc(
-      "select G.CODIGOPRODUTO, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
-      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO from GRADEPRODUTO G"
+      "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.FK_UNIDADEESTOQUE, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
+      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
       " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(GradeProduto);
   Q->Abre();
   if (Q->IsEmpty()) return P;
   P.Codigo = Q->FieldByName("CODIGOPRODUTO").AsString();
+  P.Produto = Q->FieldByName("FK_PRODUTOS").AsInteger();
+  P.UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger();
   P.ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S";
   P.ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString();
   P.QtdeEmbalagem = Q->FieldByName("QTDEEMBALAGEM").AsFloat();
@@ -76,6 +79,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   P.PrecoMinimo = Q->FieldByName("PRECOMINIMO").AsFloat();
   P.MinimoParaProducao = Q->FieldByName("MINIMOPARAPRODUCAO").AsFloat();
   P.PercentualDesmembro = Q->FieldByName("PERCENTUALDESMEMBRO").AsFloat();
+  P.UsaModelagemDinamica = Q->FieldByName("USAMODELAGEMDINAMICA").AsString() == "S";
   return P;
 }
 
@@ -98,7 +102,7 @@ void TCadPedidoVenda::CriaItens() {
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProdutos, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidadeItem", dsItensPedido, "QUANTIDADE", "999.999,999"), 90);
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedida", dsItensPedido, "FK_UNIDADEMEDIDA");
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensPedido, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 100);
   BtnEstoque = Botao(*this, "BtnEstoque", "Estoque [ F12 ]");
   BtnEstoque->SetHeight(DBLCFK_UnidadeMedida->Height());
@@ -135,10 +139,14 @@ void TCadPedidoVenda::CriaItens() {
   GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
   I.Campo("", *BtnDescontoTodosItens, 180);
+  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
+  I.Campo("", *BtnSelecaoGrade, 120);
   BtnProgramacaoEntrega = Botao(*this, "BtnProgramacaoEntrega", "Progamação de Entrega");
   BtnNumeroSerie = Botao(*this, "BtnNumeroSerie", "Números de Série do Produto");
   I.Linha().Campo("", *BtnProgramacaoEntrega, 180);
   I.Campo("", *BtnNumeroSerie, 200);
+  BtnFormacaoPreco = Botao(*this, "BtnFormacaoPreco", "Form. Preço");
+  I.Campo("", *BtnFormacaoPreco, 100);
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
@@ -176,6 +184,7 @@ void TCadPedidoVenda::LigaItens() {
                           .QuantidadeAceita =
                               [this] {
                                 ProgramaEntregaItem(TEntradaItensVenda::Sim("EditaQuantidadeItem"));
+                                if (ItemComGrade()) LancaGradeItem(0);
                                 if (NumeroSerieItem()) NumerosSerie();
                               },
                           .ItemGravado =
@@ -189,7 +198,8 @@ void TCadPedidoVenda::LigaItens() {
                                 ConferePesos();
                                 CalculaTotais(false);
                               },
-                          .DescontoParaTodos = [this] { CalculaTotais(false); }});
+                          .DescontoParaTodos = [this] { CalculaTotais(false); },
+                          .ItensGerados = [this] { CalculaTotais(false); }});
   EntradaItens->Liga(*TBarDItensPedido, *DBLCFK_GradeProdutos, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
   // A nature chosen brings what it says of the totals, receivables and billing.
   AoSairComOutroValor(*DBLCFK_NaturezaFiscal->Edit(), Itens, "FK_NATUREZAFISCAL", [this, &Itens](const std::string&) {
@@ -206,6 +216,8 @@ void TCadPedidoVenda::LigaItens() {
     HabilitaNumerosSerie();
   };
   BtnNumeroSerie->OnClick = [this](TComponent*) { NumerosSerie(); };
+  BtnSelecaoGrade->OnClick = [this](TComponent*) { SelecaoGrade(); };
+  BtnFormacaoPreco->OnClick = [this](TComponent*) { FormacaoPreco(); };
   auto Rola = Itens.AfterScroll;
   Itens.AfterScroll = [this, Rola](TClientDataSet& D) {
     if (Rola) Rola(D);
@@ -219,6 +231,9 @@ void TCadPedidoVenda::LigaItens() {
     EtiquetaBalanca = false;
     BtnEstoque->SetEnabled(true);
     BtnProgramacaoEntrega->SetEnabled(true);
+    // While an item is edited the button opens only its grid quantities.
+    BtnSelecaoGrade->SetEnabled(TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade"));
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
@@ -226,6 +241,8 @@ void TCadPedidoVenda::LigaItens() {
     if (Consulta) Consulta(S);
     BtnEstoque->SetEnabled(true);
     BtnProgramacaoEntrega->SetEnabled(true);
+    BtnSelecaoGrade->SetEnabled(true);
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
   };
 }
@@ -356,10 +373,27 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
   return false;
 }
 
-bool TCadPedidoVenda::ConfereGradeItem() {
+bool TCadPedidoVenda::ItemComGrade() {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (!TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade") || I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() == 0)
-    return true;
+  return TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade") && I.Active() && !I.IsEmpty() &&
+         I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0 && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0;
+}
+
+void TCadPedidoVenda::LancaGradeItem(int PelaGrade) {
+  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+  // The dialog writes the current item's rows of cdsItensPorGrade.
+  AbreRotinaNomeada("AbreLancalQtdesGradePedidoVenda", this,
+                    {I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), PelaGrade,
+                     FloatToTextoPonto(I.FieldByName("QUANTIDADE").AsFloat())});
+}
+
+void TCadPedidoVenda::SelecaoGrade() {
+  if (!TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade")) return EntradaItens->SelecaoGrade();
+  if (ItemComGrade()) LancaGradeItem(1);
+}
+
+bool TCadPedidoVenda::ConfereGradeItem() {
+  if (!ItemComGrade()) return true;
   double Grade = 0;
   TKvClientDataSet& G = Registro.cdsItensPorGrade;
   if (G.Active())

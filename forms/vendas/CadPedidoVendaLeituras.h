@@ -41,9 +41,10 @@ TCondicaoPagamento CondicaoPagamento(int Condicao);
 // What the item entry reads of a grid item's product.
 struct TProdutoItem {
   std::string Codigo, ControlaNumeroSerie;
+  bool UsaModelagemDinamica = false;
   bool ControlaEstoque = false;
   double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
-  int UnidadeEmbalagem = 0;
+  int UnidadeEmbalagem = 0, UnidadeEstoque = 0, Produto = 0;
 };
 TProdutoItem ProdutoItem(int GradeProduto);
 

@@ -1,18 +1,23 @@
 #include "forms/vendas/EntradaItensVenda.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -132,6 +137,15 @@ void TEntradaItensVenda::LigaProduto() {
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
+  // The units' factors to the item product's stock unit.
+  LookupUnidade->OnBeforeAtivaSelect = [this, Antes = LookupUnidade->OnBeforeAtivaSelect](TComponent* S) {
+    if (Antes) Antes(S);
+    const bool ComItem = Itens.Active() && !Itens.IsEmpty();
+    const LeiturasPedidoVenda::TProdutoItem P = ComItem ? Produto() : LeiturasPedidoVenda::TProdutoItem{};
+    LookupUnidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(P.UnidadeEstoque);
+    LookupUnidade->Params.ParamByName("iPkGradeProduto").Value =
+        TValor::Inteiro32(ComItem ? Itens.FieldByName(Nomes.CampoProduto).AsInteger() : 0);
+  };
 }
 
 void TEntradaItensVenda::LigaValores() {
@@ -237,6 +251,7 @@ void TEntradaItensVenda::MostraProduto() {
   if (TField* Qtde = Itens.FindField("QTDEEMBALAGEM")) Qtde->SetAsFloat(P.QtdeEmbalagem);
   TField* Descricao = LookupProduto->Dados().FindField("DESCRICAOALTERNATIVA");
   if (Descricao && !Sim("EditaDescricaoItem")) Itens.FieldByName("DESCRICAOPRODUTO").SetAsString(Descricao->AsString());
+  HabilitaCamposUsuario();
 }
 
 bool TEntradaItensVenda::SaiProduto() {
@@ -244,13 +259,10 @@ bool TEntradaItensVenda::SaiProduto() {
   MostraProduto();
   LeInformacoesProduto(Nomes.ImpostosNaTrocaDeProduto, true);
   LePreco(true);
+  ApagaDesmembramento();
+  GeraDesmembramento();
   const bool Etiqueta = Passos.AplicaEtiqueta && Passos.AplicaEtiqueta();
-  const bool Servico = Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10;
-  if (!Etiqueta && !Servico && Valor("VALORUNITARIOBRUTO") == 0 && !Sim("EditaValorUnitarioItem")) {
-    auto* Digitado = dynamic_cast<TCustomEdit*>(LookupProduto->Edit());
-    Mensagem(RIV::MensagemSemPreco(Digitado ? Digitado->Text() : std::string()), 1);
-    return false;
-  }
+  if (SemPreco(Etiqueta)) return false;
   if (SaidaPorF11) {
     SaidaPorF11 = false;
     return true;
@@ -261,6 +273,17 @@ bool TEntradaItensVenda::SaiProduto() {
   const bool GravaJa = ItemSemEdicao() && Itens.State() == TDataSetState::dsInsert;
   if (Passos.ProgramaEntrega) Passos.ProgramaEntrega(GravaJa);
   if (GravaJa) Barra->BotaoGrava()->Click();
+  return true;
+}
+
+bool TEntradaItensVenda::SemPreco(bool Etiqueta) {
+  if (Etiqueta || Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 || Valor("VALORUNITARIOBRUTO") != 0 ||
+      Sim("EditaValorUnitarioItem"))
+    return false;
+  auto* Digitado = dynamic_cast<TCustomEdit*>(LookupProduto->Edit());
+  const std::string Texto = Digitado && !Digitado->Text().empty() ? Digitado->Text()
+                                                                  : Itens.FieldByName("CODIGOPRODUTO").AsString();
+  Mensagem(RIV::MensagemSemPreco(Texto), 1);
   return true;
 }
 
@@ -391,6 +414,7 @@ void TEntradaItensVenda::CalculaTotalItem() {
   if (Nomes.CampoTotalMoeda)
     Itens.FieldByName(Nomes.CampoTotalMoeda)
         .SetAsFloat(RIV::ValorTotalItem(Quantidade, Casas(Valor(Nomes.CampoUnitarioMoeda))));
+  CalculaDesmembramento();
 }
 
 bool TEntradaItensVenda::SaiQuantidade() {
@@ -474,8 +498,172 @@ void TEntradaItensVenda::DescontoTodosItens() {
 
 bool TEntradaItensVenda::ConfereItem() {
   if (Passos.ConfereItem && !Passos.ConfereItem()) return false;
-  if (Produto().PercentualDesmembro != 0 && Sim("UsaDesmembramentoProduto") && Desmembro.IsEmpty())
-    return Mensagem("Desmembramento não definido.", 1), false;
+  if (Desmembrado() && Desmembro.IsEmpty()) {
+    Mensagem("Desmembramento não definido.", 1);
+    GeraDesmembramento();
+    return false;
+  }
   UltimoDescontoItem = Valor(Nomes.CampoDesconto);
+  if (CamposUsuario) CamposUsuario->GravaValores();
+  return true;
+}
+
+void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
+  CamposUsuario = &Campos;
+  Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
+    if (Antes) Antes(S);
+    CamposUsuario->CarregaValores();
+    HabilitaCamposUsuario();
+  };
+  Itens.AfterScroll = [this, Antes = Itens.AfterScroll](TClientDataSet& D) {
+    if (Antes) Antes(D);
+    if (!Itens.EmEdicao()) CamposUsuario->CarregaValores();
+  };
+}
+
+void TEntradaItensVenda::HabilitaCamposUsuario() {
+  if (!CamposUsuario || !CamposUsuario->ParentCampos()) return;
+  const bool Abertos = Itens.EmEdicao() && Produto().UsaModelagemDinamica;
+  if (!Abertos && Itens.EmEdicao()) CamposUsuario->LimpaValores();
+  for (TControl* C : CamposUsuario->ParentCampos()->Controls()) C->SetEnabled(Abertos);
+}
+
+bool TEntradaItensVenda::Desmembrado() const {
+  return Sim("UsaDesmembramentoProduto") && Produto().PercentualDesmembro != 0;
+}
+
+void TEntradaItensVenda::ApagaDesmembramento() {
+  if (!Desmembro.Active()) return;
+  while (!Desmembro.IsEmpty()) Desmembro.Delete();
+}
+
+void TEntradaItensVenda::EditaLinhaDesmembro(int Grade, bool Outro) {
+  bool Achou = false;
+  for (Desmembro.First(); !Achou && !Desmembro.Eof();) {
+    Achou = (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() == Grade) != Outro;
+    if (!Achou) Desmembro.Next();
+  }
+  if (Achou) Desmembro.Edit();
+  else Desmembro.Append();
+  Desmembro.FieldByName(Nomes.CampoDesmembro).SetAsInteger(Itens.FieldByName("PK").AsInteger());
+}
+
+void TEntradaItensVenda::GeraDesmembramento() {
+  if (!Itens.EmEdicao() || !Desmembrado()) return ApagaDesmembramento();
+  const LeiturasPedidoVenda::TProdutoItem P = Produto();
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  int Insumo = 0;
+  if (Desmembro.IsEmpty()) {
+    Insumo = AbreSelInsumoBeneficiamento(&Tela, P.Produto);
+    if (Insumo == 0) return;
+  }
+  EditaLinhaDesmembro(Grade, false);
+  Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  Desmembro.FieldByName("CODIGOPRODUTO").SetAsString(P.Codigo);
+  Desmembro.FieldByName("DESCRICAO").SetAsString(Itens.FieldByName("DESCRICAOPRODUTO").AsString());
+  Desmembro.FieldByName("PERCENTUAL").SetAsFloat(100 - P.PercentualDesmembro);
+  Desmembro.Post();
+  EditaLinhaDesmembro(Grade, true);
+  const int Outro = Insumo != 0 ? Insumo : Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Outro) {
+    Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Outro);
+    Desmembro.FieldByName("CODIGOPRODUTO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Outro));
+    Desmembro.FieldByName("DESCRICAO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Outro));
+  }
+  Desmembro.FieldByName("PERCENTUAL").SetAsFloat(P.PercentualDesmembro);
+  Desmembro.Post();
+  CalculaDesmembramento();
+}
+
+void TEntradaItensVenda::CalculaDesmembramento() {
+  if (!Desmembro.Active() || Desmembro.IsEmpty() || !Desmembrado()) return;
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (!Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) return;
+  const RIV::TDesmembramento D =
+      RIV::CalculaDesmembramento(Desmembro.FieldByName("PERCENTUAL").AsFloat(), Valor("VALORUNITARIOBRUTO"),
+                                 Valor("VALORUNITARIO"), Valor("QUANTIDADE"), DecimaisValores());
+  for (Desmembro.First(); !Desmembro.Eof(); Desmembro.Next()) {
+    const RIV::TValoresDesmembro& V = Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() == Grade ? D.Proprio : D.Outro;
+    Desmembro.Edit();
+    Desmembro.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(V.ValorUnitarioBruto);
+    Desmembro.FieldByName("VALORUNITARIO").SetAsFloat(V.ValorUnitario);
+    Desmembro.FieldByName("VALORTOTAL").SetAsFloat(V.ValorTotal);
+    Desmembro.Post();
+  }
+}
+
+void TEntradaItensVenda::SelecaoGrade() {
+  TKvClientDataSet& M = Tela.DataSet();
+  if (!M.EmEdicao() || Itens.EmEdicao() || (!Itens.IsEmpty() && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10))
+    return;
+  TKvClientDataSet Selecao;
+  CriaSelecaoGrade(Selecao);
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Selecao.Append();
+    Selecao.FieldByName("CalcFK_GradeProduto").SetValue(Itens.FieldByName(Nomes.CampoProduto).Value());
+    Selecao.FieldByName("CalcCodigoProduto").SetValue(Itens.FieldByName("CODIGOPRODUTO").Value());
+    Selecao.FieldByName("CalcDescricaoProduto").SetValue(Itens.FieldByName("DESCRICAOPRODUTO").Value());
+    Selecao.FieldByName("CalcPrecoUnitario").SetAsFloat(Valor("VALORUNITARIOBRUTO"));
+    Selecao.FieldByName("CalcPercDesconto").SetAsFloat(Valor(Nomes.CampoDesconto));
+    Selecao.FieldByName("CalcQuantidade").SetAsFloat(Valor("QUANTIDADE"));
+    Selecao.Post();
+  }
+  if (!AbreSelQtdesGradeProdutos(&Tela, Selecao, M.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                 M.FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
+                                 M.FieldByName("FK_ENTIDADES").AsInteger(), M.FieldByName("DATAEMISSAO").AsDateTime(),
+                                 false, 0))
+    return;
+  ExecutaAguardandoMetodo(&Tela, "Gerando os itens.", [this, &Selecao] {
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+      if (!GeraItemDaSelecao(Selecao)) break;
+  });
+  int Numero = 0;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    Itens.FieldByName("CODIGOITEM").SetAsInteger(++Numero);
+    Itens.Post();
+  }
+  if (Passos.ItensGerados) Passos.ItensGerados();
+}
+
+bool TEntradaItensVenda::GeraItemDaSelecao(TKvClientDataSet& Selecao) {
+  const TValor Grade = Selecao.FieldByName("CalcFK_GradeProduto").Value();
+  const double Quantidade = Selecao.FieldByName("CalcQuantidade").AsFloat();
+  if (Itens.Locate(Nomes.CampoProduto, {Grade}, 0)) {
+    if (Quantidade == 0) {
+      Itens.Delete();
+      if (Passos.ItemExcluido) Passos.ItemExcluido();
+      return true;
+    }
+    if (std::fabs(Valor("QUANTIDADE") - Quantidade) < 1e-9) return true;
+    Itens.Edit();
+  } else {
+    if (Quantidade == 0) return true;
+    Itens.Append();
+    Itens.FieldByName(Nomes.CampoProduto).SetValue(Grade);
+  }
+  const auto PoeProduto = [this, &Selecao, &Grade] {
+    Itens.FieldByName(Nomes.CampoProduto).SetValue(Grade);
+    Itens.FieldByName("CODIGOPRODUTO").SetValue(Selecao.FieldByName("CalcCodigoProduto").Value());
+    Itens.FieldByName("DESCRICAOPRODUTO").SetValue(Selecao.FieldByName("CalcDescricaoProduto").Value());
+  };
+  PoeProduto();
+  Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(Selecao.FieldByName("CalcPrecoUnitario").AsFloat());
+  Itens.FieldByName(Nomes.CampoDesconto).SetAsFloat(Selecao.FieldByName("CalcPercDesconto").AsFloat());
+  Itens.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+  ValorUnitarioPorDesconto();
+  LePreco(false);
+  LeInformacoesProduto(true, true);
+  PoeProduto();
+  if (SemPreco(false) || (Passos.ConfereQuantidade && !Passos.ConfereQuantidade())) {
+    Itens.Cancel();
+    return false;
+  }
+  if (Passos.ProgramaEntrega) Passos.ProgramaEntrega(false);
+  Itens.Post();
+  Itens.Edit();
+  CalculaTotalItem();
+  Itens.Post();
+  if (Passos.ItemGravado) Passos.ItemGravado();
   return true;
 }

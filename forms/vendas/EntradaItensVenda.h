@@ -5,7 +5,8 @@
 // with the price formula, F11, the repeated product, the save of an item that
 // has nothing to type), the quantity with the sales multiple, the prices and
 // the discount both ways with their checks, the unit, "Desconto para todos os
-// Item" and the item's save. Each form gives its names and its own steps; the
+// Item", "Seleção Grade" over many products, the breakdown and the item's
+// save. Each form gives its names and its own steps; the
 // rules are those of regras/vendas/ItemPedido.
 #include <functional>
 #include <initializer_list>
@@ -21,6 +22,7 @@ class TButton;
 class TComponent;
 class TKvClientDataSet;
 class TKvDbLookupComboBox;
+class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TTelaGenerica;
 class TWinControl;
@@ -30,6 +32,7 @@ struct TNomesEntradaItens {
   const char* Detalhe = "";          // the toolbar's buttons are "Btn" + action + Detalhe
   const char* CampoMestre = "";      // the item's key to its document
   const char* CampoProduto = "";     // the grid product, the item's identity
+  const char* CampoDesmembro = "";   // the breakdown row's key to its item
   const char* CampoDesconto = "";
   const char* CampoTotal = "";
   const char* CampoUnitarioMoeda = nullptr, *CampoTotalMoeda = nullptr;  // none: no foreign currency
@@ -51,6 +54,7 @@ struct TPassosEntradaItens {
   std::function<void()> QuantidadeAceita;       // the quantity left with another value and accepted
   std::function<void()> ItemGravado, ItemExcluido;
   std::function<void()> DescontoParaTodos;      // after every item took the discount
+  std::function<void()> ItensGerados;           // after "Seleção Grade" made the items
 };
 
 class TEntradaItensVenda {
@@ -62,6 +66,9 @@ public:
   // The events of the toolbar, the lookups, the edits and the button.
   void Liga(TKvToolBarDetalhe& Barra, TKvDbLookupComboBox& Produto, TKvDbLookupComboBox& Unidade,
             TButton& DescontoTodos);
+  // The items' user fields: loaded as an item is shown or edited, open only
+  // for a product with UsaModelagemDinamica "S" (else emptied), written at the item's save.
+  void LigaCamposUsuario(TKvModelagemDinamica& Campos);
   // The item settings read as the form shows.
   void AplicaConfiguracoes();
 
@@ -78,6 +85,17 @@ public:
   // A product chosen outside the lookup (the stock query): a new item when
   // none is edited, the product taken and the quantity opened as by F11.
   void RecebeProduto(int Grade);
+  // "Seleção Grade": the items into a selection for the grid dialog; once
+  // confirmed, each selected product's item deleted (quantity 0), left
+  // (same quantity), changed or appended, under "Gerando os itens.".
+  void SelecaoGrade();
+  // The item's product is broken down (PercentualDesmembro, with UsaDesmembramentoProduto).
+  bool Desmembrado() const;
+  // While a broken-down item is edited: its own product's row at 100 - p and
+  // the other's at p (picked when there are no rows); otherwise no rows.
+  void GeraDesmembramento();
+  // The two rows' values from the item's prices and quantity.
+  void CalculaDesmembramento();
   // Every item priced again from the table (forced), PorItem run on each before it is posted.
   void RelePrecos(const std::function<void()>& PorItem);
 
@@ -101,6 +119,7 @@ private:
   TKvDbLookupComboBox* LookupProduto = nullptr;
   TKvDbLookupComboBox* LookupUnidade = nullptr;
   TButton* BotaoDescontoTodos = nullptr;
+  TKvModelagemDinamica* CamposUsuario = nullptr;
   int ProximoItem = 1;
   // The product the invoice data was read for.
   int ProdutoInformacoes = 0;
@@ -132,6 +151,14 @@ private:
   bool AgrupaProdutoRepetido();
   bool ConfereItem();
   void Pesos();
+  // The product is refused: no price and the price may not be typed.
+  bool SemPreco(bool Etiqueta);
+  void ApagaDesmembramento();
+  void HabilitaCamposUsuario();
+  // The row for the grid product, appended when there is none; Outro: the first of another product.
+  void EditaLinhaDesmembro(int Grade, bool Outro);
+  // Selection row Linha into its item; false when the item was refused.
+  bool GeraItemDaSelecao(TKvClientDataSet& Selecao);
 };
 
 // The price formula Formula over the item; none when its result is not a number.

@@ -16,6 +16,10 @@ TdfTipoEmissao FormaDaChave(std::string_view Chave) {
 
 }  // namespace
 
+std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente) {
+  return Ambiente == taHomologacao ? "Homologação" : "Produção";
+}
+
 bool StatusAutorizado(int Status) { return Status == 100 || Status == 150; }
 
 bool StatusDenegado(int Status) { return Status == 110 || Status == 205 || Status == 301 || Status == 302; }

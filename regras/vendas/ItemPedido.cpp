@@ -143,4 +143,16 @@ std::optional<double> PrecoDaFormula(const std::string& Resultado) {
   return Valor;
 }
 
+TDesmembramento CalculaDesmembramento(double PercentualProprio, double ValorUnitarioBruto, double ValorUnitario,
+                                      double Quantidade, int Decimais) {
+  TDesmembramento D;
+  D.Proprio.ValorUnitarioBruto = Arred(Decimais, PercentualProprio * ValorUnitarioBruto / 100);
+  D.Proprio.ValorUnitario = Arred(Decimais, PercentualProprio * ValorUnitario / 100);
+  D.Proprio.ValorTotal = ValorTotalItem(Quantidade, D.Proprio.ValorUnitario);
+  D.Outro.ValorUnitarioBruto = Arred(Decimais, ValorUnitarioBruto - D.Proprio.ValorUnitarioBruto);
+  D.Outro.ValorUnitario = Arred(Decimais, ValorUnitario - D.Proprio.ValorUnitario);
+  D.Outro.ValorTotal = ValorTotalItem(Quantidade, D.Outro.ValorUnitario);
+  return D;
+}
+
 }  // namespace RegrasItemPedido

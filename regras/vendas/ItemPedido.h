@@ -95,4 +95,16 @@ std::string IdentificadorFormulaPreco(const TFormulaPreco& Item, const std::stri
 std::optional<double> PrecoDaFormula(const std::string& Resultado);
 inline const char* const MensagemErroFormula = "Erro na Fórmula para Preço.";
 
+// The values of a broken-down item's two rows: the own product's row at its
+// percent of the item's gross and net prices (Decimais), the other row the
+// remainders; each total the quantity times its net price.
+struct TValoresDesmembro {
+  double ValorUnitarioBruto = 0, ValorUnitario = 0, ValorTotal = 0;
+};
+struct TDesmembramento {
+  TValoresDesmembro Proprio, Outro;
+};
+TDesmembramento CalculaDesmembramento(double PercentualProprio, double ValorUnitarioBruto, double ValorUnitario,
+                                      double Quantidade, int Decimais);
+
 }  // namespace RegrasItemPedido

@@ -19,9 +19,12 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
 #include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
@@ -1074,6 +1077,282 @@ TEST_F(PedidoVendaItens, NumerosDeSerieDiferentesPerguntam) {
     EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
     Sai(Tela);
   });
+}
+
+// The grid quantities dialog of an item, reached by name: a stand-in that
+// writes the rows Grade into the form's grid dataset, recording each call.
+class PedidoVendaGrades : public PedidoVendaItens {
+protected:
+  void SetUp() override {
+    PedidoVendaItens::SetUp();
+    Configura("CONFIGURACAOLOJA", "LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
+    Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+                    "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO', 1)",
+                    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (1, 1, 1, 'P')",
+                    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (2, 1, 2, 'G')",
+                    "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 80, 1)"});
+  }
+  void DialogoGrade(std::vector<std::string>& Abertas, const std::vector<double>& Grade) {
+    DefineAberturaRotinas([&Abertas, Grade](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V)
+        Linha += " " + (std::holds_alternative<int>(Valor) ? std::to_string(std::get<int>(Valor)) : std::get<std::string>(Valor));
+      Abertas.push_back(Linha);
+      if (Rotina != "AbreLancalQtdesGradePedidoVenda") return 0;
+      TKvClientDataSet& G = dynamic_cast<TCadPedidoVenda*>(Dono)->Registro.cdsItensPorGrade;
+      while (!G.IsEmpty()) G.Delete();
+      int Atributo = 1;
+      for (double Q : Grade) {
+        G.Append();
+        G.FieldByName("FK_ATRIBUTOSTIPOGRADE").SetAsInteger(Atributo++);
+        G.FieldByName("QUANTIDADE").SetAsFloat(Q);
+        G.Post();
+      }
+      return 0;
+    });
+  }
+};
+
+// The dialog opens after the quantity (0) and from "Seleção Grade" (1); the
+// item is saved only when its grid rows add up to its quantity.
+TEST_F(PedidoVendaGrades, ItemSoGravaComAGradeIgualAQuantidade) {
+  const struct {
+    const char* Caso;
+    std::vector<double> Grade;
+    std::vector<std::string> Mensagens;
+    int ItemSeguinte;
+  } Casos[] = {
+      {"4 + 5", {4, 5}, {"Quantidade lançada por grade é diferente da quantidade total do item"}, 2},
+      {"4 + 6", {4, 6}, {}, 3},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::vector<std::string> Abertas;
+    DialogoGrade(Abertas, C.Grade);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+      Clica(Tela, "BtnSelecaoGrade");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Item(Tela, "CODIGOITEM"), C.ItemSeguinte);
+      Sai(Tela);
+    });
+    EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10",
+                                                 "AbreLancalQtdesGradePedidoVenda 800 1 10"}));
+  }
+}
+
+// "Grava" stops at the first item whose grid rows do not add up: that item
+// is changed and its grid dialog opened.
+TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
+  Sessao.Executa({
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+      " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 10, 25, 25, 250)",
+      "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+      " values (1, 501, 1, 4)",
+      "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+      " values (2, 501, 2, 5)",
+  });
+  std::vector<std::string> Abertas;
+  DialogoGrade(Abertas, {4, 5});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 2);
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Item(Tela, "PK"), 501);
+    Sai(Tela);
+  });
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10"}));
+}
+
+// Without grid entry per item, "Seleção Grade" takes the order's items into
+// the grid selection; what the user launches there deletes, changes or
+// appends items under "Gerando os itens.", renumbered from 1.
+TEST_F(PedidoVendaItens, SelecaoGradeGeraOsItens) {
+  Sessao.Executa({
+      "update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (801, 80, '080A', 'TUBO AZUL', 'TUBO AZUL', 'S')",
+      "update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 800, CODIGOITEM = 4 where PK = 500",
+  });
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Lancamentos;  // on the grid items 080 then 080A; "" moves down
+    TLinhas Itens;
+  } Casos[] = {
+      {"zero apaga, novo entra", {"0", "", "4"}, {{"1", "801", "4.000000", "25.000000", "100.00"}}},
+      {"quantidade muda", {"12"}, {{"1", "800", "12.000000", "25.000000", "300.00"}}},
+      {"mesma quantidade fica", {"10"}, {{"1", "800", "10.000000", "10.000000", "100.00"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Espera;
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Janelas.QuandoAbrir([&](TCustomForm& Form) {
+        auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+        DriverEntrada::Clica(*F.DBLCBProduto->Edit());
+        DriverEntrada::Digita("080");
+        DriverEntrada::Pressiona(Teclas::VK_TAB);
+        DriverEntrada::Clica(*F.BtnPesquisa);
+        for (const std::string& Quantidade : C.Lancamentos) {
+          if (Quantidade.empty()) {
+            DriverEntrada::Pressiona(Teclas::VK_DOWN);
+            continue;
+          }
+          Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+            DriverEntrada::Digita(Quantidade);
+            DriverEntrada::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+          });
+          DriverEntrada::Pressiona(Teclas::VK_RETURN);
+        }
+        DriverEntrada::Clica(*F.BtnConfirma);
+        Janelas.QuandoAbrir([&Espera](TCustomForm& Aguarde) {
+          Espera = dynamic_cast<TLibAguardeProcessando&>(Aguarde).LblMsg->Caption();
+          DriverEntrada::Procura<TTimer>(Aguarde, "Timer")->Dispara();
+        });
+      });
+      Clica(Tela, "BtnSelecaoGrade");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Espera, "Gerando os itens.");
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIOBRUTO, VALORTOTAL from"
+                            " ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Itens);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS,"
+                    " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (500, 50, 4,"
+                    " 800, 60, 10, 10, 10, 100)"});
+  }
+}
+
+// A broken-down product: its input picked when the item has no rows, the
+// own row at 100 - p and the input's at p of the item's prices; no input
+// picked leaves no rows and the item's save refuses it.
+TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
+  Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+  Sessao.Executa({
+      "update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
+      "update PRECOVENDA set VALOR = 100 where PK = 1",
+      "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)",
+  });
+  const struct {
+    const char* Caso;
+    const char* Insumo;
+    TLinhas Linhas;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"insumo escolhido", "081",
+       {{"080", "70", "70", "63", "126"}, {"081", "30", "30", "27", "54"}},
+       {}},
+      {"nenhum insumo", nullptr, {}, {"Desmembramento não definido."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& Insumo = dynamic_cast<TSelInsumoBeneficiamento&>(F);
+        if (!C.Insumo) return DriverEntrada::Pressiona(Teclas::VK_ESCAPE);
+        DriverEntrada::Clica(*Insumo.DBLCInsumo->Edit());
+        DriverEntrada::Digita(C.Insumo);
+        DriverEntrada::Pressiona(Teclas::VK_TAB);
+        DriverEntrada::Clica(*Insumo.BtnConfirma);
+      });
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+      DigitaEm(Controle(Tela, "DBEDDescontoItem"), "10");
+      TLinhas Linhas;
+      TKvClientDataSet& D = Tela.Registro.cdsDesmembroItens;
+      for (D.First(); !D.Eof(); D.Next())
+        Linhas.push_back({D.FieldByName("CODIGOPRODUTO").AsString(), D.FieldByName("PERCENTUAL").AsString(),
+                          D.FieldByName("VALORUNITARIOBRUTO").AsString(), D.FieldByName("VALORUNITARIO").AsString(),
+                          D.FieldByName("VALORTOTAL").AsString()});
+      EXPECT_EQ(Linhas, C.Linhas);
+      // The save with no rows offers the input again.
+      if (!C.Insumo) Janelas.QuandoAbrir([](TCustomForm&) { DriverEntrada::Pressiona(Teclas::VK_ESCAPE); });
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      Sai(Tela);
+    });
+  }
+}
+
+// The item's user fields open only for a product that uses them; what is
+// typed there is written with the item and stored with the order.
+TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " CRIA) values (701, 7, 70, 'Cor', 'MODELAGEMDINAMICA', 'Cor', 1, 'S')"});
+  const struct {
+    const char* Caso;
+    const char* Usa;
+    bool Aberto;
+    TLinhas Gravados;
+  } Casos[] = {
+      {"produto com campos", "S", true, {{"AZUL"}}},
+      {"produto sem campos", "N", false, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({std::string("update PRODUTOS set USAMODELAGEMDINAMICA = '") + C.Usa + "' where PK = 80",
+                    "delete from MD_ITENSPEDIDOVENDA",
+                    "delete from ITENSPEDIDOVENDA where PK <> 500"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+      auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabCaracteristicas");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      auto* Cor = dynamic_cast<TWinControl*>(Pagina->FindComponent("EditCor"));
+      ASSERT_NE(Cor, nullptr);
+      EXPECT_EQ(Cor->Enabled(), C.Aberto);
+      if (C.Aberto) DigitaEm(*Cor, "AZUL");
+      MostraItens(Tela);
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I on I.PK ="
+                            " M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 and M.FK_CAMPOSMD = 701"),
+              C.Gravados);
+  }
+}
+
+// "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
+// the quotation item the order's item came from.
+TEST_F(PedidoVendaItens, FormacaoDePrecoDoItemDoOrcamento) {
+  Sessao.Executa({
+      "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOORCAMENTO, DATAEMISSAO)"
+      " values (400, 400, 1, 10, 20, 2, current_date)",
+      "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE) values (900, 400, 1, 10)",
+      "insert into ITENSORCAMITENSPEDVENDA (PK, FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (1, 900, 500, 10)",
+      "update PEDIDOVENDA set FK_ORCAMENTO = 400 where PK = 50",
+  });
+  const struct {
+    const char* Usa;
+    bool Habilitado;
+    std::vector<std::string> Abertas;
+  } Casos[] = {{"S", true, {"AbreCadFormacaoPrecoOrcamento 400 900"}}, {"N", false, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usa);
+    Configura("CONFIGURACAOVENDAS", std::string("USACUSTOITEMORCAMENTO = '") + C.Usa + "'");
+    std::vector<std::string> Abertas;
+    GravaRotinas(Abertas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      EXPECT_EQ(Tela.BtnFormacaoPreco->Enabled(), C.Habilitado);
+      Clica(Tela, "BtnFormacaoPreco");
+      Sai(Tela);
+    });
+    EXPECT_EQ(Abertas, C.Abertas);
+  }
 }
 
 }  // namespace

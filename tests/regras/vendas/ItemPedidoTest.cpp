@@ -147,3 +147,26 @@ TEST(ItemPedido, IdentificadoresDaFormulaDePreco) {
   EXPECT_FALSE(RIP::PrecoDaFormula("\"ABC\""));
   EXPECT_FALSE(RIP::PrecoDaFormula(""));
 }
+
+// The own row at 100 - p of the prices, the other taking what is left.
+TEST(ItemPedido, ValoresDoDesmembramento) {
+  const struct {
+    const char* Caso;
+    double Proprio, Bruto, Unitario, Quantidade;
+    RIP::TValoresDesmembro Esperado, Outro;
+  } Casos[] = {
+      {"30 % de 100,00", 70, 100, 100, 1, {70, 70, 70}, {30, 30, 30}},
+      {"com desconto", 70, 100, 90, 2, {70, 63, 126}, {30, 27, 54}},
+      {"restos", 33.33, 10, 10, 3, {3.33, 3.33, 9.99}, {6.67, 6.67, 20.01}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const RIP::TDesmembramento D = RIP::CalculaDesmembramento(C.Proprio, C.Bruto, C.Unitario, C.Quantidade, 2);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorUnitarioBruto, C.Esperado.ValorUnitarioBruto);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorUnitario, C.Esperado.ValorUnitario);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorTotal, C.Esperado.ValorTotal);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorUnitarioBruto, C.Outro.ValorUnitarioBruto);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorUnitario, C.Outro.ValorUnitario);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorTotal, C.Outro.ValorTotal);
+  }
+}
