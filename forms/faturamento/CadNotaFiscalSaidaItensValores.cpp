@@ -1,7 +1,8 @@
 // The outgoing invoice item's values on the tab "Itens": quantity and sales
 // multiple, units and the stock quantity, the taxable unit, gross and net
 // prices, discount and total with their checks, the price formula, the
-// discount for all items and the header values shared over the items.
+// discount for all items, the header's two discounts and the header values
+// shared over the items.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,9 +83,13 @@ private:
     TWinControl* Pai = Entrando ? Entrando->Parent() : nullptr;
     return Pai && (dynamic_cast<TKvToolBarDetalhe*>(Pai) || dynamic_cast<TKvToolBar*>(Pai));
   }
+  // Acao when the edit is left with another value while Reage holds.
+  static void AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao);
   // Acao when the edit is left with another value while the item is edited.
   void AoMudar(const char* Nome, std::function<void()> Acao);
-  void Valida(const char* Nome, std::function<std::optional<std::string>(double Digitado)> Recusa);
+  // The number typed refused with the text answered while D is edited.
+  void Valida(const char* Nome, TKvClientDataSet& D,
+              std::function<std::optional<std::string>(double Digitado)> Recusa);
   void DecimaisDosEdits();
 
   void SaiQuantidade(bool Mudou);
@@ -93,25 +98,34 @@ private:
   void MostraUnidadeTributavel();
   void SaiValorTotal();
   void DescontoTodosItens();
+  // The header's two discounts (the value from its percentage, the check of
+  // both values against the goods) and the header values shared over the
+  // items: a change totals the invoice again, sharing them anew.
+  void LigaValoresNota();
+  RINV::TDescontoNota DescontoNota();
 
   TCadNotaFiscalSaida& T;
   TKvClientDataSet& I;
   std::string UnidadeNaEntrada;
 };
 
-void TValoresItens::AoMudar(const char* Nome, std::function<void()> Acao) {
-  TKvDbEditNum& E = Edit(Nome);
+void TValoresItens::AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao) {
   auto Sai = E.OnExit;
-  E.OnExit = [this, &E, Sai, Acao = std::move(Acao)](TComponent* S) {
+  E.OnExit = [&E, Sai, Reage = std::move(Reage), Acao = std::move(Acao)](TComponent* S) {
     if (Sai) Sai(S);
-    if (I.EmEdicao() && !RumoABarra() && E.LeAsFloat() != E.ValorEntrada()) Acao();
+    if (Reage() && E.LeAsFloat() != E.ValorEntrada()) Acao();
   };
 }
 
-void TValoresItens::Valida(const char* Nome, std::function<std::optional<std::string>(double)> Recusa) {
+void TValoresItens::AoMudar(const char* Nome, std::function<void()> Acao) {
+  AoSairMudado(Edit(Nome), [this] { return I.EmEdicao() && !RumoABarra(); }, std::move(Acao));
+}
+
+void TValoresItens::Valida(const char* Nome, TKvClientDataSet& D,
+                           std::function<std::optional<std::string>(double)> Recusa) {
   TKvDbEditNum& E = Edit(Nome);
-  E.SetOnValida([this, &E, Recusa = std::move(Recusa)](TComponent*, bool& Valido) {
-    if (!I.EmEdicao()) return;
+  E.SetOnValida([&D, &E, Recusa = std::move(Recusa)](TComponent*, bool& Valido) {
+    if (!D.EmEdicao()) return;
     if (const auto Texto = Recusa(static_cast<double>(E.LeAsFloat()))) {
       Mensagem(*Texto, 1);
       Valido = false;
@@ -135,7 +149,7 @@ void TValoresItens::Liga() {
     if (!RumoABarra()) SaiQuantidade(Quantidade.LeAsFloat() != Quantidade.ValorEntrada());
   };
   for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
-    Valida(Nome, [this](double Digitada) { return RecusaQuantidade(Digitada); });
+    Valida(Nome, I, [this](double Digitada) { return RecusaQuantidade(Digitada); });
 
   for (const char* Nome : {"DbLCBUnidade", "DbLCBUnidadeTributavel"}) {
     TWinControl* E = Lookup(Nome).Edit();
@@ -193,7 +207,7 @@ void TValoresItens::Liga() {
     T.CalculaPercentualDescontoItem();
     T.CalculaValorTotalItem();
   });
-  Valida("DbENValorUnitario", [this](double Digitado) {
+  Valida("DbENValorUnitario", I, [this](double Digitado) {
     return RIPV::RecusaValorUnitario(Digitado, Item("VALORUNITARIOBRUTO").AsFloat());
   });
   AoMudar("DBENPercDescontoItem", [this] {
@@ -201,13 +215,14 @@ void TValoresItens::Liga() {
     T.CalculaValorTotalItem();
     T.RecalculaImpostosItem();
   });
-  Valida("DBENPercDescontoItem", [this](double Digitado) {
+  Valida("DBENPercDescontoItem", I, [this](double Digitado) {
     return RIPV::RecusaDesconto(Digitado, Item("PERCDESCONTOMAXIMO").AsFloat());
   });
   AoMudar("DBENValorTotal", [this] { SaiValorTotal(); });
 
   if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnDescontoItens")))
     Botao->OnClick = [this](TComponent*) { DescontoTodosItens(); };
+  LigaValoresNota();
 }
 
 void TValoresItens::SaiQuantidade(bool Mudou) {
@@ -303,6 +318,55 @@ void TValoresItens::DescontoTodosItens() {
   I.EnableControls();
   if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, false, false, false);
   I.First();
+}
+
+RINV::TDescontoNota TValoresItens::DescontoNota() {
+  TKvClientDataSet& N = T.DataSet();
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  return {.TotalMercadorias = V("TOTALMERCADORIAS"),
+          .ValorServico = V("VALORSERVICO"),
+          .PercPrimeiroDesconto = V("PERCPRIMEIRODESCONT"),
+          .ValorPrimeiroDesconto = V("VALORPRIMEIRODESC"),
+          .PercSegundoDesconto = V("PERCSEGUNDODESCONTO"),
+          .ValorSegundoDesconto = V("VALORSEGUNDODESCONT")};
+}
+
+void TValoresItens::LigaValoresNota() {
+  TKvClientDataSet& N = T.DataSet();
+  const auto Editando = [&N] { return N.EmEdicao(); };
+  const auto Redistribui = [this] {
+    if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, true, false, false);
+  };
+  for (const char* Nome : {"DbENValorFrete", "DbENValorSeguro", "DBENValorDespAcessoria"})
+    AoSairMudado(Edit(Nome), Editando, Redistribui);
+  // A discount changed also the sellers' commissions.
+  const auto Totaliza = [this, Redistribui] {
+    Redistribui();
+    if (const auto& Comissoes = RotinasNotaSaida().RecalculaComissoesVendedores) Comissoes(T);
+  };
+  AoSairMudado(Edit("DBENPercDesconto1"), Editando, [this, &N, Totaliza] {
+    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(RINV::PrimeiroDesconto(DescontoNota()));
+    Totaliza();
+  });
+  AoSairMudado(Edit("DBENPercDesconto2"), Editando, [this, &N, Totaliza] {
+    N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(RINV::SegundoDesconto(DescontoNota()));
+    Totaliza();
+  });
+  struct TValorDesconto {
+    const char* Nome;
+    double RINV::TDescontoNota::*Valor;
+  };
+  for (const auto& [Nome, Valor] :
+       {TValorDesconto{"DBENValorDesconto1", &RINV::TDescontoNota::ValorPrimeiroDesconto},
+        TValorDesconto{"DBENValorDesconto2", &RINV::TDescontoNota::ValorSegundoDesconto}}) {
+    AoSairMudado(Edit(Nome), Editando, Totaliza);
+    Valida(Nome, N, [this, Valor](double Digitado) -> std::optional<std::string> {
+      RINV::TDescontoNota Descontos = DescontoNota();
+      Descontos.*Valor = Digitado;
+      if (RINV::DescontoNotaValido(Descontos)) return std::nullopt;
+      return RINV::MensagemDescontoNota;
+    });
+  }
 }
 
 }  // namespace

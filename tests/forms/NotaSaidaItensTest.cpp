@@ -84,12 +84,15 @@ protected:
     ASSERT_NE(B, nullptr) << Botao;
     DriverItens::Clica(*B);
   }
+  static void MostraPagina(TCadNotaFiscalSaida& Tela, const std::string& Nome) {
+    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, Nome);
+    ASSERT_NE(Pagina, nullptr) << Nome;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
   // A new invoice on its items' tab.
   static void NovaNotaNosItens(TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
-    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, "TSItens");
-    ASSERT_NE(Pagina, nullptr);
-    Pagina->PageControl()->SetActivePage(Pagina);
+    MostraPagina(Tela, "TSItens");
   }
   // The product code typed into the item's lookup, left with Tab.
   static void DigitaProduto(TCadNotaFiscalSaida& Tela, const std::string& Codigo) {
@@ -107,6 +110,10 @@ protected:
   static void DigitaEm(TCadNotaFiscalSaida& Tela, const std::string& Nome, const std::string& Texto) {
     auto* C = DriverItens::Procura<TWinControl>(Tela, Nome);
     ASSERT_NE(C, nullptr) << Nome;
+    DigitaNo(C, Texto);
+  }
+  static void DigitaNo(TWinControl* C, const std::string& Texto) {
+    ASSERT_NE(C, nullptr);
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     DriverItens::Clica(*C);
     if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
@@ -430,14 +437,9 @@ TEST_F(NotaSaidaItens, FreteRateadoPeloBotao) {
     ASSERT_EQ(I.RecordCount(), 3);
     I.First();
     I.Next();
-    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, "TSTotais");
-    Pagina->PageControl()->SetActivePage(Pagina);
-    auto* Frete = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo("VALORFRETE"));
-    ASSERT_NE(Frete, nullptr);
-    DriverItens::Clica(*Frete);
-    Frete->SelectAll();
-    DriverItens::Digita("10");
-    DriverItens::Pressiona(Teclas::VK_TAB);
+    MostraPagina(Tela, "TSTransporte");
+    DigitaEm(Tela, "DbENValorFrete", "10");
+    MostraPagina(Tela, "TSTotais");
     Clica(Tela, "BitBtn1");
     EXPECT_EQ(I.FieldByName("CODITEM").AsInteger(), 2);
     std::vector<double> Fretes;
@@ -486,6 +488,61 @@ TEST_F(NotaSaidaItens, DescontoParaTodosOsItens) {
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
+}
+
+// The header's discounts: each percentage gives its value, the second on
+// what the first left, and the invoice is totalled again sharing its
+// values; a value that takes the discounts above the goods is refused.
+TEST_F(NotaSaidaItens, DescontosDaNota) {
+  std::vector<bool> Redistribuicoes;
+  RotinasNotaSaida().TotalizaNota = [&Redistribuicoes](TCadNotaFiscalSaida&, bool Redistribui, bool, bool) {
+    Redistribuicoes.push_back(Redistribui);
+  };
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    MostraPagina(Tela, "TSTotais");
+    DigitaNo(Tela.ControleDoCampo("TOTALMERCADORIAS"), "100");
+    MostraPagina(Tela, "TSComplemento");
+    DigitaEm(Tela, "DBENPercDesconto1", "10");
+    DigitaEm(Tela, "DBENPercDesconto2", "10");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORSEGUNDODESCONT").AsFloat(), 9);
+    EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true, true}));
+    Roteiro.Textos();
+    DigitaEm(Tela, "DBENValorDesconto1", "91,01");
+    EXPECT_EQ(UltimaMensagem(), "O valor do desconto não pode ser maior que o total das mercadorias");
+    EXPECT_EQ(DriverItens::Procura<TWinControl>(Tela, "DBENValorDesconto1"), Tela.ActiveControl());
+    DigitaEm(Tela, "DBENValorDesconto1", "91");
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 91);
+    EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true, true, true}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Freight, insurance and other expenses typed total the invoice again,
+// sharing its values; the same value typed again does not.
+TEST_F(NotaSaidaItens, ValoresDaNotaRedistribuidos) {
+  std::vector<bool> Redistribuicoes;
+  RotinasNotaSaida().TotalizaNota = [&Redistribuicoes](TCadNotaFiscalSaida&, bool Redistribui, bool, bool) {
+    Redistribuicoes.push_back(Redistribui);
+  };
+  for (const auto& [Pagina, Edit] : {std::pair{"TSTransporte", "DbENValorFrete"},
+                                     std::pair{"TSTransporte", "DbENValorSeguro"},
+                                     std::pair{"TSComplemento", "DBENValorDespAcessoria"}}) {
+    SCOPED_TRACE(Edit);
+    Redistribuicoes.clear();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      MostraPagina(Tela, Pagina);
+      DigitaEm(Tela, Edit, "10");
+      DigitaEm(Tela, Edit, "10");
+      EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true}));
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
 }
 
 }  // namespace
