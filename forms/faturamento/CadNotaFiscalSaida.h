@@ -219,6 +219,9 @@ public:
   void ConverteQuantidadeEstoque();
   void HabilitaQuantidadeEstoque();
   void RateiaValoresProporcionais();
+  // The processing item's labour and, when not typed, its raw material's
+  // percentage, as each item row is read or saved.
+  void CalculaCamposItem();
 
 private:
   // The sellers' tab and the commissions kept over the items.

@@ -32,6 +32,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/ItemNota.h"
+#include "regras/faturamento/TributacaoItem.h"
 #include "regras/vendas/ItemPedido.h"
 
 namespace {
@@ -507,4 +508,20 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     throw;
   }
   Restaura();
+}
+
+void TCadNotaFiscalSaida::CalculaCamposItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (I.State() != TDataSetState::dsInternalCalc) return;
+  const bool Lanca = I.FieldByName("LANCAMATPRIMABENEF").AsString() == "S";
+  const double Total = I.FieldByName("VALORTOTAL").AsFloat();
+  const double MatPrima = I.FieldByName("VALORMATPRIMABENEF").AsFloat();
+  I.FieldByName("CalcValorMaoObraBenef").SetAsFloat(RINV::ValorMaoObraBenef(Lanca, Total, MatPrima));
+  TField& Percentual = I.FieldByName("CalcPercMatPrimaBenef");
+  if (!Lanca || MatPrima == 0 || Percentual.AsFloat() != 0) return;
+  TValoresTributosItem Item;
+  Item.ValorTotal = Total;
+  Item.ValorMatPrimaBenef = MatPrima;
+  CalculaPercMatPrimaBenefItem(Item);
+  Percentual.SetAsFloat(static_cast<double>(static_cast<long double>(Item.CalcPercMatPrimaBenef)));
 }

@@ -391,6 +391,8 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsItensNotaFiscalSaida.SetFilter("FK_GRADEPRODUTOS <> 0");
   cdsItensNotaFiscalSaida.SetFiltered(true);
   cdsItensNotaFiscalSaida.CriaCampo("CalcPercMatPrimaBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcValorMaoObraBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsItensNotaFiscalSaida.OnCalcFields = [this](TClientDataSet&) { CalculaCamposItem(); };
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");

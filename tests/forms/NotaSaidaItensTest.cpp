@@ -69,14 +69,15 @@ protected:
     Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
   }
-  void NaTela(const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
+  // The form on the invoice of that key (0: a new one's default).
+  void NaTela(const std::function<void(TCadNotaFiscalSaida&)>& Acao, int Chave = 0) {
     bool Abriu = false;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       Abriu = true;
       Acao(dynamic_cast<TCadNotaFiscalSaida&>(F));
       F.Close();
     });
-    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    AbreCadNotaFiscalSaida(nullptr, Chave, 0, "");
     EXPECT_TRUE(Abriu);
   }
   static void Clica(TCadNotaFiscalSaida& Tela, const std::string& Botao) {
@@ -371,6 +372,31 @@ TEST_F(NotaSaidaItens, UnidadeDeEmbalagemConvertida) {
   }
 }
 
+// A table price of 0 for the package leaves the gross price typed.
+TEST_F(NotaSaidaItens, PrecoZeroDaTabelaMantemOBruto) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 5, FK_UNIDADESAIDA = 5, FK_UNIDADEEMBALAGEM = 6, QTDEEMBALAGEM = 12"
+      " where PK = 81",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (2, 81, 6, 12, 'M')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 81, 30, 0, 0)",
+  });
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "081");
+    DigitaEm(Tela, "DbENValorUnitarioBruto", "30");
+    DigitaEm(Tela, "DbLCBUnidade", "CX");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 6);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 30);
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The stock quantity is typed only for a unit that nothing converts to the
 // stock unit of a product that controls stock; elsewhere it is 0.
 TEST_F(NotaSaidaItens, QuantidadeEstoqueSoSemConversao) {
@@ -543,6 +569,44 @@ TEST_F(NotaSaidaItens, ValoresDaNotaRedistribuidos) {
       Clica(Tela, "BtnCancela");
     });
   }
+}
+
+// A processing item read shows its labour and its raw material's
+// percentage; an item of a nature without raw material has no labour.
+TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
+  const struct {
+    int Natureza;  // 61 carries raw material, 60 does not
+    double Total, MatPrima;
+    double MaoObra, PercMatPrima;
+  } Casos[] = {{61, 1000, 300, 700, 30}, {60, 1000, 300, 0, 0}, {61, 500, 0, 500, 0}};
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL,"
+                  " LANCAMATPRIMABENEF) values (61, 1, '5.124', 'S', 'S', 'S')",
+                  "update NATUREZAFISCAL set LANCAMATPRIMABENEF = 'N' where PK = 60"});
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')"});
+  int Item = 0;
+  for (const auto& C : Casos) {
+    ++Item;
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                    " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL,"
+                    " FK_NATUREZAFISCAL, VALORMATPRIMABENEF) values (" +
+                    std::to_string(700 + Item) + ", 70, " + std::to_string(Item) + ", 800, '080', 'TUBO PVC', 1, " +
+                    std::to_string(C.Total) + ", " + std::to_string(C.Total) + ", " + std::to_string(C.Natureza) + ", " +
+                    std::to_string(C.MatPrima) + ")"});
+  }
+  NaTela(
+      [&](TCadNotaFiscalSaida& Tela) {
+        TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+        ASSERT_EQ(I.RecordCount(), 3);
+        I.First();
+        for (const auto& C : Casos) {
+          SCOPED_TRACE(I.FieldByName("CODITEM").AsInteger());
+          EXPECT_DOUBLE_EQ(I.FieldByName("CalcValorMaoObraBenef").AsFloat(), C.MaoObra);
+          EXPECT_DOUBLE_EQ(I.FieldByName("CalcPercMatPrimaBenef").AsFloat(), C.PercMatPrima);
+          I.Next();
+        }
+      },
+      70);
 }
 
 }  // namespace
