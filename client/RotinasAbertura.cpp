@@ -34,6 +34,7 @@
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosECF.h"
@@ -60,6 +61,7 @@
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -134,6 +136,7 @@ int AbreTelaListada(const DefinicaoTela& Tela, TComponent* Dono, const std::vect
 std::vector<TRotinaAbertura> CriaRotinas() {
   std::vector<TRotinaAbertura> Rotinas{
       {"AbreAlteraSenha", "TAlteraSenha", "Alteração de Senha", "", {0}, {}},
+      {"AbreAlteraValor", "TAlteraValor", "", "título, decimais, máximo, valor", {4}, {}},
       {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
@@ -501,6 +504,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
   Liga("AbreAlteraSenha", [](TComponent* Dono, const TValoresAbertura&) { AbreAlteraSenha(Dono); });
+  // The number typed comes back as a text in the fourth value.
+  LigaComValores("AbreAlteraValor", [](TComponent* Dono, TValoresAbertura& V) {
+    long double Valor = TentaLeReal(V.at(3).Texto).value_or(0);
+    if (!AbreAlteraValor(Dono, Valor, V.at(1).Inteiro, V.at(2).Inteiro, V.at(0).Texto)) return 0;
+    V.at(3).Texto = Utf8::Apara(Str(30, V.at(1).Inteiro, false, Valor));
+    return 1;
+  });
   Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreCadConfigKovraLoja(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
   });

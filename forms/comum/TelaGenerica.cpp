@@ -917,3 +917,19 @@ int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
   Tela->ShowModal();
   return Definicao.Tipo == TTipoTela::Cadastro ? Tela->Barra().PkRetorno : 0;
 }
+
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao) {
+  auto Entrada = std::make_shared<std::string>();
+  auto Entra = Controle.OnEnter;
+  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
+    if (Entra) Entra(S);
+    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
+  };
+  auto Sai = Controle.OnExit;
+  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
+    if (!D.Active() || D.IsEmpty() || D.FieldByName(Campo).AsString() == *Entrada) return;
+    Acao(*Entrada);
+  };
+}

@@ -5,6 +5,7 @@
 // controls in rows, group boxes and pages, the grid view, the extra buttons
 // and the hooks, each component named as the definition says.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -228,3 +229,8 @@ int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);
 // A query's open routine: the screen built, its master read with the filter
 // values (as DefinicaoConsulta::Filtros names them) and shown modally.
 void AbreTelaConsulta(const DefinicaoTela& Definicao, TComponent* Dono, std::vector<TValor> Filtros);
+
+// Runs Acao when the control is left with another value in the field than on
+// entering it, with the value it had on entering.
+void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
+                         std::function<void(const std::string& Anterior)> Acao);

@@ -36,6 +36,9 @@ public:
   // A returned item's row deleted takes its buffered incoming item along;
   // the generations switch it off while they build the invoice.
   bool ExcluiItemEntradaDevolvido = true;
+  // The discount of the item saved last: repeated on new items by
+  // RepeteDescontoPorItem and offered for all items.
+  double UltimoDescontoItem = 0;
 
   // The nested datasets of the invoice (the sellers', the references' and
   // the installments' are the details' and the title's the one-row detail's).
@@ -215,6 +218,23 @@ public:
   bool BuscaPrecoItem();
   void CalculaPesoItem();
 
+  // The item's values (CadNotaFiscalSaidaItensValores.cpp): the net price
+  // from the discount and the discount from the net price; the store's
+  // price formula as the gross price; the quantity raised to the sales
+  // multiple; the quantity in stock units (and the weights) by the unit's
+  // conversion; the stock quantity edit enabled only where no conversion
+  // exists; the header values shared over the items.
+  void AplicaDescontoItem();
+  void CalculaPercentualDescontoItem();
+  void AplicaFormulaPrecoVenda();
+  void AjustaMultiploVenda();
+  void ConverteQuantidadeEstoque();
+  void HabilitaQuantidadeEstoque();
+  void RateiaValoresProporcionais();
+  // The processing item's labour and, when not typed, its raw material's
+  // percentage, as each item row is read or saved.
+  void CalculaCamposItem();
+
 private:
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
@@ -222,6 +242,8 @@ private:
   std::shared_ptr<void> FItensPorVendedor;
   void CriaItens();
   std::shared_ptr<void> FItens;
+  void LigaValoresItens();
+  std::shared_ptr<void> FValoresItens;
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;
@@ -254,6 +276,13 @@ private:
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
+
+// The store settings the item page reads: a column, a column "S", the
+// decimals of values (2 without) and of quantities (3 without).
+TField& LojaNota(const char* Coluna);
+bool LojaNotaSim(const char* Coluna);
+int DecimaisValoresNota();
+int DecimaisQtdeNota();
 
 // Opens the form on the invoice PkNota (0: the default record, after the
 // billing date's check), for the rental PkLocacao ("REMESSA" or "RETORNO")

@@ -41,11 +41,6 @@
 #include "regras/faturamento/ItemNota.h"
 #include "regras/vendas/ItemPedido.h"
 
-namespace {
-
-namespace RIN = RegrasItemNota;
-namespace RIP = RegrasItemPedido;
-
 TField& LojaNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna); }
 bool LojaNotaSim(const char* Coluna) { return LojaNota(Coluna).AsString() == "S"; }
 int DecimaisValoresNota() {
@@ -54,6 +49,11 @@ int DecimaisValoresNota() {
 int DecimaisQtdeNota() {
   return LojaNota("CasasDecimaisQtdeSaida").IsNull() ? 3 : LojaNota("CasasDecimaisQtdeSaida").AsInteger();
 }
+
+namespace {
+
+namespace RIN = RegrasItemNota;
+namespace RIP = RegrasItemPedido;
 
 constexpr uint16_t TeclaF11 = Teclas::VK_F1 + 10;
 
@@ -118,7 +118,6 @@ public:
   TKvToolBarDetalhe* Barra = nullptr;
   TKvDbLookupComboBox* Produto = nullptr;
   TKvDbGrid* Grade = nullptr;
-  double UltimoDescontoItem = 0;
 
 private:
   TField& Item(const char* Campo) { return I.FieldByName(Campo); }
@@ -177,6 +176,10 @@ void TItensNota::CriaPagina() {
   FimDaLinha();
   C.Linha().Campo("Quantidade", *EditNumItem(T, "DbENQuantidadeItem", F, "QUANTIDADEITEM", "999.999.999,999"), 90);
   C.Campo("Unidade", *CriaLookup(&T, "DbLCBUnidade", "UnidadeMedida", F, "FK_UNIDADEMEDIDA"), 80);
+  // Typed only for a unit without conversion to the stock unit.
+  auto* QuantidadeEstoque = EditNumItem(T, "DBENQuantidadeEstoque", F, "QUANTIDADEESTOQUE", "999.999.999,999");
+  QuantidadeEstoque->SetEnabled(false);
+  C.Campo("Qtde Estoque", *QuantidadeEstoque, 90);
   C.Campo("Valor Bruto", *EditNumItem(T, "DbENValorUnitarioBruto", F, "VALORUNITARIOBRUTO", "999.999.999,99"), 100);
   C.Campo("Desconto %", *EditNumItem(T, "DBENPercDescontoItem", F, "PERCENTUALDESCONTO", "999,9999"), 70);
   C.Campo("Valor Unitário", *EditNumItem(T, "DbENValorUnitario", F, "VALORUNITARIO", "999.999.999,99"), 100);
@@ -332,7 +335,7 @@ bool TItensNota::PodeIniciarItem() {
 void TItensNota::NovoItem() {
   Item("CODITEM").SetAsInteger(ProximoItem);
   Item("QUANTIDADEITEM").SetAsFloat(RIN::QuantidadeInicialItem(LojaNotaSim("EditaQuantidadeItem"), T.NotaGeradaDePedido));
-  if (LojaNotaSim("RepeteDescontoPorItem")) Item("PERCENTUALDESCONTO").SetAsFloat(UltimoDescontoItem);
+  if (LojaNotaSim("RepeteDescontoPorItem")) Item("PERCENTUALDESCONTO").SetAsFloat(T.UltimoDescontoItem);
 }
 
 void TItensNota::ModoEdicao() {
@@ -441,7 +444,7 @@ int TItensNota::PaisDoParceiro() {
 }
 
 bool TItensNota::ConfereGravacao() {
-  UltimoDescontoItem = Item("PERCENTUALDESCONTO").AsFloat();
+  T.UltimoDescontoItem = Item("PERCENTUALDESCONTO").AsFloat();
   return true;
 }
 
@@ -493,6 +496,7 @@ void TCadNotaFiscalSaida::CriaItens() {
   Paginas->CriaPagina();
   Paginas->Liga();
   FItens = Paginas;
+  LigaValoresItens();
 }
 
 bool TCadNotaFiscalSaida::ItemServico() {
@@ -741,6 +745,7 @@ bool TCadNotaFiscalSaida::BuscaPrecoItem() {
   if (Grade == 0 || FinalidadeOperacao() != 1 || EhOperacaoDevolucao || EhOperacaoImportacao) return false;
   TKvClientDataSet& N = DataSet();
   double Preco = 0;
+  bool PeloCustoMedio = false;
   const auto Abre = [](TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores) {
     D.Close();
     D.FetchParams();
@@ -767,15 +772,15 @@ bool TCadNotaFiscalSaida::BuscaPrecoItem() {
              {"CONSOLIDAGRUPO", TValor::Texto("N")},
              {"EMPENHADO", TValor::Texto(LojaNota("ConsideraEstoqueEmpenhado").AsString())}});
     if (!S.IsEmpty()) Preco = S.FieldByName("PRECOMEDIO").AsFloat();
+    PeloCustoMedio = Preco != 0;
   }
   const int Embalagem = I.FieldByName("FK_UNIDADEEMBALAGEM").AsInteger();
   Preco = RIP::PrecoNaUnidade(Preco, Embalagem != 0 && I.FieldByName("FK_UNIDADEMEDIDA").AsInteger() == Embalagem,
                               I.FieldByName("QTDEEMBALAGEM").AsFloat());
   if (Preco <= 0 || I.FieldByName("VALORUNITARIOBRUTO").AsFloat() == Preco) return false;
   I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(Preco);
-  I.FieldByName("VALORUNITARIO")
-      .SetAsFloat(RIP::ValorUnitarioPorDesconto(Preco, I.FieldByName("PERCENTUALDESCONTO").AsFloat(),
-                                                DecimaisValoresNota()));
+  if (PeloCustoMedio) AplicaFormulaPrecoVenda();
+  AplicaDescontoItem();
   return true;
 }
 

@@ -192,16 +192,26 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             CT::Texto("MARCACOMPLEMENTO", "Marca", 60, true, 20),
                             CT::Texto("NUMEROCOMPLEMENTO", "Numeração", 60, true, 20),
                             Peso("TOTALPESOBRUTO", "Peso Bruto"),
-                            Peso("TOTALPESOLIQUIDO", "Peso Líquido", true)}},
+                            Peso("TOTALPESOLIQUIDO", "Peso Líquido", true),
+                            TextoNota(Valor("VALORFRETE", "Frete"), "DbENValorFrete"),
+                            TextoNota(Valor("VALORSEGURO", "Seguro", true), "DbENValorSeguro")}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
-                 .Campos = {Valor("TOTALMERCADORIAS", "Mercadorias"), Valor("VALORFRETE", "Frete", true),
-                            Valor("VALORSEGURO", "Seguro", true), Valor("VALORDESPACESSORIA", "Desp. Acessórias", true),
-                            Valor("BASEICMS", "Base ICMS"), Valor("TOTALICMS", "ICMS", true),
+                 .Campos = {Valor("TOTALMERCADORIAS", "Mercadorias"), Valor("BASEICMS", "Base ICMS"), Valor("TOTALICMS", "ICMS", true),
                             Valor("BASEICMSSUBSTTRIB", "Base ICMS ST", true),
                             Valor("VALORICMSSUBSTTRIB", "ICMS ST", true), Valor("BASEIPI", "Base IPI"),
                             Valor("TOTALIPI", "IPI", true), Valor("VALORSERVICO", "Serviços", true),
-                            Valor("VALORISS", "ISS", true), Valor("TOTALNOTASAIDA", "Total da Nota")}},
+                            Valor("VALORISS", "ISS", true), Valor("TOTALNOTASAIDA", "Total da Nota")},
+                 .Botoes = {{"BitBtn1", "Recalcula Valores Proporcionais"}}},
+                {.Nome = "TSComplemento",
+                 .Caption = "Complemento",
+                 .Campos = {TextoNota(CT::Numero("PERCPRIMEIRODESCONT", "% Desconto 1", "999,9999"),
+                                      "DBENPercDesconto1"),
+                            TextoNota(Valor("VALORPRIMEIRODESC", "Desconto 1", true), "DBENValorDesconto1"),
+                            TextoNota(CT::Numero("PERCSEGUNDODESCONTO", "% Desconto 2", "999,9999"),
+                                      "DBENPercDesconto2"),
+                            TextoNota(Valor("VALORSEGUNDODESCONT", "Desconto 2", true), "DBENValorDesconto2"),
+                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria")}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
                  .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",
@@ -341,6 +351,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraRateioAreas(); }},
                 {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiRateioAreas(); }},
                 {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
+                {"BitBtn1", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).RateiaValoresProporcionais(); }},
                 {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
@@ -394,6 +405,8 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsItensNotaFiscalSaida.SetFilter("FK_GRADEPRODUTOS <> 0");
   cdsItensNotaFiscalSaida.SetFiltered(true);
   cdsItensNotaFiscalSaida.CriaCampo("CalcPercMatPrimaBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsItensNotaFiscalSaida.CriaCampo("CalcValorMaoObraBenef", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsItensNotaFiscalSaida.OnCalcFields = [this](TClientDataSet&) { CalculaCamposItem(); };
   cdsMovtoLoteProduto.SetIndexFieldNames("Numero");
   cdsMovtoNumeroSerie.SetIndexFieldNames("NumeroSerie");
   cdsItensPorVendedor.SetIndexFieldNames("CODITEM");

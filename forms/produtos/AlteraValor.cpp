@@ -34,8 +34,9 @@ TAlteraValor::TAlteraValor(TComponent* AOwner, int Decimais, long double Maximo,
   EdValor->SetName("EdValor");
   EdValor->SetAceitaNegativos(false);
   EdValor->AtribuiPicture(MontaMascaraValor(20, Decimais));
+  // No label for a value without a caption.
   LbValor = Disposicao.Campo(Caption, *EdValor, 170);
-  LbValor->SetName("LbValor");
+  if (LbValor) LbValor->SetName("LbValor");
   EdValor->OnExit = [this](TComponent*) {
     FSaindo = true;
     ConfereMaximo();
@@ -52,7 +53,7 @@ bool TAlteraValor::ConfereMaximo() {
     return true;
   }
   if (FSaindo || EdValor->Text() != FTextoRecusado)
-    Mensagem(LbValor->Caption() + " não pode ser maior que " + Utf8::Apara(StrPicture(20, FDecimais, FMaximo)) + ".",
+    Mensagem(Caption() + " não pode ser maior que " + Utf8::Apara(StrPicture(20, FDecimais, FMaximo)) + ".",
              1);
   FTextoRecusado = EdValor->Text();
   if (FSaindo)

@@ -283,22 +283,6 @@ void TCadPedidoVenda::AplicaModoConsulta() {
     if (B) B->SetEnabled(false);
 }
 
-void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
-                         std::function<void(const std::string& Anterior)> Acao) {
-  auto Entrada = std::make_shared<std::string>();
-  auto Entra = Controle.OnEnter;
-  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
-    if (Entra) Entra(S);
-    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
-  };
-  auto Sai = Controle.OnExit;
-  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
-    if (Sai) Sai(S);
-    if (!D.Active() || D.IsEmpty() || D.FieldByName(Campo).AsString() == *Entrada) return;
-    Acao(*Entrada);
-  };
-}
-
 int AbreCadPedidoVenda(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura) {
   auto Tela = std::make_unique<TCadPedidoVenda>(Dono);
   RecarregaConfiguracaoLoja();

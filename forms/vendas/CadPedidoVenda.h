@@ -245,11 +245,6 @@ TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSour
 
 inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
 
-// Runs Acao when the control is left with another value in the field than on
-// entering it, with the value it had on entering.
-void AoSairComOutroValor(TWinControl& Controle, TClientDataSet& D, const char* Campo,
-                         std::function<void(const std::string& Anterior)> Acao);
-
 // Opens the form on the order Chave (0: the default record) and answers the
 // key the user returned (0 none). Cliente: a new order for that customer at
 // once; SomenteLeitura: no insert, change or delete. A user without the

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -68,14 +69,15 @@ protected:
     Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
   }
-  void NaTela(const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
+  // The form on the invoice of that key (0: a new one's default).
+  void NaTela(const std::function<void(TCadNotaFiscalSaida&)>& Acao, int Chave = 0) {
     bool Abriu = false;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       Abriu = true;
       Acao(dynamic_cast<TCadNotaFiscalSaida&>(F));
       F.Close();
     });
-    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    AbreCadNotaFiscalSaida(nullptr, Chave, 0, "");
     EXPECT_TRUE(Abriu);
   }
   static void Clica(TCadNotaFiscalSaida& Tela, const std::string& Botao) {
@@ -83,12 +85,15 @@ protected:
     ASSERT_NE(B, nullptr) << Botao;
     DriverItens::Clica(*B);
   }
+  static void MostraPagina(TCadNotaFiscalSaida& Tela, const std::string& Nome) {
+    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, Nome);
+    ASSERT_NE(Pagina, nullptr) << Nome;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
   // A new invoice on its items' tab.
   static void NovaNotaNosItens(TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
-    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, "TSItens");
-    ASSERT_NE(Pagina, nullptr);
-    Pagina->PageControl()->SetActivePage(Pagina);
+    MostraPagina(Tela, "TSItens");
   }
   // The product code typed into the item's lookup, left with Tab.
   static void DigitaProduto(TCadNotaFiscalSaida& Tela, const std::string& Codigo) {
@@ -101,6 +106,42 @@ protected:
   }
   static TKvToolBarDetalhe& BarraItens(TCadNotaFiscalSaida& Tela) {
     return *DriverItens::Procura<TKvToolBarDetalhe>(Tela, "TBarDItensNotaFiscal");
+  }
+  // The text typed into the edit (or lookup) of that name, left with Tab.
+  static void DigitaEm(TCadNotaFiscalSaida& Tela, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverItens::Procura<TWinControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    DigitaNo(C, Texto);
+  }
+  static void DigitaNo(TWinControl* C, const std::string& Texto) {
+    ASSERT_NE(C, nullptr);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    DriverItens::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    DriverItens::Digita(Texto);
+    DriverItens::Pressiona(Teclas::VK_TAB);
+  }
+  // Units 5 "UN" (the product's stock and sales unit), 6 "CX" (a package of
+  // 12, its packaging unit, converted by the product), 7 "PC" (no
+  // conversion) and 8 "FD" (another package); every item value typed.
+  void UnidadesEValoresDigitados() {
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UN', 'Unidade', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'CX', 'Caixa', 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (7, 1, 'PC', 'Peça', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (8, 1, 'FD', 'Fardo', 'S')",
+        "update PRODUTOS set FK_UNIDADEESTOQUE = 5, FK_UNIDADESAIDA = 5, FK_UNIDADEEMBALAGEM = 6, QTDEEMBALAGEM = 12,"
+        " PESOBRUTOKG = 0.5, PESOLIQUIDOKG = 0.4, CONTROLAESTOQUE = 'S', PERCDESCONTOMAXIMO = 10 where PK = 80",
+        "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+        " values (1, 80, 6, 12, 'M')",
+    });
+    Configura("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S', EDITAUNIDADEITEM = 'S'");
+  }
+  // A new invoice with a new item of product 080.
+  static void NovoItem080(TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "080");
   }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -207,6 +248,365 @@ TEST_F(NotaSaidaItens, ProdutoSemPrecoRecusado) {
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
+}
+
+// The quantity rises to the product's sales multiple as it is left.
+TEST_F(NotaSaidaItens, QuantidadeNoMultiploDeVenda) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 12 where PK = 80"});
+  const struct {
+    const char* Digitada;
+    double Quantidade;
+  } Casos[] = {{"13", 24}, {"12", 12}, {"0,5", 12}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitada);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Digitada);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Quantidade * 25);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Gross price, discount and net price typed, each giving the others at the
+// store's decimals of values.
+TEST_F(NotaSaidaItens, PrecoEDescontoDigitados) {
+  UnidadesEValoresDigitados();
+  const struct {
+    int Decimais;
+    const char* Bruto;
+    const char* Desconto;  // typed, or none
+    const char* Unitario;  // typed, or none
+    double Percentual, ValorUnitario, ValorTotal;
+  } Casos[] = {
+      {2, "19,90", "7,5", nullptr, 7.5, 18.41, 36.82},
+      {4, "19,90", "7,5", nullptr, 7.5, 18.4075, 36.82},
+      {6, "100", nullptr, "98,765432", 1.2346, 98.765432, 197.53},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Decimais);
+    Configura("CASASDECIMAISVALORES = " + std::to_string(C.Decimais));
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbENValorUnitarioBruto", C.Bruto);
+      if (C.Desconto) DigitaEm(Tela, "DBENPercDescontoItem", C.Desconto);
+      if (C.Unitario) DigitaEm(Tela, "DbENValorUnitario", C.Unitario);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), C.Percentual);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.ValorUnitario);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.ValorTotal);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A net price above the gross, a discount above the product's maximum and a
+// quantity below what orders invoiced are refused with their messages.
+TEST_F(NotaSaidaItens, RecusasDosValoresDoItem) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Edit;
+    const char* Digitado;
+    double QtdePedido;
+    const char* Mensagem;
+  } Casos[] = {
+      {"DbENValorUnitario", "30", 0, "o Valor Unitário não pode ser maior que o Valor Unitário Bruto."},
+      {"DBENPercDescontoItem", "15", 0, "O Desconto aplicado superior ao Desconto Máximo para o Produto."},
+      {"DbENQuantidadeItem", "3", 5,
+       "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada:            5,000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Edit);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      // What a generation from orders leaves on the item.
+      I.FieldByName("QTDEPEDIDO").SetAsFloat(C.QtdePedido);
+      Roteiro.Textos();
+      DigitaEm(Tela, C.Edit, C.Digitado);
+      Clica(Tela, "BtnGravaItensNota");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      EXPECT_EQ(DriverItens::Procura<TWinControl>(Tela, C.Edit), Tela.ActiveControl());
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The package unit converts the quantity to stock units, takes the table
+// price of the package and the package's weights; another package unit
+// typed is corrected to the product's.
+TEST_F(NotaSaidaItens, UnidadeDeEmbalagemConvertida) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set TOTALIZAPESONF = 'S' where FK_EMPRESAS = 1"});
+  for (const char* Corrige : {"N", "S"}) {
+    SCOPED_TRACE(Corrige);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set CORRIGEDIGITACAOUNIDEMBALAGEM = '") + Corrige +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbLCBUnidade", *Corrige == 'S' ? "FD" : "CX");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 6);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 24);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 300);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), 600);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PESOBRUTO").AsFloat(), 12);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PESOLIQUIDO").AsFloat(), 9.6);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A table price of 0 for the package leaves the gross price typed.
+TEST_F(NotaSaidaItens, PrecoZeroDaTabelaMantemOBruto) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 5, FK_UNIDADESAIDA = 5, FK_UNIDADEEMBALAGEM = 6, QTDEEMBALAGEM = 12"
+      " where PK = 81",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (2, 81, 6, 12, 'M')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 81, 30, 0, 0)",
+  });
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "081");
+    DigitaEm(Tela, "DbENValorUnitarioBruto", "30");
+    DigitaEm(Tela, "DbLCBUnidade", "CX");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 6);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 30);
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The stock quantity is typed only for a unit that nothing converts to the
+// stock unit of a product that controls stock; elsewhere it is 0.
+TEST_F(NotaSaidaItens, QuantidadeEstoqueSoSemConversao) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Unidade;
+    const char* ControlaEstoque;
+    bool Habilitada;
+  } Casos[] = {{"PC", "S", true}, {"PC", "N", false}, {"UN", "S", false}, {"CX", "S", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Unidade) + C.ControlaEstoque);
+    Sessao.Executa({std::string("update PRODUTOS set CONTROLAESTOQUE = '") + C.ControlaEstoque + "' where PK = 80"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      DigitaEm(Tela, "DbLCBUnidade", C.Unidade);
+      auto* Estoque = DriverItens::Procura<TWinControl>(Tela, "DBENQuantidadeEstoque");
+      EXPECT_EQ(Estoque->Enabled(), C.Habilitada);
+      if (C.Habilitada) {
+        DigitaEm(Tela, "DBENQuantidadeEstoque", "7");
+        EXPECT_DOUBLE_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 7);
+      } else if (std::string(C.Unidade) != "CX") {
+        EXPECT_DOUBLE_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEESTOQUE").AsFloat(), 0);
+      }
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Items saved one after the other: the quantity and the gross price typed.
+void GravaItensDe080(TCadNotaFiscalSaida& Tela, const std::vector<std::pair<const char*, const char*>>& Itens) {
+  for (const auto& [Quantidade, Bruto] : Itens) {
+    if (!Tela.cdsItensNotaFiscalSaida.EmEdicao())
+      DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnInclueItensNota"));
+    auto* L = DriverItens::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCodProduto");
+    DriverItens::Clica(*L->Edit());
+    DriverItens::Digita("080");
+    DriverItens::Pressiona(Teclas::VK_TAB);
+    for (const auto& [Nome, Texto] : {std::pair{"DbENQuantidadeItem", Quantidade}, std::pair{"DbENValorUnitarioBruto", Bruto}}) {
+      auto* E = DriverItens::Procura<TCustomEdit>(Tela, Nome);
+      DriverItens::Clica(*E);
+      E->SelectAll();
+      DriverItens::Digita(Texto);
+      DriverItens::Pressiona(Teclas::VK_TAB);
+    }
+    DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnGravaItensNota"));
+  }
+  // The next item the toolbar started is dropped.
+  if (Tela.cdsItensNotaFiscalSaida.EmEdicao())
+    DriverItens::Clica(*DriverItens::Procura<TControl>(Tela, "BtnCancelaItensNota"));
+}
+
+// "Recalcula Valores Proporcionais" shares the typed freight over the items,
+// the last one taking what rounding left, and leaves the current item where it was.
+TEST_F(NotaSaidaItens, FreteRateadoPeloBotao) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"1", "100"}, {"1", "100"}, {"1", "100"}});
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 3);
+    I.First();
+    I.Next();
+    MostraPagina(Tela, "TSTransporte");
+    DigitaEm(Tela, "DbENValorFrete", "10");
+    MostraPagina(Tela, "TSTotais");
+    Clica(Tela, "BitBtn1");
+    EXPECT_EQ(I.FieldByName("CODITEM").AsInteger(), 2);
+    std::vector<double> Fretes;
+    for (I.First(); !I.Eof(); I.Next()) Fretes.push_back(I.FieldByName("FRETEPROPORCIONAL").AsFloat());
+    EXPECT_EQ(Fretes, (std::vector<double>{3.33, 3.33, 3.34}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// "Desconto para todos os Item" asks the percentage and gives each item the
+// smaller of it and the product's maximum.
+TEST_F(NotaSaidaItens, DescontoParaTodosOsItens) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update PRODUTOS set PERCDESCONTOMAXIMO = 0 where PK = 80",
+                  "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " PERCDESCONTOMAXIMO) values (82, '082', 'LUVA', 'S', 1, 1, 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (820, 82, '082', 'LUVA', 'LUVA', 'S')",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 82, 30, 40)"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"1", "100"}});
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "082");
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    Clica(Tela, "BtnGravaItensNota");
+    if (Tela.cdsItensNotaFiscalSaida.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    bool Perguntou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Perguntou = F.Caption() == "Percentual de Desconto";
+      auto* Valor = DriverItens::Procura<TCustomEdit>(F, "EdValor");
+      DriverItens::Clica(*Valor);
+      Valor->SelectAll();
+      DriverItens::Digita("15");
+      DriverItens::Clica(*DriverItens::Procura<TControl>(F, "BtnConfirma"));
+    });
+    Clica(Tela, "BtnDescontoItens");
+    EXPECT_TRUE(Perguntou);
+    std::vector<std::pair<double, double>> Descontos;
+    for (I.First(); !I.Eof(); I.Next())
+      Descontos.emplace_back(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), I.FieldByName("VALORUNITARIO").AsFloat());
+    EXPECT_EQ(Descontos, (std::vector<std::pair<double, double>>{{15, 85}, {10, 36}}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The header's discounts: each percentage gives its value, the second on
+// what the first left, and the invoice is totalled again sharing its
+// values; a value that takes the discounts above the goods is refused.
+TEST_F(NotaSaidaItens, DescontosDaNota) {
+  std::vector<bool> Redistribuicoes;
+  RotinasNotaSaida().TotalizaNota = [&Redistribuicoes](TCadNotaFiscalSaida&, bool Redistribui, bool, bool) {
+    Redistribuicoes.push_back(Redistribui);
+  };
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    MostraPagina(Tela, "TSTotais");
+    DigitaNo(Tela.ControleDoCampo("TOTALMERCADORIAS"), "100");
+    MostraPagina(Tela, "TSComplemento");
+    DigitaEm(Tela, "DBENPercDesconto1", "10");
+    DigitaEm(Tela, "DBENPercDesconto2", "10");
+    TKvClientDataSet& N = Tela.DataSet();
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORSEGUNDODESCONT").AsFloat(), 9);
+    EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true, true}));
+    Roteiro.Textos();
+    DigitaEm(Tela, "DBENValorDesconto1", "91,01");
+    EXPECT_EQ(UltimaMensagem(), "O valor do desconto não pode ser maior que o total das mercadorias");
+    EXPECT_EQ(DriverItens::Procura<TWinControl>(Tela, "DBENValorDesconto1"), Tela.ActiveControl());
+    DigitaEm(Tela, "DBENValorDesconto1", "91");
+    EXPECT_DOUBLE_EQ(N.FieldByName("VALORPRIMEIRODESC").AsFloat(), 91);
+    EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true, true, true}));
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Freight, insurance and other expenses typed total the invoice again,
+// sharing its values; the same value typed again does not.
+TEST_F(NotaSaidaItens, ValoresDaNotaRedistribuidos) {
+  std::vector<bool> Redistribuicoes;
+  RotinasNotaSaida().TotalizaNota = [&Redistribuicoes](TCadNotaFiscalSaida&, bool Redistribui, bool, bool) {
+    Redistribuicoes.push_back(Redistribui);
+  };
+  for (const auto& [Pagina, Edit] : {std::pair{"TSTransporte", "DbENValorFrete"},
+                                     std::pair{"TSTransporte", "DbENValorSeguro"},
+                                     std::pair{"TSComplemento", "DBENValorDespAcessoria"}}) {
+    SCOPED_TRACE(Edit);
+    Redistribuicoes.clear();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnInclue");
+      MostraPagina(Tela, Pagina);
+      DigitaEm(Tela, Edit, "10");
+      DigitaEm(Tela, Edit, "10");
+      EXPECT_EQ(Redistribuicoes, (std::vector<bool>{true}));
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A processing item read shows its labour and its raw material's
+// percentage; an item of a nature without raw material has no labour.
+TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
+  const struct {
+    int Natureza;  // 61 carries raw material, 60 does not
+    double Total, MatPrima;
+    double MaoObra, PercMatPrima;
+  } Casos[] = {{61, 1000, 300, 700, 30}, {60, 1000, 300, 0, 0}, {61, 500, 0, 500, 0}};
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL,"
+                  " LANCAMATPRIMABENEF) values (61, 1, '5.124', 'S', 'S', 'S')",
+                  "update NATUREZAFISCAL set LANCAMATPRIMABENEF = 'N' where PK = 60"});
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')"});
+  int Item = 0;
+  for (const auto& C : Casos) {
+    ++Item;
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                    " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL,"
+                    " FK_NATUREZAFISCAL, VALORMATPRIMABENEF) values (" +
+                    std::to_string(700 + Item) + ", 70, " + std::to_string(Item) + ", 800, '080', 'TUBO PVC', 1, " +
+                    std::to_string(C.Total) + ", " + std::to_string(C.Total) + ", " + std::to_string(C.Natureza) + ", " +
+                    std::to_string(C.MatPrima) + ")"});
+  }
+  NaTela(
+      [&](TCadNotaFiscalSaida& Tela) {
+        TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+        ASSERT_EQ(I.RecordCount(), 3);
+        I.First();
+        for (const auto& C : Casos) {
+          SCOPED_TRACE(I.FieldByName("CODITEM").AsInteger());
+          EXPECT_DOUBLE_EQ(I.FieldByName("CalcValorMaoObraBenef").AsFloat(), C.MaoObra);
+          EXPECT_DOUBLE_EQ(I.FieldByName("CalcPercMatPrimaBenef").AsFloat(), C.PercMatPrima);
+          I.Next();
+        }
+      },
+      70);
 }
 
 }  // namespace

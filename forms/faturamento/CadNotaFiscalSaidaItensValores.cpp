@@ -1,0 +1,527 @@
+// The outgoing invoice item's values on the tab "Itens": quantity and sales
+// multiple, units and the stock quantity, the taxable unit, gross and net
+// prices, discount and total with their checks, the price formula, the
+// discount for all items, the header's two discounts and the header values
+// shared over the items.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/KvInterpretador.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/faturamento/ItemNota.h"
+#include "regras/faturamento/TributacaoItem.h"
+#include "regras/vendas/ItemPedido.h"
+
+namespace {
+
+namespace RINV = RegrasItemNota;
+namespace RIPV = RegrasItemPedido;
+
+// The unit has a conversion to the product's stock unit: one of the
+// product's own or one between the two units.
+bool UnidadeConverte(int Unidade, int UnidadeEstoque, int Grade) {
+  auto Q = DataSetAdHoc(
+      "select count(*) as N from GRADEPRODUTO G where G.PK = :GRADE and (exists (select 1 from"
+      " CONVERSAOUNIDADEPRODUTO C where C.FK_PRODUTOS = G.FK_PRODUTOS and C.FK_UNIDADEMEDIDA = :UNIDADE and"
+      " C.FATOR <> 0) or exists (select 1 from CONVERSAOUNIDADEMEDIDA C where C.FATOR <> 0 and"
+      " ((C.FK_UNIDADEACRESCIDA = :UNIDADE and C.FK_UNIDADEREDUZIDA = :ESTOQUE) or"
+      " (C.FK_UNIDADEREDUZIDA = :UNIDADE and C.FK_UNIDADEACRESCIDA = :ESTOQUE))))");
+  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
+  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
+  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
+  Q->Abre();
+  return Q->FieldByName("N").AsInteger() != 0;
+}
+
+bool UnidadeEmbalagem(int Unidade) {
+  return Unidade != 0 && ValorCampoPorPk("UNIDADEMEDIDA", "EMBALAGEM", Unidade) == TValor::Texto("S");
+}
+
+// The item page's value handlers.
+class TValoresItens {
+public:
+  explicit TValoresItens(TCadNotaFiscalSaida& Nota) : T(Nota), I(Nota.cdsItensNotaFiscalSaida) {}
+  TValoresItens(const TValoresItens&) = delete;
+  TValoresItens& operator=(const TValoresItens&) = delete;
+
+  void Liga();
+
+private:
+  TField& Item(const char* Campo) { return I.FieldByName(Campo); }
+  TKvDbEditNum& Edit(const char* Nome) { return *dynamic_cast<TKvDbEditNum*>(T.FindComponent(Nome)); }
+  TKvDbLookupComboBox& Lookup(const char* Nome) {
+    return *dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome));
+  }
+  TKvToolBarDetalhe& Barra() { return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal")); }
+  bool Normal() { return !T.EhOperacaoDevolucao && !T.EhOperacaoImportacao; }
+  // The focus goes to a button of the item's or the invoice's toolbar:
+  // the value's reactions wait for the item to be saved or cancelled.
+  bool RumoABarra() {
+    TWinControl* Entrando = T.ControleEntrando();
+    TWinControl* Pai = Entrando ? Entrando->Parent() : nullptr;
+    return Pai && (dynamic_cast<TKvToolBarDetalhe*>(Pai) || dynamic_cast<TKvToolBar*>(Pai));
+  }
+  // Acao when the edit is left with another value while Reage holds.
+  static void AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao);
+  // Acao when the edit is left with another value while the item is edited.
+  void AoMudar(const char* Nome, std::function<void()> Acao);
+  // The number typed refused with the text answered while D is edited.
+  void Valida(const char* Nome, TKvClientDataSet& D,
+              std::function<std::optional<std::string>(double Digitado)> Recusa);
+  void DecimaisDosEdits();
+
+  void SaiQuantidade(bool Mudou);
+  std::optional<std::string> RecusaQuantidade(double Digitada);
+  void SaiUnidade(const std::string& TextoNaEntrada);
+  void MostraUnidadeTributavel();
+  void SaiValorTotal();
+  void DescontoTodosItens();
+  // The header's two discounts (the value from its percentage, the check of
+  // both values against the goods) and the header values shared over the
+  // items: a change totals the invoice again, sharing them anew.
+  void LigaValoresNota();
+  RINV::TDescontoNota DescontoNota();
+
+  TCadNotaFiscalSaida& T;
+  TKvClientDataSet& I;
+  std::string UnidadeNaEntrada;
+};
+
+void TValoresItens::AoSairMudado(TKvDbEditNum& E, std::function<bool()> Reage, std::function<void()> Acao) {
+  auto Sai = E.OnExit;
+  E.OnExit = [&E, Sai, Reage = std::move(Reage), Acao = std::move(Acao)](TComponent* S) {
+    if (Sai) Sai(S);
+    if (Reage() && E.LeAsFloat() != E.ValorEntrada()) Acao();
+  };
+}
+
+void TValoresItens::AoMudar(const char* Nome, std::function<void()> Acao) {
+  AoSairMudado(Edit(Nome), [this] { return I.EmEdicao() && !RumoABarra(); }, std::move(Acao));
+}
+
+void TValoresItens::Valida(const char* Nome, TKvClientDataSet& D,
+                           std::function<std::optional<std::string>(double)> Recusa) {
+  TKvDbEditNum& E = Edit(Nome);
+  E.SetOnValida([&D, &E, Recusa = std::move(Recusa)](TComponent*, bool& Valido) {
+    if (!D.EmEdicao()) return;
+    if (const auto Texto = Recusa(static_cast<double>(E.LeAsFloat()))) {
+      Mensagem(*Texto, 1);
+      Valido = false;
+    }
+  });
+}
+
+void TValoresItens::DecimaisDosEdits() {
+  for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
+    Edit(Nome).AtribuiPicture(MascaraNumerica(14, DecimaisQtdeNota()));
+  for (const char* Nome : {"DbENValorUnitarioBruto", "DbENValorUnitario"})
+    Edit(Nome).AtribuiPicture(MascaraNumerica(14, DecimaisValoresNota()));
+}
+
+void TValoresItens::Liga() {
+  DecimaisDosEdits();
+  TKvDbEditNum& Quantidade = Edit("DbENQuantidadeItem");
+  auto SaiQtde = Quantidade.OnExit;
+  Quantidade.OnExit = [this, &Quantidade, SaiQtde](TComponent* S) {
+    if (SaiQtde) SaiQtde(S);
+    if (!RumoABarra()) SaiQuantidade(Quantidade.LeAsFloat() != Quantidade.ValorEntrada());
+  };
+  for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
+    Valida(Nome, I, [this](double Digitada) { return RecusaQuantidade(Digitada); });
+
+  for (const char* Nome : {"DbLCBUnidade", "DbLCBUnidadeTributavel"}) {
+    TWinControl* E = Lookup(Nome).Edit();
+    auto Entra = E->OnEnter;
+    E->OnEnter = [this, Entra](TComponent* S) {
+      if (Entra) Entra(S);
+      UnidadeNaEntrada = Lookup("DbLCBUnidade").LeText();
+    };
+    auto Sai = E->OnExit;
+    E->OnExit = [this, Sai](TComponent* S) {
+      if (Sai) Sai(S);
+      SaiUnidade(UnidadeNaEntrada);
+    };
+  }
+  TKvDbLookupComboBox& Unidade = Lookup("DbLCBUnidade");
+  auto Mostrou = Unidade.OnAfterDisplayEdits;
+  Unidade.OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
+    if (Mostrou) Mostrou(S);
+    if (!I.EmEdicao()) return;
+    TKvDbLookupComboBox& U = Lookup("DbLCBUnidade");
+    if (U.Dados().Active() && !U.Dados().IsEmpty())
+      Item("CODIGOUNIDADE").SetAsString(U.Dados().FieldByName("CODIGOUNIDADE").AsString());
+    T.HabilitaQuantidadeEstoque();
+  };
+  TKvDbLookupComboBox& Tributavel = Lookup("DbLCBUnidadeTributavel");
+  auto MostrouTributavel = Tributavel.OnAfterDisplayEdits;
+  Tributavel.OnAfterDisplayEdits = [this, MostrouTributavel](TComponent* S) {
+    if (MostrouTributavel) MostrouTributavel(S);
+    MostraUnidadeTributavel();
+  };
+
+  AoMudar("DBENQuantidadeTributavel", [this] {
+    Item("VALORUNITARIOTRIBUTAVEL")
+        .SetAsFloat(RINV::ValorUnitarioTributavel(Item("VALORTOTAL").AsFloat(), Item("QUANTIDADETRIBUTAVEL").AsFloat()));
+  });
+  AoMudar("DBENValorUnitarioTributavel", [this] {
+    Item("QUANTIDADETRIBUTAVEL")
+        .SetAsFloat(RINV::QuantidadeTributavel(Item("VALORTOTAL").AsFloat(), Item("VALORUNITARIOTRIBUTAVEL").AsFloat()));
+  });
+
+  TKvDbEditNum& Bruto = Edit("DbENValorUnitarioBruto");
+  auto SaiBruto = Bruto.OnExit;
+  Bruto.OnExit = [this, &Bruto, SaiBruto](TComponent* S) {
+    if (SaiBruto) SaiBruto(S);
+    if (!I.EmEdicao() || RumoABarra()) return;
+    if (Bruto.LeAsFloat() != Bruto.ValorEntrada()) {
+      T.AplicaDescontoItem();
+      T.CalculaValorTotalItem();
+      T.RecalculaImpostosItem();
+    }
+    T.CalculaPesoItem();
+    T.CalculaTributosItem();
+  };
+  AoMudar("DbENValorUnitario", [this] {
+    T.CalculaPercentualDescontoItem();
+    T.CalculaValorTotalItem();
+  });
+  Valida("DbENValorUnitario", I, [this](double Digitado) {
+    return RIPV::RecusaValorUnitario(Digitado, Item("VALORUNITARIOBRUTO").AsFloat());
+  });
+  AoMudar("DBENPercDescontoItem", [this] {
+    T.AplicaDescontoItem();
+    T.CalculaValorTotalItem();
+    T.RecalculaImpostosItem();
+  });
+  Valida("DBENPercDescontoItem", I, [this](double Digitado) {
+    return RIPV::RecusaDesconto(Digitado, Item("PERCDESCONTOMAXIMO").AsFloat());
+  });
+  AoMudar("DBENValorTotal", [this] { SaiValorTotal(); });
+
+  if (auto* Botao = dynamic_cast<TControl*>(T.FindComponent("BtnDescontoItens")))
+    Botao->OnClick = [this](TComponent*) { DescontoTodosItens(); };
+  LigaValoresNota();
+}
+
+void TValoresItens::SaiQuantidade(bool Mudou) {
+  if (!I.EmEdicao()) return;
+  if (Normal()) {
+    T.AjustaMultiploVenda();
+    T.ConverteQuantidadeEstoque();
+  }
+  if (Mudou && T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") T.AplicaFormulaPrecoVenda();
+  if (!LojaNotaSim("EditaQuantidadeItem")) {
+    // The quantity opened by F11 closes again, the product takes the focus.
+    HabilitaEdicao(&Edit("DbENQuantidadeItem"), false);
+    TWinControl* Produto = Lookup("DbLCBCodProduto").Edit();
+    if (Produto->CanFocus()) Produto->SetFocus();
+    return;
+  }
+  T.CalculaPesoItem();
+  T.CalculaValorTotalItem();
+  T.RecalculaImpostosItem();
+  T.CarregaSTAnteriorItem();
+  if (LojaNotaSim("EditaValorUnitarioItem")) return;
+  T.CalculaValorTotalItem();
+  if (!Utf8::Apara(Lookup("DbLCBCodProduto").LeText()).empty()) T.CalculaTributosItem();
+  T.CalculaValorTotalItem();
+}
+
+std::optional<std::string> TValoresItens::RecusaQuantidade(double Digitada) {
+  const double Pedido = Item("QTDEPEDIDO").AsFloat();
+  const int Decimais = DecimaisQtdeNota();
+  if (Pedido == 0 || Arredonda(Decimais, Pedido) <= Arredonda(Decimais, Digitada)) return std::nullopt;
+  const int DecimaisEntrada =
+      LojaNota("CasasDecimaisQtdeEntrada").IsNull() ? 3 : LojaNota("CasasDecimaisQtdeEntrada").AsInteger();
+  return "A quantidade não pode ser menor que a quantidade faturada de Pedidos. Quantidade Faturada: " +
+         StrPicture(16, DecimaisEntrada, Pedido);
+}
+
+void TValoresItens::SaiUnidade(const std::string& TextoNaEntrada) {
+  TKvDbLookupComboBox& U = Lookup("DbLCBUnidade");
+  const bool Mudou = U.LeText() != TextoNaEntrada;
+  if (I.EmEdicao() && Mudou) {
+    const int Embalagem = Item("FK_UNIDADEEMBALAGEM").AsInteger();
+    const int Escolhida = Item("FK_UNIDADEMEDIDA").AsInteger();
+    if (LojaNotaSim("CorrigeDigitacaoUnidEmbalagem") && Embalagem != 0 && Escolhida != Embalagem &&
+        UnidadeEmbalagem(Escolhida))
+      U.AtribuiValorChave(TValor::Inteiro32(Embalagem));
+    T.ConverteQuantidadeEstoque();
+    T.CarregaSTAnteriorItem();
+    TKvClientDataSet& Lotes = T.cdsMovtoLoteProduto;
+    while (Lotes.Active() && !Lotes.IsEmpty()) Lotes.Delete();
+  }
+  if (!I.EmEdicao() || Utf8::Apara(U.LeText()).empty() || !Mudou) return T.ConverteQuantidadeEstoque();
+  TKvClientDataSet& N = T.cdsInformacoesProdutoNF;
+  const int Unidade = Item("FK_UNIDADEMEDIDA").AsInteger();
+  const int Saida = N.Active() && !N.IsEmpty() ? N.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;
+  if (Unidade != Saida && Unidade != Item("FK_UNIDADEEMBALAGEM").AsInteger()) return T.ConverteQuantidadeEstoque();
+  if (Item("QTDEEMBALAGEM").AsFloat() == 0) return T.ConverteQuantidadeEstoque();
+  if (T.BuscaPrecoItem()) T.CalculaValorTotalItem();
+  T.CalculaPesoItem();
+}
+
+void TValoresItens::MostraUnidadeTributavel() {
+  if (!I.EmEdicao() || Barra().Modo() == 0) return;
+  const bool Escolhida = Item("FK_UNIDADETRIBUTAVEL").AsInteger() != 0;
+  for (const auto& [Nome, Campo] : {std::pair{"DBENQuantidadeTributavel", "QUANTIDADETRIBUTAVEL"},
+                                    std::pair{"DBENValorUnitarioTributavel", "VALORUNITARIOTRIBUTAVEL"}}) {
+    Edit(Nome).SetEnabled(Escolhida);
+    if (!Escolhida) Item(Campo).SetAsFloat(0);
+  }
+}
+
+void TValoresItens::SaiValorTotal() {
+  if (LojaNotaSim("EditaValorUnitarioItem") || !Normal()) return;
+  Item("VALORUNITARIOBRUTO").SetAsFloat(Item("VALORTOTAL").AsFloat());
+  T.AplicaDescontoItem();
+}
+
+void TValoresItens::DescontoTodosItens() {
+  if (I.EmEdicao() || I.IsEmpty()) return;
+  std::vector<TValorRotina> Valores{std::string("Percentual de Desconto"), 4, 99,
+                                    Utf8::Apara(Str(30, 4, false, T.UltimoDescontoItem))};
+  if (AbreRotinaNomeadaValores("AbreAlteraValor", &T, Valores) == 0) return;
+  const double Percentual = static_cast<double>(TentaLeReal(std::get<std::string>(Valores.at(3))).value_or(0));
+  T.UltimoDescontoItem = Percentual;
+  I.DisableControls();
+  for (I.First(); !I.Eof(); I.Next()) {
+    I.Edit();
+    Item("PERCENTUALDESCONTO").SetAsFloat(RIPV::DescontoParaTodos(Percentual, Item("PERCDESCONTOMAXIMO").AsFloat()));
+    T.AplicaDescontoItem();
+    T.CalculaValorTotalItem();
+    T.RecalculaImpostosItem();
+    I.Post();
+  }
+  I.EnableControls();
+  if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, false, false, false);
+  I.First();
+}
+
+RINV::TDescontoNota TValoresItens::DescontoNota() {
+  TKvClientDataSet& N = T.DataSet();
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  return {.TotalMercadorias = V("TOTALMERCADORIAS"),
+          .ValorServico = V("VALORSERVICO"),
+          .PercPrimeiroDesconto = V("PERCPRIMEIRODESCONT"),
+          .ValorPrimeiroDesconto = V("VALORPRIMEIRODESC"),
+          .PercSegundoDesconto = V("PERCSEGUNDODESCONTO"),
+          .ValorSegundoDesconto = V("VALORSEGUNDODESCONT")};
+}
+
+void TValoresItens::LigaValoresNota() {
+  TKvClientDataSet& N = T.DataSet();
+  const auto Editando = [&N] { return N.EmEdicao(); };
+  const auto Redistribui = [this] {
+    if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, true, false, false);
+  };
+  for (const char* Nome : {"DbENValorFrete", "DbENValorSeguro", "DBENValorDespAcessoria"})
+    AoSairMudado(Edit(Nome), Editando, Redistribui);
+  // A discount changed also the sellers' commissions.
+  const auto Totaliza = [this, Redistribui] {
+    Redistribui();
+    if (const auto& Comissoes = RotinasNotaSaida().RecalculaComissoesVendedores) Comissoes(T);
+  };
+  AoSairMudado(Edit("DBENPercDesconto1"), Editando, [this, &N, Totaliza] {
+    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(RINV::PrimeiroDesconto(DescontoNota()));
+    Totaliza();
+  });
+  AoSairMudado(Edit("DBENPercDesconto2"), Editando, [this, &N, Totaliza] {
+    N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(RINV::SegundoDesconto(DescontoNota()));
+    Totaliza();
+  });
+  struct TValorDesconto {
+    const char* Nome;
+    double RINV::TDescontoNota::*Valor;
+  };
+  for (const auto& [Nome, Valor] :
+       {TValorDesconto{"DBENValorDesconto1", &RINV::TDescontoNota::ValorPrimeiroDesconto},
+        TValorDesconto{"DBENValorDesconto2", &RINV::TDescontoNota::ValorSegundoDesconto}}) {
+    AoSairMudado(Edit(Nome), Editando, Totaliza);
+    Valida(Nome, N, [this, Valor](double Digitado) -> std::optional<std::string> {
+      RINV::TDescontoNota Descontos = DescontoNota();
+      Descontos.*Valor = Digitado;
+      if (RINV::DescontoNotaValido(Descontos)) return std::nullopt;
+      return RINV::MensagemDescontoNota;
+    });
+  }
+}
+
+}  // namespace
+
+void TCadNotaFiscalSaida::LigaValoresItens() {
+  auto Valores = std::make_shared<TValoresItens>(*this);
+  Valores->Liga();
+  FValoresItens = Valores;
+}
+
+void TCadNotaFiscalSaida::AplicaDescontoItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  I.FieldByName("VALORUNITARIO")
+      .SetAsFloat(RIPV::ValorUnitarioPorDesconto(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(),
+                                                 I.FieldByName("PERCENTUALDESCONTO").AsFloat(), DecimaisValoresNota()));
+}
+
+void TCadNotaFiscalSaida::CalculaPercentualDescontoItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.EmEdicao()) return;
+  I.FieldByName("PERCENTUALDESCONTO")
+      .SetAsFloat(RIPV::DescontoPorValorUnitario(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(),
+                                                 I.FieldByName("VALORUNITARIO").AsFloat()));
+}
+
+void TCadNotaFiscalSaida::AplicaFormulaPrecoVenda() {
+  const std::string Formula = LojaNota("FormulaPrecoNaVenda").AsString();
+  if (Utf8::Apara(Formula).empty()) return;
+  std::optional<double> Preco;
+  try {
+    Preco = RIPV::PrecoDaFormula(Utf8::Apara(TKvInterpretador::TiraAspas(TKvInterpretador().AvaliaComMetodo(
+        Formula, [this](const std::string& Nome) { return ResolveVariavelItem(Nome); }))));
+  } catch (const EKvInterpretador&) {
+  }
+  if (!Preco) return void(Mensagem(RIPV::MensagemErroFormula, 1));
+  cdsItensNotaFiscalSaida.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Preco);
+  AplicaDescontoItem();
+}
+
+void TCadNotaFiscalSaida::AjustaMultiploVenda() {
+  TKvClientDataSet& N = cdsInformacoesProdutoNF;
+  if (!N.Active() || N.IsEmpty()) return;
+  TField& Quantidade = cdsItensNotaFiscalSaida.FieldByName("QUANTIDADEITEM");
+  const double Ajustada = RIPV::AplicaMultiploVenda(Quantidade.AsFloat(), N.FieldByName("nMultiploParaVenda").AsFloat());
+  if (Ajustada != Quantidade.AsFloat()) Quantidade.SetAsFloat(Ajustada);
+}
+
+void TCadNotaFiscalSaida::ConverteQuantidadeEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  TKvClientDataSet& N = cdsInformacoesProdutoNF;
+  const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  if (Grade == 0 || Unidade == 0 || !N.Active() || N.IsEmpty()) return;
+  const int Estoque = N.FieldByName("iFK_UnidadeEstoque").AsInteger();
+  if (Unidade == Estoque || !UnidadeConverte(Unidade, Estoque, Grade)) return;
+  TKvClientDataSet& C = cdsConverteUnidadeMedida;
+  const double Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat();
+  const auto Parametro = [&C](const char* Nome) { return C.Params.ParamByName(Nome).Value; };
+  const bool MesmaConversao = C.Active() && Parametro("iPkUnidadeOrigem") == TValor::Inteiro32(Unidade) &&
+                              Parametro("iPkGradeProduto") == TValor::Inteiro32(Grade) &&
+                              Parametro("nQuantidade") == TValor::Real(Quantidade);
+  if (!MesmaConversao) {
+    C.Close();
+    C.FetchParams();
+    C.Params.ParamByName("iPkUnidadeOrigem").Value = TValor::Inteiro32(Unidade);
+    C.Params.ParamByName("iPkGradeProduto").Value = TValor::Inteiro32(Grade);
+    C.Params.ParamByName("nQuantidade").Value = TValor::Real(Quantidade);
+    C.Params.ParamByName("nValorUnitario").Value = TValor::Real(0);
+    C.Open();
+  }
+  if (C.IsEmpty()) return;
+  I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(C.FieldByName("nQuantidadeConvertida").AsFloat());
+  if (!LojaNotaSim("TotalizaPesoNF")) return;
+  // The conversion answers the weights of the quantity converted.
+  I.FieldByName("PESOBRUTO").SetAsFloat(static_cast<double>(Arredonda(3, C.FieldByName("nPesoBruto").AsFloat())));
+  I.FieldByName("PESOLIQUIDO").SetAsFloat(static_cast<double>(Arredonda(3, C.FieldByName("nPesoLiquido").AsFloat())));
+}
+
+void TCadNotaFiscalSaida::HabilitaQuantidadeEstoque() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  auto* Barra = dynamic_cast<TKvToolBarDetalhe*>(FindComponent("TBarDItensNotaFiscal"));
+  auto* Edit = dynamic_cast<TControl*>(FindComponent("DBENQuantidadeEstoque"));
+  if (!I.EmEdicao() || !Barra || Barra->Modo() == 0 || !Edit) return;
+  auto& Produto = *dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBCodProduto"));
+  TKvClientDataSet& L = Produto.Dados();
+  const bool ComProduto = L.Active() && !L.IsEmpty() && I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  const int Estoque = ComProduto ? L.FieldByName("FK_UNIDADEESTOQUE").AsInteger() : 0;
+  const bool SemConversao = Unidade != 0 && Estoque != 0 && Unidade != Estoque &&
+                            !UnidadeConverte(Unidade, Estoque, I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
+  const bool Habilitado =
+      ComProduto && L.FieldByName("CONTROLAESTOQUE").AsString() == "S" && !ItemServico() && SemConversao;
+  Edit->SetEnabled(Habilitado);
+  if (!Habilitado && (Unidade == Estoque || SemConversao || Unidade == 0))
+    I.FieldByName("QUANTIDADEESTOQUE").SetAsFloat(0);
+}
+
+void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  TKvClientDataSet& N = DataSet();
+  TKvClientDataSet& DI = cdsDeclaracaoImportacao;
+  const int Atual = I.FieldByName("PK").AsInteger();
+  I.DisableControls();
+  const auto Restaura = [&I, Atual] {
+    I.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+    I.EnableControls();
+  };
+  try {
+    std::vector<RINV::TItemRateio> Itens;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back({.IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
+                       .ValorTotal = I.FieldByName("VALORTOTAL").AsFloat(),
+                       .PesoLiquido = I.FieldByName("PESOLIQUIDO").AsFloat()});
+    const RINV::TValoresProporcionais Nota{
+        .Desconto = N.FieldByName("VALORTOTALDESCONTO").AsFloat(),
+        .Frete = N.FieldByName("VALORFRETE").AsFloat(),
+        .Seguro = N.FieldByName("VALORSEGURO").AsFloat(),
+        .DespAcessoria = N.FieldByName("VALORDESPACESSORIA").AsFloat(),
+        .DespesasAduaneiras = N.FieldByName("DESPESASADUANEIRAS").AsFloat(),
+        .AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0};
+    const std::vector<RINV::TValoresProporcionais> Partes =
+        RINV::RateiaValoresProporcionais(Itens, Nota, EhOperacaoImportacao);
+    size_t K = 0;
+    for (I.First(); !I.Eof(); I.Next(), ++K) {
+      const RINV::TValoresProporcionais& P = Partes[K];
+      I.Edit();
+      I.FieldByName("DESCONTOPROPORCIONAL").SetAsFloat(P.Desconto);
+      I.FieldByName("FRETEPROPORCIONAL").SetAsFloat(P.Frete);
+      I.FieldByName("SEGUROPROPORCIONAL").SetAsFloat(P.Seguro);
+      I.FieldByName("DESPACESSORIAPROPORCIONAL").SetAsFloat(P.DespAcessoria);
+      I.FieldByName("DESPESASADUANEIRAS").SetAsFloat(P.DespesasAduaneiras);
+      I.FieldByName("VALORAFRMM").SetAsFloat(P.AFRMM);
+      I.Post();
+    }
+  } catch (...) {
+    Restaura();
+    throw;
+  }
+  Restaura();
+}
+
+void TCadNotaFiscalSaida::CalculaCamposItem() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (I.State() != TDataSetState::dsInternalCalc) return;
+  const bool Lanca = I.FieldByName("LANCAMATPRIMABENEF").AsString() == "S";
+  const double Total = I.FieldByName("VALORTOTAL").AsFloat();
+  const double MatPrima = I.FieldByName("VALORMATPRIMABENEF").AsFloat();
+  I.FieldByName("CalcValorMaoObraBenef").SetAsFloat(RINV::ValorMaoObraBenef(Lanca, Total, MatPrima));
+  TField& Percentual = I.FieldByName("CalcPercMatPrimaBenef");
+  if (!Lanca || MatPrima == 0 || Percentual.AsFloat() != 0) return;
+  TValoresTributosItem Item;
+  Item.ValorTotal = Total;
+  Item.ValorMatPrimaBenef = MatPrima;
+  CalculaPercMatPrimaBenefItem(Item);
+  Percentual.SetAsFloat(static_cast<double>(static_cast<long double>(Item.CalcPercMatPrimaBenef)));
+}
