@@ -1070,7 +1070,7 @@ TEST_F(ApropriacoesNotaSaida, LinhaNovaTomaOCodigoEADescricaoDoEscolhido) {
       if (C.Recusado) {
         DigitaCodigo(Alvo, C.Recusado);
         EXPECT_EQ(UltimaMensagem(), "Lançamento não permitido em título de grupo.");
-        EXPECT_EQ(Tela.ActiveControl(), dynamic_cast<TKvDbLookupComboBox&>(*Alvo).Edit());
+        EXPECT_EQ(Tela.ControleFocado(), dynamic_cast<TKvDbLookupComboBox&>(*Alvo).Edit());
       }
       DigitaCodigo(Alvo, C.Codigo);
       Clica(Tela, "BtnGrava" + Lista);
@@ -1186,7 +1186,7 @@ TEST_F(NotaFiscalSaida, ContaECarteiraDoTitulo) {
       EXPECT_EQ(Textos.size() > Antes ? Textos.back() : "", P.Mensagem ? P.Mensagem : "");
       const bool Recusada = P.Mensagem && std::string(P.Campo) == "FK_CARTEIRASCONTACORRENTE";
       if (Recusada) {
-        EXPECT_EQ(Tela.ActiveControl(), L->Edit());
+        EXPECT_EQ(Tela.ControleFocado(), L->Edit());
       } else {
         EXPECT_EQ(T.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger(), P.Carteira);
       }
