@@ -1,6 +1,7 @@
 #include "client/RotinasAbertura.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Lib/core/LibSobre.h"
@@ -46,9 +47,11 @@
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
+#include "forms/produtos/SelItemOrcamento.h"
 #include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
@@ -255,6 +258,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
+      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, pela grade, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLancamentoCanhotoNotaFiscal", "TLancamentoCanhotoNotaFiscal", "Lançamento do Canhoto das Notas Fiscais Expedidas", "", {0}, {}},
@@ -275,7 +279,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
-      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
+      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente",
+       "entidade, tipo[, endereço, número, complemento, bairro, cidade, UF, CEP, código IBGE, CNPJ]", {2, 11}, {}},
       {"AbreManInformacoesNFDevolucao", "TManInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", "orçamento, pedido", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManPrazosEntrega", "TManPrazosEntrega", "Prazos de Entrega", "quantidade", {1}, {}},
@@ -368,6 +373,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelImpressaoMinutaDespacho", "TSelImpressaoMinutaDespacho", "Impressão de Minuta de Despacho", "", {0}, {}},
       {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
       {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
+      {"AbreSelItemOrcamento", "TSelItemOrcamento", "Seleção de Item de Orçamento", "", {0}, {}},
       {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
@@ -520,9 +526,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreConsultaDadosReceitaFederal(Dono, Valores.at(0).Texto, D.RazaoSocial, D.CEP, D.UF, D.Cidade, D.Bairro,
                                     D.Complemento, D.Numero, D.Endereco, D.Fantasia);
   });
-  Liga("AbreManEnderecosEntidade", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    TRecEnderecoEntidade Endereco;
-    AbreManEnderecosEntidade(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Endereco);
+  // With eleven values the address chosen comes back in the nine after the kind.
+  LigaComValores("AbreManEnderecosEntidade", [](TComponent* Dono, TValoresAbertura& V) {
+    TRecEnderecoEntidade E;
+    if (!AbreManEnderecosEntidade(Dono, V.at(0).Inteiro, V.at(1).Texto, E)) return 0;
+    if (V.size() < 11) return 1;
+    const std::string* Textos[] = {&E.Endereco, &E.Numero, &E.Complemento, &E.Bairro, &E.Municipio, &E.UF, &E.CEP};
+    for (size_t I = 0; I < std::size(Textos); ++I) V[2 + I].Texto = *Textos[I];
+    V[9].Inteiro = E.CodigoIbge;
+    V[10].Texto = E.CNPJ;
+    return 1;
   });
   Liga("AbreSelConsultaEntidades", [](TComponent* Dono, const TValoresAbertura& Valores) {
     // Without values (the customers' print button): the customers' list.
@@ -582,6 +595,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreSelItemOrcamento(Dono);
+  });
+  Liga("AbreCadFormacaoPrecoOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreCadFormacaoPrecoOrcamento(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro);
   });
   LigaComResposta("AbreSelInsumoBeneficiamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelInsumoBeneficiamento(Dono, Valores.at(0).Inteiro);

@@ -71,6 +71,7 @@ void TCustomButton::DisparaAfterClick() {
 
 void TCustomButton::Click() {
   FProcessoInterrompido = false;
+  if (!Prepara()) return InterrompeProcesso();
   if (ClicaAntes()) {
     ClicaForm();
     if (FProcessoInterrompido) return;
@@ -100,10 +101,14 @@ void TCustomButton::IniciaInclusao() {
 TBtnGrava::TBtnGrava(TComponent* AOwner) : TCustomButton(AOwner) { Padroes("Grava - [Alt + G]", 0, false); }
 void TBtnGrava::Registra(TKvToolBar& B) { B.AtribuiBotao(TKvToolBar::bGrava, this); }
 
+bool TBtnGrava::Prepara() {
+  TKvToolBar* B = Barra();
+  return !B || !B->DetalheEditando() || B->VerificaDetalhes(false);
+}
+
 void TBtnGrava::Executa() {
   TKvToolBar* B = Barra();
   if (!B) return DisparaAfterClick();
-  if (B->DetalheEditando() && !B->VerificaDetalhes(false)) return InterrompeProcesso();
   TKvClientDataSet* Dados = B->DataSet();
   if (Dados) {
     if (B->PanelDados() && !ValidaCamposObrigatorios(*B->PanelDados())) return InterrompeProcesso();

@@ -18,7 +18,8 @@ public:
   bool ProcessoInterrompido() const { return FProcessoInterrompido; }
   void InterrompeProcesso() { FProcessoInterrompido = true; }
   TNotifyEvent OnAfterClick;
-  // Clears the flag, runs the form's click event, then the button's action.
+  // Clears the flag, settles what must be before the form's click event,
+  // runs that event, then the button's action.
   void Click() override;
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void SetParent(TWinControl* Valor) override;
@@ -30,6 +31,8 @@ protected:
   virtual void Executa() {}
   // The form's click event, unless Executa runs it at its own step.
   virtual bool ClicaAntes() const { return true; }
+  // Before the form's click event; false interrupts the click.
+  virtual bool Prepara() { return true; }
   void ClicaForm();
   void DisparaAfterClick();
   // A new record in the toolbar's dataset, then edit mode.
@@ -49,6 +52,9 @@ public:
   void GravaNoServidor();
 
 protected:
+  // A detail item still in edit is saved or dropped first, so that the
+  // form's checks see the items as they will be saved.
+  bool Prepara() override;
   void Executa() override;
 
 private:

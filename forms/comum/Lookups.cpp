@@ -87,6 +87,20 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
+      // A sales item's unit with what one of it is in the product's stock
+      // unit (:iPkUnidadeEstoque, :iPkGradeProduto).
+      {.Nome = "UnidadeMedidaVenda",
+       .Tabela = "UNIDADEMEDIDA",
+       .CampoCodigo = "CODIGOUNIDADE",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadUnidadeFisica",
+       .Colunas = {{"UNIDADEMEDIDA.CODIGOUNIDADE", "Código", 60},
+                   {"UNIDADEMEDIDA.DESCRICAO", "Descrição", 200},
+                   {"P_FATORCONVERSAOUNIDADEMEDIDA.NFATOR", "Fator", 80}},
+       .ColunasOcultas = {"UNIDADEMEDIDA.EMBALAGEM"},
+       .Juncao = "left join P_FATORCONVERSAOUNIDADEMEDIDA(UNIDADEMEDIDA.PK, :iPkUnidadeEstoque, :iPkGradeProduto)"
+                 " on 1 = 1"},
       // The other unit of a conversion.
       {"UnidadeConversao", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
       {"UnidadeMedidaFCI", "UNIDADEMEDIDAFCI", "ABREVIATURA", "SIMBOLO", TEscopoEmpresa::Nenhum, ""},
@@ -518,6 +532,44 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The invoice item's products: the active grid items of the scope's products; on an invoice of
+      // finality :iFK_FinalidadeEmissaoNF 1 those the operation :FK_OPNOTAFISCAL may sell or that no
+      // operation restricts; with the stock unit, the customer :iFK_Entidades's own code and the earlier ST
+      // of the company :iFK_Empresa.
+      {.Nome = "GradeProdutosNotaSaida",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadProdutos",
+       .Condicao = "GRADEPRODUTO.ATIVO = 'S' and (:iFK_FinalidadeEmissaoNF <> 1 or"
+                   " exists (select 1 from PRODUTOSPOROPNOTA O where O.FK_PRODUTOS = PRODUTOS.PK and"
+                   " O.FK_OPNOTAFISCAL = :FK_OPNOTAFISCAL and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)) or not exists (select 1 from PRODUTOSPOROPNOTA O"
+                   " where O.FK_PRODUTOS = PRODUTOS.PK and (O.FK_EMPRESAS = :FK_EMPRESAS or"
+                   " O.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)))",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAOALTERNATIVA", "Descrição", 400},
+                   {"PRODUTOS.QTDEEMBALAGEM", "Qtd.Emb.", 50}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS", "PRODUTOS.FK_UNIDADEESTOQUE", "PRODUTOS.FK_MARCAS",
+                          "PRODUTOS.CONTROLAESTOQUE", "PRODUTOS.CONTROLALOTEPRODUTO", "PRODUTOS.CONTROLANUMEROSERIE",
+                          "PRODUTOS.MINIMOPARAPRODUCAO", "PRODUTOS.FK_TIPODETALHAMENTOPRODUTO",
+                          "PRODUTOS.FK_UNIDADEEMBALAGEM", "PRODUTOS.FK_UNIDADESAIDA", "UNIDADEMEDIDA.CODIGOUNIDADE",
+                          "(select first 1 CP.CODIGOPRODUTOCLIENTE from CLIENTEPRODUTO CP where"
+                          " CP.FK_PRODUTOS = PRODUTOS.PK and CP.FK_ENTIDADES = :iFK_Entidades order by CP.PK)"
+                          " as CODIGOPRODUTOCLIENTE",
+                          "DADOSPRODUTOEMPRESA.BASEICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.PERCICMSSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.VALORICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.BASEFCPSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.PERCFCPSTANTERIOR", "DADOSPRODUTOEMPRESA.VALORFCPSTANTERIOR",
+                          "DADOSPRODUTOEMPRESA.VALORICMSSUBSTITUTO"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS"
+                 " left outer join UNIDADEMEDIDA on UNIDADEMEDIDA.PK = PRODUTOS.FK_UNIDADEESTOQUE"
+                 " left outer join DADOSPRODUTOEMPRESA on DADOSPRODUTOEMPRESA.FK_PRODUTOS = PRODUTOS.PK and"
+                 " DADOSPRODUTOEMPRESA.FK_EMPRESAS = :iFK_Empresa",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The municipalities of the postal-code base, by their IBGE code; those of the state :sUF
       // (read as a wider text, so that a value longer than a state finds none).
       {.Nome = "MunicipiosCorreio",
@@ -562,6 +614,7 @@ std::vector<std::string> ColunasSelect(const DefinicaoLookup& L) {
   };
   for (const std::string& C : {L.Chave, L.CampoCodigo, L.CampoDescricao}) Acrescenta(T + C);
   for (const DefinicaoColunaLookup& C : L.Colunas) Acrescenta(C.Campo);
+  for (const std::string& C : L.ColunasOcultas) Acrescenta(C);
   return Colunas;
 }
 

@@ -32,6 +32,8 @@ struct DefinicaoLookup {
   std::string CondicaoLista;
   // The list's columns; none: the code's and the description's.
   std::vector<DefinicaoColunaLookup> Colunas;
+  // Columns (or "expression as NAME") the select also reads for the screen, not listed.
+  std::vector<std::string> ColunasOcultas;
   std::string Juncao;  // the joins after "from Tabela" that the columns and conditions read
   std::string TabelaEscopo;  // the table whose company keys the scope reads; empty: Tabela
   std::string Provedor = "DSPGenericoKovra";  // the generic provider of its database

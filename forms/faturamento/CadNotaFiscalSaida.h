@@ -11,6 +11,7 @@
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 
 class TComissoesVendedores;
@@ -59,6 +60,7 @@ public:
   // every seller's item rows recomputed from their items, then its totals.
   TKvClientDataSet cdsItensNFTemp;
   void RecalculaComissoesVendedores();
+  TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida};
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
@@ -181,11 +183,33 @@ public:
   void AtualizaMensagemCalculada();
   void AtualizaMensagemAdicionalItens();
 
+  // The item page (CadNotaFiscalSaidaItens.cpp): an item of FK_TipoProduto
+  // 10 is a service; the product's data copied into the item in edit (the
+  // fiscal fields also when filled, the description replaced, the product
+  // information read again); the calculated description written and
+  // answered; a formula variable's literal; the item edits by the settings
+  // (every value editable on an invoice of finality other than 1 and 4
+  // unless forced); the nature's message chosen in the header once; the
+  // items' standard messages listed again; the table price into the item
+  // (whether the gross price changed); the item's weights.
+  bool ItemServico();
+  void CarregaDadosProdutoItem(bool RecarregaFiscais, bool SubstituiDescricao, bool ReabreInformacoes);
+  std::string MontaInformacaoCalculadaItem();
+  std::string ResolveVariavelItem(const std::string& Nome);
+  void ConfiguraEdicaoItem(bool Forcar);
+  void RegistraMensagemNatureza(int ChaveMensagem, int TipoMensagem);
+  void RegistraMensagemItem();
+  void ColetaMensagensItens();
+  bool BuscaPrecoItem();
+  void CalculaPesoItem();
+
 private:
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
   std::shared_ptr<TComissoesVendedores> FVendedores;
   std::shared_ptr<void> FItensPorVendedor;
+  void CriaItens();
+  std::shared_ptr<void> FItens;
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;

@@ -1,15 +1,18 @@
 // The outgoing invoice's header: the customer chosen and what it changes,
-// the series and number, the dates, the vehicle's and trailer's states,
+// the series and number, the dates and the exit time, the vehicle's and trailer's states,
+// the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
@@ -68,11 +71,19 @@ public:
     Ao("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); },
        [this] { SaiEmissao(); });
     Ao("DBEDDataSaida", nullptr, [this] { SaiDataSaida(); });
+    if (TWinControl* Hora = T.ControleDoCampo("HORASAIDA"))
+      if (TKovraProp* Kovra = KovraDe(*Hora)) Kovra->OnValida = [this](TComponent*, bool& Valido) { Valido = HoraSaidaAceita(); };
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+    for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
+      AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
+    AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
+            [this] { Totaliza(); });
+    AoMudar(T.ControleDaLinha("TitulosReceber", "FK_MOEDAS"),
+            [this] { return LinhaTitulo("FK_MOEDAS"); }, [this] { MoedaMudou(); });
   }
 
 private:
@@ -85,6 +96,34 @@ private:
     if (!C) return;
     if (Entrada) Encadeia(C->OnEnter, std::move(Entrada));
     Encadeia(C->OnExit, std::move(Saida));
+  }
+  // Mudou runs when the control is left in edit mode with another value
+  // than it had on entry.
+  void AoMudar(TWinControl* C, std::function<std::string()> Valor, std::function<void()> Mudou) {
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    if (!C) return;
+    auto AoEntrar = std::make_shared<std::string>();
+    Encadeia(C->OnEnter, [AoEntrar, Valor] { *AoEntrar = Valor(); });
+    Encadeia(C->OnExit, [this, AoEntrar, Valor, Mudou = std::move(Mudou)] {
+      if (!Editando() || Valor() == *AoEntrar) return;
+      *AoEntrar = Valor();
+      Mudou();
+    });
+  }
+  std::string LinhaTitulo(const char* Nome) {
+    const TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    return Titulo.Active() && !Titulo.IsEmpty() ? Titulo.FieldByName(Nome).AsString() : std::string();
+  }
+  void Totaliza() {
+    if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, false, false, false);
+  }
+  // The weights enter the ICMS base of the kinds that count them.
+  void PesoMudou() {
+    const int Tipo = Campo("FK_TIPOCALCULOICMS").AsInteger();
+    if (Tipo == 1 || Tipo == 2 || Tipo == 6) Totaliza();
+  }
+  void MoedaMudou() {
+    if (const auto& Gera = RotinasNotaSaida().GeraParcelasCondicao) Gera(T, false, 0);
   }
   // Leaving for the toolbar (a save, a cancel) checks nothing.
   bool SaiParaBarra() {
@@ -165,6 +204,18 @@ private:
     const TField& Saida = Campo("DATASAIDA");
     if (!RCB::DataSaidaAceita(Campo("DATAEMISSAO").AsDateTime(), Saida.IsNull() ? 0 : Saida.AsDateTime()))
       Recusa("A Data de Saída não pode ser inferior a Data de Emissão da Nota");
+  }
+  // A valid time or the empty mask, which stores no time.
+  bool HoraSaidaAceita() {
+    auto* Hora = dynamic_cast<TCustomEdit*>(T.ControleDoCampo("HORASAIDA"));
+    if (!Editando() || !Hora) return true;
+    if (HoraVazia(Hora->Text())) {
+      Campo("HORASAIDA").Clear();
+      return true;
+    }
+    if (EhHoraValida(Hora->Text(), true)) return true;
+    Mensagem("Hora inválida.", 1);
+    return false;
   }
   void ConferePlaca(const char* Placa, const char* UF) {
     if (Editando() && !RCB::PlacaComUF(Campo(Placa).AsString(), Campo(UF).AsString()))

@@ -1,12 +1,15 @@
-// The invoice's operation ("Tipo de Nota") left: the question before a
-// change that drops the items, what the operation writes into the invoice
-// and its title, the sellers an entry or a return takes off, and the price
-// table of an operation priced at average cost.
+// The invoice's operation ("Tipo de Nota") shown: the form's flags, the
+// customer's label and the controls the operation's flags enable; left: the
+// question before a change that drops the items, what the operation writes
+// into the invoice and its title, the sellers an entry or a return takes
+// off, and the price table of an operation priced at average cost.
 #include <memory>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -31,11 +34,21 @@ public:
     Edit->OnEnter = [this, Anterior = Edit->OnEnter](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
       AoEntrar = Campo("FK_OPNOTAFISCAL").AsInteger();
+      DevolucaoAoEntrar = T.EhOperacaoDevolucao;
     };
     Edit->OnExit = [this, Anterior = Edit->OnExit](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
       Sai();
     };
+    const auto Mostrando = [this](TNotifyEvent& Evento) {
+      Evento = [this, Anterior = Evento](TComponent* Sender) {
+        if (Anterior) Anterior(Sender);
+        Mostra();
+      };
+    };
+    Mostrando(Operacao->OnAfterDisplayEdits);
+    Mostrando(T.Barra().OnAfterModoEdicao);
+    LigaTipoCalculoIcms();
   }
 
 private:
@@ -44,6 +57,80 @@ private:
   bool SaiParaBarra() {
     const TWinControl* Destino = T.ControleEntrando();
     return Destino && Destino->Parent() == &T.Barra();
+  }
+
+  // A changed calculation kind is written at once and the totals redistributed.
+  void LigaTipoCalculoIcms() {
+    auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCBTipoCalculoIcms"));
+    if (!Tipo) return;
+    TEdit* Edit = Tipo->Edit();
+    Edit->OnEnter = [Edit, this, Anterior = Edit->OnEnter](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      TipoCalculoAoEntrar = Edit->Text();
+    };
+    Edit->OnExit = [Tipo, Edit, this, Anterior = Edit->OnExit](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      if (!T.DataSet().EmEdicao() || SaiParaBarra() || Edit->Text() == TipoCalculoAoEntrar) return;
+      TipoCalculoAoEntrar = Edit->Text();
+      Tipo->AtualizaRegistro();
+      if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, true, false, false);
+    };
+  }
+
+  // The operation shown: by the user, by a routine or with the invoice.
+  void Mostra() {
+    if (!T.DataSet().Active()) return;
+    if (T.DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger() != 0) {
+      T.EhOperacaoDevolucao = T.FinalidadeOperacao() == 4;
+      T.EhOperacaoImportacao = Coluna("OPERACAOIMPORTACAO") == "S";
+      if (TLabel* Rotulo = RotuloCliente())
+        Rotulo->SetCaption(Coluna("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
+    }
+    const uint8_t Modo = T.Barra().Modo();
+    if (!T.DataSet().EmEdicao() || Modo == 0) return;
+    Habilita("SERVICONOMUNICIPIO", Coluna("RETEMISS") == "S");
+    Habilita("PERCENTUALISS", Coluna("RETEMISS") == "S");
+    Habilita("FRETESEGURODESPACESSBASEIPI", Coluna("CALCULAIPI") == "S");
+    Habilita("FK_TIPOCALCULOICMS", Coluna("CALCULAICMS") == "S");
+    const bool TotaisEditaveis = Coluna("RECALCULOAUTOMATICOIMPOSTOS") != "S";
+    for (const char* Nome : {"TOTALMERCADORIAS", "VALORFRETE", "VALORSEGURO", "VALORDESPACESSORIA", "BASEICMS",
+                             "TOTALICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB", "BASEIPI", "TOTALIPI",
+                             "VALORSERVICO", "VALORISS", "TOTALNOTASAIDA"})
+      HabilitaEdicao(T.ControleDoCampo(Nome), TotaisEditaveis);
+    MostraFinanceiro();
+  }
+  // The label written beside the customer lookup.
+  TLabel* RotuloCliente() {
+    TWinControl* Cliente = T.ControleDoCampo("FK_ENTIDADES");
+    if (!Cliente || !Cliente->Parent()) return nullptr;
+    for (TControl* C : Cliente->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Cliente) return L;
+    return nullptr;
+  }
+  void Habilita(const char* Nome, bool Habilitado) {
+    if (TWinControl* C = T.ControleDoCampo(Nome)) C->SetEnabled(Habilitado);
+  }
+  // The title's tabs by whether the invoice generates one.
+  void MostraFinanceiro() {
+    const bool Gera = T.NotaGeraFinanceiro();
+    if (!Gera) ApagaTodosRegistros(T.cdsTitulosReceber());
+    for (const char* Aba : {"TSFinanceiro", "TSApropClassFinanceira", "TSApropCentroCusto", "TSApropAreas"})
+      if (auto* Pagina = dynamic_cast<TWinControl*>(T.FindComponent(Aba)))
+        Gera ? HabilitaControlesFilhos(Pagina) : DesabilitaControlesFilhos(Pagina);
+    if (!Gera) return;
+    for (const char* Barra : {"TbParcelasReceber", "TbApropriacaoClassFinanceira", "TbApropriacaoAreas",
+                              "TbApropriacaoCentroCustos"})
+      if (auto* Detalhe = dynamic_cast<TKvCustomToolBarDetalhe*>(T.FindComponent(Barra))) Detalhe->ModoConsulta();
+    auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"));
+    TWinControl* Parcelas = T.ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS");
+    TKvClientDataSet& Titulo = T.cdsTitulosReceber();
+    const bool SemCondicao =
+        !Titulo.Active() || Titulo.IsEmpty() || Titulo.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0;
+    if (Parcelas) Parcelas->SetEnabled(SemCondicao);
+    if (const auto& Campos = RotinasNotaSaida().HabilitaCamposTitulo) Campos(T);
+    if (Parcelas)
+      if (TKovraProp* Kovra = KovraDe(*Parcelas)) Kovra->SetObrigatorio(Coluna("PARCELAMENTOOBRIGATORIO") == "S");
+    if (Condicao) Condicao->AtualizaExibicao();
   }
 
   void Sai() {
@@ -71,11 +158,13 @@ private:
   }
 
   // A return operation given or taken, or incoming items picked for a
-  // return: the items go, after the question; false when refused.
+  // return: the items go, after the question; false when refused. The
+  // operation shown while typed has already set the form's flag, so the
+  // flag compared is the one of the operation entered with.
   bool ConfirmaMudanca() {
     TKvClientDataSet* Entrada = T.DataSetPorNome("cdsItensNotasEntrada");
     const bool ComEntrada = Entrada && Entrada->Active() && !Entrada->IsEmpty();
-    if ((T.FinalidadeOperacao() == 4) == T.EhOperacaoDevolucao && !ComEntrada) return true;
+    if ((T.FinalidadeOperacao() == 4) == DevolucaoAoEntrar && !ComEntrada) return true;
     if (Mensagem("Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?", 3) != ResultadoModal::Sim) {
       Campo("FK_OPNOTAFISCAL").SetAsInteger(AoEntrar);
       T.MantemFoco();
@@ -116,6 +205,8 @@ private:
 
   TCadNotaFiscalSaida& T;
   int AoEntrar = 0;
+  bool DevolucaoAoEntrar = false;
+  std::string TipoCalculoAoEntrar;
 };
 
 }  // namespace

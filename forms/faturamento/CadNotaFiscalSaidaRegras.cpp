@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -50,8 +51,6 @@ std::vector<std::string> RotinasNotaSaidaPorFazer() {
       {"RemoveEnderecoVazio", bool(R.RemoveEnderecoVazio)},
       {"HabilitaAFRMM", bool(R.HabilitaAFRMM)},
       {"HabilitaTerceiroDI", bool(R.HabilitaTerceiroDI)},
-      {"ColetaMensagensItens", bool(R.ColetaMensagensItens)},
-      {"ConfiguraEdicaoItem", bool(R.ConfiguraEdicaoItem)},
       {"ConsultaEstoqueItem", bool(R.ConsultaEstoqueItem)},
       {"GeraNotaDePedidos", bool(R.GeraNotaDePedidos)},
       {"EmiteNFe", bool(R.EmiteNFe)},
@@ -350,7 +349,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   const TRotinasNotaSaida& R = RotinasNotaSaida();
   TKvClientDataSet& D = T.DataSet();
   T.MensagensFiscaisIncluidas.clear();
-  Executa(R.ColetaMensagensItens, T);
+  T.ColetaMensagensItens();
   Habilita(T, "BtnGeraNota", false);
   if (D.State() != TDataSetState::dsInsert) {
     T.NotaGeradaDePedido = !D.FieldByName("PEDIDOSVENDA").AsString().empty();
@@ -378,11 +377,6 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Lotes.Params.ParamByName("iPkNota").Value = TValor::Inteiro32(D.FieldByName("PK").AsInteger());
   Lotes.Open();
   T.AliquotaIcmsSimplesVigente();
-  const bool TotaisEditaveis = T.ColunaOperacao("RECALCULOAUTOMATICOIMPOSTOS") != "S";
-  for (const char* Campo : {"TOTALMERCADORIAS", "VALORFRETE", "VALORSEGURO", "VALORDESPACESSORIA", "BASEICMS",
-                            "TOTALICMS", "BASEICMSSUBSTTRIB", "VALORICMSSUBSTTRIB", "BASEIPI", "TOTALIPI",
-                            "VALORSERVICO", "VALORISS", "TOTALNOTASAIDA"})
-    HabilitaEdicao(T.ControleDoCampo(Campo), TotaisEditaveis);
   Executa(R.HabilitaAFRMM, T);
   Executa(R.HabilitaTerceiroDI, T);
 }
@@ -402,7 +396,12 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   TCadNotaFiscalSaida& T = Nota(Tela);
   const TRotinasNotaSaida& R = RotinasNotaSaida();
   T.CalculoTributosLiberado = true;
-  Executa(R.ConfiguraEdicaoItem, T);
+  T.ConfiguraEdicaoItem(false);
+  if (auto* Itens = dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal")))
+    Itens->SetAceitaRepetidos(ConfiguracaoSim("LancarProdutoRepetidoNotaPedido"));
+  if (TControl* Grade = Controle(T, "BtnLancaGrade")) Grade->SetVisible(ConfiguracaoSim("GradeProduto"));
+  if (TControl* Produto = Controle(T, "DbLCBCodProduto"); Produto && !ConfiguracaoSim("EditaQuantidadeItem"))
+    Produto->SetHint(Produto->Hint() + "- Tecle F11 para editar a Quantidade do Produto");
   HabilitaEdicao(T.ControleDoCampo("FK_TABELAPRECOVENDA"), ConfiguracaoSim("AlteraTabelaPrecoLcto"));
   HabilitaEdicao(T.ControleDoCampo("FK_TIPOCALCULOICMS"), ConfiguracaoSim("AlteraTipoCalculoIcmsLcto"));
   HabilitaEdicao(T.ControleDoCampo("DATAEMISSAO"), ConfiguracaoSim("EditaDataEmissaoNF"));

@@ -64,8 +64,6 @@ struct TRotinasNotaSaida {
   TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;
-  TAcao ColetaMensagensItens;          // the items' standard messages
-  TAcao ConfiguraEdicaoItem;           // the item edits by the item settings
   TAcao ConsultaEstoqueItem;           // the stock button
   TAcao GeraNotaDePedidos;             // the generate button
   TAcao EmiteNFe;                      // the NF-e button

@@ -150,8 +150,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 .MesmaLinha = true},
                {.Campo = "DATASAIDA", .Caption = "Saída", .Tipo = TTipoCampo::Data, .Nome = "DBEDDataSaida",
                 .MesmaLinha = true},
+               TextoNota(CT::Mascara("HORASAIDA", "Hora", 5, "99:99", true), "DBEDHoraSaida"),
                CT::Texto("CalcNfeTransitidaLiteral", "NF-e", 15, true),
-               CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 30),
+               CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 20),
                LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaProdutos", "DbLCBOpNotaFiscal"),
                LookupNota("FK_ENTIDADES", "Cliente", "Clientes", "DbLCBCliente", true)},
     .Paginas = {{.Nome = "TSPrincipal",
@@ -167,6 +168,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             CT::Numero("PERCENTUALISS", "% ISS", "999,99", true),
                             CT::SimNao("FRETESEGURODESPACESSBASEIPI", "Frete/Seguro/Desp. na Base do IPI"),
                             CT::SimNao("INIBELCTOESTOQUE", "Não Lança Estoque", true)}},
+                {.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSTransporte",
                  .Caption = "Transporte",
                  .Campos = {LookupNota("FK_TIPOFRETE", "Frete", "TipoFrete", "DBLCBTipoFrete"),
@@ -464,7 +466,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  CriaItens();
   CriaVendedores();
   LigaCabecalho();
   LigaOperacao();
+  AjustaPaginas();
 }

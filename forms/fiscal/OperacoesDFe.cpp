@@ -252,6 +252,3 @@ std::string TOperacoesDFe::SelecionaCertificado() const {
   return ::SelecionaCertificado(cdsEmpresa.FieldByName("SenhaCertificadoDigital").AsString());
 }
 
-std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente) {
-  return Ambiente == taHomologacao ? "Homologação" : "Produção";
-}

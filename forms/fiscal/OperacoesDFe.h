@@ -18,6 +18,8 @@
 #include "platform/base/DataHora.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
+#include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
+#include "regras/fiscal/TransmissaoNFe.h"
 
 class TOperacoesDFe : public TForm {
   KV_CLASSE
@@ -85,10 +87,30 @@ public:
   // under DiretorioNFeArquivosXML) when the file exists, else PreencheNFe.
   bool CarregaNFe(bool UsaXmlGuardado);
 
+  // Transmission (OperacoesDFeTransmissao.cpp).
+  // False, with the message, when an item's serial numbers or lots do not
+  // add up to its quantity (ConfereLotesESeriesNFe).
+  bool ConfereLotesESeries();
+  // How to emit: the state service, the federal contingency of
+  // cdsConfigNFe, or security paper when none answers; FormaEmissao comes
+  // in as the invoice screen's and leaves as decided.
+  void DefineFormaEmissao(TAcaoEmissaoNFe& Acao, TdfTipoEmissao& FormaEmissao);
+
+  // Queries and events (OperacoesDFeEventos.cpp).
+  // The status query of that emission form's service, reported in mmDFe;
+  // true when it is in operation.
+  bool ConsultaStatusServico(TdfTipoEmissao FormaEmissao);
+  // Appends an open contingency period to cdsContingenciaNFe, with the
+  // justification asked, unless one is open; saved by the caller.
+  void RegistraEntradaContingencia(TDateTime Data, TDateTime Hora);
+
 private:
   void CriaDataSets();
+  // Whether that service answers in operation; a failed exchange counts as not.
+  bool ServicoEmOperacao(TdfTipoEmissao FormaEmissao);
+  // Back from security paper when a service answers again: the warning and "N".
+  void SaiDoFormularioSeguranca(bool ServidorEstadual);
+  void GravaEmitirFormularioSeguranca(const char* Valor);
+  std::string PedeJustificativaContingencia();
   TComponentesGNREPtr FGNRE;
 };
-
-// "Homologação" for the test environment, "Produção" otherwise.
-std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente);

@@ -13,6 +13,7 @@ constexpr std::string_view CaptionOperacoesDFe = "Operações DF-e";
 
 constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "SelecionaCertificadoDigital", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ConsultaStatusServicoNFe", .Sufixo = " - Status Serviço da NF-e.", .Log = TLogRotinaDFe::SoComIndicador},
 };
 
 }  // namespace
@@ -55,4 +56,14 @@ void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie) {
     Form.cdsEmpresa.Reabre();
     return Form.SelecionaCertificado();
   });
+}
+
+bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, bool MostraLog) {
+  return ExecutaRotinaDFe(
+      Dono, RotinaDFe("ConsultaStatusServicoNFe"),
+      [FormaEmissao](TOperacoesDFe& Form) {
+        Form.cdsEmpresa.Reabre();
+        return Form.ConsultaStatusServico(FormaEmissao);
+      },
+      MostraLog);
 }

@@ -73,3 +73,6 @@ bool ValidaChaveNFe(std::string_view Chave, std::string_view SiglaUF, std::strin
 // The serial number of the workstation's certificate, for the company
 // configuration form's NumeroCertificadoDigital.
 void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);
+
+// The status of that emission form's service; the report is shown only with MostraLog.
+bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, bool MostraLog);

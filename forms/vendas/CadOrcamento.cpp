@@ -16,6 +16,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "regras/vendas/Orcamento.h"
@@ -188,10 +189,11 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
   KvMDItensOrcamento->SetFinalidade(6);
   KvMDItensOrcamento->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
   KvMDItensOrcamento->SetDataSetMD(&Registro.cdsMD_ItensOrcamento);
+  EntradaItens->LigaCamposUsuario(*KvMDItensOrcamento);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
-    AplicaConfiguracoesItens();
+    EntradaItens->AplicaConfiguracoes();
     BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
     for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
       Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");

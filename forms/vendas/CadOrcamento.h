@@ -16,6 +16,7 @@ class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
+class TEntradaItensVenda;
 class TParametrosLookup;
 
 class TCadOrcamento : public TTelaGenerica {
@@ -46,18 +47,9 @@ public:
   TKvDbLookupComboBox* DBLCFK_GradeProduto = nullptr;
   TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
   TButton* BtnDescontoTodosItens = nullptr;
-  // The current item's product data and tax rates; its description, detail
-  // text and unit replaced, or only filled when empty.
-  void CarregaDadosFiscaisProduto(bool SubstituiDescricao);
-  // The gross price from the price table (forced: over a typed one too).
-  void BuscaPrecoTabela(bool Forcado);
-  void AplicaFormulaPreco();
-  void CalculaPrecoLiquido();
-  void CalculaPercDescontoItem();
-  void CalculaTotalItem();
-
-  // The item settings read as the form shows.
-  void AplicaConfiguracoesItens();
+  // "Seleção Grade": many products' items by grid quantities.
+  TButton* BtnSelecaoGrade = nullptr;
+  std::unique_ptr<TEntradaItensVenda> EntradaItens;
 
   // Totals, item taxes and the payment plan (CadOrcamentoTotais.cpp).
   TDataSource dsDefinicaoPagamento{&Registro.cdsDefinicaoPagamento};
@@ -106,28 +98,7 @@ public:
 private:
   void CriaItens();
   void LigaItens();
-  bool PodeIncluirItem();
-  void NovoItem();
-  void EscolheProduto();
-  bool SaiProduto();
-  bool ProdutoComPreco();
-  bool SaiQuantidade();
-  void SaiQuantidadeF11();
-  bool ItemSemEdicao();
-  // A product already on another item (both grouping settings "S"): this
-  // item dropped and its quantity added to the other, which is edited.
-  bool AgrupaProdutoRepetido();
-  void SaiUnidade();
-  // "Desconto para todos os Item": the percent asked, each item's maximum kept.
-  void DescontoTodosItens();
-  bool ConfereItem();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  int ProximoItem = 1;
-  double UltimoDescontoItem = 0;
-  // The product left by F11; the quantity opened for it by F11.
-  bool SaidaPorF11 = false, QuantidadePorF11 = false;
-  // A grouping happened for the item being edited.
-  bool ItemAgrupado = false;
   void CriaTotais();
   void CriaDefinicaoParcelas();
   void LigaPagamento();

@@ -14,6 +14,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadOrcamento.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
@@ -147,8 +148,8 @@ void TCadOrcamento::RecalculaPrecosItens() {
   const int Atual = I.RecNo();
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
-    BuscaPrecoTabela(true);
-    CalculaTotalItem();
+    EntradaItens->LePreco(true);
+    EntradaItens->CalculaTotalItem();
     I.Post();
   }
   if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
@@ -161,7 +162,7 @@ void TCadOrcamento::RecalculaTributosItens() {
   for (I.First(); !I.Eof(); I.Next()) {
     if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) continue;
     I.Edit();
-    CarregaDadosFiscaisProduto(false);
+    EntradaItens->LeInformacoesProduto(true, false);
     I.Post();
   }
   if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);

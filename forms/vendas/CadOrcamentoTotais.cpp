@@ -23,6 +23,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadOrcamento.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
@@ -67,7 +68,7 @@ TSomaItensOrcamento TributaESomaItens(TCadOrcamento& Tela, const RTI::TPedidoImp
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
     Tela.CalculaTributosItem(Impostos);
-    Tela.CalculaTotalItem();
+    Tela.EntradaItens->CalculaTotalItem();
     I.Post();
     S.Quantidade += ValorOrcamento(I, "QUANTIDADE");
     for (size_t K = 0; K < std::size(SomasOrcamento); ++K) S.Valores[K] += ValorOrcamento(I, SomasOrcamento[K].first);
@@ -93,9 +94,9 @@ TWinControl& FocoOrcamento(TWinControl& C) {
 
 void TCadOrcamento::CriaTotais() {
   BtnTributacao = Botao(*this, "BtnTributacao", "Tributação");
-  BtnTributacao->SetParent(BtnDescontoTodosItens->Parent());
-  BtnTributacao->SetBounds(BtnDescontoTodosItens->Left() + BtnDescontoTodosItens->Width() + 8,
-                           BtnDescontoTodosItens->Top(), 120, BtnDescontoTodosItens->Height());
+  BtnTributacao->SetParent(BtnSelecaoGrade->Parent());
+  BtnTributacao->SetBounds(BtnSelecaoGrade->Left() + BtnSelecaoGrade->Width() + 8, BtnSelecaoGrade->Top(), 120,
+                           BtnSelecaoGrade->Height());
   BtnTributacao->OnClick = [this](TComponent*) { TributacaoItem(); };
   CriaDefinicaoParcelas();
   LigaPagamento();
@@ -373,41 +374,16 @@ void TCadOrcamento::TributacaoItem() {
   const LPO::TTipoPedido Tipo = LPO::TipoPedido(ChaveOrcamento(O, "FK_OPNOTAFISCAL"));
   const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
   const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
-  const auto Campo = [&I](const char* Nome) -> TField& { return I.FieldByName(Nome); };
-  AbreTributacaoIcmsIpi({
-      .Dono = this,
-      .SomenteLeitura = !I.EmEdicao(),
-      .Exibe = true,
-      .CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib,
-      .Simples = false,
-      .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
-      .SimplesNacional = Simples,
-      .ValorMercadoria = IIV::Coluna(I, "VALORTOTALITEM"),
-      .FreteProporcional = IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL"),
-      .TipoCalculoIcms = TipoCalculoIcms(),
-      .DescricaoTipoCalculoIcms = {},
-      .FreteBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString(),
-      .AliquotaIcmsOpPropria = IIV::Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
-      .ReducaoIcmsOpPropria = IIV::Coluna(I, "REDUCAOICMSOPPROPRIA"),
-      .OrigemMercadoria = nullptr,
-      .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
-      .AliquotaIcms = Campo("ALIQUOTAICMS"),
-      .ValorIcms = Campo("VALORICMS"),
-      .BaseIcms = Campo("BASEICMS"),
-      .ReducaoIcms = Campo("REDUCAOICMS"),
-      .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
-      .AliquotaIpi = Campo("ALIQUOTAIPI"),
-      .ValorIpi = Campo("VALORIPI"),
-      .BaseIpi = Campo("BASEIPI"),
-      .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString() == "S",
-      .IvaSubstTrib = Campo("IVASUBSTTRIB"),
-      .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
-      .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
-      .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
-      .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
-      .BaseFCPST = Campo("BASEFCPST"),
-      .PercFCPST = Campo("PERCFCPST"),
-      .ValorFCPST = Campo("VALORFCPST"),
-      .DescontoProporcional = IIV::Coluna(I, "DESCONTOPROPORCIONAL"),
-      .TotalBruto = IIV::Coluna(O, "VALORBRUTO")});
+  TParametrosTributacaoIcmsIpi Parametros = IIV::ParametrosTributacao(I);
+  Parametros.Dono = this;
+  Parametros.Exibe = true;
+  Parametros.CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib;
+  Parametros.CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8;
+  Parametros.SimplesNacional = Simples;
+  Parametros.ValorMercadoria = IIV::Coluna(I, "VALORTOTALITEM");
+  Parametros.FreteProporcional = IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL");
+  Parametros.TipoCalculoIcms = TipoCalculoIcms();
+  Parametros.FreteBaseIpi = CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString();
+  Parametros.TotalBruto = IIV::Coluna(O, "VALORBRUTO");
+  AbreTributacaoIcmsIpi(Parametros);
 }

@@ -15,7 +15,9 @@
 #include "forms/comum/CamposTela.h"
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadOrcamentoRegras.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/FiltroPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -46,6 +48,7 @@ extern const DefinicaoTela CadPedidoVenda{
               .Generator = "G_PEDIDOVENDA",
               .Numeracao = "PEDIDO VENDA",
               .CampoChave = "NumeroPedidoVenda",
+              .RotinaImpressao = "AbreSelEmissaoPedidoVenda",
               .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
                                 "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
                                 "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
@@ -116,7 +119,20 @@ extern const DefinicaoTela CadPedidoVenda{
                             Extra(CT::Texto("ObservacaoAmostra", "Obs.", 60, true, 40))},
                  .VisivelNoRegistro =
                      [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }},
-                {.Nome = "TabItens", .Caption = "Itens"}},
+                {.Nome = "TabItens", .Caption = "Itens"},
+                {.Nome = "TabEntrega",
+                 .Caption = "Endereço de Entrega",
+                 .Campos = {CT::Mascara("CEPEntrega", "CEP", 9, "99999-999"),
+                            CT::Texto("EnderecoEntrega", "Endereço", 50),
+                            CT::Texto("NumeroEntrega", "Número", 6, true),
+                            CT::Texto("ComplementoEnderecoEntrega", "Complemento", 20),
+                            CT::Texto("BairroEntrega", "Bairro", 20, true),
+                            CT::Texto("CidadeEntrega", "Cidade", 20),
+                            CT::Maiusculo("UFEntrega", "UF", 3, true),
+                            {.Campo = "CodigoMunicipioEntrega", .Caption = "Município", .Tipo = TTipoCampo::Numero,
+                             .Digitos = 7, .MesmaLinha = true},
+                            CT::Cnpj("CNPJEntrega", "CNPJ")},
+                 .Botoes = {{"BtnSelecionaEndereco", "Seleciona"}}}},
     .Colunas = {{.Campo = "NumeroPedidoVenda", .Titulo = "Pedido", .Largura = 9},
                 {.Campo = "DataEmissao", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "NomeEntidade", .Titulo = "Nome", .Largura = 45},
@@ -149,6 +165,9 @@ extern const DefinicaoTela CadPedidoVenda{
                 {"BtnTributacao", "OnClick",
                  [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).TributacaoItem(true); }},
                 {"TCadPedidoVenda", "OnShow", RCP::AplicaConfiguracoes},
+                {"BtnSelecionaEndereco", "OnClick",
+                 [](TTelaGenerica& Tela) { dynamic_cast<TCadPedidoVenda&>(Tela).SelecionaEnderecoEntrega(); }},
+                {"cdsPedidoVenda", "FK_EntidadesContato.OnChange", RegrasCadOrcamento::PreencheContato},
                 {.Componente = "TCadPedidoVenda", .Evento = "OnKeyDown", .Executa = RCP::PressionaEstoque,
                  .Tecla = TeclaF12}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoVenda(Dono); },
@@ -213,9 +232,11 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   KvMDItensPedido->SetFinalidade(7);
   KvMDItensPedido->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
   KvMDItensPedido->SetDataSetMD(&Registro.cdsMD_ItensPedidoVenda);
+  EntradaItens->LigaCamposUsuario(*KvMDItensPedido);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
+    EntradaItens->AplicaConfiguracoes();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     KvMDItensPedido->CriaCampos(0);
     KvMDItensPedido->CarregaValores();
@@ -243,8 +264,9 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
 
 TCadPedidoVenda::~TCadPedidoVenda() {
   if (DBLCFK_ItensPedidoVenda) DBLCFK_ItensPedidoVenda->AtribuiCDSExplicito(nullptr);
-  // The product lookup leaves its source before its parameters go.
+  // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
+  if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 

@@ -5,7 +5,6 @@
 // opening an order make.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -13,7 +12,6 @@
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
-#include "regras/vendas/ItemPedido.h"
 #include "regras/vendas/TributacaoItem.h"
 
 class TComissoesVendedores;
@@ -23,6 +21,7 @@ class TKvDbLookupComboBox;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
+class TEntradaItensVenda;
 class TParametrosLookup;
 
 class TCadPedidoVenda : public TTelaGenerica {
@@ -128,24 +127,32 @@ public:
   // the customer's carrier and freight type, the available credit read as
   // the settings ask, the warning of an exceeded limit.
   void VerificaClienteCredito(bool Orcamento);
+  // "Seleciona": one of the customer's delivery addresses into the order's, in edit mode.
+  void SelecionaEnderecoEntrega();
   // The available credit read silently (BloqueiaPedidoSemLimiteCredito "S"),
   // with the order's own total added when Alteracao.
   void LeCreditoGravacao(bool Alteracao);
 
-  // The items (CadPedidoVendaItens.cpp).
+  // The items (CadPedidoVendaItens.cpp), entered through the entry shared with the quotation.
   TDataSource dsItensPedido{&Registro.cdsItensPedidoVenda};
   TKvGroupBoxDetalhe* GbItensPedido = nullptr;
   TKvToolBarDetalhe* TBarDItensPedido = nullptr;
   TKvDbGrid* GrdItensPedido = nullptr;
   TKvDbLookupComboBox* DBLCFK_GradeProdutos = nullptr;
-  // The invoice data of the current item's product: taxes forced or not, description and unit overwritten or not.
-  void LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve);
-  // The current item's price from the order's price table (forced: even over a typed one), with the price formula.
-  void LePrecoItem(bool Forca);
+  TKvDbLookupComboBox* DBLCFK_UnidadeMedida = nullptr;
+  TKvDbLookupComboBox* DBLCFK_NaturezaFiscal = nullptr;
+  TButton* BtnDescontoTodosItens = nullptr;
+  // "Estoque [ F12 ]": the stock query, whose product starts an item.
+  TButton* BtnEstoque = nullptr;
+  TButton* BtnProgramacaoEntrega = nullptr;
+  TButton* BtnNumeroSerie = nullptr;
+  // "Seleção Grade": the item's grid quantities, or many products by grid.
+  TButton* BtnSelecaoGrade = nullptr;
+  // "Form. Preço": the price formation of the quotation item the item came from.
+  TButton* BtnFormacaoPreco = nullptr;
+  std::unique_ptr<TEntradaItensVenda> EntradaItens;
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
-  void ValorUnitarioPorDesconto();
-  void CalculaTotalItem();
 
   // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
   void ConfereGravacao();
@@ -157,23 +164,51 @@ public:
 private:
   void CriaItens();
   void LigaItens();
-  bool PodeIncluirItem();
+  // A new item: the default quantity, nothing stored to compare with.
   void NovoItem();
   void LeEtiquetaBalanca();
-  bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto);
-  bool MudaProduto();
-  bool MudaQuantidade();
-  void AplicaFormulaPreco(double PrecoTabela, const LeiturasPedidoVenda::TProdutoItem& Produto);
-  bool ConfereItem();
+  // The scale label read from the product sets the quantity, price and total.
+  bool AplicaEtiqueta();
+  // The maximum quantity, then the stock check.
+  bool ConfereQuantidade();
+  // The item's weights with TotalizaPesoNoPedido: by the product's weights, or converted in another unit.
+  void CalculaPesosItem();
+  // The grid rows add up to the item's quantity.
+  bool ConfereGradeItem();
+  // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
+  bool ItemComGrade();
+  // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
+  void LancaGradeItem(int PelaGrade);
+  void SelecaoGrade();
+  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
+  void ConsultaEstoque();
+
+  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
+  // row for an item without one, the single row taking the item's quantity,
+  // the dialog when asked; the first planned date remembered after it.
+  void ProgramaEntregaItem(bool Dialogo);
+  void ProgramacaoEntrega();
+  // The planned quantities add up to the item's, or the question to correct them.
+  bool ConfereEntregaItem();
+  TDateTime PrimeiraEntrega = 0;
+  // ControlaNumeroSerie and UsaNumeroSerieVendas "S".
+  bool NumeroSerieItem();
+  void NumerosSerie();
+  // As many serial numbers as the quantity, or the question to correct them.
+  bool ConfereNumerosSerieItem();
+  void HabilitaNumerosSerie();
+  void FormacaoPreco();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  int ProximoItem = 1, ProdutoGravado = 0;
-  double QuantidadeGravada = 0, MultiploVenda = 0, UltimoDescontoItem = 0;
+  int ProdutoGravado = 0;
+  double QuantidadeGravada = 0;
   bool EtiquetaBalanca = false;
   double ValorEtiqueta = 0;
   void CriaCabecalho();
   bool ValidaCliente();
   void MudaCliente();
   void AtribuiVendedorCliente(int Vendedor);
+  // Every item priced again from the order's table with its taxes, then the totals and commissions.
+  void RelePrecosItens();
   void CopiaEnderecoEntrega(int Cliente);
   bool ConferePedidoCliente();
   void MoveEntregas(TDateTime EmissaoAnterior);
@@ -207,9 +242,6 @@ private:
 // An edit of numbers with its picture over the field of Fonte.
 TKvDbEditNum* EditNumPedido(TComponent& Dono, const std::string& Nome, TDataSource& Fonte, const char* Campo,
                             const char* Picture);
-
-// The price formula Formula over the item; none when its result is not a number.
-std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
 
 inline const char* const MensagemGradeDiferente = "Quantidade lançada por grade é diferente da quantidade total do item";
 

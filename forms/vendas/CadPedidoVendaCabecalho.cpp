@@ -5,9 +5,14 @@
 // Every reaction runs only while the order is edited and only when the
 // control's value changed since it was entered.
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -21,6 +26,7 @@
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
@@ -68,6 +74,14 @@ void TCadPedidoVenda::CriaCabecalho() {
       return MantemFoco();
     }
     MudaCliente();
+  });
+  Reage("FK_TabelaPreco", [this](const std::string&) { RelePrecosItens(); });
+  Reage("CEPEntrega", [this, &P](const std::string&) {
+    auto* Estado = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("UFEntrega"));
+    PreencheEnderecoCep(P.FieldByName("CEPENTREGA").AsString(), P, "ENDERECOENTREGA", "BAIRROENTREGA", "CIDADEENTREGA",
+                        "CODIGOMUNICIPIOENTREGA", Estado);
+    // The state's edit got the text: its field takes it now.
+    if (Estado) Estado->AtualizaRegistro();
   });
   Reage("DescontoPercentual", [this](const std::string&) {
     CalculaTotais(true);
@@ -131,6 +145,7 @@ void TCadPedidoVenda::MudaCliente() {
   if (!C.ObsPedido.empty()) Observacao.SetAsString(RCC::AcrescentaLinha(Observacao.AsString(), C.ObsPedido));
   if (C.TabelaPrecoVenda != 0) P.FieldByName("FK_TABELAPRECO").SetAsInteger(C.TabelaPrecoVenda);
   else AtribuiSeHouver(P.FieldByName("FK_TABELAPRECO"), LeTabelaPreco());
+  RelePrecosItens();
   VerificaClienteCredito(false);
   AtribuiSeHouver(P.FieldByName("FK_TIPOCALCULOICMS"), TipoCalculoIcmsPadrao(Cliente));
   TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
@@ -139,8 +154,16 @@ void TCadPedidoVenda::MudaCliente() {
     AtribuiSeHouver(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO"), C.TipoPagamentoRecebimento);
   }
   if (ConfiguracaoSimCabecalho("AtribuiVendedorDoCliente") && C.Vendedor != 0) AtribuiVendedorCliente(C.Vendedor);
+  // The customer's registration names no contact of its own: the previous customer's goes.
+  for (const char* Campo : {"FK_ENTIDADESCONTATO", "CONTATO", "DEPARTAMENTOCONTATO"}) P.FieldByName(Campo).Clear();
   CopiaEnderecoEntrega(Cliente);
   if (ConfiguracaoSimCabecalho("ExibeObsClientePedidoVenda")) AbreRotinaNomeada("AbreConObsCliente", this, Cliente);
+}
+
+void TCadPedidoVenda::RelePrecosItens() {
+  EntradaItens->RelePrecos([this] { CalculaImpostosItem(); });
+  CalculaTotais(false);
+  RecalculaComissoes();
 }
 
 void TCadPedidoVenda::AtribuiVendedorCliente(int Vendedor) {
@@ -179,6 +202,24 @@ void TCadPedidoVenda::CopiaEnderecoEntrega(int Cliente) {
     break;
   }
   E.Close();
+}
+
+void TCadPedidoVenda::SelecionaEnderecoEntrega() {
+  TKvClientDataSet& P = DataSet();
+  // The customer, the kind, then the address's nine values as the routine answers them.
+  std::vector<TValorRotina> V{P.FieldByName("FK_ENTIDADES").AsInteger(), std::string("E")};
+  const char* const Campos[] = {"ENDERECOENTREGA", "NUMEROENTREGA", "COMPLEMENTOENDERECOENTREGA",
+                                "BAIRROENTREGA",   "CIDADEENTREGA", "UFENTREGA",
+                                "CEPENTREGA",      "CODIGOMUNICIPIOENTREGA", "CNPJENTREGA"};
+  for (const char* Campo : Campos)
+    V.push_back(std::string_view(Campo) == "CODIGOMUNICIPIOENTREGA" ? TValorRotina(0) : TValorRotina(std::string()));
+  if (AbreRotinaNomeadaValores("AbreManEnderecosEntidade", this, V) == 0) return;
+  if (!P.EmEdicao() && !Barra().PressionaBotao(Barra().BotaoAltera())) return;
+  for (size_t I = 0; I < std::size(Campos); ++I) {
+    TField& Campo = P.FieldByName(Campos[I]);
+    if (const int* Numero = std::get_if<int>(&V[2 + I])) Campo.SetAsInteger(*Numero);
+    else Campo.SetAsString(std::get<std::string>(V[2 + I]));
+  }
 }
 
 void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {

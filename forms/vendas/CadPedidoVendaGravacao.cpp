@@ -33,15 +33,16 @@ void MostraPagina(TComponent& Tela, const char* Nome) {
   if (Pagina && Pagina->PageControl()) Pagina->PageControl()->SetActivePage(Pagina);
 }
 
-// Every item in turn, the current one current again after.
+// Every item in turn, the current one current again after; an item that
+// stops it stays current.
 template <typename F>
 bool ParaCadaItem(TKvClientDataSet& Itens, F Acao) {
   if (!Itens.Active() || Itens.IsEmpty()) return true;
   const int Atual = Itens.RecNo();
-  bool Continua = true;
-  for (Itens.First(); Continua && !Itens.Eof(); Itens.Next()) Continua = Acao();
-  if (Continua) Itens.SetRecNo(Atual);
-  return Continua;
+  for (Itens.First(); !Itens.Eof(); Itens.Next())
+    if (!Acao()) return false;
+  Itens.SetRecNo(Atual);
+  return true;
 }
 
 double Soma(TKvClientDataSet& D, const char* Campo) {
@@ -80,8 +81,8 @@ bool TCadPedidoVenda::ConfereGradesGravacao() {
     if (Itens.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() == 0) return true;
     if (std::fabs(Soma(Registro.cdsItensPorGrade, "QUANTIDADE") - Itens.FieldByName("QUANTIDADE").AsFloat()) < 1e-9)
       return true;
-    // The grid dialog is another form's; until it is reached the user is told which item stops the save.
-    Mensagem(MensagemGradeDiferente, 1);
+    TBarDItensPedido->BotaoAltera()->Click();
+    LancaGradeItem(0);
     return false;
   });
 }

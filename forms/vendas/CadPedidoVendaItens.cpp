@@ -1,15 +1,13 @@
 // The item entry of the full order form (TCadPedidoVenda): the tab "Itens"
-// with the item toolbar TBarDItensPedido, the inclusion refusals, a new
-// item's defaults, the product with its invoice data and price (the price
-// formula, a scale label), the quantity with the sales multiple and the
-// stock check, the prices and discount with their checks, and the item's
-// save. The rules are those of regras/vendas/ItemPedido.
+// with the item toolbar TBarDItensPedido over the entry shared with the
+// quotation (TEntradaItensVenda), and what only the order does: the default
+// quantity, the scale label, the maximum quantity and the stock check, the
+// grid quantities of the item's save, and the totals, weights and sellers
+// after it. The rules are those of regras/vendas/ItemPedido.
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -18,14 +16,15 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
-#include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
+#include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/vendas/ItemPedido.h"
 
 namespace {
@@ -40,22 +40,22 @@ namespace {
 namespace RIP = RegrasItemPedido;
 
 TField& LojaItem(const char* Coluna) { return CampoConfiguracaoLoja(Coluna); }
-bool LojaItemSim(const char* Coluna) { return LojaItem(Coluna).AsString() == "S"; }
-int DecimaisValores() { return LojaItem("CasasDecimaisValores").IsNull() ? 2 : LojaItem("CasasDecimaisValores").AsInteger(); }
-int DecimaisQtde() { return LojaItem("CasasDecimaisQtdeSaida").IsNull() ? 3 : LojaItem("CasasDecimaisQtdeSaida").AsInteger(); }
-
-double ValorItem(TClientDataSet& I, const char* Campo) { return I.FieldByName(Campo).AsFloat(); }
 
 // The product lookup's order type, from the order.
 const std::vector<DefinicaoParametroLookup> ParametrosProdutoItem{{.Parametro = "FK_OPNOTAFISCAL", .DoMestre = true}};
 
-// The dataset of the procedures module opened again with these parameters.
-void AbreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores) {
-  D.Close();
-  D.FetchParams();
-  for (const auto& [Nome, Valor] : Valores) D.Params.ParamByName(Nome).Value = Valor;
-  D.Open();
-}
+const TNomesEntradaItens NomesItensPedido{.Detalhe = "ItensPedido",
+                                          .CampoMestre = "FK_PEDIDOVENDA",
+                                          .CampoProduto = "FK_GRADEPRODUTOS",
+                                          .CampoDesmembro = "FK_ITENSPEDIDOVENDA",
+                                          .CampoDesconto = "DESCONTOPERCENTUAL",
+                                          .CampoTotal = "VALORTOTAL",
+                                          .ControleQuantidade = "DBEDQuantidadeItem",
+                                          .ControleBruto = "DBEDValorBrutoItem",
+                                          .ControleDesconto = "DBEDDescontoItem",
+                                          .ControleUnitario = "DBEDValorUnitarioItem",
+                                          .MensagemSemTipo = "Tipo de Pedido não definido.",
+                                          .RepassaInfTecnica = "RepassaInfTecnicaPedVenda"};
 
 }  // namespace
 
@@ -63,13 +63,15 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   TProdutoItem P;
   if (GradeProduto == 0) return P;
   auto Q = DataSetAdHoc(
-      "select G.CODIGOPRODUTO, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
-      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO from GRADEPRODUTO G"
+      "select G.CODIGOPRODUTO, G.FK_PRODUTOS, PR.FK_UNIDADEESTOQUE, PR.CONTROLAESTOQUE, PR.CONTROLANUMEROSERIE, PR.QTDEEMBALAGEM, PR.FK_UNIDADEEMBALAGEM,"
+      " PR.PRECOMINIMO, PR.MINIMOPARAPRODUCAO, PR.PERCENTUALDESMEMBRO, PR.USAMODELAGEMDINAMICA from GRADEPRODUTO G"
       " join PRODUTOS PR on PR.PK = G.FK_PRODUTOS where G.PK = :PK");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(GradeProduto);
   Q->Abre();
   if (Q->IsEmpty()) return P;
   P.Codigo = Q->FieldByName("CODIGOPRODUTO").AsString();
+  P.Produto = Q->FieldByName("FK_PRODUTOS").AsInteger();
+  P.UnidadeEstoque = Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger();
   P.ControlaEstoque = Q->FieldByName("CONTROLAESTOQUE").AsString() == "S";
   P.ControlaNumeroSerie = Q->FieldByName("CONTROLANUMEROSERIE").AsString();
   P.QtdeEmbalagem = Q->FieldByName("QTDEEMBALAGEM").AsFloat();
@@ -77,6 +79,7 @@ LeiturasPedidoVenda::TProdutoItem LeiturasPedidoVenda::ProdutoItem(int GradeProd
   P.PrecoMinimo = Q->FieldByName("PRECOMINIMO").AsFloat();
   P.MinimoParaProducao = Q->FieldByName("MINIMOPARAPRODUCAO").AsFloat();
   P.PercentualDesmembro = Q->FieldByName("PERCENTUALDESMEMBRO").AsFloat();
+  P.UsaModelagemDinamica = Q->FieldByName("USAMODELAGEMDINAMICA").AsString() == "S";
   return P;
 }
 
@@ -96,8 +99,14 @@ void TCadPedidoVenda::CriaItens() {
   };
   ParametrosProduto = std::make_unique<TParametrosLookup>(*DBLCFK_GradeProdutos, ParametrosProdutoItem,
                                                           Registro.cdsItensPedidoVenda, &DataSet());
+  BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   I.Campo("Produto", *DBLCFK_GradeProdutos, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidadeItem", dsItensPedido, "QUANTIDADE", "999.999,999"), 90);
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensPedido, "FK_UNIDADEMEDIDA");
+  I.Campo("Unidade", *DBLCFK_UnidadeMedida, 100);
+  BtnEstoque = Botao(*this, "BtnEstoque", "Estoque [ F12 ]");
+  BtnEstoque->SetHeight(DBLCFK_UnidadeMedida->Height());
+  I.Campo("", *BtnEstoque, 150);
   I.Linha();
   I.Campo("Valor Bruto",
           *EditNumPedido(*this, "DBEDValorBrutoItem", dsItensPedido, "VALORUNITARIOBRUTO", "99.999.999,99"), 100);
@@ -109,6 +118,16 @@ void TCadPedidoVenda::CriaItens() {
   HabilitaEdicao(Total, false);
   Total->SetTabStop(false);
   I.Campo("Valor Total", *Total, 100);
+  DBLCFK_NaturezaFiscal =
+      CriaLookup(this, "DBLCFK_NaturezaFiscal", "NaturezasFiscaisPrefixo", dsItensPedido, "FK_NATUREZAFISCAL");
+  // The company's natures of the customer's place.
+  DBLCFK_NaturezaFiscal->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DBLCFK_NaturezaFiscal->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+    const LeiturasPedidoVenda::TClientePedido C = LeiturasPedidoVenda::ClientePedido(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+    DBLCFK_NaturezaFiscal->Params.ParamByName("sPreFixo").Value = TValor::Texto(
+        RegrasCabecalhoNota::PrefixoNatureza({.Pais = C.Pais, .Estado = C.Estado}, KvAmbiente().PkEstadoEmpresa, false));
+  };
+  I.Campo("Natureza", *DBLCFK_NaturezaFiscal, 80);
   GrdItensPedido = Cria<TKvDbGrid>(*this, "GrdItensPedido");
   GrdItensPedido->SetDataSource(&dsItensPedido);
   const int Largura = PoeColunas(*GrdItensPedido, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
@@ -117,40 +136,33 @@ void TCadPedidoVenda::CriaItens() {
                                                    {.Campo = "QUANTIDADE", .Titulo = "Quantidade", .Largura = 10},
                                                    {.Campo = "VALORUNITARIO", .Titulo = "Unitário", .Largura = 12},
                                                    {.Campo = "VALORTOTAL", .Titulo = "Total", .Largura = 12}});
-  GrdItensPedido->SetHeight(140);
+  GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
+  I.Campo("", *BtnDescontoTodosItens, 180);
+  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
+  I.Campo("", *BtnSelecaoGrade, 120);
+  BtnProgramacaoEntrega = Botao(*this, "BtnProgramacaoEntrega", "Progamação de Entrega");
+  BtnNumeroSerie = Botao(*this, "BtnNumeroSerie", "Números de Série do Produto");
+  I.Linha().Campo("", *BtnProgramacaoEntrega, 180);
+  I.Campo("", *BtnNumeroSerie, 200);
+  BtnFormacaoPreco = Botao(*this, "BtnFormacaoPreco", "Form. Preço");
+  I.Campo("", *BtnFormacaoPreco, 100);
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
   GbItensPedido->SetHeight(I.Altura());
-  D.Campo("", *GbItensPedido, Largura + 16);
+  D.Campo("", *GbItensPedido, 890);
   LigaItens();
 }
 
 void TCadPedidoVenda::LigaItens() {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
-  TBarDItensPedido->BotaoInclue()->OnClick = [this](TComponent*) {
-    if (!PodeIncluirItem()) TBarDItensPedido->BotaoInclue()->InterrompeProcesso();
-  };
-  auto AntesInsere = Itens.BeforeInsert;
-  Itens.BeforeInsert = [this, AntesInsere](TClientDataSet& I) {
-    if (AntesInsere) AntesInsere(I);
-    ProximoItem = 1;
-    if (I.IsEmpty()) return;
-    I.Last();
-    ProximoItem = I.FieldByName("CODIGOITEM").AsInteger() + 1;
-  };
   auto Edita = Itens.AfterEdit;
   Itens.AfterEdit = [this, Edita](TClientDataSet& I) {
     if (Edita) Edita(I);
     QuantidadeGravada = I.FieldByName("QUANTIDADE").AsFloat();
     ProdutoGravado = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
     EtiquetaBalanca = false;
-  };
-  auto Insere = Itens.AfterInsert;
-  Itens.AfterInsert = [this, Insere](TClientDataSet& I) {
-    if (Insere) Insere(I);
-    NovoItem();
   };
   // The typed text read as a scale label before the lookup looks the product up.
   TWinControl* Produto = DBLCFK_GradeProdutos->Edit();
@@ -159,83 +171,98 @@ void TCadPedidoVenda::LigaItens() {
     LeEtiquetaBalanca();
     if (SaiProduto) SaiProduto(S);
   };
-  const auto Reage = [this, &Itens](TWinControl& C, const char* Campo, std::function<bool()> Acao) {
-    AoSairComOutroValor(C, Itens, Campo, [this, &Itens, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
-      if (!Itens.EmEdicao() || (ControleEntrando() && ControleEntrando()->Parent() == TBarDItensPedido)) return;
-      if (Acao()) return;
-      if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
-      else Itens.FieldByName(Campo).SetAsString(Anterior);
-      MantemFoco();
-    });
-  };
-  const auto Controle = [this](const char* Nome) -> TWinControl& {
-    return *dynamic_cast<TWinControl*>(FindComponent(Nome));
-  };
-  Reage(*Produto, "FK_GRADEPRODUTOS", [this] { return MudaProduto(); });
-  Reage(Controle("DBEDQuantidadeItem"), "QUANTIDADE", [this] { return MudaQuantidade(); });
-  Reage(Controle("DBEDValorBrutoItem"), "VALORUNITARIOBRUTO", [this, &Itens] {
-    const LeiturasPedidoVenda::TProdutoItem P = LeiturasPedidoVenda::ProdutoItem(Itens.FieldByName("FK_GRADEPRODUTOS").AsInteger());
-    const auto Recusa = RIP::RecusaValorUnitarioBruto(
-        {.ValorUnitarioBruto = ValorItem(Itens, "VALORUNITARIOBRUTO"),
-         .ValorMaximo = CampoConfiguracaoLoja("ValorUnitarioMaximoVenda").AsFloat(),
-         .PrecoMinimo = RIP::PrecoNaUnidade(P.PrecoMinimo, EmUnidadeEmbalagem(P), P.QtdeEmbalagem),
-         .Decimais = DecimaisValores()});
-    if (Recusa) return Mensagem(*Recusa, 1), false;
-    ValorUnitarioPorDesconto();
-    return true;
+  EntradaItens = std::make_unique<TEntradaItensVenda>(
+      *this, Itens, Registro.cdsInformacoesProdutoNF, Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens,
+      NomesItensPedido,
+      TPassosEntradaItens{.NovoItem = [this] { NovoItem(); },
+                          .AplicaEtiqueta = [this] { return AplicaEtiqueta(); },
+                          .ConfereQuantidade = [this] { return ConfereQuantidade(); },
+                          .CalculaPesos = [this] { CalculaPesosItem(); },
+                          .ConfereItem =
+                              [this] { return ConfereEntregaItem() && ConfereGradeItem() && ConfereNumerosSerieItem(); },
+                          .ProgramaEntrega = [this](bool Dialogo) { ProgramaEntregaItem(Dialogo); },
+                          .QuantidadeAceita =
+                              [this] {
+                                ProgramaEntregaItem(TEntradaItensVenda::Sim("EditaQuantidadeItem"));
+                                if (ItemComGrade()) LancaGradeItem(0);
+                                if (NumeroSerieItem()) NumerosSerie();
+                              },
+                          .ItemGravado =
+                              [this] {
+                                CalculaTotais(false);
+                                ConferePesos();
+                                AtualizaComissoesItem();
+                              },
+                          .ItemExcluido =
+                              [this] {
+                                ConferePesos();
+                                CalculaTotais(false);
+                              },
+                          .DescontoParaTodos = [this] { CalculaTotais(false); },
+                          .ItensGerados = [this] { CalculaTotais(false); }});
+  EntradaItens->Liga(*TBarDItensPedido, *DBLCFK_GradeProdutos, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
+  // A nature chosen brings what it says of the totals, receivables and billing.
+  AoSairComOutroValor(*DBLCFK_NaturezaFiscal->Edit(), Itens, "FK_NATUREZAFISCAL", [this, &Itens](const std::string&) {
+    if (!Itens.EmEdicao()) return;
+    const int Natureza = Itens.FieldByName("FK_NATUREZAFISCAL").AsInteger();
+    for (const char* Campo : {"INCORPORANOTOTAL", "GERAFINANCEIRO", "FATURAMENTO"})
+      Itens.FieldByName(Campo).SetValue(ValorCampoPorPk("NATUREZAFISCAL", Campo, Natureza));
   });
-  Reage(Controle("DBEDDescontoItem"), "DESCONTOPERCENTUAL", [this, &Itens] {
-    if (const auto Recusa = RIP::RecusaDesconto(ValorItem(Itens, "DESCONTOPERCENTUAL"), ValorItem(Itens, "PERCDESCONTOMAXIMO")))
-      return Mensagem(*Recusa, 1), false;
-    ValorUnitarioPorDesconto();
-    return true;
-  });
-  Reage(Controle("DBEDValorUnitarioItem"), "VALORUNITARIO", [this, &Itens] {
-    if (const auto Recusa = RIP::RecusaValorUnitario(ValorItem(Itens, "VALORUNITARIO"), ValorItem(Itens, "VALORUNITARIOBRUTO")))
-      return Mensagem(*Recusa, 1), false;
-    Itens.FieldByName("DESCONTOPERCENTUAL")
-        .SetAsFloat(RIP::DescontoPorValorUnitario(ValorItem(Itens, "VALORUNITARIOBRUTO"), ValorItem(Itens, "VALORUNITARIO")));
-    CalculaTotalItem();
-    return true;
-  });
-  auto* Grava = TBarDItensPedido->BotaoGrava();
-  Grava->OnClick = [this, Grava](TComponent*) {
-    if (!ConfereItem()) Grava->InterrompeProcesso();
+  BtnEstoque->OnClick = [this](TComponent*) { ConsultaEstoque(); };
+  BtnProgramacaoEntrega->OnClick = [this](TComponent*) { ProgramacaoEntrega(); };
+  auto Mostrou = DBLCFK_GradeProdutos->OnAfterDisplayEdits;
+  DBLCFK_GradeProdutos->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
+    if (Mostrou) Mostrou(S);
+    HabilitaNumerosSerie();
   };
-  auto* Gravado = dynamic_cast<TBtnGravaDetalhe*>(FindComponent("BtnGravaItensPedido"));
-  Gravado->OnAfterClick = [this, Gravado](TComponent*) {
-    CalculaTotais(false);
-    ConferePesos();
-    AtualizaComissoesItem();
-    const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
-    if (Maximo != 0 && Registro.cdsItensPedidoVenda.RecordCount() >= Maximo) Gravado->InterrompeProcesso();
+  BtnNumeroSerie->OnClick = [this](TComponent*) { NumerosSerie(); };
+  BtnSelecaoGrade->OnClick = [this](TComponent*) { SelecaoGrade(); };
+  BtnFormacaoPreco->OnClick = [this](TComponent*) { FormacaoPreco(); };
+  auto Rola = Itens.AfterScroll;
+  Itens.AfterScroll = [this, Rola](TClientDataSet& D) {
+    if (Rola) Rola(D);
+    HabilitaNumerosSerie();
   };
-  dynamic_cast<TBtnExclueDetalhe*>(FindComponent("BtnExclueItensPedido"))->OnAfterClick = [this](TComponent*) {
-    ConferePesos();
-    CalculaTotais(false);
+  // The stock and delivery buttons stay enabled in both of the item toolbar's
+  // modes, the serial numbers' for a serial-numbered item.
+  auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
+  TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    EtiquetaBalanca = false;
+    BtnEstoque->SetEnabled(true);
+    BtnProgramacaoEntrega->SetEnabled(true);
+    // While an item is edited the button opens only its grid quantities.
+    BtnSelecaoGrade->SetEnabled(TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade"));
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
+    HabilitaNumerosSerie();
+  };
+  auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
+  TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    BtnEstoque->SetEnabled(true);
+    BtnProgramacaoEntrega->SetEnabled(true);
+    BtnSelecaoGrade->SetEnabled(true);
+    BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
+    HabilitaNumerosSerie();
   };
 }
 
-bool TCadPedidoVenda::PodeIncluirItem() {
-  TKvClientDataSet& P = DataSet();
-  if (P.FieldByName("FK_OPNOTAFISCAL").AsInteger() == 0) return Mensagem("Tipo de Pedido não definido.", 1), false;
-  if (P.FieldByName("FK_ENTIDADES").AsInteger() == 0) return Mensagem("Cliente não definido.", 1), false;
-  const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
-  if (Maximo != 0 && Registro.cdsItensPedidoVenda.RecordCount() >= Maximo)
-    return Mensagem("O Máximo de Ítens por Venda foi atingido.", 2), false;
-  return true;
+void TCadPedidoVenda::ConsultaEstoque() {
+  if (ActiveControl() == FindComponent("DBEDQuantidadeItem")) return;
+  const int Produto =
+      TEntradaItensVenda::Sim("UtilizaCodigoProdutoCliente")
+          ? AbreRotinaNomeada("AbreConProdutosDisponivelCliente", this, DataSet().FieldByName("FK_ENTIDADES").AsInteger())
+          : AbreRotinaNomeada("AbreConProdutosDisponivelVendas", this,
+                              std::vector<TValorRotina>{DataSet().FieldByName("FK_TABELAPRECO").AsInteger(), 0});
+  EntradaItens->RecebeProduto(Produto);
 }
 
 void TCadPedidoVenda::NovoItem() {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(DataSet().FieldByName("PK").AsInteger());
-  I.FieldByName("CODIGOITEM").SetAsInteger(ProximoItem);
   QuantidadeGravada = 0;
   ProdutoGravado = 0;
-  const double Padrao = CampoConfiguracaoLoja("QtdePadraoVenda").AsFloat();
-  I.FieldByName("QUANTIDADE").SetAsFloat(Padrao != 0 ? Padrao : LojaItemSim("EditaQuantidadeItem") ? 0 : 1);
-  if (LojaItemSim("RepeteDescontoPorItem")) I.FieldByName("DESCONTOPERCENTUAL").SetAsFloat(UltimoDescontoItem);
   EtiquetaBalanca = false;
+  const double Padrao = CampoConfiguracaoLoja("QtdePadraoVenda").AsFloat();
+  if (Padrao != 0) Registro.cdsItensPedidoVenda.FieldByName("QUANTIDADE").SetAsFloat(Padrao);
 }
 
 void TCadPedidoVenda::LeEtiquetaBalanca() {
@@ -252,146 +279,59 @@ void TCadPedidoVenda::LeEtiquetaBalanca() {
   Edit->SetText(Texto);
 }
 
-bool TCadPedidoVenda::EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto) {
-  return Produto.UnidadeEmbalagem != 0 &&
-         Registro.cdsItensPedidoVenda.FieldByName("FK_UNIDADEMEDIDA").AsInteger() == Produto.UnidadeEmbalagem;
-}
-
-bool TCadPedidoVenda::MudaProduto() {
+bool TCadPedidoVenda::AplicaEtiqueta() {
+  if (!EtiquetaBalanca) return false;
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
-  if (Grade == 0) return true;
-  const LeiturasPedidoVenda::TProdutoItem P = LeiturasPedidoVenda::ProdutoItem(Grade);
-  I.FieldByName("CODIGOPRODUTO").SetAsString(P.Codigo);
-  I.FieldByName("CONTROLANUMEROSERIE").SetAsString(P.ControlaNumeroSerie);
-  LeInformacoesProduto(false, true);
-  LePrecoItem(true);
-  if (EtiquetaBalanca) {
-    const RIP::TItemEtiqueta E = RIP::AplicaEtiqueta(ValorEtiqueta, ValorItem(I, "VALORUNITARIOBRUTO"), DecimaisQtde());
-    I.FieldByName("QUANTIDADE").SetAsFloat(E.Quantidade);
-    I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(E.ValorUnitarioBruto);
-    ValorUnitarioPorDesconto();
-    I.FieldByName("VALORTOTAL").SetAsFloat(E.ValorTotal);
-    return true;
-  }
-  if (I.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10 && ValorItem(I, "VALORUNITARIOBRUTO") == 0 &&
-      !LojaItemSim("EditaValorUnitarioItem")) {
-    Mensagem(RIP::MensagemSemPreco(P.Codigo), 1);
-    return false;
-  }
-  CalculaTotalItem();
+  const RIP::TItemEtiqueta E =
+      RIP::AplicaEtiqueta(ValorEtiqueta, EntradaItens->Valor("VALORUNITARIOBRUTO"), TEntradaItensVenda::DecimaisQtde());
+  I.FieldByName("QUANTIDADE").SetAsFloat(E.Quantidade);
+  I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(E.ValorUnitarioBruto);
+  EntradaItens->ValorUnitarioPorDesconto();
+  I.FieldByName("VALORTOTAL").SetAsFloat(E.ValorTotal);
   return true;
 }
 
-void TCadPedidoVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve) {
+void TCadPedidoVenda::CalculaPesosItem() {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  TKvClientDataSet& P = DataSet();
   TKvClientDataSet& N = Registro.cdsInformacoesProdutoNF;
-  AbreComParametros(N, {{"IFK_Empresa", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
-                        {"IFK_OpNotaFiscal", TValor::Inteiro32(P.FieldByName("FK_OPNOTAFISCAL").AsInteger())},
-                        {"IFK_Entidade", TValor::Inteiro32(P.FieldByName("FK_ENTIDADES").AsInteger())},
-                        {"IFK_GradeProduto", TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger())},
-                        {"dEmissao", TValor::Data(P.FieldByName("DATAEMISSAO").AsDateTime())}});
-  const auto Copia = [&I, &N](const char* Para, const char* De) { I.FieldByName(Para).SetValue(N.FieldByName(De).Value()); };
-  Copia("FK_TIPOPRODUTO", "iFK_TipoProduto");
-  if (Sobrescreve || I.FieldByName("DESCRICAOPRODUTO").AsString().empty()) Copia("DESCRICAOPRODUTO", "sDescricaoProduto");
-  if (LojaItemSim("RepassaInfTecnicaPedVenda") && (Sobrescreve || I.FieldByName("DETALHAMENTO").AsString().empty()))
-    Copia("DETALHAMENTO", "sInformacoesTecnicas");
-  Copia("CALCULACOMISSAO", "sCalculaComissao");
-  Copia("PKGRADESPOSSIVEISPRODUTO", "iPkGradesPossiveisProduto");
-  Copia("PERCDESCONTOMAXIMO", "nPercDescontoMaximo");
-  if (Sobrescreve || I.FieldByName("FK_UNIDADEMEDIDA").IsNull()) Copia("FK_UNIDADEMEDIDA", "iFK_UnidadeSaida");
-  if (ForcaImpostos || I.FieldByName("FK_SITUACAOTRIBUTARIAIPI").IsNull()) {
-    Copia("FK_SITUACAOTRIBUTARIAIPI", "iFK_SituacaoTributariaIpi");
-    Copia("ALIQUOTAIPI", "nAliquotaIpi");
+  const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
+  if (!TEntradaItensVenda::Sim("TotalizaPesoNoPedido") || Grade == 0 || I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 ||
+      !N.Active() || N.IsEmpty())
+    return;
+  const int Unidade = I.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  const double Quantidade = EntradaItens->Valor("QUANTIDADE");
+  const bool Estoque = Unidade == N.FieldByName("iFK_UnidadeEstoque").AsInteger();
+  if (!Estoque && Unidade != N.FieldByName("iFK_UnidadeSaida").AsInteger()) {
+    // Another unit: the weights of one of it, by the product's or the general
+    // conversion (the procedure weighs the quantity it is given), times the quantity.
+    TKvClientDataSet& C = Registro.cdsConverteUnidadeMedida;
+    ReabreComParametros(C, {{"iPkUnidadeOrigem", TValor::Inteiro32(Unidade)},
+                            {"iPkGradeProduto", TValor::Inteiro32(Grade)},
+                            {"nQuantidade", TValor::Real(1)},
+                            {"nValorUnitario", TValor::Real(0)}});
+    I.FieldByName("PESOBRUTO").SetAsFloat(Quantidade * C.FieldByName("nPesoBruto").AsFloat());
+    I.FieldByName("PESOLIQUIDO").SetAsFloat(Quantidade * C.FieldByName("nPesoLiquido").AsFloat());
+    return;
   }
-  if (ForcaImpostos || I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").IsNull()) {
-    Copia("FK_SITUACAOTRIBUTARIAICMS", "iFK_SituacaoTributariaIcms");
-    Copia("CALCULASTPORCARGAMEDIA", "sCalculaSTPorCargaMedia");
-    Copia("REDUCAOICMS", "nReducaoIcms");
-    Copia("ALIQUOTAICMS", "nAliquotaIcms");
-    Copia("IVASUBSTTRIB", "nIVASubstTrib");
-    Copia("REDUCAOICMSSUBSTTRIB", "nReducaoIcmsST");
-    Copia("ALIQUOTAICMSSUBSTTRIB", "nAliquotaIcmsST");
-    Copia("PERCFCPST", "nAliquotaFCP");
-  }
-  Copia("FK_NATUREZAFISCAL", "iFK_NaturezaFiscal");
-  Copia("INCORPORANOTOTAL", "sIncorporaNoTotal");
-  Copia("GERAFINANCEIRO", "sGeraFinanceiro");
-  Copia("FATURAMENTO", "sFaturamento");
-  MultiploVenda = N.FieldByName("nMultiploParaVenda").AsFloat();
-  if (I.FieldByName("FK_NATUREZAFISCAL").AsInteger() == 0 && I.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
-    Mensagem(RIP::MensagemSemNatureza(I.FieldByName("CODIGOPRODUTO").AsString()), 1);
+  const LeiturasPedidoVenda::TProdutoItem P = EntradaItens->Produto();
+  const bool Embalagem = EntradaItens->EmUnidadeEmbalagem(P);
+  for (const auto& [Campo, DeEstoque, DeSaida] : {std::tuple{"PESOBRUTO", "nPesoBrutoUnidEstoque", "nPesoBruto"},
+                                                  std::tuple{"PESOLIQUIDO", "nPesoLiquidoUnidEstoque", "nPesoLiquido"}})
+    if (const auto Peso = RIP::PesoItem({.Quantidade = Quantidade,
+                                         .UnidadeEstoque = Estoque,
+                                         .UnidadeEmbalagem = Embalagem,
+                                         .QtdeEmbalagem = P.QtdeEmbalagem,
+                                         .PesoUnidEstoque = N.FieldByName(DeEstoque).AsFloat(),
+                                         .PesoSaida = N.FieldByName(DeSaida).AsFloat()}))
+      I.FieldByName(Campo).SetAsFloat(*Peso);
 }
 
-void TCadPedidoVenda::LePrecoItem(bool Forca) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 || I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
-  if (!Forca && ValorItem(I, "VALORUNITARIOBRUTO") != 0 && LojaItemSim("EditaValorUnitarioItem")) return;
-  TKvClientDataSet& P = DataSet();
-  TKvClientDataSet& Preco = Registro.cdsPrecoVendaProduto;
-  AbreComParametros(Preco, {{"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
-                            {"FK_GRADEPRODUTO", TValor::Inteiro32(I.FieldByName("FK_GRADEPRODUTOS").AsInteger())},
-                            {"FK_TABELAPRECOVENDA", TValor::Inteiro32(P.FieldByName("FK_TABELAPRECO").AsInteger())},
-                            {"FK_CLIENTES", TValor::Inteiro32(P.FieldByName("FK_ENTIDADES").AsInteger())},
-                            {"DDATABASE", TValor::Data(P.FieldByName("DATAEMISSAO").AsDateTime())}});
-  const double Tabela = Preco.IsEmpty() ? 0 : Preco.FieldByName("PRECOPRODUTO").AsFloat();
-  if (Tabela == 0) return;
-  const LeiturasPedidoVenda::TProdutoItem Produto = LeiturasPedidoVenda::ProdutoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
-  I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(RIP::PrecoNaUnidade(Tabela, EmUnidadeEmbalagem(Produto), Produto.QtdeEmbalagem));
-  I.FieldByName("PERCENTUALCOMISSAO").SetValue(Preco.FieldByName("PERCCOMISSAO").Value());
-  AplicaFormulaPreco(Tabela, Produto);
-  ValorUnitarioPorDesconto();
-}
-
-void TCadPedidoVenda::AplicaFormulaPreco(double PrecoTabela, const LeiturasPedidoVenda::TProdutoItem& Produto) {
-  const std::string Formula = CampoConfiguracaoLoja("FormulaPrecoNaVenda").AsString();
-  if (Formula.empty()) return;
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  const RIP::TFormulaPreco Item{.CodigoProduto = I.FieldByName("CODIGOPRODUTO").AsString(),
-                                .DescricaoProduto = I.FieldByName("DESCRICAOPRODUTO").AsString(),
-                                .PrecoVenda = PrecoTabela,
-                                .MinimoParaProducao = Produto.MinimoParaProducao,
-                                .QuantidadeItem = ValorItem(I, "QUANTIDADE"),
-                                .Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-                                .Decimais = DecimaisValores(),
-                                .DecimaisQtde = DecimaisQtde()};
-  const std::optional<double> Preco = AvaliaFormulaPreco(Formula, Item);
-  if (!Preco) return void(Mensagem(RIP::MensagemErroFormula, 1));
-  I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Preco);
-}
-
-std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item) {
-  try {
-    return RIP::PrecoDaFormula(TKvInterpretador().AvaliaComMetodo(
-        Formula, [&Item](const std::string& Nome) { return RIP::IdentificadorFormulaPreco(Item, Nome); }));
-  } catch (const EKvInterpretador&) {
-    return std::nullopt;
-  }
-}
-
-void TCadPedidoVenda::ValorUnitarioPorDesconto() {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  I.FieldByName("VALORUNITARIO")
-      .SetAsFloat(RIP::ValorUnitarioPorDesconto(ValorItem(I, "VALORUNITARIOBRUTO"), ValorItem(I, "DESCONTOPERCENTUAL"),
-                                                DecimaisValores()));
-  CalculaTotalItem();
-}
-
-void TCadPedidoVenda::CalculaTotalItem() {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  I.FieldByName("VALORTOTAL").SetAsFloat(RIP::ValorTotalItem(ValorItem(I, "QUANTIDADE"), ValorItem(I, "VALORUNITARIO")));
-}
-
-bool TCadPedidoVenda::MudaQuantidade() {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (const auto Recusa = RIP::RecusaQuantidade(ValorItem(I, "QUANTIDADE"),
-                                                CampoConfiguracaoLoja("QtdeMaximaVenda").AsFloat(), DecimaisQtde()))
+bool TCadPedidoVenda::ConfereQuantidade() {
+  const double Quantidade = EntradaItens->Valor("QUANTIDADE");
+  if (const auto Recusa = RIP::RecusaQuantidade(Quantidade, CampoConfiguracaoLoja("QtdeMaximaVenda").AsFloat(),
+                                                TEntradaItensVenda::DecimaisQtde()))
     return Mensagem(*Recusa, 1), false;
-  I.FieldByName("QUANTIDADE").SetAsFloat(RIP::AplicaMultiploVenda(ValorItem(I, "QUANTIDADE"), MultiploVenda));
-  if (!VerificaEstoque(ValorItem(I, "QUANTIDADE"))) return false;
-  CalculaTotalItem();
-  return true;
+  return VerificaEstoque(Quantidade);
 }
 
 bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
@@ -412,37 +352,52 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
                                                      .AlteraItemGravado = AlteraGravado,
                                                      .Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
                                                      .ControlaEstoque = Produto.ControlaEstoque,
-                                                     .SaldoNegativoPermitido = LojaItemSim("ProdutoSaldoNegativoPedido"),
+                                                     .SaldoNegativoPermitido = TEntradaItensVenda::Sim("ProdutoSaldoNegativoPedido"),
                                                      .OperacaoPermiteNegativo = Negativo});
   if (Verificar == 0) return true;
   TKvClientDataSet& Saldo = Registro.cdsSaldoEstoqueProduto;
-  AbreComParametros(Saldo, {{"FK_ESTOQUE", TValor::Inteiro32(Operacao->IsEmpty() ? 0 : Operacao->FieldByName("FK_ESTOQUELCTO1").AsInteger())},
-                            {"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
-                            {"FK_GRADEPRODUTO", TValor::Inteiro32(Grade)},
-                            {"DATALANCAMENTO", TValor::Data(DataSet().FieldByName("DATAEMISSAO").AsDateTime())},
-                            {"CONSOLIDAGRUPO", TValor::Texto("N")},
-                            {"EMPENHADO", TValor::Texto(CampoConfiguracaoLoja("ConsideraEstoqueEmpenhado").AsString())}});
+  ReabreComParametros(
+      Saldo, {{"FK_ESTOQUE", TValor::Inteiro32(Operacao->IsEmpty() ? 0 : Operacao->FieldByName("FK_ESTOQUELCTO1").AsInteger())},
+              {"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+              {"FK_GRADEPRODUTO", TValor::Inteiro32(Grade)},
+              {"DATALANCAMENTO", TValor::Data(DataSet().FieldByName("DATAEMISSAO").AsDateTime())},
+              {"CONSOLIDAGRUPO", TValor::Texto("N")},
+              {"EMPENHADO", TValor::Texto(CampoConfiguracaoLoja("ConsideraEstoqueEmpenhado").AsString())}});
   const RIP::TSaldoEstoque S{.SaldoEstoque = Saldo.IsEmpty() ? 0 : Saldo.FieldByName("SALDOESTOQUE").AsFloat(),
                              .SaldoFisico = Saldo.IsEmpty() ? 0 : Saldo.FieldByName("SALDOFISICO").AsFloat()};
   if (!RIP::SaldoInsuficiente(S, Verificar)) return true;
   Mensagem(RIP::MensagemSaldoInsuficiente(I.FieldByName("CODIGOPRODUTO").AsString(),
-                                          I.FieldByName("DESCRICAOPRODUTO").AsString(), S, Verificar, DecimaisQtde()),
+                                          I.FieldByName("DESCRICAOPRODUTO").AsString(), S, Verificar,
+                                          TEntradaItensVenda::DecimaisQtde()),
            1);
   return false;
 }
 
-bool TCadPedidoVenda::ConfereItem() {
+bool TCadPedidoVenda::ItemComGrade() {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (LojaItemSim("LancaItensPedidoVendaPorGrade") && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0) {
-    double Grade = 0;
-    TKvClientDataSet& G = Registro.cdsItensPorGrade;
-    if (G.Active())
-      for (G.First(); !G.Eof(); G.Next()) Grade += G.FieldByName("QUANTIDADE").AsFloat();
-    if (std::fabs(Grade - ValorItem(I, "QUANTIDADE")) > 1e-9) return Mensagem(MensagemGradeDiferente, 1), false;
-  }
-  const LeiturasPedidoVenda::TProdutoItem P = LeiturasPedidoVenda::ProdutoItem(I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
-  if (P.PercentualDesmembro != 0 && LojaItemSim("UsaDesmembramentoProduto") && Registro.cdsDesmembroItens.IsEmpty())
-    return Mensagem("Desmembramento não definido.", 1), false;
-  UltimoDescontoItem = ValorItem(I, "DESCONTOPERCENTUAL");
+  return TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade") && I.Active() && !I.IsEmpty() &&
+         I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0 && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0;
+}
+
+void TCadPedidoVenda::LancaGradeItem(int PelaGrade) {
+  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+  // The dialog writes the current item's rows of cdsItensPorGrade.
+  AbreRotinaNomeada("AbreLancalQtdesGradePedidoVenda", this,
+                    {I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), PelaGrade,
+                     FloatToTextoPonto(I.FieldByName("QUANTIDADE").AsFloat())});
+}
+
+void TCadPedidoVenda::SelecaoGrade() {
+  if (!TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade")) return EntradaItens->SelecaoGrade();
+  if (ItemComGrade()) LancaGradeItem(1);
+}
+
+bool TCadPedidoVenda::ConfereGradeItem() {
+  if (!ItemComGrade()) return true;
+  double Grade = 0;
+  TKvClientDataSet& G = Registro.cdsItensPorGrade;
+  if (G.Active())
+    for (G.First(); !G.Eof(); G.Next()) Grade += G.FieldByName("QUANTIDADE").AsFloat();
+  if (std::fabs(Grade - EntradaItens->Valor("QUANTIDADE")) > 1e-9) return Mensagem(MensagemGradeDiferente, 1), false;
   return true;
 }

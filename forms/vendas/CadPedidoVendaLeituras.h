@@ -25,6 +25,8 @@ struct TClientePedido {
   int TipoBloqueio = 0, Situacao = 0;
   std::string DescricaoBloqueio, ObservacaoBloqueio;
   int TabelaPrecoVenda = 0, Transportadora = 0, TipoFrete = 0, Vendedor = 0;
+  // FK_Paises, and the state of the commercial address, else the residential, else any (0: none).
+  int Pais = 0, Estado = 0;
 };
 TClientePedido ClientePedido(int Entidade);
 
@@ -39,9 +41,10 @@ TCondicaoPagamento CondicaoPagamento(int Condicao);
 // What the item entry reads of a grid item's product.
 struct TProdutoItem {
   std::string Codigo, ControlaNumeroSerie;
+  bool UsaModelagemDinamica = false;
   bool ControlaEstoque = false;
   double QtdeEmbalagem = 0, PrecoMinimo = 0, MinimoParaProducao = 0, PercentualDesmembro = 0;
-  int UnidadeEmbalagem = 0;
+  int UnidadeEmbalagem = 0, UnidadeEstoque = 0, Produto = 0;
 };
 TProdutoItem ProdutoItem(int GradeProduto);
 

@@ -65,7 +65,9 @@ TClientePedido ClientePedido(int Entidade) {
       " C.CONSUMIDORFINAL, C.CONTRIBUINTEICMS, E.NOME, C.OBSPEDIDO, E.LIMITECREDITO, E.FK_TIPOBLOQUEIO,"
       " B.DESCRICAO as DESCRICAOBLOQUEIO, E.OBSERVACAOBLOQUEIO, E.FK_SITUACAO, E.FK_TABELAPRECOVENDA,"
       " E.FK_ENTIDADESTRANSPORTADORA, C.FK_TIPOFRETE,"
-      " (select first 1 V.FK_VENDEDORES from VENDEDORCLIENTE V where V.FK_ENTIDADES = E.PK order by V.PK) as VENDEDOR"
+      " (select first 1 V.FK_VENDEDORES from VENDEDORCLIENTE V where V.FK_ENTIDADES = E.PK order by V.PK) as VENDEDOR,"
+      " E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK"
+      "   order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
       " from ENTIDADES E left join CLIENTES C on C.FK_ENTIDADES = E.PK"
       " left join TIPOBLOQUEIOENTIDADES B on B.PK = E.FK_TIPOBLOQUEIO where E.PK = :PK",
       Entidade);
@@ -87,6 +89,8 @@ TClientePedido ClientePedido(int Entidade) {
   C.Transportadora = Q->FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger();
   C.TipoFrete = Q->FieldByName("FK_TIPOFRETE").AsInteger();
   C.Vendedor = Q->FieldByName("VENDEDOR").AsInteger();
+  C.Pais = Q->FieldByName("FK_PAISES").AsInteger();
+  C.Estado = Q->FieldByName("FK_ESTADOS").AsInteger();
   return C;
 }
 

@@ -50,42 +50,19 @@ void TCadPedidoVenda::TributacaoItem(bool Exibe) {
   const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
   const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
   const int TipoCalculo = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger();
-  const auto Campo = [&I](const char* Nome) -> TField& { return I.FieldByName(Nome); };
-  AbreTributacaoIcmsIpi({
-      .Dono = this,
-      .SomenteLeitura = !I.EmEdicao(),
-      .Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S",
-      .CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib,
-      .Simples = Simples == "S",
-      .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
-      .SimplesNacional = Simples,
-      .ValorMercadoria = IIV::Coluna(I, "VALORTOTAL"),
-      .FreteProporcional =
-          IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL") + IIV::Coluna(I, "DESPACESSORIAPROPORCIONAL"),
-      .TipoCalculoIcms = TipoCalculo,
-      .DescricaoTipoCalculoIcms = LPT::DescricaoTipoCalculoIcms(TipoCalculo),
-      .FreteBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString(),
-      .AliquotaIcmsOpPropria = IIV::Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
-      .ReducaoIcmsOpPropria = IIV::Coluna(I, "REDUCAOICMSOPPROPRIA"),
-      .OrigemMercadoria = nullptr,
-      .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
-      .AliquotaIcms = Campo("ALIQUOTAICMS"),
-      .ValorIcms = Campo("VALORICMS"),
-      .BaseIcms = Campo("BASEICMS"),
-      .ReducaoIcms = Campo("REDUCAOICMS"),
-      .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
-      .AliquotaIpi = Campo("ALIQUOTAIPI"),
-      .ValorIpi = Campo("VALORIPI"),
-      .BaseIpi = Campo("BASEIPI"),
-      .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString() == "S",
-      .IvaSubstTrib = Campo("IVASUBSTTRIB"),
-      .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
-      .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
-      .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
-      .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
-      .BaseFCPST = Campo("BASEFCPST"),
-      .PercFCPST = Campo("PERCFCPST"),
-      .ValorFCPST = Campo("VALORFCPST"),
-      .DescontoProporcional = IIV::Coluna(I, "DESCONTOPROPORCIONAL"),
-      .TotalBruto = IIV::Coluna(P, "TOTALBRUTO")});
+  TParametrosTributacaoIcmsIpi Parametros = IIV::ParametrosTributacao(I);
+  Parametros.Dono = this;
+  Parametros.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S";
+  Parametros.CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib;
+  Parametros.Simples = Simples == "S";
+  Parametros.CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8;
+  Parametros.SimplesNacional = Simples;
+  Parametros.ValorMercadoria = IIV::Coluna(I, "VALORTOTAL");
+  Parametros.FreteProporcional =
+      IIV::Coluna(I, "FRETEPROPORCIONAL") + IIV::Coluna(I, "SEGUROPROPORCIONAL") + IIV::Coluna(I, "DESPACESSORIAPROPORCIONAL");
+  Parametros.TipoCalculoIcms = TipoCalculo;
+  Parametros.DescricaoTipoCalculoIcms = LPT::DescricaoTipoCalculoIcms(TipoCalculo);
+  Parametros.FreteBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString();
+  Parametros.TotalBruto = IIV::Coluna(P, "TOTALBRUTO");
+  AbreTributacaoIcmsIpi(Parametros);
 }

@@ -67,4 +67,30 @@ bool ItemTributavel(TKvClientDataSet& I, const char* CampoGrade) {
   return !I.IsEmpty() && I.FieldByName(CampoGrade).AsInteger() != 0 && I.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10;
 }
 
+TParametrosTributacaoIcmsIpi ParametrosTributacao(TKvClientDataSet& I) {
+  const auto Campo = [&I](const char* Nome) -> TField& { return I.FieldByName(Nome); };
+  return {.SomenteLeitura = !I.EmEdicao(),
+          .AliquotaIcmsOpPropria = Coluna(I, "ALIQUOTAICMSOPPROPRIA"),
+          .ReducaoIcmsOpPropria = Coluna(I, "REDUCAOICMSOPPROPRIA"),
+          .FK_SituacaoTributariaIcms = Campo("FK_SITUACAOTRIBUTARIAICMS"),
+          .AliquotaIcms = Campo("ALIQUOTAICMS"),
+          .ValorIcms = Campo("VALORICMS"),
+          .BaseIcms = Campo("BASEICMS"),
+          .ReducaoIcms = Campo("REDUCAOICMS"),
+          .FK_SituacaoTributariaIpi = Campo("FK_SITUACAOTRIBUTARIAIPI"),
+          .AliquotaIpi = Campo("ALIQUOTAIPI"),
+          .ValorIpi = Campo("VALORIPI"),
+          .BaseIpi = Campo("BASEIPI"),
+          .CalculaSTPorCargaMedia = I.FieldByName("CALCULASTPORCARGAMEDIA").AsString() == "S",
+          .IvaSubstTrib = Campo("IVASUBSTTRIB"),
+          .BaseIcmsSubstTrib = Campo("BASEICMSSUBSTTRIB"),
+          .ValorIcmsSubstTrib = Campo("VALORICMSSUBSTTRIB"),
+          .AliquotaIcmsSubstTrib = Campo("ALIQUOTAICMSSUBSTTRIB"),
+          .ReducaoIcmsSubstTrib = Campo("REDUCAOICMSSUBSTTRIB"),
+          .BaseFCPST = Campo("BASEFCPST"),
+          .PercFCPST = Campo("PERCFCPST"),
+          .ValorFCPST = Campo("VALORFCPST"),
+          .DescontoProporcional = Coluna(I, "DESCONTOPROPORCIONAL")};
+}
+
 }  // namespace ImpostosItemVenda

@@ -1,6 +1,7 @@
 #pragma once
 // An order's or a quotation's item columns as the tax steps of
 // regras/vendas/TributacaoItem read and write them.
+#include "forms/vendas/TributacaoIcmsIpi.h"
 #include "regras/vendas/TributacaoItem.h"
 
 class TKvClientDataSet;
@@ -15,5 +16,9 @@ RegrasTributacaoItem::TItemPedido LeItem(TKvClientDataSet& I, const char* CampoV
 void GravaItem(TKvClientDataSet& I, const RegrasTributacaoItem::TItemPedido& Item);
 // An item with a product (CampoGrade) that is not a service: the one the steps and the dialog work on.
 bool ItemTributavel(TKvClientDataSet& I, const char* CampoGrade);
+// The tax dialog's parameters bound to the item: its tax fields, own-operation
+// rate and reduction, proportional discount and whether it is being edited;
+// the caller gives the document's part.
+TParametrosTributacaoIcmsIpi ParametrosTributacao(TKvClientDataSet& I);
 
 }  // namespace ImpostosItemVenda

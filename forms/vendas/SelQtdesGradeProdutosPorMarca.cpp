@@ -34,6 +34,13 @@ TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina) 
   return Anterior;
 }
 
+void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante) {
+  if (RotinaPrazosEntrega())
+    RotinaPrazosEntrega()(Dono, Prazos, Variante);
+  else
+    AbreRotinaNomeada("AbreManPrazosEntrega", Dono, 0);
+}
+
 TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwner, TKvClientDataSet& Selecao,
                                                                int TabelaPreco, bool PermiteEditarPreco,
                                                                const std::string& Tipo, int Cliente,
@@ -106,10 +113,7 @@ void TSelQtdesGradeProdutosPorMarca::ProgramaEntrega(long double Quantidade) {
                            .DataAnterior = FDataEntrega,
                            .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"}};
   if (FEntradaSaida == "S") V.Campos.push_back("FK_TipoSaidaProduto");
-  if (RotinaPrazosEntrega())
-    RotinaPrazosEntrega()(this, P, V);
-  else
-    AbreRotinaNomeada("AbreManPrazosEntrega", this, 0);
+  AbrePrazosEntrega(this, P, V);
   P.First();
   if (!P.Eof()) FDataEntrega = P.FieldByName("DataPrevista").AsDateTime();
   P.SetFiltered(false);

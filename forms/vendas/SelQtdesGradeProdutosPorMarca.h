@@ -26,6 +26,8 @@ using TAbreManPrazosEntrega =
     std::function<void(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante)>;
 // Answers the one it replaces; none: the catalogue's routine AbreManPrazosEntrega.
 TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina);
+// The delivery-schedule dialog installed, else the catalogue's routine.
+void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante);
 
 class TSelQtdesGradeProdutosPorMarca : public TSelQtdesGrade {
   KV_CLASSE

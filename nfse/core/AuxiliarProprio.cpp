@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuXmlWriter.h"
 #include "platform/base/Texto.h"
@@ -32,6 +33,14 @@ std::string SemDeclaracoesXml(std::string Texto) {
     Texto.erase(P, Fim + 2 - P);
   }
   return Texto;
+}
+
+std::string ElementoSemAtributos(const std::string& Xml, const std::string& Tag) {
+  return TMensagemXml()
+      .Abre("", Tag)
+      .Pronto(ExtraiConteudoTagNFSe(Xml, Tag, false, true))
+      .Fecha("", Tag)
+      .Xml();
 }
 
 std::string TotalSemCentavosZerados(double Valor) {

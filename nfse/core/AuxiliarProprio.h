@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the providers with layouts of their own: the answers that come
-// back as escaped text, the batch totals, the missing address and the
-// children of an answer read as text, amount or date.
+// back as escaped text, an RPS's bare root, the batch totals, the missing
+// address and the children of an answer read as text, amount or date.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,9 @@ namespace NFSe {
 std::string EscapaConteudoXml(std::string_view Texto);
 // Every XML declaration of the text removed.
 std::string SemDeclaracoesXml(std::string Texto);
+// The element Tag of an RPS (found under its prefix too) as a bare "<Tag>"
+// with its content: prefix, attributes and declarations dropped.
+std::string ElementoSemAtributos(const std::string& Xml, const std::string& Tag);
 // The total with two decimals and "." less its first ".00": 150 gives "150",
 // 150.5 gives "150.50".
 std::string TotalSemCentavosZerados(double Valor);

@@ -121,7 +121,7 @@ std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
 const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
                                                 const TOrigemCredenciais& Origem) {
   const auto Vazio = [&Origem](const TElementoCredencial& E) {
-    return !E.CodigoExigido.empty() && ValorDaFonte(E, Origem).empty();
+    return E.Exigido && ValorDaFonte(E, Origem).empty();
   };
   if (Bloco.OrdemExigidos.empty()) {
     for (const TElementoCredencial& E : Bloco.Elementos)

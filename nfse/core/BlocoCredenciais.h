@@ -4,9 +4,12 @@
 // XML-escaped once; the secrets are reported in every form in which they
 // leave, so the web service blanks them from its saved copies and logs.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "nfse/core/MensagensNFSe.h"
 
 namespace NFSe {
 
@@ -48,8 +51,8 @@ struct TElementoCredencial {
   std::string Texto, TextoHomologacao;
   TTransformacaoCredencial Transformacao = TTransformacaoCredencial::tcNenhuma;
   std::string Atributos;  // written as they stand after the name
-  // A required element: the code and text reported when its source is empty.
-  std::string CodigoExigido, TextoExigido;
+  // A required element: the message reported when its source is empty.
+  std::optional<TMensagemNFSe> Exigido;
   std::string PadraoHomologacao;
 };
 

@@ -73,7 +73,7 @@ void LeRetornoGerarNfse(const TGerarNfseV1& Estrategia, TVEZuNFSeXProvider& Prov
     const std::optional<TArvoreXml> Documento = LeRetorno(Resposta);
     if (!Documento) return;
     const TElementoXml Raiz = Documento->Raiz();
-    if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+    if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
     // The family's reading falls back to the batch list when the first is
     // absent: the batch list is read by name only beside the first.
     LeMensagens(Raiz, "ListaMensagemRetorno");

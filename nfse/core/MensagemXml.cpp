@@ -28,9 +28,10 @@ TMensagemXml& TMensagemXml::Fecha(std::string_view Prefixo, std::string_view Nom
   return *this;
 }
 
-TMensagemXml& TMensagemXml::Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor) {
+TMensagemXml& TMensagemXml::Campo(std::string_view Prefixo, std::string_view Nome,
+                                  std::string_view Valor, std::string_view Atributos) {
   FGerador->Prefixo = Prefixo;
-  FGerador->GravaCampo(ctTexto, "", Nome, 0, INT16_MAX, 1, Valor, "", false);
+  FGerador->GravaCampo(ctTexto, "", Nome, 0, INT16_MAX, 1, Valor, "", false, Atributos);
   return *this;
 }
 

@@ -21,8 +21,9 @@ public:
   // "<PrefixoNome Atributos>", the attributes with their leading blank.
   TMensagemXml& Abre(std::string_view Prefixo, std::string_view Nome, std::string_view Atributos = {});
   TMensagemXml& Fecha(std::string_view Prefixo, std::string_view Nome);
-  // A field always written, empty or not.
-  TMensagemXml& Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor);
+  // A field always written, empty or not, with the attributes given.
+  TMensagemXml& Campo(std::string_view Prefixo, std::string_view Nome, std::string_view Valor,
+                      std::string_view Atributos = {});
   TMensagemXml& Pronto(std::string_view Xml);
   const std::string& Xml() const;
 

@@ -391,13 +391,13 @@ void TNFSeRClass::MontaLinkNFSe() {
 
 TElementoXml TNFSeRClass::AbreDocumento() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   return Raiz;
 }

@@ -25,7 +25,7 @@ void TVEZuNFSeProviderProprio::ConfiguraProvedor() {
 
 void TVEZuNFSeProviderProprio::NaoImplementado() {
   Componente().AtribuiStatus(StatusOcioso);
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  throw EVEZuNFSeException(TextoServicoNaoImplementado);
 }
 
 #define PREPARA_NAO_IMPLEMENTADO(Servico, TResposta) \

@@ -93,7 +93,7 @@ protected:
                                      TNFSeWebserviceResponse& Resposta,
                                      const std::string& TagLista, const std::string& TagMensagem);
 
-  // Sets the status to 0 and raises "Serviço não implementado para este provedor.".
+  // Sets the status to 0 and raises TextoServicoNaoImplementado.
   [[noreturn]] void NaoImplementado();
 
   // The namespace declarations of the request element and of the RPS

@@ -337,7 +337,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
-    if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+    if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
     ExigeUrlServico(URL, Homologacao);
     Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
@@ -450,7 +450,7 @@ std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
   const size_t Fim = Xml.find('>');
   if (Fim == std::string::npos) return Xml;
   const std::string& P = FConfigMsgDados->PrefixoTS;
-  return "<" + (P.empty() ? std::string() : P + ":") + "Rps>" + Xml.substr(Fim + 1);
+  return TMensagemXml().Abre(P.empty() ? P : P + ":", "Rps").Pronto(Xml.substr(Fim + 1)).Xml();
 }
 
 TValoresId TVEZuNFSeXProvider::ValoresId(const std::string& Numero, TNFSe* NFSe) {
@@ -690,7 +690,7 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
                                ReescritaDoServico(R, Servico, false)))
       continue;
     if (const TElementoCredencial* E = PrimeiroExigidoVazio(R.Credenciais, Origem)) {
-      AdicionaErro(Resposta, E->CodigoExigido, E->TextoExigido);
+      AdicionaErro(Resposta, *E->Exigido);
       return;
     }
   }

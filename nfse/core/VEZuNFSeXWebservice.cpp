@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void NaoImplementado() {
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  throw EVEZuNFSeException(TextoServicoNaoImplementado);
 }
 
 struct TPartesArquivo {

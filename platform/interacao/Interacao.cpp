@@ -51,12 +51,22 @@ std::optional<int> AplicaResposta(const TPedidoMensagem& Pedido, const TResposta
   return std::nullopt;
 }
 
+std::optional<std::string> TServicoInteracao::PerguntaTexto(const TPedidoTexto& Pedido) {
+  RegistraLog(Pedido.Titulo + ": " + Pedido.Rotulo + ": " + Pedido.TextoInicial);
+  return Pedido.TextoInicial;
+}
+
 TServicoInteracao& ServicoInteracao() { return Atual ? *Atual : SemJanela; }
 
 TServicoInteracao* InstalaServicoInteracao(TServicoInteracao* Servico) {
   TServicoInteracao* Anterior = Atual;
   Atual = Servico;
   return Anterior;
+}
+
+std::optional<std::string> PerguntaTexto(const std::string& Titulo, const std::string& Rotulo,
+                                         const std::string& TextoInicial) {
+  return ServicoInteracao().PerguntaTexto({Titulo, Rotulo, TextoInicial});
 }
 
 void DefineTituloAplicacao(std::string NovoTitulo) { Titulo = std::move(NovoTitulo); }
@@ -83,6 +93,14 @@ int TRoteiroInteracao::Mostra(const TPedidoMensagem& Pedido) {
     if (const auto Resultado = AplicaResposta(Pedido, Resposta)) return *Resultado;
   }
   return AplicaResposta(Pedido, {}).value_or(Pedido.ResultadoFechar);
+}
+
+std::optional<std::string> TRoteiroInteracao::PerguntaTexto(const TPedidoTexto& Pedido) {
+  FPerguntasTexto.push_back(Pedido);
+  if (FRespostasTexto.empty()) return Pedido.TextoInicial;
+  std::optional<std::string> Resposta = std::move(FRespostasTexto.front());
+  FRespostasTexto.pop_front();
+  return Resposta;
 }
 
 std::vector<std::string> TRoteiroInteracao::Textos() const {

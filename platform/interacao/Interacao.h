@@ -49,17 +49,31 @@ struct TRespostaMensagem {
 std::optional<int> AplicaResposta(const TPedidoMensagem& Pedido, const TRespostaMensagem& Resposta);
 std::string CaptionSemAtalho(const std::string& Caption);
 
+// A question answered with one line of text.
+struct TPedidoTexto {
+  std::string Titulo;
+  std::string Rotulo;        // the prompt over the text
+  std::string TextoInicial;  // the text as the question opens
+};
+
 class TServicoInteracao {
 public:
   virtual ~TServicoInteracao() = default;
   // Shows the box until it closes and answers its result.
   virtual int Mostra(const TPedidoMensagem& Pedido) = 0;
+  // The text confirmed, or none when the question is cancelled. Without a
+  // window the prompt goes to the log and the starting text is confirmed.
+  virtual std::optional<std::string> PerguntaTexto(const TPedidoTexto& Pedido);
 };
 
 TServicoInteracao& ServicoInteracao();
 // Puts a service in use (null: the log service) and answers the one it
 // replaces. The caller keeps it alive while it is in use.
 TServicoInteracao* InstalaServicoInteracao(TServicoInteracao* Servico);
+
+// Asks for a text through the service in use: the text confirmed, or none when cancelled.
+std::optional<std::string> PerguntaTexto(const std::string& Titulo, const std::string& Rotulo,
+                                         const std::string& TextoInicial);
 
 // The platform's plain message box: the application's title, the text, one Ok.
 void ShowMessage(const std::string& Texto);
@@ -79,13 +93,22 @@ public:
   void Responde(const std::string& Caption) { Responde(TRespostaMensagem::Pressiona(Caption)); }
   void Responde(TRespostaMensagem::TAcao Acao) { Responde(TRespostaMensagem{Acao, {}}); }
 
+  // The text confirmed by the next text question (typed over the starting
+  // one), or its cancelling; with none queued the starting text is confirmed.
+  void RespondeTexto(std::string Texto) { FRespostasTexto.emplace_back(std::move(Texto)); }
+  void CancelaTexto() { FRespostasTexto.emplace_back(std::nullopt); }
+
   int Mostra(const TPedidoMensagem& Pedido) override;
+  std::optional<std::string> PerguntaTexto(const TPedidoTexto& Pedido) override;
   const std::vector<TPedidoMensagem>& Mostradas() const { return FMostradas; }
+  const std::vector<TPedidoTexto>& PerguntasTexto() const { return FPerguntasTexto; }
   std::vector<std::string> Textos() const;
   size_t RespostasPendentes() const { return FRespostas.size(); }
 
 private:
   std::deque<TRespostaMensagem> FRespostas;
   std::vector<TPedidoMensagem> FMostradas;
+  std::deque<std::optional<std::string>> FRespostasTexto;
+  std::vector<TPedidoTexto> FPerguntasTexto;
   TServicoInteracao* FAnterior = nullptr;
 };

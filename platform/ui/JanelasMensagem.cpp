@@ -212,6 +212,46 @@ void TLibMsgBox::DoShow() {
   if (!FCaptions.empty() && FCaptions.front().second) FocusControl(FCaptions.front().second);
 }
 
+// TLibPerguntaTexto
+
+KV_DEFINE_CLASSE(TLibPerguntaTexto, TForm, )
+
+TLibPerguntaTexto::TLibPerguntaTexto(TComponent* AOwner) : TForm(AOwner) {
+  SetName("LibPerguntaTexto");
+  PreparaJanela(*this);
+  SetClientWidth(360);
+  SetClientHeight(110);
+  LblPrompt = new TLabel(this);
+  LblPrompt->SetName("LblPrompt");
+  LblPrompt->SetParent(this);
+  LblPrompt->SetBounds(12, 12, 336, 13);
+  EdtTexto = new TEdit(this);
+  EdtTexto->SetName("EdtTexto");
+  EdtTexto->SetParent(this);
+  EdtTexto->SetBounds(12, 30, 336, 21);
+  LblPrompt->SetFocusControl(EdtTexto);
+  const auto Botao = [this](const char* Nome, const char* Caption, int Resultado, int Esquerda) {
+    auto* B = new TButton(this);
+    B->SetName(Nome);
+    B->SetParent(this);
+    B->SetCaption(Caption);
+    B->SetModalResult(Resultado);
+    B->SetBounds(Esquerda, 70, 80, 25);
+    return B;
+  };
+  BtnOk = Botao("BtnOk", "OK", mrOk, 184);
+  BtnOk->SetDefault(true);
+  BtnCancela = Botao("BtnCancela", "Cancelar", mrCancel, 268);
+  BtnCancela->SetCancel(true);
+  SetActiveControl(EdtTexto);
+}
+
+void TLibPerguntaTexto::Prepara(const TPedidoTexto& Pedido) {
+  SetCaption(Pedido.Titulo);
+  LblPrompt->SetCaption(Pedido.Rotulo);
+  EdtTexto->SetText(Pedido.TextoInicial);
+}
+
 // The service
 
 TInteracaoJanelas::TInteracaoJanelas() : FAnterior(InstalaServicoInteracao(this)) {}
@@ -234,4 +274,12 @@ int TInteracaoJanelas::Mostra(const TPedidoMensagem& Pedido) {
   const int Indice = Janela->Resposta();
   return Indice >= 0 && Indice < static_cast<int>(Pedido.Botoes.size()) ? Pedido.Botoes[Indice].Resultado
                                                                     : Pedido.ResultadoFechar;
+}
+
+std::optional<std::string> TInteracaoJanelas::PerguntaTexto(const TPedidoTexto& Pedido) {
+  std::unique_ptr<TLibPerguntaTexto> Janela(new TLibPerguntaTexto(Application().MainForm()));
+  Janela->Prepara(Pedido);
+  Centraliza(*Janela);
+  if (Janela->ShowModal() != mrOk) return std::nullopt;
+  return Janela->EdtTexto->Text();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the message boxes: TLibMensagem (Mensagem, MostraMensagem)
-// and TLibMsgBox (MensagemOpcoes, and the platform's plain box), and the
-// interaction service that shows them through the back end in use.
+// and TLibMsgBox (MensagemOpcoes, and the platform's plain box), the text
+// question TLibPerguntaTexto, and the interaction service that shows them
+// through the back end in use.
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,20 @@ private:
   bool FDimensionado = false;
 };
 
+// The text question: the prompt over a line of text, "OK" (Enter) and
+// "Cancelar" (Esc, the close box).
+class TLibPerguntaTexto : public TForm {
+  KV_CLASSE
+public:
+  explicit TLibPerguntaTexto(TComponent* AOwner);
+  void Prepara(const TPedidoTexto& Pedido);
+
+  TLabel* LblPrompt;
+  TEdit* EdtTexto;
+  TButton* BtnOk;
+  TButton* BtnCancela;
+};
+
 // Installed for its lifetime: boxes become these windows, owned by the main form.
 class TInteracaoJanelas : public TServicoInteracao {
 public:
@@ -63,6 +78,7 @@ public:
   TInteracaoJanelas(const TInteracaoJanelas&) = delete;
   TInteracaoJanelas& operator=(const TInteracaoJanelas&) = delete;
   int Mostra(const TPedidoMensagem& Pedido) override;
+  std::optional<std::string> PerguntaTexto(const TPedidoTexto& Pedido) override;
 
 private:
   TServicoInteracao* FAnterior;

@@ -14,6 +14,10 @@ TdfTipoEmissao FormaDaChave(std::string_view Chave) { return ChaveSerieSCAN(Chav
 
 }  // namespace
 
+std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente) {
+  return Ambiente == taHomologacao ? "Homologação" : "Produção";
+}
+
 bool ChaveSerieSCAN(std::string_view Chave) { return Chave.size() > PosicaoSerieSCAN && Chave[PosicaoSerieSCAN] == '9'; }
 
 bool StatusAutorizado(int Status) { return Status == 100 || Status == 150; }

@@ -3,9 +3,13 @@
 // emission form and whether the certificate is loaded, and how they read
 // the authority's status codes.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fiscal/core/Conversao.h"
+
+// "Homologação" for the test environment, "Produção" otherwise.
+std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente);
 
 bool StatusAutorizado(int Status);  // 100, 150
 bool StatusDenegado(int Status);    // 110, 205, 301, 302

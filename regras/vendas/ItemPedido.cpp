@@ -114,6 +114,13 @@ TItemEtiqueta AplicaEtiqueta(double ValorEtiqueta, double Preco, int DecimaisQtd
   return {1, ValorEtiqueta, ValorEtiqueta};
 }
 
+std::optional<double> PesoItem(const TPesoItem& Item) {
+  if (Item.UnidadeEstoque && Item.PesoUnidEstoque != 0) return Arred(3, Item.Quantidade * Item.PesoUnidEstoque);
+  if (Item.PesoSaida == 0) return std::nullopt;
+  const double Peso = Arred(3, Item.Quantidade * Item.PesoSaida);
+  return Item.UnidadeEmbalagem && Item.QtdeEmbalagem > 1 ? Peso * Item.QtdeEmbalagem : Peso;
+}
+
 std::string IdentificadorFormulaPreco(const TFormulaPreco& Item, const std::string& Nome) {
   if (Nome == "CODIGOPRODUTO") return Aspas(Item.CodigoProduto);
   if (Nome == "DESCRICAOPRODUTO") return Aspas(Item.DescricaoProduto);
@@ -134,6 +141,18 @@ std::optional<double> PrecoDaFormula(const std::string& Resultado) {
   const auto [Resto, Erro] = std::from_chars(Resultado.data() + Inicio, Resultado.data() + Fim, Valor);
   if (Erro != std::errc() || Resto != Resultado.data() + Fim) return std::nullopt;
   return Valor;
+}
+
+TDesmembramento CalculaDesmembramento(double PercentualProprio, double ValorUnitarioBruto, double ValorUnitario,
+                                      double Quantidade, int Decimais) {
+  TDesmembramento D;
+  D.Proprio.ValorUnitarioBruto = Arred(Decimais, PercentualProprio * ValorUnitarioBruto / 100);
+  D.Proprio.ValorUnitario = Arred(Decimais, PercentualProprio * ValorUnitario / 100);
+  D.Proprio.ValorTotal = ValorTotalItem(Quantidade, D.Proprio.ValorUnitario);
+  D.Outro.ValorUnitarioBruto = Arred(Decimais, ValorUnitarioBruto - D.Proprio.ValorUnitarioBruto);
+  D.Outro.ValorUnitario = Arred(Decimais, ValorUnitario - D.Proprio.ValorUnitario);
+  D.Outro.ValorTotal = ValorTotalItem(Quantidade, D.Outro.ValorUnitario);
+  return D;
 }
 
 }  // namespace RegrasItemPedido

@@ -70,6 +70,18 @@ struct TItemEtiqueta {
 };
 TItemEtiqueta AplicaEtiqueta(double ValorEtiqueta, double Preco, int DecimaisQtde);
 
+// One of an item's weights (gross or net) in its own unit, rounded to 3:
+// by the stock unit's weight when the item is in the stock unit and that
+// weight is not 0, else by the exit unit's weight (times the package
+// quantity above 1 in the package unit); none when neither weight is given.
+struct TPesoItem {
+  double Quantidade = 0;
+  bool UnidadeEstoque = false, UnidadeEmbalagem = false;
+  double QtdeEmbalagem = 0;
+  double PesoUnidEstoque = 0, PesoSaida = 0;
+};
+std::optional<double> PesoItem(const TPesoItem& Item);
+
 // The identifiers of FormulaPrecoNaVenda.
 struct TFormulaPreco {
   std::string CodigoProduto, DescricaoProduto, CodigoProdutoDesmembro, DescricaoProdutoDesmembro;
@@ -82,5 +94,17 @@ std::string IdentificadorFormulaPreco(const TFormulaPreco& Item, const std::stri
 // The formula's result as a price, none when it is not a number.
 std::optional<double> PrecoDaFormula(const std::string& Resultado);
 inline const char* const MensagemErroFormula = "Erro na Fórmula para Preço.";
+
+// The values of a broken-down item's two rows: the own product's row at its
+// percent of the item's gross and net prices (Decimais), the other row the
+// remainders; each total the quantity times its net price.
+struct TValoresDesmembro {
+  double ValorUnitarioBruto = 0, ValorUnitario = 0, ValorTotal = 0;
+};
+struct TDesmembramento {
+  TValoresDesmembro Proprio, Outro;
+};
+TDesmembramento CalculaDesmembramento(double PercentualProprio, double ValorUnitarioBruto, double ValorUnitario,
+                                      double Quantidade, int Decimais);
 
 }  // namespace RegrasItemPedido

@@ -645,6 +645,8 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
     Item(Tela, 1);
     TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
     Titulo.Append();
+    // The operation's installments are required.
+    Titulo.FieldByName("QUANTIDADEPARCELAS").SetAsInteger(1);
     Titulo.Post();
     TKvClientDataSet& P = Tela.cdsParcelasReceber();
     P.Append();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -172,6 +173,67 @@ TEST_F(NotaSaidaCabecalho, DataDeSaidaNaoAntesDaEmissao) {
   });
 }
 
+TEST_F(NotaSaidaCabecalho, HoraDeSaidaValidaOuVazia) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const struct {
+      const char* Digitado;
+      TTextos Mensagens;
+      const char* Gravado;
+    } Casos[] = {{"1030", {}, "10:30:00"}, {"2500", {"Hora inválida."}, nullptr}, {"", {}, ""}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Digitado);
+      EXPECT_EQ(Digita(Tela, "DBEDHoraSaida", C.Digitado), C.Mensagens);
+      if (C.Gravado) {
+        EXPECT_EQ(Campo(Tela, "HORASAIDA"), C.Gravado);
+      }
+      EXPECT_EQ(Focado(Tela) == Tela.ControleDoCampo("HORASAIDA"), !C.Mensagens.empty());
+    }
+    EXPECT_TRUE(Tela.DataSet().FieldByName("HORASAIDA").IsNull());
+  });
+}
+
+TEST_F(NotaSaidaCabecalho, PesosFreteEMoedaMudadosRefazemTotaisEParcelas) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', CALCULAICMS = 'S' where PK = 20",
+                  "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (1, 1, 'R$', 'REAL', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (2, 2, 'US$', 'DOLAR', 'M')",
+                  "insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA, FK_EMPRESAS, PAGARRECEBER, FK_MOEDAS)"
+                  " values (301, 100, 1, 'R', 1)"});
+  Configura("ALTERATIPOCALCULOICMSLCTO = 'S'");
+  TTextos Chamadas;
+  RotinasNotaSaida().TotalizaNota = [&Chamadas](TCadNotaFiscalSaida&, bool, bool, bool) { Chamadas.push_back("totais"); };
+  RotinasNotaSaida().GeraParcelasCondicao = [&Chamadas](TCadNotaFiscalSaida&, bool Forca, long double) {
+    Chamadas.push_back(Forca ? "parcelas forçadas" : "parcelas");
+  };
+  const struct {
+    const char* Calculo;  // the invoice's ICMS calculation kind
+    const char* Aba;
+    const char* Controle;
+    const char* Texto;
+    TTextos Chamadas;
+  } Casos[] = {
+      {"1", "TSTransporte", "DBEDTOTALPESOBRUTO", "12,5", {"totais"}},
+      {"1", "TSTransporte", "DBEDTOTALPESOBRUTO", "12,5", {}},
+      {"6", "TSTransporte", "DBEDTOTALPESOLIQUIDO", "10", {"totais"}},
+      {"3", "TSTransporte", "DBEDTOTALPESOBRUTO", "13", {}},
+      {"3", "TSTransporte", "DBLCBTipoFrete", "3", {"totais"}},
+      {"3", "TSTransporte", "DBLCBTipoFrete", "3", {}},
+      {"3", "TSFinanceiro", "DBLCMoeda", "2", {"parcelas"}},
+      {"3", "TSFinanceiro", "DBLCMoeda", "2", {}},
+  };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto + " cálculo " + C.Calculo);
+      MostraAba(Tela, "TSPrincipal");
+      Digita(Tela, "DBLCBTipoCalculoIcms", C.Calculo);
+      MostraAba(Tela, C.Aba);
+      Chamadas.clear();
+      EXPECT_EQ(Digita(Tela, C.Controle, C.Texto), TTextos{});
+      EXPECT_EQ(Chamadas, C.Chamadas);
+    }
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_MOEDAS").AsString(), "2");
+  });
+}
+
 TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSTransporte");
@@ -307,6 +369,80 @@ TEST_F(NotaSaidaOperacao, PrecoMedioTiraATabela) {
     EXPECT_TRUE(Tabela->ExibeMensagemSeVazio);
     EXPECT_EQ(Tabela->MensagemSeVazio, "Saída por Preço Médio");
     EXPECT_TRUE(Tabela->Edit()->ReadOnly());
+  });
+}
+
+// The label written beside a control.
+std::string RotuloDoCampoNota(TTelaGenerica& Tela, const char* Campo) {
+  TWinControl* C = Tela.ControleDoCampo(Campo);
+  for (TControl* Filho : C->Parent()->Controls())
+    if (auto* L = dynamic_cast<TLabel*>(Filho); L && L->FocusControl() == C) return L->Caption();
+  return {};
+}
+
+// A lookup is enabled through its edit.
+bool HabilitadoNaNota(TWinControl* Controle) {
+  if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Controle)) return L->Edit()->Enabled();
+  return Controle->Enabled();
+}
+
+TEST_F(NotaSaidaOperacao, OperacaoMostradaHabilitaPelasSuasColunas) {
+  Sessao.Executa({"update OPNOTAFISCAL set RETEMISS = 'S', CALCULAIPI = 'N', CALCULAICMS = 'S',"
+                  " RECALCULOAUTOMATICOIMPOSTOS = 'S', SOLICITACLIENTEFORNECEDOR = 'C', GERAFINANCEIRO = 'S',"
+                  " PARCELAMENTOOBRIGATORIO = 'S' where PK = 20",
+                  "update OPNOTAFISCAL set RETEMISS = 'N', CALCULAIPI = 'S', CALCULAICMS = 'N',"
+                  " RECALCULOAUTOMATICOIMPOSTOS = 'N', SOLICITACLIENTEFORNECEDOR = 'F', GERAFINANCEIRO = 'N'"
+                  " where PK = 23"});
+  const struct {
+    const char* Operacao;
+    const char* Rotulo;
+    bool Iss, OutrasDespesasIpi, CalculoIcms, TotaisEditaveis, Financeiro, ParcelasObrigatorias;
+  } Casos[] = {{"23", "Fornecedor", false, true, false, true, false, false},
+               {"20", "Cliente", true, false, true, false, true, true}};
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const auto Habilitado = [&Tela](const char* Campo) { return HabilitadoNaNota(Tela.ControleDoCampo(Campo)); };
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Operacao);
+      EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", C.Operacao), TTextos{});
+      EXPECT_EQ(RotuloDoCampoNota(Tela, "FK_ENTIDADES"), C.Rotulo);
+      EXPECT_EQ(Habilitado("SERVICONOMUNICIPIO"), C.Iss);
+      EXPECT_EQ(Habilitado("PERCENTUALISS"), C.Iss);
+      EXPECT_EQ(Habilitado("FRETESEGURODESPACESSBASEIPI"), C.OutrasDespesasIpi);
+      EXPECT_EQ(Habilitado("FK_TIPOCALCULOICMS"), C.CalculoIcms);
+      for (const char* Total : {"BASEICMS", "TOTALIPI", "TOTALNOTASAIDA"}) {
+        auto* Edit = dynamic_cast<TCustomEdit*>(Tela.ControleDoCampo(Total));
+        ASSERT_NE(Edit, nullptr) << Total;
+        EXPECT_EQ(Edit->ReadOnly(), !C.TotaisEditaveis) << Total;
+      }
+      EXPECT_EQ(HabilitadoNaNota(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO")), C.Financeiro);
+      TWinControl* Parcelas = Tela.ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS");
+      EXPECT_EQ(Parcelas->Enabled(), C.Financeiro);
+      if (C.Financeiro) {
+        EXPECT_EQ(KovraDe(*Parcelas)->Obrigatorio(), C.ParcelasObrigatorias);
+      }
+    }
+  });
+}
+
+TEST_F(NotaSaidaOperacao, TipoCalculoIcmsMudadoRedistribuiOsTotais) {
+  Sessao.Executa({"update OPNOTAFISCAL set CALCULAICMS = 'S' where PK = 20"});
+  Configura("ALTERATIPOCALCULOICMSLCTO = 'S'");
+  struct TChamada {
+    std::string Tipo;
+    bool Redistribui, ForcaParcelas, RecalculaItens;
+    bool operator==(const TChamada&) const = default;
+  };
+  std::vector<TChamada> Chamadas;
+  RotinasNotaSaida().TotalizaNota = [&Chamadas](TCadNotaFiscalSaida& Tela, bool Redistribui, bool Forca, bool Itens) {
+    Chamadas.push_back({Tela.DataSet().FieldByName("FK_TIPOCALCULOICMS").AsString(), Redistribui, Forca, Itens});
+  };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DBLCBTipoCalculoIcms", "2"), TTextos{});
+    EXPECT_EQ(Chamadas, (std::vector<TChamada>{{"2", true, false, false}}));
+    // The same kind again totals nothing.
+    EXPECT_EQ(Digita(Tela, "DBLCBTipoCalculoIcms", "2"), TTextos{});
+    EXPECT_EQ(Chamadas.size(), 1u);
   });
 }
 

@@ -213,22 +213,27 @@ TEST_F(NotaSaidaTributacao, DialogoConfirmadoGravaOItem) {
 }
 
 TEST_F(NotaSaidaTributacao, STAnteriorEMateriaPrima) {
+  // The product lookup shows the item's product, whose company data carry the earlier ST per unit.
+  Sessao.Executa({"insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, BASEICMSSTANTERIOR,"
+                  " VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO) values (1, 1, 50, 10, 1.8, 2)"});
   const struct {
     const char* Caso;
     int Cst;
-    double STAnterior;
-  } Casos[] = {{"CST 60 sem o produto no lookup", 9, 30}, {"CST 00", 1, 0}};
+    double Base, Valor, Substituto;
+  } Casos[] = {{"CST 60: o produto vezes a quantidade em estoque", 9, 30, 5.4, 6}, {"CST 00", 1, 0, 0, 0}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    NotaComItem(4, ", BASEICMSSTANTERIOR, VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO", ", 30, 30, 30");
+    NotaComItem(4, ", QUANTIDADEESTOQUE, BASEICMSSTANTERIOR, VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO",
+                ", 3, 99, 99, 99");
     Sessao.Executa({"update ITENSNOTAFISCALSAIDA set FK_SITUACAOTRIBUTARIAICMS = " + std::to_string(C.Cst)});
     NaTela([&](TCadNotaFiscalSaida& Tela) {
       EditaItem(Tela);
       Tela.CarregaSTAnteriorItem();
       Grava(Tela);
     });
-    for (const char* Campo : {"BASEICMSSTANTERIOR", "VALORICMSSTANTERIOR", "VALORICMSSUBSTITUTO"})
-      EXPECT_DOUBLE_EQ(Coluna(Campo), C.STAnterior) << Campo;
+    EXPECT_DOUBLE_EQ(Coluna("BASEICMSSTANTERIOR"), C.Base);
+    EXPECT_DOUBLE_EQ(Coluna("VALORICMSSTANTERIOR"), C.Valor);
+    EXPECT_DOUBLE_EQ(Coluna("VALORICMSSUBSTITUTO"), C.Substituto);
     Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA"});
   }
   NotaComItem(4);

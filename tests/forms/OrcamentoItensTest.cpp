@@ -384,4 +384,57 @@ TEST_F(OrcamentoItens, SemEdicaoGravaOItemAoEscolherOProduto) {
   });
 }
 
+// The unit lookup answers, for the unit typed, what one of it is in the
+// item product's stock unit.
+TEST_F(OrcamentoItens, UnidadeComFatorDeConversao) {
+  Sessao.Executa({"update PRODUTOS set FK_UNIDADEESTOQUE = 1, MULTIPLOPARAVENDA = null where PK = 80",
+                  "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (3, 'PC',"
+                  " 'PECA', 'N', 1)",
+                  "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+                  " values (1, 80, 2, 12, 'M')"});
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  const struct {
+    const char* Unidade;
+    double Fator;
+  } Casos[] = {{"CX", 12}, {"PC", 1}, {"UN", 1}};
+  NaTela([&](TCadOrcamento& Tela) {
+    NovoItem(Tela, "080");
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Unidade);
+      DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), C.Unidade);
+      EXPECT_DOUBLE_EQ(Tela.DBLCFK_UnidadeMedida->Dados().FieldByName("NFATOR").AsFloat(), C.Fator);
+    }
+    Sai(Tela);
+  });
+}
+
+// The breakdown of a quotation item is stored with it: the own row at
+// 100 - p and the input's at p.
+TEST_F(OrcamentoItens, DesmembramentoGravadoComOItem) {
+  Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
+                  "update PRECOVENDA set VALOR = 100 where PK = 1",
+                  "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)"});
+  NaTela([&](TCadOrcamento& Tela) {
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto* Insumo = DriverItensOrcamento::Procura<TWinControl>(F, "DBLCInsumo");
+      ASSERT_NE(Insumo, nullptr);
+      DriverItensOrcamento::Clica(*dynamic_cast<TKvDbLookupComboBox*>(Insumo)->Edit());
+      DriverItensOrcamento::Digita("081");
+      DriverItensOrcamento::Pressiona(Teclas::VK_TAB);
+      DriverItensOrcamento::Clica(*DriverItensOrcamento::Procura<TControl>(F, "BtnConfirma"));
+    });
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidade"), "2");
+    Clica(Tela, "BtnGravaItensOrcamento");
+    Clica(Tela, "BtnCancelaItensOrcamento");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select G.CODIGOPRODUTO, D.PERCENTUAL, D.VALORUNITARIO, D.VALORTOTAL from"
+                          " DESMEMBROITENSORCAMENTO D join GRADEPRODUTO G on G.PK = D.FK_GRADEPRODUTO join ITENSORCAMENTO I"
+                          " on I.PK = D.FK_ITENSORCAMENTO where I.FK_ORCAMENTO = 400 order by G.CODIGOPRODUTO"),
+            (TLinhas{{"080", "70.00", "70.000000", "140.00"}, {"081", "30.00", "30.000000", "60.00"}}));
+}
+
 }  // namespace

@@ -19,8 +19,13 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/ConLimiteCredito.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
+#include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
 #include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -59,7 +64,8 @@ protected:
         "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOPEDIDO,"
         " DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO, NUMEROPEDIDOCLIENTE) values (50, 50, 1, 10, 20, 1, '2025-03-07', 100,"
         " 100, 'PC-1')",
-        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FK_GRUPOEMPRESAS) values (60, '5102', 'VENDA',"
+        " 'S', 1)",
         "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO,"
         " VALORTOTAL) values (500, 50, 1, 60, 10, 10, 10, 100)",
         "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
@@ -73,11 +79,11 @@ protected:
     Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
   }
-  // A customer of the group; Extra are the ENTIDADES columns set after.
+  // A customer of the group in the country; Extra are the ENTIDADES columns set after.
   void Cliente(int Pk, const std::string& Nome, const std::string& Extra = "") {
     const std::string P = std::to_string(Pk);
-    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (" + P + ", " + P +
-                        ", '" + Nome + "', 'S', 1)",
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (" + P + ", " +
+                        P + ", '" + Nome + "', 'S', 1, 1)",
                     "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (" + P + ", " +
                         P + ", 'N', 'S')"});
     if (!Extra.empty()) Sessao.Executa({"update ENTIDADES set " + Extra + " where PK = " + P});
@@ -208,6 +214,65 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
                    {"CIDADEENTREGA", "SANTOS"},         {"CEPENTREGA", "11010-000"},
                    {"CODIGOMUNICIPIOENTREGA", "3548500"}, {"CNPJENTREGA", "11222333000181"}};
     for (const auto& E : Entrega) EXPECT_EQ(Campo(Tela, E.Campo), E.Valor) << E.Campo;
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The contact chosen brings its name and department; another customer drops them.
+TEST_F(PedidoVendaEntrada, ContatoDoCliente) {
+  Cliente(14, "NOVO");
+  Sessao.Executa({"insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, CODIGO, NOME, DEPARTAMENTO) values"
+                  " (1, 10, 1, 'JOAO', 'COMPRAS')"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "FK_EntidadesContato", "1");
+    EXPECT_EQ(Campo(Tela, "CONTATO") + "/" + Campo(Tela, "DEPARTAMENTOCONTATO"), "JOAO/COMPRAS");
+    Digita(Tela, "FK_Entidades", "14");
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADESCONTATO") + "/" + Campo(Tela, "CONTATO") + "/" + Campo(Tela, "DEPARTAMENTOCONTATO"),
+              "//");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// "Seleciona" takes one of the customer's delivery addresses; a postal code
+// typed fills the street, district, city, state and municipality.
+TEST_F(PedidoVendaEntrada, EnderecoDeEntrega) {
+  Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO,"
+                  " BAIRRO, CIDADE, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 10, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO',"
+                  " 'SANTOS', '11010-000', 3548500, '11222333000181')"});
+  Sessao.ConfiguraCorreio({
+      "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+      " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+      "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'SAO PAULO', 3550308, 'SP')",
+      "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+      " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+      " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+      " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabEntrega");
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto* Grade = DriverEntrada::Procura<TControl>(F, "GrdEnderecos");
+      ASSERT_NE(Grade, nullptr);
+      Grade->OnDblClick(Grade);
+    });
+    Clica(Tela, "BtnSelecionaEndereco");
+    EXPECT_EQ(Campo(Tela, "ENDERECOENTREGA") + "|" + Campo(Tela, "NUMEROENTREGA") + "|" +
+                  Campo(Tela, "COMPLEMENTOENDERECOENTREGA") + "|" + Campo(Tela, "BAIRROENTREGA") + "|" +
+                  Campo(Tela, "CIDADEENTREGA") + "|" + Campo(Tela, "CEPENTREGA") + "|" +
+                  Campo(Tela, "CODIGOMUNICIPIOENTREGA"),
+              "RUA B|10|FUNDOS|CENTRO|SANTOS|11010-000|3548500");
+    // The address already there: the search asks before it is done again.
+    Roteiro.Responde("Sim");
+    Digita(Tela, "CEPEntrega", "01310100");
+    EXPECT_EQ(Campo(Tela, "ENDERECOENTREGA") + "|" + Campo(Tela, "BAIRROENTREGA") + "|" + Campo(Tela, "CIDADEENTREGA") +
+                  "|" + Campo(Tela, "UFENTREGA") + "|" + Campo(Tela, "CODIGOMUNICIPIOENTREGA"),
+              "Avenida Paulista|Bela Vista|SAO PAULO|SP|3550308");
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
@@ -521,6 +586,8 @@ protected:
         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 80, 30, 25, 5)",
         "update PEDIDOVENDA set FK_TABELAPRECO = 30 where PK = 50",
     });
+    // The quantity is typed.
+    Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S'");
   }
   // A new item of order 50 with the product typed, left with Tab.
   static void MostraItens(TCadPedidoVenda& Tela) {
@@ -749,6 +816,543 @@ TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
     EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("12,000")}));
     Sai(Tela);
   });
+}
+
+// Item 1 has no maximum discount; 080's is 10 %.
+TEST_F(PedidoVendaItens, DescontoParaTodosRespeitaOMaximo) {
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    std::string Caption;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TAlteraValor&>(F);
+      Caption = Dialogo.Caption();
+      DigitaEm(*Dialogo.EdValor, "15");
+      DriverEntrada::Clica(*Dialogo.BtnConfirma);
+    });
+    Clica(Tela, "BtnDescontoTodosItens");
+    EXPECT_EQ(Caption, "Percentual de Desconto");
+    // The order's totals follow; 2 of 080 rose to its multiple 5.
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 197.5);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, DESCONTOPERCENTUAL, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "15.0000", "8.500000", "85.00"}, {"2", "10.0000", "22.500000", "112.50"}}));
+}
+
+// 080 is already on item 2 with 5: a new item of it adds its quantity to
+// item 2, is a third item, or is refused as it is saved.
+TEST_F(PedidoVendaItens, ProdutoRepetido) {
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    std::vector<std::string> Mensagens;
+    TLinhas Itens;
+  } Casos[] = {
+      {"agrupado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S', EDITAQUANTIDADEITEM = 'N'",
+       {}, {{"1", "null", "10.000000"}, {"2", "800", "6.000000"}}},
+      {"repetido aceito", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'N',"
+       " EDITAQUANTIDADEITEM = 'N'", {}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}, {"3", "800", "1.000000"}}},
+      {"repetido recusado", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'N', EDITAQUANTIDADEITEM = 'N'",
+       {"Código repetido !!!"}, {{"1", "null", "10.000000"}, {"2", "800", "5.000000"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where PK <> 500",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                    " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 5, 25, 25,"
+                    " 125)"});
+    Configura("CONFIGURACAOLOJA", C.Ajuste);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE from ITENSPEDIDOVENDA"
+                            " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Itens);
+  }
+}
+
+// F11 opens the quantity that may not be typed; leaving it goes back to the product.
+TEST_F(PedidoVendaItens, F11AbreAQuantidade) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'N'");
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    Clica(Tela, "BtnInclueItensPedido");
+    TWinControl* Produto = Tela.DBLCFK_GradeProdutos->Edit();
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 1);
+    DriverEntrada::Clica(*Produto);
+    DriverEntrada::Digita("080");
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 10);
+    EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, "DBEDQuantidadeItem"));
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    DriverEntrada::Digita("3");
+    DriverEntrada::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 5);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 125);
+    EXPECT_EQ(Tela.ActiveControl(), Produto);
+    Sai(Tela);
+  });
+}
+
+// Table 31 sells 080 at 30,00: choosing it prices item 2 again.
+TEST_F(PedidoVendaItens, TabelaDePrecoReprecaOsItens) {
+  Configura("CONFIGURACAOLOJA", "ALTERATABELAPRECOLCTO = 'S'");
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (31, 31, 'ATACADO', 1)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 80, 31, 30, 5)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 2, 25, 25, 50)",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "FK_TabelaPreco", "31");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 160);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "10.000000", "10.000000", "100.00"}, {"2", "30.000000", "30.000000", "60.00"}}));
+}
+
+// A nature chosen for the item brings what it says of the total, the receivables and the billing.
+TEST_F(PedidoVendaItens, NaturezaEscolhidaTrazSeusDados) {
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO,"
+                  " FATURAMENTO, FK_GRUPOEMPRESAS) values (61, '5910', 'BONIFICACAO', 'N', 'N', 'S', 1)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    DigitaEm(*dynamic_cast<TKvDbLookupComboBox&>(Controle(Tela, "DBLCFK_NaturezaFiscal")).Edit(), "5910");
+    EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), 61);
+    EXPECT_EQ(I.FieldByName("INCORPORANOTOTAL").AsString() + I.FieldByName("GERAFINANCEIRO").AsString() +
+                  I.FieldByName("FATURAMENTO").AsString(),
+              "NNS");
+    Sai(Tela);
+  });
+}
+
+// "Estoque [ F12 ]" opens the available products by the order's price table,
+// or by its customer with UtilizaCodigoProdutoCliente; the product answered
+// starts an item with the quantity to type.
+TEST_F(PedidoVendaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
+  const struct {
+    const char* Ajuste;
+    const char* Aberta;
+  } Casos[] = {{"UTILIZACODIGOPRODUTOCLIENTE = 'N'", "AbreConProdutosDisponivelVendas 30 0"},
+               {"UTILIZACODIGOPRODUTOCLIENTE = 'S'", "AbreConProdutosDisponivelCliente 10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ajuste);
+    Configura("CONFIGURACAOGERAL", C.Ajuste);
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 800;
+    });
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Clica(Tela, "BtnEstoque");
+      EXPECT_EQ(Abertas, std::vector<std::string>{C.Aberta});
+      TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, "DBEDQuantidadeItem"));
+      Sai(Tela);
+    });
+  }
+}
+
+// 080 weighs 2,5 kg gross and 2 kg net a unit; a box of 12 units. The
+// weights follow the quantity, and another unit converts them.
+TEST_F(PedidoVendaItens, PesosDoItem) {
+  Configura("CONFIGURACAOVENDAS", "TOTALIZAPESONOPEDIDO = 'S'");
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE',"
+      " 'N', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (2, 'CX', 'CAIXA',"
+      " 'N', 1)",
+      "update PRODUTOS set PESOBRUTOKG = 2.5, PESOLIQUIDOKG = 2, FK_UNIDADEESTOQUE = 1, FK_UNIDADESAIDA = 1,"
+      " MULTIPLOPARAVENDA = null where PK = 80",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO) values"
+      " (1, 80, 2, 12, 'M')",
+  });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "4");
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 10);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 8);
+    auto* Unidade = DriverEntrada::Procura<TKvDbLookupComboBox>(Tela, "DBLCFK_UnidadeMedida");
+    ASSERT_NE(Unidade, nullptr);
+    DigitaEm(*Unidade->Edit(), "CX");
+    EXPECT_EQ(Item(Tela, "FK_UNIDADEMEDIDA"), 2);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOBRUTO"), 120);
+    EXPECT_DOUBLE_EQ(Item(Tela, "PESOLIQUIDO"), 96);
+    Sai(Tela);
+  });
+}
+
+// With PrazoEntregaSaida the item's single delivery row follows its
+// quantity; a second row the dialog adds is left alone and the item's save
+// asks, stopping on "Não". The dialog stand-in records its quantities.
+TEST_F(PedidoVendaItens, ProgramacaoDeEntregaSegueAQuantidade) {
+  Configura("CONFIGURACAOLOJA", "PRAZOENTREGASAIDA = 'S'");
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
+  std::vector<double> Abertas;
+  bool AcrescentaLinha = false;
+  TAbreManPrazosEntrega Anterior = InstalaAbreManPrazosEntrega(
+      [&](TComponent*, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& V) {
+        Abertas.push_back(static_cast<double>(V.Quantidade));
+        if (!AcrescentaLinha) return;
+        Prazos.Append();
+        Prazos.FieldByName("CODIGOENTREGA").SetAsInteger(2);
+        Prazos.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(5);
+        Prazos.FieldByName("DATAPREVISTA").SetAsString("20/03/2025");
+        Prazos.Post();
+      });
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    TKvClientDataSet& E = Tela.Registro.cdsPrazoEntregaItens;
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+    ASSERT_EQ(E.RecordCount(), 1);
+    EXPECT_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), 10);
+    EXPECT_EQ(E.FieldByName("DATAPREVISTA").AsString(), "07/03/2025");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "15");
+    EXPECT_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), 15);
+    AcrescentaLinha = true;
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "20");
+    AcrescentaLinha = false;
+    EXPECT_EQ(E.RecordCount(), 2);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade Prevista para Entrega diferente da Quantidade do Item."
+                                                      " Deseja acertar a definição da Programação de Entrega ?"}));
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
+    Sai(Tela);
+  });
+  InstalaAbreManPrazosEntrega(Anterior);
+  EXPECT_EQ(Abertas, (std::vector<double>{10, 15, 20}));
+}
+
+// A serial-numbered item opens its serial numbers as its quantity changes,
+// and its save asks while they differ from the quantity, stopping on "Não".
+TEST_F(PedidoVendaItens, NumerosDeSerieDiferentesPerguntam) {
+  Configura("CONFIGURACAOVENDAS", "USANUMEROSERIEVENDAS = 'S'");
+  Sessao.Executa({"update PRODUTOS set CONTROLANUMEROSERIE = 'S', MULTIPLOPARAVENDA = null where PK = 80"});
+  int Abertos = 0;
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    auto* Botao = DriverEntrada::Procura<TControl>(Tela, "BtnNumeroSerie");
+    ASSERT_NE(Botao, nullptr);
+    EXPECT_TRUE(Botao->Enabled());
+    // Left by "C&ancela", which asks first.
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      EXPECT_EQ(F.Caption(), "Números de Série do Produto");
+      ++Abertos;
+      Roteiro.Responde("Sim");
+      DriverEntrada::Clica(*DriverEntrada::Procura<TControl>(F, "BtnCancela"));
+    });
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    EXPECT_EQ(Abertos, 1);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensPedido");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Quantidade dos Números de Série diferente da Quantidade do Item."
+                                                      " Deseja acertar a definição dos Lotes ?"}));
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsInsert);
+    Sai(Tela);
+  });
+}
+
+// The grid quantities dialog of an item, reached by name: a stand-in that
+// writes the rows Grade into the form's grid dataset, recording each call.
+class PedidoVendaGrades : public PedidoVendaItens {
+protected:
+  void SetUp() override {
+    PedidoVendaItens::SetUp();
+    Configura("CONFIGURACAOLOJA", "LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
+    Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+                    "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO', 1)",
+                    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (1, 1, 1, 'P')",
+                    "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (2, 1, 2, 'G')",
+                    "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 80, 1)"});
+  }
+  void DialogoGrade(std::vector<std::string>& Abertas, const std::vector<double>& Grade) {
+    DefineAberturaRotinas([&Abertas, Grade](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V)
+        Linha += " " + (std::holds_alternative<int>(Valor) ? std::to_string(std::get<int>(Valor)) : std::get<std::string>(Valor));
+      Abertas.push_back(Linha);
+      if (Rotina != "AbreLancalQtdesGradePedidoVenda") return 0;
+      TKvClientDataSet& G = dynamic_cast<TCadPedidoVenda*>(Dono)->Registro.cdsItensPorGrade;
+      while (!G.IsEmpty()) G.Delete();
+      int Atributo = 1;
+      for (double Q : Grade) {
+        G.Append();
+        G.FieldByName("FK_ATRIBUTOSTIPOGRADE").SetAsInteger(Atributo++);
+        G.FieldByName("QUANTIDADE").SetAsFloat(Q);
+        G.Post();
+      }
+      return 0;
+    });
+  }
+};
+
+// The dialog opens after the quantity (0) and from "Seleção Grade" (1); the
+// item is saved only when its grid rows add up to its quantity.
+TEST_F(PedidoVendaGrades, ItemSoGravaComAGradeIgualAQuantidade) {
+  const struct {
+    const char* Caso;
+    std::vector<double> Grade;
+    std::vector<std::string> Mensagens;
+    int ItemSeguinte;
+  } Casos[] = {
+      {"4 + 5", {4, 5}, {"Quantidade lançada por grade é diferente da quantidade total do item"}, 2},
+      {"4 + 6", {4, 6}, {}, 3},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::vector<std::string> Abertas;
+    DialogoGrade(Abertas, C.Grade);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+      Clica(Tela, "BtnSelecaoGrade");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Item(Tela, "CODIGOITEM"), C.ItemSeguinte);
+      Sai(Tela);
+    });
+    EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10",
+                                                 "AbreLancalQtdesGradePedidoVenda 800 1 10"}));
+  }
+}
+
+// "Grava" stops at the first item whose grid rows do not add up: that item
+// is changed and its grid dialog opened.
+TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
+  Sessao.Executa({
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+      " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 10, 25, 25, 250)",
+      "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+      " values (1, 501, 1, 4)",
+      "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+      " values (2, 501, 2, 5)",
+  });
+  std::vector<std::string> Abertas;
+  DialogoGrade(Abertas, {4, 5});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 2);
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Item(Tela, "PK"), 501);
+    Sai(Tela);
+  });
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10"}));
+}
+
+// Without grid entry per item, "Seleção Grade" takes the order's items into
+// the grid selection; what the user launches there deletes, changes or
+// appends items under "Gerando os itens.", renumbered from 1.
+TEST_F(PedidoVendaItens, SelecaoGradeGeraOsItens) {
+  Sessao.Executa({
+      "update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (801, 80, '080A', 'TUBO AZUL', 'TUBO AZUL', 'S')",
+      "update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 800, CODIGOITEM = 4 where PK = 500",
+  });
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Lancamentos;  // on the grid items 080 then 080A; "" moves down
+    TLinhas Itens;
+  } Casos[] = {
+      {"zero apaga, novo entra", {"0", "", "4"}, {{"1", "801", "4.000000", "25.000000", "100.00"}}},
+      {"quantidade muda", {"12"}, {{"1", "800", "12.000000", "25.000000", "300.00"}}},
+      {"mesma quantidade fica", {"10"}, {{"1", "800", "10.000000", "10.000000", "100.00"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Espera;
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Janelas.QuandoAbrir([&](TCustomForm& Form) {
+        auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+        DriverEntrada::Clica(*F.DBLCBProduto->Edit());
+        DriverEntrada::Digita("080");
+        DriverEntrada::Pressiona(Teclas::VK_TAB);
+        DriverEntrada::Clica(*F.BtnPesquisa);
+        for (const std::string& Quantidade : C.Lancamentos) {
+          if (Quantidade.empty()) {
+            DriverEntrada::Pressiona(Teclas::VK_DOWN);
+            continue;
+          }
+          Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+            DriverEntrada::Digita(Quantidade);
+            DriverEntrada::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+          });
+          DriverEntrada::Pressiona(Teclas::VK_RETURN);
+        }
+        DriverEntrada::Clica(*F.BtnConfirma);
+        Janelas.QuandoAbrir([&Espera](TCustomForm& Aguarde) {
+          Espera = dynamic_cast<TLibAguardeProcessando&>(Aguarde).LblMsg->Caption();
+          DriverEntrada::Procura<TTimer>(Aguarde, "Timer")->Dispara();
+        });
+      });
+      Clica(Tela, "BtnSelecaoGrade");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Espera, "Gerando os itens.");
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIOBRUTO, VALORTOTAL from"
+                            " ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Itens);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS,"
+                    " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (500, 50, 4,"
+                    " 800, 60, 10, 10, 10, 100)"});
+  }
+}
+
+// A broken-down product: its input picked when the item has no rows, the
+// own row at 100 - p and the input's at p of the item's prices; no input
+// picked leaves no rows and the item's save refuses it.
+TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
+  Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+  Sessao.Executa({
+      "update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
+      "update PRECOVENDA set VALOR = 100 where PK = 1",
+      "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)",
+  });
+  const struct {
+    const char* Caso;
+    const char* Insumo;
+    TLinhas Linhas;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"insumo escolhido", "081",
+       {{"080", "70", "70", "63", "126"}, {"081", "30", "30", "27", "54"}},
+       {}},
+      {"nenhum insumo", nullptr, {}, {"Desmembramento não definido."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& Insumo = dynamic_cast<TSelInsumoBeneficiamento&>(F);
+        if (!C.Insumo) return DriverEntrada::Pressiona(Teclas::VK_ESCAPE);
+        DriverEntrada::Clica(*Insumo.DBLCInsumo->Edit());
+        DriverEntrada::Digita(C.Insumo);
+        DriverEntrada::Pressiona(Teclas::VK_TAB);
+        DriverEntrada::Clica(*Insumo.BtnConfirma);
+      });
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+      DigitaEm(Controle(Tela, "DBEDDescontoItem"), "10");
+      TLinhas Linhas;
+      TKvClientDataSet& D = Tela.Registro.cdsDesmembroItens;
+      for (D.First(); !D.Eof(); D.Next())
+        Linhas.push_back({D.FieldByName("CODIGOPRODUTO").AsString(), D.FieldByName("PERCENTUAL").AsString(),
+                          D.FieldByName("VALORUNITARIOBRUTO").AsString(), D.FieldByName("VALORUNITARIO").AsString(),
+                          D.FieldByName("VALORTOTAL").AsString()});
+      EXPECT_EQ(Linhas, C.Linhas);
+      // The save with no rows offers the input again.
+      if (!C.Insumo) Janelas.QuandoAbrir([](TCustomForm&) { DriverEntrada::Pressiona(Teclas::VK_ESCAPE); });
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensPedido");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      Sai(Tela);
+    });
+  }
+}
+
+// The item's user fields open only for a product that uses them; what is
+// typed there is written with the item and stored with the order.
+TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " CRIA) values (701, 7, 70, 'Cor', 'MODELAGEMDINAMICA', 'Cor', 1, 'S')"});
+  const struct {
+    const char* Caso;
+    const char* Usa;
+    bool Aberto;
+    TLinhas Gravados;
+  } Casos[] = {
+      {"produto com campos", "S", true, {{"AZUL"}}},
+      {"produto sem campos", "N", false, {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({std::string("update PRODUTOS set USAMODELAGEMDINAMICA = '") + C.Usa + "' where PK = 80",
+                    "delete from MD_ITENSPEDIDOVENDA",
+                    "delete from ITENSPEDIDOVENDA where PK <> 500"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+      auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabCaracteristicas");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      auto* Cor = dynamic_cast<TWinControl*>(Pagina->FindComponent("EditCor"));
+      ASSERT_NE(Cor, nullptr);
+      EXPECT_EQ(Cor->Enabled(), C.Aberto);
+      if (C.Aberto) DigitaEm(*Cor, "AZUL");
+      MostraItens(Tela);
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I on I.PK ="
+                            " M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 and M.FK_CAMPOSMD = 701"),
+              C.Gravados);
+  }
+}
+
+// "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
+// the quotation item the order's item came from.
+TEST_F(PedidoVendaItens, FormacaoDePrecoDoItemDoOrcamento) {
+  Sessao.Executa({
+      "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_SITUACAOORCAMENTO, DATAEMISSAO)"
+      " values (400, 400, 1, 10, 20, 2, current_date)",
+      "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE) values (900, 400, 1, 10)",
+      "insert into ITENSORCAMITENSPEDVENDA (PK, FK_ITENSORCAMENTO, FK_ITENSPEDIDOVENDA, QUANTIDADE) values (1, 900, 500, 10)",
+      "update PEDIDOVENDA set FK_ORCAMENTO = 400 where PK = 50",
+  });
+  const struct {
+    const char* Usa;
+    bool Habilitado;
+    std::vector<std::string> Abertas;
+  } Casos[] = {{"S", true, {"AbreCadFormacaoPrecoOrcamento 400 900"}}, {"N", false, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usa);
+    Configura("CONFIGURACAOVENDAS", std::string("USACUSTOITEMORCAMENTO = '") + C.Usa + "'");
+    std::vector<std::string> Abertas;
+    GravaRotinas(Abertas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      EXPECT_EQ(Tela.BtnFormacaoPreco->Enabled(), C.Habilitado);
+      Clica(Tela, "BtnFormacaoPreco");
+      Sai(Tela);
+    });
+    EXPECT_EQ(Abertas, C.Abertas);
+  }
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ std::string TNFSeR_ABRASFv1::CpfOuCnpj(TElementoXml No) const {
 
 bool TNFSeR_ABRASFv1::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   NFSe.Limpa();
   const bool Lido = tpXML == TTipoXmlNFSe::txmlNFSe ? LeXmlNFSe(Raiz) : LeInfRps(Raiz);
   Documento.reset();

@@ -29,12 +29,12 @@ TDateTime TNFSeR_ABRASFv2::DataDe(TElementoXml No, const char* Nome, TipoCampoXm
 
 bool TNFSeR_ABRASFv2::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   NFSe.Limpa();
   const bool Lido = tpXML == TTipoXmlNFSe::txmlNFSe ? LeXmlNfse(Raiz) : LeXmlRps(Raiz);
   Documento.reset();

@@ -53,7 +53,7 @@ inline void TrataRetorno(TNFSeWebserviceResponse& Resposta,
     }
     const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
     const TElementoXml Raiz = Documento.Raiz();
-    if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+    if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
     LeMensagens(Raiz);
     Passo(Raiz);
   } catch (const std::exception& E) {
@@ -63,7 +63,7 @@ inline void TrataRetorno(TNFSeWebserviceResponse& Resposta,
 
 // A step of a service the family does not offer, the status left as it is.
 [[noreturn]] inline void NaoOferecido() {
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  throw EVEZuNFSeException(TextoServicoNaoImplementado);
 }
 
 }  // namespace NFSe::RespostaABRASF

@@ -163,7 +163,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
     }
     const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
     const TElementoXml Raiz = Documento.Raiz();
-    if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+    if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Data = Data(Raiz, "DataRecebimento", FormatoDataRecebimento);
     Resposta.Protocolo = Texto(Raiz, "Protocolo");

@@ -6,6 +6,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/NotasRetornadas.h"
 #include "nfse/core/Relogio.h"
@@ -80,10 +81,6 @@ TPerfilProvedor MontaPerfil() {
   return P;
 }
 
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 // The answer's Mensagem, or its root without one.
 TElementoXml Mensagem(const TArvoreXml& Doc) {
   const TElementoXml M = Doc.Raiz().FilhoLocal("Mensagem");
@@ -111,7 +108,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderAssessorPublico::CriaServ
 }
 
 std::string TVEZuNFSeProviderAssessorPublico::TrocaRaizRps(const std::string& Xml) {
-  return "<NOTA>" + ExtraiConteudoTagNFSe(Xml, "NOTA", false, true) + "</NOTA>";
+  return ElementoSemAtributos(Xml, "NOTA");
 }
 
 void TVEZuNFSeProviderAssessorPublico::LeMensagensRetorno(TElementoXml No,
@@ -127,10 +124,14 @@ void TVEZuNFSeProviderAssessorPublico::LeMensagensRetorno(TElementoXml No,
   }
 }
 
-std::string TVEZuNFSeProviderAssessorPublico::Pedido(const std::string& Filhos) const {
-  return "<NFSE><IDENTIFICACAO>" +
-         Elemento("INSCRICAO", Componente().Configuracoes().Geral().Emitente.InscMun) + Filhos +
-         "</IDENTIFICACAO></NFSE>";
+std::string TVEZuNFSeProviderAssessorPublico::Pedido(
+    std::initializer_list<std::pair<const char*, std::string>> Campos) const {
+  TMensagemXml Xml;
+  Xml.Abre("", "NFSE")
+      .Abre("", "IDENTIFICACAO")
+      .Campo("", "INSCRICAO", Componente().Configuracoes().Geral().Emitente.InscMun);
+  for (const auto& [Nome, Valor] : Campos) Xml.Campo("", Nome, Valor);
+  return Xml.Fecha("", "IDENTIFICACAO").Fecha("", "NFSE").Xml();
 }
 
 // Emission.
@@ -138,16 +139,21 @@ std::string TVEZuNFSeProviderAssessorPublico::Pedido(const std::string& Filhos) 
 void TVEZuNFSeProviderAssessorPublico::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                          TNFSeParamsResponse& Params) {
   const TDateTime Hoje = Agora();
-  std::string Identificacao;
+  TMensagemXml Xml;
+  Xml.Abre("", "NFSE").Abre("", "IDENTIFICACAO");
   for (const std::string& Nome : OrdemIdentificacaoLote) {
-    if (Nome == "MESCOMP") Identificacao += Elemento(Nome, FormatDateTime("mm", Hoje));
-    if (Nome == "ANOCOMP") Identificacao += Elemento(Nome, FormatDateTime("yyyy", Hoje));
+    if (Nome == "MESCOMP") Xml.Campo("", Nome, FormatDateTime("mm", Hoje));
+    if (Nome == "ANOCOMP") Xml.Campo("", Nome, FormatDateTime("yyyy", Hoje));
     if (Nome == "INSCRICAO")
-      Identificacao += Elemento(Nome, Componente().Configuracoes().Geral().Emitente.InscMun);
-    if (Nome == "VERSAO") Identificacao += Elemento(Nome, "1.00");
+      Xml.Campo("", Nome, Componente().Configuracoes().Geral().Emitente.InscMun);
+    if (Nome == "VERSAO") Xml.Campo("", Nome, "1.00");
   }
-  Resposta.XmlEnvio = "<NFSE><IDENTIFICACAO>" + Identificacao + "</IDENTIFICACAO><NOTAS>" +
-                      Params.Xml + "</NOTAS></NFSE>";
+  Resposta.XmlEnvio = Xml.Fecha("", "IDENTIFICACAO")
+                          .Abre("", "NOTAS")
+                          .Pronto(Params.Xml)
+                          .Fecha("", "NOTAS")
+                          .Fecha("", "NFSE")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderAssessorPublico::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -174,7 +180,7 @@ void TVEZuNFSeProviderAssessorPublico::PreparaConsultaLoteRps(
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
-  Resposta.XmlEnvio = Pedido(Elemento("LOTE", Resposta.NumeroLote));
+  Resposta.XmlEnvio = Pedido({{"LOTE", Resposta.NumeroLote}});
 }
 
 void TVEZuNFSeProviderAssessorPublico::PreparaConsultaNFSeporPeriodo(
@@ -189,8 +195,7 @@ void TVEZuNFSeProviderAssessorPublico::PreparaConsultaNFSeporPeriodo(
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio =
-      Pedido(Elemento("LOTE", Resposta.NumeroLote) + Elemento("SEQUENCIA", Numero));
+  Resposta.XmlEnvio = Pedido({{"LOTE", Resposta.NumeroLote}, {"SEQUENCIA", Numero}});
 }
 
 void TVEZuNFSeProviderAssessorPublico::TrataRetornoConsulta(TNFSeWebserviceResponse& Resposta) {
@@ -242,9 +247,9 @@ void TVEZuNFSeProviderAssessorPublico::PreparaCancelaNFSe(TNFSeCancelaNFSeRespon
     AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = Pedido(Elemento("LOTE", Info.NumeroLote) +
-                             Elemento("SEQUENCIA", std::to_string(Info.NumeroRps)) +
-                             Elemento("OBSERVACAO", Info.MotivoCancelamento));
+  Resposta.XmlEnvio = Pedido({{"LOTE", Info.NumeroLote},
+                              {"SEQUENCIA", std::to_string(Info.NumeroRps)},
+                              {"OBSERVACAO", Info.MotivoCancelamento}});
 }
 
 void TVEZuNFSeProviderAssessorPublico::TrataRetornoCancelaNFSe(

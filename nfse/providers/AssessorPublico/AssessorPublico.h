@@ -3,9 +3,11 @@
 // NOTA documents in NFSE requests, each sent escaped to one SOAP operation
 // with its number, the user and the MD5 of the password: the batch, the
 // batch query, the query by number and the cancellation.
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeProviderProprio.h"
@@ -69,8 +71,8 @@ protected:
                           const std::string& Grupo);
 
 private:
-  // The NFSE request with the emitter's registration and Filhos.
-  std::string Pedido(const std::string& Filhos) const;
+  // The NFSE request with the emitter's registration and the fields given.
+  std::string Pedido(std::initializer_list<std::pair<const char*, std::string>> Campos) const;
   // The notes of a query's answer loaded by their NFS-e numbers.
   void TrataRetornoConsulta(TNFSeWebserviceResponse& Resposta);
 };

@@ -215,7 +215,7 @@ bool TNFSeW_CTA200::GeraXml() {
 
 bool TNFSeR_CTA200::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   tpXML = Arquivo.find("NOTA") != std::string::npos ? TTipoXmlNFSe::txmlNFSe
                                                      : TTipoXmlNFSe::txmlRPS;
   AbreDocumento();

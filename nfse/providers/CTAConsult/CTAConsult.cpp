@@ -6,6 +6,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/Relogio.h"
@@ -73,10 +74,6 @@ std::string Tom(const std::string& Codigo) {
 
 std::string Momento(TDateTime Data) {
   return FormatDateTime("yyyy-mm-dd", Data) + "T" + FormatDateTime("hh:nn:ss", Data);
-}
-
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return std::string("<") + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
 }
 
 }  // namespace
@@ -276,9 +273,18 @@ std::string TVEZuNFSeXWebserviceCTAConsult::Executar(const std::string& Cabecalh
                                                      const std::string& Mensagem,
                                                      const char* Retorno) {
   MensagemOriginal = Mensagem;
+  // Both documents travel as escaped text, as the framework's escaped parts do.
   return Executa("",
-                 "<wsn:executar><arg0>" + EscapaConteudoXml(Cabecalho) + "</arg0><arg1>" +
-                     EscapaConteudoXml(Mensagem) + "</arg1></wsn:executar>",
+                 TMensagemXml()
+                     .Abre("wsn:", "executar")
+                     .Abre("", "arg0")
+                     .Pronto(EscapaConteudoXml(Cabecalho))
+                     .Fecha("", "arg0")
+                     .Abre("", "arg1")
+                     .Pronto(EscapaConteudoXml(Mensagem))
+                     .Fecha("", "arg1")
+                     .Fecha("wsn:", "executar")
+                     .Xml(),
                  {"return", Retorno}, {"xmlns:wsn=\"" + EscapaTextoXml(FNamespaceWS) + "\""});
 }
 
@@ -343,27 +349,37 @@ std::string TVEZuNFSeProviderCTAConsult::DescreveTributacao(TTributacao Valor) {
 
 std::string TVEZuNFSeProviderCTAConsult::Cabecalho() const {
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  return "<cabecalhoNfseLote xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) +
-         "\"><versao>1.00</versao><ambiente>" + (Homologacao ? "2" : "1") +
-         "</ambiente></cabecalhoNfseLote>";
+  return TMensagemXml()
+      .Abre("", "cabecalhoNfseLote", " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Campo("", "versao", "1.00")
+      .Campo("", "ambiente", Homologacao ? "2" : "1")
+      .Fecha("", "cabecalhoNfseLote")
+      .Xml();
 }
 
-std::string TVEZuNFSeProviderCTAConsult::Abertura(const std::string& Raiz,
-                                                  TDateTime Data) const {
+void TVEZuNFSeProviderCTAConsult::Abertura(TMensagemXml& Xml, const std::string& Raiz,
+                                           TDateTime Data) const {
   const TGeralConfNFSe& G = Componente().Configuracoes().Geral();
-  return "<" + Raiz + " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\">" +
-         Elemento("codigoMunicipio", ConverteMunicipioIbgeParaTom(G.CodigoMunicipio())) +
-         Elemento("dtEmissao", Momento(Data));
+  Xml.Abre("", Raiz, " xmlns=\"" + EscapaTextoXml(NameSpaceProvedor()) + "\"")
+      .Campo("", "codigoMunicipio", ConverteMunicipioIbgeParaTom(G.CodigoMunicipio()))
+      .Campo("", "dtEmissao", Momento(Data));
+}
+
+void TVEZuNFSeProviderCTAConsult::Autenticacao(TMensagemXml& Xml) const {
+  Xml.Abre("", "autenticacao")
+      .Campo("", "token", Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz)
+      .Fecha("", "autenticacao");
 }
 
 void TVEZuNFSeProviderCTAConsult::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                     TNFSeParamsResponse& Params) {
   // The header of the environment configured now, for this request.
   PegaConfigMsgDados().DadosCabecalho = Cabecalho();
-  Resposta.XmlEnvio =
-      Abertura("nfseLote", Agora()) + "<notaIntermediada>2</notaIntermediada><autenticacao>" +
-      Elemento("token", Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz) +
-      "</autenticacao>" + Params.Xml + "</nfseLote>";
+  TMensagemXml Xml;
+  Abertura(Xml, "nfseLote", Agora());
+  Xml.Campo("", "notaIntermediada", "2");
+  Autenticacao(Xml);
+  Resposta.XmlEnvio = Xml.Pronto(Params.Xml).Fecha("", "nfseLote").Xml();
 }
 
 void TVEZuNFSeProviderCTAConsult::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -381,11 +397,13 @@ void TVEZuNFSeProviderCTAConsult::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& R
     return;
   }
   PegaConfigMsgDados().DadosCabecalho = Cabecalho();
-  Resposta.XmlEnvio =
-      Abertura("cancelamentoNfseLote", Info.DataEmissaoNFSe) + "<autenticacao>" +
-      Elemento("token", Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz) +
-      "</autenticacao>" + Elemento("numeroNota", Info.NumeroNFSe) +
-      Elemento("chaveSeguranca", Info.ChaveNFSe) + "</cancelamentoNfseLote>";
+  TMensagemXml Xml;
+  Abertura(Xml, "cancelamentoNfseLote", Info.DataEmissaoNFSe);
+  Autenticacao(Xml);
+  Resposta.XmlEnvio = Xml.Campo("", "numeroNota", Info.NumeroNFSe)
+                          .Campo("", "chaveSeguranca", Info.ChaveNFSe)
+                          .Fecha("", "cancelamentoNfseLote")
+                          .Xml();
 }
 
 std::optional<TArvoreXml> TVEZuNFSeProviderCTAConsult::LeRetorno(

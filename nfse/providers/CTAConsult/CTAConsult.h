@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilCTAConsult();
 
 class TNFSeW_CTAConsult : public TNFSeWClass {
@@ -89,8 +91,10 @@ private:
   // "X201" for an empty answer; else the document, its messages read and
   // Sucesso set.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta);
-  // The municipality's code, the moment and the token.
-  std::string Abertura(const std::string& Raiz, TDateTime Momento) const;
+  // The request's root opened, with the municipality's code and the moment.
+  void Abertura(TMensagemXml& Xml, const std::string& Raiz, TDateTime Momento) const;
+  // The authentication group with the token.
+  void Autenticacao(TMensagemXml& Xml) const;
 };
 
 }  // namespace NFSe

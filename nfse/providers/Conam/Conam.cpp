@@ -111,7 +111,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderConam::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderConam::TrocaRaizRps(const std::string& Xml) {
-  return "<Reg20Item>" + ExtraiConteudoTagNFSe(Xml, "Reg20Item", false, true) + "</Reg20Item>";
+  return ElementoSemAtributos(Xml, "Reg20Item");
 }
 
 // Requests.

@@ -183,11 +183,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderEL::CriaServicoWeb(TOpera
 }
 
 std::string TVEZuNFSeProviderEL::TrocaRaizRps(const std::string& Xml) {
-  return TMensagemXml()
-      .Abre("", "Rps")
-      .Pronto(ExtraiConteudoTagNFSe(Xml, "Rps", false, true))
-      .Fecha("", "Rps")
-      .Xml();
+  return ElementoSemAtributos(Xml, "Rps");
 }
 
 std::string TVEZuNFSeProviderEL::DescreveSituacaoLoteRps(TSituacaoLoteRps Valor) {

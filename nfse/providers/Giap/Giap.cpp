@@ -8,6 +8,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -386,7 +387,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderGiap::LeRetorno(TNFSeWebserviceRespon
 
 void TVEZuNFSeProviderGiap::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                               TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = "<nfe>" + Params.Xml + "</nfe>";
+  Resposta.XmlEnvio = TMensagemXml().Abre("", "nfe").Pronto(Params.Xml).Fecha("", "nfe").Xml();
 }
 
 void TVEZuNFSeProviderGiap::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -432,10 +433,13 @@ void TVEZuNFSeProviderGiap::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsRes
     return;
   }
   Resposta.XmlEnvio =
-      "<consulta><inscricaoMunicipal>" +
-      EscapaConteudoXml(SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun)) +
-      "</inscricaoMunicipal><codigoVerificacao>" + EscapaConteudoXml(Resposta.CodigoVerificacao) +
-      "</codigoVerificacao></consulta>";
+      TMensagemXml()
+          .Abre("", "consulta")
+          .Campo("", "inscricaoMunicipal",
+                 SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
+          .Campo("", "codigoVerificacao", Resposta.CodigoVerificacao)
+          .Fecha("", "consulta")
+          .Xml();
 }
 
 void TVEZuNFSeProviderGiap::TrataRetornoConsultaNFSeporRps(
@@ -474,10 +478,14 @@ void TVEZuNFSeProviderGiap::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respost
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
     return;
   }
-  Resposta.XmlEnvio = "<nfe><cancelaNota><codigoMotivo>" +
-                      EscapaConteudoXml(Info.CodigoCancelamento) +
-                      "</codigoMotivo><numeroNota>" + EscapaConteudoXml(Info.NumeroNFSe) +
-                      "</numeroNota></cancelaNota></nfe>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "nfe")
+                          .Abre("", "cancelaNota")
+                          .Campo("", "codigoMotivo", Info.CodigoCancelamento)
+                          .Campo("", "numeroNota", Info.NumeroNFSe)
+                          .Fecha("", "cancelaNota")
+                          .Fecha("", "nfe")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderGiap::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

@@ -6,6 +6,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
 
@@ -62,10 +63,6 @@ TPerfilProvedor MontaPerfil() {
   return P;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return std::string("<") + Nome + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 // The profile's reading for the entries named Item, flagged in Flag.
 TRegraMensagens RegraDasEntradas(const std::string& Item, const char* Flag) {
   TRegraMensagens Regra = *PerfilGoverna().LeituraMensagens;
@@ -102,19 +99,22 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderGoverna::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderGoverna::TrocaRaizRps(const std::string& Xml) {
-  return "<tcRps>" + ExtraiConteudoTagNFSe(Xml, "tcRps", false, true) + "</tcRps>";
+  return ElementoSemAtributos(Xml, "tcRps");
 }
 
-std::string TVEZuNFSeProviderGoverna::Abertura(const char* Raiz) const {
+void TVEZuNFSeProviderGoverna::Abertura(TMensagemXml& Xml, const char* Raiz) const {
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  return std::string("<") + Raiz + ">" +
-         Elemento("tsCodCadBic", SomenteDigitos(Emitente.InscMun)) +
-         Elemento("tsVrsArq", FVersaoArquivo) + Elemento("tsChvAcs", Emitente.WSChaveAcesso);
+  Xml.Abre("", Raiz)
+      .Campo("", "tsCodCadBic", SomenteDigitos(Emitente.InscMun))
+      .Campo("", "tsVrsArq", FVersaoArquivo)
+      .Campo("", "tsChvAcs", Emitente.WSChaveAcesso);
 }
 
 void TVEZuNFSeProviderGoverna::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                  TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = Abertura("tcLoteRps") + Params.Xml + "</tcLoteRps>";
+  TMensagemXml Xml;
+  Abertura(Xml, "tcLoteRps");
+  Resposta.XmlEnvio = Xml.Pronto(Params.Xml).Fecha("", "tcLoteRps").Xml();
 }
 
 void TVEZuNFSeProviderGoverna::PreparaConsultaNFSeporRps(
@@ -127,10 +127,14 @@ void TVEZuNFSeProviderGoverna::PreparaConsultaNFSeporRps(
     AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
     return;
   }
-  Resposta.XmlEnvio = Abertura("tcConsultaRPS") + "<tcInfConsultaRPS>" +
-                      Elemento("tsNumRPS", Resposta.NumeroRps) +
-                      Elemento("tsCodVer", Resposta.CodigoVerificacao) +
-                      "</tcInfConsultaRPS></tcConsultaRPS>";
+  TMensagemXml Xml;
+  Abertura(Xml, "tcConsultaRPS");
+  Resposta.XmlEnvio = Xml.Abre("", "tcInfConsultaRPS")
+                          .Campo("", "tsNumRPS", Resposta.NumeroRps)
+                          .Campo("", "tsCodVer", Resposta.CodigoVerificacao)
+                          .Fecha("", "tcInfConsultaRPS")
+                          .Fecha("", "tcConsultaRPS")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderGoverna::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -147,11 +151,17 @@ void TVEZuNFSeProviderGoverna::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
     AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
     return;
   }
-  Resposta.XmlEnvio = Abertura("tcLoteCancelamento") + "<tcNotCan><tcInfNotCan>" +
-                      Elemento("tsNumNot", Info.NumeroNFSe) +
-                      Elemento("tsCodVer", Info.CodigoVerificacao) +
-                      Elemento("tsDesMotCan", Info.MotivoCancelamento) +
-                      "</tcInfNotCan></tcNotCan></tcLoteCancelamento>";
+  TMensagemXml Xml;
+  Abertura(Xml, "tcLoteCancelamento");
+  Resposta.XmlEnvio = Xml.Abre("", "tcNotCan")
+                          .Abre("", "tcInfNotCan")
+                          .Campo("", "tsNumNot", Info.NumeroNFSe)
+                          .Campo("", "tsCodVer", Info.CodigoVerificacao)
+                          .Campo("", "tsDesMotCan", Info.MotivoCancelamento)
+                          .Fecha("", "tcInfNotCan")
+                          .Fecha("", "tcNotCan")
+                          .Fecha("", "tcLoteCancelamento")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderGoverna::LeMensagensRetorno(TElementoXml Raiz,

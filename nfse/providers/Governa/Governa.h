@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilGoverna();
 
 class TNFSeW_Governa : public TNFSeWClass {
@@ -78,8 +80,8 @@ protected:
 private:
   std::string FVersaoArquivo;
 
-  // The message root with the registration, the file version and the key.
-  std::string Abertura(const char* Raiz) const;
+  // The message root opened, with the registration, the file version and the key.
+  void Abertura(TMensagemXml& Xml, const char* Raiz) const;
   // "X201" for an empty answer; else the document with the validation list
   // read and Sucesso set.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta, const char* Lista);

@@ -289,7 +289,7 @@ void TNFSeW_IPM::GeraFormaPagamento(TElementoXml Raiz) {
 
 bool TNFSeR_IPM::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Arquivo = CortaCodigoHtml(Arquivo);
   tpXML = Arquivo.find("nfse") != std::string::npos ? TTipoXmlNFSe::txmlNFSe
                                                      : TTipoXmlNFSe::txmlRPS;

@@ -7,6 +7,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -38,10 +39,6 @@ constexpr int ErroDesconhecido = static_cast<int>(std::size(ErrosBarueri));
 
 // The batch situations of the municipality beyond the framework's four.
 constexpr int EmProcessamento = 5, ArquivoValidado = 6, ArquivoImportado = 7;
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
-}
 
 std::vector<std::string> Linhas(std::string Texto) {
   TrocaTodos(Texto, "\r\n", "\n");
@@ -174,17 +171,22 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSBarueri::CriaServicoWe
 
 // Requests.
 
-std::string TVEZuNFSeProviderISSBarueri::Inicio(const char* Nome) {
+void TVEZuNFSeProviderISSBarueri::Inicio(TMensagemXml& Xml, const char* Nome) {
   const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-  return std::string("<") + Nome + " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\">" +
-         Elemento("InscricaoMunicipal", E.InscMun) + Elemento("CPFCNPJContrib", E.CNPJ);
+  Xml.Abre("", Nome, " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"")
+      .Campo("", "InscricaoMunicipal", E.InscMun)
+      .Campo("", "CPFCNPJContrib", E.CNPJ);
 }
 
 std::string TVEZuNFSeProviderISSBarueri::Remessa(const std::string& NomeArquivo,
                                                  const std::string& Arquivo) {
-  return Inicio("NFeLoteEnviarArquivo") + Elemento("NomeArquivoRPS", NomeArquivo) +
-         "<ApenasValidaArq>false</ApenasValidaArq>" +
-         Elemento("ArquivoRPSBase64", CodificaBase64(Arquivo)) + "</NFeLoteEnviarArquivo>";
+  TMensagemXml Xml;
+  Inicio(Xml, "NFeLoteEnviarArquivo");
+  return Xml.Campo("", "NomeArquivoRPS", NomeArquivo)
+      .Campo("", "ApenasValidaArq", "false")
+      .Campo("", "ArquivoRPSBase64", CodificaBase64(Arquivo))
+      .Fecha("", "NFeLoteEnviarArquivo")
+      .Xml();
 }
 
 void TVEZuNFSeProviderISSBarueri::PreparaEmite(TNFSeEmiteResponse& Resposta) {
@@ -213,8 +215,11 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaSituacao(TNFSeConsultaSituacaoR
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = Inicio("NFeLoteStatusArquivo") +
-                      Elemento("ProtocoloRemessa", Resposta.Protocolo) + "</NFeLoteStatusArquivo>";
+  TMensagemXml Xml;
+  Inicio(Xml, "NFeLoteStatusArquivo");
+  Resposta.XmlEnvio = Xml.Campo("", "ProtocoloRemessa", Resposta.Protocolo)
+                          .Fecha("", "NFeLoteStatusArquivo")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSBarueri::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
@@ -222,8 +227,11 @@ void TVEZuNFSeProviderISSBarueri::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRes
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = Inicio("NFeLoteBaixarArquivo") +
-                      Elemento("NomeArqRetorno", Resposta.Protocolo) + "</NFeLoteBaixarArquivo>";
+  TMensagemXml Xml;
+  Inicio(Xml, "NFeLoteBaixarArquivo");
+  Resposta.XmlEnvio = Xml.Campo("", "NomeArqRetorno", Resposta.Protocolo)
+                          .Fecha("", "NFeLoteBaixarArquivo")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSBarueri::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -269,15 +277,16 @@ void TVEZuNFSeProviderISSBarueri::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& R
 void TVEZuNFSeProviderISSBarueri::PreparaConsultaNFSeServicoTomado(
     TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
-  std::string Xml = "<NFeRecebidaPeriodo xmlns=\"" + EscapaTextoXml(NameSpace()) + "\">";
-  if (!Info.CNPJTomador.empty()) Xml += Elemento("CPFCNPJTomador", Info.CNPJTomador);
+  TMensagemXml Xml;
+  Xml.Abre("", "NFeRecebidaPeriodo", " xmlns=\"" + EscapaTextoXml(NameSpace()) + "\"");
+  if (!Info.CNPJTomador.empty()) Xml.Campo("", "CPFCNPJTomador", Info.CNPJTomador);
   if (Info.DataInicial > 0 && Info.DataFinal > 0)
-    Xml += Elemento("DataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
-           Elemento("DataFinal", FormatDateTime("yyyy-mm-dd", Info.DataFinal));
-  if (!Info.CNPJPrestador.empty()) Xml += Elemento("CPFCNPJPrestador", Info.CNPJPrestador);
+    Xml.Campo("", "DataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
+        .Campo("", "DataFinal", FormatDateTime("yyyy-mm-dd", Info.DataFinal));
+  if (!Info.CNPJPrestador.empty()) Xml.Campo("", "CPFCNPJPrestador", Info.CNPJPrestador);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
   Resposta.XmlEnvio =
-      Xml + Elemento("Pagina", std::to_string(Info.Pagina)) + "</NFeRecebidaPeriodo>";
+      Xml.Campo("", "Pagina", std::to_string(Info.Pagina)).Fecha("", "NFeRecebidaPeriodo").Xml();
 }
 
 // Replies.
@@ -460,11 +469,17 @@ std::string TVEZuNFSeXWebserviceISSBarueri::Envia(const std::string& Operacao,
   MensagemOriginal = Mensagem;
   const std::string NameSpace = EscapaTextoXml(FNameSpace);
   // The query of notes received opens with two blanks and a default namespace.
-  const std::string Abertura = Operacao == "ConsultaNFeRecebidaPeriodo"
-                                   ? "<nfe:" + Operacao + "  xmlns=\"" + NameSpace + "\">"
-                                   : "<nfe:" + Operacao + ">";
-  const std::string Corpo = Abertura + "<nfe:VersaoSchema>1</nfe:VersaoSchema><nfe:MensagemXML>" +
-                            EnvolveCData(Mensagem) + "</nfe:MensagemXML></nfe:" + Operacao + ">";
+  const std::string Atributos = Operacao == "ConsultaNFeRecebidaPeriodo"
+                                    ? "  xmlns=\"" + NameSpace + "\""
+                                    : std::string();
+  const std::string Corpo = TMensagemXml()
+                                .Abre("nfe:", Operacao, Atributos)
+                                .Campo("nfe:", "VersaoSchema", "1")
+                                .Abre("nfe:", "MensagemXML")
+                                .Pronto(EnvolveCData(Mensagem))
+                                .Fecha("nfe:", "MensagemXML")
+                                .Fecha("nfe:", Operacao)
+                                .Xml();
   return ExecutaEnvio(FNameSpace + "/" + Operacao, "", Corpo, {Operacao + "Result"},
                       {"xmlns:nfe=\"" + NameSpace + "\""});
 }

@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 // The ISSBarueri settings and its code tables.
 const TPerfilProvedor& PerfilISSBarueri();
 
@@ -59,8 +61,8 @@ private:
   // The reply of a remittance: its time and protocol.
   void TrataRetornoRemessa(TNFSeWebserviceResponse& Resposta);
   std::string NameSpace();
-  // The request element's start with the emitter's registration and CNPJ.
-  std::string Inicio(const char* Elemento);
+  // The request element opened, with the emitter's registration and CNPJ.
+  void Inicio(TMensagemXml& Xml, const char* Elemento);
   std::string Remessa(const std::string& NomeArquivo, const std::string& Arquivo);
   // The text at the note's download address, fetched with TLS verified.
   std::string BaixaNota(const std::string& Link);

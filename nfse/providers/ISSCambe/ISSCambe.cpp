@@ -4,6 +4,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ISSCambe/ISSCambeLayout.h"
@@ -21,10 +22,6 @@ namespace {
 // environment's "NameSpace" of the municipality table.
 constexpr const char* CaminhoSchema = "/nfse-ws/xmlschema/v1_0";
 constexpr const char* CaminhoSeguranca = "/nfse-ws/security";
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
-}
 
 std::string SemBarraFinal(std::string Host) {
   while (!Host.empty() && Host.back() == '/') Host.pop_back();
@@ -94,12 +91,8 @@ void TVEZuNFSeProviderISSCambe::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 
 void TVEZuNFSeProviderISSCambe::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
-  const std::string Prestador =
-      "<dadosPrestador>" +
-      Elemento("prestadorCMC",
-               SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun)) +
-      "</dadosPrestador>";
-  const std::string Inicio = "<servicosTomados>2</servicosTomados>";
+  TMensagemXml Xml;
+  Xml.Campo("", "servicosTomados", "2");
   if (Info.tpConsulta == 1) {
     if (Info.NumeroIniNFSe.empty()) {
       AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroInicial);
@@ -109,22 +102,25 @@ void TVEZuNFSeProviderISSCambe::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRes
       AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroFinal);
       return;
     }
-    Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
-    Resposta.XmlEnvio = Inicio + "<faixaNumero>" + Elemento("numeroInicial", Info.NumeroIniNFSe) +
-                        Elemento("numeroFinal", Info.NumeroFinNFSe) +
-                        "<tipoFaixa>1</tipoFaixa></faixaNumero>" + Prestador;
-    return;
+    Xml.Abre("", "faixaNumero")
+        .Campo("", "numeroInicial", Info.NumeroIniNFSe)
+        .Campo("", "numeroFinal", Info.NumeroFinNFSe)
+        .Campo("", "tipoFaixa", "1")
+        .Fecha("", "faixaNumero");
+  } else if (Info.DataInicial > 0 && Info.DataFinal > 0) {
+    Xml.Abre("", "faixaData")
+        .Campo("", "dataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
+        .Campo("", "dataFinal", FormatDateTime("yyyy-mm-dd", Info.DataFinal))
+        .Campo("", "tipoFaixa", "1")
+        .Fecha("", "faixaData");
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
-  const auto Data = [](TDateTime D) {
-    return D > 0 ? FormatDateTime("yyyy-mm-dd", D) : std::string();
-  };
-  const std::string Primeira = Data(Info.DataInicial), Ultima = Data(Info.DataFinal);
-  std::string Faixa;
-  if (!Primeira.empty() && !Ultima.empty())
-    Faixa = "<faixaData>" + Elemento("dataInicial", Primeira) + Elemento("dataFinal", Ultima) +
-            "<tipoFaixa>1</tipoFaixa></faixaData>";
-  Resposta.XmlEnvio = Inicio + Faixa + Prestador;
+  Resposta.XmlEnvio =
+      Xml.Abre("", "dadosPrestador")
+          .Campo("", "prestadorCMC",
+                 SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun))
+          .Fecha("", "dadosPrestador")
+          .Xml();
 }
 
 void TVEZuNFSeProviderISSCambe::LeMensagensRetorno(TElementoXml Raiz,
@@ -196,15 +192,23 @@ TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Component
 
 std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
-  return "<auth:authentication xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\">" +
-         Elemento("auth:username", E.WSUser) + Elemento("auth:password", E.WSSenha) +
-         Elemento("auth:CNPJ", CaracteresCpfCnpj(E.CNPJ)) + "</auth:authentication>";
+  return TMensagemXml()
+      .Abre("auth:", "authentication",
+            " xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\"")
+      .Campo("auth:", "username", E.WSUser)
+      .Campo("auth:", "password", E.WSSenha)
+      .Campo("auth:", "CNPJ", CaracteresCpfCnpj(E.CNPJ))
+      .Fecha("auth:", "authentication")
+      .Xml();
 }
 
 std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
-  const std::string Corpo = std::string("<") + Nome + " xmlns=\"" +
-                            EscapaTextoXml(FNameSpaceSchema) + "\">" + Mensagem + "</" + Nome + ">";
+  const std::string Corpo = TMensagemXml()
+                                .Abre("", Nome, " xmlns=\"" + EscapaTextoXml(FNameSpaceSchema) + "\"")
+                                .Pronto(Mensagem)
+                                .Fecha("", Nome)
+                                .Xml();
   return ExecutaEnvio("", Autenticacao(), Corpo, {});
 }
 

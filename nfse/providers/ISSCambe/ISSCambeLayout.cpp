@@ -140,7 +140,7 @@ std::string TNFSeR_ISSCambe::ComQuebras(const std::string& Texto) const {
 
 bool TNFSeR_ISSCambe::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   const bool EhNota = Arquivo.find("DadosNFSe") != std::string::npos;
@@ -148,7 +148,7 @@ bool TNFSeR_ISSCambe::LeXml() {
   TElementoXml No = Documento->Raiz();
   if (!No) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   if (EhNota) {
     for (const char* Nivel : {"ListaDadosNFSeInfo", "DadosNFSe", "EspelhoXML", "NFSe"})

@@ -55,7 +55,7 @@ const TPerfilServicoWeb& LinhaISSDSF(TOperacaoNFSe Operacao) {
   };
   for (const TPerfilServicoWeb& L : Linhas)
     if (L.Operacao == Operacao) return L;
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  throw EVEZuNFSeException(TextoServicoNaoImplementado);
 }
 
 std::string Texto(TElementoXml Pai, const char* Nome) {

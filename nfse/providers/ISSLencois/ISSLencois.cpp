@@ -5,6 +5,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
@@ -35,10 +36,6 @@ TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const char* Operacao2, const cha
   L.Namespaces = {std::string("xmlns:apl2=\"") + NameSpaceApl2 + "\""};
   L.TagsRetorno = {std::string(Operacao2) + "Result"};
   return L;
-}
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
 std::string Texto(TElementoXml Pai, const char* Nome) {
@@ -119,7 +116,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSLencois::CriaLeitor(TNFSe& NFSe
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSLencois::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = PerfilISSLencois().ServicoWeb(Servico);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   return std::make_unique<TVEZuNFSeXWebserviceISSLencois>(
       Componente(), *Linha, ExigeUrlServico(PegaUrlServico(Servico), Homologacao));
@@ -216,13 +213,20 @@ void TVEZuNFSeProviderISSLencois::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& R
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   Resposta.XmlEnvio =
-      "<Nota xmlns=\"" + PegaConfigMsgDados().CancelarNFSe.xmlns + "\">" +
-      Elemento("Versao", "1.1") + Elemento("InscricaoMunicipal", Utf8::Apara(Emitente.InscMun)) +
-      "<PASNF>" + Elemento("Numero", std::to_string(Info.NumeroRps)) +
-      Elemento("Data", FormatDateTime("yyyy-mm-dd", Info.DataEmissaoNFSe)) + "</PASNF>" +
-      Elemento("NotaNumero", Info.NumeroNFSe) + Elemento("CodigoValidacao", Info.CodigoVerificacao) +
-      Elemento("DescricaoCancelamento", Info.MotivoCancelamento) +
-      Elemento("CodigoCancelamento", Info.CodigoCancelamento) + "</Nota>";
+      TMensagemXml()
+          .Abre("", "Nota", " xmlns=\"" + PegaConfigMsgDados().CancelarNFSe.xmlns + "\"")
+          .Campo("", "Versao", "1.1")
+          .Campo("", "InscricaoMunicipal", Utf8::Apara(Emitente.InscMun))
+          .Abre("", "PASNF")
+          .Campo("", "Numero", std::to_string(Info.NumeroRps))
+          .Campo("", "Data", FormatDateTime("yyyy-mm-dd", Info.DataEmissaoNFSe))
+          .Fecha("", "PASNF")
+          .Campo("", "NotaNumero", Info.NumeroNFSe)
+          .Campo("", "CodigoValidacao", Info.CodigoVerificacao)
+          .Campo("", "DescricaoCancelamento", Info.MotivoCancelamento)
+          .Campo("", "CodigoCancelamento", Info.CodigoCancelamento)
+          .Fecha("", "Nota")
+          .Xml();
 }
 
 void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -342,12 +346,12 @@ TElementoXml TNFSeW_ISSLencois::GeraTomador() {
 
 bool TNFSeR_ISSLencois::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   const bool EhRps = Arquivo.find("PASNF") != std::string::npos;
   tpXML = EhRps ? TTipoXmlNFSe::txmlRPS : TTipoXmlNFSe::txmlNFSe;
@@ -541,11 +545,16 @@ std::string TVEZuNFSeXWebserviceISSLencois::Envia(const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
   const TEmitenteConfNFSe& Emitente = FComponente.Configuracoes().Geral().Emitente;
   const std::string& Operacao = FLinha.ElementoOperacao;
-  const std::string Corpo = "<" + Operacao + ">" +
-                            Elemento(FLinha.ParametroCabecalho, Emitente.InscMun) +
-                            Elemento("apl2:validacao", Emitente.WSSenha) +
-                            "<" + FLinha.ParametroMensagem + ">" + EscapaConteudoXml(Mensagem) +
-                            "</" + FLinha.ParametroMensagem + "></" + Operacao + ">";
+  // The message travels as escaped text, as the framework's escaped parts do.
+  const std::string Corpo = TMensagemXml()
+                                .Abre("", Operacao)
+                                .Campo("", FLinha.ParametroCabecalho, Emitente.InscMun)
+                                .Campo("apl2:", "validacao", Emitente.WSSenha)
+                                .Abre("", FLinha.ParametroMensagem)
+                                .Pronto(EscapaConteudoXml(Mensagem))
+                                .Fecha("", FLinha.ParametroMensagem)
+                                .Fecha("", Operacao)
+                                .Xml();
   return ExecutaEnvio(FLinha.SoapAction, "", Corpo, FLinha.TagsRetorno, FLinha.Namespaces);
 }
 

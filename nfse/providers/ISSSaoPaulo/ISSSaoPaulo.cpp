@@ -6,6 +6,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPauloLayout.h"
@@ -36,18 +37,14 @@ TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const char* Requisicao, const ch
   return L;
 }
 
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
-}
-
 std::string Texto(TElementoXml Pai, const char* Nome) {
   return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
 }
 
-// CNPJ for exactly 14 digits, CPF otherwise, as given.
-std::string CpfOuCnpj(const std::string& Documento) {
+// The group holding CNPJ for exactly 14 digits, CPF otherwise, as given.
+void GrupoCpfOuCnpj(TMensagemXml& Xml, const char* Grupo, const std::string& Documento) {
   const std::string Digitos = SomenteDigitos(Documento);
-  return Elemento(Digitos.size() == 14 ? "CNPJ" : "CPF", Digitos);
+  Xml.Abre("", Grupo).Campo("", Digitos.size() == 14 ? "CNPJ" : "CPF", Digitos).Fecha("", Grupo);
 }
 
 // What lies between the root's tags of an element's text.
@@ -142,7 +139,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSSaoPaulo::CriaLeitor(TNFSe& NFS
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSSaoPaulo::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = PerfilISSSaoPaulo().ServicoWeb(Servico);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
   return std::make_unique<TVEZuNFSeXWebserviceISSSaoPaulo>(
       Componente(), *Linha, ExigeUrlServico(PegaUrlServico(Servico), Homologacao),
@@ -165,18 +162,12 @@ void TVEZuNFSeProviderISSSaoPaulo::CalculaAssinaturaRps(TNFSe& NFSe) {
 
 // Requests.
 
-std::string TVEZuNFSeProviderISSSaoPaulo::Remetente() const {
-  return "<CPFCNPJRemetente>" + CpfOuCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ) +
-         "</CPFCNPJRemetente>";
-}
-
-std::string TVEZuNFSeProviderISSSaoPaulo::MontaPedido(const TDocElement& Elemento,
-                                                      const std::string& Campos,
-                                                      const std::string& Resto) const {
+void TVEZuNFSeProviderISSSaoPaulo::AbrePedido(TMensagemXml& Xml,
+                                              const TDocElement& Elemento) const {
   const std::string NameSpace =
       Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
-  return "<" + Elemento.DocElemento + NameSpace + "><Cabecalho xmlns=\"\" Versao=\"1\">" +
-         Remetente() + Campos + "</Cabecalho>" + Resto + "</" + Elemento.DocElemento + ">";
+  Xml.Abre("", Elemento.DocElemento, NameSpace).Abre("", "Cabecalho", " xmlns=\"\" Versao=\"1\"");
+  GrupoCpfOuCnpj(Xml, "CPFCNPJRemetente", Componente().Configuracoes().Geral().Emitente.CNPJ);
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
@@ -192,7 +183,7 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
                  std::to_string(Resposta.MaxRps) + " RPS) excedido. Quantidade atual: " + std::to_string(N));
   if (Resposta.Erros.Count() > 0) return;
 
-  std::string Lista;
+  TMensagemXml Lista;
   TDateTime Inicio = 0, Fim = 0;
   double TotalServicos = 0, TotalDeducoes = 0;
   for (size_t I = 0; I < N; ++I) {
@@ -206,22 +197,25 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
     if (I == 0 || Data > Fim) Fim = Data;
     TotalServicos += Nota.NFSe.Servico.Valores.ValorServicos;
     TotalDeducoes += Nota.NFSe.Servico.Valores.ValorDeducoes;
-    Lista += "<RPS xmlns=\"\">" + ConteudoDaRaiz(SemDeclaracaoXml(Nota.XmlRps)) + "</RPS>";
+    Lista.Abre("", "RPS", " xmlns=\"\"")
+        .Pronto(ConteudoDaRaiz(SemDeclaracaoXml(Nota.XmlRps)))
+        .Fecha("", "RPS");
   }
 
   const TConfigMsgDados& M = PegaConfigMsgDados();
-  if (Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe) {
-    Resposta.XmlEnvio = MontaPedido(M.GerarNFSe, "", Lista);
-    return;
-  }
-  const std::string Campos =
-      Elemento("transacao", Notas.Transacao ? "true" : "false") +
-      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
-      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Fim)) +
-      Elemento("QtdRPS", std::to_string(N)) +
-      Elemento("ValorTotalServicos", TotalSemCentavosZerados(TotalServicos)) +
-      Elemento("ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes));
-  Resposta.XmlEnvio = MontaPedido(M.LoteRps, Campos, Lista);
+  const bool Unitario = Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe;
+  const TDocElement& Elemento = Unitario ? M.GerarNFSe : M.LoteRps;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  if (!Unitario)
+    Xml.Campo("", "transacao", Notas.Transacao ? "true" : "false")
+        .Campo("", "dtInicio", FormatDateTime("yyyy-mm-dd", Inicio))
+        .Campo("", "dtFim", FormatDateTime("yyyy-mm-dd", Fim))
+        .Campo("", "QtdRPS", std::to_string(N))
+        .Campo("", "ValorTotalServicos", TotalSemCentavosZerados(TotalServicos))
+        .Campo("", "ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes));
+  Resposta.XmlEnvio =
+      Xml.Fecha("", "Cabecalho").Pronto(Lista.Xml()).Fecha("", Elemento.DocElemento).Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaSituacao(
@@ -231,10 +225,14 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaSituacao(
     return;
   }
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio =
-      MontaPedido(PegaConfigMsgDados().ConsultarSituacao,
-                  Elemento("NumeroLote", Resposta.NumeroLote) +
-                      Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)));
+  const TDocElement& Elemento = PegaConfigMsgDados().ConsultarSituacao;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  Resposta.XmlEnvio = Xml.Campo("", "NumeroLote", Resposta.NumeroLote)
+                          .Campo("", "InscricaoPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Fecha("", "Cabecalho")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
@@ -242,8 +240,13 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRe
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
-  Resposta.XmlEnvio = MontaPedido(PegaConfigMsgDados().ConsultarLote,
-                                  Elemento("NumeroLote", Resposta.NumeroLote));
+  const TDocElement& Elemento = PegaConfigMsgDados().ConsultarLote;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  Resposta.XmlEnvio = Xml.Campo("", "NumeroLote", Resposta.NumeroLote)
+                          .Fecha("", "Cabecalho")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeporRps(
@@ -252,12 +255,19 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeporRps(
   if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieRps);
   if (Resposta.Erros.Count() > 0) return;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = MontaPedido(
-      PegaConfigMsgDados().ConsultarNFSeRps, "",
-      "<Detalhe xmlns=\"\"><ChaveRPS>" +
-          Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)) +
-          Elemento("SerieRPS", Resposta.SerieRps) + Elemento("NumeroRPS", Resposta.NumeroRps) +
-          "</ChaveRPS></Detalhe>");
+  const TDocElement& Elemento = PegaConfigMsgDados().ConsultarNFSeRps;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  Resposta.XmlEnvio = Xml.Fecha("", "Cabecalho")
+                          .Abre("", "Detalhe", " xmlns=\"\"")
+                          .Abre("", "ChaveRPS")
+                          .Campo("", "InscricaoPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Campo("", "SerieRPS", Resposta.SerieRps)
+                          .Campo("", "NumeroRPS", Resposta.NumeroRps)
+                          .Fecha("", "ChaveRPS")
+                          .Fecha("", "Detalhe")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
@@ -272,11 +282,18 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = MontaPedido(
-      PegaConfigMsgDados().ConsultarNFSe, "",
-      "<Detalhe xmlns=\"\"><ChaveNFe>" +
-          Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)) +
-          Elemento("NumeroNFe", Info.NumeroIniNFSe) + "</ChaveNFe></Detalhe>");
+  const TDocElement& Elemento = PegaConfigMsgDados().ConsultarNFSe;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  Resposta.XmlEnvio = Xml.Fecha("", "Cabecalho")
+                          .Abre("", "Detalhe", " xmlns=\"\"")
+                          .Abre("", "ChaveNFe")
+                          .Campo("", "InscricaoPrestador", SomenteDigitos(Emitente.InscMun))
+                          .Campo("", "NumeroNFe", Info.NumeroIniNFSe)
+                          .Fecha("", "ChaveNFe")
+                          .Fecha("", "Detalhe")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeServicoTomado(
@@ -287,12 +304,16 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeServicoTomado(
   if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
-  Resposta.XmlEnvio = MontaPedido(
-      PegaConfigMsgDados().ConsultarNFSeServicoTomado,
-      "<CPFCNPJ>" + CpfOuCnpj(Info.CNPJTomador) + "</CPFCNPJ>" +
-          Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
-          Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
-          Elemento("NumeroPagina", std::to_string(Info.Pagina)));
+  const TDocElement& Elemento = PegaConfigMsgDados().ConsultarNFSeServicoTomado;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  GrupoCpfOuCnpj(Xml, "CPFCNPJ", Info.CNPJTomador);
+  Resposta.XmlEnvio = Xml.Campo("", "dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
+                          .Campo("", "dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal))
+                          .Campo("", "NumeroPagina", std::to_string(Info.Pagina))
+                          .Fecha("", "Cabecalho")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSSaoPaulo::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -307,11 +328,20 @@ void TVEZuNFSeProviderISSSaoPaulo::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& 
   const std::string Assinatura = Componente().SSL().CalculaHashAssinado(
       Utf8ParaWindows1252(CompletaEsquerda(InscMun, 8, '0') + CompletaEsquerda(Numero, 12, '0')),
       TSSLDgst::dgstSHA1);
-  Resposta.XmlEnvio =
-      MontaPedido(PegaConfigMsgDados().CancelarNFSe, "<transacao>false</transacao>",
-                  "<Detalhe xmlns=\"\"><ChaveNFe>" + Elemento("InscricaoPrestador", InscMun) +
-                      Elemento("NumeroNFe", Numero) + "</ChaveNFe>" +
-                      Elemento("AssinaturaCancelamento", Assinatura) + "</Detalhe>");
+  const TDocElement& Elemento = PegaConfigMsgDados().CancelarNFSe;
+  TMensagemXml Xml;
+  AbrePedido(Xml, Elemento);
+  Resposta.XmlEnvio = Xml.Campo("", "transacao", "false")
+                          .Fecha("", "Cabecalho")
+                          .Abre("", "Detalhe", " xmlns=\"\"")
+                          .Abre("", "ChaveNFe")
+                          .Campo("", "InscricaoPrestador", InscMun)
+                          .Campo("", "NumeroNFe", Numero)
+                          .Fecha("", "ChaveNFe")
+                          .Campo("", "AssinaturaCancelamento", Assinatura)
+                          .Fecha("", "Detalhe")
+                          .Fecha("", Elemento.DocElemento)
+                          .Xml();
 }
 
 // Replies.

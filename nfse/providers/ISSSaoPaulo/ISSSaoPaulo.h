@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 // The São Paulo settings, with one web-service row per operation.
 const TPerfilProvedor& PerfilISSSaoPaulo();
 
@@ -54,11 +56,9 @@ protected:
                           const std::string& Elemento);
 
 private:
-  // The request: its root in the element's namespace, the header of the
-  // fields given, then the rest.
-  std::string MontaPedido(const TDocElement& Elemento, const std::string& Campos,
-                          const std::string& Resto = {}) const;
-  std::string Remetente() const;
+  // The request's root in the element's namespace opened, then its header
+  // with the sender; the caller writes the header's fields and the rest.
+  void AbrePedido(TMensagemXml& Xml, const TDocElement& Elemento) const;
   // The answer read, its messages and Sucesso; none after "X201".
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta);
   // The notes of an answer, each into its note or a new one.

@@ -6,6 +6,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -81,10 +82,6 @@ TDateTime DataHora(TElementoXml Pai, const char* Nome) {
   }
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 // The notes of an answer: its NFS-e children, else its NFSe ones.
 std::vector<TElementoXml> Notas(TElementoXml Raiz) {
   std::vector<TElementoXml> Lista = Raiz.Filhos("NFS-e");
@@ -144,20 +141,27 @@ std::string TVEZuNFSeProviderInfisc::TrocaRaizRps(const std::string& Xml) {
   const size_t Inicio = Abre == std::string::npos ? Abre : Xml.find('>', Abre);
   const size_t Fim = Minusculo.rfind("</nfs-e>");
   if (Inicio == std::string::npos || Fim == std::string::npos || Fim < Inicio) return Xml;
-  return "<NFS-e>" + Xml.substr(Inicio + 1, Fim - Inicio - 1) + "</NFS-e>";
+  return TMensagemXml()
+      .Abre("", "NFS-e")
+      .Pronto(Xml.substr(Inicio + 1, Fim - Inicio - 1))
+      .Fecha("", "NFS-e")
+      .Xml();
 }
 
 std::string TVEZuNFSeProviderInfisc::Pedido(const TDocElement& Elemento,
-                                            const std::string& Conteudo) {
+                                            const TMensagemXml& Conteudo) {
   const TConfigWebServices& W = PegaConfigWebServices();
   // The envelope's namespace declared on the root too: the signature covers
   // the request in the namespace it is sent in.
   const std::string Declaracao =
       Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
-  return "<" + Elemento.DocElemento + Declaracao + " " + W.AtribVerLote + "=\"" +
-         EscapaTextoXml(W.VersaoAtrib) + "\">" +
-         NFSe::Elemento("CNPJ", CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
-         Conteudo + "</" + Elemento.DocElemento + ">";
+  return TMensagemXml()
+      .Abre("", Elemento.DocElemento,
+            Declaracao + " " + W.AtribVerLote + "=\"" + EscapaTextoXml(W.VersaoAtrib) + "\"")
+      .Campo("", "CNPJ", CaracteresCpfCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ))
+      .Pronto(Conteudo.Xml())
+      .Fecha("", Elemento.DocElemento)
+      .Xml();
 }
 
 void TVEZuNFSeProviderInfisc::LeMensagensRetorno(TElementoXml No,
@@ -181,9 +185,11 @@ std::optional<TArvoreXml> TVEZuNFSeProviderInfisc::LeRetorno(TNFSeWebserviceResp
 
 void TVEZuNFSeProviderInfisc::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                 TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().LoteRps,
-                             Elemento("dhTrans", FormatDateTime("yyyy-mm-dd hh:nn:ss", Agora())) +
-                                 Params.Xml);
+  Resposta.XmlEnvio =
+      Pedido(PegaConfigMsgDados().LoteRps,
+             TMensagemXml()
+                 .Campo("", "dhTrans", FormatDateTime("yyyy-mm-dd hh:nn:ss", Agora()))
+                 .Pronto(Params.Xml));
 }
 
 void TVEZuNFSeProviderInfisc::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -206,8 +212,8 @@ void TVEZuNFSeProviderInfisc::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespons
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
-  Resposta.XmlEnvio =
-      Pedido(PegaConfigMsgDados().ConsultarLote, Elemento("cLote", Resposta.NumeroLote));
+  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarLote,
+                             TMensagemXml().Campo("", "cLote", Resposta.NumeroLote));
 }
 
 void TVEZuNFSeProviderInfisc::TrataRetornoConsultaLoteRps(
@@ -242,19 +248,19 @@ void TVEZuNFSeProviderInfisc::TrataRetornoConsultaLoteRps(
 void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
   const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
   const auto Dia = [](TDateTime Data) { return FormatDateTime("yyyy-mm-dd", Data); };
-  std::string Selecao;
+  TMensagemXml Selecao;
   const bool V101 = PegaConfigGeral().Versao == TVersaoNFSe::ve101;
-  if (V101 || (!Info.NumeroIniNFSe.empty() && !Info.NumeroFinNFSe.empty()))
-    Selecao = Elemento("notaInicial", Info.NumeroIniNFSe) +
-              Elemento("notaFinal", Info.NumeroFinNFSe);
+  const bool PorNumero = V101 || (!Info.NumeroIniNFSe.empty() && !Info.NumeroFinNFSe.empty());
+  if (PorNumero)
+    Selecao.Campo("", "notaInicial", Info.NumeroIniNFSe).Campo("", "notaFinal", Info.NumeroFinNFSe);
   if (V101) {
-    if (Info.DataInicial != 0) Selecao += Elemento("emissaoInicial", Dia(Info.DataInicial));
-    if (Info.DataFinal != 0) Selecao += Elemento("emissaoFinal", Dia(Info.DataFinal));
-  } else if (Selecao.empty()) {
-    Selecao = Elemento("emissaoInicial", Dia(Info.DataInicial)) +
-              Elemento("emissaoFinal", Dia(Info.DataFinal));
+    if (Info.DataInicial != 0) Selecao.Campo("", "emissaoInicial", Dia(Info.DataInicial));
+    if (Info.DataFinal != 0) Selecao.Campo("", "emissaoFinal", Dia(Info.DataFinal));
+  } else if (!PorNumero) {
+    Selecao.Campo("", "emissaoInicial", Dia(Info.DataInicial))
+        .Campo("", "emissaoFinal", Dia(Info.DataFinal));
   }
-  if (!Info.SerieNFSe.empty()) Selecao += Elemento("serieNotaFiscal", Info.SerieNFSe);
+  if (!Info.SerieNFSe.empty()) Selecao.Campo("", "serieNotaFiscal", Info.SerieNFSe);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarNFSePorFaixa, Selecao);
 }
@@ -266,8 +272,8 @@ void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporChave(TNFSeConsultaNFSeRespo
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
-  Resposta.XmlEnvio =
-      Pedido(PegaConfigMsgDados().ConsultarNFSePorChave, Elemento("chvAcessoNFS-e", Chave));
+  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarNFSePorChave,
+                             TMensagemXml().Campo("", "chvAcessoNFS-e", Chave));
 }
 
 void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNotas(TNFSeConsultaNFSeResponse& Resposta) {
@@ -312,8 +318,9 @@ void TVEZuNFSeProviderInfisc::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
     return;
   }
   Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().CancelarNFSe,
-                             Elemento("chvAcessoNFS-e", Info.ChaveNFSe) +
-                                 Elemento("motivo", Info.CodigoCancelamento));
+                             TMensagemXml()
+                                 .Campo("", "chvAcessoNFS-e", Info.ChaveNFSe)
+                                 .Campo("", "motivo", Info.CodigoCancelamento));
 }
 
 void TVEZuNFSeProviderInfisc::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

@@ -15,6 +15,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilInfisc();
 const TPerfilProvedor& PerfilInfisc101();
 
@@ -121,7 +123,7 @@ private:
   // "X201" for an empty answer; else the document.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta);
   // The request element with the version attribute, the issuer and Conteudo.
-  std::string Pedido(const TDocElement& Elemento, const std::string& Conteudo);
+  std::string Pedido(const TDocElement& Elemento, const TMensagemXml& Conteudo);
   // Both queries of notes: messages, then each returned note loaded.
   void TrataRetornoConsultaNotas(TNFSeConsultaNFSeResponse& Resposta);
 };

@@ -12,6 +12,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Compactacao.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Codificacao.h"
@@ -425,48 +426,52 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
   // A CNPJ with letters keeps them: the schema, which takes digits only,
   // refuses it by name instead of the digits going as another document.
   const std::string Documento = CaracteresCpfCnpj(Conf.Geral().Emitente.CNPJ);
-  const std::string Autor = Documento.size() > 11
-                                ? "<CNPJAutor>" + Documento + "</CNPJAutor>"
-                                : "<CPFAutor>" + Documento + "</CPFAutor>";
   const std::string Codigo = ConverteEventoNFSeParaCodigo(P.tpEvento);
   P.Id = P.chNFSe + SomenteDigitos(Codigo) + ComZeros(P.nPedRegEvento, 3);
 
+  ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
+  TMensagemXml Xml;
+  Xml.Abre("", "pedRegEvento",
+           " xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().EnviarEvento.xmlns) + "\" versao=\"" +
+               EscapaTextoXml(PegaConfigWebServices().VersaoAtrib) + "\"")
+      .Abre("", "infPedReg", " Id=\"PRE" + EscapaTextoXml(P.Id) + "\"")
+      .Campo("", "tpAmb", std::to_string(P.tpAmb))
+      .Campo("", "verAplic", P.verAplic)
+      .Campo("", "dhEvento", FormataDataHoraUtcPorUf(Conf.WebServices().UF(), P.dhEvento))
+      .Campo("", Documento.size() > 11 ? "CNPJAutor" : "CPFAutor", Documento)
+      .Campo("", "chNFSe", P.chNFSe)
+      .Campo("", "nPedRegEvento", ComZeros(P.nPedRegEvento, 3))
+      .Abre("", Codigo)
+      .Campo("", "xDesc", ConverteEventoNFSeParaDescricao(P.tpEvento));
   // The substitution's motive codes are two digits ("01" ... "05", "99").
-  const std::string CodigoMotivo = P.tpEvento == TTipoEventoNFSe::tevCancelamentoSubstituicao
-                                       ? ComZeros(P.cMotivo, 2)
-                                       : std::to_string(P.cMotivo);
-  const std::string Motivo = "<cMotivo>" + CodigoMotivo + "</cMotivo><xMotivo>" +
-                             EscapaTextoXml(P.xMotivo) + "</xMotivo>";
-  std::string Extra;
+  const auto Motivo = [&Xml, &P] {
+    Xml.Campo("", "cMotivo",
+              P.tpEvento == TTipoEventoNFSe::tevCancelamentoSubstituicao
+                  ? ComZeros(P.cMotivo, 2)
+                  : std::to_string(P.cMotivo))
+        .Campo("", "xMotivo", P.xMotivo);
+  };
   switch (P.tpEvento) {
     case TTipoEventoNFSe::tevCancelamento:
     case TTipoEventoNFSe::tevSolicitacaoAnaliseFiscal:
-      Extra = Motivo;
+      Motivo();
       break;
     case TTipoEventoNFSe::tevCancelamentoSubstituicao:
-      Extra = Motivo + "<chSubstituta>" + EscapaTextoXml(P.chSubstituta) + "</chSubstituta>";
+      Motivo();
+      Xml.Campo("", "chSubstituta", P.chSubstituta);
       break;
     case TTipoEventoNFSe::tevRejeicaoPrestador:
     case TTipoEventoNFSe::tevRejeicaoTomador:
     case TTipoEventoNFSe::tevRejeicaoIntermediario:
-      Extra = "<infRej>" + Motivo + "</infRej>";
+      Xml.Abre("", "infRej");
+      Motivo();
+      Xml.Fecha("", "infRej");
       break;
     default:
       break;
   }
-
-  ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
-  const std::string Xml =
-      "<pedRegEvento xmlns=\"" + EscapaTextoXml(PegaConfigMsgDados().EnviarEvento.xmlns) +
-      "\" versao=\"" + EscapaTextoXml(PegaConfigWebServices().VersaoAtrib) + "\">" +
-      "<infPedReg Id=\"PRE" + EscapaTextoXml(P.Id) + "\">" + "<tpAmb>" + std::to_string(P.tpAmb) +
-      "</tpAmb><verAplic>" + EscapaTextoXml(P.verAplic) + "</verAplic><dhEvento>" +
-      FormataDataHoraUtcPorUf(Conf.WebServices().UF(), P.dhEvento) + "</dhEvento>" + Autor +
-      "<chNFSe>" + EscapaTextoXml(P.chNFSe) + "</chNFSe><nPedRegEvento>" +
-      ComZeros(P.nPedRegEvento, 3) + "</nPedRegEvento><" + Codigo + "><xDesc>" +
-      EscapaTextoXml(ConverteEventoNFSeParaDescricao(P.tpEvento)) + "</xDesc>" + Extra + "</" +
-      Codigo + "></infPedReg></pedRegEvento>";
-  Resposta.XmlEnvio = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Xml), "");
+  Xml.Fecha("", Codigo).Fecha("", "infPedReg").Fecha("", "pedRegEvento");
+  Resposta.XmlEnvio = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Xml.Xml()), "");
   ChaveEvento = P.chNFSe;
   if (NomeArquivoSeguro(P.Id)) SalvaArquivoEvento(P.Id + "-pedRegEvento", Resposta.XmlEnvio);
 }

@@ -60,11 +60,11 @@ TDateTime TNFSeR_PadraoNacional::LeData(TElementoXml No, const char* Nome,
 }
 
 bool TNFSeR_PadraoNacional::LeXml() {
-  if (Vazio(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Vazio(Arquivo)) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   // The root tells the kind: an NFS-e holds the DPS it was issued from.
   const std::string NomeRaiz = Raiz.NomeLocal();
   if (NomeRaiz == "NFSe" && Raiz.Filho("infNFSe")) {

@@ -8,6 +8,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/Prescon/PresconLayout.h"
 #include "nfse/tables/TextoXml.h"
@@ -23,14 +24,25 @@ namespace {
 constexpr const char* CodificacaoSoap = "http://schemas.xmlsoap.org/soap/encoding/";
 constexpr const char* XmlSchemaInstancia = "http://www.w3.org/2001/XMLSchema-instance";
 
-// The request element: its string parameters, each value escaped once.
-std::string Pedido(const std::string& Nome,
-                   std::initializer_list<std::pair<const char*, std::string>> Parametros) {
-  std::string R = "<" + Nome + " soapenv:encodingStyle=\"" + CodificacaoSoap + "\">";
-  for (const auto& [Parametro, Valor] : Parametros)
-    R += "<" + std::string(Parametro) + " xsi:type=\"xsd:string\">" + EscapaConteudoXml(Valor) +
-         "</" + Parametro + ">";
-  return R + "</" + Nome + ">";
+// A string parameter of a request: a value, or a whole document carried as
+// escaped text as the framework's escaped parts are.
+struct TParametro {
+  const char* Nome;
+  std::string Valor;
+  bool Documento = false;
+};
+
+// The request element with its string parameters.
+std::string Pedido(const char* Nome, std::initializer_list<TParametro> Parametros) {
+  constexpr const char* TipoTexto = " xsi:type=\"xsd:string\"";
+  TMensagemXml Xml;
+  Xml.Abre("", Nome, std::string(" soapenv:encodingStyle=\"") + CodificacaoSoap + "\"");
+  for (const TParametro& P : Parametros)
+    if (P.Documento)
+      Xml.Abre("", P.Nome, TipoTexto).Pronto(EscapaConteudoXml(P.Valor)).Fecha("", P.Nome);
+    else
+      Xml.Campo("", P.Nome, P.Valor, TipoTexto);
+  return Xml.Fecha("", Nome).Xml();
 }
 
 std::string Texto(TElementoXml Pai, const char* Nome) {
@@ -144,7 +156,7 @@ void TVEZuNFSeProviderPrescon::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   if (!ExigeToken(Resposta)) return;
   Resposta.XmlEnvio =
       Pedido("setInvoice",
-             {{"strJsonInvoice", Params.Xml},
+             {{"strJsonInvoice", Params.Xml, true},
               {"strToken", Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz}});
 }
 
@@ -250,7 +262,7 @@ void TVEZuNFSeProviderPrescon::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
   Nota["motivoCancelamento"] = Info.MotivoCancelamento;
   nlohmann::ordered_json Lista = nlohmann::ordered_json::array();
   Lista.push_back(std::move(Nota));
-  Resposta.XmlEnvio = Pedido("setCancelNfeOnly", {{"strJsonCancelInvoice", Lista.dump()},
+  Resposta.XmlEnvio = Pedido("setCancelNfeOnly", {{"strJsonCancelInvoice", Lista.dump(), true},
                                                   {"strToken", Emitente.WSChaveAutoriz}});
 }
 

@@ -198,12 +198,12 @@ bool TNFSeW_Prescon::GeraXml() {
 
 bool TNFSeR_Prescon::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   tpXML = TTipoXmlNFSe::txmlNFSe;
   TElementoXml Cabecalho = Raiz.FilhoLocal("NfeCabecario");

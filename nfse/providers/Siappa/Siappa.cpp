@@ -7,6 +7,7 @@
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -52,10 +53,6 @@ std::string Dois(int N) {
   char B[8];
   std::snprintf(B, sizeof B, "%02d", N);
   return B;
-}
-
-std::string Tag(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
 }
 
 TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const std::string& Tarefa) {
@@ -154,10 +151,10 @@ bool TNFSeW_Siappa::GeraXml() {
 
 bool TNFSeR_Siappa::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (EmBranco(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (EmBranco(Arquivo)) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   Documento = TArvoreXml::Le(Arquivo);
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   if (Arquivo.find("NFS_E_XML") == std::string::npos) return false;
   tpXML = TTipoXmlNFSe::txmlNFSe;
   LeXmlNFSe(Raiz);
@@ -226,8 +223,11 @@ std::string TVEZuNFSeXWebserviceSiappa::Envia(const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
   const std::string& Elemento = FLinha.ElementoOperacao;
   return Executa("",
-                 "<" + Elemento + " xmlns=\"" + FLinha.NamespaceOperacao + "\">" + Mensagem +
-                     "</" + Elemento + ">",
+                 TMensagemXml()
+                     .Abre("", Elemento, " xmlns=\"" + FLinha.NamespaceOperacao + "\"")
+                     .Pronto(Mensagem)
+                     .Fecha("", Elemento)
+                     .Xml(),
                  FLinha.TagsRetorno);
 }
 
@@ -282,26 +282,42 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderSiappa::CriaLeitor(TNFSe& NFSe) {
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSiappa::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = Perfil() ? Perfil()->ServicoWeb(Servico) : nullptr;
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), PegaConfigGeral().Ambiente == 1);
   return std::make_unique<TVEZuNFSeXWebserviceSiappa>(Componente(), *Linha, URL);
-}
-
-std::string TVEZuNFSeProviderSiappa::Emitente(std::string TEmitenteConfNFSe::*Campo) const {
-  return EscapaTextoXml(Utf8::Apara(Componente().Configuracoes().Geral().Emitente.*Campo));
 }
 
 std::string TVEZuNFSeProviderSiappa::CodigoExecucao() {
   return PegaConfigGeral().Ambiente == 1 ? "T" : "D";
 }
 
-std::string TVEZuNFSeProviderSiappa::Credenciais(const std::string& Prefixo, bool ComToken) const {
+void TVEZuNFSeProviderSiappa::Credenciais(TMensagemXml& Xml, const std::string& Prefixo,
+                                          bool ComToken) const {
+  const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
   const std::string P = Prefixo + "_in_prest_";
-  std::string R = Tag(P + "insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                  Tag(P + "cnpj", CaracteresCpfCnpj(Emitente(&TEmitenteConfNFSe::CNPJ))) +
-                  Tag(P + "ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha));
-  if (ComToken) R += Tag(P + "ws_token", Emitente(&TEmitenteConfNFSe::WSChaveAutoriz));
-  return R;
+  Xml.Campo("", P + "insc_seq", E.WSUser)
+      .Campo("", P + "cnpj", CaracteresCpfCnpj(E.CNPJ))
+      .Campo("", P + "ws_senha", E.WSSenha);
+  if (ComToken) Xml.Campo("", P + "ws_token", E.WSChaveAutoriz);
+}
+
+std::string TVEZuNFSeProviderSiappa::PedidoDaNota(const std::string& Prefixo, const char* Raiz,
+                                                  TDateTime Data, const std::string& Numero,
+                                                  const std::string& Atividade,
+                                                  const std::string& Validacao, bool ComEmail) {
+  const TDataDecomposta D = DecodeDate(Data);
+  const std::string N = Prefixo + "_in_nfse_";
+  TMensagemXml Xml;
+  Xml.Abre("", Raiz);
+  Credenciais(Xml, Prefixo, true);
+  Xml.Campo("", N + "ano", std::to_string(D.Ano))
+      .Campo("", N + "mes", Dois(D.Mes))
+      .Campo("", N + "numero", Numero)
+      .Campo("", N + "cod_especie", "10")
+      .Campo("", N + "cod_atividade", Atividade)
+      .Campo("", N + "cod_validacao", Validacao);
+  if (ComEmail) Xml.Campo("", N + "opcao_envio_e_mail", "N");
+  return Xml.Campo("", Prefixo + "_in_opcao_execucao", CodigoExecucao()).Fecha("", Raiz).Xml();
 }
 
 void TVEZuNFSeProviderSiappa::LeMensagensRetorno(TElementoXml Raiz,
@@ -384,18 +400,9 @@ void TVEZuNFSeProviderSiappa::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
   if (!ConfereEntradas(Resposta, Inf.DataInicial, TMensagemNFSe::msgSemDataInicial, Inf.NumeroIniNFSe, Inf.CodServico,
                        Inf.CodVerificacao))
     return;
-  const TDataDecomposta D = DecodeDate(Inf.DataInicial);
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = "<Sdt_ws_003_in_cons_nfse_token>" + Credenciais("ws_003", true) +
-                      Tag("ws_003_in_nfse_ano", std::to_string(D.Ano)) +
-                      Tag("ws_003_in_nfse_mes", Dois(D.Mes)) +
-                      Tag("ws_003_in_nfse_numero", EscapaTextoXml(Inf.NumeroIniNFSe)) +
-                      Tag("ws_003_in_nfse_cod_especie", "10") +
-                      Tag("ws_003_in_nfse_cod_atividade", EscapaTextoXml(Inf.CodServico)) +
-                      Tag("ws_003_in_nfse_cod_validacao", EscapaTextoXml(Inf.CodVerificacao)) +
-                      Tag("ws_003_in_nfse_opcao_envio_e_mail", "N") +
-                      Tag("ws_003_in_opcao_execucao", CodigoExecucao()) +
-                      "</Sdt_ws_003_in_cons_nfse_token>";
+  Resposta.XmlEnvio = PedidoDaNota("ws_003", "Sdt_ws_003_in_cons_nfse_token", Inf.DataInicial,
+                                   Inf.NumeroIniNFSe, Inf.CodServico, Inf.CodVerificacao, true);
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
@@ -436,16 +443,8 @@ void TVEZuNFSeProviderSiappa::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, TMensagemNFSe::msgSemDataEmissao, Inf.NumeroNFSe, Inf.CodServico,
                        Inf.CodigoVerificacao))
     return;
-  const TDataDecomposta D = DecodeDate(Inf.DataEmissaoNFSe);
-  Resposta.XmlEnvio = "<Sdt_ws_002_in_canc_nfse_token>" + Credenciais("ws_002", true) +
-                      Tag("ws_002_in_nfse_ano", std::to_string(D.Ano)) +
-                      Tag("ws_002_in_nfse_mes", Dois(D.Mes)) +
-                      Tag("ws_002_in_nfse_numero", EscapaTextoXml(Inf.NumeroNFSe)) +
-                      Tag("ws_002_in_nfse_cod_especie", "10") +
-                      Tag("ws_002_in_nfse_cod_atividade", EscapaTextoXml(Inf.CodServico)) +
-                      Tag("ws_002_in_nfse_cod_validacao", EscapaTextoXml(Inf.CodigoVerificacao)) +
-                      Tag("ws_002_in_opcao_execucao", CodigoExecucao()) +
-                      "</Sdt_ws_002_in_canc_nfse_token>";
+  Resposta.XmlEnvio = PedidoDaNota("ws_002", "Sdt_ws_002_in_canc_nfse_token", Inf.DataEmissaoNFSe,
+                                   Inf.NumeroNFSe, Inf.CodServico, Inf.CodigoVerificacao, false);
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -473,10 +472,9 @@ void TVEZuNFSeProviderSiappa::PreparaGeraToken(TNFSeGerarTokenResponse& Resposta
     AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
     return;
   }
-  Resposta.XmlEnvio = Tag("Ws_000_in_prest_insc_seq", Emitente(&TEmitenteConfNFSe::WSUser)) +
-                      Tag("Ws_000_in_prest_cnpj", CaracteresCpfCnpj(E.CNPJ)) +
-                      Tag("Ws_000_in_prest_ws_senha", Emitente(&TEmitenteConfNFSe::WSSenha)) +
-                      Tag("Ws_000_in_opc_execucao", CodigoExecucao());
+  TMensagemXml Xml;
+  Credenciais(Xml, "Ws_000", false);
+  Resposta.XmlEnvio = Xml.Campo("", "Ws_000_in_opc_execucao", CodigoExecucao()).Xml();
 }
 
 void TVEZuNFSeProviderSiappa::TrataRetornoGeraToken(TNFSeGerarTokenResponse& Resposta) {

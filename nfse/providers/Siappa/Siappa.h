@@ -14,6 +14,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 class TNFSeW_Siappa : public TNFSeWClass {
 public:
   using TNFSeWClass::TNFSeWClass;
@@ -93,11 +95,15 @@ private:
   // with "X201" or "X999", when there is none.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta, const std::string& Xml,
                                       const std::string& Prefixo, const std::string& Grupo);
-  // The emitter's value, trimmed and escaped.
-  std::string Emitente(std::string TEmitenteConfNFSe::*Campo) const;
   // The credentials of every request: sequence, CNPJ, password and, unless
   // it is the token request, the token.
-  std::string Credenciais(const std::string& Prefixo, bool ComToken) const;
+  void Credenciais(TMensagemXml& Xml, const std::string& Prefixo, bool ComToken) const;
+  // The request of one note: the credentials, the note's year and month of
+  // Data, its number, kind, activity and validation code, the e-mail option
+  // when asked, then the execution option.
+  std::string PedidoDaNota(const std::string& Prefixo, const char* Raiz, TDateTime Data,
+                           const std::string& Numero, const std::string& Atividade,
+                           const std::string& Validacao, bool ComEmail);
   // "T" in homologation, "D" in production.
   std::string CodigoExecucao();
   // The first missing input of a query or cancellation, as its error.

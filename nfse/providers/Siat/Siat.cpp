@@ -29,7 +29,7 @@ const TPerfilServicoWeb& LinhaSiat(TOperacaoNFSe Operacao) {
   };
   for (const TPerfilServicoWeb& L : Linhas)
     if (L.Operacao == Operacao) return L;
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  throw EVEZuNFSeException(TextoServicoNaoImplementado);
 }
 
 }  // namespace

@@ -232,10 +232,10 @@ void TNFSeR_SigISS::LeDiscriminacao(const std::string& Texto) {
 bool TNFSeR_SigISS::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : ";";
   if (QuebradeLinha.empty()) QuebradeLinha = ";";
-  if (Utf8::Apara(Arquivo).empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Utf8::Apara(Arquivo).empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   // Every GerarNota holds "Nota" in its name: its root tells it apart.
   if (Raiz.NomeLocal() != "GerarNota" && Arquivo.find("Nota") != std::string::npos) {
     tpXML = TTipoXmlNFSe::txmlNFSe;

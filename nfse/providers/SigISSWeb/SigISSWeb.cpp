@@ -191,11 +191,11 @@ bool TNFSeW_SigISSWeb::GeraXml() {
 
 bool TNFSeR_SigISSWeb::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (EmBranco(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (EmBranco(Arquivo)) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+  if (!Raiz) throw EVEZuNFSeException(TextoArquivoXmlVazio);
   if (Arquivo.find("<numero_nf>") != std::string::npos) {
     tpXML = TTipoXmlNFSe::txmlNFSe;
     LeXmlNFSe(Raiz);

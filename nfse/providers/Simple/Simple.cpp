@@ -6,6 +6,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -80,10 +81,6 @@ TDateTime Data(TElementoXml Pai, const char* Nome) {
   if (Conteudo.empty()) return 0;
   const TipoCampoXml Tipo = Conteudo.size() > 10 ? tcxDataHora : tcxData;
   return std::get<TDataHoraCampoXml>(LeConteudoTipado(Nome, Conteudo, Tipo)).Valor;
-}
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
 }  // namespace
@@ -270,24 +267,31 @@ TVEZuNFSeXWebserviceSimple::TVEZuNFSeXWebserviceSimple(TVEZuNFSeX& Componente, s
 
 std::string TVEZuNFSeXWebserviceSimple::Credenciais() const {
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
-  return Elemento("iCMC", E.InscMun) + Elemento("sLogin", E.WSUser) +
-         Elemento("sSenha", E.WSSenha);
+  return TMensagemXml()
+      .Campo("", "iCMC", E.InscMun)
+      .Campo("", "sLogin", E.WSUser)
+      .Campo("", "sSenha", E.WSSenha)
+      .Xml();
 }
 
 std::string TVEZuNFSeXWebserviceSimple::Envia(TOperacaoNFSe Operacao,
                                               const std::string& Mensagem,
                                               bool CredenciaisAntes) {
   const TPerfilServicoWeb* Linha = FLinhas.ServicoWeb(Operacao);
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  if (!Linha) throw EVEZuNFSeException(TextoServicoNaoImplementado);
   const std::string& Nome = Linha->ElementoOperacao;
   const std::string Prefixo = Nome.substr(0, Nome.find(':'));
   const std::string Conteudo =
       CredenciaisAntes ? Credenciais() + Mensagem : Mensagem + Credenciais();
   MensagemOriginal = Mensagem;
   return Executa("",
-                 "<" + Nome + " xmlns:" + Prefixo + "=\"" +
-                     EscapaTextoXml(Linha->NamespaceOperacao) + "\">" + Conteudo + "</" +
-                     Nome + ">",
+                 TMensagemXml()
+                     .Abre("", Nome,
+                           " xmlns:" + Prefixo + "=\"" + EscapaTextoXml(Linha->NamespaceOperacao) +
+                               "\"")
+                     .Pronto(Conteudo)
+                     .Fecha("", Nome)
+                     .Xml(),
                  Linha->TagsRetorno);
 }
 
@@ -343,7 +347,7 @@ std::string TVEZuNFSeProviderSimple::DocumentoEmitente() {
 
 void TVEZuNFSeProviderSimple::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                 TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = "<tNota>" + Params.Xml + "</tNota>";
+  Resposta.XmlEnvio = TMensagemXml().Abre("", "tNota").Pronto(Params.Xml).Fecha("", "tNota").Xml();
 }
 
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporRps(
@@ -352,8 +356,11 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporRps(
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
     return;
   }
-  Resposta.XmlEnvio = Elemento("iRPS", Resposta.NumeroRps) +
-                      Elemento("sCPFCNPJ", DocumentoEmitente()) + "<dDataRecibo></dDataRecibo>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Campo("", "iRPS", Resposta.NumeroRps)
+                          .Campo("", "sCPFCNPJ", DocumentoEmitente())
+                          .Campo("", "dDataRecibo", "")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
@@ -363,7 +370,8 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeRes
     return;
   }
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = Elemento("iNota", Numero) + Elemento("sCPFCNPJ", DocumentoEmitente());
+  Resposta.XmlEnvio =
+      TMensagemXml().Campo("", "iNota", Numero).Campo("", "sCPFCNPJ", DocumentoEmitente()).Xml();
 }
 
 void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
@@ -372,9 +380,11 @@ void TVEZuNFSeProviderSimple::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeRespo
   if (Info.DataFinal == 0) AdicionaErro(Resposta, TMensagemNFSe::msgSemDataFinal);
   if (Resposta.Erros.Count() > 0) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
-  Resposta.XmlEnvio = Elemento("dDataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
-                      Elemento("dDataFinal", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
-                      Elemento("sCPFCNPJ", DocumentoEmitente());
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Campo("", "dDataInicial", FormatDateTime("yyyy-mm-dd", Info.DataInicial))
+                          .Campo("", "dDataFinal", FormatDateTime("yyyy-mm-dd", Info.DataFinal))
+                          .Campo("", "sCPFCNPJ", DocumentoEmitente())
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSimple::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -383,13 +393,18 @@ void TVEZuNFSeProviderSimple::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Respo
   if (Info.SerieNFSe.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemSerieNFSe);
   if (Info.MotivoCancelamento.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
   if (Resposta.Erros.Count() > 0) return;
-  Resposta.XmlEnvio = "<tCancelamentoNota><CancelamentoNota><sRetornoCanc></sRetornoCanc>" +
-                      Elemento("sContribuinteCanc", DocumentoEmitente()) +
-                      Elemento("iNotaCanc", Info.NumeroNFSe) +
-                      Elemento("sSerieCanc", Info.SerieNFSe) +
-                      Elemento("dDataCancelamento", FormatDateTime("yyyy-mm-dd", Agora())) +
-                      Elemento("sMotivoCanc", Info.MotivoCancelamento) +
-                      "</CancelamentoNota></tCancelamentoNota>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "tCancelamentoNota")
+                          .Abre("", "CancelamentoNota")
+                          .Campo("", "sRetornoCanc", "")
+                          .Campo("", "sContribuinteCanc", DocumentoEmitente())
+                          .Campo("", "iNotaCanc", Info.NumeroNFSe)
+                          .Campo("", "sSerieCanc", Info.SerieNFSe)
+                          .Campo("", "dDataCancelamento", FormatDateTime("yyyy-mm-dd", Agora()))
+                          .Campo("", "sMotivoCanc", Info.MotivoCancelamento)
+                          .Fecha("", "CancelamentoNota")
+                          .Fecha("", "tCancelamentoNota")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSimple::LeMensagensRetorno(TElementoXml Raiz,

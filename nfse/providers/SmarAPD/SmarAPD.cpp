@@ -6,6 +6,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/NotasRetornadas.h"
 #include "nfse/core/Relogio.h"
@@ -86,10 +87,6 @@ TPerfilProvedor MontaPerfil() {
   return P;
 }
 
-std::string Elemento(const char* Nome, const std::string& Valor) {
-  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
-}
-
 TElementoXml Segue(TElementoXml No, std::initializer_list<const char*> Caminho) {
   for (const char* Nome : Caminho) {
     if (!No) break;
@@ -119,7 +116,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSmarAPD::CriaServicoWeb(
 }
 
 std::string TVEZuNFSeProviderSmarAPD::TrocaRaizRps(const std::string& Xml) {
-  return "<nfd>" + ExtraiConteudoTagNFSe(Xml, "nfd", false, true) + "</nfd>";
+  return ElementoSemAtributos(Xml, "nfd");
 }
 
 void TVEZuNFSeProviderSmarAPD::LeMensagensRetorno(TElementoXml No,
@@ -159,7 +156,7 @@ void TVEZuNFSeProviderSmarAPD::TrataRetorno(TNFSeWebserviceResponse& Resposta,
 
 void TVEZuNFSeProviderSmarAPD::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
                                                  TNFSeParamsResponse& Params) {
-  Resposta.XmlEnvio = "<tbnfd>" + Params.Xml + "</tbnfd>";
+  Resposta.XmlEnvio = TMensagemXml().Abre("", "tbnfd").Pronto(Params.Xml).Fecha("", "tbnfd").Xml();
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
@@ -180,7 +177,11 @@ void TVEZuNFSeProviderSmarAPD::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespon
     AdicionaErro(Resposta, TMensagemNFSe::msgSemProtocolo);
     return;
   }
-  Resposta.XmlEnvio = "<recibo>" + Elemento("codrecibo", Resposta.Protocolo) + "</recibo>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "recibo")
+                          .Campo("", "codrecibo", Resposta.Protocolo)
+                          .Fecha("", "recibo")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLoteRps(
@@ -212,10 +213,12 @@ void TVEZuNFSeProviderSmarAPD::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResp
     return;
   }
   const TGeralConfNFSe& Geral = Componente().Configuracoes().Geral();
-  Resposta.XmlEnvio = Elemento("codigoMunicipio", std::to_string(Geral.CodigoMunicipio())) +
-                      Elemento("numeroNfd", Info.NumeroNFSe) +
-                      Elemento("serieNfd", Info.SerieNFSe) +
-                      Elemento("inscricaoMunicipal", SomenteDigitos(Geral.Emitente.InscMun));
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Campo("", "codigoMunicipio", std::to_string(Geral.CodigoMunicipio()))
+                          .Campo("", "numeroNfd", Info.NumeroNFSe)
+                          .Campo("", "serieNfd", Info.SerieNFSe)
+                          .Campo("", "inscricaoMunicipal", SomenteDigitos(Geral.Emitente.InscMun))
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLinkNFSe(
@@ -247,11 +250,14 @@ void TVEZuNFSeProviderSmarAPD::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
     return;
   }
   const std::string& InscMun = Componente().Configuracoes().Geral().Emitente.InscMun;
-  Resposta.XmlEnvio = "<nfd>" + Elemento("inscricaomunicipalemissor", SomenteDigitos(InscMun)) +
-                      Elemento("numeronf", Info.NumeroNFSe) +
-                      Elemento("motivocancelamento", Info.MotivoCancelamento) +
-                      Elemento("datacancelamento", FormatDateTime("dd/mm/yyyy", Agora())) +
-                      "</nfd>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "nfd")
+                          .Campo("", "inscricaomunicipalemissor", SomenteDigitos(InscMun))
+                          .Campo("", "numeronf", Info.NumeroNFSe)
+                          .Campo("", "motivocancelamento", Info.MotivoCancelamento)
+                          .Campo("", "datacancelamento", FormatDateTime("dd/mm/yyyy", Agora()))
+                          .Fecha("", "nfd")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

@@ -8,6 +8,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Codificacao.h"
@@ -47,10 +48,6 @@ bool PareceXml(const std::string& Texto) {
 bool ComecaComChave(const std::string& Texto) {
   const size_t Inicio = Texto.find_first_not_of(" \t\r\n");
   return Inicio != std::string::npos && Texto[Inicio] == '{';
-}
-
-std::string Elemento(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
 }
 
 TPerfilProvedor MontaPerfil() {
@@ -260,11 +257,14 @@ void TVEZuNFSeProviderSoftPlan::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   else if (Info.CodigoVerificacao.empty())
     AdicionaErro(Resposta, TMensagemNFSe::msgSemCodigoVerificacao);
   if (Resposta.Erros.Count() > 0) return;
-  Resposta.XmlEnvio = "<xmlCancelamentoNfpse>" +
-                      Elemento("motivoCancelamento", Info.MotivoCancelamento) +
-                      Elemento("nuAedf", Aedf) + Elemento("nuNotaFiscal", Info.NumeroNFSe) +
-                      Elemento("codigoVerificacao", Info.CodigoVerificacao) +
-                      "</xmlCancelamentoNfpse>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "xmlCancelamentoNfpse")
+                          .Campo("", "motivoCancelamento", Info.MotivoCancelamento)
+                          .Campo("", "nuAedf", Aedf)
+                          .Campo("", "nuNotaFiscal", Info.NumeroNFSe)
+                          .Campo("", "codigoVerificacao", Info.CodigoVerificacao)
+                          .Fecha("", "xmlCancelamentoNfpse")
+                          .Xml();
   Requisicao.Define("/cancelamento/notas/cancela", "POST");
   Requisicao.MimeType = "application/xml";
 }

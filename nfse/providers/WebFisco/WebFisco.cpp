@@ -5,6 +5,7 @@
 
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Texto.h"
@@ -43,10 +44,9 @@ TPerfilProvedor MontaPerfil(const char* BaseAcao) {
   return P;
 }
 
-// A request of the queries and the cancellation: each value escaped once.
-std::string Campo(const std::string& Nome, const std::string& Valor) {
-  return "<" + Nome + " xsi:type=\"" + TipoString + "\">" + EscapaTextoXml(Valor) + "</" + Nome +
-         ">";
+// A field of the queries and the cancellation, typed as a string.
+void CampoString(TMensagemXml& Xml, const char* Nome, const std::string& Valor) {
+  Xml.Campo("", Nome, Valor, std::string(" xsi:type=\"") + TipoString + "\"");
 }
 
 std::string Texto(TElementoXml Pai, const char* Nome) {
@@ -434,9 +434,9 @@ void TVEZuNFSeProviderWebFisco::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
   }
 }
 
-std::string TVEZuNFSeProviderWebFisco::Credenciais(const std::string& Raiz,
-                                                   TNFSeWebserviceResponse& Resposta) {
-  if (Resposta.Erros.Count() > 0) return {};
+bool TVEZuNFSeProviderWebFisco::Credenciais(TMensagemXml& Xml, const char* Raiz,
+                                            TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.Erros.Count() > 0) return false;
   const TGeralConfNFSe& Geral = Componente().Configuracoes().Geral();
   const TEmitenteConfNFSe& E = Geral.Emitente;
   const std::string Cnpj = Utf8::Apara(E.CNPJ), Usuario = Utf8::Apara(E.WSUser),
@@ -449,28 +449,35 @@ std::string TVEZuNFSeProviderWebFisco::Credenciais(const std::string& Raiz,
     AdicionaErro(Resposta, TMensagemNFSe::msgSemWSSenha);
   else if (Geral.CNPJPrefeitura.empty())
     AdicionaErro(Resposta, TMensagemNFSe::msgSemCNPJPrefeitura);
-  if (Resposta.Erros.Count() > 0) return {};
-  return "<" + Raiz + ">" + Campo("usuario", Usuario) + Campo("pass", Senha) +
-         Campo("prf", Geral.CNPJPrefeitura) + Campo("usr", Cnpj);
+  if (Resposta.Erros.Count() > 0) return false;
+  Xml.Abre("", Raiz);
+  CampoString(Xml, "usuario", Usuario);
+  CampoString(Xml, "pass", Senha);
+  CampoString(Xml, "prf", Geral.CNPJPrefeitura);
+  CampoString(Xml, "usr", Cnpj);
+  return true;
 }
 
 void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporRps(
     TNFSeConsultaNFSeporRpsResponse& Resposta) {
   if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroRps);
-  const std::string Inicio = Credenciais("ConsultaNfe", Resposta);
-  if (Inicio.empty()) return;
-  Resposta.XmlEnvio =
-      Inicio + Campo("ctr", Resposta.NumeroRps) + Campo("tipo", "2") + "</ConsultaNfe>";
+  TMensagemXml Xml;
+  if (!Credenciais(Xml, "ConsultaNfe", Resposta)) return;
+  CampoString(Xml, "ctr", Resposta.NumeroRps);
+  CampoString(Xml, "tipo", "2");
+  Resposta.XmlEnvio = Xml.Fecha("", "ConsultaNfe").Xml();
 }
 
 void TVEZuNFSeProviderWebFisco::PreparaConsultaNFSeporPeriodo(
     TNFSeConsultaNFSeResponse& Resposta) {
   const std::string& Numero = Resposta.InfConsultaNFSe().NumeroIniNFSe;
   if (Numero.empty()) AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
-  const std::string Inicio = Credenciais("ConsultaNfe", Resposta);
-  if (Inicio.empty()) return;
+  TMensagemXml Xml;
+  if (!Credenciais(Xml, "ConsultaNfe", Resposta)) return;
   Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
-  Resposta.XmlEnvio = Inicio + Campo("ctr", Numero) + Campo("tipo", "1") + "</ConsultaNfe>";
+  CampoString(Xml, "ctr", Numero);
+  CampoString(Xml, "tipo", "1");
+  Resposta.XmlEnvio = Xml.Fecha("", "ConsultaNfe").Xml();
 }
 
 void TVEZuNFSeProviderWebFisco::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
@@ -479,10 +486,12 @@ void TVEZuNFSeProviderWebFisco::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroNFSe);
   else if (Info.MotivoCancelamento.empty())
     AdicionaErro(Resposta, TMensagemNFSe::msgSemMotivoCancelamento);
-  const std::string Inicio = Credenciais("CancelaNfe", Resposta);
-  if (Inicio.empty()) return;
-  Resposta.XmlEnvio = Inicio + Campo("ctr", Info.NumeroNFSe) + Campo("tipo", "1") +
-                      Campo("obs", Info.MotivoCancelamento) + "</CancelaNfe>";
+  TMensagemXml Xml;
+  if (!Credenciais(Xml, "CancelaNfe", Resposta)) return;
+  CampoString(Xml, "ctr", Info.NumeroNFSe);
+  CampoString(Xml, "tipo", "1");
+  CampoString(Xml, "obs", Info.MotivoCancelamento);
+  Resposta.XmlEnvio = Xml.Fecha("", "CancelaNfe").Xml();
 }
 
 void TVEZuNFSeProviderWebFisco::TrataRetornoConsulta(TNFSeWebserviceResponse& Resposta) {

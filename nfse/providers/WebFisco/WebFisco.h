@@ -13,6 +13,8 @@
 
 namespace NFSe {
 
+class TMensagemXml;
+
 const TPerfilProvedor& PerfilWebFisco();
 // WebFisco's settings with PriMax's action base.
 const TPerfilProvedor& PerfilPriMax();
@@ -88,9 +90,9 @@ protected:
                           TNFSeWebserviceResponse& Resposta);
 
 private:
-  // The credentials' checks after the operation's own; the request's
-  // opening with them when all pass, else empty.
-  std::string Credenciais(const std::string& Raiz, TNFSeWebserviceResponse& Resposta);
+  // The credentials' checks after the operation's own; when all pass, the
+  // request's root opened with them and true.
+  bool Credenciais(TMensagemXml& Xml, const char* Raiz, TNFSeWebserviceResponse& Resposta);
   // The answer of both queries read into the response and the note.
   void TrataRetornoConsulta(TNFSeWebserviceResponse& Resposta);
 };

@@ -7,6 +7,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "platform/base/Documentos.h"
@@ -87,11 +88,15 @@ std::string TVEZuNFSeProvidereGoverneISS::TrocaRaizRps(const std::string& Xml) {
   const size_t Inicio = Abre == std::string::npos ? Abre : Xml.find('>', Abre);
   const size_t Fim = Minusculo.rfind("</eis:notafiscal>");
   if (Inicio == std::string::npos || Fim == std::string::npos || Fim < Inicio) return Xml;
-  return "<eis:NotaFiscal>" + Xml.substr(Inicio + 1, Fim - Inicio - 1) + "</eis:NotaFiscal>";
+  return TMensagemXml()
+      .Abre("eis:", "NotaFiscal")
+      .Pronto(Xml.substr(Inicio + 1, Fim - Inicio - 1))
+      .Fecha("eis:", "NotaFiscal")
+      .Xml();
 }
 
-std::string TVEZuNFSeProvidereGoverneISS::Chave() {
-  return EscapaConteudoXml(Componente().Configuracoes().Geral().Emitente.WSChaveAcesso);
+const std::string& TVEZuNFSeProvidereGoverneISS::Chave() {
+  return Componente().Configuracoes().Geral().Emitente.WSChaveAcesso;
 }
 
 void TVEZuNFSeProvidereGoverneISS::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
@@ -105,10 +110,15 @@ void TVEZuNFSeProvidereGoverneISS::GeraMsgDadosEmite(TNFSeEmiteResponse& Respost
   for (size_t P = Notas.find(De); P != std::string::npos; P = Notas.find(De, P + Para.size()))
     Notas.replace(P, De.size(), Para);
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = "<eis:Notas><eis1:ChaveAutenticacao>" + Chave() +
-                      "</eis1:ChaveAutenticacao><eis1:EmailContato>" +
-                      EscapaConteudoXml(Emitente.DadosEmitente.Email) +
-                      "</eis1:EmailContato><eis1:Notas>" + Notas + "</eis1:Notas></eis:Notas>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("eis:", "Notas")
+                          .Campo("eis1:", "ChaveAutenticacao", Chave())
+                          .Campo("eis1:", "EmailContato", Emitente.DadosEmitente.Email)
+                          .Abre("eis1:", "Notas")
+                          .Pronto(Notas)
+                          .Fecha("eis1:", "Notas")
+                          .Fecha("eis:", "Notas")
+                          .Xml();
 }
 
 void TVEZuNFSeProvidereGoverneISS::LeMensagensRetorno(TElementoXml No,
@@ -168,8 +178,10 @@ void TVEZuNFSeProvidereGoverneISS::PreparaConsultaLoteRps(
     AdicionaErro(Resposta, TMensagemNFSe::msgSemNumeroLote);
     return;
   }
-  Resposta.XmlEnvio = "<eis:ChaveAutenticacao>" + Chave() + "</eis:ChaveAutenticacao><eis:CodigoLote>" +
-                      EscapaConteudoXml(FCodigoLote) + "</eis:CodigoLote>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Campo("eis:", "ChaveAutenticacao", Chave())
+                          .Campo("eis:", "CodigoLote", FCodigoLote)
+                          .Xml();
   FCodigoLote.clear();
 }
 
@@ -208,10 +220,11 @@ void TVEZuNFSeProvidereGoverneISS::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& 
     return;
   }
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  Resposta.XmlEnvio = "<eis:ChaveAutenticacao>" + Chave() +
-                      "</eis:ChaveAutenticacao><eis:Homologacao>" +
-                      (Homologacao ? "true" : "false") + "</eis:Homologacao><eis:NumeroNota>" +
-                      EscapaConteudoXml(Numero) + "</eis:NumeroNota>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Campo("eis:", "ChaveAutenticacao", Chave())
+                          .Campo("eis:", "Homologacao", Homologacao ? "true" : "false")
+                          .Campo("eis:", "NumeroNota", Numero)
+                          .Xml();
 }
 
 void TVEZuNFSeProvidereGoverneISS::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

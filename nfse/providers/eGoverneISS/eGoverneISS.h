@@ -65,8 +65,8 @@ private:
   // "Mensagem" an alert; anything else is an error.
   void LeMensagensRetorno(TElementoXml No, TNFSeWebserviceResponse& Resposta,
                           const std::string& Item);
-  // The access key escaped as element content.
-  std::string Chave();
+  // The emitter's access key, which every request carries.
+  const std::string& Chave();
 
   std::string FCodigoLote;
 };

@@ -455,24 +455,9 @@ TEST_F(NFeWebServices, ConsultaChaveInvalida) {
   EXPECT_TRUE(Consulta.NFeChave().empty());
 }
 
-namespace {
-
-std::string RetornoInutilizacao(int cStat) {
-  return "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>" +
-         Cabecalho + "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
-         (cStat == 102 ? "Inutilização de número homologado" : "Rejeição: Número já inutilizado") +
-         "</xMotivo><cUF>35</cUF><ano>24</ano><CNPJ>" + TCertificadosTeste::Cnpj +
-         "</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin>" +
-         Recebimento + (cStat == 102 ? "<nProt>135240000000009</nProt>" : "") +
-         "</infInut></retInutNFe>";
-}
-
-}  // namespace
-
 TEST_F(NFeWebServices, InutilizacaoDeNumeros) {
-  const char* const CaminhoInut = "/ws/NFeInutilizacao4";
   GravaArquivo(FPasta / "servicos.ini",
-               "[NFe_SP_H]\nNfeInutilizacao_4.00=" + Sefaz->Url(CaminhoInut) +
+               "[NFe_SP_H]\nNfeInutilizacao_4.00=" + Sefaz->Url(CaminhoInutilizacao) +
                    "\n[NFe_SVC-AN_H]\nNfeInutilizacao_4.00=" + Sefaz->Url("/svc") + "\n");
   TConfiguracoesNFe& C = NFe->Configuracoes();
   C.Arquivos().PathInu = (FPasta / "inu").string();
@@ -485,7 +470,7 @@ TEST_F(NFeWebServices, InutilizacaoDeNumeros) {
   for (const auto& Caso : Casos) {
     const std::string Resposta = RetornoInutilizacao(Caso.cStat);
     EXPECT_EQ(ValidaContraEsquema(Resposta, "retInutNFe_v4.00.xsd"), "") << Caso.cStat;
-    Sefaz->Responde("POST", CaminhoInut, "", {200, Envelope("nfeResultMsg", Resposta)});
+    Sefaz->Responde("POST", CaminhoInutilizacao, "", {200, Envelope("nfeResultMsg", Resposta)});
   }
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.cStat);
@@ -509,7 +494,7 @@ TEST_F(NFeWebServices, InutilizacaoDeNumeros) {
   }
   const std::vector<TRequisicaoRecebida> Pedidos = Sefaz->Recebidas();
   ASSERT_EQ(Pedidos.size(), 3u);
-  EXPECT_EQ(Pedidos[0].Caminho, CaminhoInut);
+  EXPECT_EQ(Pedidos[0].Caminho, CaminhoInutilizacao);
   EXPECT_EQ(Pedidos[0].SoapAction, Wsdl + "NFeInutilizacao4/nfeInutilizacaoNF");
   EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(Pedidos[0].Corpo, "nfeDadosMsg").value_or(""),
                                 "inutNFe_v4.00.xsd"),

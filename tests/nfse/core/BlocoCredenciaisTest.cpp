@@ -5,6 +5,7 @@
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
+#include "nfse/core/MensagensNFSe.h"
 
 using namespace NFSe;
 
@@ -84,14 +85,16 @@ TEST(BlocoCredenciais, PrimeiroExigidoVazio) {
   E.WSSenha.clear();
   const TVEZuNFSeXConfigParams Params;
   const TOrigemCredenciais Origem{E, 0, false, Params};
-  TBlocoCredenciais Bloco{"", {{.Nome = "k", .Fonte = F::fcWSChaveAcesso, .CodigoExigido = "K"},
-                               {.Nome = "s", .Fonte = F::fcWSSenha, .CodigoExigido = "S"},
-                               {.Nome = "x", .Fonte = F::fcWSFraseSecr},
-                               {.Nome = "u", .Fonte = F::fcWSUser, .CodigoExigido = "U"}}};
+  using M = TMensagemNFSe;
+  TBlocoCredenciais Bloco{"",
+                          {{.Nome = "k", .Fonte = F::fcWSChaveAcesso, .Exigido = M::msgSemWSChaveAcesso},
+                           {.Nome = "s", .Fonte = F::fcWSSenha, .Exigido = M::msgSemWSSenha},
+                           {.Nome = "x", .Fonte = F::fcWSFraseSecr},
+                           {.Nome = "u", .Fonte = F::fcWSUser, .Exigido = M::msgSemWSUser}}};
   const struct {
     std::vector<std::string> Ordem;
     const char* Codigo;  // none: every one filled
-  } Casos[] = {{{}, "S"}, {{"u", "s"}, "U"}, {{"k", "s", "u"}, "S"}, {{"k", "x"}, nullptr}};
+  } Casos[] = {{{}, "X120"}, {{"u", "s"}, "X119"}, {{"k", "s", "u"}, "X120"}, {{"k", "x"}, nullptr}};
   for (const auto& Caso : Casos) {
     Bloco.OrdemExigidos = Caso.Ordem;
     const TElementoCredencial* Vazio = PrimeiroExigidoVazio(Bloco, Origem);
@@ -100,7 +103,8 @@ TEST(BlocoCredenciais, PrimeiroExigidoVazio) {
       continue;
     }
     ASSERT_NE(Vazio, nullptr) << Caso.Codigo;
-    EXPECT_EQ(Vazio->CodigoExigido, Caso.Codigo);
+    ASSERT_TRUE(Vazio->Exigido);
+    EXPECT_STREQ(TextoMensagem(*Vazio->Exigido).Codigo, Caso.Codigo);
   }
 }
 

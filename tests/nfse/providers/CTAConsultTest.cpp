@@ -24,7 +24,7 @@ namespace {
 namespace TesteCTAConsult {
 
 constexpr const char* Esquema = "http://ctaconsultesquema.teste/";
-constexpr const char* Token = "t<&>";
+constexpr const char* Token = "t<&>'";
 
 std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
@@ -258,10 +258,12 @@ TEST_F(ProvedorCTAConsult, EmissaoECancelamento) {
   EXPECT_EQ(Pedido, std::string("<nfseLote xmlns=\"") + Esquema +
                         "\"><codigoMunicipio>7535</codigoMunicipio><dtEmissao>2024-05-02T10:11:12"
                         "</dtEmissao><notaIntermediada>2</notaIntermediada><autenticacao><token>"
-                        "t&lt;&amp;&gt;</token></autenticacao>" +
+                        "t&lt;&amp;&gt;&#39;</token></autenticacao>" +
                         Nota + "</nfseLote>");
-  // The token escaped once in the request, once more in the envelope.
-  EXPECT_TRUE(Tem(Recebidas().back().Corpo, "&lt;token&gt;t&amp;lt;&amp;amp;&amp;gt;&lt;/token&gt;"));
+  // The token escaped once in the request (its apostrophe too, as every
+  // value), once more in the envelope.
+  EXPECT_TRUE(Tem(Recebidas().back().Corpo,
+                  "&lt;token&gt;t&amp;lt;&amp;amp;&amp;gt;&amp;#39;&lt;/token&gt;"));
 
   // Production without reloading the municipality.
   C->Configuracoes().WebServices().Ambiente = taProducao;
@@ -278,7 +280,7 @@ TEST_F(ProvedorCTAConsult, EmissaoECancelamento) {
                            "</cabecalhoCancelamentoNfseLote>");
   EXPECT_EQ(Pedido, std::string("<cancelamentoNfseLote xmlns=\"") + Esquema +
                         "\"><codigoMunicipio>7535</codigoMunicipio><dtEmissao>2024-04-30T09:08:07"
-                        "</dtEmissao><autenticacao><token>t&lt;&amp;&gt;</token></autenticacao>"
+                        "</dtEmissao><autenticacao><token>t&lt;&amp;&gt;&#39;</token></autenticacao>"
                         "<numeroNota>77</numeroNota><chaveSeguranca>K77</chaveSeguranca>"
                         "</cancelamentoNfseLote>");
 

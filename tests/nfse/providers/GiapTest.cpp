@@ -265,12 +265,13 @@ TEST_F(ProvedorGiap, PedidosEnviados) {
 
   Resposta("ConsultarNFSeRps", "<consultaResposta/>");
   TNFSeConsultaNFSeporRpsResponse& Consulta = C->WebService().ConsultaNFSeporRps;
-  Consulta.CodigoVerificacao = "AB&1";
+  // The code escaped as every value of a request, its apostrophe too.
+  Consulta.CodigoVerificacao = "AB&'1";
   Provedor().ConsultaNFSeporRps();
   Pedido = Recebidas().back();
   EXPECT_EQ(Pedido.Corpo,
-            "<consulta><inscricaoMunicipal>123456</inscricaoMunicipal><codigoVerificacao>AB&amp;1"
-            "</codigoVerificacao></consulta>");
+            "<consulta><inscricaoMunicipal>123456</inscricaoMunicipal><codigoVerificacao>"
+            "AB&amp;&#39;1</codigoVerificacao></consulta>");
   EXPECT_EQ(Pedido.Cabecalho("postman-token"), Chave);
 
   Resposta("CancelarNFSe", "<cancelaResposta><notaFiscal/></cancelaResposta>");

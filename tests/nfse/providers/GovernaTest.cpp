@@ -23,7 +23,8 @@ namespace {
 namespace TesteGoverna {
 
 constexpr const char* Servico = "http://governaws.teste/";
-constexpr const char* Chave = "k<&>9";
+// The access key, with every character a request escapes.
+constexpr const char* Chave = "k<&>'9";
 constexpr const char* ParamsCidade = "VersaoArquivo:3|VersaoImpressao:2";
 
 void PreencheNotaGoverna(TNFSe& N) {
@@ -349,7 +350,7 @@ TEST_F(ProvedorGoverna, LoteEnviado) {
       << Pedido.Corpo;
   const std::string Texto = Arquivo("RecepcionarLoteRps");
   EXPECT_TRUE(Texto.starts_with("<tcLoteRps><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3"
-                                "</tsVrsArq><tsChvAcs>k&lt;&amp;&gt;9</tsChvAcs><tcRps><tcInfRps>"
+                                "</tsVrsArq><tsChvAcs>k&lt;&amp;&gt;&#39;9</tsChvAcs><tcRps><tcInfRps>"
                                 "<tsNumRps>123</tsNumRps>"))
       << Texto;
   const TArvoreXml Lote = TArvoreXml::Le(Texto);
@@ -387,7 +388,7 @@ TEST_F(ProvedorGoverna, LoteEnviado) {
 
   // The key reaches no saved file nor the log.
   for (const std::string& Gravado : Gravados()) {
-    EXPECT_FALSE(Tem(Gravado, "k&lt;&amp;&gt;9")) << Gravado;
+    EXPECT_FALSE(Tem(Gravado, "k&lt;&amp;&gt;")) << Gravado;
     EXPECT_FALSE(Tem(Gravado, "k&amp;lt;&amp;amp;&amp;gt;9")) << Gravado;
     EXPECT_FALSE(Tem(Gravado, Chave)) << Gravado;
   }
@@ -432,7 +433,7 @@ TEST_F(ProvedorGoverna, RespostasLidas) {
   EXPECT_TRUE(PorRps.Sucesso);
   EXPECT_EQ(Arquivo("RecepcionarConsultaRPS"),
             "<tcConsultaRPS><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3</tsVrsArq><tsChvAcs>"
-            "k&lt;&amp;&gt;9</tsChvAcs><tcInfConsultaRPS><tsNumRPS>123</tsNumRPS><tsCodVer>"
+            "k&lt;&amp;&gt;&#39;9</tsChvAcs><tcInfConsultaRPS><tsNumRPS>123</tsNumRPS><tsCodVer>"
             "AB &amp; C</tsCodVer></tcInfConsultaRPS></tcConsultaRPS>");
   EXPECT_EQ(Recebidas().back().SoapAction, std::string(Servico) + "RecepcionarConsultaRPS");
   EXPECT_EQ(PorRps.NumeroRps, "123");
@@ -451,7 +452,7 @@ TEST_F(ProvedorGoverna, RespostasLidas) {
   EXPECT_EQ(Canc->Erros.Count(), 0u);
   EXPECT_EQ(Arquivo("RecepcionarLoteNotasCanceladas"),
             "<tcLoteCancelamento><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3</tsVrsArq>"
-            "<tsChvAcs>k&lt;&amp;&gt;9</tsChvAcs><tcNotCan><tcInfNotCan><tsNumNot>70</tsNumNot>"
+            "<tsChvAcs>k&lt;&amp;&gt;&#39;9</tsChvAcs><tcNotCan><tcInfNotCan><tsNumNot>70</tsNumNot>"
             "<tsCodVer>C70</tsCodVer><tsDesMotCan>Erro de digitacao</tsDesMotCan></tcInfNotCan>"
             "</tcNotCan></tcLoteCancelamento>");
   ASSERT_EQ(Canc->Resumos.Count(), 1u);

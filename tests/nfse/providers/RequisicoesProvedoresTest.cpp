@@ -63,21 +63,24 @@ const TResposta Respostas[] = {
 };
 
 // What varies from one run to the next blanked: the certificate made by the
-// test program, the signatures over its key and the digests over signed
-// parts, the fake's port and the
-// test's folder.
+// test program, the signatures over its key (the XML ones and the RPS
+// strings') and the digests over signed parts, the security token's random
+// identifier and nonce, the fake's port and the test's folder.
 std::string Normaliza(std::string Texto, const std::string& Pasta) {
   for (size_t P = Texto.find(Pasta); P != std::string::npos; P = Texto.find(Pasta, P))
     Texto.replace(P, Pasta.size(), "PASTA");
   static const std::regex Assinado(
-      "(<([A-Za-z0-9]+:)?(SignatureValue|DigestValue|X509Certificate|BinarySecurityToken)[^>]*>)[^<]*");
+      "(<([A-Za-z0-9]+:)?(SignatureValue|DigestValue|X509Certificate|BinarySecurityToken|Nonce|Assinatura)[^>]*>)"
+      "[^<]*");
   static const std::regex AssinadoEscapado(
-      "(&lt;([A-Za-z0-9]+:)?(SignatureValue|DigestValue|X509Certificate|BinarySecurityToken).*?&gt;)"
+      "(&lt;([A-Za-z0-9]+:)?(SignatureValue|DigestValue|X509Certificate|BinarySecurityToken|Assinatura).*?&gt;)"
       "[^&]*");
+  static const std::regex Token("UsernameToken-[A-Za-z0-9+/=]+");
   static const std::regex Porta("127\\.0\\.0\\.1:[0-9]+");
   static const std::regex Rota("/r[0-9]+/");
   Texto = std::regex_replace(Texto, Assinado, "$1...");
   Texto = std::regex_replace(Texto, AssinadoEscapado, "$1...");
+  Texto = std::regex_replace(Texto, Token, "UsernameToken-...");
   Texto = std::regex_replace(Texto, Porta, "127.0.0.1:PORTA");
   return std::regex_replace(Texto, Rota, "/r/");
 }
@@ -312,6 +315,8 @@ protected:
         const bool ComRequisicoes = &Resposta == &Respostas[0];
         try {
           Municipio(A.Provedor, A.Versao);
+          // The bench has no schema files: every request is sent as written.
+          P().PegaConfigSchemas().Validar = false;
           Responde([&](TOperacaoNFSe) { return std::string(Resposta.Corpo); });
           const size_t Primeira = Recebidas().size();
           Texto += Registro(Primeira, Passo.Executa(), ComRequisicoes);

@@ -149,11 +149,12 @@ TEST_F(eGoverneISS, Leitura) {
             TnfseSimNao::snNao);
 }
 
-// Two notes in one batch, the key in the batch and in each note; the batch
-// code of the first alert kept for the next batch query only.
+// Two notes in one batch, the key in the batch and in each note, escaped (in
+// the batch's own fields its apostrophe too, as every value of a request);
+// the batch code of the first alert kept for the next batch query only.
 TEST_F(eGoverneISS, LoteECodigoDoLote) {
   Prepara();
-  C->Configuracoes().Geral().Emitente.WSChaveAcesso = "k<&>";
+  C->Configuracoes().Geral().Emitente.WSChaveAcesso = "k<&>'";
   Nota();
   Nota().NFSe.IdentificacaoRps.Numero = "124";
   Responde([](O Servico) {
@@ -184,7 +185,7 @@ TEST_F(eGoverneISS, LoteECodigoDoLote) {
             std::string::npos)
       << Lote.Corpo;
   EXPECT_NE(Lote.Corpo.find("<tem:EmitirEmLote><tem:request><eis:Notas><eis1:ChaveAutenticacao>"
-                            "k&lt;&amp;&gt;</eis1:ChaveAutenticacao><eis1:EmailContato>"
+                            "k&lt;&amp;&gt;&#39;</eis1:ChaveAutenticacao><eis1:EmailContato>"
                             "fiscal@empresa.teste</eis1:EmailContato><eis1:Notas>"
                             "<eis1:NotaFiscalLoteDTO>"),
             std::string::npos)
@@ -201,7 +202,7 @@ TEST_F(eGoverneISS, LoteECodigoDoLote) {
   Consulta.NumeroLote = "777";
   C->ProvedorSelecionado().ConsultaLoteRps();
   EXPECT_NE(Recebidas().back().Corpo.find("<tem:ConsultarLote><tem:request>"
-                                          "<eis:ChaveAutenticacao>k&lt;&amp;&gt;"
+                                          "<eis:ChaveAutenticacao>k&lt;&amp;&gt;&#39;"
                                           "</eis:ChaveAutenticacao><eis:CodigoLote>000123"
                                           "</eis:CodigoLote></tem:request></tem:ConsultarLote>"),
             std::string::npos)

@@ -50,3 +50,21 @@ TEST(Interacao, RoteiroRespondeERegistra) {
   // Without a window the default answer comes back.
   EXPECT_EQ(ServicoInteracao().Mostra(Pergunta()), ResultadoModal::Nao);
 }
+
+TEST(Interacao, PerguntaDeTextoRespondidaDeAntemao) {
+  {
+    TRoteiroInteracao Roteiro;
+    Roteiro.RespondeTexto("Sem internet desde cedo");
+    Roteiro.CancelaTexto();
+    EXPECT_EQ(PerguntaTexto("Contingência", "Justificativa", "Servidor fora."), "Sem internet desde cedo");
+    EXPECT_EQ(PerguntaTexto("Contingência", "Justificativa", "Servidor fora."), std::nullopt);
+    EXPECT_EQ(PerguntaTexto("Contingência", "Justificativa", "Servidor fora."), "Servidor fora.");  // Enter
+    ASSERT_EQ(Roteiro.PerguntasTexto().size(), 3u);
+    EXPECT_EQ(Roteiro.PerguntasTexto()[0].Titulo, "Contingência");
+    EXPECT_EQ(Roteiro.PerguntasTexto()[0].Rotulo, "Justificativa");
+    EXPECT_EQ(Roteiro.PerguntasTexto()[0].TextoInicial, "Servidor fora.");
+    EXPECT_TRUE(Roteiro.Mostradas().empty());
+  }
+  // Without a window the starting text is confirmed.
+  EXPECT_EQ(PerguntaTexto("Contingência", "Justificativa", "Servidor fora."), "Servidor fora.");
+}

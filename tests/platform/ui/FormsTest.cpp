@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Disposicao.h"
@@ -401,4 +404,48 @@ TEST(Componentes, RadioMarcadoContinuaMarcado) {
   EXPECT_TRUE(Marca->Checked());
   Marca->Click();
   EXPECT_FALSE(Marca->Checked());
+}
+
+TEST(JanelasMensagem, PerguntaDeTextoPeloTeclado) {
+  TDriverSemJanela Driver;
+  TInteracaoJanelas Janelas;
+  const struct {
+    const char* Caso;
+    std::function<void(TCustomForm&)> Acao;
+    std::optional<std::string> Resposta;
+  } Casos[] = {
+      {"digitado e Enter",
+       [](TCustomForm& F) {
+         auto& P = dynamic_cast<TLibPerguntaTexto&>(F);
+         EXPECT_EQ(F.ActiveControl(), P.EdtTexto);
+         EXPECT_EQ(P.EdtTexto->SelText(), "Servidor fora.");  // selected: typing replaces it
+         TDriverSemJanela::Digita("Sem internet");
+         TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+       },
+       "Sem internet"},
+      {"acrescentado e OK",
+       [](TCustomForm& F) {
+         TDriverSemJanela::Pressiona(Teclas::VK_END);
+         TDriverSemJanela::Digita(" Hoje.");
+         TDriverSemJanela::Clica(*dynamic_cast<TLibPerguntaTexto&>(F).BtnOk);
+       },
+       "Servidor fora. Hoje."},
+      {"Esc", [](TCustomForm&) { TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE); }, std::nullopt},
+      {"Cancelar",
+       [](TCustomForm& F) {
+         TDriverSemJanela::Digita("outro");
+         TDriverSemJanela::Clica(*dynamic_cast<TLibPerguntaTexto&>(F).BtnCancela);
+       },
+       std::nullopt},
+      {"fechada", [](TCustomForm& F) { F.Close(); }, std::nullopt},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Driver.QuandoAbrir(C.Acao);
+    EXPECT_EQ(PerguntaTexto("Contingência", "Justificativa", "Servidor fora."), C.Resposta);
+  }
+  const auto& Ultimo = Driver.Mostrados().back();
+  EXPECT_EQ(Ultimo.Classe, "TLibPerguntaTexto");
+  EXPECT_EQ(Ultimo.Caption, "Contingência");
+  EXPECT_EQ(Ultimo.Textos, std::vector<std::string>{"Justificativa"});
 }

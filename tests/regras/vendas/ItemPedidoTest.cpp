@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace RIP = RegrasItemPedido;
 
 TEST(ItemPedido, MultiploDeVenda) {
@@ -97,6 +99,25 @@ TEST(ItemPedido, EtiquetaDeBalanca) {
   EXPECT_DOUBLE_EQ(RIP::AplicaEtiqueta(10, 3, 3).Quantidade, 3.333);
 }
 
+TEST(ItemPedido, PesoDoItem) {
+  const struct {
+    const char* Caso;
+    RIP::TPesoItem Item;
+    std::optional<double> Peso;
+  } Casos[] = {
+      {"unidade de estoque", {.Quantidade = 3, .UnidadeEstoque = true, .PesoUnidEstoque = 1.2345, .PesoSaida = 9}, 3.704},
+      {"estoque sem peso", {.Quantidade = 3, .UnidadeEstoque = true, .PesoSaida = 2}, 6},
+      {"saida", {.Quantidade = 2, .PesoUnidEstoque = 5, .PesoSaida = 1.5}, 3},
+      {"embalagem", {.Quantidade = 2, .UnidadeEmbalagem = true, .QtdeEmbalagem = 12, .PesoSaida = 0.5}, 12},
+      {"embalagem de um", {.Quantidade = 2, .UnidadeEmbalagem = true, .QtdeEmbalagem = 1, .PesoSaida = 0.5}, 1},
+      {"sem pesos", {.Quantidade = 2, .UnidadeEstoque = true}, std::nullopt},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(RIP::PesoItem(C.Item), C.Peso);
+  }
+}
+
 TEST(ItemPedido, IdentificadoresDaFormulaDePreco) {
   const RIP::TFormulaPreco Item{.CodigoProduto = "P1",
                               .DescricaoProduto = "TUBO 1\" PVC",
@@ -125,4 +146,27 @@ TEST(ItemPedido, IdentificadoresDaFormulaDePreco) {
   EXPECT_DOUBLE_EQ(RIP::PrecoDaFormula("24.69").value_or(0), 24.69);
   EXPECT_FALSE(RIP::PrecoDaFormula("\"ABC\""));
   EXPECT_FALSE(RIP::PrecoDaFormula(""));
+}
+
+// The own row at 100 - p of the prices, the other taking what is left.
+TEST(ItemPedido, ValoresDoDesmembramento) {
+  const struct {
+    const char* Caso;
+    double Proprio, Bruto, Unitario, Quantidade;
+    RIP::TValoresDesmembro Esperado, Outro;
+  } Casos[] = {
+      {"30 % de 100,00", 70, 100, 100, 1, {70, 70, 70}, {30, 30, 30}},
+      {"com desconto", 70, 100, 90, 2, {70, 63, 126}, {30, 27, 54}},
+      {"restos", 33.33, 10, 10, 3, {3.33, 3.33, 9.99}, {6.67, 6.67, 20.01}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const RIP::TDesmembramento D = RIP::CalculaDesmembramento(C.Proprio, C.Bruto, C.Unitario, C.Quantidade, 2);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorUnitarioBruto, C.Esperado.ValorUnitarioBruto);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorUnitario, C.Esperado.ValorUnitario);
+    EXPECT_DOUBLE_EQ(D.Proprio.ValorTotal, C.Esperado.ValorTotal);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorUnitarioBruto, C.Outro.ValorUnitarioBruto);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorUnitario, C.Outro.ValorUnitario);
+    EXPECT_DOUBLE_EQ(D.Outro.ValorTotal, C.Outro.ValorTotal);
+  }
 }

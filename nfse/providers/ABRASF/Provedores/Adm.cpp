@@ -23,16 +23,13 @@ TBlocoCredenciais BlocoAdm() {
   TBlocoCredenciais B;
   B.Elementos = {{.Nome = "Key",
                   .Fonte = F::fcWSChaveAcesso,
-                  .CodigoExigido = "X124",
-                  .TextoExigido = "Emitente.WSChaveAcesso não informada."},
+                  .Exigido = TMensagemNFSe::msgSemWSChaveAcesso},
                  {.Nome = "Auth",
                   .Fonte = F::fcWSChaveAutoriz,
-                  .CodigoExigido = "X125",
-                  .TextoExigido = "Emitente.WSChaveAutoriz não informada."},
+                  .Exigido = TMensagemNFSe::msgSemWSChaveAutoriz},
                  {.Nome = "RequestId",
                   .Fonte = F::fcWSUser,
-                  .CodigoExigido = "X119",
-                  .TextoExigido = "Emitente.WSUser não informado."}};
+                  .Exigido = TMensagemNFSe::msgSemWSUser}};
   B.OrdemExigidos = {"RequestId", "Key", "Auth"};
   return B;
 }

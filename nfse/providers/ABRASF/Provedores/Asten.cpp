@@ -3,6 +3,7 @@
 // message built here; the escaped header and message travel in "parameters".
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -118,9 +119,9 @@ protected:
 
 private:
   std::string Token(const std::string& t) {
-    return "<" + t + "Token>" +
-           EscapaTextoXml(Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz) + "</" +
-           t + "Token>";
+    return TMensagemXml()
+        .Campo(t, "Token", Componente().Configuracoes().Geral().Emitente.WSChaveAutoriz)
+        .Xml();
   }
   void NoFimDoPrestador(std::string& Xml, const TNFSeParamsResponse& Params) {
     Xml = InsereAntes(Xml, "</" + Params.Prefixo + "Prestador>", Token(Params.Prefixo2));

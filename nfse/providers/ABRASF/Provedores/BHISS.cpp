@@ -3,6 +3,7 @@
 // range query; the header and the message in CDATA sections of
 // "ws:{Op}Request".
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -95,14 +96,19 @@ protected:
       }
     }
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-    const std::string Raiz = Prefixo + "ConsultarNfseFaixaEnvio";
-    Resposta.XmlEnvio = "<" + Raiz + Declaracao + "><Prestador><Cnpj>" +
-                        CaracteresCpfCnpj(Emitente.CNPJ) + "</Cnpj><InscricaoMunicipal>" +
-                        SomenteDigitos(Emitente.InscMun) +
-                        "</InscricaoMunicipal></Prestador><Faixa><NumeroNfseInicial>" +
-                        SomenteDigitos(F.NumeroIniNFSe) + "</NumeroNfseInicial><NumeroNfseFinal>" +
-                        SomenteDigitos(F.NumeroFinNFSe) + "</NumeroNfseFinal></Faixa><Pagina>" +
-                        std::to_string(F.Pagina) + "</Pagina></" + Raiz + ">";
+    Resposta.XmlEnvio = TMensagemXml()
+                            .Abre(Prefixo, "ConsultarNfseFaixaEnvio", Declaracao)
+                            .Abre("", "Prestador")
+                            .Campo("", "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+                            .Campo("", "InscricaoMunicipal", SomenteDigitos(Emitente.InscMun))
+                            .Fecha("", "Prestador")
+                            .Abre("", "Faixa")
+                            .Campo("", "NumeroNfseInicial", SomenteDigitos(F.NumeroIniNFSe))
+                            .Campo("", "NumeroNfseFinal", SomenteDigitos(F.NumeroFinNFSe))
+                            .Fecha("", "Faixa")
+                            .Campo("", "Pagina", std::to_string(F.Pagina))
+                            .Fecha(Prefixo, "ConsultarNfseFaixaEnvio")
+                            .Xml();
   }
 };
 

@@ -4,6 +4,7 @@
 // identifiers.
 #include "nfse/providers/ABRASF/Provedores/Betha.h"
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/LeituraABRASF.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -199,8 +200,11 @@ std::string TVEZuNFSeProviderBetha::PreparaSemPrefixo(TResposta& Resposta,
 
 std::string TVEZuNFSeProviderBetha::EnvolveNs3(const std::string& Elemento,
                                               const std::string& Conteudo) const {
-  return "<ns3:" + Elemento + " xmlns:ns3=\"" + EscapaTextoXml(Uri(Betha)) + "\">" + Conteudo +
-         "</ns3:" + Elemento + ">";
+  return TMensagemXml()
+      .Abre("ns3:", Elemento, " xmlns:ns3=\"" + EscapaTextoXml(Uri(Betha)) + "\"")
+      .Pronto(Conteudo)
+      .Fecha("ns3:", Elemento)
+      .Xml();
 }
 
 #define PREPARA_NS3(Servico, TResposta, Elemento)                                       \

@@ -3,6 +3,7 @@
 // cancellation) whose action names the Centi contract, its own
 // cancellation message, replies and ISS retention codes, and its reader.
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -173,21 +174,27 @@ protected:
     const TInfCancelamento& Inf = Resposta.InfCancelamento();
     const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
     const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
-    const std::string Motivo =
-        Inf.MotivoCancelamento.empty()
-            ? std::string()
-            : "<DescricaoCancelamento>" + EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)) +
-                  "</DescricaoCancelamento>";
-    Resposta.XmlEnvio =
-        "<CancelarNfseEnvio" + Params.NameSpace + "><Pedido><InfPedidoCancelamento>"
-        "<IdentificacaoNfse><Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</Numero><CpfCnpj>" +
-        MontaTagCnpjCpf(Emitente.CNPJ, "") + "</CpfCnpj>" +
-        MontaTagInscricaoMunicipal(Emitente.InscMun, "") + "<CodigoMunicipio>" +
-        std::to_string(Conf.Geral().CodigoMunicipio()) + "</CodigoMunicipio>" +
-        Params.CodigoVerificacao + Motivo + "<Id>" + EscapaTextoXml(Inf.ChaveNFSe) +
-        "</Id></IdentificacaoNfse><CodigoCancelamento>" +
-        EscapaTextoXml(Inf.CodigoCancelamento) +
-        "</CodigoCancelamento></InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+    TMensagemXml Xml;
+    Xml.Abre("", "CancelarNfseEnvio", Params.NameSpace)
+        .Abre("", "Pedido")
+        .Abre("", "InfPedidoCancelamento")
+        .Abre("", "IdentificacaoNfse")
+        .Campo("", "Numero", Inf.NumeroNFSe)
+        .Abre("", "CpfCnpj")
+        .Pronto(MontaTagCnpjCpf(Emitente.CNPJ, ""))
+        .Fecha("", "CpfCnpj")
+        .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, ""))
+        .Campo("", "CodigoMunicipio", std::to_string(Conf.Geral().CodigoMunicipio()))
+        .Pronto(Params.CodigoVerificacao);
+    if (!Inf.MotivoCancelamento.empty())
+      Xml.Campo("", "DescricaoCancelamento", Utf8::Apara(Inf.MotivoCancelamento));
+    Resposta.XmlEnvio = Xml.Campo("", "Id", Inf.ChaveNFSe)
+                            .Fecha("", "IdentificacaoNfse")
+                            .Campo("", "CodigoCancelamento", Inf.CodigoCancelamento)
+                            .Fecha("", "InfPedidoCancelamento")
+                            .Fecha("", "Pedido")
+                            .Fecha("", "CancelarNfseEnvio")
+                            .Xml();
   }
 
   // A "Status" other than "3" leaves the cancellation unconfirmed.

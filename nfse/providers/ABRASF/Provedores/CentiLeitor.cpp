@@ -64,14 +64,14 @@ std::string TNFSeR_Centi202::CpfOuCnpj(TElementoXml No) const {
 
 bool TNFSeR_Centi202::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   CarregaTabelaServicos();
   LeArquivo();
   tpXML = EhNFSe(Arquivo) ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   NFSe.Limpa();
   if (tpXML == TTipoXmlNFSe::txmlNFSe)

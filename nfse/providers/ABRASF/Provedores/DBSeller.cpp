@@ -5,6 +5,7 @@
 // under its own provider value.
 #include "nfse/providers/ABRASF/Provedores/DBSeller.h"
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -111,12 +112,19 @@ void TVEZuNFSeProviderDBSeller204::GeraMsgDadosConsultaNFSeServicoPrestado(
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = "<" + p + "ConsultarNfseServicoPrestadoEnvio" + Params.NameSpace +
-                      "><ConsultarNfseEnvio><" + p + "Prestador><" + t + "CpfCnpj>" +
-                      MontaTagCnpjCpf(Emitente.CNPJ, t) + "</" + t + "CpfCnpj>" +
-                      MontaTagInscricaoMunicipal(Emitente.InscMun, t) + "</" + p +
-                      "Prestador>" + Params.Xml + "</ConsultarNfseEnvio></" + p +
-                      "ConsultarNfseServicoPrestadoEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre(p, "ConsultarNfseServicoPrestadoEnvio", Params.NameSpace)
+                          .Abre("", "ConsultarNfseEnvio")
+                          .Abre(p, "Prestador")
+                          .Abre(t, "CpfCnpj")
+                          .Pronto(MontaTagCnpjCpf(Emitente.CNPJ, t))
+                          .Fecha(t, "CpfCnpj")
+                          .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+                          .Fecha(p, "Prestador")
+                          .Pronto(Params.Xml)
+                          .Fecha("", "ConsultarNfseEnvio")
+                          .Fecha(p, "ConsultarNfseServicoPrestadoEnvio")
+                          .Xml();
 }
 
 void RegistraDBSeller(TRegistroProvedores& Registro) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -134,16 +135,23 @@ void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& 
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
   Params.NameSpace = " xmlns=\"" + Esquema + "/servico_cancelar_nfse_envio_v03.xsd\" xmlns:xsd=\"" +
                      Uris::XmlSchema + "\" xmlns:xsi=\"" + Uris::XmlSchemaInstancia + "\"";
-  Resposta.XmlEnvio =
-      "<CancelarNfseEnvio" + Params.NameSpace +
-      "><Pedido xmlns=\"\"><InfPedidoCancelamento xmlns=\"" + Esquema +
-      "/tipos_v03.xsd\"><IdentificacaoNfse><Numero>" +
-      EscapaTextoXml(Inf.NumeroNFSe) + "</Numero><Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) +
-      "</Cnpj>" + MontaTagInscricaoMunicipal(Emitente.InscMun, Params.Prefixo2) +
-      "<CodigoMunicipio>" + EscapaTextoXml(PegaConfigGeral().CodIBGE) +
-      "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>" + Codigo +
-      "</CodigoCancelamento>" + Params.Motivo +
-      "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre("", "CancelarNfseEnvio", Params.NameSpace)
+                          .Abre("", "Pedido", " xmlns=\"\"")
+                          .Abre("", "InfPedidoCancelamento",
+                                " xmlns=\"" + Esquema + "/tipos_v03.xsd\"")
+                          .Abre("", "IdentificacaoNfse")
+                          .Campo("", "Numero", Inf.NumeroNFSe)
+                          .Campo("", "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+                          .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, Params.Prefixo2))
+                          .Campo("", "CodigoMunicipio", PegaConfigGeral().CodIBGE)
+                          .Fecha("", "IdentificacaoNfse")
+                          .Campo("", "CodigoCancelamento", Codigo)
+                          .Pronto(Params.Motivo)
+                          .Fecha("", "InfPedidoCancelamento")
+                          .Fecha("", "Pedido")
+                          .Fecha("", "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void RegistraGinfes(TRegistroProvedores& Registro) {

@@ -3,6 +3,7 @@
 #include "nfse/providers/ABRASF/Provedores/ISSFortaleza.h"
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -108,11 +109,15 @@ void TVEZuNFSeProviderISSFortaleza::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse&
   }
   Declaracoes = SubstituiTexto(Declaracoes, "_v03.xsd", "");
   const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-  Resposta.XmlEnvio = "<" + p + "CancelarNfseEnvio" + Declaracoes + "><" + p + "Prestador><" + t +
-                      "Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) + "</" + t + "Cnpj>" +
-                      MontaTagInscricaoMunicipal(Emitente.InscMun, t) + "</" + p + "Prestador><" +
-                      p + "NumeroNfse>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" + p +
-                      "NumeroNfse></" + p + "CancelarNfseEnvio>";
+  Resposta.XmlEnvio = TMensagemXml()
+                          .Abre(p, "CancelarNfseEnvio", Declaracoes)
+                          .Abre(p, "Prestador")
+                          .Campo(t, "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+                          .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+                          .Fecha(p, "Prestador")
+                          .Campo(p, "NumeroNfse", Inf.NumeroNFSe)
+                          .Fecha(p, "CancelarNfseEnvio")
+                          .Xml();
 }
 
 void TVEZuNFSeProviderISSFortaleza::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {

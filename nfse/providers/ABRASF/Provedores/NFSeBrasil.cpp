@@ -9,6 +9,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -148,10 +149,17 @@ private:
     MensagemOriginal = Mensagem;
     const std::string Elemento = std::string("urn:tm_lote_rps_service.") + Metodo.Elemento;
     const std::string Valor = Metodo.Valor;
+    // The message travels as escaped text, as the framework's escaped parts do.
     const std::string Corpo =
-        "<" + Elemento + " soapenv:encodingStyle=\"" + Uris::CodificacaoSoap + "\"><" + Valor +
-        (Metodo.Tipado ? " xsi:type=\"xsd:string\"" : "") + ">" + EscapaConteudoXml(Mensagem) +
-        "</" + Valor + ">" + BlocoCredenciais(Identificacao) + "</" + Elemento + ">";
+        TMensagemXml()
+            .Abre("", Elemento,
+                  std::string(" soapenv:encodingStyle=\"") + Uris::CodificacaoSoap + "\"")
+            .Abre("", Valor, Metodo.Tipado ? " xsi:type=\"xsd:string\"" : "")
+            .Pronto(EscapaConteudoXml(Mensagem))
+            .Fecha("", Valor)
+            .Pronto(BlocoCredenciais(Identificacao))
+            .Fecha("", Elemento)
+            .Xml();
     return ExecutaEnvio(std::string("urn:loterpswsdl#tm_lote_rps_service.") + Metodo.Acao, "",
                         Corpo, Metodo.Caminho,
                         {"xmlns:urn=\"urn:loterpswsdl\"",
@@ -203,18 +211,23 @@ protected:
     const std::string& t = Params.Prefixo2;
     const std::string& E = Params.TagEnvio;
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-    const auto Elemento = [](const std::string& Nome, const std::string& Valor) {
-      return "<" + Nome + ">" + Valor + "</" + Nome + ">";
-    };
     Resposta.XmlEnvio =
-        "<" + E + Params.NameSpace + "><LoteRps codMunicipio=\"" +
-        std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) +
-        "\" versao=\"1\"" + Params.NameSpace2 + Params.IdAttr + ">" +
-        Elemento(t + "NumeroLote", EscapaTextoXml(Resposta.NumeroLote)) +
-        Elemento(t + "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ)) +
-        MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
-        Elemento(t + "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-        Elemento(t + "ListaRps", Params.Xml) + "</LoteRps></" + E + ">";
+        TMensagemXml()
+            .Abre("", E, Params.NameSpace)
+            .Abre("", "LoteRps",
+                  " codMunicipio=\"" +
+                      std::to_string(Componente().Configuracoes().Geral().CodigoMunicipio()) +
+                      "\" versao=\"1\"" + Params.NameSpace2 + Params.IdAttr)
+            .Campo(t, "NumeroLote", Resposta.NumeroLote)
+            .Campo(t, "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+            .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+            .Campo(t, "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count()))
+            .Abre(t, "ListaRps")
+            .Pronto(Params.Xml)
+            .Fecha(t, "ListaRps")
+            .Fecha("", "LoteRps")
+            .Fecha("", E)
+            .Xml();
   }
 
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override {

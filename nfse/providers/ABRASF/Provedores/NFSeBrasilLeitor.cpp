@@ -63,7 +63,7 @@ std::string TNFSeR_NFSeBrasil::Texto(TElementoXml No, const char* Nome) const {
 
 bool TNFSeR_NFSeBrasil::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  if (Arquivo.empty()) throw EVEZuNFSeException(TextoArquivoXmlNaoCarregado);
   if (Utf8::Apara(Arquivo).rfind("<?xml", 0) != 0)
     Arquivo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Arquivo;
   CarregaTabelaServicos();
@@ -72,7 +72,7 @@ bool TNFSeR_NFSeBrasil::LeXml() {
   const TElementoXml Raiz = Documento->Raiz();
   if (!Raiz) {
     Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
+    throw EVEZuNFSeException(TextoArquivoXmlVazio);
   }
   NFSe.Limpa();
   const bool Lido = tpXML == TTipoXmlNFSe::txmlNFSe ? LeXmlNfse(Raiz) : LeInfRps(Raiz);

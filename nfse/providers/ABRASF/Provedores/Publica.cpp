@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -225,13 +226,19 @@ protected:
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
     const std::string& Xmlns = PegaConfigMsgDados().ConsultarNFSe.xmlns;
     Resposta.XmlEnvio =
-        "<ConsultarNfseFaixaEnvio" +
-        (Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"") +
-        "><Prestador><Cnpj>" + CaracteresCpfCnpj(Emitente.CNPJ) + "</Cnpj>" +
-        MontaTagInscricaoMunicipal(Emitente.InscMun, "") +
-        "</Prestador><Faixa><NumeroNfseInicial>" + SomenteDigitos(F.NumeroIniNFSe) +
-        "</NumeroNfseInicial><NumeroNfseFinal>" + SomenteDigitos(F.NumeroFinNFSe) +
-        "</NumeroNfseFinal></Faixa></ConsultarNfseFaixaEnvio>";
+        TMensagemXml()
+            .Abre("", "ConsultarNfseFaixaEnvio",
+                  Xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Xmlns) + "\"")
+            .Abre("", "Prestador")
+            .Campo("", "Cnpj", CaracteresCpfCnpj(Emitente.CNPJ))
+            .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, ""))
+            .Fecha("", "Prestador")
+            .Abre("", "Faixa")
+            .Campo("", "NumeroNfseInicial", SomenteDigitos(F.NumeroIniNFSe))
+            .Campo("", "NumeroNfseFinal", SomenteDigitos(F.NumeroFinNFSe))
+            .Fecha("", "Faixa")
+            .Fecha("", "ConsultarNfseFaixaEnvio")
+            .Xml();
   }
 
   void AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) override {

@@ -7,6 +7,7 @@
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeProviderProprio.h"
@@ -136,11 +137,15 @@ protected:
     }
     const TDataDecomposta Data = DecodeDate(Info.DataInicial);
     const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
-    Resposta.XmlEnvio = "<notas><ano>" + std::to_string(Data.Ano) + "</ano><mes>" +
-                        std::to_string(Data.Mes) + "</mes><cpfcnpj>" + CaracteresCpfCnpj(E.CNPJ) +
-                        "</cpfcnpj><inscricao>" + SomenteDigitos(E.InscMun) +
-                        "</inscricao><chave>" + EscapaTextoXml(E.WSChaveAcesso) +
-                        "</chave></notas>";
+    Resposta.XmlEnvio = TMensagemXml()
+                            .Abre("", "notas")
+                            .Campo("", "ano", std::to_string(Data.Ano))
+                            .Campo("", "mes", std::to_string(Data.Mes))
+                            .Campo("", "cpfcnpj", CaracteresCpfCnpj(E.CNPJ))
+                            .Campo("", "inscricao", SomenteDigitos(E.InscMun))
+                            .Campo("", "chave", E.WSChaveAcesso)
+                            .Fecha("", "notas")
+                            .Xml();
   }
 
   void TrataRetornoConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override {

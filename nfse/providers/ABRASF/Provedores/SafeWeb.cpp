@@ -3,6 +3,7 @@
 // "CabecalhoEnvio" (environment, CNPJ and municipality of the settings in
 // force at each request) and the escaped message; RPS identifiers "rps" +
 // digits + series.
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
@@ -81,11 +82,14 @@ protected:
 private:
   std::string Cabecalho() {
     TConfiguracoesNFSe& Conf = Componente().Configuracoes();
-    return std::string("<CabecalhoEnvio versao=\"2\" xmlns=\"") + Uris::Abrasf2 +
-           "\"><versaoDados>2</versaoDados><TpAmb>" +
-           std::to_string(Conf.WebServices().AmbienteCodigo()) + "</TpAmb><Cnpj>" +
-           EscapaTextoXml(Conf.Geral().Emitente.WSUser) + "</Cnpj><CodigoIbge>" +
-           std::to_string(Conf.Geral().CodigoMunicipio()) + "</CodigoIbge></CabecalhoEnvio>";
+    return TMensagemXml()
+        .Abre("", "CabecalhoEnvio", std::string(" versao=\"2\" xmlns=\"") + Uris::Abrasf2 + "\"")
+        .Campo("", "versaoDados", "2")
+        .Campo("", "TpAmb", std::to_string(Conf.WebServices().AmbienteCodigo()))
+        .Campo("", "Cnpj", Conf.Geral().Emitente.WSUser)
+        .Campo("", "CodigoIbge", std::to_string(Conf.Geral().CodigoMunicipio()))
+        .Fecha("", "CabecalhoEnvio")
+        .Xml();
   }
 };
 

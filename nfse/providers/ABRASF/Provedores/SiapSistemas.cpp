@@ -2,6 +2,7 @@
 // header sent raw before the data in "nfse:{Op}.Execute", the namespace and
 // actions taken from the parameter "AliasCidade", and a batch of its own.
 #include "platform/base/TextoLivre.h"
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -81,18 +82,25 @@ protected:
     const std::string& t = Params.Prefixo2;
     const std::string& E = Params.TagEnvio;
     const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
-    const std::string Lote = EscapaTextoXml(Resposta.NumeroLote);
-    const auto Elemento = [&t](const std::string& Nome, const std::string& Conteudo) {
-      return "<" + t + Nome + ">" + Conteudo + "</" + t + Nome + ">";
-    };
-    Resposta.XmlEnvio =
-        "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 + ">" +
-        Elemento("NumeroLote", Lote) + Elemento("Cnpj", MontaTagCnpjCpf(Emitente.CNPJ, t)) +
-        MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
-        Elemento("QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
-        Elemento("ListaRps", Params.Xml) + Elemento("Id", "Lote_" + Lote) +
-        Elemento("Versao", EscapaTextoXml(PegaConfigWebServices().VersaoDados)) + "</" + p +
-        "LoteRps></" + p + E + ">";
+    const std::string& Lote = Resposta.NumeroLote;
+    Resposta.XmlEnvio = TMensagemXml()
+                            .Abre(p, E, Params.NameSpace)
+                            .Abre(p, "LoteRps", Params.NameSpace2)
+                            .Campo(t, "NumeroLote", Lote)
+                            .Abre(t, "Cnpj")
+                            .Pronto(MontaTagCnpjCpf(Emitente.CNPJ, t))
+                            .Fecha(t, "Cnpj")
+                            .Pronto(MontaTagInscricaoMunicipal(Emitente.InscMun, t))
+                            .Campo(t, "QuantidadeRps",
+                                   std::to_string(Componente().NotasFiscais().Count()))
+                            .Abre(t, "ListaRps")
+                            .Pronto(Params.Xml)
+                            .Fecha(t, "ListaRps")
+                            .Campo(t, "Id", "Lote_" + Lote)
+                            .Campo(t, "Versao", PegaConfigWebServices().VersaoDados)
+                            .Fecha(p, "LoteRps")
+                            .Fecha(p, E)
+                            .Xml();
   }
 };
 

@@ -37,10 +37,10 @@ TReescrita Credenciais(O Servico, std::string Raiz,
                        std::function<std::string(std::string)> Extra = {}) {
   TBlocoCredenciais Bloco{
       "credenciais",
-      {{"usuario", F::fcWSUser, "", "", TTransformacaoCredencial::tcNenhuma, "", "X119",
-        "Emitente.WSUser não informado."},
-       {"senha", F::fcWSSenha, "", "", TTransformacaoCredencial::tcNenhuma, "", "X120",
-        "Emitente.WSSenha não informada."},
+      {{"usuario", F::fcWSUser, "", "", TTransformacaoCredencial::tcNenhuma, "",
+        TMensagemNFSe::msgSemWSUser},
+       {"senha", F::fcWSSenha, "", "", TTransformacaoCredencial::tcNenhuma, "",
+        TMensagemNFSe::msgSemWSSenha},
        {"chavePrivada", F::fcWSChaveAcesso}}};
   return ReescritaComCredenciais(
       std::move(Bloco), {Servico}, true,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "nfse/core/MensagemXml.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -160,9 +161,10 @@ std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderTecnos201::CriaEscritor(TNFSe& NFS
 
 void TVEZuNFSeProviderTecnos201::InsereRazaoSocial(std::string& Xml) {
   const std::string Elemento =
-      "<RazaoSocial>" +
-      EscapaTextoXml(NomeSimplesTecnos(Componente().Configuracoes().Geral().Emitente.RazSocial)) +
-      "</RazaoSocial>";
+      TMensagemXml()
+          .Campo("", "RazaoSocial",
+                 NomeSimplesTecnos(Componente().Configuracoes().Geral().Emitente.RazSocial))
+          .Xml();
   const size_t P = Xml.find("<InscricaoMunicipal>");
   Xml.insert(P == std::string::npos ? 0 : P, Elemento);
 }

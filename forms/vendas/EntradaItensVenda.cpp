@@ -1,0 +1,669 @@
+#include "forms/vendas/EntradaItensVenda.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/KvInterpretador.h"
+#include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/SelInsumoBeneficiamento.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+
+namespace {
+
+namespace RIV = RegrasItemPedido;
+
+int DecimaisLoja(const char* Coluna, int Padrao) {
+  TField& Campo = CampoConfiguracaoLoja(Coluna);
+  return Campo.IsNull() ? Padrao : Campo.AsInteger();
+}
+bool LojaNao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "N"; }
+double QuatroCasas(double Valor) { return static_cast<double>(Arredonda(4, Valor)); }
+
+// The item's fields from the invoice data: always, and the IPI and ICMS ones
+// only when forced or when the item has no situation yet. A field the item
+// does not carry is passed over.
+const std::pair<const char*, const char*> CamposSempre[] = {
+    {"CALCULACOMISSAO", "sCalculaComissao"},       {"CODIGOPRODUTOCLIENTE", "sCodigoProdutoCliente"},
+    {"PKGRADESPOSSIVEISPRODUTO", "iPkGradesPossiveisProduto"}, {"PERCDESCONTOMAXIMO", "nPercDescontoMaximo"},
+    {"ALIQUOTAICMSOPPROPRIA", "nAliquotaIcmsOpPropria"}, {"REDUCAOICMSOPPROPRIA", "nReducaoIcmsOpPropria"},
+    {"FK_NATUREZAFISCAL", "iFK_NaturezaFiscal"},   {"INCORPORANOTOTAL", "sIncorporaNoTotal"},
+    {"GERAFINANCEIRO", "sGeraFinanceiro"},         {"FATURAMENTO", "sFaturamento"}};
+const std::pair<const char*, const char*> CamposIpi[] = {{"FK_SITUACAOTRIBUTARIAIPI", "iFK_SituacaoTributariaIpi"},
+                                                         {"ALIQUOTAIPI", "nAliquotaIpi"}};
+const std::pair<const char*, const char*> CamposIcms[] = {
+    {"FK_SITUACAOTRIBUTARIAICMS", "iFK_SituacaoTributariaIcms"}, {"CALCULASTPORCARGAMEDIA", "sCalculaSTPorCargaMedia"},
+    {"REDUCAOICMS", "nReducaoIcms"},           {"ALIQUOTAICMS", "nAliquotaIcms"},
+    {"IVASUBSTTRIB", "nIVASubstTrib"},         {"REDUCAOICMSSUBSTTRIB", "nReducaoIcmsST"},
+    {"ALIQUOTAICMSSUBSTTRIB", "nAliquotaIcmsST"}, {"PERCFCPST", "nAliquotaFCP"}};
+
+}  // namespace
+
+void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores) {
+  D.Close();
+  D.FetchParams();
+  for (const auto& [Nome, Valor] : Valores) D.Params.ParamByName(Nome).Value = Valor;
+  D.Open();
+}
+
+TEntradaItensVenda::TEntradaItensVenda(TTelaGenerica& Tela, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                                       TKvClientDataSet& Preco, TKvClientDataSet& Desmembro, TNomesEntradaItens Nomes,
+                                       TPassosEntradaItens Passos)
+    : Tela(Tela), Itens(Itens), Informacoes(Informacoes), Preco(Preco), Desmembro(Desmembro), Nomes(Nomes),
+      Passos(std::move(Passos)) {}
+
+bool TEntradaItensVenda::Sim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+int TEntradaItensVenda::DecimaisValores() { return DecimaisLoja("CasasDecimaisValores", 2); }
+int TEntradaItensVenda::DecimaisQtde() { return DecimaisLoja("CasasDecimaisQtdeSaida", 3); }
+double TEntradaItensVenda::Valor(const char* Campo) const { return Itens.FieldByName(Campo).AsFloat(); }
+
+LeiturasPedidoVenda::TProdutoItem TEntradaItensVenda::Produto() const {
+  return LeiturasPedidoVenda::ProdutoItem(Itens.FieldByName(Nomes.CampoProduto).AsInteger());
+}
+
+bool TEntradaItensVenda::EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& P) const {
+  return P.UnidadeEmbalagem != 0 && Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger() == P.UnidadeEmbalagem;
+}
+
+TWinControl& TEntradaItensVenda::Controle(const char* Nome) const {
+  return *dynamic_cast<TWinControl*>(Tela.FindComponent(Nome));
+}
+
+void TEntradaItensVenda::Liga(TKvToolBarDetalhe& BarraItens, TKvDbLookupComboBox& Produto,
+                              TKvDbLookupComboBox& Unidade, TButton& DescontoTodos) {
+  Barra = &BarraItens;
+  LookupProduto = &Produto;
+  LookupUnidade = &Unidade;
+  BotaoDescontoTodos = &DescontoTodos;
+  Barra->SetCamposValidacao(Nomes.CampoProduto);
+  Barra->SetCampoChave(&Produto);
+  LigaProduto();
+  LigaValores();
+  LigaBarra();
+}
+
+void TEntradaItensVenda::AplicaConfiguracoes() {
+  HabilitaEdicao(&Controle(Nomes.ControleQuantidade), Sim("EditaQuantidadeItem"));
+  Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
+}
+
+void TEntradaItensVenda::Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao) {
+  AoSairComOutroValor(C, Itens, Campo, [this, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
+    if (!Itens.EmEdicao() || (Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra)) return;
+    if (Acao()) return;
+    if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
+    else Itens.FieldByName(Campo).SetAsString(Anterior);
+    Tela.MantemFoco();
+  });
+}
+
+void TEntradaItensVenda::LigaProduto() {
+  // The lookup shows the variant chosen: the item takes what it brings.
+  auto Mostrou = LookupProduto->OnAfterDisplayEdits;
+  LookupProduto->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
+    if (Mostrou) Mostrou(S);
+    if (Itens.EmEdicao()) MostraProduto();
+  };
+  TWinControl* Edit = LookupProduto->Edit();
+  auto Tecla = Edit->OnKeyDown;
+  Edit->OnKeyDown = [this, Tecla](TComponent* S, uint16_t& Key, TShiftState Shift) {
+    if (Tecla) Tecla(S, Key, Shift);
+    if (Key != Teclas::VK_F1 + 10 || (Shift & ssShift)) return;
+    SaidaPorF11 = true;
+    if (!Sim("EditaQuantidadeItem")) AbreQuantidade();
+  };
+  Reage(*Edit, Nomes.CampoProduto, [this] { return SaiProduto(); });
+  TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
+  Reage(Quantidade, "QUANTIDADE", [this] { return SaiQuantidade(); });
+  // Leaving the quantity opened by F11 goes back to the product, whatever was typed.
+  auto SaiQtde = Quantidade.OnExit;
+  Quantidade.OnExit = [this, SaiQtde](TComponent* S) {
+    if (SaiQtde) SaiQtde(S);
+    SaiQuantidadeF11();
+  };
+  Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
+  // The units' factors to the item product's stock unit.
+  LookupUnidade->OnBeforeAtivaSelect = [this, Antes = LookupUnidade->OnBeforeAtivaSelect](TComponent* S) {
+    if (Antes) Antes(S);
+    const bool ComItem = Itens.Active() && !Itens.IsEmpty();
+    const LeiturasPedidoVenda::TProdutoItem P = ComItem ? Produto() : LeiturasPedidoVenda::TProdutoItem{};
+    LookupUnidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(P.UnidadeEstoque);
+    LookupUnidade->Params.ParamByName("iPkGradeProduto").Value =
+        TValor::Inteiro32(ComItem ? Itens.FieldByName(Nomes.CampoProduto).AsInteger() : 0);
+  };
+}
+
+void TEntradaItensVenda::LigaValores() {
+  Reage(Controle(Nomes.ControleBruto), "VALORUNITARIOBRUTO", [this] {
+    const LeiturasPedidoVenda::TProdutoItem P = Produto();
+    const auto Recusa = RIV::RecusaValorUnitarioBruto(
+        {.ValorUnitarioBruto = Valor("VALORUNITARIOBRUTO"),
+         .ValorMaximo = CampoConfiguracaoLoja("ValorUnitarioMaximoVenda").AsFloat(),
+         .PrecoMinimo = RIV::PrecoNaUnidade(P.PrecoMinimo, EmUnidadeEmbalagem(P), P.QtdeEmbalagem),
+         .Decimais = DecimaisValores()});
+    if (Recusa) return Mensagem(*Recusa, 1), false;
+    ValorUnitarioPorDesconto();
+    Pesos();
+    return true;
+  });
+  Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
+    if (const auto Recusa = RIV::RecusaDesconto(Valor(Nomes.CampoDesconto), Valor("PERCDESCONTOMAXIMO")))
+      return Mensagem(*Recusa, 1), false;
+    ValorUnitarioPorDesconto();
+    return true;
+  });
+  Reage(Controle(Nomes.ControleUnitario), "VALORUNITARIO", [this] {
+    if (const auto Recusa = RIV::RecusaValorUnitario(Valor("VALORUNITARIO"), Valor("VALORUNITARIOBRUTO")))
+      return Mensagem(*Recusa, 1), false;
+    DescontoPorValorUnitario();
+    CalculaTotalItem();
+    return true;
+  });
+  BotaoDescontoTodos->OnClick = [this](TComponent*) { DescontoTodosItens(); };
+}
+
+void TEntradaItensVenda::LigaBarra() {
+  Barra->BotaoInclue()->OnClick = [this](TComponent*) {
+    if (!PodeIncluir()) Barra->BotaoInclue()->InterrompeProcesso();
+  };
+  auto AntesInsere = Itens.BeforeInsert;
+  Itens.BeforeInsert = [this, AntesInsere](TClientDataSet& I) {
+    if (AntesInsere) AntesInsere(I);
+    ProximoItem = 1;
+    if (I.IsEmpty()) return;
+    I.Last();
+    ProximoItem = I.FieldByName("CODIGOITEM").AsInteger() + 1;
+  };
+  auto Insere = Itens.AfterInsert;
+  Itens.AfterInsert = [this, Insere](TClientDataSet& I) {
+    if (Insere) Insere(I);
+    NovoItem();
+  };
+  auto Edicao = Barra->OnAfterModoEdicao;
+  Barra->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    BotaoDescontoTodos->SetEnabled(false);
+  };
+  auto Consulta = Barra->OnAfterModoConsulta;
+  Barra->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    BotaoDescontoTodos->SetEnabled(true);
+  };
+  auto* Grava = Barra->BotaoGrava();
+  Grava->OnClick = [this, Grava](TComponent*) {
+    if (!ConfereItem()) Grava->InterrompeProcesso();
+  };
+  const std::string Detalhe = Nomes.Detalhe;
+  dynamic_cast<TBtnCancelaDetalhe*>(Tela.FindComponent("BtnCancela" + Detalhe))->OnAfterClick = [this](TComponent*) {
+    ItemAgrupado = false;
+  };
+  auto* Gravado = dynamic_cast<TBtnGravaDetalhe*>(Tela.FindComponent("BtnGrava" + Detalhe));
+  Gravado->OnAfterClick = [this, Gravado](TComponent*) {
+    ItemAgrupado = false;
+    if (Passos.ItemGravado) Passos.ItemGravado();
+    const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
+    if (Maximo != 0 && Itens.RecordCount() >= Maximo) Gravado->InterrompeProcesso();
+  };
+  if (Passos.ItemExcluido)
+    dynamic_cast<TBtnExclueDetalhe*>(Tela.FindComponent("BtnExclue" + Detalhe))->OnAfterClick =
+        [this](TComponent*) { Passos.ItemExcluido(); };
+}
+
+bool TEntradaItensVenda::PodeIncluir() {
+  TKvClientDataSet& Mestre = Tela.DataSet();
+  if (Mestre.FieldByName("FK_OPNOTAFISCAL").AsInteger() == 0) return Mensagem(Nomes.MensagemSemTipo, 1), false;
+  if (Mestre.FieldByName("FK_ENTIDADES").AsInteger() == 0) return Mensagem("Cliente não definido.", 1), false;
+  const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
+  if (Maximo != 0 && Itens.RecordCount() >= Maximo) return Mensagem("O Máximo de Ítens por Venda foi atingido.", 2), false;
+  return true;
+}
+
+void TEntradaItensVenda::NovoItem() {
+  Itens.FieldByName(Nomes.CampoMestre).SetAsInteger(Tela.DataSet().FieldByName("PK").AsInteger());
+  Itens.FieldByName("CODIGOITEM").SetAsInteger(ProximoItem);
+  Itens.FieldByName("QUANTIDADE").SetAsFloat(Sim("EditaQuantidadeItem") ? 0 : 1);
+  if (Sim("RepeteDescontoPorItem")) Itens.FieldByName(Nomes.CampoDesconto).SetAsFloat(UltimoDescontoItem);
+  SaidaPorF11 = false;
+  ProdutoInformacoes = 0;
+  if (Passos.NovoItem) Passos.NovoItem();
+}
+
+void TEntradaItensVenda::MostraProduto() {
+  const LeiturasPedidoVenda::TProdutoItem P = Produto();
+  Itens.FieldByName("CODIGOPRODUTO").SetAsString(P.Codigo);
+  Itens.FieldByName("CONTROLANUMEROSERIE").SetAsString(P.ControlaNumeroSerie);
+  if (TField* Unidade = Itens.FindField("FK_UNIDADEEMBALAGEM")) Unidade->SetAsInteger(P.UnidadeEmbalagem);
+  if (TField* Qtde = Itens.FindField("QTDEEMBALAGEM")) Qtde->SetAsFloat(P.QtdeEmbalagem);
+  TField* Descricao = LookupProduto->Dados().FindField("DESCRICAOALTERNATIVA");
+  if (Descricao && !Sim("EditaDescricaoItem")) Itens.FieldByName("DESCRICAOPRODUTO").SetAsString(Descricao->AsString());
+  HabilitaCamposUsuario();
+}
+
+bool TEntradaItensVenda::SaiProduto() {
+  if (Itens.FieldByName(Nomes.CampoProduto).AsInteger() == 0) return true;
+  MostraProduto();
+  LeInformacoesProduto(Nomes.ImpostosNaTrocaDeProduto, true);
+  LePreco(true);
+  ApagaDesmembramento();
+  GeraDesmembramento();
+  const bool Etiqueta = Passos.AplicaEtiqueta && Passos.AplicaEtiqueta();
+  if (SemPreco(Etiqueta)) return false;
+  if (SaidaPorF11) {
+    SaidaPorF11 = false;
+    return true;
+  }
+  if (Valor("VALORUNITARIOBRUTO") <= 0) return true;
+  AgrupaProdutoRepetido();
+  if (!Etiqueta) CalculaTotalItem();
+  const bool GravaJa = ItemSemEdicao() && Itens.State() == TDataSetState::dsInsert;
+  if (Passos.ProgramaEntrega) Passos.ProgramaEntrega(GravaJa);
+  if (GravaJa) Barra->BotaoGrava()->Click();
+  return true;
+}
+
+bool TEntradaItensVenda::SemPreco(bool Etiqueta) {
+  if (Etiqueta || Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 || Valor("VALORUNITARIOBRUTO") != 0 ||
+      Sim("EditaValorUnitarioItem"))
+    return false;
+  auto* Digitado = dynamic_cast<TCustomEdit*>(LookupProduto->Edit());
+  const std::string Texto = Digitado && !Digitado->Text().empty() ? Digitado->Text()
+                                                                  : Itens.FieldByName("CODIGOPRODUTO").AsString();
+  Mensagem(RIV::MensagemSemPreco(Texto), 1);
+  return true;
+}
+
+bool TEntradaItensVenda::ItemSemEdicao() {
+  return !Sim("EditaValorUnitarioItem") && LojaNao("DescontoPorItem") && LojaNao("EditaDescricaoItem") &&
+         LojaNao("EditaQuantidadeItem") && LojaNao("EditaUnidadeItem");
+}
+
+bool TEntradaItensVenda::AgrupaProdutoRepetido() {
+  if (ItemAgrupado || !Itens.EmEdicao() || !Sim("LancarProdutoRepetidoNotaPedido") ||
+      !Sim("AgrupaProdutoRepetidoNotaPedido"))
+    return false;
+  const TValor Grade = Itens.FieldByName(Nomes.CampoProduto).Value();
+  if (!Barra->LocalizaNaCopia(Nomes.CampoProduto, {Grade}, 0)) return false;
+  const double Quantidade = Valor("QUANTIDADE");
+  const bool Novo = Itens.State() == TDataSetState::dsInsert;
+  const TValor Pk = Itens.FieldByName("PK").Value();
+  Barra->BotaoCancela()->Click();
+  if (!Novo && Itens.Locate("PK", {Pk}, 0)) Itens.Delete();
+  if (!Itens.Locate(Nomes.CampoProduto, {Grade}, 0)) return false;
+  Barra->BotaoAltera()->Click();
+  Itens.FieldByName("QUANTIDADE").SetAsFloat(Valor("QUANTIDADE") + (Quantidade < 1 ? 1 : Quantidade));
+  ItemAgrupado = true;
+  return true;
+}
+
+void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve) {
+  TKvClientDataSet& M = Tela.DataSet();
+  TKvClientDataSet& N = Informacoes;
+  ProdutoInformacoes = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  ReabreComParametros(N, {{"IFK_Empresa", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                 {"IFK_OpNotaFiscal", TValor::Inteiro32(M.FieldByName("FK_OPNOTAFISCAL").AsInteger())},
+                 {"IFK_Entidade", TValor::Inteiro32(M.FieldByName("FK_ENTIDADES").AsInteger())},
+                 {"IFK_GradeProduto", TValor::Inteiro32(ProdutoInformacoes)},
+                 {"dEmissao", TValor::Data(M.FieldByName("DATAEMISSAO").AsDateTime())}});
+  const auto Copia = [this, &N](const char* Para, const char* De) {
+    TField* Campo = Itens.FindField(Para);
+    TField* Origem = N.FindField(De);
+    if (Campo && Origem) Campo->SetValue(Origem->Value());
+  };
+  const auto CopiaSeVazio = [this, &Copia, Sobrescreve](const char* Para, const char* De) {
+    if (Sobrescreve || Itens.FieldByName(Para).AsString().empty()) Copia(Para, De);
+  };
+  Copia("FK_TIPOPRODUTO", "iFK_TipoProduto");
+  CopiaSeVazio("DESCRICAOPRODUTO", "sDescricaoProduto");
+  if (Sim(Nomes.RepassaInfTecnica)) CopiaSeVazio("DETALHAMENTO", "sInformacoesTecnicas");
+  CopiaSeVazio("FK_UNIDADEMEDIDA", "iFK_UnidadeSaida");
+  HabilitaEdicao(LookupUnidade, Sim("EditaUnidadeItem"));
+  if (ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAIPI").IsNull())
+    for (const auto& [Para, De] : CamposIpi) Copia(Para, De);
+  if (ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAICMS").IsNull())
+    for (const auto& [Para, De] : CamposIcms) Copia(Para, De);
+  for (const auto& [Para, De] : CamposSempre) Copia(Para, De);
+  TField* Natureza = Itens.FindField("FK_NATUREZAFISCAL");
+  if (Natureza && Natureza->AsInteger() == 0 && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
+    Mensagem(RIV::MensagemSemNatureza(Itens.FieldByName("CODIGOPRODUTO").AsString()), 1);
+  Pesos();
+}
+
+void TEntradaItensVenda::Pesos() {
+  if (Passos.CalculaPesos) Passos.CalculaPesos();
+}
+
+void TEntradaItensVenda::LePreco(bool Forca) {
+  if (Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 || Itens.FieldByName(Nomes.CampoProduto).AsInteger() == 0)
+    return;
+  if (!Forca && Valor("VALORUNITARIOBRUTO") != 0 && Sim("EditaValorUnitarioItem")) return;
+  TKvClientDataSet& M = Tela.DataSet();
+  ReabreComParametros(Preco, {{"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
+                     {"FK_GRADEPRODUTO", TValor::Inteiro32(Itens.FieldByName(Nomes.CampoProduto).AsInteger())},
+                     {"FK_TABELAPRECOVENDA", TValor::Inteiro32(M.FieldByName("FK_TABELAPRECO").AsInteger())},
+                     {"FK_CLIENTES", TValor::Inteiro32(M.FieldByName("FK_ENTIDADES").AsInteger())},
+                     {"DDATABASE", TValor::Data(M.FieldByName("DATAEMISSAO").AsDateTime())}});
+  const double Tabela = Preco.IsEmpty() ? 0 : Preco.FieldByName("PRECOPRODUTO").AsFloat();
+  if (Tabela == 0) return;
+  const LeiturasPedidoVenda::TProdutoItem P = Produto();
+  const bool NaEmbalagem = EmUnidadeEmbalagem(P);
+  Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(RIV::PrecoNaUnidade(Tabela, NaEmbalagem, P.QtdeEmbalagem));
+  if (TField* Comissao = Itens.FindField("PERCENTUALCOMISSAO")) Comissao->SetValue(Preco.FieldByName("PERCCOMISSAO").Value());
+  if (Nomes.CampoUnitarioMoeda)
+    Itens.FieldByName(Nomes.CampoUnitarioMoeda)
+        .SetAsFloat(RIV::PrecoNaUnidade(Preco.FieldByName("PRECOPRODUTOMOEDA").AsFloat(), NaEmbalagem, P.QtdeEmbalagem));
+  AplicaFormulaPreco();
+  ValorUnitarioPorDesconto();
+}
+
+void TEntradaItensVenda::AplicaFormulaPreco() {
+  const std::string Formula = CampoConfiguracaoLoja("FormulaPrecoNaVenda").AsString();
+  if (Formula.empty()) return;
+  const RIV::TFormulaPreco Item{
+      .CodigoProduto = Itens.FieldByName("CODIGOPRODUTO").AsString(),
+      .DescricaoProduto = Itens.FieldByName("DESCRICAOPRODUTO").AsString(),
+      .PrecoVenda = Preco.Active() && !Preco.IsEmpty() ? Preco.FieldByName("PRECOPRODUTO").AsFloat() : 0,
+      .MinimoParaProducao = Produto().MinimoParaProducao,
+      .QuantidadeItem = Valor("QUANTIDADE"),
+      .Servico = Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
+      .Decimais = DecimaisValores(),
+      .DecimaisQtde = DecimaisQtde()};
+  const std::optional<double> Resultado = AvaliaFormulaPreco(Formula, Item);
+  if (!Resultado) return void(Mensagem(RIV::MensagemErroFormula, 1));
+  Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Resultado);
+}
+
+std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item) {
+  try {
+    return RIV::PrecoDaFormula(TKvInterpretador().AvaliaComMetodo(
+        Formula, [&Item](const std::string& Nome) { return RIV::IdentificadorFormulaPreco(Item, Nome); }));
+  } catch (const EKvInterpretador&) {
+    return std::nullopt;
+  }
+}
+
+void TEntradaItensVenda::ValorUnitarioPorDesconto() {
+  Itens.FieldByName("VALORUNITARIO")
+      .SetAsFloat(RIV::ValorUnitarioPorDesconto(Valor("VALORUNITARIOBRUTO"), Valor(Nomes.CampoDesconto), DecimaisValores()));
+  CalculaTotalItem();
+}
+
+void TEntradaItensVenda::DescontoPorValorUnitario() {
+  Itens.FieldByName(Nomes.CampoDesconto)
+      .SetAsFloat(RIV::DescontoPorValorUnitario(Valor("VALORUNITARIOBRUTO"), Valor("VALORUNITARIO")));
+}
+
+void TEntradaItensVenda::CalculaTotalItem() {
+  const auto Casas = [this](double V) { return Nomes.TotalDeQuatroCasas ? QuatroCasas(V) : V; };
+  const double Quantidade = Casas(Valor("QUANTIDADE"));
+  Itens.FieldByName(Nomes.CampoTotal).SetAsFloat(RIV::ValorTotalItem(Quantidade, Casas(Valor("VALORUNITARIO"))));
+  if (Nomes.CampoTotalMoeda)
+    Itens.FieldByName(Nomes.CampoTotalMoeda)
+        .SetAsFloat(RIV::ValorTotalItem(Quantidade, Casas(Valor(Nomes.CampoUnitarioMoeda))));
+  CalculaDesmembramento();
+}
+
+bool TEntradaItensVenda::SaiQuantidade() {
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (Grade != 0 && Grade != ProdutoInformacoes) LeInformacoesProduto(false, false);
+  const double Multiplo = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("nMultiploParaVenda").AsFloat() : 0;
+  Itens.FieldByName("QUANTIDADE").SetAsFloat(RIV::AplicaMultiploVenda(Valor("QUANTIDADE"), Multiplo));
+  if (Passos.ConfereQuantidade && !Passos.ConfereQuantidade()) return false;
+  AplicaFormulaPreco();
+  ValorUnitarioPorDesconto();
+  Pesos();
+  if (Passos.QuantidadeAceita) Passos.QuantidadeAceita();
+  return true;
+}
+
+void TEntradaItensVenda::AbreQuantidade() {
+  QuantidadePorF11 = !Sim("EditaQuantidadeItem");
+  TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
+  HabilitaEdicao(&Quantidade, true);
+  Quantidade.SetFocus();
+}
+
+void TEntradaItensVenda::RecebeProduto(int Grade) {
+  if (Grade == 0 || !Tela.DataSet().EmEdicao()) return;
+  if (!Itens.EmEdicao()) Barra->BotaoInclue()->Click();
+  if (!Itens.EmEdicao()) return;
+  Itens.FieldByName(Nomes.CampoProduto).SetAsInteger(Grade);
+  SaidaPorF11 = true;
+  if (!SaiProduto()) return;
+  AbreQuantidade();
+}
+
+void TEntradaItensVenda::RelePrecos(const std::function<void()>& PorItem) {
+  if (!Itens.Active() || Itens.IsEmpty()) return;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    LePreco(true);
+    if (PorItem) PorItem();
+    Itens.Post();
+  }
+}
+
+void TEntradaItensVenda::SaiQuantidadeF11() {
+  if (!QuantidadePorF11) return;
+  QuantidadePorF11 = false;
+  HabilitaEdicao(&Controle(Nomes.ControleQuantidade), false);
+  if (Itens.EmEdicao()) LookupProduto->Edit()->SetFocus();
+}
+
+void TEntradaItensVenda::SaiUnidade() {
+  const int Unidade = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  if (Unidade == 0) return;
+  const LeiturasPedidoVenda::TProdutoItem P = Produto();
+  if (Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
+      ExisteSelect("select PK from UNIDADEMEDIDA where PK = " + std::to_string(Unidade) + " and EMBALAGEM = 'S'"))
+    Itens.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(P.UnidadeEmbalagem);
+  const int Saida = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;
+  const int Escolhida = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
+  if ((Escolhida == Saida || Escolhida == P.UnidadeEmbalagem) && P.QtdeEmbalagem != 0) {
+    LePreco(true);
+    CalculaTotalItem();
+  }
+  Pesos();
+  if (TField* Codigo = Itens.FindField("CODIGOUNIDADE"))
+    Codigo->SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida));
+}
+
+void TEntradaItensVenda::DescontoTodosItens() {
+  if (!Tela.DataSet().EmEdicao() || Itens.EmEdicao() || Itens.IsEmpty()) return;
+  long double Percentual = UltimoDescontoItem;
+  if (!AbreAlteraValor(&Tela, Percentual, 4, 99, "Percentual de Desconto")) return;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    Itens.FieldByName(Nomes.CampoDesconto)
+        .SetAsFloat(RIV::DescontoParaTodos(static_cast<double>(Percentual), Valor("PERCDESCONTOMAXIMO")));
+    ValorUnitarioPorDesconto();
+    Itens.Post();
+  }
+  if (Passos.DescontoParaTodos) Passos.DescontoParaTodos();
+}
+
+bool TEntradaItensVenda::ConfereItem() {
+  if (Passos.ConfereItem && !Passos.ConfereItem()) return false;
+  if (Desmembrado() && Desmembro.IsEmpty()) {
+    Mensagem("Desmembramento não definido.", 1);
+    GeraDesmembramento();
+    return false;
+  }
+  UltimoDescontoItem = Valor(Nomes.CampoDesconto);
+  if (CamposUsuario) CamposUsuario->GravaValores();
+  return true;
+}
+
+void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
+  CamposUsuario = &Campos;
+  Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
+    if (Antes) Antes(S);
+    CamposUsuario->CarregaValores();
+    HabilitaCamposUsuario();
+  };
+  Itens.AfterScroll = [this, Antes = Itens.AfterScroll](TClientDataSet& D) {
+    if (Antes) Antes(D);
+    if (!Itens.EmEdicao()) CamposUsuario->CarregaValores();
+  };
+}
+
+void TEntradaItensVenda::HabilitaCamposUsuario() {
+  if (!CamposUsuario || !CamposUsuario->ParentCampos()) return;
+  const bool Abertos = Itens.EmEdicao() && Produto().UsaModelagemDinamica;
+  if (!Abertos && Itens.EmEdicao()) CamposUsuario->LimpaValores();
+  for (TControl* C : CamposUsuario->ParentCampos()->Controls()) C->SetEnabled(Abertos);
+}
+
+bool TEntradaItensVenda::Desmembrado() const {
+  return Sim("UsaDesmembramentoProduto") && Produto().PercentualDesmembro != 0;
+}
+
+void TEntradaItensVenda::ApagaDesmembramento() {
+  if (!Desmembro.Active()) return;
+  while (!Desmembro.IsEmpty()) Desmembro.Delete();
+}
+
+void TEntradaItensVenda::EditaLinhaDesmembro(int Grade, bool Outro) {
+  bool Achou = false;
+  for (Desmembro.First(); !Achou && !Desmembro.Eof();) {
+    Achou = (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() == Grade) != Outro;
+    if (!Achou) Desmembro.Next();
+  }
+  if (Achou) Desmembro.Edit();
+  else Desmembro.Append();
+  Desmembro.FieldByName(Nomes.CampoDesmembro).SetAsInteger(Itens.FieldByName("PK").AsInteger());
+}
+
+void TEntradaItensVenda::GeraDesmembramento() {
+  if (!Itens.EmEdicao() || !Desmembrado()) return ApagaDesmembramento();
+  const LeiturasPedidoVenda::TProdutoItem P = Produto();
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  int Insumo = 0;
+  if (Desmembro.IsEmpty()) {
+    Insumo = AbreSelInsumoBeneficiamento(&Tela, P.Produto);
+    if (Insumo == 0) return;
+  }
+  EditaLinhaDesmembro(Grade, false);
+  Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  Desmembro.FieldByName("CODIGOPRODUTO").SetAsString(P.Codigo);
+  Desmembro.FieldByName("DESCRICAO").SetAsString(Itens.FieldByName("DESCRICAOPRODUTO").AsString());
+  Desmembro.FieldByName("PERCENTUAL").SetAsFloat(100 - P.PercentualDesmembro);
+  Desmembro.Post();
+  EditaLinhaDesmembro(Grade, true);
+  const int Outro = Insumo != 0 ? Insumo : Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Outro) {
+    Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Outro);
+    Desmembro.FieldByName("CODIGOPRODUTO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Outro));
+    Desmembro.FieldByName("DESCRICAO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Outro));
+  }
+  Desmembro.FieldByName("PERCENTUAL").SetAsFloat(P.PercentualDesmembro);
+  Desmembro.Post();
+  CalculaDesmembramento();
+}
+
+void TEntradaItensVenda::CalculaDesmembramento() {
+  if (!Desmembro.Active() || Desmembro.IsEmpty() || !Desmembrado()) return;
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (!Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) return;
+  const RIV::TDesmembramento D =
+      RIV::CalculaDesmembramento(Desmembro.FieldByName("PERCENTUAL").AsFloat(), Valor("VALORUNITARIOBRUTO"),
+                                 Valor("VALORUNITARIO"), Valor("QUANTIDADE"), DecimaisValores());
+  for (Desmembro.First(); !Desmembro.Eof(); Desmembro.Next()) {
+    const RIV::TValoresDesmembro& V = Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() == Grade ? D.Proprio : D.Outro;
+    Desmembro.Edit();
+    Desmembro.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(V.ValorUnitarioBruto);
+    Desmembro.FieldByName("VALORUNITARIO").SetAsFloat(V.ValorUnitario);
+    Desmembro.FieldByName("VALORTOTAL").SetAsFloat(V.ValorTotal);
+    Desmembro.Post();
+  }
+}
+
+void TEntradaItensVenda::SelecaoGrade() {
+  TKvClientDataSet& M = Tela.DataSet();
+  if (!M.EmEdicao() || Itens.EmEdicao() || (!Itens.IsEmpty() && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10))
+    return;
+  TKvClientDataSet Selecao;
+  CriaSelecaoGrade(Selecao);
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Selecao.Append();
+    Selecao.FieldByName("CalcFK_GradeProduto").SetValue(Itens.FieldByName(Nomes.CampoProduto).Value());
+    Selecao.FieldByName("CalcCodigoProduto").SetValue(Itens.FieldByName("CODIGOPRODUTO").Value());
+    Selecao.FieldByName("CalcDescricaoProduto").SetValue(Itens.FieldByName("DESCRICAOPRODUTO").Value());
+    Selecao.FieldByName("CalcPrecoUnitario").SetAsFloat(Valor("VALORUNITARIOBRUTO"));
+    Selecao.FieldByName("CalcPercDesconto").SetAsFloat(Valor(Nomes.CampoDesconto));
+    Selecao.FieldByName("CalcQuantidade").SetAsFloat(Valor("QUANTIDADE"));
+    Selecao.Post();
+  }
+  if (!AbreSelQtdesGradeProdutos(&Tela, Selecao, M.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                 M.FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
+                                 M.FieldByName("FK_ENTIDADES").AsInteger(), M.FieldByName("DATAEMISSAO").AsDateTime(),
+                                 false, 0))
+    return;
+  ExecutaAguardandoMetodo(&Tela, "Gerando os itens.", [this, &Selecao] {
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+      if (!GeraItemDaSelecao(Selecao)) break;
+  });
+  int Numero = 0;
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    Itens.Edit();
+    Itens.FieldByName("CODIGOITEM").SetAsInteger(++Numero);
+    Itens.Post();
+  }
+  if (Passos.ItensGerados) Passos.ItensGerados();
+}
+
+bool TEntradaItensVenda::GeraItemDaSelecao(TKvClientDataSet& Selecao) {
+  const TValor Grade = Selecao.FieldByName("CalcFK_GradeProduto").Value();
+  const double Quantidade = Selecao.FieldByName("CalcQuantidade").AsFloat();
+  if (Itens.Locate(Nomes.CampoProduto, {Grade}, 0)) {
+    if (Quantidade == 0) {
+      Itens.Delete();
+      if (Passos.ItemExcluido) Passos.ItemExcluido();
+      return true;
+    }
+    if (std::fabs(Valor("QUANTIDADE") - Quantidade) < 1e-9) return true;
+    Itens.Edit();
+  } else {
+    if (Quantidade == 0) return true;
+    Itens.Append();
+    Itens.FieldByName(Nomes.CampoProduto).SetValue(Grade);
+  }
+  const auto PoeProduto = [this, &Selecao, &Grade] {
+    Itens.FieldByName(Nomes.CampoProduto).SetValue(Grade);
+    Itens.FieldByName("CODIGOPRODUTO").SetValue(Selecao.FieldByName("CalcCodigoProduto").Value());
+    Itens.FieldByName("DESCRICAOPRODUTO").SetValue(Selecao.FieldByName("CalcDescricaoProduto").Value());
+  };
+  PoeProduto();
+  Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(Selecao.FieldByName("CalcPrecoUnitario").AsFloat());
+  Itens.FieldByName(Nomes.CampoDesconto).SetAsFloat(Selecao.FieldByName("CalcPercDesconto").AsFloat());
+  Itens.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+  ValorUnitarioPorDesconto();
+  LePreco(false);
+  LeInformacoesProduto(true, true);
+  PoeProduto();
+  if (SemPreco(false) || (Passos.ConfereQuantidade && !Passos.ConfereQuantidade())) {
+    Itens.Cancel();
+    return false;
+  }
+  if (Passos.ProgramaEntrega) Passos.ProgramaEntrega(false);
+  Itens.Post();
+  Itens.Edit();
+  CalculaTotalItem();
+  Itens.Post();
+  if (Passos.ItemGravado) Passos.ItemGravado();
+  return true;
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The item entry that the order form and the quotation form share, on their
+// item toolbar: the inclusion refusals and the numbering, a new item's
+// defaults, the product shown and left (its invoice data, the table price
+// with the price formula, F11, the repeated product, the save of an item that
+// has nothing to type), the quantity with the sales multiple, the prices and
+// the discount both ways with their checks, the unit, "Desconto para todos os
+// Item", "Seleção Grade" over many products, the breakdown and the item's
+// save. Each form gives its names and its own steps; the
+// rules are those of regras/vendas/ItemPedido.
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "platform/data/Valor.h"
+#include "regras/vendas/ItemPedido.h"
+
+class TButton;
+class TComponent;
+class TKvClientDataSet;
+class TKvDbLookupComboBox;
+class TKvModelagemDinamica;
+class TKvToolBarDetalhe;
+class TTelaGenerica;
+class TWinControl;
+
+// What differs between the forms, as names and values.
+struct TNomesEntradaItens {
+  const char* Detalhe = "";          // the toolbar's buttons are "Btn" + action + Detalhe
+  const char* CampoMestre = "";      // the item's key to its document
+  const char* CampoProduto = "";     // the grid product, the item's identity
+  const char* CampoDesmembro = "";   // the breakdown row's key to its item
+  const char* CampoDesconto = "";
+  const char* CampoTotal = "";
+  const char* CampoUnitarioMoeda = nullptr, *CampoTotalMoeda = nullptr;  // none: no foreign currency
+  const char* ControleQuantidade = "", *ControleBruto = "", *ControleDesconto = "", *ControleUnitario = "";
+  const char* MensagemSemTipo = "";  // the inclusion refused without the document's type
+  const char* RepassaInfTecnica = "";  // the setting that copies the technical details
+  bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
+  bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
+};
+
+// The form's own steps; each may be empty.
+struct TPassosEntradaItens {
+  std::function<void()> NovoItem;               // after the shared defaults of a new item
+  std::function<bool()> AplicaEtiqueta;         // the product was a scale label, which set the item
+  std::function<bool()> ConfereQuantidade;      // after the sales multiple; false refuses the quantity
+  std::function<void()> CalculaPesos;           // the product, gross price, quantity or unit changed
+  std::function<bool()> ConfereItem;            // before the shared checks of the item's save
+  std::function<void(bool Dialogo)> ProgramaEntrega;  // the product taken: the delivery schedule, its dialog or not
+  std::function<void()> QuantidadeAceita;       // the quantity left with another value and accepted
+  std::function<void()> ItemGravado, ItemExcluido;
+  std::function<void()> DescontoParaTodos;      // after every item took the discount
+  std::function<void()> ItensGerados;           // after "Seleção Grade" made the items
+};
+
+class TEntradaItensVenda {
+public:
+  TEntradaItensVenda(TTelaGenerica& Tela, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                     TKvClientDataSet& Preco, TKvClientDataSet& Desmembro, TNomesEntradaItens Nomes,
+                     TPassosEntradaItens Passos);
+
+  // The events of the toolbar, the lookups, the edits and the button.
+  void Liga(TKvToolBarDetalhe& Barra, TKvDbLookupComboBox& Produto, TKvDbLookupComboBox& Unidade,
+            TButton& DescontoTodos);
+  // The items' user fields: loaded as an item is shown or edited, open only
+  // for a product with UsaModelagemDinamica "S" (else emptied), written at the item's save.
+  void LigaCamposUsuario(TKvModelagemDinamica& Campos);
+  // The item settings read as the form shows.
+  void AplicaConfiguracoes();
+
+  // The invoice data of the current item's product: taxes forced or not, description, details and unit overwritten or not.
+  void LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve);
+  // The gross price from the price table (forced: over a typed one too), with the price formula.
+  void LePreco(bool Forca);
+  void AplicaFormulaPreco();
+  void ValorUnitarioPorDesconto();
+  void DescontoPorValorUnitario();
+  void CalculaTotalItem();
+  // "Desconto para todos os Item": the percent asked, each item's maximum kept.
+  void DescontoTodosItens();
+  // A product chosen outside the lookup (the stock query): a new item when
+  // none is edited, the product taken and the quantity opened as by F11.
+  void RecebeProduto(int Grade);
+  // "Seleção Grade": the items into a selection for the grid dialog; once
+  // confirmed, each selected product's item deleted (quantity 0), left
+  // (same quantity), changed or appended, under "Gerando os itens.".
+  void SelecaoGrade();
+  // The item's product is broken down (PercentualDesmembro, with UsaDesmembramentoProduto).
+  bool Desmembrado() const;
+  // While a broken-down item is edited: its own product's row at 100 - p and
+  // the other's at p (picked when there are no rows); otherwise no rows.
+  void GeraDesmembramento();
+  // The two rows' values from the item's prices and quantity.
+  void CalculaDesmembramento();
+  // Every item priced again from the table (forced), PorItem run on each before it is posted.
+  void RelePrecos(const std::function<void()>& PorItem);
+
+  double Valor(const char* Campo) const;
+  // The store setting is "S".
+  static bool Sim(const char* Coluna);
+  static int DecimaisValores();
+  static int DecimaisQtde();
+  LeiturasPedidoVenda::TProdutoItem Produto() const;
+  bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto) const;
+
+private:
+  TTelaGenerica& Tela;
+  TKvClientDataSet& Itens;
+  TKvClientDataSet& Informacoes;
+  TKvClientDataSet& Preco;
+  TKvClientDataSet& Desmembro;
+  TNomesEntradaItens Nomes;
+  TPassosEntradaItens Passos;
+  TKvToolBarDetalhe* Barra = nullptr;
+  TKvDbLookupComboBox* LookupProduto = nullptr;
+  TKvDbLookupComboBox* LookupUnidade = nullptr;
+  TButton* BotaoDescontoTodos = nullptr;
+  TKvModelagemDinamica* CamposUsuario = nullptr;
+  int ProximoItem = 1;
+  // The product the invoice data was read for.
+  int ProdutoInformacoes = 0;
+  double UltimoDescontoItem = 0;
+  // The product left by F11; the quantity opened for it by F11.
+  bool SaidaPorF11 = false, QuantidadePorF11 = false;
+  // A grouping happened for the item being edited.
+  bool ItemAgrupado = false;
+
+  TWinControl& Controle(const char* Nome) const;
+  // Runs Acao as the control is left with another value while the item is
+  // edited (not towards the toolbar); a refusal puts the old value back and keeps the focus.
+  void Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao);
+  void LigaProduto();
+  void LigaValores();
+  void LigaBarra();
+  bool PodeIncluir();
+  void NovoItem();
+  void MostraProduto();
+  bool SaiProduto();
+  bool SaiQuantidade();
+  void SaiQuantidadeF11();
+  // The quantity takes the focus, editable until left when it may not be typed.
+  void AbreQuantidade();
+  void SaiUnidade();
+  bool ItemSemEdicao();
+  // A product already on another item (both grouping settings "S"): this
+  // item dropped and its quantity added to the other, which is edited.
+  bool AgrupaProdutoRepetido();
+  bool ConfereItem();
+  void Pesos();
+  // The product is refused: no price and the price may not be typed.
+  bool SemPreco(bool Etiqueta);
+  void ApagaDesmembramento();
+  void HabilitaCamposUsuario();
+  // The row for the grid product, appended when there is none; Outro: the first of another product.
+  void EditaLinhaDesmembro(int Grade, bool Outro);
+  // Selection row Linha into its item; false when the item was refused.
+  bool GeraItemDaSelecao(TKvClientDataSet& Selecao);
+};
+
+// The price formula Formula over the item; none when its result is not a number.
+std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
+
+// The dataset of the procedures module opened again with these parameters.
+void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores);

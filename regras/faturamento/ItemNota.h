@@ -1,0 +1,87 @@
+#pragma once
+// The rules of an outgoing invoice item that are not about windows: the
+// start of an item, the taxable unit, the header discounts, a new goods
+// total spread over the unit prices, the header values shared over the
+// items, the item weights, the net value and the labour of processing.
+// The price and discount rules the invoice shares with the sales order are
+// regras/vendas/ItemPedido's.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace RegrasItemNota {
+
+// The refusal of an item without customer: "Cliente" when the operation's
+// SolicitaClienteFornecedor is "C", else "Fornecedor", then " não definido.".
+std::string MensagemSemCliente(const std::string& SolicitaClienteFornecedor);
+// A new item's quantity: 0 when the quantity is typed or the invoice comes
+// from orders, else 1.
+double QuantidadeInicialItem(bool EditaQuantidadeItem, bool NotaGeradaDePedido);
+
+// The taxable unit's price from the total and its quantity, and the other
+// way round: round to 6 of total / other, 0 when either is 0.
+double ValorUnitarioTributavel(double ValorTotal, double QuantidadeTributavel);
+double QuantidadeTributavel(double ValorTotal, double ValorUnitarioTributavel);
+
+// The header's two discounts: a percentage of 0 leaves its typed value.
+struct TDescontoNota {
+  double TotalMercadorias = 0, ValorServico = 0;
+  double PercPrimeiroDesconto = 0, ValorPrimeiroDesconto = 0;
+  double PercSegundoDesconto = 0, ValorSegundoDesconto = 0;
+};
+// The first on goods and services, the second on what the first left.
+double PrimeiroDesconto(const TDescontoNota& Nota);
+double SegundoDesconto(const TDescontoNota& Nota);
+// Both recalculated; ValorTotalDesconto is their sum.
+struct TDescontosCalculados {
+  double ValorPrimeiroDesconto = 0, ValorSegundoDesconto = 0, ValorTotalDesconto = 0;
+};
+TDescontosCalculados AtualizaDescontoNota(const TDescontoNota& Nota);
+// The typed values may not pass goods and services (both at 2 decimals).
+bool DescontoNotaValido(const TDescontoNota& Nota);
+inline const char* const MensagemDescontoNota = "O valor do desconto não pode ser maior que o total das mercadorias";
+
+// The unit prices that make the goods total T: each scaled by T / goods
+// (an item of quantity 0, whose total is its unit price, by its unit
+// price), at Decimais; none when T or the goods are 0.
+struct TItemPreco {
+  double Quantidade = 0, ValorUnitario = 0, ValorTotal = 0;
+};
+std::optional<std::vector<double>> RepartePrecoPorTotal(const std::vector<TItemPreco>& Itens, double TotalMercadorias,
+                                                         double Total, int Decimais);
+
+// The header values shared over the items (each share at 2 decimals).
+struct TValoresProporcionais {
+  double Desconto = 0, Frete = 0, Seguro = 0, DespAcessoria = 0, DespesasAduaneiras = 0, AFRMM = 0;
+};
+struct TItemRateio {
+  bool IncorporaNoTotal = true;
+  double ValorTotal = 0;
+  double PesoLiquido = 0;
+};
+// Items outside the total, and every item when those inside total 0, get
+// nothing; the freight goes by net weight (1 for an item without), the
+// others by value, the AFRMM only on an import; the last item inside the
+// total, or the first whose share would exhaust a value, takes what is left.
+std::vector<TValoresProporcionais> RateiaValoresProporcionais(const std::vector<TItemRateio>& Itens,
+                                                               const TValoresProporcionais& Nota, bool Importacao);
+
+// One weight (gross or net) of an item, 3 decimals.
+struct TPesoItem {
+  int Unidade = 0, UnidadeEstoque = 0, UnidadeEmbalagem = 0;
+  double Quantidade = 0, QtdeEmbalagem = 0;
+  double PesoUnidadeEstoque = 0;  // of one stock unit
+  double PesoUnidade = 0;         // of one unit of the product's own
+  double PesoAtual = 0;           // kept when neither applies
+};
+double PesoItem(const TPesoItem& Item);
+// The weights come from the unit conversion: the item's unit is neither
+// the stock nor the sales unit.
+bool PesoPelaConversao(int Unidade, int UnidadeEstoque, int UnidadeSaida);
+
+// The item's total less its share of the discount, at 4 decimals.
+double ValorLiquidoItem(double ValorTotal, double DescontoProporcional);
+// The labour of an item of processing: its total less the raw material.
+double ValorMaoObraBenef(bool LancaMatPrimaBenef, double ValorTotal, double ValorMatPrimaBenef);
+
+}  // namespace RegrasItemNota

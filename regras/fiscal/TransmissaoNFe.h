@@ -1,0 +1,88 @@
+#pragma once
+// The rules of sending an NF-e that are not about the operations form: the
+// check of an invoice's serial numbers and lots, the emission form chosen
+// on security paper, the contingency justification, the texts of the
+// emission decision and the service status report.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fiscal/core/Conversao.h"
+#include "platform/base/DataHora.h"
+
+// The values of one invoice item that the serial and lot check reads.
+struct TItemConferenciaNFe {
+  bool ControlaEstoque = false;
+  int FkEstoqueLcto1 = 0;
+  bool ControlaNumeroSerie = false;
+  double QuantidadeNumeroSerie = 0;
+  bool ControlaLoteProduto = false;
+  double QuantidadeLoteProduto = 0;
+  double QuantidadeItem = 0;
+};
+
+inline constexpr const char* MsgQuantidadeNumerosSerie =
+    "Quantidade dos Número Séries diferente da Quantidade do Item.";
+inline constexpr const char* MsgQuantidadeLotes = "Quantidade dos Lotes do Produto diferente da Quantidade do Item.";
+
+// The message of the first item (in order) whose serial numbers, or else
+// lots, do not add up to its quantity; empty when every item fits. Items
+// without stock control or stock movement are not checked.
+std::string ConfereLotesESeriesNFe(const std::vector<TItemConferenciaNFe>& Itens);
+
+// The next step after the emission decision.
+enum class TAcaoEmissaoNFe : uint8_t {
+  Retentar = 1,                // the user chose to try the services again
+  SemFormularioSeguranca = 2,  // on security paper, but the company has no kind of it
+  Cancela = 4,
+  FormularioSeguranca = 5,  // print the DANFE on security paper, send nothing
+  Envia = 6
+};
+
+// The emission form printed on security paper of the company's kind
+// (FormularioSegurancaNFe): 2 FS, 3 FS-DA; none for any other kind.
+std::optional<TdfTipoEmissao> FormaFormularioSeguranca(int FormularioSegurancaNFe);
+
+// The contingency justification: at least 15 characters.
+inline constexpr const char* JustificativaContingenciaInicial = "Servidor da SEFAZ fora de operação.";
+inline constexpr const char* MsgJustificativaContingenciaCurta =
+    "A Justificativa da Continência deve ter no mínimo 15 caracteres.";
+bool JustificativaContingenciaValida(std::string_view Texto);
+
+// The questions and warnings of the emission decision.
+std::string PerguntaRetornoServidorEstadual(TdfTipoEmissao FormaAtual);
+std::string PerguntaContingenciaFederal(bool SVCAN);
+// Estadual or Federal server back while printing on security paper.
+std::string AvisoTrocaFormularioSeguranca(bool Estadual);
+extern const char* const MsgFalhaComunicacaoNFe;
+inline constexpr const char* BotaoRetentar = "Retentar";
+inline constexpr const char* BotaoCancela = "Cancela";
+inline constexpr const char* BotaoEmitirFS = "Emitir FS";
+
+// A report's line: the label of 19 characters, the value and CR.
+inline constexpr const char* RotuloAmbiente = "Ambiente.........: ";
+inline constexpr const char* RotuloVersaoAplicativo = "Versão Aplicativo: ";
+inline constexpr const char* RotuloServidor = "Servidor.........: ";
+inline constexpr const char* RotuloStatus = "Status...........: ";
+inline constexpr const char* RotuloRecebimento = "Recebimento......: ";
+inline constexpr const char* RotuloObservacao = "Observação.......: ";
+std::string LinhaLogDFe(std::string_view Rotulo, std::string_view Valor);
+
+// The server's name in the status report of that emission form; empty for
+// the paper forms and the offline one.
+std::string NomeServidorStatus(TdfTipoEmissao Forma);
+
+// The service status as the authority answered it.
+struct TRespostaStatusNFe {
+  TdfTipoAmbiente Ambiente = taHomologacao;
+  std::string VersaoAplicativo;
+  int cStat = 0;
+  std::string xMotivo;
+  TDateTime Recebimento = 0;
+  std::string Observacao;
+};
+// Every line always, separated by CR: environment, application version,
+// server, status, receipt ("dd/mm/yyyy hh:nn:ss") and observation.
+std::string MontaLogStatusServico(TdfTipoEmissao Forma, const TRespostaStatusNFe& Resposta);

@@ -1,0 +1,144 @@
+// 200 items typed into one new sales order headless: the product's code,
+// the quantity, the item saved; beside it, _Base appends the same values
+// to the order's items dataset directly. Run by hand pinned to one core:
+// taskset -c 2 build/tests/forms/bench_forms --benchmark_filter=Pedido
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+constexpr int ItensDoPedido = 200;
+
+std::string CodigoProdutoBench(int N) { return "B" + std::to_string(1000 + N); }
+
+// Customer 10, order type 20 on nature 60, price table 30 and products
+// B1001 to B1200 at 10,00 each, grid item 1000 + N.
+std::vector<std::string> CadastroPedidoBench() {
+  std::vector<std::string> C = {
+      "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+      "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+      "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FK_GRUPOEMPRESAS)"
+      " values (60, '5102', 'VENDA', 'S', 1)",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_NATUREZACONSUMIDOR,"
+      " FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL,"
+      " FK_NATUREZALOCAL, FK_NATUREZAZFM) values (20, 20, 'VENDA', 'S', 1, 60, 60, 60, 60, 60, 60, 60)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES, FK_TABELAPRECOVENDA)"
+      " values (10, 10, 'CLIENTE', 'S', 1, 1, 30)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+      "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1"};
+  for (int N = 1; N <= ItensDoPedido; ++N) {
+    const std::string Pk = std::to_string(N), Grade = std::to_string(1000 + N), Codigo = CodigoProdutoBench(N);
+    C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" +
+                Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1)");
+    C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                " values (" + Grade + ", " + Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'PRODUTO " + Pk + "', 'S')");
+    C.push_back("insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk +
+                ", 30, 10)");
+  }
+  return C;
+}
+
+TControl& ControleBench(TCustomForm& Tela, const char* Nome) {
+  auto* C = TDriverSemJanela::Procura<TControl>(Tela, Nome);
+  if (!C) throw std::runtime_error(std::string("sem o controle ") + Nome);
+  return *C;
+}
+
+void DigitaBench(TWinControl& C, const std::string& Texto) {
+  TDriverSemJanela::Clica(C);
+  if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+}
+
+// A new order for customer 10 on its form, its items page shown; Acao runs
+// timed, then the order is left unsaved.
+void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoVenda&)>& Acao) {
+  TSessaoTelas Sessao;
+  Sessao.Executa(CadastroPedidoBench());
+  RecarregaConfiguracaoLoja();
+  GravaIniCliente("Client", "TabelaPreco", "0");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  for (auto _ : Estado) {
+    Estado.PauseTiming();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
+      TDriverSemJanela::Clica(ControleBench(Tela, "BtnInclue"));
+      TWinControl* Cliente = Tela.ControleDoCampo("FK_Entidades");
+      if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Cliente)) Cliente = Lookup->Edit();
+      DigitaBench(*Cliente, "10");
+      auto& Itens = dynamic_cast<TTabSheet&>(ControleBench(Tela, "TabItens"));
+      Itens.PageControl()->SetActivePage(&Itens);
+      Estado.ResumeTiming();
+      Acao(Tela);
+      Estado.PauseTiming();
+      if (Tela.Registro.cdsItensPedidoVenda.RecordCount() != ItensDoPedido)
+        throw std::runtime_error("itens não lançados");
+      Roteiro.Responde("Sim");
+      TDriverSemJanela::Clica(ControleBench(Tela, "BtnCancela"));
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, 0, 0, false);
+    Estado.ResumeTiming();
+  }
+  Estado.SetItemsProcessed(Estado.iterations() * ItensDoPedido);
+}
+
+void BM_ItensDigitadosNoPedido(benchmark::State& Estado) {
+  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela) {
+    TWinControl& Produto = *Tela.DBLCFK_GradeProdutos->Edit();
+    auto& Quantidade = dynamic_cast<TWinControl&>(ControleBench(Tela, "DBEDQuantidadeItem"));
+    TControl& Inclui = ControleBench(Tela, "BtnInclueItensPedido");
+    TControl& Grava = ControleBench(Tela, "BtnGravaItensPedido");
+    TDriverSemJanela::Clica(Inclui);
+    for (int N = 1; N <= ItensDoPedido; ++N) {
+      DigitaBench(Produto, CodigoProdutoBench(N));
+      DigitaBench(Quantidade, "2");
+      TDriverSemJanela::Clica(Grava);
+    }
+    TDriverSemJanela::Clica(ControleBench(Tela, "BtnCancelaItensPedido"));
+  });
+}
+
+void BM_ItensDigitadosNoPedido_Base(benchmark::State& Estado) {
+  NoPedidoNovo(Estado, [](TCadPedidoVenda& Tela) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    const int Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+    for (int N = 1; N <= ItensDoPedido; ++N) {
+      I.Append();
+      I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(Pedido);
+      I.FieldByName("CODIGOITEM").SetAsInteger(N);
+      I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(1000 + N);
+      I.FieldByName("FK_NATUREZAFISCAL").SetAsInteger(60);
+      I.FieldByName("QUANTIDADE").SetAsFloat(2);
+      I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(10);
+      I.FieldByName("VALORUNITARIO").SetAsFloat(10);
+      I.FieldByName("VALORTOTAL").SetAsFloat(20);
+      I.Post();
+    }
+  });
+}
+
+BENCHMARK(BM_ItensDigitadosNoPedido_Base)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ItensDigitadosNoPedido)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "nfse/core/MensagemXml.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace NFSe;
+
+namespace {
+namespace TesteMensagemXml {
+
+struct TCaso {
+  const char* Nome;
+  std::function<void(TMensagemXml&)> Escreve;
+  const char* Esperado;
+};
+
+const TCaso Casos[] = {
+    {"campo com cada caractere escapado",
+     [](TMensagemXml& X) { X.Campo("", "v", "a&b<c>d\"e'f"); },
+     "<v>a&amp;b&lt;c&gt;d&quot;e&#39;f</v>"},
+    {"campo vazio escrito", [](TMensagemXml& X) { X.Campo("", "v", ""); }, "<v></v>"},
+    {"campo com prefixo", [](TMensagemXml& X) { X.Campo("p:", "v", "1"); }, "<p:v>1</p:v>"},
+    {"campo com atributo",
+     [](TMensagemXml& X) { X.Campo("", "v", "x&y", " xsi:type=\"xsd:string\""); },
+     "<v xsi:type=\"xsd:string\">x&amp;y</v>"},
+    {"grupo com atributos e prefixo",
+     [](TMensagemXml& X) {
+       X.Abre("p:", "g", " xmlns:p=\"urn:a\"").Campo("", "v", "1").Fecha("p:", "g");
+     },
+     "<p:g xmlns:p=\"urn:a\"><v>1</v></p:g>"},
+    {"parte pronta mantida",
+     [](TMensagemXml& X) { X.Abre("", "g").Pronto("<a>&amp;</a>").Fecha("", "g"); },
+     "<g><a>&amp;</a></g>"},
+};
+
+TEST(MensagemXml, EscreveCadaForma) {
+  for (const TCaso& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    TMensagemXml Xml;
+    Caso.Escreve(Xml);
+    EXPECT_EQ(Xml.Xml(), Caso.Esperado);
+  }
+}
+
+}  // namespace TesteMensagemXml
+}  // namespace
