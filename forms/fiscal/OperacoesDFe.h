@@ -4,10 +4,13 @@
 // components and their printouts, reads what the operation needs through
 // its own connection to DMOperacoesDFe, writes the operation's log into
 // mmDFe and is shown only to let the user read that log.
+#include <cstdint>
 #include <string>
 
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/printing/KvRelatorio.h"
+#include "Lib/printing/fiscal/SaidasFiscais.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/mdfe/MDFeDAMDFeRL.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
@@ -19,6 +22,7 @@
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
+#include "regras/fiscal/TextosEmailDFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
 
 class TOperacoesDFe : public TForm {
@@ -49,6 +53,8 @@ public:
   MDFe::TVEZuMDFeDAMDFeRL DAMDFe;
   TVEZuGNRE& GNRE() { return ComponenteGNRE(*FGNRE); }
   TVEZuGNREGuiaRL& GNREGuia() { return GuiaGNRE(*FGNRE); }
+  // The fiscal printouts' report: the dispatcher draws Danfe in modes 2 to 4.
+  TKvRelatorio* KvRelDanfe;
 
   // State of one run, cleared at creation.
   bool ImpressaoConfigurada = false;
@@ -104,8 +110,37 @@ public:
   // justification asked, unless one is open; saved by the caller.
   void RegistraEntradaContingencia(TDateTime Data, TDateTime Hora);
 
+  // Printouts and e-mail (OperacoesDFeImpressao.cpp).
+  // The DANFE of the cdsNotas invoice whose NF-e is loaded: printed, or
+  // e-mailed with SomenteEmail, or written to its PDF (never twice) with Pdf.
+  void ImprimeOuEnviaDanfe(bool SomenteEmail, bool Pdf);
+  // The loaded invoice's DANFE from its filed XML (else built), printed or e-mailed.
+  void ImprimeDanfeNotaCarregada();
+  void EnviaEmailDanfeNota();
+  // The incoming invoice of cdsNFEntrada from its stored XML.
+  void ImprimeDanfeNFEntrada();
+  // The correction letter of cdsCartaCorrecao: printed, e-mailed or written to its PDF.
+  void ImprimeOuEnviaCCe(bool SomenteEmail, bool Pdf);
+  void EnviaEmailCCeCarregada();
+  // The voiding form of the range of cdsInutilizaNFe.
+  void ImprimeFormularioInutilizacao();
+  // The protocol the DANFE shows put into the first loaded note.
+  void AtribuiProtocoloDanfe();
+  // Whether the DANFE goes out by e-mail after a transmission.
+  bool VerificaEnvioEmail() const;
+
 private:
   void CriaDataSets();
+  void KvRelDanfeInputEmail(std::string& Para, std::string& Copia, std::string& CopiaOculta);
+  // The report set for one printout of the dispatcher's Modo.
+  void PreparaKvRelDanfe(std::uint8_t Modo, bool SomenteEmail, int Copias, const std::string& NomeFila);
+  void ExportaPdf(const std::string& Caminho);
+  // MontaCaminhoPDFDanfe of the loaded invoice, its folder made.
+  std::string CaminhoPDFDanfe();
+  TAssinaturaEmailDFe AssinaturaEmail() const;
+  // The NF-e of the loaded invoice from its filed XML, marked cancelled by its status.
+  bool CarregaDanfeNota();
+  TKvSaidaDanfe FSaidaDanfe{Danfe};
   // Whether that service answers in operation; a failed exchange counts as not.
   bool ServicoEmOperacao(TdfTipoEmissao FormaEmissao);
   // Back from security paper when a service answers again: the warning and "N".

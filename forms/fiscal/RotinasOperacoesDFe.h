@@ -76,3 +76,14 @@ void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);
 
 // The status of that emission form's service; the report is shown only with MostraLog.
 bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, bool MostraLog);
+
+// The printouts and e-mails of the stored documents; none shows the form.
+void ImprimeDanfeNotaSaida(TComponent* Dono, int PkNota);
+void ImprimeDanfeNotaEntrada(TComponent* Dono, int PkNFEntrada);
+// Every selected invoice's DANFE, the first one's printer set-up kept for the others.
+void ImprimeDanfesSelecionadas(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial,
+                               TDateTime DataFinal, int NotaFinal);
+void EnviaEmailDanfe(TComponent* Dono, int PkNota);
+void EnviaEmailCCe(TComponent* Dono, int PkCarta);
+void ImprimeCCe(TComponent* Dono, int PkCarta);
+void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int NotaFinal);
