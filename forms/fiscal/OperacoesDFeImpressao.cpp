@@ -231,8 +231,10 @@ void TOperacoesDFe::ImprimeFormularioInutilizacao() {
   if (!ArquivoLocalizado(Xml, "Arquivo XML da Inutilização não localizado.")) return;
   ConfiguraNFe(NFe, Empresa(), teNormal, true, Relogio);
   ConfiguraDanfe(Danfe, Empresa());
-  NFe.PedidoInutilizacao().CarregaArquivo(Xml);
-  NFe.PedidoInutilizacao().xJust = Campo(I, "Justificativa");
+  TinutNFe& Pedido = NFe.PedidoInutilizacao();
+  Pedido.CarregaArquivo(Xml);
+  // The justification as typed, also where the printout reads it.
+  Pedido.xJust = Pedido.RetInutNFe.xJust = Campo(I, "Justificativa");
   PreparaKvRelDanfe(ModoInutilizacao, false, 1,
                     NomeFilaInutilizacao(Campo(I, "SerieNotaFiscal"), CampoInteiro(I, "NotaInicial"),
                                          CampoInteiro(I, "NotaFinal")));
