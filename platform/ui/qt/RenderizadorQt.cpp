@@ -1053,6 +1053,9 @@ void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
   J.Raiz->show();
   FImpl->Sincroniza(J);
   FImpl->Depois();
+  QCoreApplication::processEvents();
+  Protegido([&] { Form.AfterShow(); });
+  FImpl->Depois();
   if (Form.ModalResult() == mrNone || Screen().ActiveForm() != &Form) Laco.exec();
   J.Laco = nullptr;
   FImpl->Desmonta(Form);
