@@ -20,6 +20,7 @@
 #include "forms/fiscal/ConfiguracaoDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/net/SocketConnection.h"
+#include "platform/net/VEZuMail.h"
 #include "platform/ui/Forms.h"
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
 #include "regras/fiscal/TextosEmailDFe.h"
@@ -55,6 +56,8 @@ public:
   TVEZuGNREGuiaRL& GNREGuia() { return GuiaGNRE(*FGNRE); }
   // The fiscal printouts' report: the dispatcher draws Danfe in modes 2 to 4.
   TKvRelatorio* KvRelDanfe;
+  // The direct e-mail of the monthly archives.
+  TVEZuMail VEZuMail;
 
   // State of one run, cleared at creation.
   bool ImpressaoConfigurada = false;
@@ -129,8 +132,31 @@ public:
   // Whether the DANFE goes out by e-mail after a transmission.
   bool VerificaEnvioEmail() const;
 
+  // Monthly archives (OperacoesDFeArquivos.cpp).
+  // The period's XML files and DANFE PDFs of the customer Cliente (0: all,
+  // the accountant's archive) in ZIPs under Pasta, or e-mailed from the
+  // temporary folder with Email; the direct e-mail shows the form.
+  void GeraArquivosCompactados(int Cliente, bool ComXML, const std::string& Pasta, bool Email, bool ComDanfe,
+                               TDateTime DataFinal, TDateTime DataInicial);
+  // Each ZIP's path, empty when no file of the period exists.
+  std::string CompactaXMLs(const std::string& Pasta);
+  std::string CompactaDanfes(const std::string& Pasta);
+  // Empty for the accountant's archive.
+  std::string EmailsClienteArquivos();
+  std::string NomeClienteArquivos() const;
+  // Sends both ZIPs by VEZuMail with the company's SMTP account, its steps in
+  // mmDFe and BarraProgresso.
+  void EnviaArquivosEmailDireto();
+  void ConfiguraEmail(const std::string& De, const std::string& NomeDe, bool TLS, bool SSL, int Porta,
+                      const std::string& Senha, const std::string& Usuario, const std::string& Host);
+
 private:
   void CriaDataSets();
+  // What the archive e-mails tell of the run.
+  TArquivosEmail ArquivosEmail(const std::string& Credito);
+  std::string TextoPeriodoArquivos();
+  std::string ArquivoZip(const char* Prefixo, const std::string& Pasta);
+  void LigaEventosEmail();
   void KvRelDanfeInputEmail(std::string& Para, std::string& Copia, std::string& CopiaOculta);
   // The report set for one printout of the dispatcher's Modo.
   void PreparaKvRelDanfe(std::uint8_t Modo, bool SomenteEmail, int Copias, const std::string& NomeFila);

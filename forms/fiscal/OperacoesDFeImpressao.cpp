@@ -119,7 +119,7 @@ void TOperacoesDFe::ImprimeOuEnviaDanfe(bool SomenteEmail, bool Pdf) {
   KvRelDanfe->CorpoEmail =
       CorpoEmailDanfe(TextoNumeroNota(Campo(cdsNotas, "CodigoNota"), Campo(cdsNotas, "ChaveNFe"), Status),
                       Campo(cdsNotas, "ChaveNFe"), Status == "C" ? &Cancelamento : nullptr, AssinaturaEmail(),
-                      Utf8::Maiusculas(LeIniCliente("eMail", "EnviaEMailDireto", "N")) != "S");
+                      !EnviaEmailDiretoIni());
   AtribuiProtocoloDanfe();
   KvRelDanfe->Imprime();
 }
@@ -156,11 +156,12 @@ void TOperacoesDFe::ImprimeDanfeNotaCarregada() {
 void TOperacoesDFe::EnviaEmailDanfeNota() {
   if (!CarregaDanfeNota()) return;
   const TLimpaAnexos Limpa{*KvRelDanfe};
-  const std::string Xml = MontaCaminhoXMLNFe(Campo(cdsEmpresa, "DiretorioNFeArquivosXML"),
-                                             CampoData(cdsNotas, "DataEmissao"), Campo(cdsNotas, "ChaveNFe"));
-  KvRelDanfe->OutrosAnexosEmail = Xml;
+  const std::string PastaXml = Campo(cdsEmpresa, "DiretorioNFeArquivosXML");
+  const TDateTime Emissao = CampoData(cdsNotas, "DataEmissao");
+  const std::string Chave = Campo(cdsNotas, "ChaveNFe");
+  KvRelDanfe->OutrosAnexosEmail = MontaCaminhoXMLNFe(PastaXml, Emissao, Chave);
   if (Campo(cdsNotas, "StatusNota") == "C")
-    KvRelDanfe->OutrosAnexosEmail += ";" + Xml.substr(0, Xml.size() - 7) + "can.xml";
+    KvRelDanfe->OutrosAnexosEmail += ";" + MontaCaminhoXMLCancelamentoNFe(PastaXml, Emissao, Chave);
   ImprimeOuEnviaDanfe(true, false);
 }
 

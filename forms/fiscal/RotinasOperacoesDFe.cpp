@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
@@ -23,6 +24,8 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "EnviaEmailCCe", .Log = TLogRotinaDFe::Nao},
     {.Nome = "ImprimeCCe", .Log = TLogRotinaDFe::Nao},
     {.Nome = "ImprimeInutilizacao", .Log = TLogRotinaDFe::Nao},
+    // Shown by the direct e-mail itself.
+    {.Nome = "CompactaArquivosXML", .Log = TLogRotinaDFe::Nao},
 };
 
 }  // namespace
@@ -131,5 +134,16 @@ void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int Not
   ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeInutilizacao"), [=](TOperacoesDFe& Form) {
     Form.AbreInutilizacao(PkSerie, NotaInicial, NotaFinal);
     Form.ImprimeFormularioInutilizacao();
+  });
+}
+
+void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime DataInicial, TDateTime DataFinal,
+                         bool ComDanfe, bool Email, const std::string& Pasta) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("CompactaArquivosXML"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.EnviaEmailDireto = EnviaEmailDiretoIni();
+    Form.MesReferencia = FormatDateTime("mm/yyyy", DataInicial);
+    Form.ClienteArquivos = Cliente;
+    Form.GeraArquivosCompactados(Cliente, ComXML, Pasta, Email, ComDanfe, DataFinal, DataInicial);
   });
 }

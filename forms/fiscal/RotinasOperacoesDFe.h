@@ -87,3 +87,8 @@ void EnviaEmailDanfe(TComponent* Dono, int PkNota);
 void EnviaEmailCCe(TComponent* Dono, int PkCarta);
 void ImprimeCCe(TComponent* Dono, int PkCarta);
 void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int NotaFinal);
+
+// The period's ZIPs of XML files and DANFEs of a customer (0: the
+// accountant's archive of every invoice), filed under Pasta or e-mailed.
+void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime DataInicial, TDateTime DataFinal,
+                         bool ComDanfe, bool Email, const std::string& Pasta);

@@ -12,6 +12,10 @@ std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, st
   return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-nfe.xml";
 }
 
+std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe) {
+  return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-can.xml";
+}
+
 std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe) {
   return PastaDoMes(Pasta, DataRecebimentoCCe) + std::string(ChaveNFe) + "-" + std::to_string(NumeroSequenciaCCe) +
