@@ -193,6 +193,7 @@ void TOperacoesDFe::EnviaArquivosEmailDireto() {
   mmDFe->SetText("");
   BarraProgresso->SetProgress(1);
   VEZuMail.Limpa();
+  VEZuMail.Html = true;
   const TClientDataSet& E = cdsEmpresa;
   ConfiguraEmail(TextoDe(E, "EnvioEmailConta"), TextoDe(E, "Nome") + LeTextoDFe("SufixoRemetente"),
                  TextoDe(E, "EnvioEmailUsaTLS") == "S", TextoDe(E, "EnvioEmailUsaSSL") == "S",

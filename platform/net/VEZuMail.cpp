@@ -239,7 +239,7 @@ std::string TVEZuMail::MontaMensagem() const {
 
   std::string Texto;
   if (CorpoAlternativo.empty()) {
-    Texto = ParteTexto("text/plain", Corpo);
+    Texto = ParteTexto(Html ? "text/html" : "text/plain", Corpo);
   } else {
     const std::string Fronteira = "alt-" + Aleatorio();
     Texto = "Content-Type: multipart/alternative; boundary=\"" + Fronteira + "\"\r\n\r\n" + "--" +

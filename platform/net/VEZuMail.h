@@ -52,7 +52,8 @@ public:
 
   // The message.
   std::string Assunto;
-  std::string Corpo;             // HTML when CorpoAlternativo is given
+  std::string Corpo;             // HTML when CorpoAlternativo is given or Html is set
+  bool Html = false;
   std::string CorpoAlternativo;  // plain text
 
   // Empties recipients, subject, bodies and attachments.
