@@ -94,6 +94,8 @@ void GravaIniCliente(const std::string& Secao, const std::string& Chave, const s
 
 std::string LeTextoDFe(const std::string& Chave) { return LeIniCliente("DFe", Chave); }
 
+bool EnviaEmailDiretoIni() { return Utf8::Maiusculas(LeIniCliente("eMail", "EnviaEMailDireto")) == "S"; }
+
 std::string LeSenhaLogin() {
   const std::string Guardada = LeIniCliente("Login", "Senha");
   if (Guardada.empty()) return {};

@@ -22,6 +22,10 @@ std::string PadraoIniCliente(const std::string& Secao, const std::string& Chave)
 // empty by default but the two portals' public addresses.
 std::string LeTextoDFe(const std::string& Chave);
 
+// Section "eMail", key "EnviaEMailDireto" upper-cased is "S": mail goes by
+// SMTP from the program rather than through the user's mail program.
+bool EnviaEmailDiretoIni();
+
 // Section "Login", key "Senha": kept through the stored-value cipher (or
 // the encrypted form of the secrets, platform/crypto/Segredos.h).
 std::string LeSenhaLogin();

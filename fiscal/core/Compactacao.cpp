@@ -3,6 +3,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "fiscal/core/DFeException.h"
@@ -92,4 +93,33 @@ std::string Compacta(std::string_view Dados) {
   if (Resultado != Z_STREAM_END) throw EVEZuDFeException("Falha ao compactar");
   Saida.resize(Z.total_out);
   return Saida;
+}
+
+bool GravaArquivoZip(const std::string& Arquivo, const std::vector<std::string>& Arquivos) {
+  int Codigo = 0;
+  zip_t* Zip = zip_open(Arquivo.c_str(), ZIP_CREATE, &Codigo);
+  if (!Zip) throw EVEZuDFeException("Arquivo compactado não pode ser aberto: " + Arquivo);
+  const auto Falha = [Zip, &Arquivo] {
+    zip_discard(Zip);
+    return EVEZuDFeException("Arquivo compactado não pode ser gravado: " + Arquivo);
+  };
+  for (zip_int64_t I = zip_get_num_entries(Zip, 0) - 1; I >= 0; --I) zip_delete(Zip, static_cast<zip_uint64_t>(I));
+  int Entradas = 0;
+  for (const std::string& Caminho : Arquivos) {
+    if (!std::filesystem::is_regular_file(Caminho)) continue;
+    zip_source_t* Fonte = zip_source_file(Zip, Caminho.c_str(), 0, -1);
+    if (!Fonte) throw Falha();
+    const std::string Nome = std::filesystem::path(Caminho).filename().string();
+    if (zip_file_add(Zip, Nome.c_str(), Fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(Fonte);
+      throw Falha();
+    }
+    ++Entradas;
+  }
+  if (Entradas == 0) {
+    zip_discard(Zip);
+    return false;
+  }
+  if (zip_close(Zip) != 0) throw Falha();
+  return true;
 }

@@ -43,7 +43,8 @@ public:
 
   // Printed in place of the protocol line the layouts build, when set.
   std::string TextoProtocolo;
-  // Set only while ImprimirDANFEComTarjaCancelada runs.
+  // The DANFE drawn as cancelled: set by its caller, or while
+  // ImprimirDANFEComTarjaCancelada runs.
   bool MarcaCancelada = false;
 
   // The dated sub-folder of the first loaded note, by the component's file

@@ -111,6 +111,12 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   BarraProgresso = Cria<TGauge>(*this, "BarraProgresso");
   BarraProgresso->SetBounds(8, 322, 250, 17);
   BarraProgresso->SetMaxValue(11);
+  KvRelDanfe = new TKvRelatorio(this);
+  KvRelDanfe->SetName("KvRelDanfe");
+  KvRelDanfe->RotinaImpressao = [] {};  // the fiscal printout draws the document
+  KvRelDanfe->OnInputEmail = [this](std::string& Para, std::string& Copia, std::string& CopiaOculta) {
+    KvRelDanfeInputEmail(Para, Copia, CopiaOculta);
+  };
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key == Teclas::VK_ESCAPE) BtnFechar->Click();
   };

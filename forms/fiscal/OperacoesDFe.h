@@ -4,10 +4,13 @@
 // components and their printouts, reads what the operation needs through
 // its own connection to DMOperacoesDFe, writes the operation's log into
 // mmDFe and is shown only to let the user read that log.
+#include <cstdint>
 #include <string>
 
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/printing/KvRelatorio.h"
+#include "Lib/printing/fiscal/SaidasFiscais.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/mdfe/MDFeDAMDFeRL.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
@@ -17,8 +20,10 @@
 #include "forms/fiscal/ConfiguracaoDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/net/SocketConnection.h"
+#include "platform/net/VEZuMail.h"
 #include "platform/ui/Forms.h"
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
+#include "regras/fiscal/TextosEmailDFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
 
 class TOperacoesDFe : public TForm {
@@ -49,6 +54,10 @@ public:
   MDFe::TVEZuMDFeDAMDFeRL DAMDFe;
   TVEZuGNRE& GNRE() { return ComponenteGNRE(*FGNRE); }
   TVEZuGNREGuiaRL& GNREGuia() { return GuiaGNRE(*FGNRE); }
+  // The fiscal printouts' report: the dispatcher draws Danfe in modes 2 to 4.
+  TKvRelatorio* KvRelDanfe;
+  // The direct e-mail of the monthly archives.
+  TVEZuMail VEZuMail;
 
   // State of one run, cleared at creation.
   bool ImpressaoConfigurada = false;
@@ -104,8 +113,60 @@ public:
   // justification asked, unless one is open; saved by the caller.
   void RegistraEntradaContingencia(TDateTime Data, TDateTime Hora);
 
+  // Printouts and e-mail (OperacoesDFeImpressao.cpp).
+  // The DANFE of the cdsNotas invoice whose NF-e is loaded: printed, or
+  // e-mailed with SomenteEmail, or written to its PDF (never twice) with Pdf.
+  void ImprimeOuEnviaDanfe(bool SomenteEmail, bool Pdf);
+  // The loaded invoice's DANFE from its filed XML (else built), printed or e-mailed.
+  void ImprimeDanfeNotaCarregada();
+  void EnviaEmailDanfeNota();
+  // The incoming invoice of cdsNFEntrada from its stored XML.
+  void ImprimeDanfeNFEntrada();
+  // The correction letter of cdsCartaCorrecao: printed, e-mailed or written to its PDF.
+  void ImprimeOuEnviaCCe(bool SomenteEmail, bool Pdf);
+  void EnviaEmailCCeCarregada();
+  // The voiding form of the range of cdsInutilizaNFe.
+  void ImprimeFormularioInutilizacao();
+  // The protocol the DANFE shows put into the first loaded note.
+  void AtribuiProtocoloDanfe();
+  // Whether the DANFE goes out by e-mail after a transmission.
+  bool VerificaEnvioEmail() const;
+
+  // Monthly archives (OperacoesDFeArquivos.cpp).
+  // The period's XML files and DANFE PDFs of the customer Cliente (0: all,
+  // the accountant's archive) in ZIPs under Pasta, or e-mailed from the
+  // temporary folder with Email; the direct e-mail shows the form.
+  void GeraArquivosCompactados(int Cliente, bool ComXML, const std::string& Pasta, bool Email, bool ComDanfe,
+                               TDateTime DataFinal, TDateTime DataInicial);
+  // Each ZIP's path, empty when no file of the period exists.
+  std::string CompactaXMLs(const std::string& Pasta);
+  std::string CompactaDanfes(const std::string& Pasta);
+  // Empty for the accountant's archive.
+  std::string EmailsClienteArquivos();
+  std::string NomeClienteArquivos() const;
+  // Sends both ZIPs by VEZuMail with the company's SMTP account, its steps in
+  // mmDFe and BarraProgresso.
+  void EnviaArquivosEmailDireto();
+  void ConfiguraEmail(const std::string& De, const std::string& NomeDe, bool TLS, bool SSL, int Porta,
+                      const std::string& Senha, const std::string& Usuario, const std::string& Host);
+
 private:
   void CriaDataSets();
+  // What the archive e-mails tell of the run.
+  TArquivosEmail ArquivosEmail(const std::string& Credito);
+  std::string TextoPeriodoArquivos();
+  std::string ArquivoZip(const char* Prefixo, const std::string& Pasta);
+  void LigaEventosEmail();
+  void KvRelDanfeInputEmail(std::string& Para, std::string& Copia, std::string& CopiaOculta);
+  // The report set for one printout of the dispatcher's Modo.
+  void PreparaKvRelDanfe(std::uint8_t Modo, bool SomenteEmail, int Copias, const std::string& NomeFila);
+  void ExportaPdf(const std::string& Caminho);
+  // MontaCaminhoPDFDanfe of the loaded invoice, its folder made.
+  std::string CaminhoPDFDanfe();
+  TAssinaturaEmailDFe AssinaturaEmail() const;
+  // The NF-e of the loaded invoice from its filed XML, marked cancelled by its status.
+  bool CarregaDanfeNota();
+  TKvSaidaDanfe FSaidaDanfe{Danfe};
   // Whether that service answers in operation; a failed exchange counts as not.
   bool ServicoEmOperacao(TdfTipoEmissao FormaEmissao);
   // Back from security paper when a service answers again: the warning and "N".

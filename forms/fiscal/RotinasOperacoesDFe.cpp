@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "platform/data/Field.h"
+#include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/fiscal/ChaveDFe.h"
 
@@ -14,6 +17,15 @@ constexpr std::string_view CaptionOperacoesDFe = "Operações DF-e";
 constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "SelecionaCertificadoDigital", .Log = TLogRotinaDFe::Nao},
     {.Nome = "ConsultaStatusServicoNFe", .Sufixo = " - Status Serviço da NF-e.", .Log = TLogRotinaDFe::SoComIndicador},
+    {.Nome = "ImprimeDanfeNotaSaida", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ImprimeDanfeNotaEntrada", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ImprimeDanfesSelecionadas", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "EnviaEmailDanfe", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "EnviaEmailCCe", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ImprimeCCe", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ImprimeInutilizacao", .Log = TLogRotinaDFe::Nao},
+    // Shown by the direct e-mail itself.
+    {.Nome = "CompactaArquivosXML", .Log = TLogRotinaDFe::Nao},
 };
 
 }  // namespace
@@ -66,4 +78,72 @@ bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, boo
         return Form.ConsultaStatusServico(FormaEmissao);
       },
       MostraLog);
+}
+
+void ImprimeDanfeNotaSaida(TComponent* Dono, int PkNota) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeDanfeNotaSaida"), [PkNota](TOperacoesDFe& Form) {
+    Form.AbreNotaFiscal(PkNota);
+    Form.ImprimeDanfeNotaCarregada();
+  });
+}
+
+void ImprimeDanfeNotaEntrada(TComponent* Dono, int PkNFEntrada) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeDanfeNotaEntrada"), [PkNFEntrada](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.cdsNFEntrada.Params.ParamByName("iPk").Value = TValor::Inteiro32(PkNFEntrada);
+    Form.cdsNFEntrada.Reabre();
+    Form.ImprimeDanfeNFEntrada();
+  });
+}
+
+void ImprimeDanfesSelecionadas(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial,
+                               TDateTime DataFinal, int NotaFinal) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeDanfesSelecionadas"), [&](TOperacoesDFe& Form) {
+    Form.ImpressaoConfigurada = false;
+    Form.AbreNotasSelecionadas(PkSerie, NotaInicial, DataInicial, DataFinal, NotaFinal);
+    for (Form.cdsNFsTransmitir.First(); !Form.cdsNFsTransmitir.Eof(); Form.cdsNFsTransmitir.Next()) {
+      Form.AbreNotaFiscal(Form.cdsNFsTransmitir.FieldByName("Pk").AsInteger());
+      Form.ImprimeDanfeNotaCarregada();
+      Form.ImpressaoConfigurada = true;
+    }
+  });
+}
+
+void EnviaEmailDanfe(TComponent* Dono, int PkNota) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("EnviaEmailDanfe"), [PkNota](TOperacoesDFe& Form) {
+    Form.AbreNotaFiscal(PkNota);
+    Form.EnviaEmailDanfeNota();
+  });
+}
+
+void EnviaEmailCCe(TComponent* Dono, int PkCarta) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("EnviaEmailCCe"), [PkCarta](TOperacoesDFe& Form) {
+    Form.AbreCartaCorrecao(PkCarta, 0);
+    Form.EnviaEmailCCeCarregada();
+  });
+}
+
+void ImprimeCCe(TComponent* Dono, int PkCarta) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeCCe"), [PkCarta](TOperacoesDFe& Form) {
+    Form.AbreCartaCorrecao(PkCarta, 0);
+    Form.ImprimeOuEnviaCCe(false, false);
+  });
+}
+
+void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int NotaFinal) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeInutilizacao"), [=](TOperacoesDFe& Form) {
+    Form.AbreInutilizacao(PkSerie, NotaInicial, NotaFinal);
+    Form.ImprimeFormularioInutilizacao();
+  });
+}
+
+void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime DataInicial, TDateTime DataFinal,
+                         bool ComDanfe, bool Email, const std::string& Pasta) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("CompactaArquivosXML"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.EnviaEmailDireto = EnviaEmailDiretoIni();
+    Form.MesReferencia = FormatDateTime("mm/yyyy", DataInicial);
+    Form.ClienteArquivos = Cliente;
+    Form.GeraArquivosCompactados(Cliente, ComXML, Pasta, Email, ComDanfe, DataFinal, DataInicial);
+  });
 }

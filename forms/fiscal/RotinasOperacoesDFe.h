@@ -76,3 +76,19 @@ void SelecionaCertificadoDigital(TComponent* Dono, std::string& NumeroSerie);
 
 // The status of that emission form's service; the report is shown only with MostraLog.
 bool ConsultaStatusServicoNFe(TComponent* Dono, TdfTipoEmissao FormaEmissao, bool MostraLog);
+
+// The printouts and e-mails of the stored documents; none shows the form.
+void ImprimeDanfeNotaSaida(TComponent* Dono, int PkNota);
+void ImprimeDanfeNotaEntrada(TComponent* Dono, int PkNFEntrada);
+// Every selected invoice's DANFE, the first one's printer set-up kept for the others.
+void ImprimeDanfesSelecionadas(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial,
+                               TDateTime DataFinal, int NotaFinal);
+void EnviaEmailDanfe(TComponent* Dono, int PkNota);
+void EnviaEmailCCe(TComponent* Dono, int PkCarta);
+void ImprimeCCe(TComponent* Dono, int PkCarta);
+void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int NotaFinal);
+
+// The period's ZIPs of XML files and DANFEs of a customer (0: the
+// accountant's archive of every invoice), filed under Pasta or e-mailed.
+void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime DataInicial, TDateTime DataFinal,
+                         bool ComDanfe, bool Email, const std::string& Pasta);

@@ -239,7 +239,7 @@ std::string TVEZuMail::MontaMensagem() const {
 
   std::string Texto;
   if (CorpoAlternativo.empty()) {
-    Texto = ParteTexto("text/plain", Corpo);
+    Texto = ParteTexto(Html ? "text/html" : "text/plain", Corpo);
   } else {
     const std::string Fronteira = "alt-" + Aleatorio();
     Texto = "Content-Type: multipart/alternative; boundary=\"" + Fronteira + "\"\r\n\r\n" + "--" +
@@ -264,6 +264,17 @@ std::string TVEZuMail::MontaMensagem() const {
 }
 
 void TVEZuMail::Envia() {
+  if (AntesEnviar) AntesEnviar();
+  try {
+    EnviaMensagem();
+  } catch (const EVEZuMail& E) {
+    if (AoFalhar && AoFalhar(E.what())) return;
+    throw;
+  }
+  if (AposEnviar) AposEnviar();
+}
+
+void TVEZuMail::EnviaMensagem() {
   if (FPara.empty() && FCopias.empty() && FCopiasOcultas.empty())
     throw EVEZuMail("Nenhum destinatário informado para o e-mail.");
   if (Port < 1 || Port > 65535) throw EVEZuMail("Porta SMTP inválida: " + std::to_string(Port));

@@ -52,7 +52,8 @@ public:
 
   // The message.
   std::string Assunto;
-  std::string Corpo;             // HTML when CorpoAlternativo is given
+  std::string Corpo;             // HTML when CorpoAlternativo is given or Html is set
+  bool Html = false;
   std::string CorpoAlternativo;  // plain text
 
   // Empties recipients, subject, bodies and attachments.
@@ -69,17 +70,23 @@ public:
 
   // The message as it goes on the wire (RFC 5322 with MIME parts).
   std::string MontaMensagem() const;
-  // Sends it, trying again up to Tentativas times; raises EVEZuMail.
+  // Sends it, trying again up to Tentativas times; raises EVEZuMail unless
+  // AoFalhar takes the error.
   void Envia();
   // Told of each step of Envia, on the calling thread; every attempt starts
   // again from InicioEnvio.
   std::function<void(TPassoEnvio)> AoAvancar;
+  // Before the first step and after a message sent.
+  std::function<void()> AntesEnviar, AposEnviar;
+  // The failure's text; answering true takes the error and Envia returns.
+  std::function<bool(const std::string& Erro)> AoFalhar;
 
   // Who links to this component is told when it is destroyed.
   void RegistraAviso(const void* Dono, std::function<void()> Aviso);
   void RemoveAviso(const void* Dono);
 
 private:
+  void EnviaMensagem();
   struct TAnexo {
     std::string Nome, Dados;
   };

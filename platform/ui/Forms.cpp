@@ -131,6 +131,10 @@ void TCustomForm::DoShow() {
   if (OnShow) OnShow(this);
 }
 
+void TCustomForm::AfterShow() {
+  if (OnAfterShow) OnAfterShow(this);
+}
+
 void TCustomForm::SetActiveControl(TWinControl* Valor) {
   if (Visible()) return FocusControl(Valor);
   FActiveControl = Valor;

@@ -168,8 +168,13 @@ public:
   bool FimModal();
   // Used by the back ends: the form shown is no longer the active window.
   void Desativa();
+  // Used by the back ends: the modal form's window is on screen, before its
+  // loop waits for the user.
+  void AfterShow();
 
   TNotifyEvent OnShow, OnResize, OnDeactivate;
+  // Once the modal form is on screen (OnShow runs before).
+  TNotifyEvent OnAfterShow;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 

@@ -41,6 +41,8 @@ void TDriverSemJanela::ExecutaModal(TCustomForm& Form) {
   FMostrados.push_back(std::move(Mostrado));
   // A form that closed itself while it was being shown gets no action.
   if (Form.ModalResult() != mrNone && Form.FimModal()) return;
+  Form.AfterShow();
+  if (Form.ModalResult() != mrNone && Form.FimModal()) return;
   if (FAcoes.empty()) {
     Pressiona(Teclas::VK_RETURN);
   } else {

@@ -4,16 +4,16 @@
 #include "platform/base/TextoLivre.h"
 #include "regras/fiscal/ConversoesDFe.h"
 
-namespace {
-
 std::string PastaDoMes(std::string_view Pasta, TDateTime Data) {
   return std::string(Pasta) + "/" + FormatDateTime("yyyy-mm", Data) + "/";
 }
 
-}  // namespace
-
 std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe) {
   return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-nfe.xml";
+}
+
+std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe) {
+  return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-can.xml";
 }
 
 std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,

@@ -6,8 +6,12 @@
 
 #include "platform/base/DataHora.h"
 
+// Pasta/yyyy-mm of the date/: the month's folder of every store.
+std::string PastaDoMes(std::string_view Pasta, TDateTime Data);
 // Pasta/yyyy-mm of the issue/key-nfe.xml.
 std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
+// Its twin of the cancellation: Pasta/yyyy-mm of the issue/key-can.xml.
+std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
 // Pasta/yyyy-mm of the letter's receipt/key-sequence-cce.xml.
 std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe);

@@ -10,15 +10,15 @@ TdfTipoEmissao FormaGuardada(int FormaEmissaoNFe) {
   return static_cast<TdfTipoEmissao>(FormaEmissaoNFe - 1);
 }
 
-TdfTipoEmissao FormaDaChave(std::string_view Chave) {
-  return Chave.size() > PosicaoSerieSCAN && Chave[PosicaoSerieSCAN] == '9' ? teSCAN : teNormal;
-}
+TdfTipoEmissao FormaDaChave(std::string_view Chave) { return ChaveSerieSCAN(Chave) ? teSCAN : teNormal; }
 
 }  // namespace
 
 std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente) {
   return Ambiente == taHomologacao ? "Homologação" : "Produção";
 }
+
+bool ChaveSerieSCAN(std::string_view Chave) { return Chave.size() > PosicaoSerieSCAN && Chave[PosicaoSerieSCAN] == '9'; }
 
 bool StatusAutorizado(int Status) { return Status == 100 || Status == 150; }
 

@@ -45,6 +45,9 @@ struct TEmissaoNFe {
   bool CarregaCertificado = true;
 };
 
+// Whether the key is of the SCAN series (900 to 999: its 23rd digit "9").
+bool ChaveSerieSCAN(std::string_view Chave);
+
 // The transmission and the service status take the form asked for, the
 // DPEC one teDPEC; the reads of a sent invoice its stored form; the
 // letters and the query teSCAN for a key of series 900 to 999 (its 23rd

@@ -1053,6 +1053,12 @@ void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
   J.Raiz->show();
   FImpl->Sincroniza(J);
   FImpl->Depois();
+  if (Form.OnAfterShow) {
+    // Painted first: the event may run long on this thread.
+    QCoreApplication::processEvents();
+    Protegido([&] { Form.AfterShow(); });
+    FImpl->Depois();
+  }
   if (Form.ModalResult() == mrNone || Screen().ActiveForm() != &Form) Laco.exec();
   J.Laco = nullptr;
   FImpl->Desmonta(Form);

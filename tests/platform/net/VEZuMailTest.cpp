@@ -312,3 +312,46 @@ TEST(VEZuMail, AvisaQuemOLigaAoSerLiberado) {
 }
 
 }  // namespace
+
+TEST(VEZuMail, AvisosAntesDepoisENaFalha) {
+  struct TCaso {
+    const char* Nome;
+    int Recusas;
+    bool TomaOErro;
+    std::vector<std::string> Avisos;
+    bool Levanta;
+  };
+  const std::vector<TCaso> Casos = {
+      {"enviada", 0, true, {"antes", "passo 1", "passo 11", "depois"}, false},
+      {"recusada com quem toma o erro", 1, true, {"antes", "passo 1", "falha"}, false},
+      {"recusada sem quem tome o erro", 1, false, {"antes", "passo 1", "falha"}, true},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TSmtpFalso Servidor;
+    Servidor.RecusaProximas(C.Recusas);
+    TVEZuMail M;
+    M.Port = Servidor.Porta();
+    M.Tentativas = 1;
+    M.De = "nfe@empresa.com.br";
+    M.Corpo = "texto";
+    M.AdicionaDestinatario("a@exemplo.com");
+    std::vector<std::string> Avisos;
+    M.AntesEnviar = [&] { Avisos.push_back("antes"); };
+    M.AposEnviar = [&] { Avisos.push_back("depois"); };
+    M.AoAvancar = [&](TPassoEnvio Passo) {
+      if (Passo == TPassoEnvio::InicioProcesso || Passo == TPassoEnvio::Fim)
+        Avisos.push_back("passo " + std::to_string(static_cast<int>(Passo)));
+    };
+    M.AoFalhar = [&](const std::string& Erro) {
+      EXPECT_TRUE(Erro.starts_with("Falha ao enviar e-mail: ")) << Erro;
+      Avisos.push_back("falha");
+      return C.TomaOErro;
+    };
+    if (C.Levanta)
+      EXPECT_THROW(M.Envia(), EVEZuMail);
+    else
+      EXPECT_NO_THROW(M.Envia());
+    EXPECT_EQ(Avisos, C.Avisos);
+  }
+}

@@ -16,6 +16,8 @@ TEST(CaminhosXML, CadaArquivoDoArmazem) {
   } Casos[] = {
       {"NF-e", MontaCaminhoXMLNFe("/dados/xml", Marco, ChaveArmazem),
        "/dados/xml/2024-03/" + ChaveArmazem + "-nfe.xml"},
+      {"cancelamento", MontaCaminhoXMLCancelamentoNFe("/dados/xml", Marco, ChaveArmazem),
+       "/dados/xml/2024-03/" + ChaveArmazem + "-can.xml"},
       {"CC-e", MontaCaminhoXMLCCe("/dados/xml", Abril, ChaveArmazem, 2),
        "/dados/xml/2024-04/" + ChaveArmazem + "-2-cce.xml"},
       {"CC-e 10", MontaCaminhoXMLCCe("D", Abril, ChaveArmazem, 10), "D/2024-04/" + ChaveArmazem + "-10-cce.xml"},
