@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -616,6 +620,36 @@ protected:
   void Sai(TCadPedidoVenda& Tela) {
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
+  }
+  // Product 80 broken down at 30 % for 100,00, its inputs 081 and 082 (TAMPA).
+  void Desmembrado() {
+    Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+    Sessao.Executa({
+        "update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
+        "update PRECOVENDA set VALOR = 100 where PK = 1",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (82, '082', 'TAMPA', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (820, 82, '082', 'TAMPA', 'TAMPA', 'S')",
+        "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)",
+        "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (2, 80, 820)",
+    });
+  }
+  // The input dialog of the next broken-down item confirmed with the product typed.
+  void EscolheInsumo(const char* Produto) {
+    Janelas.QuandoAbrir([Produto](TCustomForm& F) {
+      auto& Insumo = dynamic_cast<TSelInsumoBeneficiamento&>(F);
+      DigitaEm(*Insumo.DBLCInsumo->Edit(), Produto);
+      DriverEntrada::Clica(*Insumo.BtnConfirma);
+    });
+  }
+  // On the tab "Desmembramento", the component of the input's row (the last) typed.
+  static void TrocaInsumo(TCadPedidoVenda& Tela, const char* Produto) {
+    auto* Aba = DriverEntrada::Procura<TTabSheet>(Tela, "TabDesmembramento");
+    Aba->PageControl()->SetActivePage(Aba);
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_END);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), Produto);
   }
 };
 
@@ -1283,6 +1317,59 @@ TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
   }
 }
 
+// The tab "Desmembramento" of a broken-down item: its rows with their values,
+// the component typed only on the input's row (the own row keeps its
+// product), bringing the input's code and description, the row's description
+// typed; stored with the order. An item without breakdown hides the tab.
+TEST_F(PedidoVendaItens, AbaDoDesmembramento) {
+  Desmembrado();
+  const auto Linhas = [](TCadPedidoVenda& Tela) {
+    TLinhas L;
+    TKvClientDataSet& D = Tela.Registro.cdsDesmembroItens;
+    for (D.First(); !D.Eof(); D.Next())
+      L.push_back({D.FieldByName("CODIGOPRODUTO").AsString(), D.FieldByName("DESCRICAO").AsString(),
+                   D.FieldByName("PERCENTUAL").AsString(), D.FieldByName("VALORUNITARIO").AsString(),
+                   D.FieldByName("VALORTOTAL").AsString()});
+    return L;
+  };
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    auto* Aba = DriverEntrada::Procura<TTabSheet>(Tela, "TabDesmembramento");
+    ASSERT_NE(Aba, nullptr);
+    EXPECT_FALSE(Aba->TabVisible());
+    EscolheInsumo("081");
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    EXPECT_TRUE(Aba->TabVisible());
+    Aba->PageControl()->SetActivePage(Aba);
+    EXPECT_EQ(Linhas(Tela), (TLinhas{{"080", "TUBO 1\" PVC", "70", "70", "140"}, {"081", "QUEIJO", "30", "30", "60"}}));
+    // The own row's component does not take what is typed; the input's does.
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_HOME);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), "082");
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_DOWN);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), "082");
+    EXPECT_EQ(Linhas(Tela), (TLinhas{{"080", "TUBO 1\" PVC", "70", "70", "140"}, {"082", "TAMPA", "30", "30", "60"}}));
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_END);
+    DigitaEm(*Tela.DBMDescricaoDesmembro, "TAMPA AZUL");
+    MostraItens(Tela);
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    // Item 1 has no breakdown.
+    Clica(Tela, "BtnPrimeiroItensPedido");
+    EXPECT_FALSE(Aba->TabVisible());
+    Clica(Tela, "BtnUltimoItensPedido");
+    EXPECT_TRUE(Aba->TabVisible());
+  });
+  EXPECT_EQ(Sessao.Linhas("select G.CODIGOPRODUTO, D.DESCRICAO, D.PERCENTUAL, D.VALORTOTAL from DESMEMBROITENSPEDVENDA D"
+                          " join GRADEPRODUTO G on G.PK = D.FK_GRADEPRODUTO join ITENSPEDIDOVENDA I on I.PK ="
+                          " D.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 order by G.CODIGOPRODUTO"),
+            (TLinhas{{"080", "TUBO 1\" PVC", "70.00", "140.00"}, {"082", "TAMPA AZUL", "30.00", "60.00"}}));
+}
+
 // The item's user fields open only for a product that uses them; what is
 // typed there is written with the item and stored with the order.
 TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
@@ -1322,6 +1409,49 @@ TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
                             " M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 and M.FK_CAMPOSMD = 701"),
               C.Gravados);
   }
+}
+
+// User fields whose formulas read the item: recomputed as the quantity is
+// left changed and as the breakdown's component is set or changed, and
+// stored with the item.
+TEST_F(PedidoVendaItens, CamposDoUsuarioSeguemOItem) {
+  Desmembrado();
+  Sessao.Executa({"update PRODUTOS set USAMODELAGEMDINAMICA = 'S' where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " FORMULA, CRIA, TABORDER) values (702, 7, 71, 'Metros', 'MODELAGEMDINAMICA', 'Metros', 2,"
+                  " 'QuantidadeItem * 2', 'S', 1)",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " FORMULA, CRIA, TABORDER) values (703, 7, 72, 'Componente', 'MODELAGEMDINAMICA', 'Componente', 1,"
+                  " 'DESCRICAOPRODUTODESMEMBRO', 'S', 2)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabCaracteristicas");
+    auto* Metros = dynamic_cast<TKvEditNum*>(Pagina->FindComponent("EditMetros"));
+    auto* Componente = dynamic_cast<TKvEditChar*>(Pagina->FindComponent("EditComponente"));
+    ASSERT_NE(Metros, nullptr);
+    ASSERT_NE(Componente, nullptr);
+    EscolheInsumo("081");
+    NovoItem(Tela, "080");
+    EXPECT_EQ(Componente->Text(), "QUEIJO");
+    const struct {
+      const char* Quantidade;
+      double Metros;
+    } Quantidades[] = {{"3", 6}, {"5", 10}};
+    for (const auto& Q : Quantidades) {
+      SCOPED_TRACE(Q.Quantidade);
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), Q.Quantidade);
+      EXPECT_DOUBLE_EQ(Metros->LeAsFloat(), Q.Metros);
+    }
+    TrocaInsumo(Tela, "082");
+    EXPECT_EQ(Componente->Text(), "TAMPA");
+    MostraItens(Tela);
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select M.FK_CAMPOSMD, M.NUMERICO, M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I"
+                          " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 order by M.FK_CAMPOSMD"),
+            (TLinhas{{"702", "10.000000", "null"}, {"703", "null", "TAMPA"}}));
 }
 
 // "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
