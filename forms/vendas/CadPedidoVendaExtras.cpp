@@ -195,7 +195,7 @@ void TCadPedidoVenda::MostraDesmembramento() {
   const bool Visivel = I.Active() && TEIV::Sim("UsaDesmembramentoProduto") &&
                        (TemLinhas || (Edicao && EntradaItens->Desmembrado()));
   if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDesmembramento"))) Pagina->SetTabVisible(Visivel);
-  HabilitaEdicao(DBMDescricaoDesmembro, Edicao && TemLinhas);
+  DBMDescricaoDesmembro->SetReadOnly(!Edicao || !TemLinhas);
   HabilitaEdicao(DBLCFK_GradeProdutoDesmembro,
                  Edicao && TemLinhas &&
                      Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
