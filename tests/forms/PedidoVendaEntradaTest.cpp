@@ -379,6 +379,55 @@ TEST_F(PedidoVendaEntrada, DatasMovemAsEntregas) {
   }
 }
 
+// The plan's due dates count their days from the delivery date, or from
+// the issue date while there is none, as either is left changed.
+TEST_F(PedidoVendaEntrada, VencimentosSeguemAEntregaOuAEmissao) {
+  Configura("CONFIGURACAOLOJA", "EDITADATAPEDIDOVENDA = 'S'");
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                  "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, VALORTOTAL) values (70, 50, 100)",
+                  "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR,"
+                  " QTDEDIASPARCELA) values (701, 70, 1, 50, 30)",
+                  "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR,"
+                  " QTDEDIASPARCELA) values (702, 70, 2, 50, 60)"});
+  const struct {
+    const char *Caso, *Campo, *Data;
+    std::vector<std::string> Vencimentos;
+  } Casos[] = {{"entrega", "DataEntrega", "20/03/2025", {"19/04/2025", "19/05/2025"}},
+               {"emissão sem entrega", "DataEmissao", "10/03/2025", {"09/04/2025", "09/05/2025"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      Digita(Tela, C.Campo, C.Data);
+      std::vector<std::string> Vencimentos;
+      TKvClientDataSet& P = Tela.Registro.cdsDefParcelasPedido;
+      for (P.First(); !P.Eof(); P.Next()) Vencimentos.push_back(P.FieldByName("DATAVENCIMENTO").AsString());
+      EXPECT_EQ(Vencimentos, C.Vencimentos);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// 10 % of the order on goods of 250,00 and a service of 50,00.
+TEST_F(PedidoVendaEntrada, DescontoPercentualSobreMercadoriasEServicos) {
+  Sessao.Executa({"update ITENSPEDIDOVENDA set QUANTIDADE = 10, VALORUNITARIOBRUTO = 25, VALORUNITARIO = 25,"
+                  " VALORTOTAL = 250 where PK = 500",
+                  "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " FK_TIPOPRODUTO) values (85, '085', 'MONTAGEM', 'S', 1, 1, 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values"
+                  " (850, 85, '085', 'MONTAGEM', 'S')",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                  " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 850, 60, 1, 50, 50, 50)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "DescontoPercentual", "10");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("DESCONTOVALOR").AsFloat(), 30);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 TEST_F(PedidoVendaEntrada, NumeroDoPedidoDoClienteJaUsado) {
   NaTela(0, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
@@ -530,6 +579,41 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   });
+}
+
+// Blocking orders above the credit never refuses the store's default
+// customer: his order of 100,00 raised to 110,00 by the freight against
+// 100,00 available (none left but the order's own total).
+TEST_F(PedidoVendaEntrada, ClientePadraoNuncaRecusadoNaGravacao) {
+  Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 50 where PK = 10"});
+  CreditoCliente::Parcela(Sessao, 1, 1, 10, "2026-03-20", "200");
+  const struct {
+    const char* Padrao;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {
+      {"10", {}, 0},
+      {"null",
+       {"O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+        "          100,00"},
+       2},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Padrao);
+    Sessao.Executa({"update PEDIDOVENDA set VALORFRETE = 0, TOTALLIQUIDO = 100 where PK = 50"});
+    Configura("CONFIGURACAOLOJA", std::string("BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S', FK_CLIENTEDEFAULTVENDA = ") + C.Padrao);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      Digita(Tela, "ValorFrete", "10,00");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+      if (C.Modo == 0) return;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
 }
 
 TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
@@ -731,6 +815,62 @@ TEST_F(PedidoVendaItens, PrecoDaTabelaMultiploEValidacoes) {
                           " VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
             (TLinhas{{"1", "10.000000", "10.000000", "null", "10.000000", "100.00"},
                      {"2", "10.000000", "25.000000", "20.0000", "20.000000", "200.00"}}));
+}
+
+// The store's and the product's limits refuse the typed quantity or gross
+// price with their messages, the focus kept; the minimum of an item sold
+// in the product's package unit is the package's.
+TEST_F(PedidoVendaItens, LimitesDaQuantidadeEDoPreco) {
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S'");
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE',"
+      " 'N', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (2, 'CX', 'CAIXA',"
+      " 'S', 1)",
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 1, FK_UNIDADESAIDA = 1, FK_UNIDADEEMBALAGEM = 2, QTDEEMBALAGEM = 12,"
+      " PRECOMINIMO = 2, MULTIPLOPARAVENDA = null where PK = 80",
+  });
+  const struct {
+    const char* Caso;
+    const char* Vendas;
+    const char* Unidade;  // typed before, none: the exit unit
+    const char* Controle;
+    const char* Texto;
+    const char* Campo;
+    double Mantido;
+    const char* Mensagem;
+  } Casos[] = {
+      {"quantidade máxima", "QTDEMAXIMAVENDA = 8, VALORUNITARIOMAXIMOVENDA = 0", nullptr, "DBEDQuantidadeItem", "9",
+       "QUANTIDADE", 0,
+       "Quantidade superior à quantidade máxima configurada.\rQuantidade do Item do Pedido: 9,000\r"
+       "Quantidade Máxima Configurada: 8,000"},
+      {"valor máximo", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 30", nullptr, "DBEDValorBrutoItem", "31",
+       "VALORUNITARIOBRUTO", 25,
+       "Valor superior ao Valor Máximo configurado.\rValor Unitário do Item do Pedido: 31,00\r"
+       "Valor Máximo Configurado: 30,00"},
+      {"mínimo da unidade", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 0", nullptr, "DBEDValorBrutoItem", "1,50",
+       "VALORUNITARIOBRUTO", 25,
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário do Item do Pedido: 1,50\r"
+       "Preco Mínimo Configurado: 2,00"},
+      {"mínimo da embalagem", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 0", "CX", "DBEDValorBrutoItem", "20",
+       "VALORUNITARIOBRUTO", 300,
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário do Item do Pedido: 20,00\r"
+       "Preco Mínimo Configurado: 24,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura("CONFIGURACAOVENDAS", C.Vendas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      if (C.Unidade) DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), C.Unidade);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Controle(Tela, C.Controle), C.Texto);
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{C.Mensagem}));
+      EXPECT_DOUBLE_EQ(Item(Tela, C.Campo), C.Mantido);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, C.Controle));
+      Sai(Tela);
+    });
+  }
 }
 
 TEST_F(PedidoVendaItens, ProdutoSemPrecoRecusado) {
@@ -1043,6 +1183,42 @@ TEST_F(PedidoVendaItens, PesosDoItem) {
 // With PrazoEntregaSaida the item's single delivery row follows its
 // quantity; a second row the dialog adds is left alone and the item's save
 // asks, stopping on "Não". The dialog stand-in records its quantities.
+// A serial-numbered item whose numbers differ from its quantity stops the
+// order's save with the message; as many numbers as units let it through.
+TEST_F(PedidoVendaItens, GravacaoConfereOsNumerosDeSerie) {
+  Configura("CONFIGURACAOVENDAS", "USANUMEROSERIEVENDAS = 'S'");
+  Sessao.Executa({"update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 800, QUANTIDADE = 2, VALORTOTAL = 20 where PK = 500",
+                  "update PEDIDOVENDA set TOTALBRUTO = 20, TOTALLIQUIDO = 20 where PK = 50",
+                  "update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 80",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE) values (1, 800, 'S1')",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE) values (2, 800, 'S2')",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_NUMEROSERIEPRODUTO, FK_ITENSPEDIDOVENDA) values (1, 1, 500)"});
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {
+      {"um número para duas unidades", {}, {"Quantidade dos Número Séries diferente da Quantidade do Item."}, 2},
+      {"dois números",
+       {"insert into MOVTONUMEROSERIEPRODUTO (PK, FK_NUMEROSERIEPRODUTO, FK_ITENSPEDIDOVENDA) values (2, 2, 500)"},
+       {},
+       0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(C.Ajustes);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+      if (C.Modo != 0) Sai(Tela);
+    });
+  }
+}
+
 TEST_F(PedidoVendaItens, ProgramacaoDeEntregaSegueAQuantidade) {
   Configura("CONFIGURACAOLOJA", "PRAZOENTREGASAIDA = 'S'");
   Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
