@@ -1,7 +1,8 @@
 // The order form's broken-down item on an X server of its own, worked
 // through the Qt windows: the items tab with the item in edit (its picture
 // beside the program), the tab "Desmembramento" inside the window with its
-// controls whole, another input typed on the input's row and stored.
+// controls whole, another input typed on the input's row and stored, the
+// item's user field whose formula names the input following it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -33,8 +34,11 @@ protected:
         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL) values (60, '5102', 'VENDA', 'S')",
-        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, PERCENTUALDESMEMBRO)"
-        " values (80, '080', 'TUBO', 'S', 1, 1, 30)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, PERCENTUALDESMEMBRO,"
+        " USAMODELAGEMDINAMICA) values (80, '080', 'TUBO', 'S', 1, 1, 30, 'S')",
+        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO, FORMULA,"
+        " CRIA, TABORDER, LABEL, TOPO, ESQUERDA, TAMANHO) values (703, 7, 72, 'Componente', 'MODELAGEMDINAMICA',"
+        " 'Componente', 1, 'DESCRICAOPRODUTODESMEMBRO', 'S', 1, 'Componente', 10, 100, 200)",
         "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
         " (81, '081', 'QUEIJO', 'S', 1, 1)",
         "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
@@ -111,6 +115,11 @@ TEST_F(PedidoVendaDesmembramentoXvfb, AbaDoItemNaJanelaEInsumoDigitadoGravado) {
   ASSERT_TRUE(UsuarioQt::Espera(
       [&] { return Pedido.Registro.cdsDesmembroItens.FieldByName("DESCRICAO").AsString() == "TAMPA"; }));
   Retrata("PedidoVendaDesmembramento");
+  MostraAba(*Forma, "TabCaracteristicas");
+  QWidget* Componente = Widget(*Forma, "EditComponente");
+  ASSERT_NE(Componente, nullptr);
+  EXPECT_TRUE(Componente->isVisible());
+  EXPECT_EQ(TextoDoEdit(Componente), "TAMPA");
   MostraAba(*Forma, "TabItens");
   UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensPedido"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Pedido.Registro.cdsItensPedidoVenda.EmEdicao(); }));

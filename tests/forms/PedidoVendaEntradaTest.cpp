@@ -194,9 +194,17 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
       "update CLIENTES set OBSPEDIDO = 'ENTREGAR CEDO' where FK_ENTIDADES = 14",
       "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 14, 43)",
       "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,"
-      " CIDADE, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 14, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO', 'SANTOS',"
-      " '11010-000', 3548500, '11222333000181')",
+      " CIDADE, FK_ESTADOS, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 14, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO', 'SANTOS',"
+      " 35, '11010-000', 3548500, '11222333000181')",
       "update PEDIDOVENDA set OBSERVACAO = 'OBS' where PK = 50",
+      // The new customer's seller earns 5 % of the item's 100,00.
+      "update VENDEDOR set PERCENTUALCOMISSAO = 5 where PK = 43",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, CALCULACOMISSAO)"
+      " values (83, '083', 'COMISSIONADO', 'S', 1, 1, 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (830, 83, '083',"
+      " 'COMISSIONADO', 'S')",
+      "update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 830 where PK = 500",
+      "update NATUREZAFISCAL set FATURAMENTO = 'S' where PK = 60",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 50, 41)",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 50, 42)",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (3, 50, 43)",
@@ -211,11 +219,13 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
     TKvClientDataSet& V = Tela.Registro.cdsVendedores;
     ASSERT_EQ(V.RecordCount(), 1);
     EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsString(), "43");
+    EXPECT_DOUBLE_EQ(V.FieldByName("VALORCOMISSAO").AsFloat(), 5);
     const struct {
       const char *Campo, *Valor;
     } Entrega[] = {{"ENDERECOENTREGA", "RUA B"},        {"NUMEROENTREGA", "10"},
                    {"COMPLEMENTOENDERECOENTREGA", "FUNDOS"}, {"BAIRROENTREGA", "CENTRO"},
-                   {"CIDADEENTREGA", "SANTOS"},         {"CEPENTREGA", "11010-000"},
+                   {"CIDADEENTREGA", "SANTOS"},         {"UFENTREGA", "SP"},
+                   {"CEPENTREGA", "11010-000"},
                    {"CODIGOMUNICIPIOENTREGA", "3548500"}, {"CNPJENTREGA", "11222333000181"}};
     for (const auto& E : Entrega) EXPECT_EQ(Campo(Tela, E.Campo), E.Valor) << E.Campo;
     Roteiro.Responde("Sim");
