@@ -21,6 +21,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "Lib/core/LibAguardeProcessando.h"
