@@ -157,6 +157,8 @@ void TCadPedidoVenda::CriaDesmembramento() {
   DBMDescricaoDesmembro->AtribuiDataField("DESCRICAO");
   DBMDescricaoDesmembro->SetMaxLength(2048);
   DBMDescricaoDesmembro->SetHeight(60);
+  // Typed only while a broken-down item is edited.
+  DBMDescricaoDesmembro->AtribuiReadOnly(true);
   D.Linha().Campo("Descrição", *DBMDescricaoDesmembro, Largura - 110);
 
   TKvClientDataSet& Desmembro = Registro.cdsDesmembroItens;
@@ -195,7 +197,7 @@ void TCadPedidoVenda::MostraDesmembramento() {
   const bool Visivel = I.Active() && TEIV::Sim("UsaDesmembramentoProduto") &&
                        (TemLinhas || (Edicao && EntradaItens->Desmembrado()));
   if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDesmembramento"))) Pagina->SetTabVisible(Visivel);
-  DBMDescricaoDesmembro->SetReadOnly(!Edicao || !TemLinhas);
+  DBMDescricaoDesmembro->AtribuiReadOnly(!Edicao || !TemLinhas);
   HabilitaEdicao(DBLCFK_GradeProdutoDesmembro,
                  Edicao && TemLinhas &&
                      Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != I.FieldByName("FK_GRADEPRODUTOS").AsInteger());
