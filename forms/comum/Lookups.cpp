@@ -517,6 +517,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The products a sales item's breakdown row may take: the item's own grid item
+      // :iPkGradeProduto and the grid items registered as possible inputs of its product :iFK_Produtos.
+      {.Nome = "GradeProdutosDesmembro",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAO",
+       .Condicao = "(GRADEPRODUTO.PK = :iPkGradeProduto or exists (select 1 from INSUMOSPOSSIVEISBENEFICIAMENTO I"
+                   " where I.FK_GRADEPRODUTO = GRADEPRODUTO.PK and I.FK_PRODUTOS = :iFK_Produtos))"},
       // The active grid items of the scope's products that the order type :FK_OPNOTAFISCAL may sell
       // (PRODUTOSPOROPNOTA of the company or group) or that no type restricts, of the brand
       // :iFK_Marcas (0: any).

@@ -120,6 +120,7 @@ extern const DefinicaoTela CadPedidoVenda{
                  .VisivelNoRegistro =
                      [](TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVenda&>(Tela).UsaOutrasInformacoes; }},
                 {.Nome = "TabItens", .Caption = "Itens"},
+                {.Nome = "TabDesmembramento", .Caption = "Desmembramento"},
                 {.Nome = "TabEntrega",
                  .Caption = "Endereço de Entrega",
                  .Campos = {CT::Mascara("CEPEntrega", "CEP", 9, "99999-999"),
@@ -211,6 +212,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   CriaPagamento();
   CriaVendedores();
   CriaItens();
+  CriaDesmembramento();
   CriaCabecalho();
   AjustaPaginas();
   auto Rola = DataSet().AfterScroll;
@@ -267,6 +269,7 @@ TCadPedidoVenda::~TCadPedidoVenda() {
   // The product and unit lookups leave their source before what they read goes.
   if (DBLCFK_GradeProdutos) DBLCFK_GradeProdutos->AtribuiDataSource(nullptr);
   if (DBLCFK_UnidadeMedida) DBLCFK_UnidadeMedida->AtribuiDataSource(nullptr);
+  if (DBLCFK_GradeProdutoDesmembro) DBLCFK_GradeProdutoDesmembro->AtribuiDataSource(nullptr);
   ParametrosProduto.reset();
 }
 

@@ -18,6 +18,7 @@ class TComissoesVendedores;
 class TKvDbEditNum;
 class TKvDbGrid;
 class TKvDbLookupComboBox;
+class TKvDbMemo;
 class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
@@ -154,6 +155,13 @@ public:
   // The balance holds the quantity (only the increase when a stored item keeps its product); else the message.
   bool VerificaEstoque(double Quantidade);
 
+  // The tab "Desmembramento" (CadPedidoVendaExtras.cpp): the current item's
+  // breakdown rows, the row's description and its component.
+  TDataSource dsDesmembroItens{&Registro.cdsDesmembroItens};
+  TKvDbGrid* GrdDesmembroItens = nullptr;
+  TKvDbMemo* DBMDescricaoDesmembro = nullptr;
+  TKvDbLookupComboBox* DBLCFK_GradeProdutoDesmembro = nullptr;
+
   // The save (CadPedidoVendaGravacao.cpp): the checks of "Grava" in order.
   void ConfereGravacao();
   // After the save: the printing of a new order when the settings ask.
@@ -198,6 +206,10 @@ private:
   bool ConfereNumerosSerieItem();
   void HabilitaNumerosSerie();
   void FormacaoPreco();
+  void CriaDesmembramento();
+  // The tab shown for a broken-down item; its controls open while the item
+  // is edited, the component only on the other product's row.
+  void MostraDesmembramento();
   std::unique_ptr<TParametrosLookup> ParametrosProduto;
   int ProdutoGravado = 0;
   double QuantidadeGravada = 0;

@@ -22,6 +22,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
@@ -178,8 +179,8 @@ void TCadPedidoVenda::AtribuiVendedorCliente(int Vendedor) {
     V.Edit();
   }
   V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
-  V.Post();
-  RecalculaComissoes();
+  // The seller's own percentage and names, its rows of every item made again.
+  Comissoes->RefazVendedor();
 }
 
 void TCadPedidoVenda::CopiaEnderecoEntrega(int Cliente) {

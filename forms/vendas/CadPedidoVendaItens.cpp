@@ -214,6 +214,7 @@ void TCadPedidoVenda::LigaItens() {
   DBLCFK_GradeProdutos->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
     if (Mostrou) Mostrou(S);
     HabilitaNumerosSerie();
+    MostraDesmembramento();
   };
   BtnNumeroSerie->OnClick = [this](TComponent*) { NumerosSerie(); };
   BtnSelecaoGrade->OnClick = [this](TComponent*) { SelecaoGrade(); };
@@ -222,9 +223,10 @@ void TCadPedidoVenda::LigaItens() {
   Itens.AfterScroll = [this, Rola](TClientDataSet& D) {
     if (Rola) Rola(D);
     HabilitaNumerosSerie();
+    MostraDesmembramento();
   };
   // The stock and delivery buttons stay enabled in both of the item toolbar's
-  // modes, the serial numbers' for a serial-numbered item.
+  // modes, the serial numbers' for a serial-numbered item, the breakdown tab for a broken-down one.
   auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
@@ -235,6 +237,7 @@ void TCadPedidoVenda::LigaItens() {
     BtnSelecaoGrade->SetEnabled(TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade"));
     BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
+    MostraDesmembramento();
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
   TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
@@ -244,6 +247,7 @@ void TCadPedidoVenda::LigaItens() {
     BtnSelecaoGrade->SetEnabled(true);
     BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));
     HabilitaNumerosSerie();
+    MostraDesmembramento();
   };
 }
 

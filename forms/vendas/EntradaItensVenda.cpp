@@ -18,6 +18,7 @@
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -261,6 +262,7 @@ bool TEntradaItensVenda::SaiProduto() {
   LePreco(true);
   ApagaDesmembramento();
   GeraDesmembramento();
+  RecalculaCamposUsuario({"CodigoProduto", "MinimoParaProducao", "Servico"});
   const bool Etiqueta = Passos.AplicaEtiqueta && Passos.AplicaEtiqueta();
   if (SemPreco(Etiqueta)) return false;
   if (SaidaPorF11) {
@@ -328,7 +330,9 @@ void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescre
     if (Sobrescreve || Itens.FieldByName(Para).AsString().empty()) Copia(Para, De);
   };
   Copia("FK_TIPOPRODUTO", "iFK_TipoProduto");
+  const std::string Descricao = Itens.FieldByName("DESCRICAOPRODUTO").AsString();
   CopiaSeVazio("DESCRICAOPRODUTO", "sDescricaoProduto");
+  if (Itens.FieldByName("DESCRICAOPRODUTO").AsString() != Descricao) RecalculaCamposUsuario({"DescricaoProduto"});
   if (Sim(Nomes.RepassaInfTecnica)) CopiaSeVazio("DETALHAMENTO", "sInformacoesTecnicas");
   CopiaSeVazio("FK_UNIDADEMEDIDA", "iFK_UnidadeSaida");
   HabilitaEdicao(LookupUnidade, Sim("EditaUnidadeItem"));
@@ -368,12 +372,11 @@ void TEntradaItensVenda::LePreco(bool Forca) {
         .SetAsFloat(RIV::PrecoNaUnidade(Preco.FieldByName("PRECOPRODUTOMOEDA").AsFloat(), NaEmbalagem, P.QtdeEmbalagem));
   AplicaFormulaPreco();
   ValorUnitarioPorDesconto();
+  RecalculaCamposUsuario({"PrecoVenda"});
 }
 
-void TEntradaItensVenda::AplicaFormulaPreco() {
-  const std::string Formula = CampoConfiguracaoLoja("FormulaPrecoNaVenda").AsString();
-  if (Formula.empty()) return;
-  const RIV::TFormulaPreco Item{
+RIV::TFormulaPreco TEntradaItensVenda::ItemDaFormula() const {
+  RIV::TFormulaPreco Item{
       .CodigoProduto = Itens.FieldByName("CODIGOPRODUTO").AsString(),
       .DescricaoProduto = Itens.FieldByName("DESCRICAOPRODUTO").AsString(),
       .PrecoVenda = Preco.Active() && !Preco.IsEmpty() ? Preco.FieldByName("PRECOPRODUTO").AsFloat() : 0,
@@ -382,7 +385,22 @@ void TEntradaItensVenda::AplicaFormulaPreco() {
       .Servico = Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
       .Decimais = DecimaisValores(),
       .DecimaisQtde = DecimaisQtde()};
-  const std::optional<double> Resultado = AvaliaFormulaPreco(Formula, Item);
+  // The component: the first row of another product than the item's.
+  if (!Desmembro.Active()) return Item;
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  for (Desmembro.First(); !Desmembro.Eof(); Desmembro.Next())
+    if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Grade) {
+      Item.CodigoProdutoDesmembro = Desmembro.FieldByName("CODIGOPRODUTO").AsString();
+      Item.DescricaoProdutoDesmembro = Desmembro.FieldByName("DESCRICAO").AsString();
+      break;
+    }
+  return Item;
+}
+
+void TEntradaItensVenda::AplicaFormulaPreco() {
+  const std::string Formula = CampoConfiguracaoLoja("FormulaPrecoNaVenda").AsString();
+  if (Formula.empty()) return;
+  const std::optional<double> Resultado = AvaliaFormulaPreco(Formula, ItemDaFormula());
   if (!Resultado) return void(Mensagem(RIV::MensagemErroFormula, 1));
   Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Resultado);
 }
@@ -426,6 +444,7 @@ bool TEntradaItensVenda::SaiQuantidade() {
   AplicaFormulaPreco();
   ValorUnitarioPorDesconto();
   Pesos();
+  RecalculaCamposUsuario({"QuantidadeItem"});
   if (Passos.QuantidadeAceita) Passos.QuantidadeAceita();
   return true;
 }
@@ -510,6 +529,10 @@ bool TEntradaItensVenda::ConfereItem() {
 
 void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
   CamposUsuario = &Campos;
+  // The formulas read the item by the price formula's names.
+  CamposUsuario->OnAchaValorCampo = [this](const std::string& Nome) {
+    return RIV::IdentificadorFormulaPreco(ItemDaFormula(), Utf8::Maiusculas(Nome));
+  };
   Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
     if (Antes) Antes(S);
     CamposUsuario->CarregaValores();
@@ -524,8 +547,14 @@ void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
 void TEntradaItensVenda::HabilitaCamposUsuario() {
   if (!CamposUsuario || !CamposUsuario->ParentCampos()) return;
   const bool Abertos = Itens.EmEdicao() && Produto().UsaModelagemDinamica;
+  CamposUsuarioAbertos = Abertos;
   if (!Abertos && Itens.EmEdicao()) CamposUsuario->LimpaValores();
   for (TControl* C : CamposUsuario->ParentCampos()->Controls()) C->SetEnabled(Abertos);
+}
+
+void TEntradaItensVenda::RecalculaCamposUsuario(std::initializer_list<const char*> Nomes) {
+  if (!CamposUsuario || !CamposUsuarioAbertos || !Itens.EmEdicao()) return;
+  for (const char* Nome : Nomes) CamposUsuario->RecalculaDependentes(Nome);
 }
 
 bool TEntradaItensVenda::Desmembrado() const {
@@ -565,14 +594,17 @@ void TEntradaItensVenda::GeraDesmembramento() {
   Desmembro.Post();
   EditaLinhaDesmembro(Grade, true);
   const int Outro = Insumo != 0 ? Insumo : Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger();
-  if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Outro) {
-    Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Outro);
-    Desmembro.FieldByName("CODIGOPRODUTO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Outro));
-    Desmembro.FieldByName("DESCRICAO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Outro));
-  }
+  if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Outro) PoeProdutoDesmembro(Outro);
   Desmembro.FieldByName("PERCENTUAL").SetAsFloat(P.PercentualDesmembro);
   Desmembro.Post();
   CalculaDesmembramento();
+  RecalculaCamposUsuario({"CodigoProdutoDesmembro", "DescricaoProdutoDesmembro"});
+}
+
+void TEntradaItensVenda::PoeProdutoDesmembro(int Grade) {
+  Desmembro.FieldByName("FK_GRADEPRODUTO").SetAsInteger(Grade);
+  Desmembro.FieldByName("CODIGOPRODUTO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "CODIGOPRODUTO", Grade));
+  Desmembro.FieldByName("DESCRICAO").SetValue(ValorCampoPorPk("GRADEPRODUTO", "DESCRICAO", Grade));
 }
 
 void TEntradaItensVenda::CalculaDesmembramento() {

@@ -96,6 +96,11 @@ public:
   void GeraDesmembramento();
   // The two rows' values from the item's prices and quantity.
   void CalculaDesmembramento();
+  // The breakdown row being edited takes the grid product with its code and description.
+  void PoeProdutoDesmembro(int Grade);
+  // While the item is edited with its user fields open, those whose formulas
+  // name one of these item values are recomputed.
+  void RecalculaCamposUsuario(std::initializer_list<const char*> Nomes);
   // Every item priced again from the table (forced), PorItem run on each before it is posted.
   void RelePrecos(const std::function<void()>& PorItem);
 
@@ -128,6 +133,8 @@ private:
   bool SaidaPorF11 = false, QuantidadePorF11 = false;
   // A grouping happened for the item being edited.
   bool ItemAgrupado = false;
+  // The item being edited has its user fields open.
+  bool CamposUsuarioAbertos = false;
 
   TWinControl& Controle(const char* Nome) const;
   // Runs Acao as the control is left with another value while the item is
@@ -155,6 +162,8 @@ private:
   bool SemPreco(bool Etiqueta);
   void ApagaDesmembramento();
   void HabilitaCamposUsuario();
+  // The item as the price formula and the user fields' formulas read it.
+  RegrasItemPedido::TFormulaPreco ItemDaFormula() const;
   // The row for the grid product, appended when there is none; Outro: the first of another product.
   void EditaLinhaDesmembro(int Grade, bool Outro);
   // Selection row Linha into its item; false when the item was refused.

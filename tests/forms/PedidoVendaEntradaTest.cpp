@@ -12,11 +12,16 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "Lib/core/LibAguardeProcessando.h"
@@ -190,9 +195,17 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
       "update CLIENTES set OBSPEDIDO = 'ENTREGAR CEDO' where FK_ENTIDADES = 14",
       "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 14, 43)",
       "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO,"
-      " CIDADE, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 14, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO', 'SANTOS',"
-      " '11010-000', 3548500, '11222333000181')",
+      " CIDADE, FK_ESTADOS, CEP, CODIGOMUNICIPIO, CNPJ) values (1, 14, 4, 'RUA B', '10', 'FUNDOS', 'CENTRO', 'SANTOS',"
+      " 35, '11010-000', 3548500, '11222333000181')",
       "update PEDIDOVENDA set OBSERVACAO = 'OBS' where PK = 50",
+      // The new customer's seller earns 5 % of the item's 100,00.
+      "update VENDEDOR set PERCENTUALCOMISSAO = 5 where PK = 43",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, CALCULACOMISSAO)"
+      " values (83, '083', 'COMISSIONADO', 'S', 1, 1, 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (830, 83, '083',"
+      " 'COMISSIONADO', 'S')",
+      "update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 830 where PK = 500",
+      "update NATUREZAFISCAL set FATURAMENTO = 'S' where PK = 60",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 50, 41)",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 50, 42)",
       "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (3, 50, 43)",
@@ -207,11 +220,13 @@ TEST_F(PedidoVendaEntrada, MudancaDeClienteTrazOQueEleTem) {
     TKvClientDataSet& V = Tela.Registro.cdsVendedores;
     ASSERT_EQ(V.RecordCount(), 1);
     EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsString(), "43");
+    EXPECT_DOUBLE_EQ(V.FieldByName("VALORCOMISSAO").AsFloat(), 5);
     const struct {
       const char *Campo, *Valor;
     } Entrega[] = {{"ENDERECOENTREGA", "RUA B"},        {"NUMEROENTREGA", "10"},
                    {"COMPLEMENTOENDERECOENTREGA", "FUNDOS"}, {"BAIRROENTREGA", "CENTRO"},
-                   {"CIDADEENTREGA", "SANTOS"},         {"CEPENTREGA", "11010-000"},
+                   {"CIDADEENTREGA", "SANTOS"},         {"UFENTREGA", "SP"},
+                   {"CEPENTREGA", "11010-000"},
                    {"CODIGOMUNICIPIOENTREGA", "3548500"}, {"CNPJENTREGA", "11222333000181"}};
     for (const auto& E : Entrega) EXPECT_EQ(Campo(Tela, E.Campo), E.Valor) << E.Campo;
     Roteiro.Responde("Sim");
@@ -375,6 +390,55 @@ TEST_F(PedidoVendaEntrada, DatasMovemAsEntregas) {
   }
 }
 
+// The plan's due dates count their days from the delivery date, or from
+// the issue date while there is none, as either is left changed.
+TEST_F(PedidoVendaEntrada, VencimentosSeguemAEntregaOuAEmissao) {
+  Configura("CONFIGURACAOLOJA", "EDITADATAPEDIDOVENDA = 'S'");
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                  "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, VALORTOTAL) values (70, 50, 100)",
+                  "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR,"
+                  " QTDEDIASPARCELA) values (701, 70, 1, 50, 30)",
+                  "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, VALOR,"
+                  " QTDEDIASPARCELA) values (702, 70, 2, 50, 60)"});
+  const struct {
+    const char *Caso, *Campo, *Data;
+    std::vector<std::string> Vencimentos;
+  } Casos[] = {{"entrega", "DataEntrega", "20/03/2025", {"19/04/2025", "19/05/2025"}},
+               {"emissão sem entrega", "DataEmissao", "10/03/2025", {"09/04/2025", "09/05/2025"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      Digita(Tela, C.Campo, C.Data);
+      std::vector<std::string> Vencimentos;
+      TKvClientDataSet& P = Tela.Registro.cdsDefParcelasPedido;
+      for (P.First(); !P.Eof(); P.Next()) Vencimentos.push_back(P.FieldByName("DATAVENCIMENTO").AsString());
+      EXPECT_EQ(Vencimentos, C.Vencimentos);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// 10 % of the order on goods of 250,00 and a service of 50,00.
+TEST_F(PedidoVendaEntrada, DescontoPercentualSobreMercadoriasEServicos) {
+  Sessao.Executa({"update ITENSPEDIDOVENDA set QUANTIDADE = 10, VALORUNITARIOBRUTO = 25, VALORUNITARIO = 25,"
+                  " VALORTOTAL = 250 where PK = 500",
+                  "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                  " FK_TIPOPRODUTO) values (85, '085', 'MONTAGEM', 'S', 1, 1, 10)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values"
+                  " (850, 85, '085', 'MONTAGEM', 'S')",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                  " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 850, 60, 1, 50, 50, 50)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnAltera");
+    Digita(Tela, "DescontoPercentual", "10");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("DESCONTOVALOR").AsFloat(), 30);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 TEST_F(PedidoVendaEntrada, NumeroDoPedidoDoClienteJaUsado) {
   NaTela(0, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnInclue");
@@ -528,6 +592,41 @@ TEST_F(PedidoVendaEntrada, CreditoNaGravacaoContaOTotalDoProprioPedido) {
   });
 }
 
+// Blocking orders above the credit never refuses the store's default
+// customer: his order of 100,00 raised to 110,00 by the freight against
+// 100,00 available (none left but the order's own total).
+TEST_F(PedidoVendaEntrada, ClientePadraoNuncaRecusadoNaGravacao) {
+  Sessao.Executa({"update ENTIDADES set LIMITECREDITO = 50 where PK = 10"});
+  CreditoCliente::Parcela(Sessao, 1, 1, 10, "2026-03-20", "200");
+  const struct {
+    const char* Padrao;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {
+      {"10", {}, 0},
+      {"null",
+       {"O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível: "
+        "          100,00"},
+       2},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Padrao);
+    Sessao.Executa({"update PEDIDOVENDA set VALORFRETE = 0, TOTALLIQUIDO = 100 where PK = 50"});
+    Configura("CONFIGURACAOLOJA", std::string("BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S', FK_CLIENTEDEFAULTVENDA = ") + C.Padrao);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      Digita(Tela, "ValorFrete", "10,00");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+      if (C.Modo == 0) return;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(PedidoVendaEntrada, GravacaoPreencheEntregasEMensagemEImprimeONovo) {
   Configura("CONFIGURACAOLOJA", "EMITIRPEDIDONAGRAVACAO = 'S'");
   Sessao.Executa({"update PEDIDOVENDA set MENSAGEM = 'NOTA' where PK = 50"});
@@ -617,6 +716,36 @@ protected:
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
   }
+  // Product 80 broken down at 30 % for 100,00, its inputs 081 and 082 (TAMPA).
+  void Desmembrado() {
+    Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+    Sessao.Executa({
+        "update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
+        "update PRECOVENDA set VALOR = 100 where PK = 1",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (82, '082', 'TAMPA', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (820, 82, '082', 'TAMPA', 'TAMPA', 'S')",
+        "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)",
+        "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (2, 80, 820)",
+    });
+  }
+  // The input dialog of the next broken-down item confirmed with the product typed.
+  void EscolheInsumo(const char* Produto) {
+    Janelas.QuandoAbrir([Produto](TCustomForm& F) {
+      auto& Insumo = dynamic_cast<TSelInsumoBeneficiamento&>(F);
+      DigitaEm(*Insumo.DBLCInsumo->Edit(), Produto);
+      DriverEntrada::Clica(*Insumo.BtnConfirma);
+    });
+  }
+  // On the tab "Desmembramento", the component of the input's row (the last) typed.
+  static void TrocaInsumo(TCadPedidoVenda& Tela, const char* Produto) {
+    auto* Aba = DriverEntrada::Procura<TTabSheet>(Tela, "TabDesmembramento");
+    Aba->PageControl()->SetActivePage(Aba);
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_END);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), Produto);
+  }
 };
 
 TEST_F(PedidoVendaItens, InclusaoRecusada) {
@@ -697,6 +826,62 @@ TEST_F(PedidoVendaItens, PrecoDaTabelaMultiploEValidacoes) {
                           " VALORTOTAL from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
             (TLinhas{{"1", "10.000000", "10.000000", "null", "10.000000", "100.00"},
                      {"2", "10.000000", "25.000000", "20.0000", "20.000000", "200.00"}}));
+}
+
+// The store's and the product's limits refuse the typed quantity or gross
+// price with their messages, the focus kept; the minimum of an item sold
+// in the product's package unit is the package's.
+TEST_F(PedidoVendaItens, LimitesDaQuantidadeEDoPreco) {
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S'");
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE',"
+      " 'N', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (2, 'CX', 'CAIXA',"
+      " 'S', 1)",
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 1, FK_UNIDADESAIDA = 1, FK_UNIDADEEMBALAGEM = 2, QTDEEMBALAGEM = 12,"
+      " PRECOMINIMO = 2, MULTIPLOPARAVENDA = null where PK = 80",
+  });
+  const struct {
+    const char* Caso;
+    const char* Vendas;
+    const char* Unidade;  // typed before, none: the exit unit
+    const char* Controle;
+    const char* Texto;
+    const char* Campo;
+    double Mantido;
+    const char* Mensagem;
+  } Casos[] = {
+      {"quantidade máxima", "QTDEMAXIMAVENDA = 8, VALORUNITARIOMAXIMOVENDA = 0", nullptr, "DBEDQuantidadeItem", "9",
+       "QUANTIDADE", 0,
+       "Quantidade superior à quantidade máxima configurada.\rQuantidade do Item do Pedido: 9,000\r"
+       "Quantidade Máxima Configurada: 8,000"},
+      {"valor máximo", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 30", nullptr, "DBEDValorBrutoItem", "31",
+       "VALORUNITARIOBRUTO", 25,
+       "Valor superior ao Valor Máximo configurado.\rValor Unitário do Item do Pedido: 31,00\r"
+       "Valor Máximo Configurado: 30,00"},
+      {"mínimo da unidade", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 0", nullptr, "DBEDValorBrutoItem", "1,50",
+       "VALORUNITARIOBRUTO", 25,
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário do Item do Pedido: 1,50\r"
+       "Preco Mínimo Configurado: 2,00"},
+      {"mínimo da embalagem", "QTDEMAXIMAVENDA = 0, VALORUNITARIOMAXIMOVENDA = 0", "CX", "DBEDValorBrutoItem", "20",
+       "VALORUNITARIOBRUTO", 300,
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário do Item do Pedido: 20,00\r"
+       "Preco Mínimo Configurado: 24,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura("CONFIGURACAOVENDAS", C.Vendas);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      if (C.Unidade) DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), C.Unidade);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Controle(Tela, C.Controle), C.Texto);
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{C.Mensagem}));
+      EXPECT_DOUBLE_EQ(Item(Tela, C.Campo), C.Mantido);
+      EXPECT_EQ(Tela.ActiveControl(), &Controle(Tela, C.Controle));
+      Sai(Tela);
+    });
+  }
 }
 
 TEST_F(PedidoVendaItens, ProdutoSemPrecoRecusado) {
@@ -1009,6 +1194,42 @@ TEST_F(PedidoVendaItens, PesosDoItem) {
 // With PrazoEntregaSaida the item's single delivery row follows its
 // quantity; a second row the dialog adds is left alone and the item's save
 // asks, stopping on "Não". The dialog stand-in records its quantities.
+// A serial-numbered item whose numbers differ from its quantity stops the
+// order's save with the message; as many numbers as units let it through.
+TEST_F(PedidoVendaItens, GravacaoConfereOsNumerosDeSerie) {
+  Configura("CONFIGURACAOVENDAS", "USANUMEROSERIEVENDAS = 'S'");
+  Sessao.Executa({"update ITENSPEDIDOVENDA set FK_GRADEPRODUTOS = 800, QUANTIDADE = 2, VALORTOTAL = 20 where PK = 500",
+                  "update PEDIDOVENDA set TOTALBRUTO = 20, TOTALLIQUIDO = 20 where PK = 50",
+                  "update PRODUTOS set CONTROLANUMEROSERIE = 'S' where PK = 80",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE) values (1, 800, 'S1')",
+                  "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE) values (2, 800, 'S2')",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_NUMEROSERIEPRODUTO, FK_ITENSPEDIDOVENDA) values (1, 1, 500)"});
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {
+      {"um número para duas unidades", {}, {"Quantidade dos Número Séries diferente da Quantidade do Item."}, 2},
+      {"dois números",
+       {"insert into MOVTONUMEROSERIEPRODUTO (PK, FK_NUMEROSERIEPRODUTO, FK_ITENSPEDIDOVENDA) values (2, 2, 500)"},
+       {},
+       0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa(C.Ajustes);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+      if (C.Modo != 0) Sai(Tela);
+    });
+  }
+}
+
 TEST_F(PedidoVendaItens, ProgramacaoDeEntregaSegueAQuantidade) {
   Configura("CONFIGURACAOLOJA", "PRAZOENTREGASAIDA = 'S'");
   Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
@@ -1283,6 +1504,59 @@ TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
   }
 }
 
+// The tab "Desmembramento" of a broken-down item: its rows with their values,
+// the component typed only on the input's row (the own row keeps its
+// product), bringing the input's code and description, the row's description
+// typed; stored with the order. An item without breakdown hides the tab.
+TEST_F(PedidoVendaItens, AbaDoDesmembramento) {
+  Desmembrado();
+  const auto Linhas = [](TCadPedidoVenda& Tela) {
+    TLinhas L;
+    TKvClientDataSet& D = Tela.Registro.cdsDesmembroItens;
+    for (D.First(); !D.Eof(); D.Next())
+      L.push_back({D.FieldByName("CODIGOPRODUTO").AsString(), D.FieldByName("DESCRICAO").AsString(),
+                   D.FieldByName("PERCENTUAL").AsString(), D.FieldByName("VALORUNITARIO").AsString(),
+                   D.FieldByName("VALORTOTAL").AsString()});
+    return L;
+  };
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    auto* Aba = DriverEntrada::Procura<TTabSheet>(Tela, "TabDesmembramento");
+    ASSERT_NE(Aba, nullptr);
+    EXPECT_FALSE(Aba->TabVisible());
+    EscolheInsumo("081");
+    NovoItem(Tela, "080");
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+    EXPECT_TRUE(Aba->TabVisible());
+    Aba->PageControl()->SetActivePage(Aba);
+    EXPECT_EQ(Linhas(Tela), (TLinhas{{"080", "TUBO 1\" PVC", "70", "70", "140"}, {"081", "QUEIJO", "30", "30", "60"}}));
+    // The own row's component does not take what is typed; the input's does.
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_HOME);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), "082");
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_DOWN);
+    DigitaEm(*Tela.DBLCFK_GradeProdutoDesmembro->Edit(), "082");
+    EXPECT_EQ(Linhas(Tela), (TLinhas{{"080", "TUBO 1\" PVC", "70", "70", "140"}, {"082", "TAMPA", "30", "30", "60"}}));
+    DriverEntrada::Clica(*Tela.GrdDesmembroItens);
+    DriverEntrada::Pressiona(Teclas::VK_END);
+    DigitaEm(*Tela.DBMDescricaoDesmembro, "TAMPA AZUL");
+    MostraItens(Tela);
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    // Item 1 has no breakdown.
+    Clica(Tela, "BtnPrimeiroItensPedido");
+    EXPECT_FALSE(Aba->TabVisible());
+    Clica(Tela, "BtnUltimoItensPedido");
+    EXPECT_TRUE(Aba->TabVisible());
+  });
+  EXPECT_EQ(Sessao.Linhas("select G.CODIGOPRODUTO, D.DESCRICAO, D.PERCENTUAL, D.VALORTOTAL from DESMEMBROITENSPEDVENDA D"
+                          " join GRADEPRODUTO G on G.PK = D.FK_GRADEPRODUTO join ITENSPEDIDOVENDA I on I.PK ="
+                          " D.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 order by G.CODIGOPRODUTO"),
+            (TLinhas{{"080", "TUBO 1\" PVC", "70.00", "140.00"}, {"082", "TAMPA AZUL", "30.00", "60.00"}}));
+}
+
 // The item's user fields open only for a product that uses them; what is
 // typed there is written with the item and stored with the order.
 TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
@@ -1322,6 +1596,49 @@ TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
                             " M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 and M.FK_CAMPOSMD = 701"),
               C.Gravados);
   }
+}
+
+// User fields whose formulas read the item: recomputed as the quantity is
+// left changed and as the breakdown's component is set or changed, and
+// stored with the item.
+TEST_F(PedidoVendaItens, CamposDoUsuarioSeguemOItem) {
+  Desmembrado();
+  Sessao.Executa({"update PRODUTOS set USAMODELAGEMDINAMICA = 'S' where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " FORMULA, CRIA, TABORDER) values (702, 7, 71, 'Metros', 'MODELAGEMDINAMICA', 'Metros', 2,"
+                  " 'QuantidadeItem * 2', 'S', 1)",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " FORMULA, CRIA, TABORDER) values (703, 7, 72, 'Componente', 'MODELAGEMDINAMICA', 'Componente', 1,"
+                  " 'DESCRICAOPRODUTODESMEMBRO', 'S', 2)"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    auto* Pagina = DriverEntrada::Procura<TTabSheet>(Tela, "TabCaracteristicas");
+    auto* Metros = dynamic_cast<TKvEditNum*>(Pagina->FindComponent("EditMetros"));
+    auto* Componente = dynamic_cast<TKvEditChar*>(Pagina->FindComponent("EditComponente"));
+    ASSERT_NE(Metros, nullptr);
+    ASSERT_NE(Componente, nullptr);
+    EscolheInsumo("081");
+    NovoItem(Tela, "080");
+    EXPECT_EQ(Componente->Text(), "QUEIJO");
+    const struct {
+      const char* Quantidade;
+      double Metros;
+    } Quantidades[] = {{"3", 6}, {"5", 10}};
+    for (const auto& Q : Quantidades) {
+      SCOPED_TRACE(Q.Quantidade);
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), Q.Quantidade);
+      EXPECT_DOUBLE_EQ(Metros->LeAsFloat(), Q.Metros);
+    }
+    TrocaInsumo(Tela, "082");
+    EXPECT_EQ(Componente->Text(), "TAMPA");
+    MostraItens(Tela);
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select M.FK_CAMPOSMD, M.NUMERICO, M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I"
+                          " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 order by M.FK_CAMPOSMD"),
+            (TLinhas{{"702", "10.000000", "null"}, {"703", "null", "TAMPA"}}));
 }
 
 // "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
