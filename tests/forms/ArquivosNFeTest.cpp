@@ -4,10 +4,12 @@
 // operations form's log and progress bar.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,12 @@ protected:
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_arquivos_nfe_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "saida");
+    // The e-mailed archives are made in the temporary folder under fixed
+    // names: each case gets one of its own, as cases run side by side (the
+    // database engine, already started, keeps its own lock folder).
+    fs::create_directories(Pasta / "tmp");
+    TmpdirAnterior = std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    setenv("TMPDIR", (Pasta / "tmp").c_str(), 1);
     Sessao.Executa(Cadastros);
     Sessao.Executa({
         "update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + Xml() + "', DIRETORIOARQUIVODANFE = '" +
@@ -93,6 +101,10 @@ protected:
   }
   void TearDown() override {
     InstalaRotinaEnviaEmail(RotinaAnterior);
+    if (TmpdirAnterior)
+      setenv("TMPDIR", TmpdirAnterior->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
     fs::remove_all(Pasta);
   }
 
@@ -131,6 +143,7 @@ protected:
   TRoteiroInteracao Roteiro;
   TForm Dono{nullptr};
   fs::path Pasta;
+  std::optional<std::string> TmpdirAnterior;
   std::vector<TEmailRegistrado> Emails;
 
 private:
