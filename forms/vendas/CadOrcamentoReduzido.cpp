@@ -161,6 +161,17 @@ TCadOrcamentoReduzido::TCadOrcamentoReduzido(TComponent* Dono) : TCadOrcamento(D
   LigaBotoesReduzido();
   AjustaPaginas();
   LigaCabecalho();
+  // The payment condition left changed: its plan (LigaTotais), then the payment type.
+  auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_CondicaoPagamento"));
+  // The move leaves the condition again: that exit only passes.
+  auto Movendo = std::make_shared<bool>(false);
+  AoSairComOutroValor(*Condicao->Edit(), DataSet(), "FK_CONDICAOPAGAMENTO", [this, Movendo](const std::string&) {
+    auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_TipoPagamentoRecebimento"));
+    if (*Movendo || !Tipo || !DataSet().EmEdicao()) return;
+    *Movendo = true;
+    FocusControl(Tipo->Edit());
+    *Movendo = false;
+  });
   // "% Desc." left while the header is edited: its value and the totals, changed or not.
   ControleDoCampo("PercDesconto")->OnExit = [this, Sai = ControleDoCampo("PercDesconto")->OnExit](TComponent* S) {
     if (Sai) Sai(S);

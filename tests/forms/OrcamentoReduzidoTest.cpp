@@ -191,7 +191,9 @@ TEST_F(OrcamentoReduzido, PlanoPelaOperacaoDaLoja) {
                   "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values"
                   " (400, 1, 30, 100)",
                   "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values"
-                  " (400, 2, 60, 100)"});
+                  " (400, 2, 60, 100)",
+                  "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+                  " values (5, 5, 'A VISTA', 1, 'S')"});
   const struct {
     const char *GeraFinanceiro, *DefineParcelamento;
     bool Plano;
@@ -207,6 +209,12 @@ TEST_F(OrcamentoReduzido, PlanoPelaOperacaoDaLoja) {
       Clica(Tela, "BtnGrava");
       EXPECT_EQ(Tela.Barra().Modo() != 0, C.Plano);
       EXPECT_EQ(Novas(Antes).size(), C.Plano ? 1u : 0u);
+      if (!C.Plano) return;
+      // A condition typed: the payment type takes the focus.
+      MostraAba(Tela, "TabDefinicaoPagamento");
+      DigitaCodigo(Tela, "FK_CondicaoPagamento", "5");
+      auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TipoPagamentoRecebimento"));
+      EXPECT_EQ(Tela.ActiveControl(), Tipo->Edit());
     });
   }
 }

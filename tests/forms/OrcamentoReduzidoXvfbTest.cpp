@@ -66,7 +66,7 @@ TEST_F(OrcamentoReduzidoXvfb, ItemEDescontoDoCabecalho) {
   auto* Pagina = dynamic_cast<TTabSheet*>(Forma->FindComponent("TabProdutos"));
   Pagina->PageControl()->SetActivePage(Pagina);
   UsuarioQt::Clica(Widget(*Forma, "BtnInclueItensOrcamento"));
-  TClientDataSet& Itens = Tela.Registro.cdsItensOrcamento;
+  TKvClientDataSet& Itens = Tela.Registro.cdsItensOrcamento;
   ASSERT_TRUE(UsuarioQt::Espera([&] { return Itens.State() == TDataSetState::dsInsert; }));
   Substitui(Widget(*Tela.DBLCFK_GradeProduto->Edit()), "080");
   EXPECT_EQ(Itens.FieldByName("FK_GRADEPRODUTO").AsInteger(), 800);
