@@ -5,6 +5,7 @@
 // once, ST by the customer alone, "Estoque" and "Sit. &Orçamento".
 #include "forms/vendas/CadOrcamentoReduzido.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,6 @@ namespace CT = CamposTela;
 namespace RCO = RegrasCadOrcamento;
 
 namespace {
-
-// The brand hidden, the pages and the item grid take its height.
-constexpr int AlturaMarca = 50;
 
 const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .CampoMestre = "FK_ORCAMENTO",
@@ -203,6 +201,7 @@ void TCadOrcamentoReduzido::CriaItensReduzido() {
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 150);
   I.Campo("Valor Unit. Bruto",
           *EditNumPedido(*this, "DBEDValorUnitarioBruto", dsItensOrcamento, "VALORUNITARIOBRUTO", "99.999.999,99"), 100);
+  I.Linha();
   I.Campo("% Desc", *EditNumPedido(*this, "DBEDPercDescontoItem", dsItensOrcamento, "PERCDESCONTOITEM", "999,9999"), 70);
   I.Campo("Valor Unitário",
           *EditNumPedido(*this, "DBEDValorUnitario", dsItensOrcamento, "VALORUNITARIO", "99.999.999,99"), 100);
@@ -220,7 +219,9 @@ void TCadOrcamentoReduzido::CriaItensReduzido() {
   GrdItensOrcamento->SetHeight(120);
   I.Linha().Campo("", *GrdItensOrcamento, Largura);
   GbItensOrcamento->SetHeight(I.Altura());
-  D.Campo("", *GbItensOrcamento, Largura + 16);
+  int Direita = Largura;
+  for (TControl* C : GbItensOrcamento->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
+  D.Campo("", *GbItensOrcamento, Direita + 12);
   LigaItens(NomesItensReduzido, {.ItensGerados = [this] { CalculaTotais(false); },
                                  .DialogoGrade = [this](TKvClientDataSet& Selecao) {
                                    return LojaReduzidoSim("VendaPorMarca")
@@ -295,19 +296,20 @@ void TCadOrcamentoReduzido::RefazItensDoCliente() {
 void TCadOrcamentoReduzido::AoMostrar() { AjustaPorConfiguracao(); }
 
 void TCadOrcamentoReduzido::AjustaPorConfiguracao() {
-  if (!LojaReduzidoSim("VendaPorMarca")) {
-    auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
+  auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
+  if (!LojaReduzidoSim("VendaPorMarca") && Marca->Visible()) {
     for (TControl* C : {static_cast<TControl*>(Marca), static_cast<TControl*>(RotuloReduzido(Marca)),
                         static_cast<TControl*>(Marca->EditAssociado())})
       if (C) C->SetVisible(false);
-    if (auto* Paginas = dynamic_cast<TControl*>(FindComponent("PageControl"));
-        Paginas && Paginas->Tag() != AlturaMarca) {
-      Paginas->SetTag(AlturaMarca);
-      Paginas->SetTop(Paginas->Top() - AlturaMarca);
-      Paginas->SetHeight(Paginas->Height() + AlturaMarca);
-      GrdItensOrcamento->SetHeight(GrdItensOrcamento->Height() + AlturaMarca);
-      GbItensOrcamento->SetHeight(GbItensOrcamento->Height() + AlturaMarca);
-    }
+    // What is under the brand's line moves up; the pages and the item grid take its height.
+    auto* Totais = dynamic_cast<TControl*>(FindComponent("GrpTotais"));
+    auto* Paginas = dynamic_cast<TControl*>(FindComponent("PageControl"));
+    const int Linha = Totais->Top() - Marca->Top();
+    Totais->SetTop(Totais->Top() - Linha);
+    Paginas->SetTop(Paginas->Top() - Linha);
+    Paginas->SetHeight(Paginas->Height() + Linha);
+    GrdItensOrcamento->SetHeight(GrdItensOrcamento->Height() + Linha);
+    GbItensOrcamento->SetHeight(GbItensOrcamento->Height() + Linha);
   }
   BtnSelecaoGrade->SetVisible(LojaReduzidoSim("GradeProduto") || LojaReduzidoSim("VendaPorMarca"));
   BtnDescontoTodosItens->SetVisible(LojaReduzidoSim("DescontoPorItem"));

@@ -30,8 +30,10 @@ protected:
         "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
-        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (80, '080',"
-        " 'TUBO', 'S', 1, 1)",
+        "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE',"
+        " 'N', 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADESAIDA)"
+        " values (80, '080', 'TUBO', 'S', 1, 1, 1)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
         " (800, 80, '080', 'TUBO', 'TUBO', 'S')",
         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 80, 30, 25)",
@@ -72,8 +74,10 @@ TEST_F(OrcamentoReduzidoXvfb, ItemEDescontoDoCabecalho) {
   EXPECT_EQ(Itens.FieldByName("FK_GRADEPRODUTO").AsInteger(), 800);
   Substitui(Widget(*Forma, "DBEDQuantidade"), "4");
   UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensOrcamento"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().FieldByName("VALORBRUTO").AsFloat() == 100; }));
+  // The next item the toolbar started is dropped.
+  if (Itens.EmEdicao()) UsuarioQt::Clica(Widget(*Forma, "BtnCancelaItensOrcamento"));
   ASSERT_TRUE(UsuarioQt::Espera([&] { return !Itens.EmEdicao(); }));
-  EXPECT_DOUBLE_EQ(Forma->DataSet().FieldByName("VALORBRUTO").AsFloat(), 100);
 
   bool Recusado = false;
   UsuarioQt::QuandoAparecer(
