@@ -111,6 +111,7 @@ public:
   bool CalculaValorDesconto();
 
 protected:
+  friend int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave);
   // What both quotation forms build over Definicao: the record, the item
   // entry's lookups and buttons, the payment plan and the save.
   TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao);
@@ -135,9 +136,8 @@ protected:
   virtual bool UsaContatoPadrao() { return true; }
   // The items after a customer change: prices and taxes again, then the totals.
   virtual void RefazItensDoCliente();
-  // The save's checks after the items' presence.
+  // The save's checks after the items' presence: the serial numbers.
   virtual bool ConfereItensGravacao();
-  friend int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave);
   // The settings on the form's own parts, as it is shown (before a customer handed in starts a quotation).
   virtual void AoMostrar();
   // The store's settings read again, before the record opens.

@@ -273,7 +273,14 @@ TEST_F(OrcamentoReduzido, SubstituicaoPeloCliente) {
 TEST_F(OrcamentoReduzido, DescontoDoCabecalho) {
   NaTela([&](TCadOrcamentoReduzido& Tela) {
     TKvClientDataSet& O = Tela.DataSet();
+    // Browsing: "Estoque" and "Sit. &Orçamento" only; editing: "F12 - Lista Preço" only.
+    const auto Botoes = [&Tela] {
+      return std::vector<bool>{Tela.BtnEstoqueDisponivel->Enabled(), Tela.BtnSitOrcamento->Enabled(),
+                               Tela.BtnEstoque->Enabled()};
+    };
+    EXPECT_EQ(Botoes(), (std::vector<bool>{true, true, false}));
     Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Botoes(), (std::vector<bool>{false, false, true}));
     const size_t Antes = Roteiro.Textos().size();
     Digita(Tela, "DBEDValorDesconto", "300");
     EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
