@@ -486,6 +486,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                    {"VENDEDOR.PERCENTUALCOMISSAO", "% Comissão", 80},
                    {"TIPOCOMISSAO.DESCRICAO", "Tipo Comissão", 150}},
        .Juncao = "left join TIPOCOMISSAO on TIPOCOMISSAO.PK = VENDEDOR.FK_TIPOCOMISSAO"},
+      // The customers of the scope with the city and state of their main address.
+      {.Nome = "ClientesCidadeUF",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .Condicao = "ENTIDADES.CLIENTE = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 70},
+                   {"ENTIDADES.NOME", "Nome", 300},
+                   {"(select first 1 X.CIDADE from ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "Cidade", 150},
+                   {"(select first 1 S.SIGLAESTADOS from ENTIDADESENDERECOS X join ESTADOS S on S.PK = X.FK_ESTADOS"
+                    " where X.FK_ENTIDADES = ENTIDADES.PK"
+                    " order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK)",
+                    "UF", 30}}},
       // The customers of the scope, found also by CNPJ and CPF.
       {.Nome = "ClientesDevolucaoVenda",
        .Tabela = "ENTIDADES",

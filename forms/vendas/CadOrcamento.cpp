@@ -163,45 +163,18 @@ extern const DefinicaoTela CadOrcamento{
     },
 };
 
-TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcamento), Registro(DataSet()) {
+TCadOrcamento::TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TTelaGenerica(Dono, Definicao), Registro(DataSet()) {
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
     Registro.LigaAninhados();
   };
-  for (const char* Campo : {"PedidosOrcamento", "ValorBruto", "ValorIcms", "ValorIpi", "ValorIcmsSubstTrib",
-                            "TotalPagar"})
-    HabilitaEdicao(ControleDoCampo(Campo), false);
-  HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
-  PoeTotaisSobAsPaginas();
-  CriaItens();
-  CriaTotais();
-  CriaGravacao();
-  CriaNumerosSerie();
-  CriaEstoque();
-  AjustaPaginas();
-  LigaCabecalho();
-  if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
-    Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };
-
-  KvMDItensOrcamento = new TKvModelagemDinamica(this);
-  KvMDItensOrcamento->SetName("KvMDItensOrcamento");
-  KvMDItensOrcamento->SetFinalidade(6);
-  KvMDItensOrcamento->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
-  KvMDItensOrcamento->SetDataSetMD(&Registro.cdsMD_ItensOrcamento);
-  EntradaItens->LigaCamposUsuario(*KvMDItensOrcamento);
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     EntradaItens->AplicaConfiguracoes();
-    BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
-    for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
-      Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");
-    KvMDItensOrcamento->CriaCampos(0);
-    KvMDItensOrcamento->CarregaValores();
-    const bool TemCampos = KvMDItensOrcamento->TemCampos();
-    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
-    for (TControl* C : KvMDItensOrcamento->ParentCampos()->Controls()) C->SetEnabled(false);
+    AoMostrar();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
   };
 
@@ -216,6 +189,45 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono) : TTelaGenerica(Dono, CadOrcament
     AplicaModoConsulta();
   };
 }
+
+TCadOrcamento::TCadOrcamento(TComponent* Dono) : TCadOrcamento(Dono, CadOrcamento) {
+  for (const char* Campo : {"PedidosOrcamento", "ValorBruto", "ValorIcms", "ValorIpi", "ValorIcmsSubstTrib",
+                            "TotalPagar"})
+    HabilitaEdicao(ControleDoCampo(Campo), false);
+  HabilitaEdicao(dynamic_cast<TControl*>(FindComponent("DBEDTotalDesconto")), false);
+  PoeTotaisSobAsPaginas();
+  CriaItens();
+  CriaTotais();
+  CriaMenus();
+  LigaGravacao();
+  CriaNumerosSerie();
+  CriaEstoque();
+  AjustaPaginas();
+  LigaCabecalho();
+  LigaMoedaEOperacao();
+  if (TWinControl* Arquivo = ControleDoCampo("Arquivo"))
+    Arquivo->OnDblClick = [this](TComponent*) { RegrasCadPedidoVenda::VisualizaArquivo(*this); };
+
+  KvMDItensOrcamento = new TKvModelagemDinamica(this);
+  KvMDItensOrcamento->SetName("KvMDItensOrcamento");
+  KvMDItensOrcamento->SetFinalidade(6);
+  KvMDItensOrcamento->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
+  KvMDItensOrcamento->SetDataSetMD(&Registro.cdsMD_ItensOrcamento);
+  EntradaItens->LigaCamposUsuario(*KvMDItensOrcamento);
+}
+
+void TCadOrcamento::AoMostrar() {
+  BtnFormacaoPreco->SetVisible(CampoConfiguracaoLoja("UsaCustoItemOrcamento").AsString() == "S");
+  for (TControl* Saldo : {static_cast<TControl*>(EdSaldoEstoque), dynamic_cast<TControl*>(FindComponent("LbSaldoEstoque"))})
+    Saldo->SetVisible(CampoConfiguracaoLoja("ExibeSaldoEstoqueVenda").AsString() == "S");
+  KvMDItensOrcamento->CriaCampos(0);
+  KvMDItensOrcamento->CarregaValores();
+  const bool TemCampos = KvMDItensOrcamento->TemCampos();
+  if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
+  for (TControl* C : KvMDItensOrcamento->ParentCampos()->Controls()) C->SetEnabled(false);
+}
+
+bool TCadOrcamento::OperacaoMantemPlano() { return RCO::OperacaoDefinePagamento(*this); }
 
 void TCadOrcamento::PoeTotaisSobAsPaginas() {
   auto* Totais = dynamic_cast<TWinControl*>(FindComponent("GrpTotais"));
@@ -242,11 +254,15 @@ void TCadOrcamento::AplicaModoConsulta() {
 }
 
 int AbreCadOrcamento(TComponent* Dono, int Cliente, int Chave) {
-  auto Tela = std::make_unique<TCadOrcamento>(Dono);
+  return ExibeOrcamento(std::make_unique<TCadOrcamento>(Dono), Cliente, Chave);
+}
+
+int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave) {
   RecarregaConfiguracaoLoja();
   // Closed, the holidays are read again on the environment's server.
   TabelaFeriados().Close();
   TabelaFeriados();
+  Tela->AntesDeAbrir();
   Tela->ClienteRecebido = Cliente;
   if (!Tela->Abre(Chave)) return 0;
   ExibeModal(*Tela);

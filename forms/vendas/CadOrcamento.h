@@ -1,7 +1,10 @@
 #pragma once
 // The full quotation form "Orçamento" (CadOrcamento.cpp): the screen of its
 // definition over the quotation record, with what it keeps while open, its
-// open routine and the choice of the quotation form that callers make.
+// open routine and the choice of the quotation form that callers make. The
+// reduced form (CadOrcamentoReduzido.cpp) derives from it: the protected
+// constructor builds what both share, the hooks give what differs.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,11 +21,17 @@ class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TEntradaItensVenda;
 class TParametrosLookup;
+struct TNomesEntradaItens;
+struct TPassosEntradaItens;
 
 class TCadOrcamento : public TTelaGenerica {
 public:
   explicit TCadOrcamento(TComponent* Dono);
   ~TCadOrcamento() override;
+
+  // The quotation's operation keeps a payment plan: the tab "Definição do
+  // Pagamento", the plan's generation and the installments' check at saving.
+  virtual bool OperacaoMantemPlano();
 
   TRegistroOrcamento Registro;
   // The items' user fields (purpose 6), on the tab "Características".
@@ -70,6 +79,8 @@ public:
   void TributacaoItem();
 
   // The header's customer, price table and operation (CadOrcamentoCabecalho.cpp).
+  // Each item edited, Acao run on it and posted; the current item kept.
+  void ParaCadaItem(const std::function<void()>& Acao);
   void RecalculaPrecosItens();
   // Every item's fiscal data read again, then the totals with its taxes.
   void RecalculaTributosItens();
@@ -95,32 +106,66 @@ public:
   // The current item has as many serial numbers as its quantity.
   bool NumerosSerieConferem();
 
-private:
-  void CriaItens();
-  void LigaItens();
-  std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  void CriaTotais();
-  void CriaDefinicaoParcelas();
-  void LigaPagamento();
-  RegrasTributacaoItem::TPedidoImpostos ImpostosOrcamento();
   // The header's discount value from its percent; false, with the message,
   // when it is above the goods.
   bool CalculaValorDesconto();
+
+protected:
+  friend int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave);
+  // What both quotation forms build over Definicao: the record, the item
+  // entry's lookups and buttons, the payment plan and the save.
+  TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao);
+  // The item lookups, toolbar and buttons made on GbItensOrcamento, to be placed by the form.
+  void CriaControlesItens();
+  // The shared item entry on the controls, with the form's names and steps.
+  void LigaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos);
+  // The totals after the items and the header's discount value, freight type and payment.
+  void LigaTotais();
+  void CriaDefinicaoParcelas();
+  // The save's checks, the print after a new quotation and the customer's notes.
+  void LigaGravacao();
+  // The customer checked and taken, the price table re-pricing the items.
+  void LigaCabecalho();
+  void HabilitaPagamento();
+
+  // The brand the product lookup lists (0: every brand).
+  virtual int MarcaProdutos() { return 0; }
+  // ICMS-ST is asked ("S") of the steps: by the operation's flag.
+  virtual std::string CalculaIcmsSubstTrib();
+  // A new customer's default contact is taken.
+  virtual bool UsaContatoPadrao() { return true; }
+  // The items after a customer change: prices and taxes again, then the totals.
+  virtual void RefazItensDoCliente();
+  // The save's checks after the items' presence: the serial numbers.
+  virtual bool ConfereItensGravacao();
+  // The settings on the form's own parts, as it is shown (before a customer handed in starts a quotation).
+  virtual void AoMostrar();
+  // The store's settings read again, before the record opens.
+  virtual void AntesDeAbrir() {}
+  // The record toolbar went to edit or to browse mode.
+  virtual void AplicaModoEdicao();
+  virtual void AplicaModoConsulta();
+
+private:
+  void CriaItens();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  void CriaTotais();
+  void LigaPagamento();
+  RegrasTributacaoItem::TPedidoImpostos ImpostosOrcamento();
   void RateiaDescontoFreteSeguro();
   void AjustaParcelas(double ExtrasAnteriores, double BaseAnterior);
-  void HabilitaPagamento();
   // The payment type of the plan rows that had the previous one (or none).
   void TrocaTipoPagamentoParcelas(const std::string& Anterior);
 
-  void LigaCabecalho();
-  // A customer taken in place of another: its table, prices, seller, credit,
-  // taxes, contact and payment terms.
+  // A customer taken in place of another: its table, seller, credit,
+  // contact, payment terms, the items' prices and taxes, and its notes.
   void MudaCliente();
   // A new quotation's customer: its available credit read (shown by
   // ExibeLimiteCreditoPedido); none left is told and the focus kept.
   void VerificaLimiteCredito();
   // The item captions of the currency prices by the price table's currency.
   void AjustaCaptionsMoeda();
+  void LigaMoedaEOperacao();
 
   void CriaEstoque();
   // The item's product balance, with ExibeSaldoEstoqueVenda "S".
@@ -128,23 +173,23 @@ private:
   void CriaNumerosSerie();
   void AbreNumerosSerie();
 
-  void CriaGravacao();
+  void CriaMenus();
   bool ValidaLimiteCredito();
-  bool ConfereNumerosSerie();
   bool ConfereParcelas();
   void ConfereGravacao();
   void OrcamentoGravado();
   void ImprimeOrcamento(bool FechaAposImprimir);
   // The totals panel under the tabs.
   void PoeTotaisSobAsPaginas();
-  void AplicaModoEdicao();
-  void AplicaModoConsulta();
 };
 
 // Opens the form on the quotation Chave (0: the default record), with a new
 // quotation for Cliente at once when given, and answers the key the user
 // returned (0 none). A user without the access right gets no form and 0.
 int AbreCadOrcamento(TComponent* Dono, int Cliente, int Chave);
+// The store's settings and the holidays read again, then Tela (either
+// quotation form) opened and shown as AbreCadOrcamento says.
+int ExibeOrcamento(std::unique_ptr<TCadOrcamento> Tela, int Cliente, int Chave);
 
 // Opens a quotation as TipoTelaOrcamento says for a caller other than the
 // main window's button: "N" this form, any other the reduced one.

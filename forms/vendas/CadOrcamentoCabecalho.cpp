@@ -83,16 +83,21 @@ void TCadOrcamento::LigaCabecalho() {
     MudaCliente();
   };
   auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_TabelaPreco"));
-  auto Mostrou = Tabela->OnAfterDisplayEdits;
-  Tabela->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
-    if (Mostrou) Mostrou(S);
-    AjustaCaptionsMoeda();
-  };
   AoSairComOutroValor(*Tabela->Edit(), O, "FK_TABELAPRECO", [this, &O](const std::string&) {
     if (!O.EmEdicao()) return;
     RecalculaPrecosItens();
     CalculaTotais(false);
   });
+}
+
+void TCadOrcamento::LigaMoedaEOperacao() {
+  auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_TabelaPreco"));
+  auto Mostrou = Tabela->OnAfterDisplayEdits;
+  Tabela->OnAfterDisplayEdits = [this, Mostrou](TComponent* S) {
+    if (Mostrou) Mostrou(S);
+    AjustaCaptionsMoeda();
+  };
+  TKvClientDataSet& O = DataSet();
   auto* Operacao = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_OpNotaFiscal"));
   AoSairComOutroValor(*Operacao->Edit(), O, "FK_OPNOTAFISCAL", [this, &O](const std::string&) {
     if (O.EmEdicao()) RecalculaTributosItens();
@@ -105,10 +110,9 @@ void TCadOrcamento::MudaCliente() {
   const LPC::TClientePedido C = LPC::ClientePedido(Cliente);
   if (C.TabelaPrecoVenda != 0) O.FieldByName("FK_TABELAPRECO").SetAsInteger(C.TabelaPrecoVenda);
   else AtribuiDoCliente(O.FieldByName("FK_TABELAPRECO"), LeTabelaPreco());
-  RecalculaPrecosItens();
   if (LojaCabecalhoSim("AtribuiVendedorDoCliente")) AtribuiDoCliente(O.FieldByName("FK_VENDEDORES"), C.Vendedor);
   VerificaLimiteCredito();
-  const int Contato = ContatoPadrao(Cliente);
+  const int Contato = UsaContatoPadrao() ? ContatoPadrao(Cliente) : 0;
   if (Contato != 0) {
     O.FieldByName("FK_ENTIDADESCONTATO").SetAsInteger(Contato);
   } else {
@@ -122,8 +126,13 @@ void TCadOrcamento::MudaCliente() {
   AtribuiDoCliente(O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO"), C.TipoPagamentoRecebimento);
   AtribuiDoCliente(O.FieldByName("FK_ENTIDADESTRANSPORTADORA"), C.Transportadora);
   AtribuiDoCliente(O.FieldByName("FK_TIPOFRETE"), C.TipoFrete);
-  RecalculaTributosItens();
+  RefazItensDoCliente();
   if (LojaCabecalhoSim("ExibeObsClienteOrcamento")) AbreRotinaNomeada("AbreConObsCliente", this, Cliente);
+}
+
+void TCadOrcamento::RefazItensDoCliente() {
+  RecalculaPrecosItens();
+  RecalculaTributosItens();
 }
 
 void TCadOrcamento::VerificaLimiteCredito() {
@@ -142,30 +151,31 @@ void TCadOrcamento::VerificaLimiteCredito() {
   MantemFoco();
 }
 
-void TCadOrcamento::RecalculaPrecosItens() {
+void TCadOrcamento::ParaCadaItem(const std::function<void()>& Acao) {
   TKvClientDataSet& I = Registro.cdsItensOrcamento;
   if (!I.Active() || I.EmEdicao()) return;
   const int Atual = I.RecNo();
   for (I.First(); !I.Eof(); I.Next()) {
     I.Edit();
-    EntradaItens->LePreco(true);
-    EntradaItens->CalculaTotalItem();
+    Acao();
     I.Post();
   }
   if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
 }
 
+void TCadOrcamento::RecalculaPrecosItens() {
+  ParaCadaItem([this] {
+    EntradaItens->LePreco(true);
+    EntradaItens->CalculaTotalItem();
+  });
+}
+
 void TCadOrcamento::RecalculaTributosItens() {
   TKvClientDataSet& I = Registro.cdsItensOrcamento;
   if (!I.Active() || I.EmEdicao()) return;
-  const int Atual = I.RecNo();
-  for (I.First(); !I.Eof(); I.Next()) {
-    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) continue;
-    I.Edit();
-    EntradaItens->LeInformacoesProduto(true, false);
-    I.Post();
-  }
-  if (Atual > 0 && Atual <= I.RecordCount()) I.SetRecNo(Atual);
+  ParaCadaItem([this, &I] {
+    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() != 0) EntradaItens->LeInformacoesProduto(true, false);
+  });
   CalculaTotais(false);
 }
 

@@ -45,7 +45,7 @@ void ItemMenuOrcamento(TComponent& Dono, TPopupMenu& Menu, const char* Nome, con
 
 }  // namespace
 
-void TCadOrcamento::CriaGravacao() {
+void TCadOrcamento::LigaGravacao() {
   // A saved quotation is shown; the next one starts only by "Inclue".
   Barra().SetInclusaoEmLote(false);
   Barra().BotaoGrava()->OnClick = [this](TComponent*) { ConfereGravacao(); };
@@ -54,6 +54,22 @@ void TCadOrcamento::CriaGravacao() {
     Imprime->OnClick = [this](TComponent*) {
       if (!DataSet().IsEmpty()) ImprimeOrcamento(false);
     };
+  // The customer's notes, at the end of the customer's name.
+  auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"));
+  TWinControl* Nome = Cliente->EditAssociado() ? static_cast<TWinControl*>(Cliente->EditAssociado()) : Cliente;
+  constexpr int LarguraObs = 40;
+  if (Nome != Cliente) Nome->SetWidth(Nome->Width() - LarguraObs - 4);
+  BtnObsCliente = Botao(*this, "BtnObsCliente", "Obs");
+  BtnObsCliente->SetParent(Nome->Parent());
+  BtnObsCliente->SetBounds(Nome->Left() + Nome->Width() + 4, Nome->Top(), LarguraObs, Nome->Height());
+  BtnObsCliente->SetHint("Observações do Cliente");
+  BtnObsCliente->OnClick = [this](TComponent*) {
+    if (const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger(); Cliente != 0)
+      AbreRotinaNomeada("AbreConObsCliente", this, Cliente);
+  };
+}
+
+void TCadOrcamento::CriaMenus() {
   const auto Chave = [this] { return DataSet().FieldByName("PK").AsInteger(); };
   auto* Gera = MenuOrcamento(*this, "pmGeraOrcamento");
   ItemMenuOrcamento(*this, *Gera, "imDuplicaOrcamento", "Duplica Orçamento", [this, Chave] {
@@ -100,20 +116,6 @@ void TCadOrcamento::CriaGravacao() {
   };
   ModoItens(TBarDItensOrcamento->OnAfterModoConsulta, true);
   ModoItens(TBarDItensOrcamento->OnAfterModoEdicao, false);
-
-  // The customer's notes, at the end of the customer's name.
-  auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Entidades"));
-  TWinControl* Nome = Cliente->EditAssociado() ? static_cast<TWinControl*>(Cliente->EditAssociado()) : Cliente;
-  constexpr int LarguraObs = 40;
-  if (Nome != Cliente) Nome->SetWidth(Nome->Width() - LarguraObs - 4);
-  BtnObsCliente = Botao(*this, "BtnObsCliente", "Obs");
-  BtnObsCliente->SetParent(Nome->Parent());
-  BtnObsCliente->SetBounds(Nome->Left() + Nome->Width() + 4, Nome->Top(), LarguraObs, Nome->Height());
-  BtnObsCliente->SetHint("Observações do Cliente");
-  BtnObsCliente->OnClick = [this](TComponent*) {
-    if (const int Cliente = DataSet().FieldByName("FK_ENTIDADES").AsInteger(); Cliente != 0)
-      AbreRotinaNomeada("AbreConObsCliente", this, Cliente);
-  };
 }
 
 bool TCadOrcamento::ValidaLimiteCredito() {
@@ -130,7 +132,7 @@ bool TCadOrcamento::ValidaLimiteCredito() {
   return false;
 }
 
-bool TCadOrcamento::ConfereNumerosSerie() {
+bool TCadOrcamento::ConfereItensGravacao() {
   TKvClientDataSet& Itens = Registro.cdsItensOrcamento;
   const int Atual = Itens.RecNo();
   bool Confere = true;
@@ -144,7 +146,7 @@ bool TCadOrcamento::ConfereNumerosSerie() {
 }
 
 bool TCadOrcamento::ConfereParcelas() {
-  if (!RegrasCadOrcamento::OperacaoDefinePagamento(*this)) return true;
+  if (!OperacaoMantemPlano()) return true;
   TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;
   std::vector<double> Valores;
   for (Plano.First(); !Plano.Eof(); Plano.Next()) Valores.push_back(Plano.FieldByName("VALOR").AsFloat());
@@ -165,7 +167,7 @@ void TCadOrcamento::ConfereGravacao() {
     Mensagem(RTO::MensagemSemItensOrcamento, 1);
     Passa = false;
   }
-  Passa = Passa && ConfereNumerosSerie() && ConfereParcelas();
+  Passa = Passa && ConfereItensGravacao() && ConfereParcelas();
   if (!Passa) Barra().BotaoGrava()->InterrompeProcesso();
 }
 

@@ -4,6 +4,7 @@
 // foreign-currency price and total.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -56,26 +57,36 @@ TCadOrcamento::~TCadOrcamento() {
   ParametrosProduto.reset();
 }
 
-void TCadOrcamento::CriaItens() {
-  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabProdutos"));
-  TDisposicao D(*Pagina, 110);
+void TCadOrcamento::CriaControlesItens() {
   GbItensOrcamento = Cria<TKvGroupBoxDetalhe>(*this, "GbItensOrcamento");
   GbItensOrcamento->SetCaption("Itens");
   TBarDItensOrcamento = TTelaGenerica::CriaBarraDetalhe(*this, *GbItensOrcamento, "ItensOrcamento");
   TBarDItensOrcamento->SetName("TBarDItensOrcamento");
-  TDisposicao I(*GbItensOrcamento, 0);
-  I.Em(8, 18 + TBarDItensOrcamento->Height() + 4);
   DBLCFK_GradeProduto = CriaLookup(this, "DBLCFK_GradeProduto", "GradeProdutosPedido", dsItensOrcamento, "FK_GRADEPRODUTO");
-  // Any brand; the operation before each search.
-  DBLCFK_GradeProduto->OnBeforeAtivaSelect = [Combo = DBLCFK_GradeProduto](TComponent*) {
-    if (TParam* Marca = Combo->Params.FindParam("iFK_Marcas")) Marca->Value = TValor::Inteiro32(0);
+  // The form's brand and the operation before each search.
+  DBLCFK_GradeProduto->OnBeforeAtivaSelect = [this](TComponent*) {
+    if (TParam* Marca = DBLCFK_GradeProduto->Params.FindParam("iFK_Marcas")) Marca->Value = TValor::Inteiro32(MarcaProdutos());
   };
   ParametrosProduto = std::make_unique<TParametrosLookup>(*DBLCFK_GradeProduto, ParametrosProdutoOrcamento,
                                                           Registro.cdsItensOrcamento, &DataSet());
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensOrcamento, "FK_UNIDADEMEDIDA");
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
+  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
+  GrdItensOrcamento = Cria<TKvDbGrid>(*this, "GrdItensOrcamento");
+  GrdItensOrcamento->SetDataSource(&dsItensOrcamento);
+  TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
+  TBarDItensOrcamento->SetToolBarMaster(&Barra());
+  TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
+}
+
+void TCadOrcamento::CriaItens() {
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabProdutos"));
+  TDisposicao D(*Pagina, 110);
+  CriaControlesItens();
+  TDisposicao I(*GbItensOrcamento, 0);
+  I.Em(8, 18 + TBarDItensOrcamento->Height() + 4);
   I.Campo("Produto", *DBLCFK_GradeProduto, 330);
   I.Campo("Quantidade", *EditNumPedido(*this, "DBEDQuantidade", dsItensOrcamento, "QUANTIDADE", "999.999,999"), 90);
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensOrcamento, "FK_UNIDADEMEDIDA");
   I.Campo("Unidade", *DBLCFK_UnidadeMedida, 150);
   I.Linha();
   const auto SomenteLeitura = [](TWinControl* C) {
@@ -100,8 +111,6 @@ void TCadOrcamento::CriaItens() {
   I.Campo("Valor Total",
           *SomenteLeitura(EditNumPedido(*this, "DBEDValorTotalItem", dsItensOrcamento, "VALORTOTALITEM", "99.999.999,99")),
           100);
-  GrdItensOrcamento = Cria<TKvDbGrid>(*this, "GrdItensOrcamento");
-  GrdItensOrcamento->SetDataSource(&dsItensOrcamento);
   const int Largura = PoeColunas(*GrdItensOrcamento, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
                                                       {.Campo = "CODIGOPRODUTO", .Titulo = "Código Produto", .Largura = 15},
                                                       {.Campo = "DESCRICAOPRODUTO", .Titulo = "Descrição", .Largura = 35},
@@ -112,21 +121,16 @@ void TCadOrcamento::CriaItens() {
   GrdItensOrcamento->SetHeight(140);
   I.Linha().Campo("", *GrdItensOrcamento, Largura);
   I.Linha().Campo("", *BtnDescontoTodosItens, 180);
-  BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
   I.Campo("", *BtnSelecaoGrade, 120);
-  TBarDItensOrcamento->SetDataSet(&Registro.cdsItensOrcamento);
-  TBarDItensOrcamento->SetToolBarMaster(&Barra());
-  TBarDItensOrcamento->SetGrid(GrdItensOrcamento);
   GbItensOrcamento->SetHeight(I.Altura());
   D.Campo("", *GbItensOrcamento, Largura + 16);
-  LigaItens();
+  LigaItens(NomesItensOrcamento, {.ItensGerados = [this] { CalculaTotais(false); }});
 }
 
-void TCadOrcamento::LigaItens() {
+void TCadOrcamento::LigaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos) {
   EntradaItens = std::make_unique<TEntradaItensVenda>(*this, Registro.cdsItensOrcamento, Registro.cdsInformacoesProdutoNF,
-                                                      Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens,
-                                                      NomesItensOrcamento,
-                                                      TPassosEntradaItens{.ItensGerados = [this] { CalculaTotais(false); }});
+                                                      Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens, Nomes,
+                                                      std::move(Passos));
   EntradaItens->Liga(*TBarDItensOrcamento, *DBLCFK_GradeProduto, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
   BtnSelecaoGrade->OnClick = [this](TComponent*) { EntradaItens->SelecaoGrade(); };
   for (TNotifyEvent* Modo : {&TBarDItensOrcamento->OnAfterModoConsulta, &TBarDItensOrcamento->OnAfterModoEdicao})

@@ -99,6 +99,17 @@ void TCadOrcamento::CriaTotais() {
                            BtnSelecaoGrade->Height());
   BtnTributacao->OnClick = [this](TComponent*) { TributacaoItem(); };
   CriaDefinicaoParcelas();
+  LigaTotais();
+  TKvClientDataSet& O = DataSet();
+  for (const auto& [Controle, Campo] : {std::pair{"DBEDPercDesconto", "PERCDESCONTO"},
+                                        std::pair{"DBEDValorFrete", "VALORFRETE"},
+                                        std::pair{"DBEDValorSeguro", "VALORSEGURO"}})
+    AoSairComOutroValor(*dynamic_cast<TWinControl*>(FindComponent(Controle)), O, Campo, [this](const std::string&) {
+      if (DataSet().EmEdicao()) CalculaTotais(true);
+    });
+}
+
+void TCadOrcamento::LigaTotais() {
   LigaPagamento();
   // What changes the items or the header's money.
   const auto Recalcula = [this](TNotifyEvent& DepoisDoClique) {
@@ -115,12 +126,6 @@ void TCadOrcamento::CriaTotais() {
     CalculaTotais(false);
   };
   TKvClientDataSet& O = DataSet();
-  for (const auto& [Controle, Campo] : {std::pair{"DBEDPercDesconto", "PERCDESCONTO"},
-                                        std::pair{"DBEDValorFrete", "VALORFRETE"},
-                                        std::pair{"DBEDValorSeguro", "VALORSEGURO"}})
-    AoSairComOutroValor(*dynamic_cast<TWinControl*>(FindComponent(Controle)), O, Campo, [this](const std::string&) {
-      if (DataSet().EmEdicao()) CalculaTotais(true);
-    });
   AoSairComOutroValor(*dynamic_cast<TWinControl*>(FindComponent("DBEDValorDesconto")), O, "VALORDESCONTO",
                       [this, &O](const std::string& Anterior) {
                         if (!O.EmEdicao()) return;
@@ -226,6 +231,10 @@ void TCadOrcamento::TrocaTipoPagamentoParcelas(const std::string& Anterior) {
   Plano.First();
 }
 
+std::string TCadOrcamento::CalculaIcmsSubstTrib() {
+  return LPO::TipoPedido(ChaveOrcamento(DataSet(), "FK_OPNOTAFISCAL")).CalculaIcmsSubstTrib ? "S" : "N";
+}
+
 int TCadOrcamento::TipoCalculoIcms() { return TipoCalculoIcmsPadrao(ChaveOrcamento(DataSet(), "FK_ENTIDADES")); }
 
 RegrasTributacaoItem::TPedidoImpostos TCadOrcamento::ImpostosOrcamento() {
@@ -235,7 +244,7 @@ RegrasTributacaoItem::TPedidoImpostos TCadOrcamento::ImpostosOrcamento() {
           .FK_TipoCalculoIcms = TipoCalculoIcms(),
           .SimplesNacional = CampoConfiguracaoLoja("SimplesNacional").AsString(),
           .CalculaBaseIcmsDiferido = CampoConfiguracaoLoja("CalculaBaseIcmsDiferido").AsString(),
-          .CalculaIcmsSubstTrib = LPO::TipoPedido(ChaveOrcamento(O, "FK_OPNOTAFISCAL")).CalculaIcmsSubstTrib ? "S" : "N",
+          .CalculaIcmsSubstTrib = CalculaIcmsSubstTrib(),
           .ConsumidorFinal = Cliente.ConsumidorFinal,
           .ContribuinteIcms = Cliente.ContribuinteIcms};
 }
@@ -313,7 +322,7 @@ void TCadOrcamento::CalculaTotais(bool ForcaRateio) {
   if (Arredonda(2, Total) == Arredonda(2, TotalAnterior)) return;
   if (TotalAnterior != 0 && Arredonda(2, Total) != 0)
     return AjustaParcelas(ExtrasAnteriores, TotalAnterior - ExtrasAnteriores);
-  if (TotalAnterior == 0 && RegrasCadOrcamento::OperacaoDefinePagamento(*this) &&
+  if (TotalAnterior == 0 && OperacaoMantemPlano() &&
       Registro.cdsDefinicaoPagamento.IsEmpty()) {
     const LPO::TClientePedido Cliente = LPO::ClientePedido(ChaveOrcamento(O, "FK_ENTIDADES"));
     if (Cliente.CondicaoPagamento != 0) {
@@ -338,7 +347,7 @@ void TCadOrcamento::GeraDefinicaoPagamento() {
   TKvClientDataSet& O = DataSet();
   const bool Gera = Arredonda(2, ValorOrcamento(O, "TOTALPAGAR")) != 0 &&
                     (ChaveOrcamento(O, "NUMEROPARCELAS") != 0 || ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") != 0) &&
-                    RegrasCadOrcamento::OperacaoDefinePagamento(*this);
+                    OperacaoMantemPlano();
   if (!Gera) {
     Registro.ApagaPlano();
     return HabilitaPagamento();
@@ -364,7 +373,7 @@ void TCadOrcamento::HabilitaPagamento() {
   if (ComParcelas) TBarDDefinicaoPagamento->ModoConsulta();
   HabilitaEdicao(ControleDoCampo("FK_TipoPagamentoRecebimento"), ComParcelas);
   HabilitaEdicao(ControleDoCampo("NumeroParcelas"), Edicao && ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") == 0 &&
-                                                        RegrasCadOrcamento::OperacaoDefinePagamento(*this));
+                                                        OperacaoMantemPlano());
 }
 
 void TCadOrcamento::TributacaoItem() {

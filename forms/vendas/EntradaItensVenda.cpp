@@ -227,7 +227,8 @@ void TEntradaItensVenda::LigaBarra() {
 
 bool TEntradaItensVenda::PodeIncluir() {
   TKvClientDataSet& Mestre = Tela.DataSet();
-  if (Mestre.FieldByName("FK_OPNOTAFISCAL").AsInteger() == 0) return Mensagem(Nomes.MensagemSemTipo, 1), false;
+  if (Nomes.MensagemSemTipo && Mestre.FieldByName("FK_OPNOTAFISCAL").AsInteger() == 0)
+    return Mensagem(Nomes.MensagemSemTipo, 1), false;
   if (Mestre.FieldByName("FK_ENTIDADES").AsInteger() == 0) return Mensagem("Cliente não definido.", 1), false;
   const int Maximo = CampoConfiguracaoLoja("MaximoItensPorVenda").AsInteger();
   if (Maximo != 0 && Itens.RecordCount() >= Maximo) return Mensagem("O Máximo de Ítens por Venda foi atingido.", 2), false;
@@ -640,11 +641,14 @@ void TEntradaItensVenda::SelecaoGrade() {
     Selecao.FieldByName("CalcQuantidade").SetAsFloat(Valor("QUANTIDADE"));
     Selecao.Post();
   }
-  if (!AbreSelQtdesGradeProdutos(&Tela, Selecao, M.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
-                                 M.FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
-                                 M.FieldByName("FK_ENTIDADES").AsInteger(), M.FieldByName("DATAEMISSAO").AsDateTime(),
-                                 false, 0))
-    return;
+  const bool Confirmado =
+      Passos.DialogoGrade
+          ? Passos.DialogoGrade(Selecao)
+          : AbreSelQtdesGradeProdutos(&Tela, Selecao, M.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
+                                      M.FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
+                                      M.FieldByName("FK_ENTIDADES").AsInteger(),
+                                      M.FieldByName("DATAEMISSAO").AsDateTime(), false, 0);
+  if (!Confirmado) return;
   ExecutaAguardandoMetodo(&Tela, "Gerando os itens.", [this, &Selecao] {
     for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
       if (!GeraItemDaSelecao(Selecao)) break;

@@ -37,7 +37,7 @@ struct TNomesEntradaItens {
   const char* CampoTotal = "";
   const char* CampoUnitarioMoeda = nullptr, *CampoTotalMoeda = nullptr;  // none: no foreign currency
   const char* ControleQuantidade = "", *ControleBruto = "", *ControleDesconto = "", *ControleUnitario = "";
-  const char* MensagemSemTipo = "";  // the inclusion refused without the document's type
+  const char* MensagemSemTipo = "";  // the inclusion refused without the document's type; none: no check
   const char* RepassaInfTecnica = "";  // the setting that copies the technical details
   bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
   bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
@@ -55,6 +55,8 @@ struct TPassosEntradaItens {
   std::function<void()> ItemGravado, ItemExcluido;
   std::function<void()> DescontoParaTodos;      // after every item took the discount
   std::function<void()> ItensGerados;           // after "Seleção Grade" made the items
+  // "Seleção Grade"'s dialog over the selection, true when confirmed; none: the general grid dialog.
+  std::function<bool(TKvClientDataSet& Selecao)> DialogoGrade;
 };
 
 class TEntradaItensVenda {

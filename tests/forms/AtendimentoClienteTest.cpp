@@ -122,9 +122,7 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   Registro(1, 1, 1);
   const struct {
     const char *Botao, *Ajuste, *Tela;
-  } Casos[] = {{"BtnPedido", "TIPOTELAPEDIDOVENDA = 'R'", "Pedido de Saída Reduzido"},
-               {"BtnOrcamento", "TIPOTELAORCAMENTO = null", "Orçamento Reduzido"},
-               {"BtnOrcamento", "TIPOTELAORCAMENTO = 'R'", "Orçamento Reduzido"}};
+  } Casos[] = {{"BtnPedido", "TIPOTELAPEDIDOVENDA = 'R'", "Pedido de Saída Reduzido"}};
   auto Tela = Abre(1);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Ajuste);
@@ -149,19 +147,26 @@ TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   Clica(*Tela, "BtnPedido");
   EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVenda");
   EXPECT_EQ(Cliente, 10);
-  // "N": the full quotation form, a new quotation of the record's customer at once.
-  Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = 'N' where FK_EMPRESAS = 1"});
-  RecarregaConfiguracaoLoja();
-  Cliente = 0;
-  Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
-    auto& Orcamento = dynamic_cast<TTelaGenerica&>(F);
-    if (Orcamento.Barra().Modo() == 1) Cliente = Orcamento.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
-    Driver::Pressiona(Teclas::VK_ESCAPE);
-  });
-  Roteiro.Responde("Sim");
-  Clica(*Tela, "BtnOrcamento");
-  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadOrcamento");
-  EXPECT_EQ(Cliente, 10);
+  // The quotation form of the setting ("N" the full one, any other the
+  // reduced one), a new quotation of the record's customer at once.
+  const struct {
+    const char *Ajuste, *Classe;
+  } Orcamentos[] = {{"null", "TCadOrcamentoReduzido"}, {"'R'", "TCadOrcamentoReduzido"}, {"'N'", "TCadOrcamento"}};
+  for (const auto& C : Orcamentos) {
+    SCOPED_TRACE(C.Ajuste);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = ") + C.Ajuste + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Cliente = 0;
+    Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
+      auto& Orcamento = dynamic_cast<TTelaGenerica&>(F);
+      if (Orcamento.Barra().Modo() == 1) Cliente = Orcamento.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnOrcamento");
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, C.Classe);
+    EXPECT_EQ(Cliente, 10);
+  }
 }
 
 // 1 <- 2 <- 3: the same three from any of them, each under the one it follows.

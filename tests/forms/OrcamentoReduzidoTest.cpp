@@ -1,0 +1,356 @@
+// The reduced quotation form, typed as a user does: the brand by
+// VendaPorMarca (the product list and the grid dialog), the payment tab and
+// the installments' check by the store's quotation operation, F11, ICMS-ST by
+// the customer alone, the header discount's limit, the discount for all
+// items, the contact a new customer clears and the situation changed by
+// "Sit. &Orçamento".
+#include "forms/vendas/CadOrcamentoReduzido.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverReduzido = TDriverSemJanela;
+
+// Company 1; customers 10 (a contributor, not a final consumer) and 11 (its
+// default contact 51); operation 20 (ICMS, ST, receivables with the plan),
+// the store's quotation operation; price table 30; brands 1 and 2; products
+// 80 (brand 1, 25,00, maximum discount 10 %) and 81 (brand 2, 40,00);
+// quotation 400 of customer 10 with contact 50, items 1 (100,00 of 80) and
+// 2 (200,00 of 81), ICMS situation 1 at 18 %.
+class OrcamentoReduzido : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (11, 11, 'OUTRO', 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')",
+        "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, NOME) values (50, 10, 'JOAO')",
+        "insert into ENTIDADESCONTATO (PK, FK_ENTIDADES, NOME, PADRAO) values (51, 11, 'MARIA', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, CALCULAICMS, CALCULAIPI,"
+        " CALCULAICMSSUBSTTRIB, GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO) values (20, 20, 'VENDA', 'S', 1, 'S', 'S',"
+        " 'S', 'S', 'S')",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 1, 'ACME')",
+        "insert into MARCAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRA')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_MARCAS,"
+        " PERCDESCONTOMAXIMO) values (80, '080', 'TUBO PVC', 'S', 1, 1, 1, 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (800, 80, '080', 'TUBO PVC', 'TUBO PVC', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_MARCAS)"
+        " values (81, '081', 'JOELHO', 'S', 1, 1, 2)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (810, 81, '081', 'JOELHO', 'JOELHO', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 80, 30, 25)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 40)",
+        "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_TABELAPRECO,"
+        " FK_SITUACAOORCAMENTO, DATAEMISSAO, DATAVALIDADE, FK_ENTIDADESCONTATO, CONTATO, VALORBRUTO, TOTALPAGAR)"
+        " values (400, 400, 1, 10, 20, 30, 2, current_date, current_date + 30, 50, 'JOAO', 300, 300)",
+    });
+    Item(900, 1, 800, 100);
+    Item(901, 2, 810, 200);
+    Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 4");
+    GravaIniCliente("Client", "TabelaPreco", "30");
+  }
+  void TearDown() override { DefineAberturaRotinas(AbreRotinaPorNome); }
+  void Configura(const std::string& Tabela, const std::string& Atribuicao) {
+    Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // An item of quantity 1 at that value with ICMS situation 1 at 18 %.
+  void Item(int Pk, int Numero, int Grade, double Valor) {
+    const std::string V = std::to_string(Valor);
+    Sessao.Executa({"insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE,"
+                    " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTALITEM, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS)"
+                    " values (" + std::to_string(Pk) + ", 400, " + std::to_string(Numero) + ", " +
+                    std::to_string(Grade) + ", 1, " + V + ", " + V + ", " + V + ", 1, 18)"});
+  }
+  // Quotation 400 opened by the routine, Acao run on it, left without saving and closed.
+  void NaTela(const std::function<void(TCadOrcamentoReduzido&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadOrcamentoReduzido&>(F);
+      Acao(Tela);
+      if (Tela.Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      }
+      F.Close();
+    });
+    EXPECT_EQ(AbreRotinaNomeada("AbreCadOrcamentoReduzido", nullptr, {0, 400}), 0);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TCustomForm& Tela, const std::string& Botao) {
+    auto* B = DriverReduzido::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverReduzido::Clica(*B);
+  }
+  static void DigitaEm(TWinControl& C, const std::string& Texto) {
+    DriverReduzido::Clica(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    DriverReduzido::Digita(Texto);
+    DriverReduzido::Pressiona(Teclas::VK_TAB);
+  }
+  static void Digita(TCustomForm& Tela, const char* Controle, const std::string& Texto) {
+    auto* C = DriverReduzido::Procura<TWinControl>(Tela, Controle);
+    ASSERT_NE(C, nullptr) << Controle;
+    DigitaEm(*C, Texto);
+  }
+  // The code typed into the lookup of the field.
+  static void DigitaCodigo(TCadOrcamentoReduzido& Tela, const char* Campo, const std::string& Codigo) {
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(Campo));
+    ASSERT_NE(Combo, nullptr) << Campo;
+    DigitaEm(*Combo->Edit(), Codigo);
+  }
+  static void MostraAba(TCadOrcamentoReduzido& Tela, const char* Aba) {
+    auto* Folha = DriverReduzido::Procura<TTabSheet>(Tela, Aba);
+    ASSERT_NE(Folha, nullptr) << Aba;
+    Folha->PageControl()->SetActivePage(Folha);
+  }
+  // The quotation changed and a new item started on the tab "Produtos".
+  static void NovoItem(TCadOrcamentoReduzido& Tela) {
+    if (Tela.Barra().Modo() == 0) Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnInclueItensOrcamento");
+    ASSERT_TRUE(Tela.Registro.cdsItensOrcamento.EmEdicao());
+  }
+  std::vector<std::string> Novas(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+// Without VendaPorMarca the brand is hidden, every product is listed and the
+// general grid dialog opens; with it the chosen brand restricts the product
+// typed and the dialog by brand opens.
+TEST_F(OrcamentoReduzido, VendaPorMarca) {
+  const struct {
+    const char* VendaPorMarca;
+    bool MarcaVisivel;
+    int ProdutoDeOutraMarca;  // the item's variant after "081" is typed with brand 1
+    bool DialogoPorMarca;
+  } Casos[] = {{"'N'", false, 810, false}, {"'S'", true, 0, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.VendaPorMarca);
+    Configura("CONFIGURACAOVENDAS", std::string("VENDAPORMARCA = ") + C.VendaPorMarca);
+    Configura("CONFIGURACAOLOJA", "GRADEPRODUTO = 'S'");
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      EXPECT_EQ(Tela.ControleDoCampo("FK_Marcas")->Visible(), C.MarcaVisivel);
+      Clica(Tela, "BtnAltera");
+      if (C.MarcaVisivel) DigitaCodigo(Tela, "FK_Marcas", "1");
+      NovoItem(Tela);
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "081");
+      EXPECT_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger(), C.ProdutoDeOutraMarca);
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+      EXPECT_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger(), 800);
+      Clica(Tela, "BtnCancelaItensOrcamento");
+      bool Abriu = false, PorMarca = false;
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        Abriu = true;
+        PorMarca = dynamic_cast<TSelQtdesGradeProdutosPorMarca*>(&F) != nullptr;
+        F.Close();
+      });
+      Clica(Tela, "BtnSelecaoGrade");
+      EXPECT_TRUE(Abriu);
+      EXPECT_EQ(PorMarca, C.DialogoPorMarca);
+    });
+  }
+}
+
+// The payment tab and the installments' check at saving only when the
+// store's quotation operation makes receivables and defines the plan.
+TEST_F(OrcamentoReduzido, PlanoPelaOperacaoDaLoja) {
+  Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 2 where PK = 400",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values"
+                  " (400, 1, 30, 100)",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR) values"
+                  " (400, 2, 60, 100)",
+                  "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+                  " values (5, 5, 'A VISTA', 1, 'S')"});
+  const struct {
+    const char *GeraFinanceiro, *DefineParcelamento;
+    bool Plano;
+  } Casos[] = {{"S", "S", true}, {"N", "S", false}, {"S", "N", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.GeraFinanceiro) + C.DefineParcelamento);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set GERAFINANCEIRO = '") + C.GeraFinanceiro +
+                    "', DEFINEPARCELAMENTOPEDIDO = '" + C.DefineParcelamento + "' where PK = 20"});
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      EXPECT_EQ(DriverReduzido::Procura<TTabSheet>(Tela, "TabDefinicaoPagamento")->TabVisible(), C.Plano);
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo() != 0, C.Plano);
+      EXPECT_EQ(Novas(Antes).size(), C.Plano ? 1u : 0u);
+      if (!C.Plano) return;
+      // A condition typed: the payment type takes the focus.
+      MostraAba(Tela, "TabDefinicaoPagamento");
+      DigitaCodigo(Tela, "FK_CondicaoPagamento", "5");
+      auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TipoPagamentoRecebimento"));
+      EXPECT_EQ(Tela.ActiveControl(), Tipo->Edit());
+    });
+  }
+}
+
+// A new item's quantity is 1 and "F11 - Lança Qtde" shown when the quantity
+// is not typed; the button then opens the quantity.
+TEST_F(OrcamentoReduzido, QuantidadeDoNovoItem) {
+  const struct {
+    const char* EditaQuantidade;
+    double Quantidade;
+    bool LancaQtde;
+  } Casos[] = {{"'S'", 0, false}, {"'N'", 1, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.EditaQuantidade);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = ") + C.EditaQuantidade);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      EXPECT_EQ(Tela.BtnLancaQtde->Visible(), C.LancaQtde);
+      NovoItem(Tela);
+      EXPECT_DOUBLE_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
+      if (!C.LancaQtde) return;
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+      Clica(Tela, "BtnLancaQtde");
+      EXPECT_EQ(Tela.ActiveControl(), DriverReduzido::Procura<TWinControl>(Tela, "DBEDQuantidade"));
+      DriverReduzido::Digita("3");
+      DriverReduzido::Pressiona(Teclas::VK_TAB);
+      EXPECT_DOUBLE_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("QUANTIDADE").AsFloat(), 3);
+    });
+  }
+}
+
+// ST for a contributor that is not a final consumer whatever the operation
+// says; none for a final consumer.
+TEST_F(OrcamentoReduzido, SubstituicaoPeloCliente) {
+  Sessao.Executa({"update ITENSORCAMENTO set FK_SITUACAOTRIBUTARIAICMS = 2, IVASUBSTTRIB = 40, ALIQUOTAICMSSUBSTTRIB = 18"
+                  " where PK = 900"});
+  const struct {
+    const char *ConsumidorFinal, *Operacao, *ValorST;
+  } Casos[] = {{"N", "S", "7.20"}, {"N", "N", "7.20"}, {"S", "S", "0.00"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.ConsumidorFinal) + C.Operacao);
+    Sessao.Executa({std::string("update CLIENTES set CONSUMIDORFINAL = '") + C.ConsumidorFinal + "' where PK = 10",
+                    std::string("update OPNOTAFISCAL set CALCULAICMSSUBSTTRIB = '") + C.Operacao + "' where PK = 20"});
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      Clica(Tela, "BtnAltera");
+      Digita(Tela, "DBEDValorDesconto", "1");
+      Digita(Tela, "DBEDValorDesconto", "0");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Valor("select VALORICMSSUBSTTRIB from ITENSORCAMENTO where PK = 900"), C.ValorST);
+  }
+}
+
+// A header discount equal to the goods is accepted, one cent more refused
+// and the value put back; "% Desc." gives the value as it is left.
+TEST_F(OrcamentoReduzido, DescontoDoCabecalho) {
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    TKvClientDataSet& O = Tela.DataSet();
+    // Browsing: "Estoque" and "Sit. &Orçamento" only; editing: "F12 - Lista Preço" only.
+    const auto Botoes = [&Tela] {
+      return std::vector<bool>{Tela.BtnEstoqueDisponivel->Enabled(), Tela.BtnSitOrcamento->Enabled(),
+                               Tela.BtnEstoque->Enabled()};
+    };
+    EXPECT_EQ(Botoes(), (std::vector<bool>{true, true, false}));
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Botoes(), (std::vector<bool>{false, false, true}));
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(Tela, "DBEDValorDesconto", "300");
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), 0);
+    Digita(Tela, "DBEDValorDesconto", "300,01");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"O Desconto não pode ser maior que o valor das mercadorias."}));
+    EXPECT_EQ(Tela.ActiveControl(), DriverReduzido::Procura<TWinControl>(Tela, "DBEDValorDesconto"));
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORDESCONTO").AsFloat(), 300);
+    Digita(Tela, "DBEDValorDesconto", "0");
+    Digita(Tela, "DBEDPercDesconto", "10");
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORDESCONTO").AsFloat(), 30);
+    EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), 270);
+  });
+}
+
+// "Desconto para todos os Item" with 15: 10 to the item whose maximum is 10,
+// 15 to the one without a maximum.
+TEST_F(OrcamentoReduzido, DescontoParaTodosOsItens) {
+  Configura("CONFIGURACAOLOJA", "DESCONTOPORITEM = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TAlteraValor&>(F);
+      DigitaEm(*Dialogo.EdValor, "15");
+      DriverReduzido::Clica(*Dialogo.BtnConfirma);
+    });
+    Clica(Tela, "BtnDescontoTodosItens");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, PERCDESCONTOITEM, VALORTOTALITEM from ITENSORCAMENTO"
+                          " where FK_ORCAMENTO = 400 order by CODIGOITEM"),
+            (TLinhas{{"1", "10.0000", "90.00"}, {"2", "15.0000", "170.00"}}));
+}
+
+// Another customer leaves the quotation without contact, even one with a
+// default contact.
+TEST_F(OrcamentoReduzido, ClienteTrocadoLimpaOContato) {
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    DigitaCodigo(Tela, "FK_Entidades", "11");
+    EXPECT_TRUE(Tela.DataSet().FieldByName("FK_ENTIDADESCONTATO").IsNull());
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_ENTIDADES, coalesce(FK_ENTIDADESCONTATO, 0), coalesce(CONTATO, '') from ORCAMENTO"
+                          " where PK = 400"),
+            (TLinhas{{"11", "0", ""}}));
+}
+
+// "Sit. &Orçamento" changes the situation in its dialog; the record on
+// screen shows it, and "Altera" follows it.
+TEST_F(OrcamentoReduzido, SituacaoMudadaNaTela) {
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Clica(F, "BtnPesquisa");
+      auto* Situacao = DriverReduzido::Procura<TKvDbLookupComboBox>(F, "DBLCBSituacaoOrcamento");
+      ASSERT_NE(Situacao, nullptr);
+      DigitaEm(*Situacao->Edit(), "3");
+      Clica(F, "BtnConfirma");
+    });
+    Clica(Tela, "BtnSitOrcamento");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_SITUACAOORCAMENTO").AsInteger(), 3);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnAltera");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Novas(Antes).size(), 1u);
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_SITUACAOORCAMENTO from ORCAMENTO where PK = 400"), "3");
+}
+
+}  // namespace
