@@ -214,7 +214,7 @@ TEST_F(OrcamentoReduzido, PlanoPelaOperacaoDaLoja) {
       MostraAba(Tela, "TabDefinicaoPagamento");
       DigitaCodigo(Tela, "FK_CondicaoPagamento", "5");
       auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TipoPagamentoRecebimento"));
-      EXPECT_EQ(Tela.ActiveControl(), Tipo->Edit());
+      EXPECT_EQ(Tela.ControleFocado(), Tipo->Edit());
     });
   }
 }
