@@ -7,6 +7,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -22,21 +23,6 @@ namespace RCV = RegrasPedidoVenda;
 double NumeroDe(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
 bool VariosVendedores() { return CampoConfiguracaoLoja("VariosVendedoresNotaPedido").AsString() == "S"; }
-
-// Acao when the control is left with another value in the field than on entering it.
-void AoSairAlterado(TWinControl& Controle, TClientDataSet& D, const char* Campo, std::function<void()> Acao) {
-  auto Entrada = std::make_shared<std::string>();
-  auto Entra = Controle.OnEnter;
-  Controle.OnEnter = [&D, Campo, Entrada, Entra](TComponent* S) {
-    if (Entra) Entra(S);
-    *Entrada = D.Active() && !D.IsEmpty() ? D.FieldByName(Campo).AsString() : std::string();
-  };
-  auto Sai = Controle.OnExit;
-  Controle.OnExit = [&D, Campo, Entrada, Sai, Acao = std::move(Acao)](TComponent* S) {
-    if (Sai) Sai(S);
-    if (D.Active() && !D.IsEmpty() && D.FieldByName(Campo).AsString() != *Entrada) Acao();
-  };
-}
 
 template <class TClasseBotao>
 void AposClique(TKvCustomButtonDetalhe* Botao, std::function<void()> Acao) {
@@ -255,10 +241,11 @@ void TComissoesVendedores::Liga(const TControlesVendedores& C) {
   AposClique<TBtnGravaDetalhe>(Barra.BotaoGrava(), [this, &Barra] {
     if (!VariosVendedores() && !Vendedores.IsEmpty() && Barra.EditandoItem()) Barra.BotaoCancela()->Click();
   });
-  AoSairAlterado(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this] {
+  AoSairComOutroValor(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this](const std::string&) {
     if (Vendedores.FieldByName("FK_VENDEDOR").AsInteger() != 0) RefazVendedor();
   });
-  AoSairAlterado(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO", [this] { RecalculaLinhasVendedor(); });
+  AoSairComOutroValor(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO",
+                      [this](const std::string&) { RecalculaLinhasVendedor(); });
   if (C.BarraItens) LigaItens(C);
 }
 
@@ -267,19 +254,22 @@ void TComissoesVendedores::LigaVendedorUnico(const TControlesVendedores& C) {
   C.Vendedor->OnEnter = [this, Entra, EmEdicao = C.DocumentoEmEdicao](TComponent* S) {
     if (Entra) Entra(S);
     if (!EmEdicao() || Vendedores.EmEdicao()) return;
-    if (Vendedores.IsEmpty()) Vendedores.Append();
-    else Vendedores.Edit();
+    if (Vendedores.IsEmpty())
+      Vendedores.Append();
+    else
+      Vendedores.Edit();
   };
-  AoSairAlterado(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this] {
+  AoSairComOutroValor(*C.Vendedor, Vendedores, "FK_VENDEDOR", [this](const std::string&) {
     if (Vendedores.FieldByName("FK_VENDEDOR").AsInteger() != 0) return RefazVendedor();
     Vendedores.Cancel();
     while (!Vendedores.IsEmpty()) Vendedores.Delete();
   });
-  AoSairAlterado(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO", [this] { RecalculaLinhasVendedor(); });
+  AoSairComOutroValor(*C.PercentualVendedor, Vendedores, "PERCENTUALCOMISSAO",
+                      [this](const std::string&) { RecalculaLinhasVendedor(); });
 }
 
 void TComissoesVendedores::LigaItens(const TControlesVendedores& C) {
-  AoSairAlterado(*C.Item, Linhas, Campos.ItemDaLinha, [this] { PoeComissaoDoItemTemp(); });
+  AoSairComOutroValor(*C.Item, Linhas, Campos.ItemDaLinha, [this](const std::string&) { PoeComissaoDoItemTemp(); });
   const auto Valor = [this] {
     Linhas.FieldByName("VALORCOMISSAO")
         .SetAsFloat(RCV::ValorComissao(NumeroDe(Linhas, "BASECOMISSAO"), NumeroDe(Linhas, "PERCENTUALCOMISSAO")));
