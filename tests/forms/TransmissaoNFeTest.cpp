@@ -21,10 +21,12 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/fiscal/ChaveDFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/nfe/RespostasSefaz.h"
+#include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -130,6 +132,26 @@ protected:
     std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Url(Estado), Url(SvcAn));
   }
 
+  // The DANFE of the next printing sent to the file Pdf (removed first);
+  // ConfereDanfe then tells what the printing did.
+  void EsperaDanfe(bool Impressa, const std::string& Pdf) {
+    fs::remove(Pdf);
+    FormsAntes = Impressao.Driver.Mostrados().size();
+    if (Impressa) Impressao.ImprimeNoArquivo(Pdf);
+  }
+  // Printed: the PDF holds each of NoPdf; not printed: no form was shown
+  // (a printout offers the set-up dialog) and no PDF written.
+  void ConfereDanfe(bool Impressa, const std::string& Pdf, const std::vector<std::string>& NoPdf) const {
+    if (!Impressa) {
+      EXPECT_EQ(Impressao.Driver.Mostrados().size(), FormsAntes);
+      EXPECT_FALSE(fs::exists(Pdf));
+      return;
+    }
+    const std::string Texto = TextoDoPdf(Pdf);
+    for (const std::string& Trecho : NoPdf) EXPECT_NE(Texto.find(Trecho), std::string::npos) << Trecho << "\n" << Texto;
+  }
+  std::string PdfDanfe() const { return (Pasta / "danfe.pdf").string(); }
+
   std::vector<TRequisicaoRecebida> Recebidas() const {
     std::vector<TRequisicaoRecebida> Todas;
     for (const TServicoFalso* S : {Estado.get(), SvcAn.get()})
@@ -139,10 +161,12 @@ protected:
   }
 
   TSessaoTelas Sessao;
+  TDanfeEmPdf Impressao;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Estado, SvcAn;
 
 private:
+  size_t FormsAntes = 0;
   static std::unique_ptr<TServicoFalso> Autoridade(const TStatusEmTurno& Status, int cUF) {
     const TCertificadosTeste& T = CertificadosTeste();
     auto Servico = std::make_unique<TServicoFalso>(
@@ -489,10 +513,8 @@ struct TCasoEnvio {
   const char* Protocolo;    // PROTOCOLONFE stored
   bool Arquivado;           // the XML filed
   const char* FimDoLog;
-  std::vector<std::string> Textos;
+  bool Impressa;  // the DANFE
 };
-
-const std::string ImpressaoIndisponivel = "A impressão do DANFE ainda não está disponível.";
 
 }  // namespace
 
@@ -507,12 +529,12 @@ TEST_F(TransmissaoNFe, DesfechosDoLote) {
       {"autorizada", 100, true, "T", "135240000000001", true,
        "\rNota / Protocolo.: 100 / 135240000000001\rStatus...........: 100 - Autorizado o uso da NF-e\r"
        "Data/Hora Recbto.: 03/06/2024 - 10:15:42\r",
-       {ImpressaoIndisponivel}},
-      {"em processamento", 105, true, "N", "", false, "", {}},
-      {"denegada 110", 110, true, "D", "135240000000001", true, NotaDenegada.c_str(), {}},
-      {"denegada 205", 205, true, "D", "135240000000001", true, NotaDenegada.c_str(), {}},
-      {"denegada 301", 301, true, "D", "135240000000001", true, NotaDenegada.c_str(), {}},
-      {"denegada 302", 302, true, "D", "135240000000001", true, NotaDenegada.c_str(), {}},
+       true},
+      {"em processamento", 105, true, "N", "", false, "", false},
+      {"denegada 110", 110, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 205", 205, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 301", 301, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 302", 302, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
   };
   for (const TCasoEnvio& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -521,13 +543,15 @@ TEST_F(TransmissaoNFe, DesfechosDoLote) {
     Contingencia(1, "S", "N");
     Autoridades({107}, {108});
     RespondeLote(Chave, C.cStat);
+    EsperaDanfe(C.Impressa, PdfDanfe());
     TRoteiroInteracao Roteiro;
     TForm Dono(nullptr);
     TOperacoesDFe Form(&Dono);
     Form.NFe.Servicos().Retorno.Aguarda = [](uint32_t) {};
     Form.AbreNotaFiscal(1);
     EXPECT_EQ(Form.TransmiteNotaCarregada(teNormal, true), C.Resultado);
-    EXPECT_EQ(Roteiro.Textos(), C.Textos);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    ConfereDanfe(C.Impressa, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
     EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, 'N') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
                            " FORMAEMISSAONFE || '|' || CHAVENFE from NOTAFISCALSAIDA where PK = 1"),
               std::string(C.Status) + "|" + C.Protocolo + "|1|" + Chave);
@@ -574,11 +598,13 @@ TEST_F(TransmissaoNFe, RecusaChegaAoChamador) {
   Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 0 where PK = 1"});
   Autoridades({107}, {108});
   RespondeLote(Chave, 100);
+  EsperaDanfe(false, PdfDanfe());
   TForm OutroDono(nullptr);
   TOperacoesDFe Outro(&OutroDono);
   Outro.AbreNotaFiscal(1);
   EXPECT_TRUE(Outro.TransmiteNotaCarregada(teNormal, false));
   EXPECT_TRUE(Roteiro.Textos().empty());
+  ConfereDanfe(false, PdfDanfe(), {});
   EXPECT_EQ(Sessao.Valor("select STATUSNOTA from NOTAFISCALSAIDA where PK = 1"), "T");
 }
 
@@ -620,16 +646,17 @@ TEST_F(TransmissaoNFe, FormularioDeSegurancaSemServico) {
       "Status...........: DANFE Impresso em Contingência. - FS-DA\r"
       "\rImportante: Nota Fiscal emitida em Formulário de Segurança. "
       "Posteriormente deve ser transmitida para os Servidores da NF-e.";
-  for (const std::vector<std::string>& Textos :
-       {std::vector<std::string>{MsgFalhaComunicacaoNFe, ImpressaoIndisponivel},
-        std::vector<std::string>{ImpressaoIndisponivel}}) {
+  for (const bool Primeira : {true, false}) {
+    SCOPED_TRACE(Primeira);
+    EsperaDanfe(true, PdfDanfe());
     TRoteiroInteracao Vez;
-    if (Textos.size() == 2) Vez.Responde(BotaoEmitirFS);
+    if (Primeira) Vez.Responde(BotaoEmitirFS);
     TOperacoesDFe Form(&Dono);
     Form.AbreNotaFiscal(1);
     EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, true));
-    EXPECT_EQ(Vez.Textos(), Textos);
-    EXPECT_EQ(Vez.PerguntasTexto().size(), Textos.size() == 2 ? 1u : 0u);
+    EXPECT_EQ(Vez.Textos(), Primeira ? std::vector<std::string>{MsgFalhaComunicacaoNFe} : std::vector<std::string>{});
+    EXPECT_EQ(Vez.PerguntasTexto().size(), Primeira ? 1u : 0u);
+    ConfereDanfe(true, PdfDanfe(), {FormataChaveDFe(Sessao.Valor("select CHAVENFE from NOTAFISCALSAIDA where PK = 1"), " ")});
     EXPECT_EQ(Form.mmDFe->Text(), Log);
     // The key of emission form 5 (its 35th digit) with the same numeric code.
     EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
@@ -727,7 +754,7 @@ struct TCasoLeitura {
   const char* Gravado;  // STATUSNOTA | PROTOCOLONFE | receipt
   bool Arquivado;
   const char* Contingencia;  // the open period's entry, if any
-  std::vector<std::string> Textos;
+  bool Impressa;             // the DANFE
 };
 
 }  // namespace
@@ -738,10 +765,10 @@ struct TCasoLeitura {
 // contingency period dated by the receipt.
 TEST_F(TransmissaoNFe, LeituraDaAprovacao) {
   const TCasoLeitura Casos[] = {
-      {"autorizada", "1", 100, true, "T|135240000000001|2024-06-03 10:15:42.0000", true, "", {ImpressaoIndisponivel}},
-      {"consumo indevido", "1", 656, false, "||", false, "", {}},
+      {"autorizada", "1", 100, true, "T|135240000000001|2024-06-03 10:15:42.0000", true, "", true},
+      {"consumo indevido", "1", 656, false, "||", false, "", false},
       {"série SCAN", "901", 100, true, "T|135240000000001|2024-06-03 10:15:42.0000", true,
-       "2024-06-03 10:15:42.0000", {ImpressaoIndisponivel}},
+       "2024-06-03 10:15:42.0000", true},
   };
   for (const TCasoLeitura& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -755,11 +782,13 @@ TEST_F(TransmissaoNFe, LeituraDaAprovacao) {
     Estado->Responde("POST", CaminhoConsulta, "",
                      {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave,
                                                                     C.cStat == 100 ? Protocolo(Chave, 100, "ZGln") : ""))});
+    EsperaDanfe(C.Impressa, PdfDanfe());
     TRoteiroInteracao Roteiro;
     TForm Dono(nullptr);
     TOperacoesDFe Form(&Dono);
     EXPECT_EQ(Form.LeAprovacaoNota(1, true), C.Sucesso);
-    EXPECT_EQ(Roteiro.Textos(), C.Textos);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    ConfereDanfe(C.Impressa, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
     EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
                            " coalesce(DATARECEBIMENTONFE || ' ' || HORARECEBIMENTONFE, '') from NOTAFISCALSAIDA"
                            " where PK = 1"),
@@ -796,12 +825,14 @@ TEST_F(TransmissaoNFe, DuplicidadeLeAAprovacao) {
   RespondeLote(Chave, 204);
   Estado->Responde("POST", CaminhoConsulta, "",
                    {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, Protocolo(Chave, 100, "ZGln")))});
+  EsperaDanfe(true, PdfDanfe());
   TRoteiroInteracao Roteiro;
   TForm Dono(nullptr);
   TOperacoesDFe Form(&Dono);
   Form.AbreNotaFiscal(1);
   EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, false));
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{ImpressaoIndisponivel});
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  ConfereDanfe(true, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
   EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || PROTOCOLONFE from NOTAFISCALSAIDA where PK = 1"),
             "T|135240000000001");
   EXPECT_TRUE(fs::exists(Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml")));
