@@ -188,6 +188,9 @@ private:
   TAssinaturaEmailDFe AssinaturaEmail() const;
   // The NF-e of the loaded invoice from its filed XML, marked cancelled by its status.
   bool CarregaDanfeNota();
+  // The filed XML made the extra attachment of the DANFE e-mail that
+  // follows in the operation, when VerificaEnvioEmail.
+  void AnexaXMLAoEmailDanfe(const std::string& Xml);
   TKvSaidaDanfe FSaidaDanfe{Danfe};
   // The lot of the component's notes signed, validated and sent with its
   // emission code and key stored first; false, sending nothing, for DPEC.
@@ -200,7 +203,8 @@ private:
   void GravaProtocoloNFe(TdfTipoEmissao FormaEmissao);
   void GravaProtocoloDPEC();
   // The notes with a protocol of their own (or, with Denegadas, a denial at
-  // their place in the answer) filed in DiretorioNFeArquivosXML/yyyy-mm.
+  // their place in the answer) filed in DiretorioNFeArquivosXML/yyyy-mm,
+  // the file attached to the DANFE e-mail.
   void SalvaXMLNFe(bool Denegadas);
   // Saves cdsNotas with the open contingency period, or raises.
   void GravaNotasEContingencia();
@@ -212,7 +216,8 @@ private:
   // with the contingency period.
   void GravaSituacaoNFe(const TNFeConsulta& Consulta);
   // The re-read NF-e moved from the component's work folder to
-  // DiretorioNFeArquivosXML/yyyy-mm of its issue.
+  // DiretorioNFeArquivosXML/yyyy-mm of its issue, the target attached to
+  // the DANFE e-mail.
   void MoveXMLNFeAprovada();
   void LimpaChaveNFe(int PkNota);
   // Whether that service answers in operation; a failed exchange counts as not.

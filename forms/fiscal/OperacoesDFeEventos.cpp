@@ -186,4 +186,5 @@ void TOperacoesDFe::MoveXMLNFeAprovada() {
       MontaCaminhoXMLNFe(cdsEmpresa.FieldByName("DiretorioNFeArquivosXML").AsString(),
                          cdsNotas.FieldByName("DATAEMISSAO").AsDateTime(), Chave);
   MoveXMLParaPasta(std::filesystem::path(NFe.Configuracoes().Arquivos().PathSalvar()) / Destino.filename(), Destino);
+  AnexaXMLAoEmailDanfe(Destino.string());
 }

@@ -251,6 +251,10 @@ void TOperacoesDFe::KvRelDanfeInputEmail(std::string& Para, std::string&, std::s
   if (Modo == ModoEvento) Para = EnderecosDe(cdsEmailsCCe);
 }
 
+void TOperacoesDFe::AnexaXMLAoEmailDanfe(const std::string& Xml) {
+  if (VerificaEnvioEmail()) KvRelDanfe->OutrosAnexosEmail = Xml;
+}
+
 bool TOperacoesDFe::VerificaEnvioEmail() const {
   return cdsNotas.RecordCount() == 1 && Campo(cdsEmpresa, "EnviarEmailAoTransmitirNFe") == "S" &&
          (!Campo(cdsEmpresa, "EmailAdicionalNFe").empty() || !cdsEmailsNFe.IsEmpty());

@@ -303,6 +303,7 @@ void TOperacoesDFe::SalvaXMLNFe(bool Denegadas) {
       CriaPasta(PastaMes.string());
     }
     Nota.GravaXmlNFe(Caminho.filename().string(), PastaMes.string());
+    AnexaXMLAoEmailDanfe((PastaMes / Caminho.filename()).string());
   }
 }
 

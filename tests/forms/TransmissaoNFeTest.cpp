@@ -13,6 +13,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -839,6 +840,63 @@ TEST_F(TransmissaoNFe, DuplicidadeLeAAprovacao) {
   EXPECT_NE(Form.mmDFe->Text().find("Status...........: 204 - Rejeição: Duplicidade de NF-e\r"), std::string::npos);
   EXPECT_NE(Form.mmDFe->Text().find("Protocolo da NF-e: 135240000000001\r"), std::string::npos);
   EXPECT_EQ(ConfereRequisicoes(), "");
+}
+
+namespace {
+
+// The attachments of each e-mail sent while it lives.
+class TAnexosEnviados {
+public:
+  TAnexosEnviados()
+      : FAnterior(InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
+                                           const std::string& Arquivos, const std::string&,
+                                           const std::string&) { Anexos.push_back(Arquivos); })) {}
+  ~TAnexosEnviados() { InstalaEnviaEmail(FAnterior); }
+  TAnexosEnviados(const TAnexosEnviados&) = delete;
+  TAnexosEnviados& operator=(const TAnexosEnviados&) = delete;
+  std::vector<std::string> Anexos;
+
+private:
+  TEnviaEmail FAnterior;
+};
+
+}  // namespace
+
+// With the e-mail on after a transmission, the DANFE's e-mail carries the
+// XML where it was filed: by the authorised lot and by the approval read back.
+TEST_F(TransmissaoNFe, EmailLevaOXmlArquivado) {
+  TAnexosEnviados Enviados;
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set ENVIAREMAILAOTRANSMITIRNFE = 'S',"
+                  " EMAILADICIONALNFE = 'contador@empresa.com.br' where FK_EMPRESAS = 1"});
+  Contingencia(1, "S", "N");
+  for (const bool PeloLote : {true, false}) {
+    SCOPED_TRACE(PeloLote ? "lote" : "leitura da aprovação");
+    Enviados.Anexos.clear();
+    const std::string Chave = NotaComChave();
+    fs::remove_all(Pasta / "xml");
+    Autoridades({107}, {108});
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    if (PeloLote) {
+      RespondeLote(Chave, 100);
+      Form.AbreNotaFiscal(1);
+      Impressao.DisparaEspera();
+      EXPECT_TRUE(Form.TransmiteNotaCarregada(teNormal, false));
+    } else {
+      Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 1 where PK = 1"});
+      Estado->Responde("POST", CaminhoConsulta, "",
+                       {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, Protocolo(Chave, 100, "ZGln")))});
+      EsperaDanfe(true, PdfDanfe());
+      Impressao.DisparaEspera();
+      EXPECT_TRUE(Form.LeAprovacaoNota(1, true));
+    }
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
+    EXPECT_TRUE(fs::exists(Arquivo));
+    EXPECT_EQ(Enviados.Anexos,
+              std::vector<std::string>{PastaTemporariaUsuario() + "Danfe - NF-e 100.pdf\r\n" + Arquivo.string()});
+  }
 }
 
 // The situation query of a key through its entry routine: only a key the
