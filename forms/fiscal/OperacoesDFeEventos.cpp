@@ -136,7 +136,7 @@ bool TOperacoesDFe::LeAprovacaoNota(int PkNota, bool Imprime) {
   NotaFiscal& Nota = NFe.Notas().PegaItemNFe(0);
   Nota.GeraXml();
   Nota.Assina();
-  const std::string Arquivo = Nota.PegaNumId() + "-nfe.xml";
+  const std::string Arquivo = NomeArquivoXMLNFe(Nota.PegaNumId());
   const std::string PastaTrabalho = NFe.Configuracoes().Arquivos().PathSalvar();
   Nota.GravaXmlNFe(Arquivo, PastaTrabalho);
   TNFeConsulta& Consulta = NFe.Servicos().Consulta;
