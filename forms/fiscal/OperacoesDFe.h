@@ -5,6 +5,7 @@
 // its own connection to DMOperacoesDFe, writes the operation's log into
 // mmDFe and is shown only to let the user read that log.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibMemo.h"
@@ -25,6 +26,8 @@
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
 #include "regras/fiscal/TextosEmailDFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
+
+class TNFeConsulta;
 
 class TOperacoesDFe : public TForm {
   KV_CLASSE
@@ -67,8 +70,9 @@ public:
   int ClienteArquivos = 0;
   std::string ArquivoZipXML, ArquivoZipDanfe;
 
-  // "Today" of the certificate's expiry check.
-  TRelogioDFe Relogio = Date;
+  // The clock of the certificate's expiry check and of the contingency
+  // period's entry.
+  TRelogioDFe Relogio = Now;
 
   // The company's settings of the open cdsEmpresa.
   TEmpresaDFe Empresa() const;
@@ -104,11 +108,29 @@ public:
   // cdsConfigNFe, or security paper when none answers; FormaEmissao comes
   // in as the invoice screen's and leaves as decided.
   void DefineFormaEmissao(TAcaoEmissaoNFe& Acao, TdfTipoEmissao& FormaEmissao);
+  // Sends the invoice loaded in cdsNotas: the check above, the decision
+  // (from the invoice screen's FormaEmissao), the lot, the answer stored in
+  // the invoice and the XML filed; after an authorisation the DANFE printed
+  // (Imprime), saved as PDF and mailed. The log in mmDFe.
+  bool TransmiteNotaCarregada(TdfTipoEmissao FormaEmissao, bool Imprime);
+  // The same under DPEC contingency, without the decision.
+  bool TransmiteNotaDPEC();
 
   // Queries and events (OperacoesDFeEventos.cpp).
   // The status query of that emission form's service, reported in mmDFe;
   // true when it is in operation.
   bool ConsultaStatusServico(TdfTipoEmissao FormaEmissao);
+  // The situation query of an access key (typed with separators or not) at
+  // the state S (empty: the company's), reported with its events; a key
+  // the authority does not know clears the stored key of invoice PkNota
+  // (0: none). The query's success.
+  bool ConsultaSituacaoNFe(const std::string& Chave, const std::string& UF, int PkNota);
+  // Reads back the situation of the invoice of that key: the report; for an
+  // authorised, denied or cancelled NF-e its status and protocols stored
+  // (with a contingency period for a key of the SCAN series) and its XML
+  // filed; with Imprime the authorised DANFE printed, saved and mailed.
+  // The query's success; false without one when the NF-e is not loaded.
+  bool LeAprovacaoNota(int PkNota, bool Imprime);
   // Appends an open contingency period to cdsContingenciaNFe, with the
   // justification asked, unless one is open; saved by the caller.
   void RegistraEntradaContingencia(TDateTime Data, TDateTime Hora);
@@ -166,7 +188,38 @@ private:
   TAssinaturaEmailDFe AssinaturaEmail() const;
   // The NF-e of the loaded invoice from its filed XML, marked cancelled by its status.
   bool CarregaDanfeNota();
+  // The filed XML made the extra attachment of the DANFE e-mail that
+  // follows in the operation, when VerificaEnvioEmail.
+  void AnexaXMLAoEmailDanfe(const std::string& Xml);
   TKvSaidaDanfe FSaidaDanfe{Danfe};
+  // The lot of the component's notes signed, validated and sent with its
+  // emission code and key stored first; false, sending nothing, for DPEC.
+  bool EnviaLoteNFe(TdfTipoEmissao FormaEmissao);
+  bool EnviaLoteDPEC();
+  // The signed notes validated, the key (and with FormaEmissao its code)
+  // stored, the lot numbered by G_LoteNFe and sent.
+  void EnviaLote(std::optional<TdfTipoEmissao> FormaEmissao);
+  void GravaFormaEmissaoEChave(std::optional<TdfTipoEmissao> FormaEmissao);
+  void GravaProtocoloNFe(TdfTipoEmissao FormaEmissao);
+  void GravaProtocoloDPEC();
+  // The notes with a protocol of their own (or, with Denegadas, a denial at
+  // their place in the answer) filed in DiretorioNFeArquivosXML/yyyy-mm,
+  // the file attached to the DANFE e-mail.
+  void SalvaXMLNFe(bool Denegadas);
+  // Saves cdsNotas with the open contingency period, or raises.
+  void GravaNotasEContingencia();
+  TRespostaLoteNFe RespostaLoteNFe();
+  // The DANFE printed, its PDF saved when DiretorioArquivoDanfe is set, and
+  // mailed when VerificaEnvioEmail; Imprime off leaves only the e-mail.
+  void ImprimeSalvaEEnviaDanfe(bool Imprime);
+  // The situation query's answer stored in the loaded invoice and saved
+  // with the contingency period.
+  void GravaSituacaoNFe(const TNFeConsulta& Consulta);
+  // The re-read NF-e moved from the component's work folder to
+  // DiretorioNFeArquivosXML/yyyy-mm of its issue, the target attached to
+  // the DANFE e-mail.
+  void MoveXMLNFeAprovada();
+  void LimpaChaveNFe(int PkNota);
   // Whether that service answers in operation; a failed exchange counts as not.
   bool ServicoEmOperacao(TdfTipoEmissao FormaEmissao);
   // Back from security paper when a service answers again: the warning and "N".

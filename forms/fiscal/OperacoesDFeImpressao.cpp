@@ -1,4 +1,3 @@
-#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/ConversoesDFe.h"
 #include "regras/fiscal/TextosEmailDFe.h"
+#include "regras/fiscal/TransmissaoNFe.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ int CampoInteiro(const TClientDataSet& D, const char* Nome) { return D.FieldByNa
 TDateTime CampoData(const TClientDataSet& D, const char* Nome) { return D.FieldByName(Nome).AsDateTime(); }
 // The day of one column at the time of another.
 TDateTime DataEHora(const TClientDataSet& D, const char* Data, const char* Hora) {
-  const TDateTime Tempo = CampoData(D, Hora);
-  return std::floor(CampoData(D, Data)) + (Tempo - std::floor(Tempo));
+  return DiaDaDataHora(CampoData(D, Data)) + HoraDaDataHora(CampoData(D, Hora));
 }
 
 // The PDF's folder made when missing; a failure is told and the printout goes on.
@@ -249,6 +248,10 @@ void TOperacoesDFe::KvRelDanfeInputEmail(std::string& Para, std::string&, std::s
   const std::uint8_t Modo = ObtemImpressora().Modo;
   if (Modo == ModoDanfe) Para = EnderecosDe(cdsEmailsNFe);
   if (Modo == ModoEvento) Para = EnderecosDe(cdsEmailsCCe);
+}
+
+void TOperacoesDFe::AnexaXMLAoEmailDanfe(const std::string& Xml) {
+  if (VerificaEnvioEmail()) KvRelDanfe->OutrosAnexosEmail = Xml;
 }
 
 bool TOperacoesDFe::VerificaEnvioEmail() const {

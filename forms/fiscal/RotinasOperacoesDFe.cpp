@@ -26,6 +26,11 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "ImprimeInutilizacao", .Log = TLogRotinaDFe::Nao},
     // Shown by the direct e-mail itself.
     {.Nome = "CompactaArquivosXML", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "TransmiteLoteNFe", .Sufixo = " - Transmissão de NF-e"},
+    {.Nome = "TransmiteNFe", .Sufixo = " - Transmissão de NF-e"},
+    {.Nome = "TransmiteLoteDPEC", .Sufixo = " - Transmissão de NF-e", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "LeAprovacaoNFe", .Sufixo = " - Le Aprovação de NF-e"},
+    {.Nome = "ConsultaNFe", .Sufixo = " - Consulta de NF-e", .Log = TLogRotinaDFe::SoComIndicador},
 };
 
 }  // namespace
@@ -146,4 +151,49 @@ void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime D
     Form.ClienteArquivos = Cliente;
     Form.GeraArquivosCompactados(Cliente, ComXML, Pasta, Email, ComDanfe, DataFinal, DataInicial);
   });
+}
+bool TransmiteNFe(TComponent* Dono, int PkNota, TdfTipoEmissao FormaEmissao, bool Imprime) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteNFe"), [&](TOperacoesDFe& Form) {
+    Form.AbreNotaFiscal(PkNota);
+    return Form.TransmiteNotaCarregada(FormaEmissao, Imprime);
+  });
+}
+
+bool TransmiteLoteNFe(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                      int NotaFinal, TdfTipoEmissao FormaEmissao, bool Imprime) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteLoteNFe"), [&](TOperacoesDFe& Form) {
+    Form.AbreNotasSelecionadas(PkSerie, NotaInicial, DataInicial, DataFinal, NotaFinal);
+    return ExecutaLoteDFe(Form.cdsNFsTransmitir, [&] {
+      Form.AbreNotaFiscal(Form.cdsNFsTransmitir.FieldByName("PK").AsInteger());
+      return Form.TransmiteNotaCarregada(FormaEmissao, Imprime);
+    });
+  });
+}
+
+bool TransmiteLoteDPEC(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                       int NotaFinal) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteLoteDPEC"), [&](TOperacoesDFe& Form) {
+    Form.AbreNotasSelecionadas(PkSerie, NotaInicial, DataInicial, DataFinal, NotaFinal);
+    return ExecutaLoteDFe(Form.cdsNFsTransmitir, [&] {
+      Form.AbreNotaFiscal(Form.cdsNFsTransmitir.FieldByName("PK").AsInteger());
+      return Form.TransmiteNotaDPEC();
+    });
+  });
+}
+
+bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("LeAprovacaoNFe"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.LeAprovacaoNota(PkNota, Imprime);
+  });
+}
+
+bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog) {
+  return ExecutaRotinaDFe(
+      Dono, RotinaDFe("ConsultaNFe"),
+      [&](TOperacoesDFe& Form) {
+        Form.cdsEmpresa.Reabre();
+        return Form.ConsultaSituacaoNFe(Chave, UF, PkNota);
+      },
+      MostraLog);
 }

@@ -92,3 +92,22 @@ void ImprimeInutilizacao(TComponent* Dono, int PkSerie, int NotaInicial, int Not
 // accountant's archive of every invoice), filed under Pasta or e-mailed.
 void CompactaArquivosXML(TComponent* Dono, int Cliente, bool ComXML, TDateTime DataInicial, TDateTime DataFinal,
                          bool ComDanfe, bool Email, const std::string& Pasta);
+// The invoice of that key sent as an NF-e (TransmiteNotaCarregada) with the
+// invoice screen's emission form; Imprime prints the authorised DANFE.
+bool TransmiteNFe(TComponent* Dono, int PkNota, TdfTipoEmissao FormaEmissao, bool Imprime);
+// The invoices of the series (0: any) numbered from NotaInicial to
+// NotaFinal (0: no limit) and issued from DataInicial to DataFinal, sent in
+// turn until one fails: the result of the last one tried, True for none.
+bool TransmiteLoteNFe(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                      int NotaFinal, TdfTipoEmissao FormaEmissao, bool Imprime);
+// The same under DPEC contingency (TransmiteNotaDPEC), the log not shown.
+bool TransmiteLoteDPEC(TComponent* Dono, int PkSerie, int NotaInicial, TDateTime DataInicial, TDateTime DataFinal,
+                       int NotaFinal);
+
+// The authorisation of the invoice of that key read back (LeAprovacaoNota).
+bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
+
+// The situation of an access key at the state UF (empty: the company's);
+// an unknown key clears invoice PkNota's (0: none). The report is shown
+// only with MostraLog.
+bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);

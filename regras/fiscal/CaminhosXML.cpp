@@ -8,8 +8,10 @@ std::string PastaDoMes(std::string_view Pasta, TDateTime Data) {
   return std::string(Pasta) + "/" + FormatDateTime("yyyy-mm", Data) + "/";
 }
 
+std::string NomeArquivoXMLNFe(std::string_view ChaveNFe) { return std::string(ChaveNFe) + "-nfe.xml"; }
+
 std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe) {
-  return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-nfe.xml";
+  return PastaDoMes(Pasta, DataEmissao) + NomeArquivoXMLNFe(ChaveNFe);
 }
 
 std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe) {

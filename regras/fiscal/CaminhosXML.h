@@ -8,6 +8,8 @@
 
 // Pasta/yyyy-mm of the date/: the month's folder of every store.
 std::string PastaDoMes(std::string_view Pasta, TDateTime Data);
+// key-nfe.xml: the NF-e's file in the store and in the component's work folder.
+std::string NomeArquivoXMLNFe(std::string_view ChaveNFe);
 // Pasta/yyyy-mm of the issue/key-nfe.xml.
 std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
 // Its twin of the cancellation: Pasta/yyyy-mm of the issue/key-can.xml.

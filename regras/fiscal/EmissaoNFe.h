@@ -11,6 +11,9 @@
 // "Homologação" for the test environment, "Produção" otherwise.
 std::string DescricaoAmbiente(TdfTipoAmbiente Ambiente);
 
+// A key of the SCAN series: its 23rd digit "9" (series 900 to 999).
+bool ChaveSerieSCAN(std::string_view Chave);
+
 bool StatusAutorizado(int Status);  // 100, 150
 bool StatusDenegado(int Status);    // 110, 205, 301, 302
 bool StatusCancelado(int Status);   // 101, 151, 155
@@ -44,9 +47,6 @@ struct TEmissaoNFe {
   TdfTipoEmissao FormaEmissao = teNormal;
   bool CarregaCertificado = true;
 };
-
-// Whether the key is of the SCAN series (900 to 999: its 23rd digit "9").
-bool ChaveSerieSCAN(std::string_view Chave);
 
 // The transmission and the service status take the form asked for, the
 // DPEC one teDPEC; the reads of a sent invoice its stored form; the

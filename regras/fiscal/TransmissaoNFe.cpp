@@ -1,13 +1,27 @@
 #include "regras/fiscal/TransmissaoNFe.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "fiscal/nfe/ComponenteNFe.h"
 #include "platform/base/Texto.h"
 #include "regras/fiscal/EmissaoNFe.h"
 
 namespace {
 
 constexpr size_t MinimoJustificativaContingencia = 15;
+
+bool Pertence(int Valor, std::initializer_list<int> Lista) {
+  for (int V : Lista)
+    if (V == Valor) return true;
+  return false;
+}
+
+std::string CabecalhoLogLote(const TRespostaLoteNFe& Resposta) {
+  return LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Resposta.Ambiente)) +
+         LinhaLogDFe(RotuloVersaoAplicativo, Resposta.VersaoAplicativo) + LinhaLogDFe(RotuloRecibo, Resposta.Recibo);
+}
 
 }  // namespace
 
@@ -95,3 +109,69 @@ std::string MontaLogStatusServico(TdfTipoEmissao Forma, const TRespostaStatusNFe
          LinhaLogDFe(RotuloRecebimento, FormatDateTime("dd/mm/yyyy hh:nn:ss", Resposta.Recebimento)) +
          RotuloObservacao + Resposta.Observacao;
 }
+
+int FormaEmissaoAntesDoEnvio(int Atual, TdfTipoEmissao Forma, bool NotaEmitida) {
+  return Atual == 0 || (Pertence(Atual, {2, 5, 6, 7, 8}) && !NotaEmitida) ? Forma + 1 : Atual;
+}
+
+int FormaEmissaoComProtocolo(int Atual, TdfTipoEmissao Forma, bool NotaEmitida) {
+  return Atual == 0 || (Pertence(Atual, {2, 5}) && !NotaEmitida) ? Forma + 1 : Atual;
+}
+
+std::string ChaveDoIdNFe(std::string_view Id) { return std::string(Id.substr(std::min<size_t>(3, Id.size()))); }
+
+bool GravaProtocoloProprio(int cStat, TdfTipoEmissao Forma) {
+  return TComponenteNFe::VerificaStatusProcessado(cStat) &&
+         Pertence(Forma, {teNormal, teSCAN, teSVCAN, teSVCRS, teSVCSP});
+}
+
+bool TransmissaoAceita(int Status) { return Pertence(Status, {100, 105, 150}) || StatusDenegado(Status); }
+
+bool ErroEnvioAceito(std::string_view Mensagem) {
+  const std::string Texto = Utf8::Maiusculas(Mensagem);
+  for (const char* Aceito : {"LOTE EM PROCESSAMENTO", "USO DENEGADO", "NF-E ESTÁ DENEGADA", "DUPLICIDADE DE NF-E"})
+    if (Texto.find(Aceito) != std::string::npos) return true;
+  return false;
+}
+
+std::string MontaLogProtocoloNFe(const std::vector<TProtocoloLogNFe>& Protocolos) {
+  std::string Log;
+  for (const TProtocoloLogNFe& P : Protocolos) {
+    Log += "\r" + LinhaLogDFe(RotuloNotaProtocolo, P.NumeroNota + " / " + P.Protocolo) +
+           LinhaLogDFe(RotuloStatus, std::to_string(P.cStat) + " - " + P.xMotivo);
+    if (P.Recebimento != 0)
+      Log += LinhaLogDFe(RotuloDataHoraRecebimento, FormatDateTime("dd/mm/yyyy - hh:nn:ss", P.Recebimento));
+  }
+  return Log;
+}
+
+std::string MontaLogTransmissaoNFe(const TRespostaLoteNFe& Resposta) {
+  if (StatusDenegado(Resposta.Status))
+    return CabecalhoLogLote(Resposta) +
+           "\r*** NOTA DENEGADA ***\r\r"
+           "Nota Fiscal Eletrônica (NF-e) Denegada pela Sefaz e o Número de Nota \r"
+           "não poderá ser reaproveitado.";
+  return CabecalhoLogLote(Resposta) + MontaLogProtocoloNFe(Resposta.Protocolos);
+}
+
+std::string MontaLogTransmissaoDPEC(const TRespostaLoteNFe& Resposta) {
+  if (Resposta.Status == 105)
+    return CabecalhoLogLote(Resposta) +
+           "\r*** LOTE EM PROCESSAMENTO ***\r\r"
+           "Aguarde para que o Lote seja processado pelo Servidor da NF-e. "
+           "Posteriormente acesse no menu \"NF-e\" a opção \"Le Aprovação da NF-e\" "
+           "e verifique se a nota foi processada com sucesso.";
+  return CabecalhoLogLote(Resposta) + MontaLogProtocoloNFe(Resposta.Protocolos);
+}
+
+std::string MontaLogFormularioSeguranca(TdfTipoAmbiente Ambiente, TdfTipoEmissao Forma) {
+  return LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Ambiente)) +
+         LinhaLogDFe(RotuloStatus, std::string("DANFE Impresso em Contingência. - ") +
+                                       (Forma == teFSDA ? "FS-DA" : "FS")) +
+         "\rImportante: Nota Fiscal emitida em Formulário de Segurança. "
+         "Posteriormente deve ser transmitida para os Servidores da NF-e.";
+}
+
+TDateTime DiaDaDataHora(TDateTime DataHora) { return std::floor(DataHora); }
+
+TDateTime HoraDaDataHora(TDateTime DataHora) { return DataHora - std::floor(DataHora); }

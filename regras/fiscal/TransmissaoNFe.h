@@ -86,3 +86,61 @@ struct TRespostaStatusNFe {
 // Every line always, separated by CR: environment, application version,
 // server, status, receipt ("dd/mm/yyyy hh:nn:ss") and observation.
 std::string MontaLogStatusServico(TdfTipoEmissao Forma, const TRespostaStatusNFe& Resposta);
+
+// The emission code (FORMAEMISSAONFE: the form's ordinal + 1, 0 never sent)
+// an invoice keeps when its NF-e is sent with Forma: before the send, a
+// code 0, or 2, 5, 6, 7 or 8 of an invoice not issued, becomes Forma's; when
+// the answer is stored, a code 0, or 2 or 5 of an invoice not issued.
+int FormaEmissaoAntesDoEnvio(int Atual, TdfTipoEmissao Forma, bool NotaEmitida);
+int FormaEmissaoComProtocolo(int Atual, TdfTipoEmissao Forma, bool NotaEmitida);
+// The access key of a note's identifier ("NFe" + 44 digits).
+std::string ChaveDoIdNFe(std::string_view Id);
+// Whether a note's own protocol of that status is stored when it was sent
+// with Forma: an authorising or denying status of a form sent to a
+// service (normal, SCAN, SVC-AN, SVC-RS, SVC-SP).
+bool GravaProtocoloProprio(int cStat, TdfTipoEmissao Forma);
+// The transmission succeeds with 100, 105 (lot in processing), 150 or a denial.
+bool TransmissaoAceita(int Status);
+// A send error that is no failure: the lot in processing, a denial or a
+// duplicate, told by the authority's message.
+bool ErroEnvioAceito(std::string_view Mensagem);
+
+// One protocol of the lot's answer with the number of its note.
+struct TProtocoloLogNFe {
+  std::string NumeroNota;
+  std::string Protocolo;
+  int cStat = 0;
+  std::string xMotivo;
+  TDateTime Recebimento = 0;
+};
+// The lot's answer as the transmission's log reads it.
+struct TRespostaLoteNFe {
+  TdfTipoAmbiente Ambiente = taHomologacao;
+  std::string VersaoAplicativo;
+  std::string Recibo;
+  int Status = 0;
+  std::vector<TProtocoloLogNFe> Protocolos;
+};
+inline constexpr const char* RotuloRecibo = "Recibo...........: ";
+inline constexpr const char* RotuloNotaProtocolo = "Nota / Protocolo.: ";
+inline constexpr const char* RotuloDataHoraRecebimento = "Data/Hora Recbto.: ";
+// Each protocol: CR, "Nota / Protocolo.: " number / protocol, the status
+// and, unless empty, the receipt as "dd/mm/yyyy - hh:nn:ss".
+std::string MontaLogProtocoloNFe(const std::vector<TProtocoloLogNFe>& Protocolos);
+// Environment, application version and receipt, then the denial's notice
+// or the protocols.
+std::string MontaLogTransmissaoNFe(const TRespostaLoteNFe& Resposta);
+// The same for a DPEC lot, whose lot in processing (105) gets its notice.
+std::string MontaLogTransmissaoDPEC(const TRespostaLoteNFe& Resposta);
+// The DANFE printed on security paper of that form, nothing sent.
+std::string MontaLogFormularioSeguranca(TdfTipoAmbiente Ambiente, TdfTipoEmissao Forma);
+// Added to the log when the DPEC contingency was chosen: nothing is sent.
+inline constexpr const char* LinhaDPECNaoTransmitida = "Status...........: Contingência DPEC: a NF-e não foi transmitida.";
+
+inline constexpr const char* MsgErroGravacaoNota = "Erro na gravação dos dados da Nota Fiscal.";
+inline constexpr const char* MsgFalhaPastaXMLNFe =
+    "Falha na criação do Diretório para Arquivos de NF-e Geradas.\rO arquivo será salvo na estação de trabalho.";
+
+// An answer's date-time stored apart: the whole day and the time of day.
+TDateTime DiaDaDataHora(TDateTime DataHora);
+TDateTime HoraDaDataHora(TDateTime DataHora);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "Lib/printing/LibConfigImpressao.h"
@@ -22,11 +21,10 @@
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "regras/fiscal/CaminhosXML.h"
-#include "tests/Lib/printing/Relatorios.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
-#include "tests/platform/report/Ferramentas.h"
 
 namespace {
 
@@ -90,28 +88,9 @@ protected:
     std::ofstream(Arquivo) << Nota.GeraXml();
   }
   std::string Danfes() const { return (Pasta / "danfe").string(); }
-  void DisparaEspera() {
-    Amb.Driver.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
-  }
-  // The next set-up dialog answered "to a file" without preview, the file
-  // named Pdf; Copias gets the copies it offered.
-  void ImprimeNoArquivo(const std::string& Pdf, int* Copias = nullptr) {
-    Amb.Configura([Copias](TLibConfigImpressao& Config) {
-      if (Copias) *Copias = static_cast<int>(Config.EDCopias->LeAsInteger());
-      if (!Config.CKArquivo->Checked()) TDriverSemJanela::Clica(*Config.CKArquivo);
-      if (Config.CKVisualizar->Checked()) TDriverSemJanela::Clica(*Config.CKVisualizar);
-    });
-    Amb.SalvaComo(Pdf);
-    DisparaEspera();
-  }
-  static std::string TextoDoPdf(const std::string& Pdf) {
-    std::string Texto;
-    EXPECT_EQ(Executa({"pdftotext", "-raw", Pdf, "-"}, &Texto), 0) << Pdf;
-    return Texto;
-  }
 
   TSessaoTelas Sessao;
-  TAmbienteRelatorio Amb;
+  TDanfeEmPdf Amb;
   TForm Dono{nullptr};
   fs::path Pasta;
   std::vector<TEmailEnviado> Emails;
@@ -132,7 +111,7 @@ const std::string CorpoDanfe =
 TEST_F(ImpressaoDanfe, ImprimeComAsViasDaEmpresaEOProtocoloGuardado) {
   const std::string Pdf = (Pasta / "impressa.pdf").string();
   int Copias = 0;
-  ImprimeNoArquivo(Pdf, &Copias);
+  Amb.ImprimeNoArquivo(Pdf, &Copias);
   ImprimeDanfeNotaSaida(&Dono, 1);
   EXPECT_EQ(Copias, 3);
   const std::string Texto = TextoDoPdf(Pdf);
@@ -171,7 +150,7 @@ TEST_F(ImpressaoDanfe, EmailComDestinatariosCorpoEAnexos) {
                     "', PROTOCOLOCANCNFE = '135240000000999', DATACANCELAMENTO = date '2024-03-07',"
                     " MOTIVOCANCELAMENTO = 'ERRO NO VALOR' where PK = 1"});
     GravaIniCliente("eMail", "EnviaEMailDireto", C.EnviaDireto);
-    DisparaEspera();
+    Amb.DisparaEspera();
     EnviaEmailDanfe(&Dono, 1);
     ASSERT_EQ(Emails.size(), 1u);
     const TEmailEnviado& E = Emails[0];
@@ -214,7 +193,7 @@ TEST_F(ImpressaoDanfe, PdfNaPastaDoMesUmaVezSoComONomeLimpo) {
     TOperacoesDFe Form(&Dono);
     Form.AbreNotaFiscal(1);
     ASSERT_TRUE(Form.CarregaNFe(true));
-    DisparaEspera();
+    Amb.DisparaEspera();
     Form.ImprimeOuEnviaDanfe(false, true);
     EXPECT_EQ(Form.Danfe.CasasDecimais.MaskqCom, C.Mascara);
     EXPECT_EQ(Form.Danfe.CasasDecimais.MaskvUnCom, "###,###,###,##0.00");
@@ -274,7 +253,7 @@ TEST_F(ImpressaoDanfe, NotaDeEntradaComAsCasasDaEmpresaLimitadas) {
     Form.cdsNFEntrada.Params.ParamByName("iPk").Value = TValor::Inteiro32(5);
     Form.cdsNFEntrada.Reabre();
     const std::string Pdf = (Pasta / ("entrada" + std::to_string(Casas) + ".pdf")).string();
-    ImprimeNoArquivo(Pdf);
+    Amb.ImprimeNoArquivo(Pdf);
     Form.ImprimeDanfeNFEntrada();
     EXPECT_EQ(Form.Danfe.CasasDecimais.qCom(), Esperadas);
     EXPECT_EQ(Form.Danfe.CasasDecimais.vUnCom(), Esperadas);
@@ -338,14 +317,14 @@ TEST_F(ImpressaoDanfe, CartaDeCorrecaoImpressaEmPdfEPorEmail) {
   {
     TOperacoesDFe Form(&Dono);
     Form.AbreCartaCorrecao(1, 0);
-    DisparaEspera();
+    Amb.DisparaEspera();
     Form.ImprimeOuEnviaCCe(false, true);
   }
   const std::string Texto = TextoDoPdf(Danfes() + "/2024-03/Carta Correção - NF-e 100 - Evento 1.pdf");
   EXPECT_NE(Texto.find("135240000000555"), std::string::npos) << Texto;
   EXPECT_NE(Texto.find("AZUL"), std::string::npos) << Texto;
 
-  DisparaEspera();
+  Amb.DisparaEspera();
   EnviaEmailCCe(&Dono, 1);
   ASSERT_EQ(Emails.size(), 1u);
   const TEmailEnviado& E = Emails[0];
@@ -376,7 +355,7 @@ TEST_F(ImpressaoDanfe, FormularioDaInutilizacaoComAJustificativaDigitada) {
   fs::create_directories(fs::path(Arquivo).parent_path());
   std::ofstream(Arquivo) << ProcInutilizacao;
   const std::string Pdf = (Pasta / "inutilizacao.pdf").string();
-  ImprimeNoArquivo(Pdf);
+  Amb.ImprimeNoArquivo(Pdf);
   ImprimeInutilizacao(&Dono, 1, 10, 20);
   const std::string Texto = TextoDoPdf(Pdf);
   EXPECT_NE(Texto.find("Falha no sistema, numeração pulada"), std::string::npos) << Texto;
@@ -393,8 +372,8 @@ TEST_F(ImpressaoDanfe, SelecionadasComAConfiguracaoDaPrimeira) {
     ++Dialogos;
     TDriverSemJanela::Clica(*dynamic_cast<TLibConfigImpressao&>(Form).BtnConfirma);
   });
-  DisparaEspera();
-  DisparaEspera();
+  Amb.DisparaEspera();
+  Amb.DisparaEspera();
   ImprimeDanfesSelecionadas(&Dono, 1, 100, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 101);
   EXPECT_EQ(Dialogos, 1);
   size_t Trabalhos = 0;

@@ -41,6 +41,10 @@ TEST(RotinasOperacoesDFe, MostraOLogPelaRegraDaLinha) {
       {"indicador desligado", {"Teste", "", "", TLogRotinaDFe::SoComIndicador}, "texto", false, nullptr},
       {"indicador ligado", {"Teste", "", "", TLogRotinaDFe::SoComIndicador}, "texto", true, "Operações DF-e"},
       {"certificado", RotinaDFe("SelecionaCertificadoDigital"), "texto", true, nullptr},
+      {"transmissão", RotinaDFe("TransmiteNFe"), "texto", true, "Operações DF-e - Transmissão de NF-e"},
+      {"lote", RotinaDFe("TransmiteLoteNFe"), "texto", true, "Operações DF-e - Transmissão de NF-e"},
+      {"lote DPEC", RotinaDFe("TransmiteLoteDPEC"), "texto", true, nullptr},
+      {"aprovação", RotinaDFe("LeAprovacaoNFe"), "texto", true, "Operações DF-e - Le Aprovação de NF-e"},
   };
   for (const TCasoRotina& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);

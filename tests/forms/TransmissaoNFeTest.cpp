@@ -12,15 +12,23 @@
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NFeWebServices.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/fiscal/ChaveDFe.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/nfe/RespostasSefaz.h"
+#include "tests/forms/DanfeEmPdf.h"
+#include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -37,6 +45,9 @@ protected:
     fs::create_directories(Pasta / "esquemas");
     fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
     const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
+    Sessao.Executa(Cadastros);
+    Sessao.Executa(NotaBase);
+    KvAmbiente().Versao = "1.0";
     Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
                     "update or insert into CONFIGURACAOCOMUM (PK, DIRETORIOSCHEMAS) values (1, '" +
                         (Pasta / "esquemas").string() + "') matching (PK)",
@@ -50,6 +61,60 @@ protected:
   void TearDown() override {
     fs::remove(ArquivoServicos());
     fs::remove_all(Pasta);
+  }
+
+  // Invoice 1 written again with the access key its NF-e gets when built,
+  // whose numeric code the next builds keep.
+  std::string NotaComChave(TdfTipoEmissao Forma = teNormal) {
+    Sessao.Executa(NotaBase);
+    const std::string Chave = ChaveDaNota(Forma);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+    return Chave;
+  }
+  static std::string ChaveDaNota(TdfTipoEmissao Forma) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.NFe.Configuracoes().Geral().FormaEmissao = Forma;
+    Form.AbreNotaFiscal(1);
+    Form.PreencheNFe();
+    NotaFiscal& Nota = Form.NFe.Notas().PegaItemNFe(0);
+    Nota.GeraXml();
+    return Nota.PegaNumId();
+  }
+
+  // The state's lot reception and its receipt: the lot in processing (105)
+  // or processed with the note's protocol of that status.
+  void RespondeLote(const std::string& Chave, int cStat) {
+    Estado->Responde("POST", CaminhoLote, "",
+                     {200, Envelope("nfeResultMsg", RetornoLote(103, "<infRec><nRec>" + NumeroRecibo +
+                                                                         "</nRec><tMed>1</tMed></infRec>"))});
+    Estado->Responde("POST", CaminhoRecibo, "",
+                     {200, Envelope("nfeResultMsg", cStat == 105 ? RetornoRecibo(105)
+                                                                 : RetornoRecibo(104, Protocolo(Chave, cStat, "ZGln")))});
+  }
+
+  // What the schemas and xmlsec1 say of the requests received, empty when
+  // every one passes: the status queries, the lots (each NF-e's signature
+  // verified) and the receipt queries.
+  std::string ConfereRequisicoes() const {
+    std::string Erros;
+    for (const TRequisicaoRecebida& R : Recebidas()) {
+      const std::string Dados = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      const char* Esquema = R.Caminho == CaminhoLote        ? "enviNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoRecibo   ? "consReciNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoConsulta ? "consSitNFe_v4.00.xsd"
+                                                           : "consStatServ_v4.00.xsd";
+      Erros += ValidaContraEsquema(Dados, Esquema);
+      if (R.Caminho != CaminhoLote) continue;
+      const fs::path Arquivo = Pasta / "lote.xml";
+      GravaArquivo(Arquivo, Dados);
+      std::string Saida;
+      if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                           CertificadosTeste().CA().string(), Arquivo.string()},
+                          &Saida) != 0)
+        Erros += "xmlsec1: " + Saida;
+    }
+    return Erros;
   }
 
   // The services table the NF-e component reads beside the program.
@@ -68,6 +133,26 @@ protected:
     std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Url(Estado), Url(SvcAn));
   }
 
+  // The DANFE of the next printing sent to the file Pdf (removed first);
+  // ConfereDanfe then tells what the printing did.
+  void EsperaDanfe(bool Impressa, const std::string& Pdf) {
+    fs::remove(Pdf);
+    FormsAntes = Impressao.Driver.Mostrados().size();
+    if (Impressa) Impressao.ImprimeNoArquivo(Pdf);
+  }
+  // Printed: the PDF holds each of NoPdf; not printed: no form was shown
+  // (a printout offers the set-up dialog) and no PDF written.
+  void ConfereDanfe(bool Impressa, const std::string& Pdf, const std::vector<std::string>& NoPdf) const {
+    if (!Impressa) {
+      EXPECT_EQ(Impressao.Driver.Mostrados().size(), FormsAntes);
+      EXPECT_FALSE(fs::exists(Pdf));
+      return;
+    }
+    const std::string Texto = TextoDoPdf(Pdf);
+    for (const std::string& Trecho : NoPdf) EXPECT_NE(Texto.find(Trecho), std::string::npos) << Trecho << "\n" << Texto;
+  }
+  std::string PdfDanfe() const { return (Pasta / "danfe.pdf").string(); }
+
   std::vector<TRequisicaoRecebida> Recebidas() const {
     std::vector<TRequisicaoRecebida> Todas;
     for (const TServicoFalso* S : {Estado.get(), SvcAn.get()})
@@ -77,10 +162,12 @@ protected:
   }
 
   TSessaoTelas Sessao;
+  TDanfeEmPdf Impressao;
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Estado, SvcAn;
 
 private:
+  size_t FormsAntes = 0;
   static std::unique_ptr<TServicoFalso> Autoridade(const TStatusEmTurno& Status, int cUF) {
     const TCertificadosTeste& T = CertificadosTeste();
     auto Servico = std::make_unique<TServicoFalso>(
@@ -415,4 +502,456 @@ TEST_F(TransmissaoNFe, EntradaEmContingenciaComJustificativa) {
   EXPECT_EQ(Sessao.Valor("select count(*) from CONTINGENCIANFE where DATASAIDA is null"), "1");
   EXPECT_EQ(Sessao.Valor("select JUSTIFICATIVA || ' ' || DATAENTRADA || ' ' || HORAENTRADA from CONTINGENCIANFE"),
             "Servidor forá.. 2024-06-03 10:15:00.0000");
+}
+
+namespace {
+
+struct TCasoEnvio {
+  const char* Caso;
+  int cStat;  // of the note's protocol; 105 the lot still in processing
+  bool Resultado;
+  const char* Status;       // STATUSNOTA stored
+  const char* Protocolo;    // PROTOCOLONFE stored
+  bool Arquivado;           // the XML filed
+  const char* FimDoLog;
+  bool Impressa;  // the DANFE
+};
+
+}  // namespace
+
+// The lot's answers: the invoice's status, protocol, receipt and emission
+// code stored, the XML filed (the authorised one as the processed NF-e of
+// the official schema), the log, and the DANFE printed only when authorised.
+TEST_F(TransmissaoNFe, DesfechosDoLote) {
+  const std::string NotaDenegada =
+      "\r*** NOTA DENEGADA ***\r\rNota Fiscal Eletrônica (NF-e) Denegada pela Sefaz e o Número de Nota \r"
+      "não poderá ser reaproveitado.";
+  const TCasoEnvio Casos[] = {
+      {"autorizada", 100, true, "T", "135240000000001", true,
+       "\rNota / Protocolo.: 100 / 135240000000001\rStatus...........: 100 - Autorizado o uso da NF-e\r"
+       "Data/Hora Recbto.: 03/06/2024 - 10:15:42\r",
+       true},
+      {"em processamento", 105, true, "N", "", false, "", false},
+      {"denegada 110", 110, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 205", 205, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 301", 301, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+      {"denegada 302", 302, true, "D", "135240000000001", true, NotaDenegada.c_str(), false},
+  };
+  for (const TCasoEnvio& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const std::string Chave = NotaComChave();
+    fs::remove_all(Pasta / "xml");
+    Contingencia(1, "S", "N");
+    Autoridades({107}, {108});
+    RespondeLote(Chave, C.cStat);
+    EsperaDanfe(C.Impressa, PdfDanfe());
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.NFe.Servicos().Retorno.Aguarda = [](uint32_t) {};
+    Form.AbreNotaFiscal(1);
+    EXPECT_EQ(Form.TransmiteNotaCarregada(teNormal, true), C.Resultado);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    ConfereDanfe(C.Impressa, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
+    EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, 'N') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
+                           " FORMAEMISSAONFE || '|' || CHAVENFE from NOTAFISCALSAIDA where PK = 1"),
+              std::string(C.Status) + "|" + C.Protocolo + "|1|" + Chave);
+    if (*C.Protocolo) {
+      EXPECT_EQ(Sessao.Valor("select RECIBONFE || ' ' || DATARECEBIMENTONFE || ' ' || HORARECEBIMENTONFE"
+                             " from NOTAFISCALSAIDA where PK = 1"),
+                NumeroRecibo + " 2024-06-03 10:15:42.0000");
+    }
+    const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
+    EXPECT_EQ(fs::exists(Arquivo), C.Arquivado);
+    if (C.cStat == 100) {
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+    }
+    EXPECT_EQ(Form.mmDFe->Text(),
+              "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\rRecibo...........: " +
+                  NumeroRecibo + "\r" + C.FimDoLog);
+    EXPECT_EQ(ConfereRequisicoes(), "");
+  }
+}
+
+// A rejection reaches the caller with the authority's reason, the invoice
+// keeping the emission code and key stored before the send; with the print
+// flag off an authorisation prints nothing.
+TEST_F(TransmissaoNFe, RecusaChegaAoChamador) {
+  const std::string Chave = NotaComChave();
+  Contingencia(1, "S", "N");
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 297);
+  TRoteiroInteracao Roteiro;
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Form.AbreNotaFiscal(1);
+  try {
+    Form.TransmiteNotaCarregada(teNormal, true);
+    ADD_FAILURE() << "sem exceção";
+  } catch (const std::exception& Erro) {
+    EXPECT_NE(std::string(Erro.what()).find("297-Rejeição: Assinatura difere do calculado"), std::string::npos);
+  }
+  EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
+                         " FORMAEMISSAONFE || '|' || CHAVENFE from NOTAFISCALSAIDA where PK = 1"),
+            "||1|" + Chave);
+  EXPECT_FALSE(fs::exists(Pasta / "xml" / "2024-03"));
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 0 where PK = 1"});
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 100);
+  EsperaDanfe(false, PdfDanfe());
+  TForm OutroDono(nullptr);
+  TOperacoesDFe Outro(&OutroDono);
+  Outro.AbreNotaFiscal(1);
+  EXPECT_TRUE(Outro.TransmiteNotaCarregada(teNormal, false));
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  ConfereDanfe(false, PdfDanfe(), {});
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA from NOTAFISCALSAIDA where PK = 1"), "T");
+}
+
+// An item of serial control with quantity 2 and one serial number: the
+// message and nothing sent.
+TEST_F(TransmissaoNFe, SeriesFaltandoNaoEnviaNada) {
+  Sessao.Executa({"update or insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 'LOJA')"
+                  " matching (PK)",
+                  "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, FK_ESTOQUELCTO1)"
+                  " values (1, 1, 1, 1)",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 1",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLANUMEROSERIE = 'S' where PK = 1",
+                  "update ITENSNOTAFISCALSAIDA set QUANTIDADEITEM = 2 where PK = 11",
+                  "insert into MOVTONUMEROSERIEPRODUTO (PK, FK_ITENSNOTAFISCALSAIDA) values (1, 11)"});
+  Autoridades({107}, {108});
+  TRoteiroInteracao Roteiro;
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Form.AbreNotaFiscal(1);
+  EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, true));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{MsgQuantidadeNumerosSerie});
+  EXPECT_TRUE(Recebidas().empty());
+  EXPECT_EQ(Sessao.Valor("select coalesce(FORMAEMISSAONFE, 0) from NOTAFISCALSAIDA where PK = 1"), "0");
+}
+
+// No service answering, security paper FS-DA chosen: the DANFE printed,
+// code 5 and the key stored without a protocol, the log, False and the flag
+// "S"; the next transmission goes to paper without the dialog, and the two
+// share one open contingency period.
+TEST_F(TransmissaoNFe, FormularioDeSegurancaSemServico) {
+  const std::string Chave = NotaComChave();
+  Contingencia(3, "S", "N");
+  Autoridades({}, {});
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde(BotaoEmitirFS);
+  TForm Dono(nullptr);
+  const std::string Log =
+      "Ambiente.........: Homologação\r"
+      "Status...........: DANFE Impresso em Contingência. - FS-DA\r"
+      "\rImportante: Nota Fiscal emitida em Formulário de Segurança. "
+      "Posteriormente deve ser transmitida para os Servidores da NF-e.";
+  for (const bool Primeira : {true, false}) {
+    SCOPED_TRACE(Primeira);
+    EsperaDanfe(true, PdfDanfe());
+    TRoteiroInteracao Vez;
+    if (Primeira) Vez.Responde(BotaoEmitirFS);
+    TOperacoesDFe Form(&Dono);
+    Form.AbreNotaFiscal(1);
+    EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, true));
+    EXPECT_EQ(Vez.Textos(), Primeira ? std::vector<std::string>{MsgFalhaComunicacaoNFe} : std::vector<std::string>{});
+    EXPECT_EQ(Vez.PerguntasTexto().size(), Primeira ? 1u : 0u);
+    ConfereDanfe(true, PdfDanfe(), {FormataChaveDFe(Sessao.Valor("select CHAVENFE from NOTAFISCALSAIDA where PK = 1"), " ")});
+    EXPECT_EQ(Form.mmDFe->Text(), Log);
+    // The key of emission form 5 (its 35th digit) with the same numeric code.
+    EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
+                           " FORMAEMISSAONFE || '|' || substring(CHAVENFE from 1 for 43) from NOTAFISCALSAIDA"
+                           " where PK = 1"),
+              "||5|" + Chave.substr(0, 34) + "5" + Chave.substr(35, 8));
+    EXPECT_EQ(Sessao.Valor("select EMITIRNFEFORMULARIOSEGURANCA from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 1"),
+              "S");
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONTINGENCIANFE where DATASAIDA is null"), "1");
+}
+
+// Accepting the DPEC contingency sends nothing and says so in the log.
+TEST_F(TransmissaoNFe, ContingenciaDPECNaoTransmite) {
+  NotaComChave();
+  Contingencia(1, "N", "N");
+  Autoridades({108, 107}, {108});
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Form.AbreNotaFiscal(1);
+  EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, true));
+  const std::string& Log = Form.mmDFe->Text();
+  EXPECT_NE(Log.find("Servidor.........: Contingência DPEC\r"), std::string::npos);
+  EXPECT_EQ(Log.substr(Log.rfind('\r') + 1), LinhaDPECNaoTransmitida);
+  for (const TRequisicaoRecebida& R : Recebidas()) EXPECT_EQ(R.Caminho, CaminhoStatus);
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONTINGENCIANFE"), "0");
+  EXPECT_EQ(Sessao.Valor("select coalesce(FORMAEMISSAONFE, 0) from NOTAFISCALSAIDA where PK = 1"), "0");
+}
+
+// The entry routines: one invoice with its caption and log; the batch over
+// three invoices whose second fails the lot check sends one lot, does not
+// try the third and answers False; an empty selection answers True with no
+// form shown.
+TEST_F(TransmissaoNFe, TransmissaoPelasRotinas) {
+  const std::string Chave = NotaComChave();
+  for (int Pk : {2, 3})
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES,"
+                    " DATAEMISSAO, ENTRADASAIDA, NOMECLIENTE, TOTALNOTASAIDA) values (" +
+                    std::to_string(Pk) + ", 1, 1, " + std::to_string(99 + Pk) +
+                    ", 10, date '2024-03-05', 'S', 'FULANO', 10)"});
+  Sessao.Executa({"update or insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 'LOJA')"
+                  " matching (PK)",
+                  "insert into OPFISICAESTOQUE (PK, FK_EMPRESAS, CODIGOOPFISICAESTOQUE, FK_ESTOQUELCTO1)"
+                  " values (1, 1, 1, 1)",
+                  "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO, FK_OPFISICAESTOQUE)"
+                  " values (3, 1, '5.101', 'VENDA COM ESTOQUE', 1)",
+                  "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 2",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL)"
+                  " values (21, 2, 1, 2, 'P2', 'PORCA', 1, 10, 10, 3)"});
+  Contingencia(1, "S", "N");
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 100);
+  TRoteiroInteracao Roteiro;
+  TDriverSemJanela Janelas;
+  std::vector<std::string> Logs;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Logs.push_back(dynamic_cast<TOperacoesDFe&>(F).mmDFe->Text());
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  });
+  TForm Dono(nullptr);
+  EXPECT_FALSE(TransmiteLoteNFe(&Dono, 1, 1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, teNormal, false));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{MsgQuantidadeLotes});
+  size_t Lotes = 0;
+  for (const TRequisicaoRecebida& R : Recebidas()) Lotes += R.Caminho == CaminhoLote;
+  EXPECT_EQ(Lotes, 1u);
+  EXPECT_EQ(Sessao.Valor("select list(coalesce(STATUSNOTA, '-'), '') from (select STATUSNOTA from NOTAFISCALSAIDA"
+                         " order by PK)"),
+            "T--");
+  ASSERT_EQ(Janelas.Mostrados().size(), 1u);
+  EXPECT_EQ(Janelas.Mostrados()[0].Caption, "Operações DF-e - Transmissão de NF-e");
+  EXPECT_NE(Logs.at(0).find("Status...........: 100 - Autorizado o uso da NF-e"), std::string::npos);
+
+  EXPECT_TRUE(TransmiteLoteNFe(&Dono, 1, 500, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0, teNormal, false));
+  EXPECT_TRUE(TransmiteLoteDPEC(&Dono, 1, 500, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 0));
+  EXPECT_EQ(Janelas.Mostrados().size(), 1u);
+
+  Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = 'N', FORMAEMISSAONFE = 0 where PK = 1"});
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 100);
+  EXPECT_TRUE(TransmiteNFe(&Dono, 1, teNormal, false));
+  ASSERT_EQ(Janelas.Mostrados().size(), 2u);
+  EXPECT_EQ(Janelas.Mostrados()[1].Caption, "Operações DF-e - Transmissão de NF-e");
+}
+
+namespace {
+
+struct TCasoLeitura {
+  const char* Caso;
+  const char* Serie;
+  int cStat;  // of the situation query
+  bool Sucesso;
+  const char* Gravado;  // STATUSNOTA | PROTOCOLONFE | receipt
+  bool Arquivado;
+  const char* Contingencia;  // the open period's entry, if any
+  bool Impressa;             // the DANFE
+};
+
+}  // namespace
+
+// Re-reading an authorisation: the report, the status and protocol stored
+// with the authority's receipt, the processed XML filed and the DANFE;
+// 656 writes only the over-use report; a key of the SCAN series opens a
+// contingency period dated by the receipt.
+TEST_F(TransmissaoNFe, LeituraDaAprovacao) {
+  const TCasoLeitura Casos[] = {
+      {"autorizada", "1", 100, true, "T|135240000000001|2024-06-03 10:15:42.0000", true, "", true},
+      {"consumo indevido", "1", 656, false, "||", false, "", false},
+      {"série SCAN", "901", 100, true, "T|135240000000001|2024-06-03 10:15:42.0000", true,
+       "2024-06-03 10:15:42.0000", true},
+  };
+  for (const TCasoLeitura& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update SERIENOTA set SERIENOTAFISCAL = '" + std::string(C.Serie) + "' where PK = 1",
+                    "delete from CONTINGENCIANFE"});
+    const std::string Chave = NotaComChave(*C.Serie == '9' ? teSCAN : teNormal);
+    Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = " + std::string(*C.Serie == '9' ? "3" : "1") +
+                    " where PK = 1"});
+    fs::remove_all(Pasta / "xml");
+    Autoridades({107}, {108});
+    Estado->Responde("POST", CaminhoConsulta, "",
+                     {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave,
+                                                                    C.cStat == 100 ? Protocolo(Chave, 100, "ZGln") : ""))});
+    EsperaDanfe(C.Impressa, PdfDanfe());
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    EXPECT_EQ(Form.LeAprovacaoNota(1, true), C.Sucesso);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    ConfereDanfe(C.Impressa, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
+    EXPECT_EQ(Sessao.Valor("select coalesce(STATUSNOTA, '') || '|' || coalesce(PROTOCOLONFE, '') || '|' ||"
+                           " coalesce(DATARECEBIMENTONFE || ' ' || HORARECEBIMENTONFE, '') from NOTAFISCALSAIDA"
+                           " where PK = 1"),
+              C.Gravado);
+    const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
+    EXPECT_EQ(fs::exists(Arquivo), C.Arquivado);
+    if (C.Arquivado) {
+      EXPECT_EQ(ValidaContraEsquema(LeArquivo(Arquivo), "procNFe_v4.00.xsd"), "");
+      EXPECT_FALSE(fs::exists(Pasta / "xml" / "Temp" / (Chave + "-nfe.xml")));
+    }
+    EXPECT_EQ(Sessao.Valor("select coalesce(list(DATAENTRADA || ' ' || HORAENTRADA), '') from CONTINGENCIANFE"),
+              C.Contingencia);
+    const std::string Cabecalho = "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\r";
+    EXPECT_EQ(Form.mmDFe->Text(),
+              C.cStat == 656 ? Cabecalho +
+                                   "\r*** CONSUMO INDEVIDO ***\r"
+                                   "\rEsta situação ocorre por problemas nos servidores da SEFAZ.\r"
+                                   "\rAguarde de 10 a 15 minutos e tente retransmitir esta a nota.\r"
+                                   "\rOutras notas podem ser transmitidas normalmente."
+                             : Cabecalho +
+                                   "Protocolo da NF-e: 135240000000001\r"
+                                   "Status...........: 100 - Autorizado o uso da NF-e\r"
+                                   "Recebimento......: 03/06/2024 10:15:42\r");
+    EXPECT_EQ(ConfereRequisicoes(), "");
+  }
+}
+
+// A duplicate answered to the lot: the approval is read back, stored and
+// printed; the transmission itself answers False.
+TEST_F(TransmissaoNFe, DuplicidadeLeAAprovacao) {
+  const std::string Chave = NotaComChave();
+  Contingencia(1, "S", "N");
+  Autoridades({107}, {108});
+  RespondeLote(Chave, 204);
+  Estado->Responde("POST", CaminhoConsulta, "",
+                   {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, Protocolo(Chave, 100, "ZGln")))});
+  EsperaDanfe(true, PdfDanfe());
+  TRoteiroInteracao Roteiro;
+  TForm Dono(nullptr);
+  TOperacoesDFe Form(&Dono);
+  Form.AbreNotaFiscal(1);
+  EXPECT_FALSE(Form.TransmiteNotaCarregada(teNormal, false));
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  ConfereDanfe(true, PdfDanfe(), {"135240000000001", FormataChaveDFe(Chave, " ")});
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '|' || PROTOCOLONFE from NOTAFISCALSAIDA where PK = 1"),
+            "T|135240000000001");
+  EXPECT_TRUE(fs::exists(Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml")));
+  EXPECT_NE(Form.mmDFe->Text().find("Status...........: 204 - Rejeição: Duplicidade de NF-e\r"), std::string::npos);
+  EXPECT_NE(Form.mmDFe->Text().find("Protocolo da NF-e: 135240000000001\r"), std::string::npos);
+  EXPECT_EQ(ConfereRequisicoes(), "");
+}
+
+namespace {
+
+// The attachments of each e-mail sent while it lives.
+class TAnexosEnviados {
+public:
+  TAnexosEnviados()
+      : FAnterior(InstalaEnviaEmail([this](const std::string&, const std::string&, const std::string&, bool,
+                                           const std::string& Arquivos, const std::string&,
+                                           const std::string&) { Anexos.push_back(Arquivos); })) {}
+  ~TAnexosEnviados() { InstalaEnviaEmail(FAnterior); }
+  TAnexosEnviados(const TAnexosEnviados&) = delete;
+  TAnexosEnviados& operator=(const TAnexosEnviados&) = delete;
+  std::vector<std::string> Anexos;
+
+private:
+  TEnviaEmail FAnterior;
+};
+
+}  // namespace
+
+// With the e-mail on after a transmission, the DANFE's e-mail carries the
+// XML where it was filed: by the authorised lot and by the approval read back.
+TEST_F(TransmissaoNFe, EmailLevaOXmlArquivado) {
+  TAnexosEnviados Enviados;
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set ENVIAREMAILAOTRANSMITIRNFE = 'S',"
+                  " EMAILADICIONALNFE = 'contador@empresa.com.br' where FK_EMPRESAS = 1"});
+  Contingencia(1, "S", "N");
+  for (const bool PeloLote : {true, false}) {
+    SCOPED_TRACE(PeloLote ? "lote" : "leitura da aprovação");
+    Enviados.Anexos.clear();
+    const std::string Chave = NotaComChave();
+    fs::remove_all(Pasta / "xml");
+    Autoridades({107}, {108});
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    if (PeloLote) {
+      RespondeLote(Chave, 100);
+      Form.AbreNotaFiscal(1);
+      Impressao.DisparaEspera();
+      EXPECT_TRUE(Form.TransmiteNotaCarregada(teNormal, false));
+    } else {
+      Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 1 where PK = 1"});
+      Estado->Responde("POST", CaminhoConsulta, "",
+                       {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, Protocolo(Chave, 100, "ZGln")))});
+      EsperaDanfe(true, PdfDanfe());
+      Impressao.DisparaEspera();
+      EXPECT_TRUE(Form.LeAprovacaoNota(1, true));
+    }
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    const fs::path Arquivo = Pasta / "xml" / "2024-03" / (Chave + "-nfe.xml");
+    EXPECT_TRUE(fs::exists(Arquivo));
+    EXPECT_EQ(Enviados.Anexos,
+              std::vector<std::string>{PastaTemporariaUsuario() + "Danfe - NF-e 100.pdf\r\n" + Arquivo.string()});
+  }
+}
+
+// The situation query of a key through its entry routine: only a key the
+// authority does not know (217) clears the invoice's stored key, and only
+// with an invoice key; a paused service (108) clears nothing, nor does a
+// refused connection, whose error reaches the caller.
+TEST_F(TransmissaoNFe, ConsultaDaSituacao) {
+  const std::string Chave = NotaComChave();
+  const std::string Formatada = Chave.substr(0, 4) + "." + Chave.substr(4);
+  const struct {
+    const char* Caso;
+    int cStat;  // 0: nothing listens
+    int PkNota;
+    bool Sucesso;
+    const char* ChaveGuardada;
+  } Casos[] = {
+      {"autorizada", 100, 1, true, Chave.c_str()},
+      {"pausado", 108, 1, false, Chave.c_str()},
+      {"desconhecida sem nota", 217, 0, false, Chave.c_str()},
+      {"desconhecida", 217, 1, false, ""},
+      {"sem conexão", 0, 1, false, Chave.c_str()},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+    Autoridades(C.cStat == 0 ? TStatusEmTurno{} : TStatusEmTurno{107}, {108});
+    if (Estado)
+      Estado->Responde("POST", CaminhoConsulta, "",
+                       {200, Envelope("nfeResultMsg",
+                                      RetornoSituacao(C.cStat, Chave,
+                                                      C.cStat == 100 ? Protocolo(Chave, 100, "ZGln") : ""))});
+    TDriverSemJanela Janelas;
+    std::string Log;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Log = dynamic_cast<TOperacoesDFe&>(F).mmDFe->Text();
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+    TForm Dono(nullptr);
+    if (C.cStat == 0) {
+      EXPECT_THROW(ConsultaNFe(&Dono, Formatada, "", C.PkNota, true), std::exception);
+    } else {
+      EXPECT_EQ(ConsultaNFe(&Dono, Formatada, "", C.PkNota, true), C.Sucesso);
+      ASSERT_EQ(Janelas.Mostrados().size(), 1u);
+      EXPECT_EQ(Janelas.Mostrados()[0].Caption, "Operações DF-e - Consulta de NF-e");
+      EXPECT_EQ(Log.substr(0, Log.find("Status")),
+                "Ambiente.........: Homologação\rVersão Aplicativo: SP_NFE_PL009_V4\rProtocolo da NF-e: " +
+                    std::string(C.cStat == 100 ? "135240000000001" : "") + "\r");
+    }
+    EXPECT_EQ(Sessao.Valor("select coalesce(CHAVENFE, '') from NOTAFISCALSAIDA where PK = 1"), C.ChaveGuardada);
+    EXPECT_EQ(ConfereRequisicoes(), "");
+  }
+  TDriverSemJanela Janelas;
+  TForm Dono(nullptr);
+  Autoridades({107}, {108});
+  Estado->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, ""))});
+  EXPECT_TRUE(ConsultaNFe(&Dono, Chave, "SP", 0, false));
+  EXPECT_TRUE(Janelas.Mostrados().empty());
 }

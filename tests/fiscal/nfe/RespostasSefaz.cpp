@@ -9,12 +9,28 @@ std::string RetornoLote(int cStat, const std::string& Resto) {
          Resto + "</retEnviNFe>";
 }
 
+namespace {
+
+std::string MotivoProtocolo(int cStat) {
+  switch (cStat) {
+    case 100: return "Autorizado o uso da NF-e";
+    case 150: return "Autorizado o uso da NF-e, autorização fora de prazo";
+    case 110: return "Uso Denegado";
+    case 205: return "Rejeição: NF-e está denegada na base de dados da SEFAZ";
+    case 301: return "Uso Denegado: Irregularidade fiscal do emitente";
+    case 302: return "Uso Denegado: Irregularidade fiscal do destinatário";
+    case 204: return "Rejeição: Duplicidade de NF-e";
+    default: return "Rejeição: Assinatura difere do calculado";
+  }
+}
+
+}  // namespace
+
 std::string Protocolo(const std::string& Chave, int cStat, const std::string& Digest, const std::string& nProt) {
+  const bool ComNumero = cStat == 100 || cStat == 150 || cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302;
   return "<protNFe versao=\"4.00\"><infProt>" + Cabecalho + "<chNFe>" + Chave + "</chNFe>" + Recebimento +
-         (cStat == 204 ? "" : "<nProt>" + nProt + "</nProt>") + "<digVal>" + Digest + "</digVal><cStat>" +
-         std::to_string(cStat) + "</cStat><xMotivo>" +
-         (cStat == 204 ? "Rejeição: Duplicidade de NF-e" : "Autorizado o uso da NF-e") +
-         "</xMotivo></infProt></protNFe>";
+         (ComNumero ? "<nProt>" + nProt + "</nProt>" : "") + "<digVal>" + Digest + "</digVal><cStat>" +
+         std::to_string(cStat) + "</cStat><xMotivo>" + MotivoProtocolo(cStat) + "</xMotivo></infProt></protNFe>";
 }
 
 std::string RetornoRecibo(int cStat, const std::string& Protocolos) {
@@ -44,6 +60,8 @@ std::string RetornoSituacao(int cStat, const std::string& Chave, const std::stri
          std::to_string(cStat) + "</cStat><xMotivo>" +
          (cStat == 217   ? "Rejeição: NF-e não consta na base de dados da SEFAZ"
           : cStat == 101 ? "Cancelamento de NF-e homologado"
+          : cStat == 656 ? "Rejeição: Consumo Indevido"
+          : cStat == 108 ? "Serviço Paralisado Momentaneamente (curto prazo)"
                          : "Autorizado o uso da NF-e") +
          "</xMotivo><cUF>35</cUF>" + Recebimento + "<chNFe>" + Chave + "</chNFe>" + Resto + "</retConsSitNFe>";
 }

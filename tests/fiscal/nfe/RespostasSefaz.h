@@ -18,7 +18,9 @@ inline const std::string Recebimento = "<dhRecbto>2024-06-03T10:15:42-03:00</dhR
 
 // Lot reception (retEnviNFe): 103 received, or processed with Resto inside.
 std::string RetornoLote(int cStat, const std::string& Resto);
-// One note's protocol (protNFe); 204 carries no number.
+// One note's protocol (protNFe) with the reason of its status: authorised
+// 100 and 150, denied 110, 205, 301 and 302 carry the number; the duplicate
+// 204 and any other status, a rejection, none.
 std::string Protocolo(const std::string& Chave, int cStat, const std::string& Digest,
                       const std::string& nProt = "135240000000001");
 // Receipt query (retConsReciNFe) with the notes' protocols.

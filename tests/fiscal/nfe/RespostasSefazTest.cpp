@@ -28,7 +28,14 @@ TEST(RespostasSefaz, ValidasPelosEsquemasOficiais) {
        "retEnviNFe_v4.00.xsd"},
       {"recibo processado", RetornoRecibo(104, Protocolos), "retConsReciNFe_v4.00.xsd"},
       {"recibo em processamento", RetornoRecibo(105), "retConsReciNFe_v4.00.xsd"},
+      {"recibo com denegações e rejeição",
+       RetornoRecibo(104, Protocolo(ChaveFalsa, 150, DigestFalso) + Protocolo(ChaveFalsa, 205, DigestFalso) +
+                              Protocolo(ChaveFalsa, 301, DigestFalso) + Protocolo(ChaveFalsa, 302, DigestFalso) +
+                              Protocolo(ChaveFalsa, 297, DigestFalso)),
+       "retConsReciNFe_v4.00.xsd"},
       {"situação 217", RetornoSituacao(217, ChaveFalsa, ""), "retConsSitNFe_v4.00.xsd"},
+      {"situação 656", RetornoSituacao(656, ChaveFalsa, ""), "retConsSitNFe_v4.00.xsd"},
+      {"situação 108", RetornoSituacao(108, ChaveFalsa, ""), "retConsSitNFe_v4.00.xsd"},
       {"situação 100", RetornoSituacao(100, ChaveFalsa, Protocolo(ChaveFalsa, 100, DigestFalso)),
        "retConsSitNFe_v4.00.xsd"},
       {"lote de eventos", RetornoEventos(Eventos), "retEnvEvento_v1.00.xsd"},

@@ -54,3 +54,9 @@ TEST(EmissaoNFe, CodigosDeStatus) {
     EXPECT_EQ(StatusCancelado(Status), Status == 101 || Status == 151 || Status == 155);
   }
 }
+
+TEST(EmissaoNFe, ChaveDaSerieSCAN) {
+  EXPECT_TRUE(ChaveSerieSCAN(ChaveSCAN));
+  EXPECT_FALSE(ChaveSerieSCAN(ChaveNormal));
+  EXPECT_FALSE(ChaveSerieSCAN("3524031234567800019555"));  // shorter than the series' digit
+}
