@@ -4,6 +4,7 @@
 // baseline only reads it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
