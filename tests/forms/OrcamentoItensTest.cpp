@@ -165,6 +165,28 @@ TEST_F(OrcamentoItens, QuantidadeDoNovoItem) {
   }
 }
 
+// A new item's number follows the highest one: 1 on a quotation without
+// items, 6 after items 1 to 5 with 3 deleted.
+TEST_F(OrcamentoItens, NumeroDoNovoItem) {
+  const struct {
+    const char* Caso;
+    std::vector<int> Itens;
+    int Numero;
+  } Casos[] = {{"sem itens", {}, 1}, {"1 a 5 sem o 3", {1, 2, 4, 5}, 6}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"delete from ITENSORCAMENTO where FK_ORCAMENTO = 400"});
+    for (int Numero : C.Itens)
+      Sessao.Executa({"insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, QUANTIDADE) values (" +
+                      std::to_string(900 + Numero) + ", 400, " + std::to_string(Numero) + ", 1)"});
+    NaTela([&](TCadOrcamento& Tela) {
+      IniciaItem(Tela);
+      EXPECT_EQ(Item(Tela, "CODIGOITEM"), C.Numero);
+      Sai(Tela);
+    });
+  }
+}
+
 TEST_F(OrcamentoItens, PrecoDaTabelaMultiploEDescontoNosDoisSentidos) {
   NaTela([&](TCadOrcamento& Tela) {
     NovoItem(Tela, "080");

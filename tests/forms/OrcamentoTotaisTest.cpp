@@ -424,10 +424,17 @@ void OutroCliente(TSessaoTelas& Sessao) {
 }  // namespace
 
 // Leaving the customer unchanged changes nothing; another customer re-prices
-// the items by its table, takes its seller, carrier and freight type and,
-// having no contact, empties the contact but keeps the department.
+// the items by its table, takes its seller, carrier, freight type, payment
+// condition and payment type and, having no contact, empties the contact but
+// keeps the department.
 TEST_F(OrcamentoTotais, ClienteTrocadoRefazOsItens) {
   OutroCliente(Sessao);
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+                  " values (70, 70, 'A VISTA', 1, 'S')",
+                  "insert into TIPOPAGAMENTORECEBIMENTO (PK, CODIGO, DESCRICAO, USANOCONTASRECEBER)"
+                  " values (71, 71, 'CHEQUE', 'S')",
+                  "update ENTIDADES set FK_CONDICAOPAGAMENTO = 70 where PK = 11",
+                  "update CLIENTES set FK_TIPOPAGAMENTORECEBIMENTO = 71 where PK = 11"});
   Configura("CONFIGURACAOVENDAS", "ATRIBUIVENDEDORDOCLIENTE = 'S'");
   Sessao.Executa({"update ORCAMENTO set FK_ENTIDADESCONTATO = 5, CONTATO = 'ANA', DEPARTAMENTOCONTATO = 'COMPRAS'"
                   " where PK = 400"});
@@ -443,6 +450,8 @@ TEST_F(OrcamentoTotais, ClienteTrocadoRefazOsItens) {
     EXPECT_EQ(O.FieldByName("FK_VENDEDORES").AsInteger(), 41);
     EXPECT_EQ(O.FieldByName("FK_ENTIDADESTRANSPORTADORA").AsInteger(), 12);
     EXPECT_EQ(O.FieldByName("FK_TIPOFRETE").AsInteger(), 1);
+    EXPECT_EQ(O.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 70);
+    EXPECT_EQ(O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 71);
     EXPECT_TRUE(O.FieldByName("FK_ENTIDADESCONTATO").IsNull());
     EXPECT_TRUE(O.FieldByName("CONTATO").IsNull());
     EXPECT_EQ(O.FieldByName("DEPARTAMENTOCONTATO").AsString(), "COMPRAS");
