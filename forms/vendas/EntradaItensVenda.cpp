@@ -534,6 +534,13 @@ void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
   CamposUsuario->OnAchaValorCampo = [this](const std::string& Nome) {
     return RIV::IdentificadorFormulaPreco(ItemDaFormula(), Utf8::Maiusculas(Nome));
   };
+  // A formula field without an edit named VALORUNITARIOBRUTO prices the item.
+  CamposUsuario->OnAtribuiValorJaCriado = [this](const std::string& Nome, const std::string& Resultado) {
+    if (!Itens.EmEdicao() || !Utf8::IguaisSemCaixa(Nome, "VALORUNITARIOBRUTO")) return;
+    Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(static_cast<double>(StrToNumero(Resultado)));
+    ValorUnitarioPorDesconto();
+    RecalculaCamposUsuario({"ValorUnitarioBruto"});
+  };
   Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
     if (Antes) Antes(S);
     CamposUsuario->CarregaValores();
@@ -543,6 +550,11 @@ void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
     if (Antes) Antes(D);
     if (!Itens.EmEdicao()) CamposUsuario->CarregaValores();
   };
+}
+
+void TEntradaItensVenda::AplicaDefinicoesCamposUsuario() {
+  CamposUsuario->AplicaDefinicaoAoControle(&Controle(Nomes.ControleQuantidade), "Quantidade");
+  CamposUsuario->AplicaDefinicaoAoControle(&Controle(Nomes.ControleBruto), "ValorUnitarioBruto");
 }
 
 void TEntradaItensVenda::HabilitaCamposUsuario() {

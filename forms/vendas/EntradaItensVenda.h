@@ -71,6 +71,8 @@ public:
   // The items' user fields: loaded as an item is shown or edited, open only
   // for a product with UsaModelagemDinamica "S" (else emptied), written at the item's save.
   void LigaCamposUsuario(TKvModelagemDinamica& Campos);
+  // The quantity and gross price controls reshaped by the user fields' definitions of those names.
+  void AplicaDefinicoesCamposUsuario();
   // The item settings read as the form shows.
   void AplicaConfiguracoes();
 
