@@ -100,6 +100,7 @@ void TEntradaItensVenda::Liga(TKvToolBarDetalhe& BarraItens, TKvDbLookupComboBox
 
 void TEntradaItensVenda::AplicaConfiguracoes() {
   HabilitaEdicao(&Controle(Nomes.ControleQuantidade), Sim("EditaQuantidadeItem"));
+  if (Nomes.ControleDescricao) HabilitaEdicao(&Controle(Nomes.ControleDescricao), Sim("EditaDescricaoItem"));
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 
@@ -175,6 +176,8 @@ void TEntradaItensVenda::LigaValores() {
     CalculaTotalItem();
     return true;
   });
+  if (Nomes.ControleDescricao)
+    Reage(Controle(Nomes.ControleDescricao), "DESCRICAOPRODUTO", [this] { return SaiDescricao(), true; });
   BotaoDescontoTodos->OnClick = [this](TComponent*) { DescontoTodosItens(); };
 }
 
@@ -577,6 +580,17 @@ bool TEntradaItensVenda::Desmembrado() const {
 void TEntradaItensVenda::ApagaDesmembramento() {
   if (!Desmembro.Active()) return;
   while (!Desmembro.IsEmpty()) Desmembro.Delete();
+}
+
+void TEntradaItensVenda::SaiDescricao() {
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (Desmembro.Active() && Grade != 0 &&
+      Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) {
+    Desmembro.Edit();
+    Desmembro.FieldByName("DESCRICAO").SetAsString(Itens.FieldByName("DESCRICAOPRODUTO").AsString());
+    Desmembro.Post();
+  }
+  RecalculaCamposUsuario({"DescricaoProduto"});
 }
 
 void TEntradaItensVenda::EditaLinhaDesmembro(int Grade, bool Outro) {

@@ -1607,6 +1607,38 @@ TEST_F(PedidoVendaItens, AbaDoDesmembramento) {
             (TLinhas{{"080", "TUBO 1\" PVC", "70.00", "140.00"}, {"082", "TAMPA AZUL", "30.00", "60.00"}}));
 }
 
+// With EditaDescricaoItem the item's description is typed: the own
+// product's breakdown row follows it, the input's row keeps its own; both
+// stored. Without it the description may not be typed.
+TEST_F(PedidoVendaItens, DescricaoDoItemNoDesmembramento) {
+  Desmembrado();
+  const struct {
+    const char* Edita;
+    TLinhas Gravadas;
+  } Casos[] = {
+      {"S", {{"TUBO CORTADO", "TUBO CORTADO"}, {"TUBO CORTADO", "QUEIJO"}}},
+      {"N", {{"TUBO 1\" PVC", "TUBO 1\" PVC"}, {"TUBO 1\" PVC", "QUEIJO"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Edita);
+    Sessao.Executa({"delete from DESMEMBROITENSPEDVENDA", "delete from ITENSPEDIDOVENDA where PK <> 500"});
+    Configura("CONFIGURACAOLOJA", std::string("EDITADESCRICAOITEM = '") + C.Edita + "'");
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      EscolheInsumo("081");
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+      DigitaEm(Controle(Tela, "DBEDDescricaoItem"), "TUBO CORTADO");
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select I.DESCRICAOPRODUTO, D.DESCRICAO from DESMEMBROITENSPEDVENDA D join ITENSPEDIDOVENDA I"
+                            " on I.PK = D.FK_ITENSPEDIDOVENDA order by D.PERCENTUAL desc"),
+              C.Gravadas);
+  }
+}
+
 // The item's user fields open only for a product that uses them; what is
 // typed there is written with the item and stored with the order.
 TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
