@@ -245,6 +245,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
     const bool TemCampos = KvMDItensPedido->TemCampos();
     if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
     for (TControl* C : KvMDItensPedido->ParentCampos()->Controls()) C->SetEnabled(false);
+    if (TemCampos) EntradaItens->AplicaDefinicoesCamposUsuario();
   };
 
   auto Edicao = Barra().OnAfterModoEdicao;

@@ -11,6 +11,7 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -54,6 +55,7 @@ const TNomesEntradaItens NomesItensPedido{.Detalhe = "ItensPedido",
                                           .ControleBruto = "DBEDValorBrutoItem",
                                           .ControleDesconto = "DBEDDescontoItem",
                                           .ControleUnitario = "DBEDValorUnitarioItem",
+                                          .ControleDescricao = "DBEDDescricaoItem",
                                           .MensagemSemTipo = "Tipo de Pedido não definido.",
                                           .RepassaInfTecnica = "RepassaInfTecnicaPedVenda"};
 
@@ -128,6 +130,10 @@ void TCadPedidoVenda::CriaItens() {
         RegrasCabecalhoNota::PrefixoNatureza({.Pais = C.Pais, .Estado = C.Estado}, KvAmbiente().PkEstadoEmpresa, false));
   };
   I.Campo("Natureza", *DBLCFK_NaturezaFiscal, 80);
+  auto* Descricao = Cria<TKvDbEditChar>(*this, "DBEDDescricaoItem");
+  Descricao->AtribuiDataSource(&dsItensPedido);
+  Descricao->AtribuiDataField("DESCRICAOPRODUTO");
+  I.Linha().Campo("Descrição", *Descricao, 600);
   GrdItensPedido = Cria<TKvDbGrid>(*this, "GrdItensPedido");
   GrdItensPedido->SetDataSource(&dsItensPedido);
   const int Largura = PoeColunas(*GrdItensPedido, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},

@@ -100,6 +100,7 @@ void TEntradaItensVenda::Liga(TKvToolBarDetalhe& BarraItens, TKvDbLookupComboBox
 
 void TEntradaItensVenda::AplicaConfiguracoes() {
   HabilitaEdicao(&Controle(Nomes.ControleQuantidade), Sim("EditaQuantidadeItem"));
+  if (Nomes.ControleDescricao) HabilitaEdicao(&Controle(Nomes.ControleDescricao), Sim("EditaDescricaoItem"));
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 
@@ -175,6 +176,8 @@ void TEntradaItensVenda::LigaValores() {
     CalculaTotalItem();
     return true;
   });
+  if (Nomes.ControleDescricao)
+    Reage(Controle(Nomes.ControleDescricao), "DESCRICAOPRODUTO", [this] { return SaiDescricao(), true; });
   BotaoDescontoTodos->OnClick = [this](TComponent*) { DescontoTodosItens(); };
 }
 
@@ -534,6 +537,13 @@ void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
   CamposUsuario->OnAchaValorCampo = [this](const std::string& Nome) {
     return RIV::IdentificadorFormulaPreco(ItemDaFormula(), Utf8::Maiusculas(Nome));
   };
+  // A formula field without an edit named VALORUNITARIOBRUTO prices the item.
+  CamposUsuario->OnAtribuiValorJaCriado = [this](const std::string& Nome, const std::string& Resultado) {
+    if (!Itens.EmEdicao() || !Utf8::IguaisSemCaixa(Nome, "VALORUNITARIOBRUTO")) return;
+    Itens.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(static_cast<double>(StrToNumero(Resultado)));
+    ValorUnitarioPorDesconto();
+    RecalculaCamposUsuario({"ValorUnitarioBruto"});
+  };
   Barra->OnAfterModoEdicao = [this, Antes = Barra->OnAfterModoEdicao](TComponent* S) {
     if (Antes) Antes(S);
     CamposUsuario->CarregaValores();
@@ -543,6 +553,11 @@ void TEntradaItensVenda::LigaCamposUsuario(TKvModelagemDinamica& Campos) {
     if (Antes) Antes(D);
     if (!Itens.EmEdicao()) CamposUsuario->CarregaValores();
   };
+}
+
+void TEntradaItensVenda::AplicaDefinicoesCamposUsuario() {
+  CamposUsuario->AplicaDefinicaoAoControle(&Controle(Nomes.ControleQuantidade), "Quantidade");
+  CamposUsuario->AplicaDefinicaoAoControle(&Controle(Nomes.ControleBruto), "ValorUnitarioBruto");
 }
 
 void TEntradaItensVenda::HabilitaCamposUsuario() {
@@ -565,6 +580,17 @@ bool TEntradaItensVenda::Desmembrado() const {
 void TEntradaItensVenda::ApagaDesmembramento() {
   if (!Desmembro.Active()) return;
   while (!Desmembro.IsEmpty()) Desmembro.Delete();
+}
+
+void TEntradaItensVenda::SaiDescricao() {
+  const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
+  if (Desmembro.Active() && Grade != 0 &&
+      Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) {
+    Desmembro.Edit();
+    Desmembro.FieldByName("DESCRICAO").SetAsString(Itens.FieldByName("DESCRICAOPRODUTO").AsString());
+    Desmembro.Post();
+  }
+  RecalculaCamposUsuario({"DescricaoProduto"});
 }
 
 void TEntradaItensVenda::EditaLinhaDesmembro(int Grade, bool Outro) {

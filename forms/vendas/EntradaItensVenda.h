@@ -37,6 +37,7 @@ struct TNomesEntradaItens {
   const char* CampoTotal = "";
   const char* CampoUnitarioMoeda = nullptr, *CampoTotalMoeda = nullptr;  // none: no foreign currency
   const char* ControleQuantidade = "", *ControleBruto = "", *ControleDesconto = "", *ControleUnitario = "";
+  const char* ControleDescricao = nullptr;  // none: the description is not typed on the form
   const char* MensagemSemTipo = "";  // the inclusion refused without the document's type; none: no check
   const char* RepassaInfTecnica = "";  // the setting that copies the technical details
   bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
@@ -71,6 +72,8 @@ public:
   // The items' user fields: loaded as an item is shown or edited, open only
   // for a product with UsaModelagemDinamica "S" (else emptied), written at the item's save.
   void LigaCamposUsuario(TKvModelagemDinamica& Campos);
+  // The quantity and gross price controls reshaped by the user fields' definitions of those names.
+  void AplicaDefinicoesCamposUsuario();
   // The item settings read as the form shows.
   void AplicaConfiguracoes();
 
@@ -163,6 +166,8 @@ private:
   // The product is refused: no price and the price may not be typed.
   bool SemPreco(bool Etiqueta);
   void ApagaDesmembramento();
+  // The description typed: the own product's breakdown row and the user fields follow it.
+  void SaiDescricao();
   void HabilitaCamposUsuario();
   // The item as the price formula and the user fields' formulas read it.
   RegrasItemPedido::TFormulaPreco ItemDaFormula() const;

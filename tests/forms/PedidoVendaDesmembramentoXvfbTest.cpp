@@ -2,7 +2,8 @@
 // through the Qt windows: the items tab with the item in edit (its picture
 // beside the program), the tab "Desmembramento" inside the window with its
 // controls whole, another input typed on the input's row and stored, the
-// item's user field whose formula names the input following it.
+// item's user field whose formula names the input following it, the
+// item's description typed copied to its own product's row.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "platform/data/Field.h"
+#include "platform/data/Valor.h"
 #include "tests/forms/TelasXvfb.h"
 
 namespace {
@@ -128,6 +130,37 @@ TEST_F(PedidoVendaDesmembramentoXvfb, AbaDoItemNaJanelaEInsumoDigitadoGravado) {
   EXPECT_EQ(Sessao.Linhas("select G.CODIGOPRODUTO, D.DESCRICAO, D.PERCENTUAL from DESMEMBROITENSPEDVENDA D join"
                           " GRADEPRODUTO G on G.PK = D.FK_GRADEPRODUTO where D.FK_ITENSPEDIDOVENDA = 930 order by 1"),
             (TLinhas{{"080", "TUBO", "70.00"}, {"082", "TAMPA", "30.00"}}));
+  Forma->Close();
+}
+
+// With EditaDescricaoItem the item's description typed in its edit is
+// copied to the own product's row; the input's row keeps its own.
+TEST_F(PedidoVendaDesmembramentoXvfb, DescricaoDigitadaVaiParaALinhaDoProprioProduto) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set EDITADESCRICAOITEM = 'S' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  auto Forma = Abre("TCadPedidoVenda", 903);
+  auto& Pedido = dynamic_cast<TCadPedidoVenda&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 2; }));
+  MostraAba(*Forma, "TabItens");
+  UsuarioQt::Clica(Widget(*Forma, "BtnAlteraItensPedido"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Pedido.Registro.cdsItensPedidoVenda.EmEdicao(); }));
+  UsuarioQt::Clica(Widget(*Forma, "DBEDDescricaoItem"));
+  UsuarioQt::Tecla(Qt::Key_End);
+  UsuarioQt::Digita(" CORTADO");
+  UsuarioQt::Tecla(Qt::Key_Tab);
+  TKvClientDataSet& Desmembro = Pedido.Registro.cdsDesmembroItens;
+  ASSERT_TRUE(UsuarioQt::Espera([&] {
+    return Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(800)}, 0) &&
+           Desmembro.FieldByName("DESCRICAO").AsString() == "TUBO CORTADO";
+  }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGravaItensPedido"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Pedido.Registro.cdsItensPedidoVenda.EmEdicao(); }));
+  UsuarioQt::Clica(Widget(*Forma, "BtnGrava"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->Barra().Modo() == 0; }));
+  EXPECT_EQ(Sessao.Linhas("select D.FK_GRADEPRODUTO, D.DESCRICAO, I.DESCRICAOPRODUTO from DESMEMBROITENSPEDVENDA D join"
+                          " ITENSPEDIDOVENDA I on I.PK = D.FK_ITENSPEDIDOVENDA where I.PK = 930 order by 1"),
+            (TLinhas{{"800", "TUBO CORTADO", "TUBO CORTADO"}, {"810", "QUEIJO", "TUBO CORTADO"}}));
   Forma->Close();
 }
 

@@ -20,6 +20,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -973,10 +974,11 @@ TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
       " 'TUBO 1\" PVC')",
   });
   RecarregaConfiguracaoLoja();
-  const auto Mensagem = [](const char* Quantidade) {
-    return std::string("Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO 1\" PVC\r"
-                       "Saldo Fisico...........: 1,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 1,000\r"
-                       "Para a Operacao....: ") + Quantidade;
+  // The balances and the quantity, each with the decimals of CasasDecimaisQtdeSaida.
+  const auto Mensagem = [](const std::string& Um, const std::string& Zero, const std::string& Quantidade) {
+    return "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO 1\" PVC\r"
+           "Saldo Fisico...........: " + Um + "\rSaldo Empenhado.: " + Zero + "\rSaldo Disponivel....: " + Um +
+           "\rPara a Operacao....: " + Quantidade;
   };
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     Clica(Tela, "BtnAltera");
@@ -988,17 +990,26 @@ TEST_F(PedidoVendaItens, EstoqueVerificadoPeloAumento) {
     // From 10 to 12: the 2 units more are checked.
     size_t Antes = Roteiro.Textos().size();
     DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
-    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("2,000")}));
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("1,000", "0,000", "2,000")}));
     EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 10);
     DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "11");
     EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 11);
     Clica(Tela, "BtnCancelaItensPedido");
-    // A new item: all of its quantity.
-    Clica(Tela, "BtnInclueItensPedido");
-    DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
-    Antes = Roteiro.Textos().size();
-    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
-    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem("12,000")}));
+    // A new item: all of its quantity, in the store's decimals.
+    const struct {
+      const char* Casas;
+      const char *Um, *Zero, *Quantidade;
+    } Casas[] = {{"null", "1,000", "0,000", "12,000"}, {"2", "1,00", "0,00", "12,00"}, {"0", "1", "0", "12"}};
+    for (const auto& C : Casas) {
+      SCOPED_TRACE(C.Casas);
+      Configura("CONFIGURACAOLOJA", std::string("CASASDECIMAISQTDESAIDA = ") + C.Casas);
+      Clica(Tela, "BtnInclueItensPedido");
+      DigitaEm(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      Antes = Roteiro.Textos().size();
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "12");
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{Mensagem(C.Um, C.Zero, C.Quantidade)}));
+      Clica(Tela, "BtnCancelaItensPedido");
+    }
     Sai(Tela);
   });
 }
@@ -1125,6 +1136,45 @@ TEST_F(PedidoVendaItens, NaturezaEscolhidaTrazSeusDados) {
               "NNS");
     Sai(Tela);
   });
+}
+
+// The item's nature lookup offers the natures beginning with "7" for a
+// customer abroad, "5" in the company's state or without one, "6" elsewhere:
+// a code of another prefix typed is not taken.
+TEST_F(PedidoVendaItens, NaturezaPeloLugarDoCliente) {
+  Sessao.Executa({"insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, FK_GRUPOEMPRESAS) values (61, '6102',"
+                  " 'VENDA FORA', 1)",
+                  "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, FK_GRUPOEMPRESAS) values (62, '7102',"
+                  " 'VENDA EXTERIOR', 1)",
+                  "update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+                  "update or insert into PAISES (PK, CODIGOBACEN, NOME) values (2, 6939, 'ZIMBABUE') matching (PK)"});
+  KvAmbiente().CarregaEmpresa();
+  const struct {
+    const char* Lugar;
+    const char *Aceita, *Recusa;
+    int Natureza, Recusada;
+  } Casos[] = {
+      {"", "5102", "6102", 60, 61},
+      {"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS) values (1, 10, 2, 35)", "5102",
+       "6102", 60, 61},
+      {"update ENTIDADESENDERECOS set FK_ESTADOS = 33", "6102", "5102", 61, 60},
+      {"update ENTIDADES set FK_PAISES = 2 where PK = 10", "7102", "6102", 62, 61},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Lugar);
+    if (*C.Lugar) Sessao.Executa({C.Lugar});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Clica(Tela, "BtnAlteraItensPedido");
+      TWinControl& Codigo = *Tela.DBLCFK_NaturezaFiscal->Edit();
+      DigitaEm(Codigo, C.Recusa);
+      EXPECT_NE(Item(Tela, "FK_NATUREZAFISCAL"), C.Recusada);
+      DigitaEm(Codigo, C.Aceita);
+      EXPECT_EQ(Item(Tela, "FK_NATUREZAFISCAL"), C.Natureza);
+      Sai(Tela);
+    });
+  }
 }
 
 // "Estoque [ F12 ]" opens the available products by the order's price table,
@@ -1557,6 +1607,38 @@ TEST_F(PedidoVendaItens, AbaDoDesmembramento) {
             (TLinhas{{"080", "TUBO 1\" PVC", "70.00", "140.00"}, {"082", "TAMPA AZUL", "30.00", "60.00"}}));
 }
 
+// With EditaDescricaoItem the item's description is typed: the own
+// product's breakdown row follows it, the input's row keeps its own; both
+// stored. Without it the description may not be typed.
+TEST_F(PedidoVendaItens, DescricaoDoItemNoDesmembramento) {
+  Desmembrado();
+  const struct {
+    const char* Edita;
+    TLinhas Gravadas;
+  } Casos[] = {
+      {"S", {{"TUBO CORTADO", "TUBO CORTADO"}, {"TUBO CORTADO", "QUEIJO"}}},
+      {"N", {{"TUBO 1\" PVC", "TUBO 1\" PVC"}, {"TUBO 1\" PVC", "QUEIJO"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Edita);
+    Sessao.Executa({"delete from DESMEMBROITENSPEDVENDA", "delete from ITENSPEDIDOVENDA where PK <> 500"});
+    Configura("CONFIGURACAOLOJA", std::string("EDITADESCRICAOITEM = '") + C.Edita + "'");
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      EscolheInsumo("081");
+      NovoItem(Tela, "080");
+      DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "2");
+      DigitaEm(Controle(Tela, "DBEDDescricaoItem"), "TUBO CORTADO");
+      Clica(Tela, "BtnGravaItensPedido");
+      Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select I.DESCRICAOPRODUTO, D.DESCRICAO from DESMEMBROITENSPEDVENDA D join ITENSPEDIDOVENDA I"
+                            " on I.PK = D.FK_ITENSPEDIDOVENDA order by D.PERCENTUAL desc"),
+              C.Gravadas);
+  }
+}
+
 // The item's user fields open only for a product that uses them; what is
 // typed there is written with the item and stored with the order.
 TEST_F(PedidoVendaItens, CamposDoUsuarioGravadosComOItem) {
@@ -1639,6 +1721,34 @@ TEST_F(PedidoVendaItens, CamposDoUsuarioSeguemOItem) {
   EXPECT_EQ(Sessao.Linhas("select M.FK_CAMPOSMD, M.NUMERICO, M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I"
                           " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50 order by M.FK_CAMPOSMD"),
             (TLinhas{{"702", "10.000000", "null"}, {"703", "null", "TAMPA"}}));
+}
+
+// A definition named after the gross price makes its control read-only; a formula field without an edit named VALORUNITARIOBRUTO prices
+// the item as its quantity is left, and the price is stored.
+TEST_F(PedidoVendaItens, CamposDoUsuarioNosValoresDoItem) {
+  Sessao.Executa({"update PRODUTOS set USAMODELAGEMDINAMICA = 'S', MULTIPLOPARAVENDA = null where PK = 80",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " CRIA, LABEL) values (704, 7, 73, 'Metros', 'Quantidade', 'Metros', 2, 'N', 'Metros')",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " FORMULA, CRIA, EDITA, LABEL) values (705, 7, 74, 'Preço', 'ValorUnitarioBruto', 'ValorUnitarioBruto',"
+                  " 2, 'QuantidadeItem * 3', 'N', 'N', 'Preço por Metro')"});
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    // The gross price is read-only: the tab passes over it.
+    EXPECT_TRUE(Controle(Tela, "DBEDQuantidadeItem").TabStop());
+    EXPECT_FALSE(Controle(Tela, "DBEDValorBrutoItem").TabStop());
+    NovoItem(Tela, "080");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "4");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 12);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), 12);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 48);
+    Clica(Tela, "BtnGravaItensPedido");
+    Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select QUANTIDADE, VALORUNITARIOBRUTO, VALORTOTAL from ITENSPEDIDOVENDA where PK <> 500"),
+            (TLinhas{{"4.000000", "12.000000", "48.00"}}));
 }
 
 // "Form. Preço", with UsaCustoItemOrcamento, opens the price formation of
