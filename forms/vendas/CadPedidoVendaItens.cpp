@@ -144,12 +144,12 @@ void TCadPedidoVenda::CriaItens() {
                                                    {.Campo = "VALORTOTAL", .Titulo = "Total", .Largura = 12}});
   GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
-  I.Campo("", *BtnDescontoTodosItens, 180);
+  I.Linha().Campo("", *BtnDescontoTodosItens, 180);
   BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
   I.Campo("", *BtnSelecaoGrade, 120);
   BtnProgramacaoEntrega = Botao(*this, "BtnProgramacaoEntrega", "Progamação de Entrega");
   BtnNumeroSerie = Botao(*this, "BtnNumeroSerie", "Números de Série do Produto");
-  I.Linha().Campo("", *BtnProgramacaoEntrega, 180);
+  I.Campo("", *BtnProgramacaoEntrega, 180);
   I.Campo("", *BtnNumeroSerie, 200);
   BtnFormacaoPreco = Botao(*this, "BtnFormacaoPreco", "Form. Preço");
   I.Campo("", *BtnFormacaoPreco, 100);
