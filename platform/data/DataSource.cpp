@@ -7,9 +7,12 @@
 
 TDataSource::TDataSource(TClientDataSet* DataSet) { SetDataSet(DataSet); }
 
+// A source goes away with its form: its controls are let go without being
+// told, as the handlers they would run may be gone already.
 TDataSource::~TDataSource() {
+  for (TFieldDataLink* L : FLinks) L->FDataSource = nullptr;
+  FLinks.clear();
   SetDataSet(nullptr);
-  for (TFieldDataLink* L : std::vector<TFieldDataLink*>(FLinks)) L->SetDataSource(nullptr);
 }
 
 void TDataSource::SetDataSet(TClientDataSet* Valor) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/data/DataSource.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "tests/platform/data/ProvedorTeste.h"
@@ -537,4 +538,30 @@ TEST(ClientDataSet, PacoteDanificadoRecusadoComoNaLeitura) {
       }
     }
   }
+}
+
+// A source destroyed before its controls lets them go without running their
+// handlers (a form's handlers may already be gone); the dataset loses it too.
+TEST(ClientDataSet, FonteDesfeitaSoltaOsControlesSemAvisar) {
+  TClientDataSet D;
+  D.FieldDefs = {Coluna("NOME", TFieldType::ftString, 20)};
+  D.CreateDataSet();
+  D.Append();
+  D.FieldByName("NOME").SetAsString("A");
+  D.Post();
+  TFieldDataLink Link;
+  int Avisos = 0;
+  {
+    TDataSource Fonte(&D);
+    Link.SetDataSource(&Fonte);
+    Link.SetFieldName("NOME");
+    Link.OnDataChange = [&] { ++Avisos; };
+    Link.OnActiveChange = [&] { ++Avisos; };
+  }
+  EXPECT_EQ(Avisos, 0);
+  EXPECT_EQ(Link.DataSource(), nullptr);
+  D.Edit();
+  D.FieldByName("NOME").SetAsString("B");
+  D.Post();
+  EXPECT_EQ(Avisos, 0);
 }
