@@ -634,6 +634,95 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
   }
 }
 
+// What editing a saved invoice changes and browsing undoes: the discount
+// for all items by DescontoPorItem (shown too), the current item's discount
+// kept for new items, the installments' navigation out of the tab order and
+// the item description's length by the series' model.
+TEST_F(NotaFiscalSaida, EdicaoPelasConfiguracoesEPelaSerie) {
+  const struct {
+    const char* DescontoPorItem;
+    int Serie;
+    int Descricao;
+  } Casos[] = {{"S", 30, 2048}, {"N", 31, 120}};
+  const auto NaOrdem = [](TTelaGenerica& Tela) {
+    return Driver::Procura<TWinControl>(Tela, "BtnPrimeiroParcelasReceber")->TabStop() &&
+           Driver::Procura<TWinControl>(Tela, "BtnUltimoParcelasReceber")->TabStop();
+  };
+  int Pk = 700;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Serie) + " " + C.DescontoPorItem);
+    Configura("CONFIGURACAOLOJA", std::string("DESCONTOPORITEM = '") + C.DescontoPorItem + "'");
+    NotaGravada(++Pk, C.Serie);
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " QUANTIDADEITEM, VALORTOTAL, PERCENTUALDESCONTO) values (" +
+                    std::to_string(Pk) + ", " + std::to_string(Pk) + ", 1, 50, 'P1', 1, 10, 7.5)"});
+    const bool Desconto = *C.DescontoPorItem == 'S';
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      auto* BotaoDesconto = Driver::Procura<TControl>(Tela, "BtnDescontoItens");
+      EXPECT_EQ(BotaoDesconto->Visible(), Desconto);
+      EXPECT_TRUE(NaOrdem(Tela));
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      EXPECT_EQ(BotaoDesconto->Enabled(), Desconto);
+      EXPECT_EQ(Tela.UltimoDescontoItem, 7.5);
+      EXPECT_FALSE(NaOrdem(Tela));
+      EXPECT_EQ(Driver::Procura<TCustomEdit>(Tela, "DBECDescricaoProduto")->MaxLength(), C.Descricao);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      EXPECT_FALSE(BotaoDesconto->Enabled());
+      EXPECT_TRUE(NaOrdem(Tela));
+    });
+  }
+}
+
+// An item deleted during a change takes along the incoming items picked
+// for it to give back, unless a generation is building the invoice; the
+// picked items are closed once the invoice is browsed again.
+TEST_F(NotaFiscalSaida, ItemDevolvidoLevaOItemDeEntradaEscolhido) {
+  Sessao.Executa({"insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA) values (7, 1, 77)",
+                  "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM) values (71, 7, 1)",
+                  "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM) values (72, 7, 2)"});
+  const struct {
+    bool Exclui;
+    const char* Restantes;
+  } Casos[] = {{true, "72"}, {false, "71 72"}};
+  int Pk = 800;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Exclui);
+    NotaGravada(++Pk, 30);
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " QUANTIDADEITEM, VALORTOTAL) values (" + std::to_string(Pk) + ", " + std::to_string(Pk) +
+                        ", 1, 50, 'P1', 1, 10)",
+                    "insert into ITENSDEVOLVIDOSNFSAIDA (FK_ITENSNOTASAIDA, FK_ITENSNOTAENTRADA, QUANTIDADE) values (" +
+                        std::to_string(Pk) + ", 71, 1)"});
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      TKvClientDataSet& Entrada = Tela.cdsItensNotasEntrada();
+      EXPECT_FALSE(Entrada.Active());
+      RecriaCdsMemoria(Entrada);
+      for (const int Item : {71, 72}) {
+        Entrada.Append();
+        Entrada.FieldByName("CalcPkNotaEntrada").SetAsInteger(7);
+        Entrada.FieldByName("CalcPkItensNota").SetAsInteger(Item);
+        Entrada.Post();
+      }
+      Tela.ExcluiItemEntradaDevolvido = C.Exclui;
+      MostraAba(Tela, "TSItens");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnExclueItensNota");
+      EXPECT_TRUE(Tela.cdsItensNotaFiscalSaida.IsEmpty());
+      std::string Restantes;
+      for (Entrada.First(); !Entrada.Eof(); Entrada.Next())
+        Restantes += (Restantes.empty() ? "" : " ") + Entrada.FieldByName("CalcPkItensNota").AsString();
+      EXPECT_EQ(Restantes, C.Restantes);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      EXPECT_FALSE(Entrada.Active());
+    });
+  }
+}
+
 // Installments keep the title, and an import operation its declarations.
 TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
   Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
