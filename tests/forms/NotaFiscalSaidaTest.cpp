@@ -197,6 +197,8 @@ TEST_F(NotaFiscalSaida, NovaNotaComOsValoresDaConfiguracao) {
     std::vector<std::string> Ajustes;
     const char* Campo;
     std::string Esperado;
+    const char* TabelaEstacao = "0";
+    const char* SerieEstacao = "30";
   } Casos[] = {
       {"frete 0 e 2", {"update CONFIGURACAOVENDAS set FK_TIPOFRETEVENDA = null where FK_EMPRESAS = 1"},
        "FK_TIPOFRETE", "2"},
@@ -220,10 +222,17 @@ TEST_F(NotaFiscalSaida, NovaNotaComOsValoresDaConfiguracao) {
         "update EMPRESAS set TIPOEMPRESA = 'I' where PK = 1"},
        "FK_TIPOCALCULOICMS", "1"},
       {"cliente padrão", {}, "FK_ENTIDADES", "11"},
+      {"sem tabela da estação", {}, "FK_TABELAPRECOVENDA", ""},
+      {"tabela da estação",
+       {"insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO) values (5, 1, 5, 'VAREJO', 'S')"},
+       "FK_TABELAPRECOVENDA", "5", "5"},
+      {"sem série da estação", {}, "FK_SERIENOTA", "", "0", "0"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(C.Ajustes);
+    GravaIniCliente("Client", "TabelaPreco", C.TabelaEstacao);
+    GravaIniCliente("Client", "SerieNota", C.SerieEstacao);
     RecarregaConfiguracaoLoja();
     std::string Valor = "?";
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
