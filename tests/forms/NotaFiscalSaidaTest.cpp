@@ -366,6 +366,7 @@ TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
   } Casos[] = {
       {"sem itens", "", "", "", false, "Não existem itens para a Nota.", "", ""},
       {"complementar sem referenciada", "", "21", "", true, "Não existe Nota Referenciada.", "TSNFsReferenciadas", ""},
+      {"devolução sem referenciada", "", "23", "", true, "Não existe Nota Referenciada.", "TSNFsReferenciadas", ""},
       {"vendedor obrigatório", "VARIOSVENDEDORESNOTAPEDIDO = 'S', VENDEDOROBRIGATORIOPEDIDONOTA = 'S'", "", "", true,
        "Vendedor obrigatório", "TSVendedores", "BtnInclueVendedores"},
       {"parcelamento obrigatório", "", "22", "", true, "Não foi defindo o parcelamento dos títulos.", "TSFinanceiro",
@@ -373,13 +374,21 @@ TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
       {"série sem formulário", "", "", "3", true,
        "Configuração de formulário de Nota Fiscal de Saída não definida para esta Série de Nota.", "", ""},
   };
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF) values (23, 23, 'DEVOLUCAO', 'S', 1, 1, 4)"});
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = 'N', VENDEDOROBRIGATORIOPEDIDONOTA = 'N'");
     if (!C.Configuracao.empty()) Configura("CONFIGURACAOLOJA", C.Configuracao);
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       Clica(Tela, "BtnInclue");
+      // Taking a return operation asks before dropping the items.
+      const bool Devolucao = std::string(C.Operacao) == "23";
+      if (Devolucao) Roteiro.Responde("Sim");
       if (*C.Operacao) DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), C.Operacao);
+      if (Devolucao) {
+        EXPECT_EQ(UltimaMensagem(), "Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?");
+      }
       if (*C.Serie) DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
       if (C.ComItem) Item(Tela, 1);
       Clica(Tela, "BtnGrava");
