@@ -111,6 +111,7 @@ TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoAreas() { return Detalhe("A
 TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoCentroCustos() {
   return Detalhe("ApropriacaoCentroCustos")->DataSet;
 }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsItensNotasEntrada() { return *DataSetPorNome("cdsItensNotasEntrada"); }
 
 void TCadNotaFiscalSaida::LigaAninhados() {
   const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {

@@ -71,6 +71,8 @@ public:
   TKvClientDataSet& cdsApropriacaoClassFinanceira();
   TKvClientDataSet& cdsApropriacaoAreas();
   TKvClientDataSet& cdsApropriacaoCentroCustos();
+  // The incoming items picked to be given back (in memory).
+  TKvClientDataSet& cdsItensNotasEntrada();
 
   TKvSharedConnection ShcProcedures;
   TKvSharedConnection ShCMensagemPadrao;

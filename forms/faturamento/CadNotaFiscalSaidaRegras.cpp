@@ -115,6 +115,13 @@ void Habilita(TTelaGenerica& Tela, const char* Nome, bool Habilitado) {
   if (TControl* C = Controle(Tela, Nome)) C->SetEnabled(Habilitado);
 }
 
+// The installments' navigation buttons in the tab order or out of it.
+void NavegacaoParcelasNaOrdem(TTelaGenerica& Tela, bool NaOrdem) {
+  for (const char* Nome : {"BtnPrimeiroParcelasReceber", "BtnAnteriorParcelasReceber", "BtnPosteriorParcelasReceber",
+                           "BtnUltimoParcelasReceber"})
+    if (auto* B = dynamic_cast<TWinControl*>(Controle(Tela, Nome))) B->SetTabStop(NaOrdem);
+}
+
 // The tab shown and the control focused, when there are.
 void Mostra(TTelaGenerica& Tela, const char* Pagina, const char* Foco) {
   if (auto* Aba = dynamic_cast<TTabSheet*>(Tela.FindComponent(Pagina)))
@@ -351,6 +358,9 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   T.MensagensFiscaisIncluidas.clear();
   T.ColetaMensagensItens();
   Habilita(T, "BtnGeraNota", false);
+  Habilita(T, "BtnDescontoItens", ConfiguracaoSim("DescontoPorItem"));
+  if (const TKvClientDataSet& Itens = T.cdsItensNotaFiscalSaida; Itens.Active() && !Itens.IsEmpty())
+    T.UltimoDescontoItem = Itens.FieldByName("PERCENTUALDESCONTO").AsFloat();
   if (D.State() != TDataSetState::dsInsert) {
     T.NotaGeradaDePedido = !D.FieldByName("PEDIDOSVENDA").AsString().empty();
     TWinControl* Emissao = T.ControleDoCampo("DATAEMISSAO");
@@ -367,8 +377,11 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   const int Finalidade = T.FinalidadeOperacao();
   T.EhOperacaoDevolucao = Finalidade == 4;
   T.EhOperacaoImportacao = T.ColunaOperacao("OPERACAOIMPORTACAO") == "S";
+  NavegacaoParcelasNaOrdem(T, false);
   Habilita(T, "BtnDadosCliente", false);
   Habilita(T, "BtnNFe", false);
+  if (auto* Descricao = dynamic_cast<TCustomEdit*>(Controle(T, "DBECDescricaoProduto")))
+    Descricao->SetMaxLength(T.SerieModelo55() ? 120 : 2048);
   Executa(R.HabilitaBotoesLoteSerie, T);
   Executa(R.HabilitaCamposTitulo, T);
   TKvClientDataSet& Lotes = T.cdsLotesProdutoNota;
@@ -382,13 +395,16 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
 }
 
 void ModoConsulta(TCadNotaFiscalSaida& T) {
+  T.cdsItensNotasEntrada().Close();
   Habilita(T, "BtnGeraNota", true);
   for (TKvClientDataSet* D : {&T.cdsSaldoEstoqueProduto, &T.cdsPrecoVendaProduto, &T.cdsRetencoesAnterioresNFS})
     D->Close();
+  NavegacaoParcelasNaOrdem(T, true);
   T.NotaGeradaDePedido = false;
   Habilita(T, "BtnEstoque", false);
   Habilita(T, "BtnDadosCliente", true);
   Habilita(T, "BtnNFe", true);
+  Habilita(T, "BtnDescontoItens", false);
   Executa(RotinasNotaSaida().HabilitaBotoesLoteSerie, T);
 }
 
@@ -400,6 +416,7 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Itens = dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal")))
     Itens->SetAceitaRepetidos(ConfiguracaoSim("LancarProdutoRepetidoNotaPedido"));
   if (TControl* Grade = Controle(T, "BtnLancaGrade")) Grade->SetVisible(ConfiguracaoSim("GradeProduto"));
+  if (TControl* Desconto = Controle(T, "BtnDescontoItens")) Desconto->SetVisible(ConfiguracaoSim("DescontoPorItem"));
   if (TControl* Produto = Controle(T, "DbLCBCodProduto"); Produto && !ConfiguracaoSim("EditaQuantidadeItem"))
     Produto->SetHint(Produto->Hint() + "- Tecle F11 para editar a Quantidade do Produto");
   HabilitaEdicao(T.ControleDoCampo("FK_TABELAPRECOVENDA"), ConfiguracaoSim("AlteraTabelaPrecoLcto"));

@@ -118,6 +118,39 @@ void MostraDadosCliente(TTelaGenerica& Tela) {
   if (D.Active() && !D.IsEmpty() && !D.EmEdicao()) AbreDadosClienteNotaSaida(&Tela, D.FieldByName("PK").AsInteger());
 }
 
+// An incoming item picked to be given back: its invoice, the invoice to
+// generate and what the return item takes from it.
+TFieldDefs ItensNotasEntrada() {
+  using FT = TFieldType;
+  TFieldDefs Campos;
+  const auto De = [&Campos](FT Tipo, int Tamanho, std::initializer_list<const char*> Nomes) {
+    for (const char* Nome : Nomes) Campos.push_back({.Name = Nome, .DataType = Tipo, .Size = Tamanho});
+  };
+  De(FT::ftInteger, 0,
+     {"CalcPkNotaEntrada", "CalcPkItensNota", "CalcFK_OpNotaFiscal", "CalcPkFornecedor", "CalcCodigoNota"});
+  De(FT::ftString, 3, {"CalcSerieNota"});
+  De(FT::ftString, 2, {"CalcModeloNota"});
+  De(FT::ftDate, 0, {"CalcDataEmissao"});
+  De(FT::ftFloat, 0, {"CalcValorTotal"});
+  De(FT::ftString, 54, {"CalcChaveNFe"});
+  De(FT::ftInteger, 0, {"CalcTotalVolumes"});
+  De(FT::ftString, 60, {"CalcEspecieVolume", "CalcMarcaVolume", "CalcNumeroVolume"});
+  De(FT::ftFloat, 0, {"CalcPesoBruto", "CalcPesoLiquido"});
+  De(FT::ftInteger, 0, {"CalcFK_GradeProduto"});
+  De(FT::ftString, 500, {"CalcDescricaoProduto"});
+  De(FT::ftString, 10, {"CalcClassificacaoIpi"});
+  De(FT::ftFloat, 0, {"CalcQuantidade"});
+  De(FT::ftInteger, 0, {"CalcFK_UnidadeMedida"});
+  De(FT::ftFloat, 0, {"CalcValorUnitario", "CalcPercentualDesconto", "CalcValorDesconto"});
+  De(FT::ftInteger, 0, {"CalcFK_SituacaoTributariaIcms", "CalcFK_SituacaoTributariaIpi", "CalcFK_EnquadramentoIpi"});
+  De(FT::ftFloat, 0,
+     {"CalcAliquotaIcms", "CalcReducaoIcms", "CalcAliquotaIpi", "CalcBaseIcmsSubstTrib", "CalcValorIcmsSubstTrib",
+      "CalcAliquotaIcmsSubstTrib", "CalcReducaoIcmsSubstTrib", "CalcIvaSubstTrib"});
+  De(FT::ftInteger, 0, {"CalcFK_OrigemMercadoria", "CalcFK_UnidadeTributavel"});
+  De(FT::ftFloat, 0, {"CalcQuantidadeTributavel", "CalcValorUnitarioTributavel"});
+  return Campos;
+}
+
 }  // namespace
 
 extern const DefinicaoTela CadNotaFiscalSaida{
@@ -396,6 +429,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                         [](const TClientDataSet& Linha) {
                           return TextoDe(RNS::LiteralFormaEmissaoNFe(Linha.FieldByName("FORMAEMISSAONFE").AsInteger()));
                         }}},
+    // The incoming items picked to be given back, one row each.
+    .Memorias = {{.DataSet = "cdsItensNotasEntrada", .Campos = ItensNotasEntrada(), .Indice = "CalcPkNotaEntrada"}},
 };
 
 TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalSaida) {
@@ -433,9 +468,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   };
   // A returned item's row leaves with its buffered incoming item.
   cdsItensDevolvidos.BeforeDelete = [this](TClientDataSet& Linha) {
-    TKvClientDataSet* Entrada = DataSetPorNome("cdsItensNotasEntrada");
-    if (!ExcluiItemEntradaDevolvido || !Entrada || !Entrada->Active()) return;
-    if (Entrada->Locate("CalcPkItensNota", {Linha.FieldByName("FK_ITENSNOTAENTRADA").Value()}, 0)) Entrada->Delete();
+    TKvClientDataSet& Entrada = cdsItensNotasEntrada();
+    if (!ExcluiItemEntradaDevolvido || !Entrada.Active()) return;
+    if (Entrada.Locate("CalcPkItensNota", {Linha.FieldByName("FK_ITENSNOTAENTRADA").Value()}, 0)) Entrada.Delete();
   };
 
   if (TDMClient* Cliente = DMClient()) {

@@ -197,6 +197,8 @@ TEST_F(NotaFiscalSaida, NovaNotaComOsValoresDaConfiguracao) {
     std::vector<std::string> Ajustes;
     const char* Campo;
     std::string Esperado;
+    const char* TabelaEstacao = "0";
+    const char* SerieEstacao = "30";
   } Casos[] = {
       {"frete 0 e 2", {"update CONFIGURACAOVENDAS set FK_TIPOFRETEVENDA = null where FK_EMPRESAS = 1"},
        "FK_TIPOFRETE", "2"},
@@ -220,10 +222,17 @@ TEST_F(NotaFiscalSaida, NovaNotaComOsValoresDaConfiguracao) {
         "update EMPRESAS set TIPOEMPRESA = 'I' where PK = 1"},
        "FK_TIPOCALCULOICMS", "1"},
       {"cliente padrão", {}, "FK_ENTIDADES", "11"},
+      {"sem tabela da estação", {}, "FK_TABELAPRECOVENDA", ""},
+      {"tabela da estação",
+       {"insert into TABELAPRECOVENDA (PK, FK_EMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO) values (5, 1, 5, 'VAREJO', 'S')"},
+       "FK_TABELAPRECOVENDA", "5", "5"},
+      {"sem série da estação", {}, "FK_SERIENOTA", "", "0", "0"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa(C.Ajustes);
+    GravaIniCliente("Client", "TabelaPreco", C.TabelaEstacao);
+    GravaIniCliente("Client", "SerieNota", C.SerieEstacao);
     RecarregaConfiguracaoLoja();
     std::string Valor = "?";
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
@@ -357,6 +366,7 @@ TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
   } Casos[] = {
       {"sem itens", "", "", "", false, "Não existem itens para a Nota.", "", ""},
       {"complementar sem referenciada", "", "21", "", true, "Não existe Nota Referenciada.", "TSNFsReferenciadas", ""},
+      {"devolução sem referenciada", "", "23", "", true, "Não existe Nota Referenciada.", "TSNFsReferenciadas", ""},
       {"vendedor obrigatório", "VARIOSVENDEDORESNOTAPEDIDO = 'S', VENDEDOROBRIGATORIOPEDIDONOTA = 'S'", "", "", true,
        "Vendedor obrigatório", "TSVendedores", "BtnInclueVendedores"},
       {"parcelamento obrigatório", "", "22", "", true, "Não foi defindo o parcelamento dos títulos.", "TSFinanceiro",
@@ -364,13 +374,21 @@ TEST_F(NotaFiscalSaida, RecusasDaGravacaoComAbaEFoco) {
       {"série sem formulário", "", "", "3", true,
        "Configuração de formulário de Nota Fiscal de Saída não definida para esta Série de Nota.", "", ""},
   };
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF) values (23, 23, 'DEVOLUCAO', 'S', 1, 1, 4)"});
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = 'N', VENDEDOROBRIGATORIOPEDIDONOTA = 'N'");
     if (!C.Configuracao.empty()) Configura("CONFIGURACAOLOJA", C.Configuracao);
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       Clica(Tela, "BtnInclue");
+      // Taking a return operation asks before dropping the items.
+      const bool Devolucao = std::string(C.Operacao) == "23";
+      if (Devolucao) Roteiro.Responde("Sim");
       if (*C.Operacao) DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), C.Operacao);
+      if (Devolucao) {
+        EXPECT_EQ(UltimaMensagem(), "Os Itens serão eliminados, deseja realmente alterar o Tipo de Nota ?");
+      }
       if (*C.Serie) DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
       if (C.ComItem) Item(Tela, 1);
       Clica(Tela, "BtnGrava");
@@ -630,6 +648,95 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
       EXPECT_EQ(Driver::Procura<TControl>(Tela, "GrdVendedores")->Height() == 195, !C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("TOTALPESOBRUTO"))->LeReadOnly(), C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditDate*>(Tela.ControleDoCampo("DATAEMISSAO"))->LeReadOnly(), !C.Sim);
+    });
+  }
+}
+
+// What editing a saved invoice changes and browsing undoes: the discount
+// for all items by DescontoPorItem (shown too), the current item's discount
+// kept for new items, the installments' navigation out of the tab order and
+// the item description's length by the series' model.
+TEST_F(NotaFiscalSaida, EdicaoPelasConfiguracoesEPelaSerie) {
+  const struct {
+    const char* DescontoPorItem;
+    int Serie;
+    int Descricao;
+  } Casos[] = {{"S", 30, 2048}, {"N", 31, 120}};
+  const auto NaOrdem = [](TTelaGenerica& Tela) {
+    return Driver::Procura<TWinControl>(Tela, "BtnPrimeiroParcelasReceber")->TabStop() &&
+           Driver::Procura<TWinControl>(Tela, "BtnUltimoParcelasReceber")->TabStop();
+  };
+  int Pk = 700;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Serie) + " " + C.DescontoPorItem);
+    Configura("CONFIGURACAOLOJA", std::string("DESCONTOPORITEM = '") + C.DescontoPorItem + "'");
+    NotaGravada(++Pk, C.Serie);
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " QUANTIDADEITEM, VALORTOTAL, PERCENTUALDESCONTO) values (" +
+                    std::to_string(Pk) + ", " + std::to_string(Pk) + ", 1, 50, 'P1', 1, 10, 7.5)"});
+    const bool Desconto = *C.DescontoPorItem == 'S';
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      auto* BotaoDesconto = Driver::Procura<TControl>(Tela, "BtnDescontoItens");
+      EXPECT_EQ(BotaoDesconto->Visible(), Desconto);
+      EXPECT_TRUE(NaOrdem(Tela));
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      EXPECT_EQ(BotaoDesconto->Enabled(), Desconto);
+      EXPECT_EQ(Tela.UltimoDescontoItem, 7.5);
+      EXPECT_FALSE(NaOrdem(Tela));
+      EXPECT_EQ(Driver::Procura<TCustomEdit>(Tela, "DBECDescricaoProduto")->MaxLength(), C.Descricao);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      EXPECT_FALSE(BotaoDesconto->Enabled());
+      EXPECT_TRUE(NaOrdem(Tela));
+    });
+  }
+}
+
+// An item deleted during a change takes along the incoming items picked
+// for it to give back, unless a generation is building the invoice; the
+// picked items are closed once the invoice is browsed again.
+TEST_F(NotaFiscalSaida, ItemDevolvidoLevaOItemDeEntradaEscolhido) {
+  Sessao.Executa({"insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS, CODIGONOTA) values (7, 1, 77)",
+                  "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM) values (71, 7, 1)",
+                  "insert into ITENSNOTAENTRADA (PK, FK_NOTAFISCALENTRADA, CODITEM) values (72, 7, 2)"});
+  const struct {
+    bool Exclui;
+    const char* Restantes;
+  } Casos[] = {{true, "72"}, {false, "71 72"}};
+  int Pk = 800;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Exclui);
+    NotaGravada(++Pk, 30);
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                    " QUANTIDADEITEM, VALORTOTAL) values (" + std::to_string(Pk) + ", " + std::to_string(Pk) +
+                        ", 1, 50, 'P1', 1, 10)",
+                    "insert into ITENSDEVOLVIDOSNFSAIDA (FK_ITENSNOTASAIDA, FK_ITENSNOTAENTRADA, QUANTIDADE) values (" +
+                        std::to_string(Pk) + ", 71, 1)"});
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      TKvClientDataSet& Entrada = Tela.cdsItensNotasEntrada();
+      EXPECT_FALSE(Entrada.Active());
+      RecriaCdsMemoria(Entrada);
+      for (const int Item : {71, 72}) {
+        Entrada.Append();
+        Entrada.FieldByName("CalcPkNotaEntrada").SetAsInteger(7);
+        Entrada.FieldByName("CalcPkItensNota").SetAsInteger(Item);
+        Entrada.Post();
+      }
+      Tela.ExcluiItemEntradaDevolvido = C.Exclui;
+      MostraAba(Tela, "TSItens");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnExclueItensNota");
+      EXPECT_TRUE(Tela.cdsItensNotaFiscalSaida.IsEmpty());
+      std::string Restantes;
+      for (Entrada.First(); !Entrada.Eof(); Entrada.Next())
+        Restantes += (Restantes.empty() ? "" : " ") + Entrada.FieldByName("CalcPkItensNota").AsString();
+      EXPECT_EQ(Restantes, C.Restantes);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      EXPECT_FALSE(Entrada.Active());
     });
   }
 }
