@@ -747,6 +747,44 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
 }
 
+// A discount and a credit that take the whole title are refused, the field
+// back to its value on entering and keeping the focus.
+TEST_F(NotaFiscalSaida, AbatimentosQueZeramOTituloRecusados) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set USAVALORDESCONTOTITULO = 'S', USAVALORCREDITOTITULO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char *Campo, *Texto;
+    bool Recusado;
+    double Total;
+  } Casos[] = {
+      {"VALORDESCONTO", "750", true, 750},
+      {"VALORDESCONTO", "500", false, 250},
+      {"VALORCREDITO", "250", true, 250},
+      {"VALORCREDITO", "249", false, 1},
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Campo) + " " + C.Texto);
+      const double Antes = T.FieldByName(C.Campo).AsFloat();
+      const size_t Mostradas = Roteiro.Textos().size();
+      TWinControl* Edit = Tela.ControleDaLinha("TitulosReceber", C.Campo);
+      DigitaTexto(Edit, C.Texto);
+      if (C.Recusado) {
+        EXPECT_EQ(UltimaMensagem(), "Valor Total do Título deve ser maior que zero.");
+        EXPECT_EQ(Tela.ActiveControl(), Edit);
+        EXPECT_EQ(T.FieldByName(C.Campo).AsFloat(), Antes);
+      } else {
+        EXPECT_EQ(Roteiro.Textos().size(), Mostradas) << UltimaMensagem();
+      }
+      EXPECT_EQ(T.FieldByName("VALORTOTAL").AsFloat(), C.Total);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The number typed into the header: the title's document and its
 // installments' follow it, padded to the title's size; an invoice without a
 // title takes any free number.
