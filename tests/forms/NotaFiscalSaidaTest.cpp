@@ -1259,6 +1259,63 @@ TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
   }
 }
 
+// The six checks at saving, each on a title of 750.00: a list the store
+// makes obligatory left empty, or lines typed that do not reach the title's
+// value, stop the save with the list's tab shown and its include button
+// focused.
+TEST_F(ApropriacoesNotaSaida, ConferenciasDaGravacaoNaAbaDaLista) {
+  const struct {
+    const char *Obrigatoria, *Lista, *Alvo, *Aba, *Mensagem;
+  } Casos[] = {
+      {"APROPCLASSFINANOBRIGATORIO", "ApropriacaoClassFinanceira", "", "TSApropClassFinanceira",
+       "Apropriações em Classificações Financeiras obrigatórias"},
+      {"", "ApropriacaoClassFinanceira", "FK_CLASSFINANCEIRA", "TSApropClassFinanceira",
+       "Total de Apropriações em Classificações Financeiras diferente do valor do Título"},
+      {"APROPCENTROCUSTOOBRIGATORIO", "ApropriacaoCentroCustos", "", "TSApropCentroCusto",
+       "Apropriações em Centro de Custo obrigatórias"},
+      {"", "ApropriacaoCentroCustos", "FK_CENTROCUSTO", "TSApropCentroCusto",
+       "Total de Apropriações em Centro de Custos diferente do valor do Título"},
+      {"APROPAREAOBRIGATORIO", "ApropriacaoAreas", "", "TSApropAreas", "Apropriações em Áreas obrigatórias"},
+      {"", "ApropriacaoAreas", "FK_AREAS", "TSApropAreas",
+       "Total de Apropriações em Áreas da Empresa diferente do valor do Título"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCLASSFINANOBRIGATORIO = 'N', APROPCENTROCUSTOOBRIGATORIO = 'N',"
+                    " APROPAREAOBRIGATORIO = 'N'"});
+    if (*C.Obrigatoria) Sessao.Executa({std::string("update CONFIGURACAOFINANCEIRO set ") + C.Obrigatoria + " = 'S'"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      NotaComCondicao(Tela);
+      const std::string Lista = C.Lista;
+      MostraAba(Tela, C.Aba);
+      if (*C.Alvo) {
+        TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Lista);
+        Clica(Tela, "BtnInclue" + Lista);
+        DigitaCodigo(D.Controles.at(C.Alvo), "1");
+        // The value typed, left by the click that follows.
+        Driver::Clica(*D.Controles.at("VALOR"));
+        dynamic_cast<TCustomEdit*>(D.Controles.at("VALOR"))->SelectAll();
+        Driver::Digita("500");
+        Clica(Tela, "BtnGrava" + Lista);
+        ASSERT_EQ(D.DataSet.State(), TDataSetState::dsInsert) << UltimaMensagem();
+        // The next line, begun by the save, left.
+        Clica(Tela, "BtnCancela" + Lista);
+        ASSERT_EQ(D.DataSet.RecordCount(), 1);
+      }
+      MostraAba(Tela, "TSPrincipal");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      auto* Pagina = Driver::Procura<TTabSheet>(Tela, C.Aba);
+      ASSERT_NE(Pagina, nullptr);
+      EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+      EXPECT_EQ(Tela.ActiveControl(), Driver::Procura<TControl>(Tela, "BtnInclue" + Lista));
+      EXPECT_EQ(Tela.Barra().Modo(), 1);
+      Cancela(Tela);
+    });
+  }
+}
+
 // An issue date typed into the header re-dates the title and the lines
 // dated on the old issue date.
 TEST_F(ApropriacoesNotaSaida, EmissaoMudadaRedataAsLinhas) {
