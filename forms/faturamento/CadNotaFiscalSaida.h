@@ -154,6 +154,9 @@ public:
   void SaiCondicaoPagamento();
   void SaiQuantidadeParcelas();
   void SaiValorTitulo();
+  // A discount or credit that leaves no value to the title is refused and
+  // returns to its value on entering.
+  void LigaAbatimentosTitulo();
   // The installments of the payment type chosen before follow the new one.
   void EntraTipoPagamento();
   void SaiTipoPagamento();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -296,6 +297,23 @@ void TCadNotaFiscalSaida::SaiValorTitulo() {
   if (!T.EmEdicao()) return;
   if (T.FieldByName("VALORDESCONTO").AsFloat() + T.FieldByName("VALORCREDITO").AsFloat() != FAbatimentosNaEntrada)
     GeraParcelasCondicao(false, 0);
+}
+
+void TCadNotaFiscalSaida::LigaAbatimentosTitulo() {
+  for (const char* Campo : {"VALORDESCONTO", "VALORCREDITO"}) {
+    auto& Edit = dynamic_cast<TKvDbEditNum&>(*ControleDaLinha("TitulosReceber", Campo));
+    Edit.SetOnValida([this, &Edit](TComponent*, bool& Valido) {
+      Edit.AtualizaRegistro();
+      const TKvClientDataSet& T = cdsTitulosReceber();
+      const long double Original = T.FieldByName("VALORORIGINAL").AsFloat();
+      if (Original == 0 ||
+          Arredonda(2, Original - T.FieldByName("VALORDESCONTO").AsFloat() - T.FieldByName("VALORCREDITO").AsFloat()) > 0)
+        return;
+      Mensagem("Valor Total do Título deve ser maior que zero.", 1);
+      Edit.AtribuiAsFloat(Edit.ValorEntrada());
+      Valido = false;
+    });
+  }
 }
 
 void TCadNotaFiscalSaida::EntraTipoPagamento() {

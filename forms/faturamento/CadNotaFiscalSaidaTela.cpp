@@ -450,6 +450,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   cdsApropriacaoAreas().SetIndexFieldNames("CODIGOAREAS");
   cdsApropriacaoCentroCustos().SetIndexFieldNames("CODIGOCENTROCUSTO");
   LigaApropriacoes();
+  LigaAbatimentosTitulo();
   LigaCarteiraTitulo();
   cdsCartaCorrecao.SetIndexFieldNames("NUMEROSEQUENCIACCE");
   cdsVendedores().SetIndexFieldNames("CODIGOVENDEDOR");

@@ -3,12 +3,15 @@
 // typed for the customer on the form, with two items put into its datasets,
 // saved and numbered by its series, found again by its number through the
 // toolbar's search, changed and deleted, the database read after each step;
-// an invoice with two sellers and their commissions by item.
+// an invoice with two sellers and their commissions by item; payment terms
+// registered on their screen and an invoice with IPI on the first
+// installment saved with them, its title, installments and apportionments.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/cadastros/FDefinicaoParcelamento.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -246,4 +250,117 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresComComissaoPorItemGravados) {
                      {A, "2", "50.00", "1.50"},
                      {B, "1", "100.00", "5.00"},
                      {B, "2", "50.00", "2.50"}}));
+}
+
+// Terms of 30 and 60 days in halves, the IPI on the first installment, typed
+// on their screen; an invoice of 1.000,00 (100,00 of IPI) with those terms
+// and a history that prescribes a class and both templates, saved through
+// the server and read back.
+TEST_F(NotaFiscalSaidaPeloServidor, TituloPelaCondicaoCadastradaComApropriacoes) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " UTILIZARATEIOCENTROCUSTO = 'S' where FK_EMPRESA = 1",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '1', 'VENDAS')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (81, 1, 1, 'LOJA')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO) values (82, 1, 2, 'FABRICA')",
+      "insert into RATEIOCENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (83, 1, 1, 'METADES')",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (1, 81, 83, 50)",
+      "insert into PERCENTUALRATEIOCENTROCUSTO (PK, FK_CENTROCUSTO, FK_RATEIOCENTROCUSTO, PERCENTUAL) values (2, 82, 83, 50)",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (91, 1, 1, 'COMERCIAL')",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (92, 1, 2, 'INDUSTRIAL')",
+      "insert into RATEIOAREASEMPRESA (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (93, 1, 1, 'AREAS')",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (1, 91, 93, 40)",
+      "insert into PERCRATEIOAREASEMPRESA (PK, FK_AREASEMPRESA, FK_RATEIOAREASEMPRESA, PERCENTUALRATEIO) values (2, 92, 93, 60)",
+      "insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER, FK_CLASSFINANCEIRA,"
+      " FK_RATEIOCENTROCUSTO, FK_RATEIOAREASEMPRESA) values (95, 1, 7, 'VENDA A PRAZO', 'S', 71, 83, 93)",
+  });
+  RecarregaConfiguracaoLoja();
+  NovoCliente("700", "ATACADO");
+  const int Parafuso = NovoProduto("P700", "PARAFUSO");
+
+  {
+    std::unique_ptr<TTelaGenerica> Termos(TelaDaClasse("TCadCondicaoPagamento").Fabrica(nullptr));
+    ASSERT_TRUE(Termos->Abre(0));
+    Termos->Show();
+    const auto Digita = [&](const std::string& Nome, const std::string& Texto) {
+      auto* C = DriverNotaTcp::Procura<TControl>(*Termos, Nome);
+      ASSERT_NE(C, nullptr) << Nome;
+      DriverNotaTcp::Clica(*C);
+      DriverNotaTcp::Digita(Texto);
+      DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+    };
+    Clica(*Termos, "BtnInclue");
+    Digita("DBEDCodigo", "8");
+    Digita("DBEDDescricao", "30/60");
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto& Plano = dynamic_cast<TFDefinicaoParcelamento&>(F);
+      for (const auto& [Linha, Dias] : {std::pair{0, "30"}, std::pair{1, "60"}}) {
+        DriverNotaTcp::Clica(*Plano.Linhas[static_cast<size_t>(Linha)].EdDias);
+        DriverNotaTcp::Digita(Dias);
+        DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+      }
+      DriverNotaTcp::Clica(*Plano.BtnConfirma);
+    });
+    Digita("DBEDNumeroParcelas", "2");
+    Clica(*Termos, "DBCKIpi1aParcela");
+    Clica(*Termos, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+    if (Termos->Barra().Modo() == 1) {
+      Roteiro.Responde("Sim");
+      Clica(*Termos, "BtnCancela");
+    }
+    Termos->Close();
+  }
+  const size_t Vistas = Roteiro.Textos().size();
+  EXPECT_EQ(Sessao.Linhas("select NUMEROPARCELAS, PARCELAMENTO, IPI1APARCELA, UTILIZATITULOSRECEBER"
+                          " from CONDICAOPAGAMENTO where CODIGO = 8"),
+            (TLinhas{{"2", "30-50,000000;60-50,000000;", "S", "S"}}));
+
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_ENTIDADES", "700");
+    Item(Tela, 1, Parafuso, "P700", "900.00");
+    Tela.cdsItensNotaFiscalSaida.Edit();
+    Tela.cdsItensNotaFiscalSaida.FieldByName("GERAFINANCEIRO").SetAsString("S");
+    Tela.cdsItensNotaFiscalSaida.Post();
+    auto* Totais = DriverNotaTcp::Procura<TTabSheet>(Tela, "TSTotais");
+    ASSERT_NE(Totais, nullptr);
+    Totais->PageControl()->SetActivePage(Totais);
+    Digita(Tela, "TOTALMERCADORIAS", "900");
+    Digita(Tela, "TOTALIPI", "100");
+    Digita(Tela, "TOTALNOTASAIDA", "1000");
+    auto* Financeiro = DriverNotaTcp::Procura<TTabSheet>(Tela, "TSFinanceiro");
+    ASSERT_NE(Financeiro, nullptr);
+    Financeiro->PageControl()->SetActivePage(Financeiro);
+    for (const auto& [Campo, Codigo] : {std::pair{"FK_CONDICAOPAGAMENTO", "8"}, std::pair{"FK_HISTORICOS", "7"}}) {
+      auto* L = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", Campo));
+      ASSERT_NE(L, nullptr) << Campo;
+      DriverNotaTcp::Clica(*L->Edit());
+      L->Edit()->SelectAll();
+      DriverNotaTcp::Digita(Codigo);
+      DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+    }
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Vistas) << Roteiro.Textos().back();
+    DeixaNovaNota(Tela);
+  });
+  const std::string Titulo = " from TITULOPAGARRECEBER T join NOTAFISCALSAIDA N on N.PK = T.FK_NOTAFISCALSAIDA";
+  EXPECT_EQ(Sessao.Linhas("select T.VALORORIGINAL, T.VALORTOTAL, T.QUANTIDADEPARCELAS, T.DESCRICAOHISTORICO" + Titulo),
+            (TLinhas{{"1000.00", "1000.00", "2", "VENDA A PRAZO"}}));
+  // Due 30 and 60 days after the issue; expected on the next weekday.
+  EXPECT_EQ(Sessao.Linhas("select P.NUMERODAPARCELA, P.VALORPARCELA, datediff(day from T.DATAEMISSAO to P.DATAVENCIMENTO),"
+                          " trim(case when extract(weekday from P.DATAPREVISAO) in (0, 6) then 'fim de semana' else 'util' end),"
+                          " trim(case when datediff(day from P.DATAVENCIMENTO to P.DATAPREVISAO) between 0 and 2 then 'ok'"
+                          " else 'longe' end) from PARCPAGARRECEBER P join TITULOPAGARRECEBER T"
+                          " on T.PK = P.FK_TITULOPAGARRECEBER order by P.NUMERODAPARCELA"),
+            (TLinhas{{"1", "550.00", "30", "util", "ok"}, {"2", "450.00", "60", "util", "ok"}}));
+  const auto Apropriacoes = [&](const std::string& Tabela, const std::string& Alvo) {
+    return Sessao.Linhas("select A." + Alvo + ", A.PERCENTUAL, A.VALOR from " + Tabela +
+                         " A join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER order by A." + Alvo);
+  };
+  EXPECT_EQ(Apropriacoes("APROPRIACAOCLASSFINANCEIRA", "FK_CLASSFINANCEIRA"), (TLinhas{{"71", "100", "1000.00"}}));
+  EXPECT_EQ(Apropriacoes("APROPRIACAOCENTROCUSTO", "FK_CENTROCUSTO"),
+            (TLinhas{{"81", "50", "500.00"}, {"82", "50", "500.00"}}));
+  EXPECT_EQ(Apropriacoes("APROPRIACAOAREAS", "FK_AREAS"), (TLinhas{{"91", "40", "400.00"}, {"92", "60", "600.00"}}));
 }

@@ -148,17 +148,20 @@ protected:
     Driver::Digita(Texto);
     Driver::Pressiona(Teclas::VK_TAB);
   }
-  // A new invoice of the customer (10 unless given): items of 600.00 (billing)
-  // and 400.00, goods of 1000.00 in a total of 1150.00, and the terms 60 typed
-  // on the Financeiro page.
-  void NotaComCondicao(TCadNotaFiscalSaida& Tela, const std::string& Cliente = "10") {
+  // A new invoice of the customer (10 unless given): items of 600.00 and
+  // 400.00 (billing by Faturam's letters, the first only unless given), goods
+  // of 1000.00 in a total of 1150.00, and the terms (60 unless given) typed on
+  // the Financeiro page.
+  void NotaComCondicao(TCadNotaFiscalSaida& Tela, const std::string& Cliente = "10", const std::string& Faturam = "SN",
+                       const std::string& Condicao = "60") {
     Sessao.Executa({"update or insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS,"
                     " PARCELAMENTO, UTILIZATITULOSRECEBER, FK_TIPOPAGAMENTORECEBIMENTO) values (60, 60, 'A PRAZO', 1, 2,"
                     " '30-50;60-50;', 'S', null) matching (PK)"});
     Clica(Tela, "BtnInclue");
     const int Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     DigitaCodigo(Tela.ControleDoCampo("FK_ENTIDADES"), Cliente);
-    for (const auto& [Codigo, Valor, Financeiro] : {std::tuple{1, 600.0, "S"}, std::tuple{2, 400.0, "N"}}) {
+    for (const auto& [Codigo, Valor, Financeiro] :
+         {std::tuple{1, 600.0, Faturam.substr(0, 1)}, std::tuple{2, 400.0, Faturam.substr(1, 1)}}) {
       TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
       I.Append();
       I.FieldByName("FK_NOTAFISCALSAIDA").SetAsInteger(Pk);
@@ -174,7 +177,7 @@ protected:
     DigitaTexto(Tela.ControleDoCampo("TOTALMERCADORIAS"), "1000");
     DigitaTexto(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1150");
     MostraAba(Tela, "TSFinanceiro");
-    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), "60");
+    DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"), Condicao);
   }
   std::string UltimaMensagem() const {
     const std::vector<std::string> T = Roteiro.Textos();
@@ -854,6 +857,122 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   EXPECT_EQ(Documentos[0].substr(Documentos[0].size() - 4), "-1/2");
 }
 
+// A discount and a credit that take the whole title are refused, the field
+// back to its value on entering and keeping the focus.
+TEST_F(NotaFiscalSaida, AbatimentosQueZeramOTituloRecusados) {
+  Sessao.Executa({"update CONFIGURACAOFINANCEIRO set USAVALORDESCONTOTITULO = 'S', USAVALORCREDITOTITULO = 'S'"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char *Campo, *Texto;
+    bool Recusado;
+    double Total;
+  } Casos[] = {
+      {"VALORDESCONTO", "750", true, 750},
+      {"VALORDESCONTO", "500", false, 250},
+      {"VALORCREDITO", "250", true, 250},
+      {"VALORCREDITO", "249", false, 1},
+  };
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela);
+    TKvClientDataSet& T = Tela.cdsTitulosReceber();
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Campo) + " " + C.Texto);
+      const double Antes = T.FieldByName(C.Campo).AsFloat();
+      const size_t Mostradas = Roteiro.Textos().size();
+      TWinControl* Edit = Tela.ControleDaLinha("TitulosReceber", C.Campo);
+      DigitaTexto(Edit, C.Texto);
+      if (C.Recusado) {
+        EXPECT_EQ(UltimaMensagem(), "Valor Total do Título deve ser maior que zero.");
+        EXPECT_EQ(Tela.ActiveControl(), Edit);
+        EXPECT_EQ(T.FieldByName(C.Campo).AsFloat(), Antes);
+      } else {
+        EXPECT_EQ(Roteiro.Textos().size(), Mostradas) << UltimaMensagem();
+      }
+      EXPECT_EQ(T.FieldByName("VALORTOTAL").AsFloat(), C.Total);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The value to finance again after the currency field: no billing item and
+// no taxes drop the title and disable its installments; a currency's rate
+// divides the value.
+TEST_F(NotaFiscalSaida, TituloPeloValorFinanciadoEPelaMoeda) {
+  Sessao.Executa({"insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (1, 1, 'R$', 'REAL', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, INDICEMOEDA) values (2, 2, 'US$', 'DOLAR', 'M')",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (1, 2, '2020-01-01', 5)"});
+  const struct {
+    const char *Caso, *Faturam, *Moeda;
+    double Original;  // 0: no title
+  } Casos[] = {
+      {"no billing item", "NN", "1", 0},
+      {"a currency without a rate", "SN", "1", 600},
+      {"a rate of 5", "SS", "2", 200},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      NotaComCondicao(Tela, "10", C.Faturam);
+      MostraAba(Tela, "TSTotais");
+      DigitaTexto(Tela.ControleDoCampo("TOTALNOTASAIDA"), "1000");
+      MostraAba(Tela, "TSFinanceiro");
+      DigitaCodigo(Tela.ControleDaLinha("TitulosReceber", "FK_MOEDAS"), C.Moeda);
+      const TKvClientDataSet& T = Tela.cdsTitulosReceber();
+      EXPECT_EQ(T.IsEmpty(), C.Original == 0);
+      if (C.Original != 0) {
+        EXPECT_EQ(T.FieldByName("VALORORIGINAL").AsFloat(), C.Original);
+      }
+      EXPECT_EQ(Tela.cdsParcelasReceber().IsEmpty(), C.Original == 0);
+      for (const char* Controle : {"BtnParcelas", "GrdParcelasReceber"})
+        EXPECT_EQ(Driver::Procura<TControl>(Tela, Controle)->Enabled(), C.Original != 0) << Controle;
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A title begun by its number of installments takes its payment type and
+// terms from the customer, then the store's terms, then the terms' own type,
+// and at last type 6.
+TEST_F(NotaFiscalSaida, TipoECondicaoSugeridos) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO) values (62, 62, 'DA LOJA', 1, 'S', 4)",
+                  "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+                  " values (63, 63, 'DO CLIENTE', 1, 'S')"});
+  const struct {
+    const char *Caso, *TipoCliente, *CondicaoCliente, *CondicaoLoja;
+    int Tipo, Condicao;
+  } Casos[] = {
+      {"the customer's", "3", "63", "62", 3, 63},
+      {"the customer's terms without a type", "null", "63", "62", 6, 63},
+      {"the store's terms and their type", "null", "null", "62", 4, 62},
+      {"none", "null", "null", "null", 6, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({std::string("update CLIENTES set FK_TIPOPAGAMENTORECEBIMENTO = ") + C.TipoCliente + " where PK = 10",
+                    std::string("update ENTIDADES set FK_CONDICAOPAGAMENTO = ") + C.CondicaoCliente + " where PK = 10"});
+    Configura("CONFIGURACAOLOJA", std::string("FK_CONDICAOPAGAMENTO = ") + C.CondicaoLoja);
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      NotaComCondicao(Tela, "10", "SN", "");
+      bool Dialogo = false;
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        Dialogo = true;
+        Driver::Clica(*dynamic_cast<TFParcelamentoFinanceiros&>(F).BtnCancela);
+      });
+      DigitaTexto(Tela.ControleDaLinha("TitulosReceber", "QUANTIDADEPARCELAS"), "2");
+      EXPECT_TRUE(Dialogo);
+      const TKvClientDataSet& T = Tela.cdsTitulosReceber();
+      EXPECT_EQ(T.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), C.Tipo);
+      EXPECT_EQ(T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), C.Condicao);
+      EXPECT_EQ(Tela.cdsParcelasReceber().RecordCount(), 2);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // The number typed into the header: the title's document and its
 // installments' follow it, padded to the title's size; an invoice without a
 // title takes any free number.
@@ -1245,6 +1364,82 @@ TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
                          " " + Q->FieldByName("PERCENTUAL").AsString() + " " + Q->FieldByName("VALOR").AsString());
     EXPECT_EQ(Gravadas, C.Gravadas);
   }
+}
+
+// The six checks at saving, each on a title of 750.00: a list the store
+// makes obligatory left empty, or lines typed that do not reach the title's
+// value, stop the save with the list's tab shown and its include button
+// focused.
+TEST_F(ApropriacoesNotaSaida, ConferenciasDaGravacaoNaAbaDaLista) {
+  const struct {
+    const char *Obrigatoria, *Lista, *Alvo, *Aba, *Mensagem;
+  } Casos[] = {
+      {"APROPCLASSFINANOBRIGATORIO", "ApropriacaoClassFinanceira", "", "TSApropClassFinanceira",
+       "Apropriações em Classificações Financeiras obrigatórias"},
+      {"", "ApropriacaoClassFinanceira", "FK_CLASSFINANCEIRA", "TSApropClassFinanceira",
+       "Total de Apropriações em Classificações Financeiras diferente do valor do Título"},
+      {"APROPCENTROCUSTOOBRIGATORIO", "ApropriacaoCentroCustos", "", "TSApropCentroCusto",
+       "Apropriações em Centro de Custo obrigatórias"},
+      {"", "ApropriacaoCentroCustos", "FK_CENTROCUSTO", "TSApropCentroCusto",
+       "Total de Apropriações em Centro de Custos diferente do valor do Título"},
+      {"APROPAREAOBRIGATORIO", "ApropriacaoAreas", "", "TSApropAreas", "Apropriações em Áreas obrigatórias"},
+      {"", "ApropriacaoAreas", "FK_AREAS", "TSApropAreas",
+       "Total de Apropriações em Áreas da Empresa diferente do valor do Título"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set APROPCLASSFINANOBRIGATORIO = 'N', APROPCENTROCUSTOOBRIGATORIO = 'N',"
+                    " APROPAREAOBRIGATORIO = 'N'"});
+    if (*C.Obrigatoria) Sessao.Executa({std::string("update CONFIGURACAOFINANCEIRO set ") + C.Obrigatoria + " = 'S'"});
+    RecarregaConfiguracaoLoja();
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      NotaComCondicao(Tela);
+      const std::string Lista = C.Lista;
+      MostraAba(Tela, C.Aba);
+      if (*C.Alvo) {
+        TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Lista);
+        Clica(Tela, "BtnInclue" + Lista);
+        DigitaCodigo(D.Controles.at(C.Alvo), "1");
+        // The value typed, left by the click that follows.
+        Driver::Clica(*D.Controles.at("VALOR"));
+        dynamic_cast<TCustomEdit*>(D.Controles.at("VALOR"))->SelectAll();
+        Driver::Digita("500");
+        Clica(Tela, "BtnGrava" + Lista);
+        ASSERT_EQ(D.DataSet.State(), TDataSetState::dsInsert) << UltimaMensagem();
+        // The next line, begun by the save, left.
+        Clica(Tela, "BtnCancela" + Lista);
+        ASSERT_EQ(D.DataSet.RecordCount(), 1);
+      }
+      MostraAba(Tela, "TSPrincipal");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      auto* Pagina = Driver::Procura<TTabSheet>(Tela, C.Aba);
+      ASSERT_NE(Pagina, nullptr);
+      EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+      EXPECT_EQ(Tela.ActiveControl(), Driver::Procura<TControl>(Tela, "BtnInclue" + Lista));
+      EXPECT_EQ(Tela.Barra().Modo(), 1);
+      Cancela(Tela);
+    });
+  }
+}
+
+// An issue date typed into the header re-dates the title and the lines
+// dated on the old issue date.
+TEST_F(ApropriacoesNotaSaida, EmissaoMudadaRedataAsLinhas) {
+  Configura("CONFIGURACAOFATURAMENTO", "EDITADATAEMISSAONF = 'S'");
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    NotaComCondicao(Tela, "11");
+    TKvClientDataSet& Linhas = Tela.cdsApropriacaoCentroCustos();
+    ASSERT_EQ(Linhas.RecordCount(), 1);
+    const TDateTime Emissao = Tela.DataSet().FieldByName("DATAEMISSAO").AsDateTime();
+    EXPECT_EQ(Linhas.FieldByName("DATA").AsDateTime(), Emissao);
+    MostraAba(Tela, "TSPrincipal");
+    DigitaTexto(Tela.ControleDoCampo("DATAEMISSAO"), FormatDateTime("dd/mm/yyyy", Emissao + 3));
+    EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("DATAEMISSAO").AsDateTime(), Emissao + 3);
+    Linhas.First();
+    EXPECT_EQ(Linhas.FieldByName("DATA").AsDateTime(), Emissao + 3);
+    Cancela(Tela);
+  });
 }
 
 // The title's bank account shows its bank, agency and account beside it and

@@ -1,6 +1,7 @@
 // The invoice's "Financeiro" page through the Qt windows: the payment terms
 // typed into their lookup give the title's installments, which the grid
-// shows and the save keeps.
+// shows and the save keeps; the installment dialog of three rows and a
+// discount refused.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/FParcelamentoFinanceiros.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "tests/forms/TelasXvfb.h"
@@ -80,6 +83,72 @@ TEST_F(NotaSaidaFinanceiroXvfb, CondicaoDigitadaGeraParcelasGravadas) {
     Parcelas.push_back(Q->FieldByName("DOCUMENTOPARCELA").AsString() + " " + Q->FieldByName("VALORPARCELA").AsString());
   }
   EXPECT_EQ(Parcelas, (std::vector<std::string>{"100-1/2 500", "100-2/2 500"}));
+}
+
+// Three installments in their dialog: the first typed as 400,00 leaves the
+// rest to the other two. Then a discount of the whole title is refused, the
+// field back to nothing and keeping the focus.
+TEST_F(NotaSaidaFinanceiroXvfb, ParcelasNoDialogoEDescontoDoTituloTodo) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, NUMEROPARCELAS,"
+                  " UTILIZATITULOSRECEBER) values (61, 61, 'TRES VEZES', 1, 3, 'S')",
+                  "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, USAVALORDESCONTOTITULO) values (1, 'S')"
+                  " matching (FK_EMPRESA)"});
+  RecarregaConfiguracaoLoja();
+  auto Forma = Abre("TCadNotaFiscalSaida", 100);
+  auto& Nota = dynamic_cast<TCadNotaFiscalSaida&>(*Forma);
+  UsuarioQt::Clica(Widget(*Forma, "BtnAltera"));
+  ASSERT_EQ(Nota.Barra().Modo(), 2);
+  MostraAba(*Forma, "TSFinanceiro");
+  auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(Nota.ControleDaLinha("TitulosReceber", "FK_CONDICAOPAGAMENTO"));
+  ASSERT_NE(Condicao, nullptr);
+  UsuarioQt::Clica(Widget(*Condicao->Edit()));
+  UsuarioQt::Digita("61");
+  UsuarioQt::Clica(Widget(*Forma, "DbECHistorico"));
+  TKvClientDataSet& P = Nota.cdsParcelasReceber();
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return P.RecordCount() == 3; }));
+
+  QString Outras;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Parcelamento Financeiro"; }, [&](QWidget&) {
+    auto* Dialogo = dynamic_cast<TFParcelamentoFinanceiros*>(Screen().ActiveForm());
+    ASSERT_NE(Dialogo, nullptr);
+    ASSERT_EQ(Dialogo->Linhas.size(), 3u);
+    QWidget* Primeira = Widget(*Dialogo->Linhas[0].EnValor);
+    UsuarioQt::Clica(Primeira);
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Primeira; }));
+    UsuarioQt::Digita("400");
+    UsuarioQt::Tecla(Qt::Key_Tab);
+    UsuarioQt::Espera([] { return false; }, 300);
+    for (size_t I = 1; I < 3; ++I) Outras += TextoDoEdit(Widget(*Dialogo->Linhas[I].EnValor)).trimmed() + " ";
+    UsuarioQt::Fotografa(PASTA_SAIDA "/FParcelamentoFinanceiros.png");
+    UsuarioQt::Clica(Widget(*Dialogo->BtnConfirma));
+  });
+  UsuarioQt::Clica(Widget(*Forma, "BtnParcelas"));
+  EXPECT_EQ(Outras, "300,00 300,00 ");
+  std::vector<std::string> Valores;
+  for (P.First(); !P.Eof(); P.Next()) Valores.push_back(P.FieldByName("VALORPARCELA").AsString());
+  EXPECT_EQ(Valores, (std::vector<std::string>{"400", "300", "300"}));
+
+  QWidget* Desconto = Widget(*Forma, "DBENValorDescontoTitulo");
+  ASSERT_TRUE(Desconto->isEnabled());
+  bool Recusado = false;
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T == "Valor Total do Título deve ser maior que zero."; },
+                            [&](QWidget& M) {
+                              Recusado = true;
+                              EXPECT_TRUE(UsuarioQt::Responde(M, "Ok"));
+                            });
+  UsuarioQt::Clica(Desconto);
+  UsuarioQt::Digita("1000");
+  UsuarioQt::Tecla(Qt::Key_Tab);
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return Recusado; }));
+  EXPECT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Desconto; }));
+  EXPECT_EQ(Nota.cdsTitulosReceber().FieldByName("VALORDESCONTO").AsFloat(), 0);
+  EXPECT_EQ(Nota.cdsTitulosReceber().FieldByName("VALORTOTAL").AsFloat(), 1000);
+
+  UsuarioQt::QuandoAparecer([](const QString& T) { return T.contains("Deseja Cancelar"); },
+                            [](QWidget& J) { EXPECT_TRUE(UsuarioQt::Responde(J, "Sim")); });
+  UsuarioQt::Clica(Widget(*Forma, "BtnCancela"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return !Forma->DataSet().EmEdicao(); }));
+  Forma->Close();
 }
 
 }  // namespace
