@@ -115,8 +115,9 @@ protected:
   // What both quotation forms build over Definicao: the record, the item
   // entry's lookups and buttons, the payment plan and the save.
   TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao);
-  // The item lookups, toolbar and buttons made on GbItensOrcamento, to be placed by the form.
-  void CriaControlesItens();
+  // The item lookups (the units from the catalogue's LookupUnidade), toolbar
+  // and buttons made on GbItensOrcamento, to be placed by the form.
+  void CriaControlesItens(const char* LookupUnidade);
   // The shared item entry on the controls, with the form's names and steps.
   void LigaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos);
   // The totals after the items and the header's discount value, freight type and payment.

@@ -138,12 +138,14 @@ void TEntradaItensVenda::LigaProduto() {
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
-  // The units' factors to the item product's stock unit.
+  // The units' factors to the item product's stock unit, when the list shows them.
   LookupUnidade->OnBeforeAtivaSelect = [this, Antes = LookupUnidade->OnBeforeAtivaSelect](TComponent* S) {
     if (Antes) Antes(S);
+    TParam* Estoque = LookupUnidade->Params.FindParam("iPkUnidadeEstoque");
+    if (!Estoque) return;
     const bool ComItem = Itens.Active() && !Itens.IsEmpty();
     const LeiturasPedidoVenda::TProdutoItem P = ComItem ? Produto() : LeiturasPedidoVenda::TProdutoItem{};
-    LookupUnidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(P.UnidadeEstoque);
+    Estoque->Value = TValor::Inteiro32(P.UnidadeEstoque);
     LookupUnidade->Params.ParamByName("iPkGradeProduto").Value =
         TValor::Inteiro32(ComItem ? Itens.FieldByName(Nomes.CampoProduto).AsInteger() : 0);
   };
@@ -488,7 +490,7 @@ void TEntradaItensVenda::SaiUnidade() {
   const int Unidade = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   if (Unidade == 0) return;
   const LeiturasPedidoVenda::TProdutoItem P = Produto();
-  if (Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
+  if (Nomes.CorrigeUnidadeEmbalagem && Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
       ExisteSelect("select PK from UNIDADEMEDIDA where PK = " + std::to_string(Unidade) + " and EMBALAGEM = 'S'"))
     Itens.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(P.UnidadeEmbalagem);
   const int Saida = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;

@@ -41,6 +41,7 @@ struct TNomesEntradaItens {
   const char* RepassaInfTecnica = "";  // the setting that copies the technical details
   bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
   bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
+  bool CorrigeUnidadeEmbalagem = true;    // CorrigeDigitacaoUnidEmbalagem applies to the unit left
 };
 
 // The form's own steps; each may be empty.

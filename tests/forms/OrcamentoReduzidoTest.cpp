@@ -353,4 +353,24 @@ TEST_F(OrcamentoReduzido, SituacaoMudadaNaTela) {
   EXPECT_EQ(Sessao.Valor("select FK_SITUACAOORCAMENTO from ORCAMENTO where PK = 400"), "3");
 }
 
+// The unit is one of the group's units, kept as typed: a packaging unit
+// other than the product's is not corrected, even with
+// CorrigeDigitacaoUnidEmbalagem "S".
+TEST_F(OrcamentoReduzido, UnidadeDigitadaFica) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values"
+                  " (2, 'CX', 'CAIXA', 'S', 1)",
+                  "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values"
+                  " (3, 'FD', 'FARDO', 'S', 1)",
+                  "update PRODUTOS set FK_UNIDADEEMBALAGEM = 2, QTDEEMBALAGEM = 10 where PK = 80"});
+  Configura("CONFIGURACAOVENDAS", "CORRIGEDIGITACAOUNIDEMBALAGEM = 'S'");
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    NovoItem(Tela);
+    DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+    DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), "FD");
+    EXPECT_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 3);
+    EXPECT_EQ(Tela.DBLCFK_UnidadeMedida->LeText(), "FD");
+  });
+}
+
 }  // namespace
