@@ -51,7 +51,8 @@ const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .RepassaInfTecnica = "RepassaInfTecnicaOrcamento",
                                             .ImpostosNaTrocaDeProduto = true,
                                             .TotalDeQuatroCasas = true,
-                                            .CorrigeUnidadeEmbalagem = false};
+                                            .CorrigeUnidadeEmbalagem = false,
+                                            .BrutoSempreRecalcula = true};
 
 bool LojaReduzidoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 

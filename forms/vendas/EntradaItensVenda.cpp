@@ -103,9 +103,13 @@ void TEntradaItensVenda::AplicaConfiguracoes() {
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 
+bool TEntradaItensVenda::RumoABarra() const {
+  return Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra;
+}
+
 void TEntradaItensVenda::Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao) {
   AoSairComOutroValor(C, Itens, Campo, [this, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
-    if (!Itens.EmEdicao() || (Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra)) return;
+    if (!Itens.EmEdicao() || RumoABarra()) return;
     if (Acao()) return;
     if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
     else Itens.FieldByName(Campo).SetAsString(Anterior);
@@ -164,6 +168,13 @@ void TEntradaItensVenda::LigaValores() {
     Pesos();
     return true;
   });
+  if (Nomes.BrutoSempreRecalcula) {
+    TWinControl& Bruto = Controle(Nomes.ControleBruto);
+    Bruto.OnExit = [this, Sai = Bruto.OnExit](TComponent* S) {
+      if (Sai) Sai(S);
+      if (Itens.EmEdicao() && !RumoABarra()) ValorUnitarioPorDesconto();
+    };
+  }
   Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
     if (const auto Recusa = RIV::RecusaDesconto(Valor(Nomes.CampoDesconto), Valor("PERCDESCONTOMAXIMO")))
       return Mensagem(*Recusa, 1), false;

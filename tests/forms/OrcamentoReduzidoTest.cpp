@@ -373,4 +373,23 @@ TEST_F(OrcamentoReduzido, UnidadeDigitadaFica) {
   });
 }
 
+// The gross price left unchanged while the item is edited still gives the
+// net price and the total: an item stored with 10 % off but its full price
+// becomes 90,00.
+TEST_F(OrcamentoReduzido, BrutoDeixadoRecalculaOItem) {
+  Sessao.Executa({"update ITENSORCAMENTO set PERCDESCONTOITEM = 10 where PK = 900"});
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnAlteraItensOrcamento");
+    ASSERT_TRUE(Tela.Registro.cdsItensOrcamento.EmEdicao());
+    auto* Bruto = DriverReduzido::Procura<TWinControl>(Tela, "DBEDValorUnitarioBruto");
+    DriverReduzido::Clica(*Bruto);
+    DriverReduzido::Pressiona(Teclas::VK_TAB);
+    TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 90);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 90);
+  });
+}
+
 }  // namespace
