@@ -135,6 +135,9 @@ protected:
   virtual std::string CalculaIcmsSubstTrib();
   // A new customer's default contact is taken.
   virtual bool UsaContatoPadrao() { return true; }
+  // The plan rows take the header's payment type as its lookup shows it
+  // (true) or as the field is left with another one.
+  virtual bool TipoPagamentoAoMostrar() { return false; }
   // The items after a customer change: prices and taxes again, then the totals.
   virtual void RefazItensDoCliente();
   // The save's checks after the items' presence: the serial numbers.

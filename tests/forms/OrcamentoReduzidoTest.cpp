@@ -392,4 +392,31 @@ TEST_F(OrcamentoReduzido, BrutoDeixadoRecalculaOItem) {
   });
 }
 
+// A payment type chosen from the list is the plan rows' as the list shows
+// it, before the field is left.
+TEST_F(OrcamentoReduzido, TipoPagamentoEscolhidoNaLista) {
+  Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 2, FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 400",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO) values (400, 1, 30, 150, 1)",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO) values (400, 2, 60, 150, 1)"});
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabDefinicaoPagamento");
+    auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TipoPagamentoRecebimento"));
+    DriverReduzido::Clica(*Tipo->Edit());
+    Tipo->ClickBtnConsulta();
+    DriverReduzido::Digita("Che");
+    DriverReduzido::Pressiona(Teclas::VK_RETURN);
+    EXPECT_EQ(Tela.ControleFocado(), Tipo->Edit());
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    std::vector<std::string> Tipos;
+    TKvClientDataSet& Plano = Tela.Registro.cdsDefinicaoPagamento;
+    for (Plano.First(); !Plano.Eof(); Plano.Next())
+      Tipos.push_back(Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                      Plano.FieldByName("DESCRICAO").AsString());
+    EXPECT_EQ(Tipos, (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
+  });
+}
+
 }  // namespace
