@@ -115,8 +115,9 @@ protected:
   // What both quotation forms build over Definicao: the record, the item
   // entry's lookups and buttons, the payment plan and the save.
   TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao);
-  // The item lookups, toolbar and buttons made on GbItensOrcamento, to be placed by the form.
-  void CriaControlesItens();
+  // The item lookups (the units from the catalogue's LookupUnidade), toolbar
+  // and buttons made on GbItensOrcamento, to be placed by the form.
+  void CriaControlesItens(const char* LookupUnidade);
   // The shared item entry on the controls, with the form's names and steps.
   void LigaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos);
   // The totals after the items and the header's discount value, freight type and payment.
@@ -134,6 +135,9 @@ protected:
   virtual std::string CalculaIcmsSubstTrib();
   // A new customer's default contact is taken.
   virtual bool UsaContatoPadrao() { return true; }
+  // The plan rows take the header's payment type as its lookup shows it
+  // (true) or as the field is left with another one.
+  virtual bool TipoPagamentoAoMostrar() { return false; }
   // The items after a customer change: prices and taxes again, then the totals.
   virtual void RefazItensDoCliente();
   // The save's checks after the items' presence: the serial numbers.

@@ -57,7 +57,7 @@ TCadOrcamento::~TCadOrcamento() {
   ParametrosProduto.reset();
 }
 
-void TCadOrcamento::CriaControlesItens() {
+void TCadOrcamento::CriaControlesItens(const char* LookupUnidade) {
   GbItensOrcamento = Cria<TKvGroupBoxDetalhe>(*this, "GbItensOrcamento");
   GbItensOrcamento->SetCaption("Itens");
   TBarDItensOrcamento = TTelaGenerica::CriaBarraDetalhe(*this, *GbItensOrcamento, "ItensOrcamento");
@@ -69,7 +69,7 @@ void TCadOrcamento::CriaControlesItens() {
   };
   ParametrosProduto = std::make_unique<TParametrosLookup>(*DBLCFK_GradeProduto, ParametrosProdutoOrcamento,
                                                           Registro.cdsItensOrcamento, &DataSet());
-  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", "UnidadeMedidaVenda", dsItensOrcamento, "FK_UNIDADEMEDIDA");
+  DBLCFK_UnidadeMedida = CriaLookup(this, "DBLCFK_UnidadeMedida", LookupUnidade, dsItensOrcamento, "FK_UNIDADEMEDIDA");
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoTodosItens", "Desconto para todos os Item");
   BtnSelecaoGrade = Botao(*this, "BtnSelecaoGrade", "Seleção Grade");
   GrdItensOrcamento = Cria<TKvDbGrid>(*this, "GrdItensOrcamento");
@@ -82,7 +82,7 @@ void TCadOrcamento::CriaControlesItens() {
 void TCadOrcamento::CriaItens() {
   auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabProdutos"));
   TDisposicao D(*Pagina, 110);
-  CriaControlesItens();
+  CriaControlesItens("UnidadeMedidaVenda");
   TDisposicao I(*GbItensOrcamento, 0);
   I.Em(8, 18 + TBarDItensOrcamento->Height() + 4);
   I.Campo("Produto", *DBLCFK_GradeProduto, 330);

@@ -50,7 +50,9 @@ const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .MensagemSemTipo = nullptr,
                                             .RepassaInfTecnica = "RepassaInfTecnicaOrcamento",
                                             .ImpostosNaTrocaDeProduto = true,
-                                            .TotalDeQuatroCasas = true};
+                                            .TotalDeQuatroCasas = true,
+                                            .CorrigeUnidadeEmbalagem = false,
+                                            .BrutoSempreRecalcula = true};
 
 bool LojaReduzidoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -183,7 +185,8 @@ TCadOrcamentoReduzido::TCadOrcamentoReduzido(TComponent* Dono) : TCadOrcamento(D
 void TCadOrcamentoReduzido::CriaItensReduzido() {
   auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabProdutos"));
   TDisposicao D(*Pagina, 110);
-  CriaControlesItens();
+  // The group's units, without their factors.
+  CriaControlesItens("UnidadeMedida");
   TDisposicao I(*GbItensOrcamento, 0);
   I.Em(8, 18 + TBarDItensOrcamento->Height() + 4);
   BtnLancaQtde = Botao(*this, "BtnLancaQtde", "F11 - Lança Qtde");

@@ -25,6 +25,7 @@ protected:
   std::string CalculaIcmsSubstTrib() override { return "S"; }
   // A new customer leaves the quotation without contact.
   bool UsaContatoPadrao() override { return false; }
+  bool TipoPagamentoAoMostrar() override { return true; }
   void RefazItensDoCliente() override;
   // No serial numbers here.
   bool ConfereItensGravacao() override { return true; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,10 +210,22 @@ void TCadOrcamento::LigaPagamento() {
   AoSairComOutroValor(*ControleDoCampo("NumeroParcelas"), O, "NUMEROPARCELAS", [this, &O](const std::string&) {
     if (O.EmEdicao() && ChaveOrcamento(O, "FK_CONDICAOPAGAMENTO") == 0) GeraDefinicaoPagamento();
   });
-  AoSairComOutroValor(FocoOrcamento(*ControleDoCampo("FK_TipoPagamentoRecebimento")), O, "FK_TIPOPAGAMENTORECEBIMENTO",
-                      [this, &O](const std::string& Anterior) {
-                        if (O.EmEdicao()) TrocaTipoPagamentoParcelas(Anterior);
-                      });
+  TWinControl& Tipo = *ControleDoCampo("FK_TipoPagamentoRecebimento");
+  if (!TipoPagamentoAoMostrar()) {
+    AoSairComOutroValor(FocoOrcamento(Tipo), O, "FK_TIPOPAGAMENTORECEBIMENTO", [this, &O](const std::string& Anterior) {
+      if (O.EmEdicao()) TrocaTipoPagamentoParcelas(Anterior);
+    });
+    return;
+  }
+  // The type shown before is the one the rows to change hold.
+  auto& Lookup = dynamic_cast<TKvDbLookupComboBox&>(Tipo);
+  auto Mostrado = std::make_shared<std::string>();
+  Lookup.OnAfterDisplayEdits = [this, &O, Mostrado, Antes = Lookup.OnAfterDisplayEdits](TComponent* S) {
+    if (Antes) Antes(S);
+    const std::string Atual = O.Active() ? O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() : std::string();
+    if (O.EmEdicao() && Atual != *Mostrado) TrocaTipoPagamentoParcelas(*Mostrado);
+    *Mostrado = Atual;
+  };
 }
 
 void TCadOrcamento::TrocaTipoPagamentoParcelas(const std::string& Anterior) {

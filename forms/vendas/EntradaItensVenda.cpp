@@ -104,9 +104,13 @@ void TEntradaItensVenda::AplicaConfiguracoes() {
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 
+bool TEntradaItensVenda::RumoABarra() const {
+  return Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra;
+}
+
 void TEntradaItensVenda::Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao) {
   AoSairComOutroValor(C, Itens, Campo, [this, Campo, Acao = std::move(Acao)](const std::string& Anterior) {
-    if (!Itens.EmEdicao() || (Tela.ControleEntrando() && Tela.ControleEntrando()->Parent() == Barra)) return;
+    if (!Itens.EmEdicao() || RumoABarra()) return;
     if (Acao()) return;
     if (Anterior.empty()) Itens.FieldByName(Campo).Clear();
     else Itens.FieldByName(Campo).SetAsString(Anterior);
@@ -139,12 +143,14 @@ void TEntradaItensVenda::LigaProduto() {
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
-  // The units' factors to the item product's stock unit.
+  // The units' factors to the item product's stock unit, when the list shows them.
   LookupUnidade->OnBeforeAtivaSelect = [this, Antes = LookupUnidade->OnBeforeAtivaSelect](TComponent* S) {
     if (Antes) Antes(S);
+    TParam* Estoque = LookupUnidade->Params.FindParam("iPkUnidadeEstoque");
+    if (!Estoque) return;
     const bool ComItem = Itens.Active() && !Itens.IsEmpty();
     const LeiturasPedidoVenda::TProdutoItem P = ComItem ? Produto() : LeiturasPedidoVenda::TProdutoItem{};
-    LookupUnidade->Params.ParamByName("iPkUnidadeEstoque").Value = TValor::Inteiro32(P.UnidadeEstoque);
+    Estoque->Value = TValor::Inteiro32(P.UnidadeEstoque);
     LookupUnidade->Params.ParamByName("iPkGradeProduto").Value =
         TValor::Inteiro32(ComItem ? Itens.FieldByName(Nomes.CampoProduto).AsInteger() : 0);
   };
@@ -163,6 +169,13 @@ void TEntradaItensVenda::LigaValores() {
     Pesos();
     return true;
   });
+  if (Nomes.BrutoSempreRecalcula) {
+    TWinControl& Bruto = Controle(Nomes.ControleBruto);
+    Bruto.OnExit = [this, Sai = Bruto.OnExit](TComponent* S) {
+      if (Sai) Sai(S);
+      if (Itens.EmEdicao() && !RumoABarra()) ValorUnitarioPorDesconto();
+    };
+  }
   Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
     if (const auto Recusa = RIV::RecusaDesconto(Valor(Nomes.CampoDesconto), Valor("PERCDESCONTOMAXIMO")))
       return Mensagem(*Recusa, 1), false;
@@ -491,7 +504,7 @@ void TEntradaItensVenda::SaiUnidade() {
   const int Unidade = Itens.FieldByName("FK_UNIDADEMEDIDA").AsInteger();
   if (Unidade == 0) return;
   const LeiturasPedidoVenda::TProdutoItem P = Produto();
-  if (Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
+  if (Nomes.CorrigeUnidadeEmbalagem && Sim("CorrigeDigitacaoUnidEmbalagem") && P.UnidadeEmbalagem != 0 && Unidade != P.UnidadeEmbalagem &&
       ExisteSelect("select PK from UNIDADEMEDIDA where PK = " + std::to_string(Unidade) + " and EMBALAGEM = 'S'"))
     Itens.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(P.UnidadeEmbalagem);
   const int Saida = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("iFK_UnidadeSaida").AsInteger() : 0;

@@ -42,6 +42,8 @@ struct TNomesEntradaItens {
   const char* RepassaInfTecnica = "";  // the setting that copies the technical details
   bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
   bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
+  bool CorrigeUnidadeEmbalagem = true;    // CorrigeDigitacaoUnidEmbalagem applies to the unit left
+  bool BrutoSempreRecalcula = false;      // the gross price left gives the net price and total, changed or not
 };
 
 // The form's own steps; each may be empty.
@@ -142,6 +144,8 @@ private:
   bool CamposUsuarioAbertos = false;
 
   TWinControl& Controle(const char* Nome) const;
+  // The focus goes to the item toolbar (its buttons act on the item as it is).
+  bool RumoABarra() const;
   // Runs Acao as the control is left with another value while the item is
   // edited (not towards the toolbar); a refusal puts the old value back and keeps the focus.
   void Reage(TWinControl& C, const char* Campo, std::function<bool()> Acao);

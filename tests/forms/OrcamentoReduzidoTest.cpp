@@ -353,4 +353,70 @@ TEST_F(OrcamentoReduzido, SituacaoMudadaNaTela) {
   EXPECT_EQ(Sessao.Valor("select FK_SITUACAOORCAMENTO from ORCAMENTO where PK = 400"), "3");
 }
 
+// The unit is one of the group's units, kept as typed: a packaging unit
+// other than the product's is not corrected, even with
+// CorrigeDigitacaoUnidEmbalagem "S".
+TEST_F(OrcamentoReduzido, UnidadeDigitadaFica) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values"
+                  " (2, 'CX', 'CAIXA', 'S', 1)",
+                  "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, EMBALAGEM, FK_GRUPOEMPRESAS) values"
+                  " (3, 'FD', 'FARDO', 'S', 1)",
+                  "update PRODUTOS set FK_UNIDADEEMBALAGEM = 2, QTDEEMBALAGEM = 10 where PK = 80"});
+  Configura("CONFIGURACAOVENDAS", "CORRIGEDIGITACAOUNIDEMBALAGEM = 'S'");
+  Configura("CONFIGURACAOLOJA", "EDITAUNIDADEITEM = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    NovoItem(Tela);
+    DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+    DigitaEm(*Tela.DBLCFK_UnidadeMedida->Edit(), "FD");
+    EXPECT_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 3);
+    EXPECT_EQ(Tela.DBLCFK_UnidadeMedida->LeText(), "FD");
+  });
+}
+
+// The gross price left unchanged while the item is edited still gives the
+// net price and the total: an item stored with 10 % off but its full price
+// becomes 90,00.
+TEST_F(OrcamentoReduzido, BrutoDeixadoRecalculaOItem) {
+  Sessao.Executa({"update ITENSORCAMENTO set PERCDESCONTOITEM = 10 where PK = 900"});
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    Clica(Tela, "BtnAlteraItensOrcamento");
+    ASSERT_TRUE(Tela.Registro.cdsItensOrcamento.EmEdicao());
+    auto* Bruto = DriverReduzido::Procura<TWinControl>(Tela, "DBEDValorUnitarioBruto");
+    DriverReduzido::Clica(*Bruto);
+    DriverReduzido::Pressiona(Teclas::VK_TAB);
+    TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 90);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 90);
+  });
+}
+
+// A payment type chosen from the list is the plan rows' as the list shows
+// it, before the field is left.
+TEST_F(OrcamentoReduzido, TipoPagamentoEscolhidoNaLista) {
+  Sessao.Executa({"update ORCAMENTO set NUMEROPARCELAS = 2, FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 400",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO) values (400, 1, 30, 150, 1)",
+                  "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, QTDEDIAS, VALOR,"
+                  " FK_TIPOPAGAMENTORECEBIMENTO) values (400, 2, 60, 150, 1)"});
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabDefinicaoPagamento");
+    auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TipoPagamentoRecebimento"));
+    DriverReduzido::Clica(*Tipo->Edit());
+    Tipo->ClickBtnConsulta();
+    DriverReduzido::Digita("Che");
+    DriverReduzido::Pressiona(Teclas::VK_RETURN);
+    EXPECT_EQ(Tela.ControleFocado(), Tipo->Edit());
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    std::vector<std::string> Tipos;
+    TKvClientDataSet& Plano = Tela.Registro.cdsDefinicaoPagamento;
+    for (Plano.First(); !Plano.Eof(); Plano.Next())
+      Tipos.push_back(Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                      Plano.FieldByName("DESCRICAO").AsString());
+    EXPECT_EQ(Tipos, (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
+  });
+}
+
 }  // namespace
