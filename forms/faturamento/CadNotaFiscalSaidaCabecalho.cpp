@@ -315,6 +315,15 @@ void TCadNotaFiscalSaida::LigaCabecalho() {
   FCabecalho = Cabecalho;
 }
 
+RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {
+  auto Q = ::Consulta("select E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X"
+                    " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
+                    " from ENTIDADES E where E.PK = :CLIENTE",
+                    {{"CLIENTE", TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
+  if (Q->IsEmpty()) return {};
+  return {.Pais = Q->FieldByName("FK_PAISES").AsInteger(), .Estado = Q->FieldByName("FK_ESTADOS").AsInteger()};
+}
+
 void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
   TKvClientDataSet& D = DataSet();
   if (!D.EmEdicao()) return;

@@ -160,7 +160,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                TextoNota(CT::Mascara("HORASAIDA", "Hora", 5, "99:99", true), "DBEDHoraSaida"),
                CT::Texto("CalcNfeTransitidaLiteral", "NF-e", 15, true),
                CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 20),
-               LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaProdutos", "DbLCBOpNotaFiscal"),
+               LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaFiscalSaida", "DbLCBOpNotaFiscal"),
                LookupNota("FK_ENTIDADES", "Cliente", "Clientes", "DbLCBCliente", true)},
     .Paginas = {{.Nome = "TSPrincipal",
                  .Caption = "Nota Fiscal",
@@ -495,6 +495,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     RCN::ModoConsulta(*this);
   };
   CriaItens();
+  LigaNatureza();
   CriaVendedores();
   LigaCabecalho();
   LigaOperacao();
