@@ -456,6 +456,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Of the invoices' text (type 1).
       {"MensagemNotaFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 1"},
+      // Of the invoices' calculated text (type 2).
+      {"MensagemCalculadaNota", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 2"},
       {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
       // Series by the code of their document model.

@@ -200,6 +200,9 @@ public:
   // standard messages joined (CadNotaFiscalSaidaCabecalho.cpp).
   void AtualizaMensagemCalculada();
   void AtualizaMensagemAdicionalItens();
+  // The standard message appended to the fiscal message, expanded, and
+  // remembered among the included ones (in edit mode only).
+  void IncluiMensagemFiscal(int ChaveMensagem);
   // The invoice customer's country and the state of his billing address.
   RegrasCabecalhoNota::TLocalCliente LocalCliente();
 

@@ -2,6 +2,7 @@
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
 // the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
@@ -23,6 +25,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/vendas/Orcamento.h"
 
@@ -77,6 +80,10 @@ public:
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
+    CriaMensagemFiscal();
+    Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {
+      if (Utf8::Apara(Campo("MENSAGEMFISCAL").AsString()).empty()) T.MensagensFiscaisIncluidas.clear();
+    });
     Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
@@ -181,6 +188,41 @@ private:
     TWinControl* Numero = T.ControleDoCampo("CODIGONOTA");
     Numero->SetEnabled(Digitado);
     HabilitaEdicao(Numero, Digitado);
+  }
+
+  // The fiscal-message picker beside the calculated message, bound to no
+  // field: the message picked is appended to the fiscal message and the
+  // picker emptied.
+  void CriaMensagemFiscal() {
+    auto* Calculada = dynamic_cast<TControl*>(T.FindComponent("EdBMensagemCalculada"));
+    if (!Calculada) return;
+    TWinControl* Pagina = Calculada->Parent();
+    const int Esquerda = Calculada->Left() + Calculada->Width() + 16, Topo = Calculada->Top();
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetParent(Pagina);
+    Rotulo->SetCaption("Mensagem Fiscal");
+    Rotulo->SetBounds(Esquerda, Topo + 3, 96, 13);
+    auto* Picker = new TKvDbLookupComboBox(&T);
+    Picker->SetName("DbLCBObservacaoFiscal");
+    Picker->SetParent(Pagina);
+    Picker->SetBounds(Esquerda + 100, Topo, 70, 24);
+    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+    auto* Descricao = new TEdit(&T);
+    Descricao->SetName("EdBObservacaoFiscal");
+    Descricao->SetParent(Pagina);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(Picker->Left() + Picker->Width() + 6, Topo, 250, 21);
+    Picker->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Picker);
+    const auto Escolhe = [this, Picker](TComponent*) {
+      const int Chave = ChaveEscolhida(*Picker);
+      if (Chave == 0) return;
+      Picker->AtribuiText("");
+      T.IncluiMensagemFiscal(Chave);
+    };
+    Encadeia(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    Picker->OnCloseUp = Escolhe;
   }
 
   void SaiMensagemCalculada() {
@@ -336,6 +378,19 @@ void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
       ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
   }
   D.FieldByName("MENSAGEMCALCULADA").SetAsString(Texto);
+}
+
+void TCadNotaFiscalSaida::IncluiMensagemFiscal(int ChaveMensagem) {
+  TKvClientDataSet& D = DataSet();
+  const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", ChaveMensagem);
+  if (!D.EmEdicao() || Descricao.EhNulo()) return;
+  const TDestinoMacros Destino = DestinoMacros(*this);
+  std::string Texto;
+  ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
+  D.FieldByName("MENSAGEMFISCAL").SetAsString(RegrasCabecalhoNota::AcrescentaLinha(D.FieldByName("MENSAGEMFISCAL").AsString(), Texto));
+  const std::string Chave = std::to_string(ChaveMensagem);
+  if (std::find(MensagensFiscaisIncluidas.begin(), MensagensFiscaisIncluidas.end(), Chave) == MensagensFiscaisIncluidas.end())
+    MensagensFiscaisIncluidas.push_back(Chave);
 }
 
 void TCadNotaFiscalSaida::AtualizaMensagemAdicionalItens() {

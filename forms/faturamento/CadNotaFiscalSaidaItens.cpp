@@ -647,10 +647,10 @@ void TCadNotaFiscalSaida::RegistraMensagemNatureza(int ChaveMensagem, int TipoMe
       std::find(MensagensFiscaisIncluidas.begin(), MensagensFiscaisIncluidas.end(), Chave) !=
           MensagensFiscaisIncluidas.end())
     return;
+  if (TipoMensagem != 2) return IncluiMensagemFiscal(ChaveMensagem);
   MensagensFiscaisIncluidas.push_back(Chave);
-  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(
-      FindComponent(TipoMensagem == 2 ? "DBLCBMensagemCalculada" : "DbLCBObservacaoFiscal"));
-  if (Lookup) Lookup->AtribuiValorChave(TValor::Inteiro32(ChaveMensagem));
+  if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCBMensagemCalculada")))
+    Lookup->AtribuiValorChave(TValor::Inteiro32(ChaveMensagem));
 }
 
 void TCadNotaFiscalSaida::RegistraMensagemItem() {

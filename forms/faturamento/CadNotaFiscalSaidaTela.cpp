@@ -248,7 +248,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {.Nome = "TSNFsReferenciadas", .Caption = "Notas Referenciadas"},
                 {.Nome = "TSMensagens",
                  .Caption = "Mensagens",
-                 .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemNotaFiscal",
+                 .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemCalculadaNota",
                                        "DBLCBMensagemCalculada"),
                             CT::Memo("MENSAGEMFISCAL", "Mensagem Fiscal", 8192, 60),
                             CT::Memo("MENSAGEMADICIONAL", "Mensagem Adicional", 8192, 60)}},
