@@ -79,6 +79,7 @@ public:
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
+    if (auto* Cliente = Lookup("DbLCBCliente")) Encadeia(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     CriaMensagemFiscal();
     Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {
@@ -262,6 +263,21 @@ private:
   void ConferePlaca(const char* Placa, const char* UF) {
     if (Editando() && !RCB::PlacaComUF(Campo(Placa).AsString(), Campo(UF).AsString()))
       Recusa("Campo de preenchimento Obrigatório . . .");
+  }
+
+  // A foreign customer of an exit invoice shows the export tab and enables
+  // its places; any other hides the tab, disables the places and, in edit
+  // mode, empties them.
+  void MostraExportacao() {
+    if (!T.DataSet().Active()) return;
+    const bool Exporta = Campo("FK_ENTIDADES").AsInteger() != 0 && Campo("ENTRADASAIDA").AsString() == "S" &&
+                         T.LocalCliente().Pais != 1;
+    if (auto* Aba = dynamic_cast<TTabSheet*>(T.FindComponent("TSExportacao"))) Aba->SetTabVisible(Exporta);
+    for (const char* Nome : {"EXPORTACAOUFEMBARQUE", "EXPORTACAOLOCALEMBARQUE", "EXPORTACAOUFSAIDA",
+                             "EXPORTACAOLOCALSAIDA", "EXPORTACAOLOCALDESPACHO"}) {
+      if (TWinControl* C = T.ControleDoCampo(Nome)) C->SetEnabled(Exporta);
+      if (!Exporta && T.DataSet().EmEdicao() && !Campo(Nome).IsNull()) Campo(Nome).Clear();
+    }
   }
 
   // Blocked and inactive customers; false when refused.

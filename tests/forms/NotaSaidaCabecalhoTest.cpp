@@ -334,6 +334,29 @@ TEST_F(NotaSaidaCabecalho, MensagemFiscalEscolhidaAcrescentadaELembrada) {
   });
 }
 
+// The export tab and places follow the customer's country on an exit
+// invoice; a domestic customer empties the places in edit mode.
+TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
+  Sessao.Executa({"update ENTIDADES set FK_PAISES = 2 where PK = 10",
+                  "update ENTIDADES set FK_PAISES = 1 where PK = 11",
+                  "update NOTAFISCALSAIDA set ENTRADASAIDA = 'S', EXPORTACAOLOCALEMBARQUE = 'SANTOS' where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    auto* Aba = Driver::Procura<TTabSheet>(Tela, "TSExportacao");
+    TWinControl* Local = Tela.ControleDoCampo("EXPORTACAOLOCALEMBARQUE");
+    Digita(Tela, "DbLCBCliente", "10");
+    EXPECT_TRUE(Aba->TabVisible());
+    EXPECT_TRUE(Local->Enabled());
+    MostraAba(Tela, "TSExportacao");
+    Digita(Tela, "DBEDEXPORTACAOLOCALEMBARQUE", "PARANAGUA");
+    EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "PARANAGUA");
+    MostraAba(Tela, "TSPrincipal");
+    Digita(Tela, "DbLCBCliente", "11");
+    EXPECT_FALSE(Aba->TabVisible());
+    EXPECT_FALSE(Local->Enabled());
+    EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "");
+  });
+}
+
 // Operations 23 (another sale), 24 (a return, purpose 4) and 25 (priced at
 // average cost); price table 70 on invoice 100.
 class NotaSaidaOperacao : public NotaSaidaCabecalho {
