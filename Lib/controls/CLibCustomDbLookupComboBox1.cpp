@@ -223,7 +223,9 @@ void TKvCustomDbLookupComboBox1::LocalizaTextoDigitado() {
 
 bool TKvCustomDbLookupComboBox1::ConfirmaValorDigitado() {
   const std::string Texto = Utf8::Apara(LeText());
-  if (!ConfirmaNaoRelacionamento || RelacionamentoObrigatorio || Texto == FUltimoTexto || Encontrou()) return true;
+  if (!ConfirmaNaoRelacionamento || RelacionamentoObrigatorio || Texto.empty() || Texto == FUltimoTexto ||
+      Encontrou())
+    return true;
   if (Mensagem("Valor não cadastrado, aceita valor digitado ?", 3, bmNao) != mrYes) {
     if (CanFocus()) Edit()->SetFocus();
     return false;

@@ -208,6 +208,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Outgoing operations of products (classification 1) or of both (3).
       {"OpNotaSaidaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      // The operations an outgoing invoice takes: exits, and entries issued on an own invoice.
+      {"OpNotaFiscalSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
       // Outgoing operations of services (classification 2) or of both.
       {"OpNotaSaidaServicos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
        "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
@@ -407,6 +410,27 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The natures whose code begins with :sPreFixo.
       {"NaturezasFiscaisPrefixo", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo"},
+      // The natures of :sPreFixo (any by key) with what an invoice item takes
+      // from the nature and its first stock movement.
+      {.Nome = "NaturezasFiscaisNota",
+       .Tabela = "NATUREZAFISCAL",
+       .CampoCodigo = "CODIGONATUREZA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadNaturezaFiscal",
+       .CondicaoLista = "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo",
+       .ColunasOcultas = {"NATUREZAFISCAL.INCORPORANOTOTAL", "NATUREZAFISCAL.LANCAMATPRIMABENEF",
+                          "NATUREZAFISCAL.GERAFINANCEIRO", "NATUREZAFISCAL.FATURAMENTO",
+                          "NATUREZAFISCAL.DESTACADADOSFCINF", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO",
+                          "OPFISICAESTOQUE.FK_ESTOQUELCTO1"},
+       .Juncao = "left outer join OPFISICAESTOQUE on OPFISICAESTOQUE.PK = NATUREZAFISCAL.FK_OPFISICAESTOQUE"},
+      // Keyed by the code, which an item keeps as its CEST.
+      {.Nome = "CESTCodigo",
+       .Tabela = "CEST",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO",
+       .Colunas = {{"CEST.CODIGO", "Código", 80}, {"CEST.NCM", "NCM", 120}, {"CEST.DESCRICAO", "Descrição", 300}},
+       .Chave = "CODIGO"},
       // Keyed by the code, which a line keeps as its NCM.
       {.Nome = "ClassificacoesFiscaisCodigo", .Tabela = "CLASSIFICACAOFISCALIPI", .CampoCodigo = "CODIGO",
        .CampoDescricao = "DESCRICAO", .Rotina = "AbreCadClassificacaoFiscalIPI", .Chave = "CODIGO"},
@@ -432,6 +456,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Of the invoices' text (type 1).
       {"MensagemNotaFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 1"},
+      // Of the invoices' calculated text (type 2).
+      {"MensagemCalculadaNota", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 2"},
       {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
       // Series by the code of their document model.

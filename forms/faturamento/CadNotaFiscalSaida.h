@@ -15,6 +15,9 @@
 #include "platform/net/SocketConnection.h"
 
 class TComissoesVendedores;
+namespace RegrasCabecalhoNota {
+struct TLocalCliente;
+}
 struct TValoresTributosItem;
 struct TContextoTributacao;
 
@@ -202,6 +205,11 @@ public:
   // standard messages joined (CadNotaFiscalSaidaCabecalho.cpp).
   void AtualizaMensagemCalculada();
   void AtualizaMensagemAdicionalItens();
+  // The standard message appended to the fiscal message, expanded, and
+  // remembered among the included ones (in edit mode only).
+  void IncluiMensagemFiscal(int ChaveMensagem);
+  // The invoice customer's country and the state of his billing address.
+  RegrasCabecalhoNota::TLocalCliente LocalCliente();
 
   // The item page (CadNotaFiscalSaidaItens.cpp): an item of FK_TipoProduto
   // 10 is a service; the product's data copied into the item in edit (the
@@ -255,6 +263,9 @@ private:
   // The operation lookup's exit (CadNotaFiscalSaidaOperacao.cpp).
   void LigaOperacao();
   std::shared_ptr<void> FOperacao;
+  // The item's nature, NCM and CEST (CadNotaFiscalSaidaNatureza.cpp).
+  void LigaNatureza();
+  std::shared_ptr<void> FNatureza;
   using TPassoTributacao = std::function<void(TValoresTributosItem&, TContextoTributacao&)>;
   TValoresTributosItem LeItemTributacao();
   void EscreveItemTributacao(const TValoresTributosItem& Lido, const TValoresTributosItem& Item);

@@ -2,6 +2,7 @@
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
 // the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
@@ -23,6 +25,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 #include "regras/faturamento/CabecalhoNotaSaida.h"
 #include "regras/vendas/Orcamento.h"
 
@@ -76,7 +79,12 @@ public:
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
+    if (auto* Cliente = Lookup("DbLCBCliente")) Encadeia(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
+    CriaMensagemFiscal();
+    Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {
+      if (Utf8::Apara(Campo("MENSAGEMFISCAL").AsString()).empty()) T.MensagensFiscaisIncluidas.clear();
+    });
     Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
@@ -183,6 +191,41 @@ private:
     HabilitaEdicao(Numero, Digitado);
   }
 
+  // The fiscal-message picker beside the calculated message, bound to no
+  // field: the message picked is appended to the fiscal message and the
+  // picker emptied.
+  void CriaMensagemFiscal() {
+    auto* Calculada = dynamic_cast<TControl*>(T.FindComponent("EdBMensagemCalculada"));
+    if (!Calculada) return;
+    TWinControl* Pagina = Calculada->Parent();
+    const int Esquerda = Calculada->Left() + Calculada->Width() + 16, Topo = Calculada->Top();
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetParent(Pagina);
+    Rotulo->SetCaption("Mensagem Fiscal");
+    Rotulo->SetBounds(Esquerda, Topo + 3, 96, 13);
+    auto* Picker = new TKvDbLookupComboBox(&T);
+    Picker->SetName("DbLCBObservacaoFiscal");
+    Picker->SetParent(Pagina);
+    Picker->SetBounds(Esquerda + 100, Topo, 70, 24);
+    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+    auto* Descricao = new TEdit(&T);
+    Descricao->SetName("EdBObservacaoFiscal");
+    Descricao->SetParent(Pagina);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(Picker->Left() + Picker->Width() + 6, Topo, 250, 21);
+    Picker->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Picker);
+    const auto Escolhe = [this, Picker](TComponent*) {
+      const int Chave = ChaveEscolhida(*Picker);
+      if (Chave == 0) return;
+      Picker->AtribuiText("");
+      T.IncluiMensagemFiscal(Chave);
+    };
+    Encadeia(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    Picker->OnCloseUp = Escolhe;
+  }
+
   void SaiMensagemCalculada() {
     auto* Picker = Lookup("DBLCBMensagemCalculada");
     if (Editando() && Picker && Utf8::Apara(Picker->Edit()->Text()).empty()) Campo("FK_MENSAGEMCALCULADA").Clear();
@@ -220,6 +263,21 @@ private:
   void ConferePlaca(const char* Placa, const char* UF) {
     if (Editando() && !RCB::PlacaComUF(Campo(Placa).AsString(), Campo(UF).AsString()))
       Recusa("Campo de preenchimento Obrigatório . . .");
+  }
+
+  // A foreign customer of an exit invoice shows the export tab and enables
+  // its places; any other hides the tab, disables the places and, in edit
+  // mode, empties them.
+  void MostraExportacao() {
+    if (!T.DataSet().Active()) return;
+    const bool Exporta = Campo("FK_ENTIDADES").AsInteger() != 0 && Campo("ENTRADASAIDA").AsString() == "S" &&
+                         T.LocalCliente().Pais != 1;
+    if (auto* Aba = dynamic_cast<TTabSheet*>(T.FindComponent("TSExportacao"))) Aba->SetTabVisible(Exporta);
+    for (const char* Nome : {"EXPORTACAOUFEMBARQUE", "EXPORTACAOLOCALEMBARQUE", "EXPORTACAOUFSAIDA",
+                             "EXPORTACAOLOCALSAIDA", "EXPORTACAOLOCALDESPACHO"}) {
+      if (TWinControl* C = T.ControleDoCampo(Nome)) C->SetEnabled(Exporta);
+      if (!Exporta && T.DataSet().EmEdicao() && !Campo(Nome).IsNull()) Campo(Nome).Clear();
+    }
   }
 
   // Blocked and inactive customers; false when refused.
@@ -315,6 +373,15 @@ void TCadNotaFiscalSaida::LigaCabecalho() {
   FCabecalho = Cabecalho;
 }
 
+RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {
+  auto Q = ::Consulta("select E.FK_PAISES, (select first 1 X.FK_ESTADOS from ENTIDADESENDERECOS X"
+                    " where X.FK_ENTIDADES = E.PK order by iif(X.FK_TIPOENDERECOS = 2, 0, iif(X.FK_TIPOENDERECOS = 1, 1, 2)), X.PK) as FK_ESTADOS"
+                    " from ENTIDADES E where E.PK = :CLIENTE",
+                    {{"CLIENTE", TValor::Inteiro32(DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
+  if (Q->IsEmpty()) return {};
+  return {.Pais = Q->FieldByName("FK_PAISES").AsInteger(), .Estado = Q->FieldByName("FK_ESTADOS").AsInteger()};
+}
+
 void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
   TKvClientDataSet& D = DataSet();
   if (!D.EmEdicao()) return;
@@ -327,6 +394,19 @@ void TCadNotaFiscalSaida::AtualizaMensagemCalculada() {
       ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
   }
   D.FieldByName("MENSAGEMCALCULADA").SetAsString(Texto);
+}
+
+void TCadNotaFiscalSaida::IncluiMensagemFiscal(int ChaveMensagem) {
+  TKvClientDataSet& D = DataSet();
+  const TValor Descricao = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", ChaveMensagem);
+  if (!D.EmEdicao() || Descricao.EhNulo()) return;
+  const TDestinoMacros Destino = DestinoMacros(*this);
+  std::string Texto;
+  ExpandeMacrosMensagemNota(&D, Destino.MotivoIsencao, Destino.UF, Descricao.ComoTexto(), Texto);
+  D.FieldByName("MENSAGEMFISCAL").SetAsString(RegrasCabecalhoNota::AcrescentaLinha(D.FieldByName("MENSAGEMFISCAL").AsString(), Texto));
+  const std::string Chave = std::to_string(ChaveMensagem);
+  if (std::find(MensagensFiscaisIncluidas.begin(), MensagensFiscaisIncluidas.end(), Chave) == MensagensFiscaisIncluidas.end())
+    MensagensFiscaisIncluidas.push_back(Chave);
 }
 
 void TCadNotaFiscalSaida::AtualizaMensagemAdicionalItens() {

@@ -192,6 +192,19 @@ void TItensNota::CriaPagina() {
   C.Campo("Valor Unit. Tributável",
           *EditNumItem(T, "DBENValorUnitarioTributavel", F, "VALORUNITARIOTRIBUTAVEL", "999.999.999,999999"), 110);
   FimDaLinha();
+  C.Linha().Campo("Natureza Fiscal", *CriaLookup(&T, "DBLCBNatureza", "NaturezasFiscaisNota", F, "FK_NATUREZAFISCAL"), 90);
+  auto* NCM = CriaLookup(&T, "DbLCBClassFiscal", "ClassificacoesFiscaisCodigo", F, "CLASSIFICACAOIPI");
+  NCM->RelacionamentoObrigatorio = false;
+  C.Campo("Classificação Fiscal", *NCM, 110);
+  C.Campo("CEST", *CriaLookup(&T, "DBLCBCEST", "CESTCodigo", F, "CEST"), 100);
+  auto* BuscaCEST = Cria<TSpeedButton>(T, "BtnBuscaCEST");
+  BuscaCEST->SetCaption("CEST");
+  BuscaCEST->SetHint("Busca CEST");
+  BuscaCEST->SetHeight(21);
+  C.Campo("", *BuscaCEST, 40);
+  C.Campo("% MP Benef.", *EditNumItem(T, "DBENPercMPBenef", F, "CalcPercMatPrimaBenef", "999,99"), 70);
+  C.Campo("Valor MP Benef.", *EditNumItem(T, "DBENValorMPBenef", F, "VALORMATPRIMABENEF", "999.999.999,99"), 100);
+  FimDaLinha();
 
   auto* Paginas = Cria<TPageControl>(T, "PCItens");
   Paginas->SetParent(Grupo);
@@ -634,10 +647,10 @@ void TCadNotaFiscalSaida::RegistraMensagemNatureza(int ChaveMensagem, int TipoMe
       std::find(MensagensFiscaisIncluidas.begin(), MensagensFiscaisIncluidas.end(), Chave) !=
           MensagensFiscaisIncluidas.end())
     return;
+  if (TipoMensagem != 2) return IncluiMensagemFiscal(ChaveMensagem);
   MensagensFiscaisIncluidas.push_back(Chave);
-  auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(
-      FindComponent(TipoMensagem == 2 ? "DBLCBMensagemCalculada" : "DbLCBObservacaoFiscal"));
-  if (Lookup) Lookup->AtribuiValorChave(TValor::Inteiro32(ChaveMensagem));
+  if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCBMensagemCalculada")))
+    Lookup->AtribuiValorChave(TValor::Inteiro32(ChaveMensagem));
 }
 
 void TCadNotaFiscalSaida::RegistraMensagemItem() {

@@ -193,7 +193,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                TextoNota(CT::Mascara("HORASAIDA", "Hora", 5, "99:99", true), "DBEDHoraSaida"),
                CT::Texto("CalcNfeTransitidaLiteral", "NF-e", 15, true),
                CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 20),
-               LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaSaidaProdutos", "DbLCBOpNotaFiscal"),
+               LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaFiscalSaida", "DbLCBOpNotaFiscal"),
                LookupNota("FK_ENTIDADES", "Cliente", "Clientes", "DbLCBCliente", true)},
     .Paginas = {{.Nome = "TSPrincipal",
                  .Caption = "Nota Fiscal",
@@ -281,7 +281,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {.Nome = "TSNFsReferenciadas", .Caption = "Notas Referenciadas"},
                 {.Nome = "TSMensagens",
                  .Caption = "Mensagens",
-                 .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemNotaFiscal",
+                 .Campos = {LookupNota("FK_MENSAGEMCALCULADA", "Mensagem Calculada", "MensagemCalculadaNota",
                                        "DBLCBMensagemCalculada"),
                             CT::Memo("MENSAGEMFISCAL", "Mensagem Fiscal", 8192, 60),
                             CT::Memo("MENSAGEMADICIONAL", "Mensagem Adicional", 8192, 60)}},
@@ -531,6 +531,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     RCN::ModoConsulta(*this);
   };
   CriaItens();
+  LigaNatureza();
   CriaVendedores();
   LigaCabecalho();
   LigaOperacao();

@@ -291,7 +291,7 @@ TEST_F(NotaSaidaCabecalho, ClienteNovoTrazTransporteCalculoEMensagem) {
 
 TEST_F(NotaSaidaCabecalho, MensagemCalculadaEAdicional) {
   Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA,"
-                  " DESCRICAO, REFERENCIA) values (60, 1, 1, 60, 'TRIBUTOS', 'Tributos: [[VALORTOTALIMPOSTOS]]', '')",
+                  " DESCRICAO, REFERENCIA) values (60, 1, 2, 60, 'TRIBUTOS', 'Tributos: [[VALORTOTALIMPOSTOS]]', '')",
                   "insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA,"
                   " DESCRICAO, REFERENCIA) values (61, 1, 1, 61, 'LEI', 'Conforme lei', 'R1')"});
   NaNota([&](TCadNotaFiscalSaida& Tela) {
@@ -307,6 +307,53 @@ TEST_F(NotaSaidaCabecalho, MensagemCalculadaEAdicional) {
     Tela.MensagensPadraoItens = {"60", "61"};
     Tela.AtualizaMensagemAdicionalItens();
     EXPECT_EQ(Campo(Tela, "MENSAGEMADICIONAL"), "Tributos: [[VALORTOTALIMPOSTOS]] R1 Conforme lei");
+  });
+}
+
+// A kind-1 message picked is appended expanded after a line break and
+// remembered; the picker is emptied; an emptied memo forgets it. The
+// calculated message lists kind 2 only.
+TEST_F(NotaSaidaCabecalho, MensagemFiscalEscolhidaAcrescentadaELembrada) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAOREDUZIDA,"
+                  " DESCRICAO) values (62, 1, 1, 62, 'LEI', 'Motivo [[CODIGOMOTIVOISENCAOICMS]]')"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSMensagens");
+    auto* Picker = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBObservacaoFiscal");
+    ASSERT_NE(Picker, nullptr);
+    EXPECT_EQ(Digita(Tela, "DbLCBObservacaoFiscal", "62"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "Motivo -1");
+    EXPECT_EQ(Picker->Edit()->Text(), "");
+    Digita(Tela, "DbLCBObservacaoFiscal", "62");
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "Motivo -1\r\nMotivo -1");
+    EXPECT_EQ(Tela.MensagensFiscaisIncluidas, std::vector<std::string>{"62"});
+    Digita(Tela, "DBMMMENSAGEMFISCAL", "");
+    EXPECT_EQ(Campo(Tela, "MENSAGEMFISCAL"), "");
+    EXPECT_TRUE(Tela.MensagensFiscaisIncluidas.empty());
+    Digita(Tela, "DBLCBMensagemCalculada", "62");
+    EXPECT_EQ(Campo(Tela, "FK_MENSAGEMCALCULADA"), "");
+  });
+}
+
+// The export tab and places follow the customer's country on an exit
+// invoice; a domestic customer empties the places in edit mode.
+TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
+  Sessao.Executa({"update ENTIDADES set FK_PAISES = 2 where PK = 10",
+                  "update ENTIDADES set FK_PAISES = 1 where PK = 11",
+                  "update NOTAFISCALSAIDA set ENTRADASAIDA = 'S', EXPORTACAOLOCALEMBARQUE = 'SANTOS' where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    auto* Aba = Driver::Procura<TTabSheet>(Tela, "TSExportacao");
+    TWinControl* Local = Tela.ControleDoCampo("EXPORTACAOLOCALEMBARQUE");
+    Digita(Tela, "DbLCBCliente", "10");
+    EXPECT_TRUE(Aba->TabVisible());
+    EXPECT_TRUE(Local->Enabled());
+    MostraAba(Tela, "TSExportacao");
+    Digita(Tela, "DBEDEXPORTACAOLOCALEMBARQUE", "PARANAGUA");
+    EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "PARANAGUA");
+    MostraAba(Tela, "TSPrincipal");
+    Digita(Tela, "DbLCBCliente", "11");
+    EXPECT_FALSE(Aba->TabVisible());
+    EXPECT_FALSE(Local->Enabled());
+    EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "");
   });
 }
 

@@ -521,6 +521,18 @@ TEST_F(LookupServidor, ValorNaoCadastradoAceitoQuandoConfirmado) {
     EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsString(), C.Aceito ? "99" : "");
     Vinculado.Cancel();
   }
+  // An accepted value emptied again asks nothing: there is no value to accept.
+  const size_t Antes = Roteiro.Textos().size();
+  Roteiro.Responde("Sim");
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    DigitaESai("99");
+    DigitaESai("");
+    EXPECT_EQ(Form.ControleFocado(), static_cast<TWinControl*>(Seguinte));
+  });
+  EXPECT_EQ(Roteiro.Textos().size(), Antes + 1);
+  EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
+  Vinculado.Cancel();
 }
 
 TEST_F(LookupServidor, BotaoAdicionalDaAChaveEscolhidaNoCadastro) {
