@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibListBox.h"
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"

@@ -215,27 +215,32 @@ constexpr int PapelRisca = Qt::UserRole;
 // The rows and columns of a tabular control, read from it as the view draws them.
 class TModeloTabela : public QAbstractTableModel {
 public:
-  TModeloTabela(ITabela& Tabela, QObject* Pai) : QAbstractTableModel(Pai), FTabela(Tabela) {}
-  int rowCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroLinhas(); }
-  int columnCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroColunas(); }
+  TModeloTabela(ITabela& Tabela, QObject* Pai) : QAbstractTableModel(Pai), FTabela(&Tabela) {}
+  int rowCount(const QModelIndex& Pai) const override {
+    return Pai.isValid() || !FTabela ? 0 : FTabela->NumeroLinhas();
+  }
+  int columnCount(const QModelIndex& Pai) const override {
+    return Pai.isValid() || !FTabela ? 0 : FTabela->NumeroColunas();
+  }
   // A row is read from its records when first drawn: what it raises is shown, not thrown into the view.
   QVariant data(const QModelIndex& Indice, int Papel) const override {
-    if (!Indice.isValid()) return {};
+    if (!Indice.isValid() || !FTabela) return {};
     QVariant Dado;
     Protegido([&] { Dado = Le(Indice, Papel); });
     return Dado;
   }
   QVariant headerData(int Secao, Qt::Orientation Orientacao, int Papel) const override {
-    if (Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela.NumeroColunas()) return {};
-    if (Papel == Qt::DisplayRole) return Texto(FTabela.TituloColuna(Secao));
-    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
+    if (!FTabela || Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela->NumeroColunas()) return {};
+    if (Papel == Qt::DisplayRole) return Texto(FTabela->TituloColuna(Secao));
+    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela->CorTituloColuna(Secao)));
     return {};
   }
   // The control was painted again: everything is read again. Unless the
   // rows or columns changed, the view is not reset, which would drop the row
   // under a mouse press and lose the click or double click in progress.
   void Recarrega() {
-    const int Linhas = FTabela.NumeroLinhas(), Colunas = FTabela.NumeroColunas();
+    if (!FTabela) return;
+    const int Linhas = FTabela->NumeroLinhas(), Colunas = FTabela->NumeroColunas();
     if (Linhas != FLinhas || Colunas != FColunas) {
       beginResetModel();
       FLinhas = Linhas;
@@ -247,16 +252,23 @@ public:
     emit headerDataChanged(Qt::Horizontal, 0, Colunas - 1);
     if (Linhas > 0) emit dataChanged(index(0, 0), index(Linhas - 1, Colunas - 1));
   }
+  // The control goes (its form may be going before its window): the view
+  // reads nothing of it from now on.
+  void Solta() {
+    beginResetModel();
+    FTabela = nullptr;
+    endResetModel();
+  }
 
 private:
   QVariant Le(const QModelIndex& Indice, int Papel) const {
     switch (Papel) {
-      case Qt::DisplayRole: return Texto(FTabela.TextoCelula(Indice.row(), Indice.column()));
-      case Qt::BackgroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).Fundo));
-      case Qt::ForegroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).CorFonte));
-      case PapelRisca: return FTabela.FormatoCelula(Indice.row(), Indice.column()).Risca;
+      case Qt::DisplayRole: return Texto(FTabela->TextoCelula(Indice.row(), Indice.column()));
+      case Qt::BackgroundRole: return QBrush(Cor(FTabela->FormatoCelula(Indice.row(), Indice.column()).Fundo));
+      case Qt::ForegroundRole: return QBrush(Cor(FTabela->FormatoCelula(Indice.row(), Indice.column()).CorFonte));
+      case PapelRisca: return FTabela->FormatoCelula(Indice.row(), Indice.column()).Risca;
       case Qt::DecorationRole: {
-        const QString Nome = Texto(FTabela.FormatoCelula(Indice.row(), Indice.column()).Icone);
+        const QString Nome = Texto(FTabela->FormatoCelula(Indice.row(), Indice.column()).Icone);
         if (Nome.isEmpty() || !QIcon::hasThemeIcon(Nome)) return {};
         return QIcon::fromTheme(Nome);
       }
@@ -264,7 +276,7 @@ private:
     }
   }
 
-  ITabela& FTabela;
+  ITabela* FTabela;
   // The counts of the last reset.
   int FLinhas = -1, FColunas = -1;
 };
@@ -1013,6 +1025,8 @@ struct TRenderizadorQt::TImpl : public QObject {
     Janelas.erase(It);
     Raiz->removeEventFilter(this);
     Desliga(Raiz);
+    for (QAbstractTableModel* Modelo : Raiz->findChildren<QAbstractTableModel*>())
+      if (auto* M = dynamic_cast<TModeloTabela*>(Modelo)) M->Solta();
     Raiz->hide();
     Raiz->deleteLater();
   }
