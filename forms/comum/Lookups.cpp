@@ -718,6 +718,22 @@ TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const
   return Combo;
 }
 
+TKvDbLookupComboBox* CriaCaixaSelecao(TComponent* Dono, const std::string& Nome, const std::string& Tabelas,
+                                      const std::string& Sql, const char* Codigo, const char* Lista,
+                                      const char* Titulos) {
+  auto* C = new TKvDbLookupComboBox(Dono);
+  C->SetName(Nome);
+  C->ListNomeTabelas = Tabelas;
+  C->AtribuiSQL(Sql);
+  C->AtribuiKeyField("PK");
+  C->AtribuiKeyFieldDisplay(Codigo);
+  C->ListField = Lista;
+  C->ListFieldDisplay = Titulos;
+  C->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  C->Kovra()->SetObrigatorio(true);
+  return C;
+}
+
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   const TKvAmbiente& A = KvAmbiente();
   Combo.ListNomeTabelas = TabelasLookup(L);

@@ -54,6 +54,12 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
 // over the field of the data source.
 TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
                                 TDataSource& Fonte, const std::string& Campo);
+// A required combo named Nome, owned by Dono, over its own select Sql on the
+// environment's server: the tables it reads (Tabelas, each ended by ";"),
+// its key PK shown as Codigo, and the list's columns with their titles.
+TKvDbLookupComboBox* CriaCaixaSelecao(TComponent* Dono, const std::string& Nome, const std::string& Tabelas,
+                                      const std::string& Sql, const char* Codigo, const char* Lista,
+                                      const char* Titulos);
 // The key of the combo's row; 0 when its text is blank or matches no row.
 int ChaveEscolhida(TKvDbLookupComboBox& Combo);
 

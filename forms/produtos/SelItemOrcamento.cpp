@@ -6,6 +6,7 @@
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/ui/Disposicao.h"
 
@@ -33,17 +34,8 @@ const std::string SqlItens =
 TKvDbLookupComboBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption,
                            const char* Tabela, const std::string& Sql, const char* Codigo, const char* Lista,
                            const char* Titulos) {
-  auto* C = new TKvDbLookupComboBox(&Form);
-  C->SetName(Nome);
+  auto* C = CriaCaixaSelecao(&Form, Nome, std::string(Tabela) + ";", Sql, Codigo, Lista, Titulos);
   Disposicao.Linha().Campo(Caption, *C, 120);
-  C->ListNomeTabelas = std::string(Tabela) + ";";
-  C->AtribuiSQL(Sql);
-  C->AtribuiKeyField("PK");
-  C->AtribuiKeyFieldDisplay(Codigo);
-  C->ListField = Lista;
-  C->ListFieldDisplay = Titulos;
-  C->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  C->Kovra()->SetObrigatorio(true);
   return C;
 }
 

@@ -7,6 +7,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
@@ -42,21 +43,6 @@ constexpr const char* SqlItensFormacao =
     "  left join GRADEPRODUTO on GRADEPRODUTO.PK = ITENSORCAMENTO.FK_GRADEPRODUTO\n"
     "where ClausulaLookup and ITENSORCAMENTO.FK_ORCAMENTO = :FK_ORCAMENTO";
 
-TKvDbLookupComboBox* CaixaSelecao(TComponent* Dono, const char* Nome, const char* Tabelas, const char* Sql,
-                                  const char* Codigo, const char* Lista, const char* Titulos) {
-  auto* C = new TKvDbLookupComboBox(Dono);
-  C->SetName(Nome);
-  C->ListNomeTabelas = Tabelas;
-  C->AtribuiSQL(Sql);
-  C->AtribuiKeyField("PK");
-  C->AtribuiKeyFieldDisplay(Codigo);
-  C->ListField = Lista;
-  C->ListFieldDisplay = Titulos;
-  C->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  C->Kovra()->SetObrigatorio(true);
-  return C;
-}
-
 }  // namespace
 
 TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
@@ -71,8 +57,9 @@ TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
   };
 
   TDisposicao Disposicao(*PnlSelecao, 70, 8);
-  DBLCBOrcamento = CaixaSelecao(this, "DBLCBOrcamento", "ORCAMENTO;ENTIDADES;", SqlOrcamentosFormacao, "CODIGO",
-                                "CODIGO;DATAEMISSAO;NOMEREDUZIDO;TOTALPAGAR;", "Código;Emissão;Cliente;Valor a Pagar;");
+  DBLCBOrcamento =
+      CriaCaixaSelecao(this, "DBLCBOrcamento", "ORCAMENTO;ENTIDADES;", SqlOrcamentosFormacao, "CODIGO",
+                       "CODIGO;DATAEMISSAO;NOMEREDUZIDO;TOTALPAGAR;", "Código;Emissão;Cliente;Valor a Pagar;");
   DBLCBOrcamento->ListFieldPicture = ";;;#0.00;";
   DBLCBOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBOrcamento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
@@ -84,9 +71,9 @@ TCadFormacaoPrecoOrcamento::TCadFormacaoPrecoOrcamento(TComponent* AOwner)
   EdEmissao->SetReadOnly(true);
   EdEmissao->SetTabStop(false);
   Disposicao.Campo("Emissão", *EdEmissao, 90);
-  DBLCBItemOrcamento = CaixaSelecao(this, "DBLCBItemOrcamento", "ITENSORCAMENTO;GRADEPRODUTO;", SqlItensFormacao,
-                                    "CODIGOITEM", "CODIGOITEM;CODIGOPRODUTO;DESCRICAOPRODUTO;",
-                                    "Código;Código Produto;Descrição;");
+  DBLCBItemOrcamento =
+      CriaCaixaSelecao(this, "DBLCBItemOrcamento", "ITENSORCAMENTO;GRADEPRODUTO;", SqlItensFormacao, "CODIGOITEM",
+                       "CODIGOITEM;CODIGOPRODUTO;DESCRICAOPRODUTO;", "Código;Código Produto;Descrição;");
   DBLCBItemOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBItemOrcamento->Params.ParamByName("FK_ORCAMENTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCBOrcamento));
   };
