@@ -52,15 +52,7 @@ extern const DefinicaoTela CadOrcamento{
     .Modulo = "DMCadOrcamento",
     .Provedor = "dspCadOrcamento",
     .DataSet = "cdsOrcamento",
-    .Barra = {.Nome = "TBarOrcamento",
-              .Tabela = "ORCAMENTO",
-              .Generator = "G_ORCAMENTOS",
-              .Numeracao = "ORÇAMENTO",
-              .CampoChave = "Codigo",
-              .RotinaImpressao = "AbreSelEmissaoOrcamento",
-              .CamposPesquisa = "CODIGO|Código;DATAEMISSAO|Emissão;NOMECLIENTE|Nome Cliente;"
-                                "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
-                                "DESCRICAOSITUACAOORCAMENTO|Situação do Orçamento;NOMEVENDEDOR|Vendedor;"},
+    .Barra = RCO::BarraOrcamento(),
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "Codigo", .Caption = "Numero", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},

@@ -75,15 +75,7 @@ extern const DefinicaoTela CadOrcamentoReduzido{
     .Modulo = "DMCadOrcamento",
     .Provedor = "dspCadOrcamento",
     .DataSet = "cdsOrcamento",
-    .Barra = {.Nome = "TBarOrcamento",
-              .Tabela = "ORCAMENTO",
-              .Generator = "G_ORCAMENTOS",
-              .Numeracao = "ORÇAMENTO",
-              .CampoChave = "Codigo",
-              .RotinaImpressao = "AbreSelEmissaoOrcamento",
-              .CamposPesquisa = "CODIGO|Código;DATAEMISSAO|Emissão;NOMECLIENTE|Nome Cliente;"
-                                "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
-                                "DESCRICAOSITUACAOORCAMENTO|Situação do Orçamento;NOMEVENDEDOR|Vendedor;"},
+    .Barra = RCO::BarraOrcamento(),
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},

@@ -73,6 +73,18 @@ bool MudouAoSair(TTelaGenerica& Tela, const char* Campo) {
 
 }  // namespace
 
+DefinicaoBarra BarraOrcamento() {
+  return {.Nome = "TBarOrcamento",
+          .Tabela = "ORCAMENTO",
+          .Generator = "G_ORCAMENTOS",
+          .Numeracao = "ORÇAMENTO",
+          .CampoChave = "Codigo",
+          .RotinaImpressao = "AbreSelEmissaoOrcamento",
+          .CamposPesquisa = "CODIGO|Código;DATAEMISSAO|Emissão;NOMECLIENTE|Nome Cliente;"
+                            "CodigoCliente|Código Cliente;CNPJCliente|CNPJ Cliente;"
+                            "DESCRICAOSITUACAOORCAMENTO|Situação do Orçamento;NOMEVENDEDOR|Vendedor;"};
+}
+
 void AtribuiParametros(TTelaGenerica& Tela) {
   TParams& P = Tela.DataSet().Params;
   P.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());

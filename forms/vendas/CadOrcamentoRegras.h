@@ -3,9 +3,15 @@
 // opening the quotations, a new quotation's defaults, the change and delete
 // rules, the number, the validity, the delivery days, the contact, the
 // payment type, the cancel and the store settings.
+#include "forms/comum/DefinicaoTela.h"
+
 class TTelaGenerica;
 
 namespace RegrasCadOrcamento {
+
+// The record toolbar of both quotation forms: the table, its numbering, the
+// printout and the search fields.
+DefinicaoBarra BarraOrcamento();
 
 // cdsOrcamento's parameters: the company and the user's seller when
 // FiltraVendasDoVendedor is "S" (else 0, every seller).
