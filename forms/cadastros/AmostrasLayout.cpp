@@ -118,6 +118,19 @@ TPanel& TAmostrasLayout::PainelADireita(TWinControl& Campos, const std::vector<T
   return *Painel;
 }
 
+TPanel* TAmostrasLayout::CoresImagem(TWinControl& Pai, TTelaGenerica::TDetalhe& Imagens) {
+  const auto Escolhe = [this, &Imagens](const char* Campo) {
+    return [this, &Imagens, Campo] { EscolheCor(Imagens.Fonte, Campo, Imagens.Controles.at(Campo)); };
+  };
+  const TLabel* Rotulos[] = {Rotulo(Pai, "LbCorImagem", "Cor", 0, 6), Rotulo(Pai, "LbCorBordaImagem", "Cor Borda", 0, 34)};
+  const int Coluna = std::max(Rotulos[0]->Width(), Rotulos[1]->Width()) + 6;
+  TPanel* PnCor = Cor(Pai, Imagens.Fonte, "COR", "PnCor", Coluna, 2);
+  Botao(Pai, "BtnCor", Coluna + 64, 2, Escolhe("COR"));
+  Cor(Pai, Imagens.Fonte, "CORBORDA", "PnCorBorda", Coluna, 30);
+  Botao(Pai, "BtnCorBorda", Coluna + 64, 30, Escolhe("CORBORDA"));
+  return PnCor;
+}
+
 TLabel* TAmostrasLayout::Rotulo(TWinControl& Pai, const char* Nome, const std::string& Caption, int Left, int Top) {
   auto* L = new TLabel(&FTela);
   L->SetName(Nome);

@@ -44,6 +44,11 @@ public:
   // and the column's input (when given) is enabled; on OK the colour's text.
   void EscolheCor(TDataSource& Dados, const char* Campo, const TWinControl* Controle);
 
+  // The picture's two colours, COR and CORBORDA of Imagens, in Pai from its
+  // top: each a caption, its swatch and its "...", the swatches in one column
+  // after the longer caption. Returns the swatch of COR.
+  TPanel* CoresImagem(TWinControl& Pai, TTelaGenerica::TDetalhe& Imagens);
+
   // A panel right of Campos' controls, as high as Campos; the controls in
   // Alargar and the window widen when there is no room.
   TPanel& PainelADireita(TWinControl& Campos, const std::vector<TControl*>& Alargar, const char* Nome, int Largura);

@@ -260,7 +260,8 @@ TCadConfigFormulariosGrafica::TCadConfigFormulariosGrafica(TComponent* Dono)
   LbNotaComprimento->SetCaption("Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra");
   int Esquerda = Formato.front()->Left();
   for (const TControl* C : Formato) Esquerda = std::min(Esquerda, C->Left());
-  LbNotaComprimento->SetBounds(Esquerda, TopoRotacao + 2, 520, 16);
+  LbNotaComprimento->SetLeft(Esquerda);
+  LbNotaComprimento->SetTop(TopoRotacao + 2);
   TWinControl& PainelCampos = *Campos.Controles.at("TAMANHOFONTE")->Parent();
   FAmostras.Fonte(FAmostras.PainelADireita(PainelCampos, {&PainelCampos, Campos.Grid, Campos.Grupo}, "PnFonte", 230),
                   Campos.Fonte, "");
@@ -277,15 +278,7 @@ TCadConfigFormulariosGrafica::TCadConfigFormulariosGrafica(TComponent* Dono)
   TWinControl& PainelImagens = *Imagens.Controles.at("COR")->Parent();
   TPanel& Cores =
       FAmostras.PainelADireita(PainelImagens, {&PainelImagens, Imagens.Grid, Imagens.Grupo}, "PnCores", 230);
-  const auto Cor = [this, &Imagens](const char* Campo) {
-    return [this, &Imagens, Campo] { FAmostras.EscolheCor(Imagens.Fonte, Campo, Imagens.Controles.at(Campo)); };
-  };
-  FAmostras.Rotulo(Cores, "LbCorImagem", "Cor", 0, 6);
-  FAmostras.Cor(Cores, Imagens.Fonte, "COR", "PnCor", 60, 2);
-  FAmostras.Botao(Cores, "BtnCor", 124, 2, Cor("COR"));
-  FAmostras.Rotulo(Cores, "LbCorBordaImagem", "Cor Borda", 0, 34);
-  FAmostras.Cor(Cores, Imagens.Fonte, "CORBORDA", "PnCorBorda", 60, 30);
-  FAmostras.Botao(Cores, "BtnCorBorda", 124, 30, Cor("CORBORDA"));
+  FAmostras.CoresImagem(Cores, Imagens);
   PnImagem = FAmostras.Amostra(Cores, "PnImagem", 0, 58);
   PnImagem->SetBounds(0, 58, 220, std::max(Cores.Height() - 62, 60));
   ImImagem = new TImage(this);

@@ -46,8 +46,9 @@ TCadRateio::TCadRateio(TComponent* Dono, const DefinicaoTela& Definicao, const D
   const int Topo = L.Grupo->Height();
   L.Grupo->SetHeight(Topo + AlturaTotal);
   SetClientHeight(ClientHeight() + AlturaTotal);
-  Rotulo->SetBounds(L.Grupo->Width() - 210, Topo - 4, 100, 16);
   EdTotalRateado->SetBounds(L.Grupo->Width() - 106, Topo - 8, 96, 22);
+  Rotulo->SetLeft(EdTotalRateado->Left() - 4 - Rotulo->Width());
+  Rotulo->SetTop(Topo - 4);
 
   Acrescenta(DataSet().AfterScroll, [this] { MostraTotal(); });
   Acrescenta(L.DataSet.AfterInsert, [this] { NovaLinha(); });

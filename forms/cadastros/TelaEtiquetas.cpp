@@ -73,11 +73,12 @@ TTelaEtiquetas::TTelaEtiquetas(TComponent* Dono, const DefinicaoTela& Definicao)
   // "Tipo Interno" beside the column's name.
   LbTipoInterno = CriaEm<TLabel>(*this, Campos, "LbTipoInterno");
   LbTipoInterno->SetCaption("Tipo Interno");
-  LbTipoInterno->SetBounds(Campo.Left() + Campo.Width() + 12, Campo.Top() + 3, 70, 16);
+  LbTipoInterno->SetLeft(Campo.Left() + Campo.Width() + 12);
+  LbTipoInterno->SetTop(Campo.Top() + 3);
   EDTipoInterno = CriaEm<TEdit>(*this, Campos, "EDTipoInterno");
   EDTipoInterno->SetReadOnly(true);
   EDTipoInterno->SetTabStop(false);
-  EDTipoInterno->SetBounds(LbTipoInterno->Left() + 74, Campo.Top(), 80, Campo.Height());
+  EDTipoInterno->SetBounds(LbTipoInterno->Left() + LbTipoInterno->Width() + 4, Campo.Top(), 80, Campo.Height());
   if (const int Falta = EDTipoInterno->Left() + EDTipoInterno->Width() + 8 - Campos.Width(); Falta > 0) {
     for (TControl* C : {static_cast<TControl*>(&Campos), static_cast<TControl*>(D.Grid),
                         static_cast<TControl*>(D.Grupo)})

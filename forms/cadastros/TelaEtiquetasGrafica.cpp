@@ -55,16 +55,8 @@ public:
     TDetalhe& Imagens = *Detalhe("Imagens");
     TPanel& Cores = FAmostras.PainelADireita(PainelDe(Imagens, "COR"), {&PainelDe(Imagens, "COR"), Imagens.Grid, Imagens.Grupo},
                                              "PnCores", 230);
-    const auto Cor = [this, &Imagens](const char* Campo) {
-      return [this, &Imagens, Campo] { FAmostras.EscolheCor(Imagens.Fonte, Campo, Imagens.Controles.at(Campo)); };
-    };
-    FAmostras.Rotulo(Cores, "LbCorImagem", "Cor", 0, 6);
-    PnCor = FAmostras.Cor(Cores, Imagens.Fonte, "COR", "PnCor", 60, 2);
-    PnCor->OnClick = [Escolhe = Cor("COR")](TComponent*) { Escolhe(); };
-    FAmostras.Botao(Cores, "BtnCor", 124, 2, Cor("COR"));
-    FAmostras.Rotulo(Cores, "LbCorBordaImagem", "Cor Borda", 0, 34);
-    FAmostras.Cor(Cores, Imagens.Fonte, "CORBORDA", "PnCorBorda", 60, 30);
-    FAmostras.Botao(Cores, "BtnCorBorda", 124, 30, Cor("CORBORDA"));
+    PnCor = FAmostras.CoresImagem(Cores, Imagens);
+    PnCor->OnClick = [this, &Imagens](TComponent*) { FAmostras.EscolheCor(Imagens.Fonte, "COR", Imagens.Controles.at("COR")); };
     PnImagem = FAmostras.Amostra(Cores, "PnImagem", 0, 58);
     PnImagem->SetBounds(0, 58, 220, std::max(Cores.Height() - 62, 60));
     ImImagem = new TImage(this);

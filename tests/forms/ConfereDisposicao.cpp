@@ -29,9 +29,16 @@ std::string ValorMaisLongo(const TControl& C) {
   return {};
 }
 
+// Shown when the form is: every container up to the form visible, a page that is not
+// the active one counting while its tab does.
 bool Mostrado(const TControl& C) {
-  for (const TControl* P = &C; P; P = P->Parent())
-    if (!P->Visible()) return false;
+  for (const TControl* P = &C; P && P->Parent(); P = P->Parent()) {
+    if (auto* Folha = dynamic_cast<const TTabSheet*>(P); Folha && Folha->PageControl()) {
+      if (!Folha->TabVisible()) return false;
+    } else if (!P->Visible()) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -51,7 +58,8 @@ void ConfereContainer(const TWinControl& Pai, std::vector<std::string>& Falhas) 
                        std::to_string(R.Fundo) + " em " + std::to_string(Pai.ClientWidth()) + " x " +
                        std::to_string(Pai.ClientHeight()));
     if (dynamic_cast<const TLabel*>(C) && LarguraTexto(*C, C->Caption()) > C->Width())
-      Falhas.push_back(Nome(*C) + " corta \"" + C->Caption() + "\"");
+      Falhas.push_back(Nome(*C) + " corta \"" + C->Caption() + "\": " + std::to_string(C->Width()) + " < " +
+                       std::to_string(LarguraTexto(*C, C->Caption())));
     if (const std::string Valor = ValorMaisLongo(*C); !Valor.empty() && LarguraTexto(*C, Valor) + 8 > C->Width())
       Falhas.push_back(Nome(*C) + " corta " + Valor + ": " + std::to_string(C->Width()) + " < " +
                        std::to_string(LarguraTexto(*C, Valor) + 8));
@@ -62,10 +70,18 @@ void ConfereContainer(const TWinControl& Pai, std::vector<std::string>& Falhas) 
   }
 }
 
+// Aligned controls placed as the screen places them when it builds the window.
+void AlinhaComoNaTela(TWinControl& Pai) {
+  Pai.AlinhaControles();
+  for (TControl* C : Pai.Controls())
+    if (auto* W = dynamic_cast<TWinControl*>(C)) AlinhaComoNaTela(*W);
+}
+
 }  // namespace
 
-std::vector<std::string> FalhasDisposicao(const TWinControl& Form) {
+std::vector<std::string> FalhasDisposicao(TWinControl& Form) {
   std::vector<std::string> Falhas;
+  AlinhaComoNaTela(Form);
   ConfereContainer(Form, Falhas);
   return Falhas;
 }

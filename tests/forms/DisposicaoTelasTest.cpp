@@ -1,4 +1,4 @@
-// Every screen of every area's list, laid out as opened: no visible control
+// Every screen of every area's list, laid out as opened and shown: no visible control
 // overlaps another of its container or sticks out of it, no caption is
 // narrower than its text, and an edit shows its longest value whole. The
 // largest screen and the screens larger than a 1366 x 768 screen (they
@@ -32,6 +32,7 @@ TEST(DisposicaoTelas, CadaTelaSemControlesSobrepostosNemCortados) {
     SCOPED_TRACE(T->Classe);
     std::unique_ptr<TTelaGenerica> Tela(T->Fabrica ? T->Fabrica(nullptr) : new TTelaGenerica(nullptr, *T));
     ASSERT_TRUE(Tela->Abre(0));
+    Tela->Show();  // what a screen lays out by its settings when shown
     for (const std::string& F : FalhasDisposicao(*Tela)) ADD_FAILURE() << F;
     const int Largura = Tela->ClientWidth(), Altura = Tela->ClientHeight();
     Relatorio << T->Classe << " " << Largura << " x " << Altura << "\n";
