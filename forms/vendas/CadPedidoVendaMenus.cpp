@@ -40,9 +40,18 @@ void ItemMenuPedido(TComponent& Dono, TPopupMenu& Menu, const char* Nome, const 
   Menu.Items()->Add(I);
 }
 
-// A button of the form's own placed at the end of the control it follows.
-TButton* BotaoAoLado(TComponent& Dono, TWinControl& Controle, const char* Nome, const char* Caption, int Largura) {
-  Controle.SetWidth(Controle.Width() - Largura - 4);
+// A button of the form's own at the end of the control it follows: the
+// control narrowed to make room (Encolhe), or the rest of its row moved on.
+TButton* BotaoAoLado(TComponent& Dono, TWinControl& Controle, const char* Nome, const char* Caption, int Largura,
+                     bool Encolhe) {
+  const int Espaco = Largura + 4;
+  if (Encolhe)
+    Controle.SetWidth(Controle.Width() - Espaco);
+  else
+    for (TControl* C : Controle.Parent()->Controls())
+      if (C != &Controle && C->Top() < Controle.Top() + Controle.Height() && Controle.Top() < C->Top() + C->Height() &&
+          C->Left() >= Controle.Left() + Controle.Width())
+        C->SetLeft(C->Left() + Espaco);
   TButton* B = Botao(Dono, Nome, Caption);
   B->SetParent(Controle.Parent());
   B->SetBounds(Controle.Left() + Controle.Width() + 4, Controle.Top(), Largura, Controle.Height());
@@ -94,13 +103,13 @@ void TCadPedidoVenda::CriaMenus() {
 
   TKvDbLookupComboBox* Cliente = LookupCliente();
   TWinControl* Nome = Cliente->EditAssociado() ? static_cast<TWinControl*>(Cliente->EditAssociado()) : Cliente;
-  BtnObsCliente = BotaoAoLado(*this, *Nome, "BtnObsCliente", "Obs", 40);
+  BtnObsCliente = BotaoAoLado(*this, *Nome, "BtnObsCliente", "Obs", 40, true);
   BtnObsCliente->SetHint("Observações do Cliente");
   BtnObsCliente->OnClick = [this](TComponent*) {
     AbreRotinaNomeada("AbreConObsCliente", this, ChaveEscolhida(*LookupCliente()));
   };
   if (TWinControl* Numero = ControleDoCampo("NumeroOrcamento")) {
-    BtnOrcamento = BotaoAoLado(*this, *Numero, "BtnOrcamento", "...", 24);
+    BtnOrcamento = BotaoAoLado(*this, *Numero, "BtnOrcamento", "...", 24, false);
     BtnOrcamento->SetHint("Orçamento do Pedido");
     BtnOrcamento->OnClick = [this](TComponent*) { AbreOrcamentoDoPedido(); };
   }

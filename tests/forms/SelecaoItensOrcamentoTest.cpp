@@ -10,6 +10,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
@@ -27,6 +28,7 @@ protected:
   void SetUp() override {
     Sessao.Executa(
         {"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+         "insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')",
          "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
          "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_TIPOBLOQUEIO)"
          " values (12, 12, 'BLOQUEADO', 'S', 1, 2)",
