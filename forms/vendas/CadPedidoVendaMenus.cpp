@@ -13,6 +13,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/vendas/CadPedidoVenda.h"

@@ -6,6 +6,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
@@ -34,18 +35,18 @@ constexpr const char* SqlOrcamentosAbertos =
     "where ClausulaLookup and ORCAMENTO.FK_EMPRESAS = :FK_EMPRESAS and ORCAMENTO.FK_SITUACAOORCAMENTO in (2, 4)\n"
     "  and (ORCAMENTO.FK_VENDEDORES = :FK_VENDEDORES or 0 = :FK_VENDEDORES)";
 
-bool Loja(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+bool LojaSelecao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-using TDefs = std::vector<TFieldDef>;
+using TColunasDados = std::vector<TFieldDef>;
 
-TFieldDef Inteiro(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
-TFieldDef Numero(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftFloat}; }
-TFieldDef Texto(const char* Nome, int Tamanho) {
+TFieldDef ColunaInteira(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftInteger}; }
+TFieldDef ColunaNumerica(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftFloat}; }
+TFieldDef ColunaTexto(const char* Nome, int Tamanho) {
   return {.Name = Nome, .DataType = TFieldType::ftString, .Size = Tamanho};
 }
-TFieldDef Data(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftDate}; }
+TFieldDef ColunaData(const char* Nome) { return {.Name = Nome, .DataType = TFieldType::ftDate}; }
 
-void Recria(TClientDataSet& D, TDefs Defs) {
+void RecriaComColunas(TClientDataSet& D, TColunasDados Defs) {
   D.Close();
   D.FieldDefs = std::move(Defs);
   D.CreateDataSet();
@@ -60,43 +61,43 @@ void CopiaCalc(TClientDataSet& Destino, const TClientDataSet& Origem, std::initi
 }  // namespace
 
 void TDadosOrcamentoPedido::Recria() {
-  TDefs Cabecalho{Inteiro("CalcPKOrcamento"), Inteiro("CalcNumeroOrcamento"), Texto("CalcReferencia", 60),
-                  Texto("CalcObservacao", 8192), Texto("CalcMensagem", 8192), Texto("CalcLocalExpedicao", 60),
-                  Texto("CalcContato", 60), Texto("CalcArquivo", 200), Texto("CalcReferente", 200),
-                  Numero("CalcPercDesconto"), Numero("CalcValorDesconto"), Numero("CalcValorFrete"),
-                  Numero("CalcValorSeguro"), Inteiro("CalcVolumes"), Texto("CalcEspecie", 60),
-                  Numero("CalcPesoBruto"), Numero("CalcPesoLiquido"), Texto("CalcDepartamentoContato", 60),
-                  Texto("CalcObsPrazoEntrega", 1024), Texto("CalcGarantia", 1024), Inteiro("CalcDiasEntrega"),
-                  Inteiro("CalcNumeroParcelas"), Numero("CalcValorTotal")};
+  TColunasDados Cabecalho{ColunaInteira("CalcPKOrcamento"), ColunaInteira("CalcNumeroOrcamento"), ColunaTexto("CalcReferencia", 60),
+                  ColunaTexto("CalcObservacao", 8192), ColunaTexto("CalcMensagem", 8192), ColunaTexto("CalcLocalExpedicao", 60),
+                  ColunaTexto("CalcContato", 60), ColunaTexto("CalcArquivo", 200), ColunaTexto("CalcReferente", 200),
+                  ColunaNumerica("CalcPercDesconto"), ColunaNumerica("CalcValorDesconto"), ColunaNumerica("CalcValorFrete"),
+                  ColunaNumerica("CalcValorSeguro"), ColunaInteira("CalcVolumes"), ColunaTexto("CalcEspecie", 60),
+                  ColunaNumerica("CalcPesoBruto"), ColunaNumerica("CalcPesoLiquido"), ColunaTexto("CalcDepartamentoContato", 60),
+                  ColunaTexto("CalcObsPrazoEntrega", 1024), ColunaTexto("CalcGarantia", 1024), ColunaInteira("CalcDiasEntrega"),
+                  ColunaInteira("CalcNumeroParcelas"), ColunaNumerica("CalcValorTotal")};
   for (const char* Chave : {"CalcFK_Entidades", "CalcFK_EntidadesTransportadora", "CalcFK_TabelaPreco",
                             "CalcFK_OpNotaFiscal", "CalcFK_EntidadesContato", "CalcFk_TipoFrete",
                             "CalcFK_CondicaoPagamento", "CalcFk_TipoPagtoRecbto", "CalcFK_Vendedores"})
-    Cabecalho.push_back(Inteiro(Chave));
-  ::Recria(cdsDadosOrcamento, std::move(Cabecalho));
-  ::Recria(cdsDadosItensOrcamento,
-           {Inteiro("CalcPKItem"), Inteiro("CalcFK_GradeProduto"), Inteiro("CalcFK_UnidadeMedida"),
-            Texto("CalcCodigoProduto", 60), Texto("CalcDescricaoProduto", 1024), Texto("CalcDetalhamento", 8192),
-            Numero("CalcQuantidade"), Numero("CalcValorUnitario"), Numero("CalcValorUnitarioBruto"),
-            Numero("CalcPercDescontoItem"), Numero("CalcAliquotaIcms"), Numero("CalcAliquotaIpi"),
-            Inteiro("CalcQuantidadeDiasEntrega")});
-  ::Recria(cdsNumeroSerieOrcamento, {Inteiro("CalcFK_ItensOrcamento"), Inteiro("CalcFK_NumeroSerieProduto"),
-                                     Texto("CalcNumeroSerie", 60), Texto("CalcIdentificador", 60)});
-  ::Recria(cdsDadosItensPorGrade, {Inteiro("FK_ItensOrcamento"), Inteiro("FK_AtributosTipoGrade"), Numero("Quantidade")});
-  ::Recria(cdsDadosMD_ItensOrcamento, {Inteiro("CalcFK_ItensOrcamento"), Inteiro("CalcFK_CamposMD"),
-                                       Texto("CalcNomeCampo", 60), Numero("CalcNumerico"),
-                                       Texto("CalcCaracter", 8192), Data("CalcData")});
-  ::Recria(cdsDadosDesmembroItens,
-           {Inteiro("CalcPk"), Inteiro("CalcFK_ItensOrcamento"), Inteiro("CalcFK_GradeProduto"),
-            Texto("CalcCodigoProduto", 60), Texto("CalcDescricao", 1024), Numero("CalcPercentual"),
-            Numero("CalcValorUnitarioBruto"), Numero("CalcValorUnitario"), Numero("CalcValorTotal")});
-  ::Recria(cdsDadosDefPagto, {Inteiro("CalcNumeroParcela"), Inteiro("CalcQtdeDias"), Numero("CalcValor"),
-                              Inteiro("CalcFk_TipoPagtoRecbto")});
+    Cabecalho.push_back(ColunaInteira(Chave));
+  RecriaComColunas(cdsDadosOrcamento, std::move(Cabecalho));
+  RecriaComColunas(cdsDadosItensOrcamento,
+           {ColunaInteira("CalcPKItem"), ColunaInteira("CalcFK_GradeProduto"), ColunaInteira("CalcFK_UnidadeMedida"),
+            ColunaTexto("CalcCodigoProduto", 60), ColunaTexto("CalcDescricaoProduto", 1024), ColunaTexto("CalcDetalhamento", 8192),
+            ColunaNumerica("CalcQuantidade"), ColunaNumerica("CalcValorUnitario"), ColunaNumerica("CalcValorUnitarioBruto"),
+            ColunaNumerica("CalcPercDescontoItem"), ColunaNumerica("CalcAliquotaIcms"), ColunaNumerica("CalcAliquotaIpi"),
+            ColunaInteira("CalcQuantidadeDiasEntrega")});
+  RecriaComColunas(cdsNumeroSerieOrcamento, {ColunaInteira("CalcFK_ItensOrcamento"), ColunaInteira("CalcFK_NumeroSerieProduto"),
+                                     ColunaTexto("CalcNumeroSerie", 60), ColunaTexto("CalcIdentificador", 60)});
+  RecriaComColunas(cdsDadosItensPorGrade, {ColunaInteira("FK_ItensOrcamento"), ColunaInteira("FK_AtributosTipoGrade"), ColunaNumerica("Quantidade")});
+  RecriaComColunas(cdsDadosMD_ItensOrcamento, {ColunaInteira("CalcFK_ItensOrcamento"), ColunaInteira("CalcFK_CamposMD"),
+                                       ColunaTexto("CalcNomeCampo", 60), ColunaNumerica("CalcNumerico"),
+                                       ColunaTexto("CalcCaracter", 8192), ColunaData("CalcData")});
+  RecriaComColunas(cdsDadosDesmembroItens,
+           {ColunaInteira("CalcPk"), ColunaInteira("CalcFK_ItensOrcamento"), ColunaInteira("CalcFK_GradeProduto"),
+            ColunaTexto("CalcCodigoProduto", 60), ColunaTexto("CalcDescricao", 1024), ColunaNumerica("CalcPercentual"),
+            ColunaNumerica("CalcValorUnitarioBruto"), ColunaNumerica("CalcValorUnitario"), ColunaNumerica("CalcValorTotal")});
+  RecriaComColunas(cdsDadosDefPagto, {ColunaInteira("CalcNumeroParcela"), ColunaInteira("CalcQtdeDias"), ColunaNumerica("CalcValor"),
+                              ColunaInteira("CalcFk_TipoPagtoRecbto")});
 }
 
 TSelecaoItensOrcamento::TSelecaoItensOrcamento(TComponent* AOwner)
     : TForm(AOwner),
       FDecimais(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger()),
-      FPorGrade(Loja("LancaItensPedidoVendaPorGrade")) {
+      FPorGrade(LojaSelecao("LancaItensPedidoVendaPorGrade")) {
   SetName("SelecaoItensOrcamento");
   SetCaption("Selecao dos do Orcamento");
   SetPosition(poScreenCenter);
@@ -149,7 +150,7 @@ void TSelecaoItensOrcamento::CriaSelecao() {
   DBLCBOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCBOrcamento->Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
     const int Vendedor =
-        Loja("FiltraVendasDoVendedor") && DMKovraLoja() ? DMKovraLoja()->VendedorDoUsuario() : 0;
+        LojaSelecao("FiltraVendasDoVendedor") && DMKovraLoja() ? DMKovraLoja()->VendedorDoUsuario() : 0;
     DBLCBOrcamento->Params.ParamByName("FK_VENDEDORES").Value = TValor::Inteiro32(Vendedor);
   };
   DBLCBOrcamento->AtribuiBotaoAdicional(true);
@@ -221,7 +222,7 @@ bool TSelecaoItensOrcamento::ClienteAceito() {
   const TKvClientDataSet& Escolhido = DBLCBOrcamento->Dados();
   const std::string Recusa = RPO::RecusaCliente(
       Escolhido.FieldByName("FK_TIPOBLOQUEIO").AsInteger(), Escolhido.FieldByName("FK_SITUACAO").AsInteger(),
-      Loja("LancarPedidoClienteBloqueado"), Loja("ReativarClientesAutomaticamente"));
+      LojaSelecao("LancarPedidoClienteBloqueado"), LojaSelecao("ReativarClientesAutomaticamente"));
   if (Recusa.empty()) return true;
   Mensagem(Recusa, 1);
   return false;
@@ -237,9 +238,9 @@ void TSelecaoItensOrcamento::Pesquisa() {
     D->Abre();
   }
   cdsItensPorGrade.Close();
-  cdsItensPorGrade.FieldDefs = {Inteiro("FK_ItensOrcamento"), Inteiro("FK_AtributosTipoGrade"),
+  cdsItensPorGrade.FieldDefs = {ColunaInteira("FK_ItensOrcamento"), ColunaInteira("FK_AtributosTipoGrade"),
                                 {.Name = "Quantidade", .DataType = TFieldType::ftBCD, .Size = 6, .Precision = 18},
-                                Texto("DescricaoAtributo", 30), Texto("DescricaoTipoGrade", 10)};
+                                ColunaTexto("DescricaoAtributo", 30), ColunaTexto("DescricaoTipoGrade", 10)};
   cdsItensPorGrade.CreateDataSet();
   cdsItensPorGrade.OnNewRecord = [this](TClientDataSet& G) {
     G.FieldByName("FK_ItensOrcamento").SetValue(cdsItensOrcamento.FieldByName("PK").Value());
