@@ -60,6 +60,8 @@
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/MudaStatusVenda.h"
 #include "forms/vendas/SelDuplicaOrcamento.h"
+#include "forms/vendas/SelDuplicaPedidoVenda.h"
+#include "forms/vendas/SelTransferePedidoVenda.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Numero.h"
@@ -354,6 +356,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
       {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
       {"AbreSelDuplicaOrcamento", "TSelDuplicaOrcamento", "Duplica Orçamento", "orçamento", {1}, {}},
+      {"AbreSelDuplicaPedidoVenda", "TSelDuplicaPedidoVenda", "Duplica Pedido de Venda", "pedido", {1}, {}},
+      {"AbreSelTransferePedidoVenda", "TSelTransferePedidoVenda", "Transfere Pedido de Venda", "empresa de origem",
+       {1}, {}},
       {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
       {"AbreSelEmailEntidade", "TSelEmailEntidade", "Seleção de E-mail", "entidade, contato, endereços", {3}, {}},
@@ -604,6 +609,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreSelDuplicaOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreSelDuplicaOrcamento(Dono, Valores.at(0).Inteiro);
+  });
+  LigaComResposta("AbreSelDuplicaPedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreSelDuplicaPedidoVenda(Dono, Valores.at(0).Inteiro);
+  });
+  // The origin company of the order chosen comes back in the value.
+  LigaComValores("AbreSelTransferePedidoVenda", [](TComponent* Dono, TValoresAbertura& V) {
+    int Empresa = 0;
+    const int Pedido = AbreSelTransferePedidoVenda(Dono, Empresa);
+    V.at(0).Inteiro = Empresa;
+    return Pedido;
   });
   LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreSelItemOrcamento(Dono);

@@ -145,7 +145,9 @@ extern const DefinicaoTela CadPedidoVenda{
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnLocalizarArquivo", "Localizar Arquivo"},
                {"BtnVisualizarArquivo", "Visualizar Arquivo"},
-               {"BtnTributacao", "Tributação"}},
+               {"BtnTributacao", "Tributação"},
+               {"BtnGeraPedido", "Gera Pedido"},
+               {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedido},
                 {"cdsMD_PedidoVenda", "AfterInsert", RCP::NovoMD_PedidoVenda},
@@ -214,6 +216,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   CriaItens();
   CriaDesmembramento();
   CriaCabecalho();
+  CriaMenus();
   AjustaPaginas();
   auto Rola = DataSet().AfterScroll;
   DataSet().AfterScroll = [this, Rola](TClientDataSet& D) {
@@ -252,6 +255,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
+    for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes}) B->SetEnabled(false);
     HabilitaPagamento();
     const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
     PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
@@ -281,10 +285,22 @@ bool TCadPedidoVenda::FiltroAtivo() const {
 
 void TCadPedidoVenda::AplicaModoConsulta() {
   CarregandoOrcamento = false;
+  VoltaDaTransferencia();
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
+  for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes}) B->SetEnabled(true);
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
     if (B) B->SetEnabled(false);
+}
+
+void TCadPedidoVenda::ExibeDataSets(bool Exibe) {
+  for (TKvClientDataSet* D :
+       {&DataSet(), &Registro.cdsItensPedidoVenda, &Registro.cdsPrazoEntregaItens, &Registro.cdsItensPorGrade,
+        &Registro.cdsItensOrcamento, &Registro.cdsMovtoNumeroSerie, &Registro.cdsMD_ItensPedidoVenda,
+        &Registro.cdsDesmembroItens, &Registro.cdsVendedores, &Registro.cdsItensPorVendedor,
+        &Registro.cdsDefTituloPedido, &Registro.cdsDefParcelasPedido, Registro.cdsMD_PedidoVenda})
+    if (Exibe) D->EnableControls();
+    else D->DisableControls();
 }
 
 int AbreCadPedidoVenda(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura) {

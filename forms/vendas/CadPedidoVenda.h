@@ -10,6 +10,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
+#include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/DataSource.h"
 #include "regras/vendas/TributacaoItem.h"
@@ -169,6 +170,30 @@ public:
   // The order printing routine on the current order.
   void ImprimePedido(bool Direto);
 
+  // An order from a quotation (CadPedidoVendaOrcamento.cpp): the quotation's
+  // items picked, then a new order built from them with the datasets' display
+  // suspended; a refused item cancels the new order without the question.
+  TDadosOrcamentoPedido DadosOrcamento;
+  void GeraPeloOrcamento();
+  // The order's quotation in the quotation form TipoTelaOrcamento names.
+  void AbreOrcamentoDoPedido();
+  // The display of the order's datasets suspended (false) or resumed.
+  void ExibeDataSets(bool Exibe);
+
+  // The menu buttons, enabled only while browsing, and the header's buttons
+  // (CadPedidoVendaMenus.cpp).
+  TButton* BtnGeraPedido = nullptr;
+  TButton* BtnOutrasOpcoes = nullptr;
+  TButton* BtnObsCliente = nullptr;
+  TButton* BtnOrcamento = nullptr;
+  // "Emissão de Etiquetas - Produtos": one label request per item.
+  void EtiquetasProdutos();
+  // "Transfere Pedido": the order of another company of the group chosen,
+  // loaded and changed into the user's company, its items' taxes recomputed.
+  void TransferePedido();
+  // The transfer's origin company forgotten, the list on the user's company's last order.
+  void VoltaDaTransferencia();
+
 private:
   void CriaItens();
   void LigaItens();
@@ -246,6 +271,18 @@ private:
   void LigaVendedores();
   // The commissions of the sellers over the items and their copy.
   std::shared_ptr<TComissoesVendedores> Comissoes;
+
+  void CriaMenus();
+  TKvDbLookupComboBox* LookupCliente();
+  // The steps of an order built from DadosOrcamento.
+  void CarregaOrcamento();
+  void CopiaCabecalhoOrcamento();
+  void CopiaPagamentoOrcamento();
+  // The current quotation item into a new order item; false when refused.
+  bool CopiaItemOrcamento();
+  void CopiaDetalhesItemOrcamento(int ItemOrcamento);
+  // The quotation's seller, when the order has not got it, with its rows of every item.
+  void AcrescentaVendedorOrcamento(int Vendedor);
 
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();

@@ -46,12 +46,6 @@ void AtribuiChave(TField& Campo, int Chave) {
   if (Chave != 0) Campo.SetAsInteger(Chave);
 }
 
-// The registration kind 6 (sales orders) shared within the company's group.
-bool PedidoCompartilhadoNoGrupo() {
-  return KvAmbiente().PkGrupoEmpresas != 0 &&
-         ExisteSelect("select PK from TIPOCADASTRO where PK = 6 and UTILIZAGRUPOEMPRESA = 'S'");
-}
-
 // The value of code "1" of the dynamic field type; 0 when it has none.
 int ValorCodigoUm(int TipoCampo) {
   auto Q = DataSetAdHoc(
@@ -94,6 +88,11 @@ void AtribuiParametros(TTelaGenerica& Tela) {
 }
 
 bool TemFiltro() { return RPV::TemFiltro(FiltroGravado()); }
+
+bool PedidoCompartilhadoNoGrupo() {
+  return KvAmbiente().PkGrupoEmpresas != 0 &&
+         ExisteSelect("select PK from TIPOCADASTRO where PK = 6 and UTILIZAGRUPOEMPRESA = 'S'");
+}
 
 void NovoPedido(TTelaGenerica& Tela) {
   TCadPedidoVenda& T = Pedido(Tela);

@@ -16,6 +16,8 @@ void NovoPedido(TTelaGenerica& Tela);
 void NovoPedidoComChave(TTelaGenerica& Tela);
 // A new extra-data row: the order's, each value lookup on the value of code "1".
 void NovoMD_PedidoVenda(TTelaGenerica& Tela);
+// The registration kind 6 (sales orders) shared within the company's group.
+bool PedidoCompartilhadoNoGrupo();
 // "Altera" and "Exclue" by the order's situation; a change accepted is in situation 1.
 void ConfereAlteracao(TTelaGenerica& Tela);
 void AlteracaoAceita(TTelaGenerica& Tela);

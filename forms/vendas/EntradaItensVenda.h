@@ -114,6 +114,8 @@ public:
   double Valor(const char* Campo) const;
   // The store setting is "S".
   static bool Sim(const char* Coluna);
+  // The product is refused: no price and the price may not be typed.
+  bool SemPreco(bool Etiqueta);
   static int DecimaisValores();
   static int DecimaisQtde();
   LeiturasPedidoVenda::TProdutoItem Produto() const;
@@ -167,8 +169,6 @@ private:
   bool AgrupaProdutoRepetido();
   bool ConfereItem();
   void Pesos();
-  // The product is refused: no price and the price may not be typed.
-  bool SemPreco(bool Etiqueta);
   void ApagaDesmembramento();
   // The description typed: the own product's breakdown row and the user fields follow it.
   void SaiDescricao();

@@ -75,10 +75,8 @@ TSelDuplicaOrcamento::TSelDuplicaOrcamento(TComponent* AOwner, int PkOrcamento) 
   DbLCBOrcamento->AtribuiValorChave(TValor::Inteiro32(PkOrcamento));
 }
 
-bool TSelDuplicaOrcamento::ClienteAceito() {
-  if (ChaveEscolhida(*DbLCBOrcamento) == 0) return true;
-  const TKvClientDataSet& Escolhido = DbLCBOrcamento->Dados();
-  if (Escolhido.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1 && !LojaAceita("AceitaClienteBloqueadoOrcamento")) {
+bool ClienteDaCopiaAceito(const TClientDataSet& Escolhido, bool AceitaBloqueado) {
+  if (Escolhido.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1 && !AceitaBloqueado) {
     Mensagem(RegrasOrcamento::MensagemClienteBloqueado(Escolhido.FieldByName("TIPOBLOQUEIO").AsString(),
                                                        Escolhido.FieldByName("OBSERVACAOBLOQUEIO").AsString()),
              1);
@@ -90,6 +88,11 @@ bool TSelDuplicaOrcamento::ClienteAceito() {
     return false;
   }
   return true;
+}
+
+bool TSelDuplicaOrcamento::ClienteAceito() {
+  return ChaveEscolhida(*DbLCBOrcamento) == 0 ||
+         ClienteDaCopiaAceito(DbLCBOrcamento->Dados(), LojaAceita("AceitaClienteBloqueadoOrcamento"));
 }
 
 void TSelDuplicaOrcamento::Confirma() {

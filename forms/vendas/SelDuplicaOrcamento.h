@@ -28,5 +28,11 @@ private:
   void Confirma();
 };
 
+// The customer of the document chosen for a copy (its FK_TIPOBLOQUEIO,
+// TIPOBLOQUEIO, OBSERVACAOBLOQUEIO and FK_SITUACAO): false, after saying why,
+// when blocked and not AceitaBloqueado, or inactive unless
+// ReativarClientesAutomaticamente is "S".
+bool ClienteDaCopiaAceito(const TClientDataSet& Escolhido, bool AceitaBloqueado);
+
 // The copy's key, 0 when the dialog was left without one.
 int AbreSelDuplicaOrcamento(TComponent* Dono, int PkOrcamento);

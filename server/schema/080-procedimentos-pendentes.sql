@@ -649,17 +649,6 @@ begin
     suspend;
 end^
 
-/* DMCadPedidoVenda */
-create or alter procedure P_DUPLICAPEDIDOVENDA (
-  IPKPEDIDOORIGEM integer)
-returns (
-  IPKPEDIDOGERADO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure P_FINANCEIROPEDIDOCOMPRA (
   IFK_PEDIDOCOMPRA integer)

@@ -1,0 +1,306 @@
+// An order built from a quotation on the full order form, headless over a
+// test server (and once over TCP) and driven by clicks and keys: "Gera Pedido" → "Orçamento",
+// the items picked, the order saved with its quotation links, serial
+// numbers, user fields, seller and plan, the quotation's situation after
+// each order and after a deletion, and an item refused by the stock check.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/SelDuplicaPedidoVenda.h"
+#include "forms/vendas/SelTransferePedidoVenda.h"
+#include "forms/vendas/SelecaoItensOrcamento.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+// Customer 10, order type 20 with a payment plan on nature 60, price table
+// 30, condition 60 of three installments, seller 41; products 800, 810 and
+// 820. Quotation 70 (seller 41, condition 60, three installments of 333,33)
+// of items 701 (10 of 800 at 10,00 with two serial numbers and the user
+// fields "Cor" and "Lote"), 702 (5 of 810 at 20,00) and 703 (2 of 820 at 30,00).
+class PedidoDoOrcamento : public ::testing::Test {
+protected:
+  explicit PedidoDoOrcamento(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S',"
+        " 1, 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO, FATURAMENTO,"
+        " FK_GRUPOEMPRESAS) values (60, '5102', 'VENDA', 'S', 'S', 'S', 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO,"
+        " FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB,"
+        " FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL, FK_NATUREZAZFM, FK_GRUPOEMPRESAS)"
+        " values (20, 20, 'VENDA', 'S', 'S', 'S', 60, 60, 60, 60, 60, 60, 60, 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1)",
+        "insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS)"
+        " values (41, 41, 'ANA', 5, 'S', 1)",
+        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO, CRIA)"
+        " values (601, 6, 61, 'Cor', 'MODELAGEMDINAMICA', 'Cor', 1, 'S')",
+        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO, CRIA)"
+        " values (602, 6, 62, 'Lote', 'MODELAGEMDINAMICA', 'Lote', 1, 'S')",
+        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO, CRIA)"
+        " values (701, 7, 71, 'Cor', 'MODELAGEMDINAMICA', 'Cor', 1, 'S')",
+    });
+    for (const auto& [Produto, Codigo] : {std::pair{80, "080"}, {81, "081"}, {82, "082"}})
+      Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, CALCULACOMISSAO)"
+                      " values (" + std::to_string(Produto) + ", '" + Codigo + "', 'PRODUTO " + Codigo + "', 'S', 1, 1, 'S')",
+                      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                      " values (" + std::to_string(Produto * 10) + ", " + std::to_string(Produto) + ", '" + Codigo +
+                      "', 'PRODUTO " + Codigo + "', 'PRODUTO " + Codigo + "', 'S')"});
+    Sessao.Executa({
+        "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO, DATAEMISSAO, DATAVALIDADE,"
+        " FK_OPNOTAFISCAL, FK_TABELAPRECO, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS, FK_VENDEDORES, TOTALPAGAR,"
+        " QUANTIDADEDIASENTREGA, REFERENCIA) values (70, 1, 10, 70, 2, current_date, current_date + 30, 20, 30, 60, 3,"
+        " 41, 999.99, 10, 'OBRA')",
+        "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+        " VALORUNITARIOBRUTO, DESCRICAOPRODUTO) values (701, 70, 1, 800, 10, 10, 10, 'PRODUTO 080')",
+        "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+        " VALORUNITARIOBRUTO, DESCRICAOPRODUTO) values (702, 70, 2, 810, 5, 20, 20, 'PRODUTO 081')",
+        "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+        " VALORUNITARIOBRUTO, DESCRICAOPRODUTO) values (703, 70, 3, 820, 2, 30, 30, 'PRODUTO 082')",
+        "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, IDENTIFICADOR) values (1, 800, 'S-1', 'A')",
+        "insert into NUMEROSERIEPRODUTO (PK, FK_GRADEPRODUTO, NUMEROSERIE, IDENTIFICADOR) values (2, 800, 'S-2', 'B')",
+        "insert into MOVTONUMEROSERIEPRODUTO (FK_EMPRESAS, FK_GRADEPRODUTO, FK_ITENSORCAMENTO, FK_NUMEROSERIEPRODUTO)"
+        " values (1, 800, 701, 1)",
+        "insert into MOVTONUMEROSERIEPRODUTO (FK_EMPRESAS, FK_GRADEPRODUTO, FK_ITENSORCAMENTO, FK_NUMEROSERIEPRODUTO)"
+        " values (1, 800, 701, 2)",
+        "insert into MD_ITENSORCAMENTO (FK_ITENSORCAMENTO, FK_CAMPOSMD, CARACTER) values (701, 601, 'AZUL')",
+        "insert into MD_ITENSORCAMENTO (FK_ITENSORCAMENTO, FK_CAMPOSMD, CARACTER) values (701, 602, 'L-9')",
+        "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, VALOR, QTDEDIAS) values (70, 1, 333.33, 30)",
+        "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, VALOR, QTDEDIAS) values (70, 2, 333.33, 60)",
+        "insert into DEFINICAOPAGTOORCAMENTO (FK_ORCAMENTO, NUMEROPARCELA, VALOR, QTDEDIAS) values (70, 3, 333.33, 90)",
+    });
+    Configura("FK_OPNOTAFISCALORCAMENTO = 20");
+    GravaIniCliente("Client", "TabelaPreco", "0");
+  }
+  void TearDown() override { DefineAberturaRotinas(AbreRotinaPorNome); }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  void NaTela(int Chave, std::function<void(TCadPedidoVenda&)> Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadPedidoVenda&>(F));
+      F.Close();
+    });
+    AbreCadPedidoVenda(nullptr, Chave, 0, false);
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(const TComponent& Tela, const std::string& Nome) {
+    auto* B = Driver::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(B, nullptr) << Nome;
+    Driver::Clica(*B);
+  }
+  // "Gera Pedido" → "Orçamento" on quotation 70, the items at Desmarca (1-based rows) unmarked.
+  void GeraDoOrcamento(TCadPedidoVenda& Tela, std::vector<int> Desmarca) {
+    Janelas.QuandoAbrir([Desmarca](TCustomForm& F) {
+      auto& S = dynamic_cast<TSelecaoItensOrcamento&>(F);
+      Driver::Clica(*S.DBLCBOrcamento->Edit());
+      Driver::Digita("70");
+      Driver::Pressiona(Teclas::VK_TAB);
+      Driver::Clica(*S.BtnPesquisa);
+      for (int Linha : Desmarca) {
+        Driver::Clica(*S.DBGItens);
+        Driver::Pressiona(Teclas::VK_HOME);
+        for (int I = 1; I < Linha; ++I) Driver::Pressiona(Teclas::VK_DOWN);
+        Driver::Pressiona(Teclas::VK_SPACE);
+      }
+      Driver::Clica(*S.BtnConfirma);
+    });
+    Clica(Tela, "BtnGeraPedido");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imPorOrcamento"));
+  }
+  std::string Situacao() { return Sessao.Valor("select FK_SITUACAOORCAMENTO from ORCAMENTO where PK = 70"); }
+  std::string Pedidos() { return Sessao.Valor("select count(*) from PEDIDOVENDA"); }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+// Items 1 and 2 make the first order: its links record the quantities
+// handed over, item 1 has its two serial numbers and only the user field
+// that order items have, the quotation's seller is the order's with a row
+// per item, and the plan is the generator's for 200,00 in three
+// installments, not the quotation's. The quotation is then in situation 4;
+// a second order of item 3 turns it to 5; deleting the first brings 4 back.
+TEST_F(PedidoDoOrcamento, PedidosDeParteEDoRestoMudamASituacao) {
+  int Primeiro = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    GeraDoOrcamento(Tela, {3});
+    ASSERT_EQ(Tela.DataSet().State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(Tela.CarregandoOrcamento);
+    EXPECT_EQ(Tela.DataSet().FieldByName("REFERENCIA").AsString(), "OBRA");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALLIQUIDO").AsFloat(), 200);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Primeiro = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  ASSERT_NE(Primeiro, 0);
+  const std::string De = " where I.FK_PEDIDOVENDA = " + std::to_string(Primeiro);
+  EXPECT_EQ(Sessao.Linhas("select L.FK_ITENSORCAMENTO, L.QUANTIDADE from ITENSORCAMITENSPEDVENDA L join ITENSPEDIDOVENDA I"
+                          " on I.PK = L.FK_ITENSPEDIDOVENDA" + De + " order by 1"),
+            (TLinhas{{"701", "10.000000"}, {"702", "5.000000"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, N.NUMEROSERIE from MOVTONUMEROSERIEPRODUTO M join ITENSPEDIDOVENDA I"
+                          " on I.PK = M.FK_ITENSPEDIDOVENDA join NUMEROSERIEPRODUTO N on N.PK = M.FK_NUMEROSERIEPRODUTO" +
+                          De + " order by 2"),
+            (TLinhas{{"1", "S-1"}, {"1", "S-2"}}));
+  EXPECT_EQ(Sessao.Linhas("select M.FK_CAMPOSMD, M.CARACTER from MD_ITENSPEDIDOVENDA M join ITENSPEDIDOVENDA I"
+                          " on I.PK = M.FK_ITENSPEDIDOVENDA" + De),
+            (TLinhas{{"701", "AZUL"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, count(IV.PK) from VENDEDORPEDIDOVENDA V left join ITENSVENDEDORPEDIDO IV"
+                          " on IV.FK_VENDEDORPEDIDOVENDA = V.PK where V.FK_PEDIDOVENDA = " + std::to_string(Primeiro) +
+                          " group by 1"),
+            (TLinhas{{"41", "2"}}));
+  EXPECT_EQ(Sessao.Linhas("select count(*), sum(P.VALOR), max(P.VALOR) < 100 from DEFINICAOPARCELASPEDIDO P"
+                          " join DEFINICAOTITULOPEDIDO T on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " +
+                          std::to_string(Primeiro)),
+            (TLinhas{{"3", "200.00", "True"}}));
+  EXPECT_EQ(Situacao(), "4");
+
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    GeraDoOrcamento(Tela, {});
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.RecordCount(), 1);
+    Clica(Tela, "BtnGrava");
+  });
+  EXPECT_EQ(Situacao(), "5");
+
+  NaTela(Primeiro, [&](TCadPedidoVenda& Tela) {
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclue");
+  });
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + std::to_string(Primeiro)), "0");
+  EXPECT_EQ(Situacao(), "4");
+}
+
+// Product 820 controls its stock, has none and its operation allows no
+// negative balance: the third item is refused with the stock message, no
+// question is asked and no order is left.
+TEST_F(PedidoDoOrcamento, ItemSemEstoqueNaoDeixaPedido) {
+  Sessao.Executa({
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+      "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+      "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 82",
+  });
+  Configura("PRODUTOSALDONEGATIVOPEDIDO = 'N'");
+  const std::string Antes = Pedidos();
+  const size_t Mensagens = Roteiro.Textos().size();
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    GeraDoOrcamento(Tela, {});
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_FALSE(Tela.CarregandoOrcamento);
+  });
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  ASSERT_EQ(Textos.size(), Mensagens + 1);
+  EXPECT_EQ(Textos.back().rfind("Saldo do Estoque do produto insuficiente para a operação.\rProduto: 082", 0), 0u)
+      << Textos.back();
+  EXPECT_EQ(Pedidos(), Antes);
+  EXPECT_EQ(Situacao(), "2");
+}
+
+// The business path over a server on 127.0.0.1: two orders of quotation 70
+// (situations 4, then 5), the first taken over by company 2 of the group and
+// numbered there, then copied there; every row read back from the database.
+class PedidoDoOrcamentoTcp : public PedidoDoOrcamento {
+protected:
+  PedidoDoOrcamentoTcp() : PedidoDoOrcamento(TTransporte::Tcp) {}
+  void TearDown() override {
+    KvAmbiente().SelecionaEmpresa(1);
+    RecarregaConfiguracaoLoja();
+    PedidoDoOrcamento::TearDown();
+  }
+};
+
+TEST_F(PedidoDoOrcamentoTcp, DoOrcamentoATransferenciaEACopia) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 'FILIAL', 1)",
+      "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO) values (2, 2, 20)",
+      "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (2, 2)",
+      "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (902, 2)",
+      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+      " values (1, 1, 6, 'S', 100)",
+      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+      " values (2, 2, 6, 'S', 300)",
+  });
+  std::vector<int> Pedidos;
+  for (const std::vector<int>& Desmarca : {std::vector<int>{3}, std::vector<int>{}}) {
+    NaTela(0, [&](TCadPedidoVenda& Tela) {
+      GeraDoOrcamento(Tela, Desmarca);
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+      Pedidos.push_back(Tela.DataSet().FieldByName("PK").AsInteger());
+    });
+    EXPECT_EQ(Situacao(), Desmarca.empty() ? "5" : "4");
+  }
+  ASSERT_EQ(Pedidos.size(), 2u);
+  const std::string Primeiro = std::to_string(Pedidos[0]);
+  const std::string Numero = Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro);
+  EXPECT_EQ(Numero, "100");
+  EXPECT_EQ(Sessao.Linhas("select L.FK_ITENSORCAMENTO, L.QUANTIDADE from ITENSORCAMITENSPEDVENDA L"
+                          " join ITENSPEDIDOVENDA I on I.PK = L.FK_ITENSPEDIDOVENDA order by 1"),
+            (TLinhas{{"701", "10.000000"}, {"702", "5.000000"}, {"703", "2.000000"}}));
+
+  KvAmbiente().SelecionaEmpresa(2);
+  RecarregaConfiguracaoLoja();
+  int Copia = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Janelas.QuandoAbrir([&Numero](TCustomForm& F) {
+      auto& D = dynamic_cast<TSelTransferePedidoVenda&>(F);
+      Driver::Clica(*D.DBLCBEmpresaOrigem->Edit());
+      Driver::Digita("1");
+      Driver::Pressiona(Teclas::VK_TAB);
+      Driver::Clica(*D.DbLCBPedidoVenda->Edit());
+      Driver::Digita(Numero);
+      Driver::Pressiona(Teclas::VK_TAB);
+      Driver::Clica(*D.BtnConfirma);
+    });
+    Clica(Tela, "BtnOutrasOpcoes");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imTransferePedido"));
+    ASSERT_EQ(Tela.DataSet().State(), TDataSetState::dsEdit);
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    Tela.Barra().VaiParaRegistro(Pedidos[0], true);
+    Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TSelDuplicaPedidoVenda&>(F).BtnConfirma); });
+    Clica(Tela, "BtnGeraPedido");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imDuplicaPedido"));
+    Copia = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  EXPECT_EQ(Sessao.Valor("select FK_EMPRESAS || ' ' || NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro),
+            "2 300");
+  ASSERT_NE(Copia, Pedidos[0]);
+  EXPECT_EQ(Sessao.Linhas("select P.FK_EMPRESAS, P.NUMEROPEDIDOVENDA, P.FK_SITUACAOPEDIDO, coalesce(P.FK_ORCAMENTO, 0),"
+                          " (select count(*) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),"
+                          " (select count(*) from MOVTONUMEROSERIEPRODUTO M join ITENSPEDIDOVENDA I"
+                          " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = P.PK)"
+                          " from PEDIDOVENDA P where P.PK = " + std::to_string(Copia)),
+            (TLinhas{{"2", "301", "1", "0", "2", "0"}}));
+  EXPECT_EQ(Situacao(), "5");
+}
+
+}  // namespace
