@@ -55,6 +55,7 @@
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
@@ -643,6 +644,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                .Reservado = V.at(13).Texto, .Faturado = V.at(14).Texto,
                                .FaturadoParcial = V.at(15).Texto, .Recebido = V.at(16).Texto,
                                .DescricaoProduto = V.at(17).Texto});
+  });
+  Liga("AbreSelConsultaOrcamento",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
+  // The customer's quotations of the group: the four situation flags and the
+  // issue and validity periods.
+  Liga("AbreConOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConOrcamento(Dono, {.EmissaoInicial = DataAberta(V.at(5)), .EmissaoFinal = DataAberta(V.at(6)),
+                            .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                            .Cliente = V.at(0).Inteiro, .Consolidado = "S", .EmAberto = V.at(1).Texto,
+                            .Cancelado = V.at(2).Texto, .ComPedidoParcial = V.at(3).Texto, .ComPedido = V.at(4).Texto});
   });
   Liga("AbreSelConsultaNotasSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });

@@ -35,6 +35,13 @@ int VendedorDoUsuarioAtual() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoU
 
 int VendedorDaConsulta(int Escolhido) { return FiltraVendasDoVendedor() ? VendedorDoUsuarioAtual() : Escolhido; }
 
+void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa) {
+  if (!FiltraVendasDoVendedor()) return;
+  const int Vendedor = VendedorDoUsuarioAtual();
+  if (Vendedor != 0) Caixa.AtribuiValorChave(TValor::Inteiro32(Vendedor));
+  HabilitaEdicao(&Caixa, Vendedor == 0);
+}
+
 TSelConsultaPedidosSaida::TSelConsultaPedidosSaida(TComponent* AOwner) : TForm(AOwner) {
   SetName("SelConsultaPedidosSaida");
   SetCaption("Seleção para Consulta de Pedidos de Venda");
@@ -82,10 +89,7 @@ TSelConsultaPedidosSaida::TSelConsultaPedidosSaida(TComponent* AOwner) : TForm(A
 void TSelConsultaPedidosSaida::AplicaDireitos() {
   Seguranca->AplicaDireitos();
   Seguranca->MostraControle(*CKConsolidado, KvAmbiente().PkGrupoEmpresas != 0);
-  if (!FiltraVendasDoVendedor()) return;
-  const int Vendedor = VendedorDoUsuarioAtual();
-  if (Vendedor != 0) DBLCVendedor->AtribuiValorChave(TValor::Inteiro32(Vendedor));
-  HabilitaEdicao(DBLCVendedor, Vendedor == 0);
+  FixaVendedorDoUsuario(*DBLCVendedor);
 }
 
 TFiltrosPedidosSaida TSelConsultaPedidosSaida::Filtros() {

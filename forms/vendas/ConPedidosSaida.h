@@ -94,6 +94,9 @@ public:
 // The seller the sales queries take: the user's (0 when he has none) when
 // the sales are filtered by seller, else the one chosen.
 int VendedorDaConsulta(int Escolhido);
+// With the sales filtered by seller, the box shows the user's seller and
+// is read-only; it stays editable (and empty) for a user without one.
+void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa);
 
 void AbreSelConsultaPedidosSaida(TComponent* Dono);
 void AbreConPedidosSaida(TComponent* Dono, const TFiltrosPedidosSaida& Filtros);

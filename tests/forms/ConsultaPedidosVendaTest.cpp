@@ -1,4 +1,4 @@
-// The sales order query screens over the server, driven as a user does: the
+// The sales order and quotation query screens over the server, driven as a user does: the
 // situation boxes and the delivery bound of the selection, the seller rule,
 // the order and document buttons and the calls of other screens.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -217,6 +218,84 @@ TEST_F(ConsultaPedidosVenda, ChamadasDeOutrasTelas) {
     NoResultado(C.Filtros, [&](TConPedidosSaida& R) { Pedidos = Valores(R.cdsConPedidoVenda, "NUMEROPEDIDOVENDA"); });
     EXPECT_EQ(Pedidos, C.Pedidos);
   }
+}
+
+// Quotations (code, company, situation, gross, discount, total): 1 1 open
+// 100 10 90; 2 1 open 50 0 50; 3 1 cancelled 30 0 30; 4 2 with order
+// 20 0 20; 5 1 open without items.
+class ConsultaOrcamentos : public ConsultaPedidosVenda {
+protected:
+  void SetUp() override {
+    ConsultaPedidosVenda::SetUp();
+    std::vector<std::string> Comandos;
+    const struct {
+      int Pk, Empresa, Situacao;
+      const char* Valores;
+      bool ComItem;
+    } Orcamentos[] = {{1, 1, 1, "100, 10, 90", true}, {2, 1, 2, "50, 0, 50", true}, {3, 1, 3, "30, 0, 30", true},
+                      {4, 2, 5, "20, 0, 20", true},   {5, 1, 1, "10, 0, 10", false}};
+    for (const auto& O : Orcamentos) {
+      const std::string Pk = std::to_string(O.Pk);
+      Comandos.push_back("insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOORCAMENTO, DATAEMISSAO,"
+                         " VALORBRUTO, VALORDESCONTO, TOTALPAGAR) values (" + Pk + ", " + Pk + ", " +
+                         std::to_string(O.Empresa) + ", 100, " + std::to_string(O.Situacao) + ", '2026-03-10', " +
+                         O.Valores + ")");
+      if (O.ComItem)
+        Comandos.push_back("insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, DESCRICAOPRODUTO,"
+                           " QUANTIDADE) values (" + Pk + ", " + Pk + ", 1, 11, 'PRIMEIRO', 1)");
+    }
+    Sessao.Executa(Comandos);
+  }
+  // The user's actions on the result screen opened with the filters.
+  void NoResultadoOrcamentos(const TFiltrosOrcamento& Filtros, const std::function<void(TConOrcamento&)>& Acoes) {
+    Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+    Janelas.QuandoAbrir([&](TCustomForm& Resultado) { Acoes(dynamic_cast<TConOrcamento&>(Resultado)); });
+    AbreConOrcamento(nullptr, Filtros);
+  }
+};
+
+TEST_F(ConsultaOrcamentos, SituacoesTotaisEEmpresa) {
+  const struct {
+    const char* Caso;
+    TFiltrosOrcamento Filtros;
+    std::string Codigos, Totais;
+    bool Empresa;
+  } Casos[] = {
+      {"todas", {}, "1 2 3",
+       "Total Bruto Orçamentos: 180,00   Valor Total Descontos: 10,00   Total Liquido Orçamentos: 170,00", false},
+      {"só em aberto", {.Cancelado = "N", .ComPedidoParcial = "N", .ComPedido = "N"}, "1 2",
+       "Total Bruto Orçamentos: 150,00   Valor Total Descontos: 10,00   Total Liquido Orçamentos: 140,00", false},
+      {"nenhuma", {.EmAberto = "N", .Cancelado = "N", .ComPedidoParcial = "N", .ComPedido = "N"}, "",
+       "Total Bruto Orçamentos: 0,00   Valor Total Descontos: 0,00   Total Liquido Orçamentos: 0,00", false},
+      {"consolidado", {.Consolidado = "S"}, "1 2 3 4",
+       "Total Bruto Orçamentos: 200,00   Valor Total Descontos: 10,00   Total Liquido Orçamentos: 190,00", true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Codigos, Totais;
+    bool Empresa = false;
+    NoResultadoOrcamentos(C.Filtros, [&](TConOrcamento& R) {
+      Codigos = Valores(R.cdsConOrcamento, "CODIGO");
+      Totais = R.LbTotais->Caption();
+      Empresa = R.GrdOrcamentos->Columns().back()->Visible;
+    });
+    EXPECT_EQ(Codigos, C.Codigos);
+    EXPECT_EQ(Totais, C.Totais);
+    EXPECT_EQ(Empresa, C.Empresa);
+  }
+}
+
+// "Orçamento" opens the full quotation form even when the store uses the reduced one.
+TEST_F(ConsultaOrcamentos, BotaoAbreOFormularioCompleto) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = 'R'"});
+  RecarregaConfiguracaoLoja();
+  TRotinasGravadas Rotinas;
+  NoResultadoOrcamentos({}, [](TConOrcamento& R) {
+    TDriverSemJanela::Clica(*R.GrdOrcamentos);
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN);
+    TDriverSemJanela::Clica(*R.BtnOrcamento);
+  });
+  EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{"AbreCadOrcamento 0 2"});
 }
 
 }  // namespace
