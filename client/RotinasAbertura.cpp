@@ -55,6 +55,8 @@
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/ConOrcamento.h"
+#include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
@@ -120,6 +122,10 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 }
 
 namespace {
+
+// A date passed as a date; any other value (a screen's empty text) is the
+// empty date.
+TDateTime DataAberta(const TValorAbertura& V) { return V.Tipo == TValorAbertura::vaData ? V.Data : 0; }
 
 std::vector<size_t> QuantidadesDaTela(const DefinicaoTela& Tela) {
   if (Tela.Argumentos.empty()) return {0, 1};
@@ -641,6 +647,28 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaProdutosVendedor(Dono); });
   Liga("AbreSelConProdutosPorCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConProdutosPorCliente(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
+  });
+  Liga("AbreSelConsultaPedidosSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaPedidosSaida(Dono); });
+  Liga("AbreConPedidosSaida", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConPedidosSaida(Dono, {.Pedido = V.at(0).Inteiro, .Cliente = V.at(1).Inteiro, .EmissaoInicial = DataAberta(V.at(2)),
+                               .EmissaoFinal = DataAberta(V.at(3)), .EntregaInicial = DataAberta(V.at(4)),
+                               .EntregaFinal = DataAberta(V.at(5)), .TipoPedido = V.at(6).Inteiro,
+                               .Vendedor = V.at(7).Inteiro, .Produto = V.at(8).Inteiro, .Consolidado = V.at(9).Texto,
+                               .EmAberto = V.at(10).Texto, .AExpedir = V.at(11).Texto, .Cancelado = V.at(12).Texto,
+                               .Reservado = V.at(13).Texto, .Faturado = V.at(14).Texto,
+                               .FaturadoParcial = V.at(15).Texto, .Recebido = V.at(16).Texto,
+                               .DescricaoProduto = V.at(17).Texto});
+  });
+  Liga("AbreSelConsultaOrcamento",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
+  // The customer's quotations of the group: the four situation flags and the
+  // issue and validity periods.
+  Liga("AbreConOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConOrcamento(Dono, {.EmissaoInicial = DataAberta(V.at(5)), .EmissaoFinal = DataAberta(V.at(6)),
+                            .ValidadeInicial = DataAberta(V.at(7)), .ValidadeFinal = DataAberta(V.at(8)),
+                            .Cliente = V.at(0).Inteiro, .Consolidado = "S", .EmAberto = V.at(1).Texto,
+                            .Cancelado = V.at(2).Texto, .ComPedidoParcial = V.at(3).Texto, .ComPedido = V.at(4).Texto});
   });
   Liga("AbreSelConsultaNotasSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });

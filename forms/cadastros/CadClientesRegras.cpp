@@ -351,7 +351,7 @@ void Orcamentos(TTelaGenerica& Tela) {
 
 void Pedidos(TTelaGenerica& Tela) {
   AbreRotinaNomeada("AbreConPedidosSaida", &Tela,
-                    {Tela.DataSet().Pk(), 0, "", "", "", "", 0, 0, 0, "S", "S", "S", "S", "S", "S", "S", "S", ""});
+                    {0, Tela.DataSet().Pk(), "", "", "", "", 0, 0, 0, "S", "S", "S", "S", "S", "S", "S", "S", ""});
 }
 
 void FiltraPrecos(TTelaGenerica& Tela) {

@@ -90,6 +90,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConProdutosPorVendedor", false, {"ConProdutosVendedor", "SelConsultaProdutosVendedor"}},
       {"DMConResumoImpostos", false, {"ConResumoImpostos", "SelConResumoImpostos"}},
       {"DMConSituacaoCaixa", false, {"ConsultaSituacaoCaixa"}},
+      {"DMConPedidoVenda", false, {"ConPedidosSaida"}},
+      {"DMConOrcamento", false, {"ConOrcamento"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
       {"DMFormacaoPreco", false, {"CadFormacaoPrecoProduto"}},
       {"DMImportaProduto", false, {"ImportaProdutosXLS"}},

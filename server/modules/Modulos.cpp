@@ -59,11 +59,15 @@ extern const DefinicaoModulo DMCadTipoContato;
 extern const DefinicaoModulo DMCadTransportadoras;
 extern const DefinicaoModulo DMCadTreinamentos;
 extern const DefinicaoModulo DMCadVendedores;
+extern const DefinicaoModulo DMConCarteiraPedidosSaida;
 extern const DefinicaoModulo DMConClientesPorProduto;
 extern const DefinicaoModulo DMConCupomFiscal;
+extern const DefinicaoModulo DMConEntregaPedidoVenda;
 extern const DefinicaoModulo DMConLimiteCredito;
 extern const DefinicaoModulo DMConMetasVendedor;
 extern const DefinicaoModulo DMConNotaSaida;
+extern const DefinicaoModulo DMConOrcamento;
+extern const DefinicaoModulo DMConPedidoVenda;
 extern const DefinicaoModulo DMConProdutosPorCliente;
 extern const DefinicaoModulo DMConProdutosPorVendedor;
 extern const DefinicaoModulo DMConResumoImpostos;
@@ -119,6 +123,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
        &DMConClientesPorProduto, &DMConCupomFiscal, &DMConLimiteCredito, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
+       &DMConPedidoVenda, &DMConCarteiraPedidosSaida, &DMConEntregaPedidoVenda, &DMConOrcamento,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
        &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,

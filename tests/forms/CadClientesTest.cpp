@@ -792,7 +792,7 @@ TEST_F(CadClientes, BotoesAoLadoDaBarraComOClienteAtual) {
                           "AbreConLimiteCredito|90|1",
                           "AbrePerfilCliente|90",
                           "AbreConOrcamento|90|S|S|S|S||||",
-                          "AbreConPedidosSaida|90|0|||||0|0|0|S|S|S|S|S|S|S|S|",
+                          "AbreConPedidosSaida|0|90|||||0|0|0|S|S|S|S|S|S|S|S|",
                       }));
   Clica(*Tela, "BtnAltera");
   for (const char* B : Botoes) EXPECT_FALSE(Driver::Procura<TControl>(*Tela, B)->Enabled()) << B;

@@ -18,6 +18,21 @@ inline std::string SenaoZero(const std::string& Parametro, const std::string& Co
   return "(cast(:" + Parametro + " as integer) = 0 or " + Condicao + ")";
 }
 
+// The row's company :iFK_Empresas, or any company of the group
+// :iFK_GrupoEmpresas when :sConsolidado is "S", over the company alias EM.
+inline std::string EmpresaOuGrupo(const std::string& EM) {
+  return "(" + EM + ".Pk = :iFK_Empresas or (cast(:sConsolidado as varchar(1)) = 'S' and " + EM +
+         ".FK_GrupoEmpresas = :iFK_GrupoEmpresas))";
+}
+
+// The grid item :iFK_GradeProduto (unless 0) and the text :sDescricaoProduto
+// in the description, ignoring case; an item without description fails even
+// an empty text.
+inline std::string ItemDoProduto(const std::string& Grade, const std::string& Descricao) {
+  return SenaoZero("iFK_GradeProduto", Grade + " = :iFK_GradeProduto") + "\n  and " + Descricao +
+         " containing coalesce(cast(:sDescricaoProduto as varchar(2048)), '')";
+}
+
 // The customer, its group and its concept over the customer alias E.
 inline std::string FiltrosCliente(const std::string& E) {
   return SenaoZero("iFK_Entidades", E + ".Pk = :iFK_Entidades") + "\n  and " +

@@ -1,7 +1,9 @@
 // The read-only sales and cash query modules over the protocol: outgoing
 // invoices by their filters, correction letters and invalidated numbers,
 // cash registers, the tax summary, sellers' targets, products by customer,
-// customers by product, products by seller and counter-sale receipts.
+// customers by product, products by seller and counter-sale receipts; sales
+// orders with their items, deliveries and items to invoice, the order book,
+// the delivery schedule and quotations.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -496,3 +498,313 @@ TEST_F(ConsultasVendas, CuponsFiscaisPorTipoDeSelecao) {
 }
 
 }  // namespace
+
+// Sales orders over the invoices above, unit 1 "UN", natures 1 (invoiced)
+// and 2 (not invoiced) and service product 3 with grid item 31 "S3".
+// Orders (key, number, company, customer, date, situation; items):
+//   500 #1 1 ALFA 2026-03-10 open: 5001 P1 "PRIMEIRO AZUL" 10 (due 03-20 and
+//       03-25, 5 each; 3 delivered by invoice 1000; seller 1), 5002 P2 4
+//       (no schedule), 5003 S3 1 without unit
+//   501 #2 1 BETA 2026-03-15 to ship: 5011 P1 without description 2 (2 by a
+//       coupon), 5012 P2 1 of nature 2 (due 04-10)
+//   502 #3 1 ALFA 2026-03-12 open, without items
+//   503 #4 2 ALFA 2026-03-11 partly invoiced: 5031 P2 3 (due 04-01 twice for
+//       1; 2 delivered by invoice 1003)
+//   505 #6 1 BETA 2026-03-20 to ship: 5051 P2 1 of nature 2
+// Sellers: 1 on order 500 (and on its item 5001), 2 on 501.
+const std::vector<std::string> CadastroPedidos = {
+    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+    "insert into NATUREZAFISCAL (PK, FATURAMENTO) values (1, 'S')",
+    "insert into NATUREZAFISCAL (PK, FATURAMENTO) values (2, 'N')",
+    "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO) values (3, 'S3', 'SERVICO', 10)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (31, 3, 'S3', 'SERVICO')",
+    "insert into CUPOMFISCAL (PK, FK_EMPRESAS, CODIGO, DATAEMISSAO) values (900, 1, 77, '2026-03-16')",
+    "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO)"
+    " values (9001, 900, 11, 1, 2, 31)",
+    "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+    " TOTALLIQUIDO) values (500, 1, 1, 100, '2026-03-10', 1, 100)",
+    "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+    " TOTALLIQUIDO) values (501, 2, 1, 101, '2026-03-15', 2, 70)",
+    "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO)"
+    " values (502, 3, 1, 100, '2026-03-12', 1)",
+    "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO,"
+    " TOTALLIQUIDO) values (503, 4, 2, 100, '2026-03-11', 6, 90)",
+    "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO, FK_SITUACAOPEDIDO)"
+    " values (505, 6, 1, 101, '2026-03-20', 2)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5001, 500, 1, 11, 1, 1, 'PRIMEIRO AZUL', 10, 8)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5002, 500, 2, 21, 1, 1, 'SEGUNDO', 4, 5)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5003, 500, 3, 31, 1, 'SERVICO', 1, 20)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " QUANTIDADE, VALORUNITARIO) values (5011, 501, 1, 11, 1, 1, 2, 31)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5012, 501, 2, 21, 1, 2, 'SEGUNDO', 1, 8)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5031, 503, 1, 21, 1, 1, 'SEGUNDO', 3, 30)",
+    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, FK_NATUREZAFISCAL,"
+    " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO) values (5051, 505, 1, 21, 1, 2, 'SEGUNDO', 1, 9)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA,"
+    " SALDOAENTREGAR) values (1, 5001, 1, '2026-03-20', 5, 2)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA,"
+    " SALDOAENTREGAR) values (2, 5001, 2, '2026-03-25', 5, 5)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+    " values (3, 5012, 1, '2026-04-10', 1)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+    " values (4, 5031, 1, '2026-04-01', 1)",
+    "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+    " values (5, 5031, 2, '2026-04-01', 1)",
+    "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSNOTAFISCALSAIDA, DATAENTREGA,"
+    " QUANTIDADEENTREGUE) values (1, 5001, 1, '2026-03-10', 3)",
+    "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSCUPOMFISCAL, DATAENTREGA,"
+    " QUANTIDADEENTREGUE) values (2, 5011, 9001, '2026-03-16', 2)",
+    "insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSNOTAFISCALSAIDA, DATAENTREGA,"
+    " QUANTIDADEENTREGUE) values (3, 5031, 5, '2026-03-15', 2)",
+    "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (1, 500, 1)",
+    "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (2, 501, 2)",
+    "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA) values (1, 1, 5001)",
+};
+
+class ConsultasPedidos : public ConsultasVendas {
+protected:
+  void SetUp() override {
+    ConsultasVendas::SetUp();
+    Executa(Banco.Banco, CadastroPedidos);
+  }
+};
+
+TEST_F(ConsultasPedidos, PedidosPorFiltro) {
+  const TValores Padrao = {
+      {"iFK_Empresas", I(1)},      {"sConsolidado", T("N")},       {"iFk_GrupoEmpresas", I(1)},
+      {"dEmissaoInicial", Vazia()}, {"dEmissaoFinal", Vazia()},     {"iFK_PedidoVenda", I(0)},
+      {"iFk_Entidades", I(0)},     {"iFK_OpNotaFiscal", I(0)},     {"sEmAberto", T("S")},
+      {"sAExpedir", T("S")},       {"sCancelado", T("S")},         {"sReservado", T("S")},
+      {"sFaturado", T("S")},       {"sFaturadoParcial", T("S")},   {"sRecebido", T("S")},
+      {"iFK_GradeProduto", I(0)},  {"sDescricaoProduto", T("")},   {"dEntregaInicial", Vazia()},
+      {"dEntregaFinal", Vazia()},  {"iFk_Vendedor", I(0)},
+  };
+  const TValores Nenhuma = {{"sEmAberto", T("N")},        {"sAExpedir", T("N")}, {"sCancelado", T("N")},
+                            {"sReservado", T("N")},       {"sFaturado", T("N")}, {"sFaturadoParcial", T("N")},
+                            {"sRecebido", T("N")}};
+  const struct {
+    const char* Caso;
+    TValores Mudancas;
+    std::string Pedidos;
+  } Casos[] = {
+      {"sem filtro: pedido sem itens nunca", {}, "1 2 6"},
+      {"nenhuma situação", Nenhuma, ""},
+      {"só a expedir", Com(Nenhuma, {{"sAExpedir", T("S")}}), "2 6"},
+      {"consolidado", {{"sConsolidado", T("S")}}, "1 4 2 6"},
+      {"período", {{"dEmissaoInicial", Data(2026, 3, 11)}, {"dEmissaoFinal", Data(2026, 3, 19)}}, "2"},
+      {"pedido", {{"iFK_PedidoVenda", I(501)}}, "2"},
+      {"cliente", {{"iFk_Entidades", I(101)}}, "2 6"},
+      {"produto: item sem descrição não conta", {{"iFK_GradeProduto", I(11)}}, "1"},
+      {"descrição sem caixa", {{"sDescricaoProduto", T("azul")}}, "1"},
+      {"só entrega final", {{"dEntregaFinal", Data(2026, 3, 21)}}, "1"},
+      {"só entrega inicial", {{"dEntregaInicial", Data(2026, 4, 1)}}, "2"},
+      {"vendedor", {{"iFk_Vendedor", I(2)}}, "2"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto D = Abre("DMConPedidoVenda", "dspConPedidoSaida", Com(Padrao, C.Mudancas));
+    EXPECT_EQ(Colunas(*D, {"NUMEROPEDIDOVENDA"}), C.Pedidos);
+  }
+  auto Consolidado = Abre("DMConPedidoVenda", "dspConPedidoSaida", Com(Padrao, {{"sConsolidado", T("S")}}));
+  Consolidado->First();
+  Consolidado->Next();
+  EXPECT_EQ(Consolidado->FieldByName("NOMEEMPRESA").AsString(), "SEGUNDA");
+  EXPECT_EQ(Consolidado->FieldByName("SITUACAO").AsString(), "Faturado Parcial");
+  Consolidado->First();
+  EXPECT_EQ(Consolidado->FieldByName("NOMEVENDEDOR").AsString(), "VENDE UM");
+}
+
+// The items with their schedule and the documents that delivered them: an
+// invoice and a coupon (kind "C").
+TEST_F(ConsultasPedidos, ItensComEntregasEDocumentos) {
+  auto Itens = [&](int Pedido) {
+    return Abre("DMConPedidoVenda", "dspPedidoSaidaItens",
+                {{"iFk_PedidoVenda", I(Pedido)}, {"iFK_GradeProduto", I(0)}, {"sDescricaoProduto", T("")}});
+  };
+  auto I500 = Itens(500);
+  EXPECT_EQ(Colunas(*I500, {"CODIGOPRODUTO", "DESCRICAO", "CODIGOUNIDADE"}), "P1|PRIMEIRO AZUL|UN P2|SEGUNDO|UN S3|SERVICO|");
+  I500->First();
+  auto Entregas = Detalhe(*I500, "qPedidoVendaEntrega");
+  EXPECT_EQ(Colunas(*Entregas, {"CODIGOENTREGA", "DATAPREVISTA", "SALDOAENTREGAR"}),
+            "1|20/03/2026|2 2|25/03/2026|5");
+  auto Documentos = Detalhe(*I500, "QConPedidoVendaEntregaDoc");
+  EXPECT_EQ(Colunas(*Documentos, {"CODSERIENOTA", "CODIGONOTA", "PK", "QUANTIDADEENTREGUE", "CODIGOUNIDADE"}),
+            "1|1000|1000|3|");
+  auto I501 = Itens(501);
+  EXPECT_EQ(Colunas(*I501, {"CODIGOPRODUTO"}), "P2");
+  auto I501Todos = Abre("DMConPedidoVenda", "dspPedidoSaidaItens",
+                        {{"iFk_PedidoVenda", I(501)}, {"iFK_GradeProduto", I(11)}, {"sDescricaoProduto", T("")}});
+  EXPECT_EQ(Colunas(*I501Todos, {"CODIGOPRODUTO"}), "");
+  Executa(Banco.Banco, {"update ITENSPEDIDOVENDA set DESCRICAOPRODUTO = 'PRIMEIRO' where PK = 5011"});
+  auto ComCupom = Itens(501);
+  ComCupom->First();
+  auto Cupom = Detalhe(*ComCupom, "QConPedidoVendaEntregaDoc");
+  EXPECT_EQ(Colunas(*Cupom, {"CODSERIENOTA", "CODIGONOTA", "NOTASERVICO", "PK", "VALORUNITARIO", "CODIGOUNIDADE"}),
+            "0|77|C|900|31|UN");
+}
+
+// What is left to invoice per item: an item never delivered whole, one
+// partly delivered with the rest; open orders only when the company does not
+// approve its orders; natures that do not invoice never.
+TEST_F(ConsultasPedidos, ItensAFaturar) {
+  const TValores Padrao = {
+      {"iFk_Empresas", I(1)},     {"sConsolidado", T("N")}, {"iFk_GrupoEmpresas", I(1)},
+      {"iFk_PedidoVenda", I(0)},  {"iFk_Entidades", I(0)},  {"dInicial", Vazia()},
+      {"dFinal", Vazia()},        {"iFK_GradeProduto", I(0)}, {"sDescricaoProduto", T("")},
+      {"sServico", T("N")},       {"iFk_Vendedor", I(0)},
+  };
+  const struct {
+    const char* Caso;
+    const char* Aprovacao;
+    TValores Mudancas;
+    std::string Itens;
+  } Casos[] = {
+      {"aprova pedidos: abertos não", "S", {}, ""},
+      {"sem configuração: abertos não", nullptr, {}, ""},
+      {"não aprova: abertos sim", "N", {}, "5001|7 5002|4"},
+      {"serviços", "N", {{"sServico", T("S")}}, "5003|1"},
+      {"produto: todos os itens do pedido", "N", {{"iFK_GradeProduto", I(11)}}, "5001|7 5002|4"},
+      {"vendedor do item", "N", {{"iFk_Vendedor", I(1)}}, "5001|7"},
+      {"consolidado", "S", {{"sConsolidado", T("S")}}, "5031|1"},
+      {"período", "N", {{"dInicial", Data(2026, 3, 11)}}, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Executa(Banco.Banco, {"delete from CONFIGURACAOLOJA"});
+    if (C.Aprovacao)
+      Executa(Banco.Banco, {"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, APROVACAOPEDIDOVENDA) values (1, 1, '" +
+                            std::string(C.Aprovacao) + "')"});
+    auto D = Abre("DMConPedidoVenda", "dspItensPedidoFaturar", Com(Padrao, C.Mudancas));
+    EXPECT_EQ(Colunas(*D, {"PK", "QUANTIDADE"}), C.Itens);
+  }
+}
+
+TEST_F(ConsultasPedidos, CarteiraDePedidos) {
+  const TValores Padrao = {
+      {"iFk_Empresas", I(1)},       {"sConsolidado", T("N")},    {"iFk_GrupoEmpresas", I(1)},
+      {"dDataIni", Vazia()},        {"dDataFim", Vazia()},       {"iFK_PedidoVenda", I(0)},
+      {"iFK_Entidades", I(0)},      {"iFK_SituacaoPedido", I(0)}, {"iFK_OpNotaFiscal", I(0)},
+      {"iFK_GradeProduto", I(0)},   {"sDescricaoProduto", T("")},
+  };
+  const struct {
+    const char* Caso;
+    TValores Mudancas;
+    std::string Pedidos;
+  } Casos[] = {
+      {"sem filtro", {}, "1|ALFA 2|BETA 6|BETA"},
+      {"consolidado", {{"sConsolidado", T("S")}}, "1|ALFA 4|ALFA 2|BETA 6|BETA"},
+      {"situação", {{"iFK_SituacaoPedido", I(2)}}, "2|BETA 6|BETA"},
+      {"fim do período", {{"dDataFim", Data(2026, 3, 15)}}, "1|ALFA 2|BETA"},
+      {"descrição", {{"sDescricaoProduto", T("segundo")}}, "1|ALFA 2|BETA 6|BETA"},
+      {"produto", {{"iFK_GradeProduto", I(31)}}, "1|ALFA"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto D = Abre("DMConCarteiraPedidosSaida", "dspConCarteiraPedidoSaida", Com(Padrao, C.Mudancas));
+    EXPECT_EQ(Colunas(*D, {"NUMEROPEDIDOVENDA", "NOME"}), C.Pedidos);
+  }
+  auto Itens = Abre("DMConCarteiraPedidosSaida", "dspConCarteiraPedSaidaItens",
+                    {{"FK_PedidoVenda", I(500)}, {"iFK_GradeProduto", I(0)}, {"sDescricaoProduto", T("")}});
+  EXPECT_EQ(Colunas(*Itens, {"CODIGOPRODUTO", "QUANTIDADE", "QTDEENTREGUE"}), "P1|10|3 P2|4|");
+  Itens->First();
+  auto Entregas = Detalhe(*Itens, "qConCartPedSaidaEntrega");
+  EXPECT_EQ(Colunas(*Entregas, {"CODSERIENOTA", "CODIGONOTA", "QUANTIDADEENTREGUE"}), "1|1000|3");
+}
+
+// One row per planned date and quantity, each with the item's whole
+// delivered quantity counted once; an item without schedule one empty row.
+TEST_F(ConsultasPedidos, ProgramacaoDeEntrega) {
+  const TValores Padrao = {
+      {"iFK_Empresas", I(1)},      {"sConsolidado", T("N")},      {"iFk_GrupoEmpresas", I(1)},
+      {"dInicial", Vazia()},       {"dFinal", Vazia()},           {"iFk_PedidoVenda", I(0)},
+      {"iFk_OpNotaFiscal", I(0)},  {"iFk_SituacaoPedido", I(0)},  {"iFk_Entidades", I(0)},
+      {"iFK_GradeProduto", I(0)},  {"sDescricaoProduto", T("")},
+  };
+  auto Pedidos = Abre("DMConEntregaPedidoVenda", "dspConPedidoVendaEntrega", Padrao);
+  EXPECT_EQ(Colunas(*Pedidos, {"NUMEROPEDIDOVENDA", "SITUACAOPEDIDO"}), "1|Em Aberto 2|A Expedir 6|A Expedir");
+  auto Consolidado = Abre("DMConEntregaPedidoVenda", "dspConPedidoVendaEntrega",
+                          Com(Padrao, {{"sConsolidado", T("S")}, {"dInicial", Data(2026, 3, 11)},
+                                       {"dFinal", Data(2026, 3, 11)}}));
+  EXPECT_EQ(Colunas(*Consolidado, {"NUMEROPEDIDOVENDA", "NOMEEMPRESA"}), "4|SEGUNDA");
+  auto Itens = [&](int Pedido) {
+    auto D = Abre("DMConEntregaPedidoVenda", "dspConPedidoVendaItens",
+                  {{"iFK_PedidoVenda", I(Pedido)}, {"iFK_GradeProduto", I(0)}, {"sDescricaoProduto", T("")}});
+    return Colunas(*D, {"CODIGOPRODUTO", "DATAPREVISTA", "QUANTIDADEPREVISTA", "QUANTIDADEENTREGUE"});
+  };
+  EXPECT_EQ(Itens(500), "P1|20/03/2026|5|3 P1|25/03/2026|5|3 P2||| "
+                        "S3|||");
+  EXPECT_EQ(Itens(503), "P2|01/04/2026|1|2");
+}
+
+// Quotations (key, code, company, customer, situation, seller, validity;
+// items): 700 #1 1 ALFA 1 seller 1 04-10 P1; 701 #2 1 BETA 2 04-20 P2;
+// 702 #3 1 3 P1; 703 #4 1 4 P1; 704 #5 1 5 P1; 705 #6 1 1 without items;
+// 706 #7 2 1 P1.
+TEST_F(ConsultasPedidos, Orcamentos) {
+  std::vector<std::string> Comandos;
+  const struct {
+    int Pk, Codigo, Empresa, Cliente, Situacao;
+    const char* Validade;
+    bool ComItem;
+  } Orcamentos[] = {{700, 1, 1, 100, 1, "2026-04-10", true}, {701, 2, 1, 101, 2, "2026-04-20", true},
+                    {702, 3, 1, 100, 3, "2026-04-10", true}, {703, 4, 1, 100, 4, "2026-04-10", true},
+                    {704, 5, 1, 100, 5, "2026-04-10", true}, {705, 6, 1, 100, 1, "2026-04-10", false},
+                    {706, 7, 2, 100, 1, "2026-04-10", true}};
+  for (const auto& O : Orcamentos) {
+    Comandos.push_back("insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, FK_ENTIDADES, FK_SITUACAOORCAMENTO,"
+                       " FK_VENDEDORES, DATAEMISSAO, DATAVALIDADE, VALORBRUTO, VALORDESCONTO, TOTALPAGAR) values (" +
+                       std::to_string(O.Pk) + ", " + std::to_string(O.Codigo) + ", " + std::to_string(O.Empresa) +
+                       ", " + std::to_string(O.Cliente) + ", " + std::to_string(O.Situacao) + ", " +
+                       (O.Pk == 700 ? "1" : "null") + ", '2026-03-10', '" + O.Validade + "', 100, 10, 90)");
+    if (O.ComItem)
+      Comandos.push_back("insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA,"
+                         " DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO, VALORTOTALITEM) values (" +
+                         std::to_string(O.Pk) + ", " + std::to_string(O.Pk) + ", 1, " +
+                         (O.Pk == 701 ? "21, 1, 'SEGUNDO'" : "11, 1, 'PRIMEIRO'") + ", 2, 50, 100)");
+  }
+  Executa(Banco.Banco, Comandos);
+  const TValores Padrao = {
+      {"iFK_Empresas", I(1)},      {"sConsolidado", T("N")},     {"iFK_GrupoEmpresas", I(1)},
+      {"dDataIni", Vazia()},       {"dDataFim", Vazia()},        {"dValidadeIni", Vazia()},
+      {"dValidadeFim", Vazia()},   {"iFK_Orcamento", I(0)},      {"iFk_OpNotaFiscal", I(0)},
+      {"iFk_Entidades", I(0)},     {"iFk_Vendedores", I(0)},     {"iFk_TipoOrcamento", I(0)},
+      {"iPkCondicaoPagamento", I(0)}, {"sEmAberto", T("S")},     {"sCancelado", T("S")},
+      {"sComPedidoParcial", T("S")}, {"sComPedido", T("S")},     {"iFK_GradeProduto", I(0)},
+      {"sDescricaoProduto", T("")},
+  };
+  const TValores Nenhuma = {
+      {"sEmAberto", T("N")}, {"sCancelado", T("N")}, {"sComPedidoParcial", T("N")}, {"sComPedido", T("N")}};
+  const struct {
+    const char* Caso;
+    TValores Mudancas;
+    std::string Codigos;
+  } Casos[] = {
+      {"sem filtro: sem itens nunca", {}, "1 2 3 4 5"},
+      {"nenhuma situação", Nenhuma, ""},
+      {"em aberto: 1 e 2", Com(Nenhuma, {{"sEmAberto", T("S")}}), "1 2"},
+      {"cancelado", Com(Nenhuma, {{"sCancelado", T("S")}}), "3"},
+      {"com pedido parcial", Com(Nenhuma, {{"sComPedidoParcial", T("S")}}), "4"},
+      {"com pedido", Com(Nenhuma, {{"sComPedido", T("S")}}), "5"},
+      {"consolidado", {{"sConsolidado", T("S")}}, "1 2 3 4 5 7"},
+      {"validade", {{"dValidadeIni", Data(2026, 4, 15)}}, "2"},
+      {"vendedor", {{"iFk_Vendedores", I(1)}}, "1"},
+      {"cliente", {{"iFk_Entidades", I(101)}}, "2"},
+      {"produto", {{"iFK_GradeProduto", I(21)}}, "2"},
+      {"descrição", {{"sDescricaoProduto", T("primeiro")}}, "1 3 4 5"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto D = Abre("DMConOrcamento", "dspConOrcamento", Com(Padrao, C.Mudancas));
+    EXPECT_EQ(Colunas(*D, {"CODIGO"}), C.Codigos);
+  }
+  auto Um = Abre("DMConOrcamento", "dspConOrcamento", Com(Padrao, {{"iFK_Orcamento", I(700)}}));
+  EXPECT_EQ(Colunas(*Um, {"NOME", "DESCRICAO", "NOMEVENDEDOR", "TOTALPAGAR"}), "ALFA|Em Aberto|VENDE UM|90");
+  auto Itens = Abre("DMConOrcamento", "dspConItensOrcamento",
+                    {{"FK_Orcamento", I(701)}, {"iFK_GradeProduto", I(0)}, {"sDescricaoProduto", T("")}});
+  EXPECT_EQ(Colunas(*Itens, {"CODIGOPRODUTO", "DESCRICAO", "CODIGOUNIDADE", "VALORTOTALITEM"}), "P2|SEGUNDO|UN|100");
+}

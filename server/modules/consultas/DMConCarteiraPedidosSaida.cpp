@@ -1,0 +1,53 @@
+#include "server/modules/Modulos.h"
+#include "server/modules/consultas/FiltrosConsulta.h"
+
+// The sales orders in the book by their filters, in issue date and number
+// order; their items with what each delivered and the delivering invoices.
+extern const DefinicaoModulo DMConCarteiraPedidosSaida{
+    .Classe = "TRDMConCarteiraPedidosSaida",
+    .Transacoes = {{"TrConCarteiraPedidoSaida"}},
+    .Queries =
+        {{.Nome = "qCarteiraPedidoSaida",
+          .Sql = "select P.NumeroPedidoVenda, P.DataEmissao, C.Nome, P.Pk, P.TotalLiquido, EM.Nome as NomeEmpresa,\n"
+                 "  S.Descricao as SituacaoPedido\n"
+                 "from PedidoVenda P\n"
+                 "  join Empresas EM on EM.Pk = P.FK_Empresas\n"
+                 "  left join Entidades C on C.Pk = P.FK_Entidades\n"
+                 "  left join SituacaoPedido S on S.Pk = P.FK_SituacaoPedido\n"
+                 "where " + EmpresaOuGrupo("EM") + "\n"
+                 "  and " + Periodo("P.DataEmissao", "dDataIni", "dDataFim") + "\n"
+                 "  and " + SenaoZero("iFK_PedidoVenda", "P.Pk = :iFK_PedidoVenda") + "\n"
+                 "  and " + SenaoZero("iFK_Entidades", "P.FK_Entidades = :iFK_Entidades") + "\n"
+                 "  and " + SenaoZero("iFK_SituacaoPedido", "P.FK_SituacaoPedido = :iFK_SituacaoPedido") + "\n"
+                 "  and " + SenaoZero("iFK_OpNotaFiscal", "P.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"
+                 "  and exists(select 1 from ItensPedidoVenda IP where IP.FK_PedidoVenda = P.Pk\n"
+                 "    and " + ItemDoProduto("IP.FK_GradeProdutos", "IP.DescricaoProduto") + ")\n"
+                 "order by P.DataEmissao, P.NumeroPedidoVenda, P.Pk",
+          .Transacao = "TrConCarteiraPedidoSaida"},
+         {.Nome = "QCarteiraPedSaidaItens",
+          .Sql = "select G.CodigoProduto, I.DescricaoProduto as Descricao, I.Quantidade, U.CodigoUnidade,\n"
+                 "  (select sum(R.QuantidadeEntregue) from EntregaPedVendaRealizado R\n"
+                 "    where R.FK_ItensPedidoVenda = I.Pk) as QtdeEntregue, I.Pk\n"
+                 "from ItensPedidoVenda I\n"
+                 "  join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
+                 "  join UnidadeMedida U on U.Pk = I.FK_UnidadeMedida\n"
+                 "where I.FK_PedidoVenda = :FK_PedidoVenda\n"
+                 "  and " + ItemDoProduto("I.FK_GradeProdutos", "I.DescricaoProduto") + "\n"
+                 "order by I.CodigoItem, I.Pk",
+          .Transacao = "TrConCarteiraPedidoSaida"},
+         {.Nome = "qConCartPedSaidaEntrega",
+          .Sql = "select R.FK_ItensPedidoVenda, S.CodSerieNota, N.CodigoNota, N.DataEmissao, N.Pk, N.NotaServico,\n"
+                 "  R.QuantidadeEntregue, INS.ValorUnitario, INS.ValorIpi, INS.ValorTotal, U.CodigoUnidade\n"
+                 "from EntregaPedVendaRealizado R\n"
+                 "  left join ItensNotaFiscalSaida INS on INS.Pk = R.FK_ItensNotaFiscalSaida\n"
+                 "  left join NotaFiscalSaida N on N.Pk = INS.FK_NotaFiscalSaida\n"
+                 "  left join SerieNota S on S.Pk = N.FK_SerieNota\n"
+                 "  left join UnidadeMedida U on U.Pk = INS.FK_UnidadeMedida\n"
+                 "where R.FK_ItensPedidoVenda = :PK\n"
+                 "order by R.DataEntrega, R.Pk",
+          .Transacao = "TrConCarteiraPedidoSaida",
+          .Mestre = "QCarteiraPedSaidaItens",
+          .FieldLink = "FK_ITENSPEDIDOVENDA"}},
+    .Provedores = {{.Nome = "dspConCarteiraPedidoSaida", .DataSet = "qCarteiraPedidoSaida", .SomenteLeitura = true},
+                   {.Nome = "dspConCarteiraPedSaidaItens", .DataSet = "QCarteiraPedSaidaItens", .SomenteLeitura = true}},
+};
