@@ -12,6 +12,8 @@
 
 class TCadNotaFiscalSaida;
 class TTelaGenerica;
+class TComponent;
+class TKvClientDataSet;
 
 // The title's routines as the table's entries (CadNotaFiscalSaidaFinanceiro.cpp).
 namespace FinanceiroNotaSaida {
@@ -34,6 +36,25 @@ namespace VendedoresNotaSaida {
 // Every seller's item rows recomputed from their items, then its totals.
 void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
 }  // namespace VendedoresNotaSaida
+
+// The items' batches and serial numbers as the table's entries
+// (CadNotaFiscalSaidaLotes.cpp), and their dialogs, installed by the
+// program that links the product forms: true when the user confirmed.
+namespace LotesNotaSaida {
+bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela);
+bool ConfereLotesItens(TCadNotaFiscalSaida& Tela);
+void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela);
+struct TDialogosLoteSerie {
+  std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Lotes, long double Quantidade,
+                     const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao, int PkEstoque,
+                     int PkGradeProduto)>
+      Lotes;
+  std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Series, long double Quantidade,
+                     int PkLinha, const std::string& CampoLigacao, int PkGradeProduto)>
+      Series;
+};
+TDialogosLoteSerie& DialogosLoteSerie();
+}  // namespace LotesNotaSaida
 
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
@@ -58,9 +79,9 @@ struct TRotinasNotaSaida {
       FinanceiroNotaSaida::DeslocaVencimentosDataEmissao;
   std::function<void(TCadNotaFiscalSaida&, TDateTime Anterior, TDateTime Nova)> AtualizaDataApropriacoes =
       FinanceiroNotaSaida::AtualizaDataApropriacoes;
-  TConfere ConfereNumerosSerieItens;   // serial numbers as many as each item's quantity
-  TConfere ConfereLotesItens;          // batch quantities summing to each item's
-  TAcao HabilitaBotoesLoteSerie;       // batch and serial buttons by the item
+  TConfere ConfereNumerosSerieItens = LotesNotaSaida::ConfereNumerosSerieItens;  // as many as each item's quantity
+  TConfere ConfereLotesItens = LotesNotaSaida::ConfereLotesItens;  // batch quantities summing to each item's
+  TAcao HabilitaBotoesLoteSerie = LotesNotaSaida::HabilitaBotoesLoteSerie;  // batch and serial buttons by the item
   TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;

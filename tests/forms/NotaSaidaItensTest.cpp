@@ -17,6 +17,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/produtos/ManLoteProduto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -607,6 +608,122 @@ TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
         }
       },
       70);
+}
+
+// Product 080 in batches in stock 1, the first stock of the nature's
+// operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
+// the quantity is typed and batches are suggested on exits.
+class NotaSaidaLotes : public NotaSaidaItens {
+protected:
+  void SetUp() override {
+    NotaSaidaItens::SetUp();
+    Sessao.Executa({
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO)"
+        " values (1, 1, 'S', 'S', 'S')",
+        "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+        "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 80",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (1, 1, 800, 'A12', '2026-03-31', 4)",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (2, 1, 800, 'B07', '2026-01-31', 8)",
+        "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, SUGERELOTEPRODUTONASSAIDAS) values (1, 1, 'S')"
+        " matching (FK_EMPRESAS)",
+    });
+    UnidadesEValoresDigitados();
+  }
+  // The item's batch rows: number and quantity, in number order.
+  static std::vector<std::pair<std::string, double>> Lotes(TCadNotaFiscalSaida& Tela) {
+    std::vector<std::pair<std::string, double>> Linhas;
+    TKvClientDataSet& L = Tela.cdsMovtoLoteProduto;
+    for (L.First(); !L.Eof(); L.Next())
+      Linhas.emplace_back(L.FieldByName("NUMERO").AsString(), L.FieldByName("QUANTIDADE").AsFloat());
+    return Linhas;
+  }
+  // The quantity typed; the batch dialog it opens closed without a change.
+  void DigitaQuantidade(TCadNotaFiscalSaida& Tela, const std::string& Quantidade) {
+    bool Dialogo = false;
+    Janelas.QuandoAbrir([this, &Dialogo](TCustomForm& F) {
+      Dialogo = dynamic_cast<TManLoteProduto*>(&F) != nullptr;
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    DigitaEm(Tela, "DbENQuantidadeItem", Quantidade);
+    EXPECT_TRUE(Dialogo);
+  }
+};
+
+TEST_F(NotaSaidaLotes, SugeridosPelaValidadeMaisAntiga) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    auto* Botao = DriverItens::Procura<TControl>(Tela, "BtnLotes");
+    ASSERT_NE(Botao, nullptr);
+    EXPECT_TRUE(Botao->Enabled());
+    DigitaQuantidade(Tela, "10");
+    EXPECT_EQ(Lotes(Tela), (std::vector<std::pair<std::string, double>>{{"A12", 2}, {"B07", 8}}));
+    // 15: both balances and 3 left; saving the item asks, "Não" keeps it in edit.
+    DigitaQuantidade(Tela, "15");
+    EXPECT_EQ(Lotes(Tela), (std::vector<std::pair<std::string, double>>{{"A12", 4}, {"B07", 8}}));
+    Roteiro.Textos();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensNota");
+    EXPECT_EQ(UltimaMensagem(),
+              "Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?");
+    EXPECT_TRUE(Tela.cdsItensNotaFiscalSaida.EmEdicao());
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
+  Sessao.Executa({"update CONFIGURACAOESTOQUE set SUGERELOTEPRODUTONASSAIDAS = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    DigitaQuantidade(Tela, "10");
+    EXPECT_TRUE(Lotes(Tela).empty());
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Six units in stock 1, whose operation allows no negative balance.
+TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+  });
+  const struct {
+    const char* Permite;  // ProdutoSaldoNegativoNota
+    const char* Quantidade;
+    bool Recusa;
+  } Casos[] = {{"N", "8", true}, {"N", "6", false}, {"S", "8", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Permite) + C.Quantidade);
+    Configura(std::string("PRODUTOSALDONEGATIVONOTA = '") + C.Permite + "'");
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      Roteiro.Textos();
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Quantidade);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      if (C.Recusa) {
+        ASSERT_FALSE(Textos.empty());
+        EXPECT_EQ(Textos.back(),
+                  "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO PVC\r"
+                  "Saldo Fisico...........: 6,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 6,000\r"
+                  "Para a Operacao....: 8,000");
+      } else {
+        EXPECT_TRUE(Textos.empty());
+      }
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
 }
 
 }  // namespace
