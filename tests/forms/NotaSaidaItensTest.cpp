@@ -689,4 +689,45 @@ TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
   });
 }
 
+// Six units in stock 1, whose operation allows no negative balance.
+TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+  });
+  const struct {
+    const char* Permite;  // ProdutoSaldoNegativoNota
+    const char* Quantidade;
+    bool Recusa;
+  } Casos[] = {{"N", "8", true}, {"N", "6", false}, {"S", "8", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Permite) + C.Quantidade);
+    Configura(std::string("PRODUTOSALDONEGATIVONOTA = '") + C.Permite + "'");
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Quantidade);
+      Clica(Tela, "BtnGravaItensNota");
+      const std::vector<std::string> Todos = Roteiro.Textos();
+      const std::vector<std::string> Textos(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end());
+      // Saved, the next item starts; refused, the item stays unsaved.
+      EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), C.Recusa ? 0 : 1);
+      if (C.Recusa) {
+        ASSERT_FALSE(Textos.empty());
+        EXPECT_EQ(Textos.back(),
+                  "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO PVC\r"
+                  "Saldo Fisico...........: 6,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 6,000\r"
+                  "Para a Operacao....: 8,000");
+        Clica(Tela, "BtnCancelaItensNota");
+      } else {
+        EXPECT_EQ(Textos, std::vector<std::string>{});
+      }
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 }  // namespace
