@@ -689,6 +689,50 @@ TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
   });
 }
 
+// Items saved while the nature moved no stock are checked at saving the
+// invoice once it does: 083 (no batches) first, then 080 with 10 units;
+// the failing item stays current.
+TEST_F(NotaSaidaLotes, ConferidosAoGravarANota) {
+  const struct {
+    const char* Produto;  // what 080 controls
+    const char* Mensagem;
+  } Casos[] = {{"CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'N'", "Quantidade dos Lotes diferente da Quantidade do Item."},
+               {"CONTROLALOTEPRODUTO = 'N', CONTROLANUMEROSERIE = 'S'",
+                "Quantidade dos Número Séries diferente da Quantidade do Item."}};
+  Sessao.Executa({
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+      " FK_UNIDADESAIDA) values (83, '083', 'LUVA', 'S', 1, 1, 5, 5)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (830, 83, '083', 'LUVA', 'LUVA', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 83, 30, 3, 0)",
+  });
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa({std::string("update PRODUTOS set ") + C.Produto + " where PK = 80",
+                    "update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = null where PK = 1"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      for (const char* Produto : {"083", "080"}) {
+        Clica(Tela, "BtnInclueItensNota");
+        DigitaProduto(Tela, Produto);
+        DigitaEm(Tela, "DbENQuantidadeItem", "10");
+        Clica(Tela, "BtnGravaItensNota");
+      }
+      Clica(Tela, "BtnCancelaItensNota");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 2);
+      I.First();
+      Sessao.Executa({"update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = 1 where PK = 1"});
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // Six units in stock 1, whose operation allows no negative balance.
 TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
   Sessao.Executa({
