@@ -48,6 +48,7 @@
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/ManLoteProduto.h"
 #include "forms/produtos/ManNumeroSerieProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
@@ -841,5 +842,8 @@ int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vec
 }
 
 void InstalaDialogosDocumentos() {
-  LotesNotaSaida::DialogosLoteSerie() = {.Lotes = AbreManLoteProduto, .Series = AbreManNumeroSerieProduto};
+  DialogosItensNota() = {.Lotes = AbreManLoteProduto,
+                         .Series = AbreManNumeroSerieProduto,
+                         .CriaSelecaoGrade = CriaSelecaoGrade,
+                         .Grade = AbreSelQtdesGradeProdutos};
 }

@@ -274,6 +274,17 @@ public:
   std::string MontaTextoNumerosSerieItem(bool ComIdentificador);
   bool VerificaSaldoEstoqueItem(double Quantidade);
 
+  // The grid launch (CadNotaFiscalSaidaGrade.cpp): the grid dialog over the
+  // items as the selection, then the selection applied to the items (a
+  // grade with a quantity becomes or updates its item, one of 0 removes it,
+  // the first refused stops the rest), the invoice totalled, the header in
+  // edit and the items renumbered.
+  TKvClientDataSet cdsSelecaoGrade;
+  void BtnLancaGradeClick();
+  void RecriaSelecaoGrade();
+  void CarregaSelecaoGrade();
+  void GeraItensSelecaoGrade();
+
 private:
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
@@ -286,6 +297,7 @@ private:
   // The batch and serial buttons and the quantity's balance check; the
   // changed item's stored product and quantity.
   void LigaLotesSeries();
+  void LigaSelecaoGrade();
   int FProdutoGravadoItem = 0;
   double FQuantidadeGravadaItem = 0;
   // The header's controls' entry and exit handlers.

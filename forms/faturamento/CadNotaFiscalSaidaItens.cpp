@@ -521,6 +521,7 @@ void TCadNotaFiscalSaida::CriaItens() {
   FItens = Paginas;
   LigaValoresItens();
   LigaLotesSeries();
+  LigaSelecaoGrade();
 }
 
 bool TCadNotaFiscalSaida::ItemServico() {

@@ -64,11 +64,12 @@ namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereNumerosSerieItens(); }
 bool ConfereLotesItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereLotesItens(); }
 void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela) { Tela.HabilitaBotoesLoteSerie(); }
-TDialogosLoteSerie& DialogosLoteSerie() {
-  static TDialogosLoteSerie Dialogos;
+}  // namespace LotesNotaSaida
+
+TDialogosItensNota& DialogosItensNota() {
+  static TDialogosItensNota Dialogos;
   return Dialogos;
 }
-}  // namespace LotesNotaSaida
 
 void TCadNotaFiscalSaida::LigaLotesSeries() {
   TKvToolBarDetalhe& Barra = BarraDosItens(*this);
@@ -150,7 +151,7 @@ void TCadNotaFiscalSaida::HabilitaBotoesLoteSerie() {
 void TCadNotaFiscalSaida::BtnLotesClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
-  const auto& Abre = LotesNotaSaida::DialogosLoteSerie().Lotes;
+  const auto& Abre = DialogosItensNota().Lotes;
   if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoLoteProduto, QuantidadeParaEstoque(),
                          Natureza.PrimeiroLancamento, I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida",
                          Natureza.Estoque, I.FieldByName("FK_GRADEPRODUTOS").AsInteger()))
@@ -159,7 +160,7 @@ void TCadNotaFiscalSaida::BtnLotesClick() {
 
 void TCadNotaFiscalSaida::BtnNumeroSerieClick() {
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
-  const auto& Abre = LotesNotaSaida::DialogosLoteSerie().Series;
+  const auto& Abre = DialogosItensNota().Series;
   if (Abre && Abre(this, BarraDosItens(*this).Modo() == 0, cdsMovtoNumeroSerie, QuantidadeParaEstoque(),
                                 I.FieldByName("PK").AsInteger(), "FK_ItensNotaFiscalSaida",
                                 I.FieldByName("FK_GRADEPRODUTOS").AsInteger()))

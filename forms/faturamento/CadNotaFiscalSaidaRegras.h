@@ -38,13 +38,18 @@ void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
 }  // namespace VendedoresNotaSaida
 
 // The items' batches and serial numbers as the table's entries
-// (CadNotaFiscalSaidaLotes.cpp), and their dialogs, installed by the
-// program that links the product forms: true when the user confirmed.
+// (CadNotaFiscalSaidaLotes.cpp).
 namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela);
 bool ConfereLotesItens(TCadNotaFiscalSaida& Tela);
 void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela);
-struct TDialogosLoteSerie {
+}  // namespace LotesNotaSaida
+
+// The product forms' dialogs the items open over the form's datasets,
+// installed by the program that links them: the batches, the serial
+// numbers and the grid quantities (true when the user confirmed), and the
+// grid selection's empty dataset.
+struct TDialogosItensNota {
   std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Lotes, long double Quantidade,
                      const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao, int PkEstoque,
                      int PkGradeProduto)>
@@ -52,9 +57,13 @@ struct TDialogosLoteSerie {
   std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Series, long double Quantidade,
                      int PkLinha, const std::string& CampoLigacao, int PkGradeProduto)>
       Series;
+  std::function<void(TKvClientDataSet& Selecao)> CriaSelecaoGrade;
+  std::function<bool(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
+                     bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
+                     bool UsaPrecoCusto, int FkProduto)>
+      Grade;
 };
-TDialogosLoteSerie& DialogosLoteSerie();
-}  // namespace LotesNotaSaida
+TDialogosItensNota& DialogosItensNota();
 
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled

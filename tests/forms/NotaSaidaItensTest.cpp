@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,9 +16,12 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -768,6 +772,103 @@ TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
       } else {
         EXPECT_EQ(Textos, std::vector<std::string>{});
       }
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Product 090 in three grades, 25,00 in table 30: "090G", "090M", "090P".
+class NotaSaidaGrade : public NotaSaidaItens {
+protected:
+  void SetUp() override {
+    NotaSaidaItens::SetUp();
+    UnidadesEValoresDigitados();
+    Sessao.Executa({
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADESAIDA) values (90, '090', 'CAMISA', 'S', 1, 1, 5, 5)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (901, 90, '090P', 'CAMISA P', 'CAMISA PEQUENA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (902, 90, '090M', 'CAMISA M', 'CAMISA MEDIA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (903, 90, '090G', 'CAMISA G', 'CAMISA GRANDE', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (3, 90, 30, 25, 0)",
+    });
+    Configura("GRADEPRODUTO = 'S'");
+  }
+  // An item of that grade and quantity saved through the item's controls.
+  static void ItemDigitado(TCadNotaFiscalSaida& Tela, const std::string& Codigo, const std::string& Quantidade) {
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, Codigo);
+    DigitaEm(Tela, "DbENQuantidadeItem", Quantidade);
+    Clica(Tela, "BtnGravaItensNota");
+    Clica(Tela, "BtnCancelaItensNota");
+  }
+  // The grid dialog on product 090: each quantity launched on the grades in
+  // code order ("" moves down), then "&Confirma", the wait window run.
+  void LancaGrade(TCadNotaFiscalSaida& Tela, const std::vector<std::string>& Lancamentos) {
+    Janelas.QuandoAbrir([this, Lancamentos](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+      DriverItens::Clica(*F.DBLCBProduto->Edit());
+      DriverItens::Digita("090");
+      DriverItens::Pressiona(Teclas::VK_TAB);
+      DriverItens::Clica(*F.BtnPesquisa);
+      for (const std::string& Quantidade : Lancamentos) {
+        if (Quantidade.empty()) {
+          DriverItens::Pressiona(Teclas::VK_DOWN);
+          continue;
+        }
+        Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+          DriverItens::Digita(Quantidade);
+          DriverItens::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+        });
+        DriverItens::Pressiona(Teclas::VK_RETURN);
+      }
+      DriverItens::Clica(*F.BtnConfirma);
+      Janelas.QuandoAbrir([this](TCustomForm& Aguarde) {
+        Espera = dynamic_cast<TLibAguardeProcessando&>(Aguarde).LblMsg->Caption();
+        DriverItens::Procura<TTimer>(Aguarde, "Timer")->Dispara();
+      });
+    });
+    Clica(Tela, "BtnLancaGrade");
+  }
+  // The items as "number code quantity description", in number order.
+  static std::vector<std::string> Itens(TCadNotaFiscalSaida& Tela) {
+    std::vector<std::string> Linhas;
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    for (int N = 1; N <= I.RecordCount(); ++N)
+      I.LeRegistro(N, [&] {
+        Linhas.push_back(I.FieldByName("CODITEM").AsString() + " " + I.FieldByName("CODIGOPRODUTO").AsString() + " " +
+                         I.FieldByName("QUANTIDADEITEM").AsString() + " " + I.FieldByName("DESCRICAOPRODUTO").AsString());
+      });
+    std::sort(Linhas.begin(), Linhas.end());
+    return Linhas;
+  }
+  std::string Espera;
+};
+
+TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Lancamentos;  // on 090G, 090M, 090P
+    std::vector<std::string> Itens;
+  } Casos[] = {
+      {"igual aos itens", {"", "4", "2"}, {"1 090P 2 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}},
+      {"zero apaga, aumento e novo no fim", {"3", "0", "", "5"}, {"1 090P 5 CAMISA PEQUENA", "2 090G 3 CAMISA GRANDE"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      ItemDigitado(Tela, "090P", "2");
+      ItemDigitado(Tela, "090M", "4");
+      ASSERT_EQ(Itens(Tela), (std::vector<std::string>{"1 090P 2 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}));
+      Espera.clear();
+      LancaGrade(Tela, C.Lancamentos);
+      EXPECT_EQ(Espera, "Gerando os itens.");
+      EXPECT_EQ(Itens(Tela), C.Itens);
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });
