@@ -856,9 +856,24 @@ TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
   } Casos[] = {
       {"igual aos itens", {"", "4", "2"}, {"1 090P 2 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}},
       {"zero apaga, aumento e novo no fim", {"3", "0", "", "5"}, {"1 090P 5 CAMISA PEQUENA", "2 090G 3 CAMISA GRANDE"}},
+      // 10 of each of 090P and 090M in stock: 090M at 20 is refused, 090G is not added.
+      {"recusado para o resto", {"3", "20", "5"}, {"1 090P 5 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
+    if (C.Lancamentos.size() == 3 && C.Lancamentos[1] == "20")
+      Sessao.Executa({
+          "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+          "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+          "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+          "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 90",
+          "update CONFIGURACAOLOJA set PRODUTOSALDONEGATIVONOTA = 'N' where FK_EMPRESAS = 1",
+          "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 901, '2025-01-10', 1, 'E', 10, 2, 20)",
+          "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (2, 1, 1, 902, '2025-01-10', 1, 'E', 10, 2, 20)",
+      });
+    RecarregaConfiguracaoLoja();
     NaTela([&](TCadNotaFiscalSaida& Tela) {
       NovaNotaNosItens(Tela);
       ItemDigitado(Tela, "090P", "2");
