@@ -273,6 +273,10 @@ public:
   std::string MontaTextoLotesItem();
   std::string MontaTextoNumerosSerieItem(bool ComIdentificador);
   bool VerificaSaldoEstoqueItem(double Quantidade);
+  // "Estoque [ F12 ]": the products available for sale (by the customer's
+  // codes with UtilizaCodigoProdutoCliente); the one picked starts an item
+  // with its quantity next, while the invoice is edited.
+  void BtnEstoqueItemClick();
 
   // The grid launch (CadNotaFiscalSaidaGrade.cpp): the grid dialog over the
   // items as the selection, then the selection applied to the items (a

@@ -13,6 +13,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
@@ -64,6 +65,7 @@ namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereNumerosSerieItens(); }
 bool ConfereLotesItens(TCadNotaFiscalSaida& Tela) { return Tela.ConfereLotesItens(); }
 void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela) { Tela.HabilitaBotoesLoteSerie(); }
+void ConsultaEstoqueItem(TCadNotaFiscalSaida& Tela) { Tela.BtnEstoqueItemClick(); }
 }  // namespace LotesNotaSaida
 
 TDialogosItensNota& DialogosItensNota() {
@@ -80,6 +82,7 @@ void TCadNotaFiscalSaida::LigaLotesSeries() {
     Botao->SetShowHint(true);
     Botao->SetEnabled(false);
   }
+  dynamic_cast<TControl*>(FindComponent("BtnEstoqueItem"))->OnClick = [this](TComponent*) { BtnEstoqueItemClick(); };
   dynamic_cast<TControl*>(FindComponent("BtnLotes"))->OnClick = [this](TComponent*) { BtnLotesClick(); };
   dynamic_cast<TControl*>(FindComponent("BtnNumeroSerie"))->OnClick = [this](TComponent*) {
     BtnNumeroSerieClick();
@@ -122,6 +125,28 @@ void TCadNotaFiscalSaida::LigaLotesSeries() {
     if (cdsItensNotaFiscalSaida.EmEdicao() && Estoque->LeAsFloat() != Estoque->ValorEntrada())
       RefazLotesSeriesItem(true, true);
   };
+}
+
+void TCadNotaFiscalSaida::BtnEstoqueItemClick() {
+  const TComponent* Focado = ActiveControl();
+  if (Focado && Focado->Name() == "DBENQuantidade") return;
+  TKvClientDataSet& N = DataSet();
+  const int Grade =
+      LojaNotaSim("UtilizaCodigoProdutoCliente")
+          ? AbreRotinaNomeada("AbreConProdutosDisponivelCliente", this, N.FieldByName("FK_ENTIDADES").AsInteger())
+          : AbreRotinaNomeada("AbreConProdutosDisponivelVendas", this,
+                              {1, N.FieldByName("FK_TABELAPRECOVENDA").AsInteger()});
+  if (Grade == 0 || !N.EmEdicao()) return;
+  TKvToolBarDetalhe& Barra = BarraDosItens(*this);
+  if (Barra.Modo() == 0) Barra.BotaoInclue()->Click();
+  if (!cdsItensNotaFiscalSaida.EmEdicao()) return;
+  // The product typed into its lookup, then F11 on it: the quantity next.
+  TKvDbLookupComboBox& Produto = ProdutoDoItem(*this);
+  TWinControl* Edit = Produto.Edit();
+  Edit->SetFocus();
+  Produto.AtribuiValorChave(TValor::Inteiro32(Grade));
+  uint16_t Tecla = Teclas::VK_F1 + 10;
+  if (Edit->OnKeyDown) Edit->OnKeyDown(Edit, Tecla, TShiftState());
 }
 
 double TCadNotaFiscalSaida::QuantidadeParaEstoque() {

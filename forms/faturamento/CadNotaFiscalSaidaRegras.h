@@ -37,12 +37,13 @@ namespace VendedoresNotaSaida {
 void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
 }  // namespace VendedoresNotaSaida
 
-// The items' batches and serial numbers as the table's entries
+// The items' batches, serial numbers and stock query as the table's entries
 // (CadNotaFiscalSaidaLotes.cpp).
 namespace LotesNotaSaida {
 bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela);
 bool ConfereLotesItens(TCadNotaFiscalSaida& Tela);
 void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela);
+void ConsultaEstoqueItem(TCadNotaFiscalSaida& Tela);
 }  // namespace LotesNotaSaida
 
 // The product forms' dialogs the items open over the form's datasets,
@@ -94,7 +95,7 @@ struct TRotinasNotaSaida {
   TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;
-  TAcao ConsultaEstoqueItem;           // the stock button
+  TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
   TAcao GeraNotaDePedidos;             // the generate button
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button

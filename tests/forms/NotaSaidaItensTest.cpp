@@ -18,6 +18,8 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/ManLoteProduto.h"
@@ -775,6 +777,41 @@ TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });
+  }
+}
+
+// "Estoque [ F12 ]" opens the products available for sale with the
+// invoice's price table, or by its customer with UtilizaCodigoProdutoCliente;
+// the product answered starts an item.
+TEST_F(NotaSaidaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
+  const struct {
+    const char* Ajuste;
+    const char* Aberta;
+  } Casos[] = {{"N", "AbreConProdutosDisponivelVendas 1 30"}, {"S", "AbreConProdutosDisponivelCliente 10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ajuste);
+    Sessao.Executa({std::string("update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, UTILIZACODIGOPRODUTOCLIENTE)"
+                                " values (1, 1, '") + C.Ajuste + "') matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 800;
+    });
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      Clica(Tela, "BtnEstoqueItem");
+      EXPECT_EQ(Abertas, std::vector<std::string>{C.Aberta});
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 800);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    DefineAberturaRotinas(AbreRotinaPorNome);
   }
 }
 
