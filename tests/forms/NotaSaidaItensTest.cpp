@@ -682,6 +682,22 @@ TEST_F(NotaSaidaLotes, SugeridosPelaValidadeMaisAntiga) {
   });
 }
 
+// The batches confirmed in their dialog reach the calculated information.
+TEST_F(NotaSaidaLotes, TextoDosLotesNaInformacaoCalculada) {
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = 'LOTESPRODUTO' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    Janelas.QuandoAbrir([](TCustomForm& F) { DriverItens::Clica(*dynamic_cast<TManLoteProduto&>(F).BtnConfirma); });
+    DigitaEm(Tela, "DbENQuantidadeItem", "10");
+    EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("INFORMACOESCALCULADA").AsString(),
+              "Lote: A12 Qtd.: 2,000 Val.: 31/03/26, B07 Qtd.: 8,000 Val.: 31/01/26");
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
   Sessao.Executa({"update CONFIGURACAOESTOQUE set SUGERELOTEPRODUTONASSAIDAS = 'N' where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
