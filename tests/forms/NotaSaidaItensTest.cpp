@@ -711,6 +711,54 @@ TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
   });
 }
 
+// Invoice 100 stored with 10 of 080; six more in stock 1, whose operation
+// allows no negative balance: changing the item checks only the increase.
+TEST_F(NotaSaidaLotes, ItemGravadoVerificaOAumento) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_TIPOFRETE, FK_TIPOCALCULOICMS, ENTRADASAIDA, FK_TABELAPRECOVENDA)"
+      " values (100, 1, 30, 20, 100, 10, '2026-03-10', 'N', 'N', 1, 1, 'S', 30)",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO, DESCRICAOPRODUTO,"
+      " FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values"
+      " (1000, 100, 1, 800, '080', 'TUBO PVC', 60, 5, 10, 25, 25, 250)",
+  });
+  Configura("PRODUTOSALDONEGATIVONOTA = 'N'");
+  const struct {
+    const char* Quantidade;
+    const char* Operacao;  // empty: accepted
+  } Casos[] = {{"12", ""}, {"16", ""}, {"17", "Para a Operacao....: 7,000"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade);
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          ASSERT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsEdit);
+          const size_t Antes = Roteiro.Textos().size();
+          DigitaEm(Tela, "DbENQuantidadeItem", C.Quantidade);
+          Clica(Tela, "BtnGravaItensNota");
+          const std::vector<std::string> Todos = Roteiro.Textos();
+          const std::string Nova = Todos.size() > Antes ? Todos.back() : "";
+          if (*C.Operacao) {
+            EXPECT_NE(Nova.find(C.Operacao), std::string::npos) << Nova;
+            EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsEdit);
+            Clica(Tela, "BtnCancelaItensNota");
+          } else {
+            EXPECT_EQ(Nova, "");
+            EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsBrowse);
+          }
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        100);
+  }
+}
+
 // Items saved while the nature moved no stock are checked at saving the
 // invoice once it does: 083 (no batches) first, then 080 with 10 units;
 // the failing item stays current.
