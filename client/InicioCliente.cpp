@@ -67,6 +67,7 @@ void IniciaUnidades() {
   DefineDialogoServidor(AbreFNumeroIP);
   DefineAberturaRotinas(AbreRotinaPorNome);
   DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  InstalaDialogosDocumentos();
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
   InstalaRotinaEnviaEmail(EnviaEmail);
   InstalaExpandeMacrosMensagemNota(

@@ -23,6 +23,7 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConMetasVendedor.h"
 #include "forms/faturamento/ConNotasSaida.h"
@@ -45,6 +46,9 @@
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
+#include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/ManNumeroSerieProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
@@ -878,4 +882,11 @@ int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vec
     if (std::holds_alternative<int>(Valores[I])) Valores[I] = Abertura[I].Inteiro;
     else Valores[I] = Abertura[I].Texto;
   return Resposta;
+}
+
+void InstalaDialogosDocumentos() {
+  DialogosItensNota() = {.Lotes = AbreManLoteProduto,
+                         .Series = AbreManNumeroSerieProduto,
+                         .CriaSelecaoGrade = CriaSelecaoGrade,
+                         .Grade = AbreSelQtdesGradeProdutos};
 }

@@ -73,3 +73,7 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
 // in its place; a routine that answers no values or a wrong count of values
 // raises std::logic_error.
 int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores);
+// The dialogs the document forms open over their own datasets, installed
+// where the forms of other folders cannot include them: the outgoing
+// invoice's batch, serial-number and grid-quantity dialogs.
+void InstalaDialogosDocumentos();

@@ -248,6 +248,47 @@ public:
   // percentage, as each item row is read or saved.
   void CalculaCamposItem();
 
+  // The item's batches, serial numbers and stock check
+  // (CadNotaFiscalSaidaLotes.cpp): the quantity they match (QuantidadeEstoque,
+  // else QuantidadeItem); whether the item controls batches or serial numbers
+  // (its product does and its nature moves a stock); the buttons; the
+  // dialogs (the calculated information rebuilt when confirmed); the
+  // batches redone after a quantity left (emptied when it changed, suggested
+  // when asked and none is left, then the dialogs); the suggestion; the
+  // checks at saving the item (asking) and the invoice (the first failing
+  // item current); the texts; and whether the typed quantity may go out.
+  double QuantidadeParaEstoque();
+  bool ControlaLoteItem();
+  bool ControlaNumeroSerieItem();
+  void HabilitaBotoesLoteSerie();
+  void BtnLotesClick();
+  void BtnNumeroSerieClick();
+  void RefazLotesSeriesItem(bool Mudou, bool Sugere);
+  void SugereLotesItem();
+  double SomaQuantidadeLotes();
+  bool ConfereQuantidadeLotes();
+  bool ConfereQuantidadeNumerosSerie();
+  bool ConfereLotesItens();
+  bool ConfereNumerosSerieItens();
+  std::string MontaTextoLotesItem();
+  std::string MontaTextoNumerosSerieItem(bool ComIdentificador);
+  bool VerificaSaldoEstoqueItem(double Quantidade);
+  // "Estoque [ F12 ]": the products available for sale (by the customer's
+  // codes with UtilizaCodigoProdutoCliente); the one picked starts an item
+  // with its quantity next, while the invoice is edited.
+  void BtnEstoqueItemClick();
+
+  // The grid launch (CadNotaFiscalSaidaGrade.cpp): the grid dialog over the
+  // items as the selection, then the selection applied to the items (a
+  // grade with a quantity becomes or updates its item, one of 0 removes it,
+  // the first refused stops the rest), the invoice totalled, the header in
+  // edit and the items renumbered.
+  TKvClientDataSet cdsSelecaoGrade;
+  void BtnLancaGradeClick();
+  void RecriaSelecaoGrade();
+  void CarregaSelecaoGrade();
+  void GeraItensSelecaoGrade();
+
 private:
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
@@ -257,6 +298,12 @@ private:
   std::shared_ptr<void> FItens;
   void LigaValoresItens();
   std::shared_ptr<void> FValoresItens;
+  // The batch and serial buttons and the quantity's balance check; the
+  // changed item's stored product and quantity.
+  void LigaLotesSeries();
+  void LigaSelecaoGrade();
+  int FProdutoGravadoItem = 0;
+  double FQuantidadeGravadaItem = 0;
   // The header's controls' entry and exit handlers.
   void LigaCabecalho();
   std::shared_ptr<void> FCabecalho;

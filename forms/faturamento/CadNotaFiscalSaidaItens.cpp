@@ -414,6 +414,7 @@ void TItensNota::SaiProduto() {
     T.MontaInformacaoCalculadaItem();
     for (TKvClientDataSet* D : {&T.cdsMovtoLoteProduto, &T.cdsMovtoNumeroSerie})
       while (D->Active() && !D->IsEmpty()) D->Delete();
+    T.SugereLotesItem();
   }
   TextoProdutoAoEntrar = Produto->LeText();
   if (PressionouF11) {
@@ -457,6 +458,15 @@ int TItensNota::PaisDoParceiro() {
 }
 
 bool TItensNota::ConfereGravacao() {
+  TWinControl* Quantidade = Controle("DbENQuantidadeItem");
+  if (!LojaNotaSim("EditaQuantidadeItem") && !T.VerificaSaldoEstoqueItem(Item("QUANTIDADEITEM").AsFloat())) {
+    HabilitaEdicao(Quantidade, true);
+    if (Quantidade->CanFocus()) Quantidade->SetFocus();
+    return false;
+  }
+  if ((T.ControlaLoteItem() && !T.ConfereQuantidadeLotes()) ||
+      (T.ControlaNumeroSerieItem() && !T.ConfereQuantidadeNumerosSerie()))
+    return false;
   T.UltimoDescontoItem = Item("PERCENTUALDESCONTO").AsFloat();
   return true;
 }
@@ -510,6 +520,8 @@ void TCadNotaFiscalSaida::CriaItens() {
   Paginas->Liga();
   FItens = Paginas;
   LigaValoresItens();
+  LigaLotesSeries();
+  LigaSelecaoGrade();
 }
 
 bool TCadNotaFiscalSaida::ItemServico() {
@@ -710,7 +722,9 @@ std::string TCadNotaFiscalSaida::ResolveVariavelItem(const std::string& Nome) {
   for (const char* Campo : {"BASEICMSSTANTERIOR", "VALORICMSSTANTERIOR", "BASEFCPSTANTERIOR", "VALORFCPSTANTERIOR",
                             "BASEFCPST", "VALORFCPST"})
     if (N == Campo) return Numero(Campo, 2);
-  // LOTESPRODUTO and the serial numbers' texts come with the batch routines.
+  if (N == "LOTESPRODUTO") return LiteralTexto(MontaTextoLotesItem());
+  if (N == "NUMEROSSERIEPRODUTO") return LiteralTexto(MontaTextoNumerosSerieItem(false));
+  if (N == "INUMEROSSERIECOMDENTIFICADOR") return LiteralTexto(MontaTextoNumerosSerieItem(true));
   return LiteralTexto("");
 }
 

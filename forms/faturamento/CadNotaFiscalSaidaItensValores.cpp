@@ -233,6 +233,7 @@ void TValoresItens::SaiQuantidade(bool Mudou) {
     T.ConverteQuantidadeEstoque();
   }
   if (Mudou && T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") T.AplicaFormulaPrecoVenda();
+  T.RefazLotesSeriesItem(Mudou, Normal());
   if (!LojaNotaSim("EditaQuantidadeItem")) {
     // The quantity opened by F11 closes again, the product takes the focus.
     HabilitaEdicao(&Edit("DbENQuantidadeItem"), false);

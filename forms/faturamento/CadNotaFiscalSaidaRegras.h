@@ -12,6 +12,8 @@
 
 class TCadNotaFiscalSaida;
 class TTelaGenerica;
+class TComponent;
+class TKvClientDataSet;
 
 // The title's routines as the table's entries (CadNotaFiscalSaidaFinanceiro.cpp).
 namespace FinanceiroNotaSaida {
@@ -34,6 +36,35 @@ namespace VendedoresNotaSaida {
 // Every seller's item rows recomputed from their items, then its totals.
 void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
 }  // namespace VendedoresNotaSaida
+
+// The items' batches, serial numbers and stock query as the table's entries
+// (CadNotaFiscalSaidaLotes.cpp).
+namespace LotesNotaSaida {
+bool ConfereNumerosSerieItens(TCadNotaFiscalSaida& Tela);
+bool ConfereLotesItens(TCadNotaFiscalSaida& Tela);
+void HabilitaBotoesLoteSerie(TCadNotaFiscalSaida& Tela);
+void ConsultaEstoqueItem(TCadNotaFiscalSaida& Tela);
+}  // namespace LotesNotaSaida
+
+// The product forms' dialogs the items open over the form's datasets,
+// installed by the program that links them: the batches, the serial
+// numbers and the grid quantities (true when the user confirmed), and the
+// grid selection's empty dataset.
+struct TDialogosItensNota {
+  std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Lotes, long double Quantidade,
+                     const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao, int PkEstoque,
+                     int PkGradeProduto)>
+      Lotes;
+  std::function<bool(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Series, long double Quantidade,
+                     int PkLinha, const std::string& CampoLigacao, int PkGradeProduto)>
+      Series;
+  std::function<void(TKvClientDataSet& Selecao)> CriaSelecaoGrade;
+  std::function<bool(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
+                     bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
+                     bool UsaPrecoCusto, int FkProduto)>
+      Grade;
+};
+TDialogosItensNota& DialogosItensNota();
 
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
@@ -58,13 +89,13 @@ struct TRotinasNotaSaida {
       FinanceiroNotaSaida::DeslocaVencimentosDataEmissao;
   std::function<void(TCadNotaFiscalSaida&, TDateTime Anterior, TDateTime Nova)> AtualizaDataApropriacoes =
       FinanceiroNotaSaida::AtualizaDataApropriacoes;
-  TConfere ConfereNumerosSerieItens;   // serial numbers as many as each item's quantity
-  TConfere ConfereLotesItens;          // batch quantities summing to each item's
-  TAcao HabilitaBotoesLoteSerie;       // batch and serial buttons by the item
+  TConfere ConfereNumerosSerieItens = LotesNotaSaida::ConfereNumerosSerieItens;  // as many as each item's quantity
+  TConfere ConfereLotesItens = LotesNotaSaida::ConfereLotesItens;  // batch quantities summing to each item's
+  TAcao HabilitaBotoesLoteSerie = LotesNotaSaida::HabilitaBotoesLoteSerie;  // batch and serial buttons by the item
   TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;
-  TAcao ConsultaEstoqueItem;           // the stock button
+  TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
   TAcao GeraNotaDePedidos;             // the generate button
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,8 +16,14 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/ManLoteProduto.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -607,6 +614,381 @@ TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
         }
       },
       70);
+}
+
+// Product 080 in batches in stock 1, the first stock of the nature's
+// operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
+// the quantity is typed and batches are suggested on exits.
+class NotaSaidaLotes : public NotaSaidaItens {
+protected:
+  void SetUp() override {
+    NotaSaidaItens::SetUp();
+    Sessao.Executa({
+        "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+        "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO)"
+        " values (1, 1, 'S', 'S', 'S')",
+        "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+        "update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S' where PK = 80",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (1, 1, 800, 'A12', '2026-03-31', 4)",
+        "insert into LOTEPRODUTO (PK, FK_EMPRESAS, FK_GRADEPRODUTO, NUMERO, VALIDADE, SALDO) values"
+        " (2, 1, 800, 'B07', '2026-01-31', 8)",
+        "update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, SUGERELOTEPRODUTONASSAIDAS) values (1, 1, 'S')"
+        " matching (FK_EMPRESAS)",
+    });
+    UnidadesEValoresDigitados();
+  }
+  // The item's batch rows: number and quantity, in number order.
+  static std::vector<std::pair<std::string, double>> Lotes(TCadNotaFiscalSaida& Tela) {
+    std::vector<std::pair<std::string, double>> Linhas;
+    TKvClientDataSet& L = Tela.cdsMovtoLoteProduto;
+    for (L.First(); !L.Eof(); L.Next())
+      Linhas.emplace_back(L.FieldByName("NUMERO").AsString(), L.FieldByName("QUANTIDADE").AsFloat());
+    return Linhas;
+  }
+  // The quantity typed; the batch dialog it opens closed without a change.
+  void DigitaQuantidade(TCadNotaFiscalSaida& Tela, const std::string& Quantidade) {
+    bool Dialogo = false;
+    Janelas.QuandoAbrir([this, &Dialogo](TCustomForm& F) {
+      Dialogo = dynamic_cast<TManLoteProduto*>(&F) != nullptr;
+      Roteiro.Responde("Sim");
+      F.Close();
+    });
+    DigitaEm(Tela, "DbENQuantidadeItem", Quantidade);
+    EXPECT_TRUE(Dialogo);
+  }
+};
+
+TEST_F(NotaSaidaLotes, SugeridosPelaValidadeMaisAntiga) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    auto* Botao = DriverItens::Procura<TControl>(Tela, "BtnLotes");
+    ASSERT_NE(Botao, nullptr);
+    EXPECT_TRUE(Botao->Enabled());
+    DigitaQuantidade(Tela, "10");
+    EXPECT_EQ(Lotes(Tela), (std::vector<std::pair<std::string, double>>{{"A12", 2}, {"B07", 8}}));
+    // 15: both balances and 3 left; saving the item asks, "Não" keeps it in edit.
+    DigitaQuantidade(Tela, "15");
+    EXPECT_EQ(Lotes(Tela), (std::vector<std::pair<std::string, double>>{{"A12", 4}, {"B07", 8}}));
+    Roteiro.Textos();
+    Roteiro.Responde("Não");
+    Clica(Tela, "BtnGravaItensNota");
+    EXPECT_EQ(UltimaMensagem(),
+              "Quantidade dos Lotes diferente da Quantidade do Item. Deseja acertar a definição dos Lotes ?");
+    EXPECT_TRUE(Tela.cdsItensNotaFiscalSaida.EmEdicao());
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The batches confirmed in their dialog reach the calculated information.
+TEST_F(NotaSaidaLotes, TextoDosLotesNaInformacaoCalculada) {
+  Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = 'LOTESPRODUTO' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    Janelas.QuandoAbrir([](TCustomForm& F) { DriverItens::Clica(*dynamic_cast<TManLoteProduto&>(F).BtnConfirma); });
+    DigitaEm(Tela, "DbENQuantidadeItem", "10");
+    EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("INFORMACOESCALCULADA").AsString(),
+              "Lote: A12 Qtd.: 2,000 Val.: 31/03/26, B07 Qtd.: 8,000 Val.: 31/01/26");
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(NotaSaidaLotes, NadaSugeridoSemAConfiguracao) {
+  Sessao.Executa({"update CONFIGURACAOESTOQUE set SUGERELOTEPRODUTONASSAIDAS = 'N' where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    DigitaQuantidade(Tela, "10");
+    EXPECT_TRUE(Lotes(Tela).empty());
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// Invoice 100 stored with 10 of 080; six more in stock 1, whose operation
+// allows no negative balance: changing the item checks only the increase.
+TEST_F(NotaSaidaLotes, ItemGravadoVerificaOAumento) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+      "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+      " DATAEMISSAO, STATUSNOTA, NOTASERVICO, FK_TIPOFRETE, FK_TIPOCALCULOICMS, ENTRADASAIDA, FK_TABELAPRECOVENDA)"
+      " values (100, 1, 30, 20, 100, 10, '2026-03-10', 'N', 'N', 1, 1, 'S', 30)",
+      "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO, DESCRICAOPRODUTO,"
+      " FK_NATUREZAFISCAL, FK_UNIDADEMEDIDA, QUANTIDADEITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values"
+      " (1000, 100, 1, 800, '080', 'TUBO PVC', 60, 5, 10, 25, 25, 250)",
+  });
+  Configura("PRODUTOSALDONEGATIVONOTA = 'N'");
+  const struct {
+    const char* Quantidade;
+    const char* Operacao;  // empty: accepted
+  } Casos[] = {{"12", ""}, {"16", ""}, {"17", "Para a Operacao....: 7,000"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Quantidade);
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          ASSERT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsEdit);
+          const size_t Antes = Roteiro.Textos().size();
+          DigitaEm(Tela, "DbENQuantidadeItem", C.Quantidade);
+          Clica(Tela, "BtnGravaItensNota");
+          const std::vector<std::string> Todos = Roteiro.Textos();
+          const std::string Nova = Todos.size() > Antes ? Todos.back() : "";
+          if (*C.Operacao) {
+            EXPECT_NE(Nova.find(C.Operacao), std::string::npos) << Nova;
+            EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsEdit);
+            Clica(Tela, "BtnCancelaItensNota");
+          } else {
+            EXPECT_EQ(Nova, "");
+            EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.State(), TDataSetState::dsBrowse);
+          }
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        100);
+  }
+}
+
+// Items saved while the nature moved no stock are checked at saving the
+// invoice once it does: 083 (no batches) first, then 080 with 10 units;
+// the failing item stays current.
+TEST_F(NotaSaidaLotes, ConferidosAoGravarANota) {
+  const struct {
+    const char* Produto;  // what 080 controls
+    const char* Mensagem;
+  } Casos[] = {{"CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'N'", "Quantidade dos Lotes diferente da Quantidade do Item."},
+               {"CONTROLALOTEPRODUTO = 'N', CONTROLANUMEROSERIE = 'S'",
+                "Quantidade dos Número Séries diferente da Quantidade do Item."}};
+  Sessao.Executa({
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+      " FK_UNIDADESAIDA) values (83, '083', 'LUVA', 'S', 1, 1, 5, 5)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (830, 83, '083', 'LUVA', 'LUVA', 'S')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 83, 30, 3, 0)",
+  });
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa({std::string("update PRODUTOS set ") + C.Produto + " where PK = 80",
+                    "update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = null where PK = 1"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      for (const char* Produto : {"083", "080"}) {
+        Clica(Tela, "BtnInclueItensNota");
+        DigitaProduto(Tela, Produto);
+        DigitaEm(Tela, "DbENQuantidadeItem", "10");
+        Clica(Tela, "BtnGravaItensNota");
+      }
+      Clica(Tela, "BtnCancelaItensNota");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 2);
+      I.First();
+      Sessao.Executa({"update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = 1 where PK = 1"});
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(UltimaMensagem(), C.Mensagem);
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Six units in stock 1, whose operation allows no negative balance.
+TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+  });
+  const struct {
+    const char* Permite;  // ProdutoSaldoNegativoNota
+    const char* Quantidade;
+    bool Recusa;
+  } Casos[] = {{"N", "8", true}, {"N", "6", false}, {"S", "8", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Permite) + C.Quantidade);
+    Configura(std::string("PRODUTOSALDONEGATIVONOTA = '") + C.Permite + "'");
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Quantidade);
+      Clica(Tela, "BtnGravaItensNota");
+      const std::vector<std::string> Todos = Roteiro.Textos();
+      const std::vector<std::string> Textos(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end());
+      // Saved, the next item starts; refused, the item stays unsaved.
+      EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), C.Recusa ? 0 : 1);
+      if (C.Recusa) {
+        ASSERT_FALSE(Textos.empty());
+        EXPECT_EQ(Textos.back(),
+                  "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO PVC\r"
+                  "Saldo Fisico...........: 6,000\rSaldo Empenhado.: 0,000\rSaldo Disponivel....: 6,000\r"
+                  "Para a Operacao....: 8,000");
+        Clica(Tela, "BtnCancelaItensNota");
+      } else {
+        EXPECT_EQ(Textos, std::vector<std::string>{});
+      }
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// "Estoque [ F12 ]" opens the products available for sale with the
+// invoice's price table, or by its customer with UtilizaCodigoProdutoCliente;
+// the product answered starts an item.
+TEST_F(NotaSaidaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
+  const struct {
+    const char* Ajuste;
+    const char* Aberta;
+  } Casos[] = {{"N", "AbreConProdutosDisponivelVendas 1 30"}, {"S", "AbreConProdutosDisponivelCliente 10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ajuste);
+    Sessao.Executa({std::string("update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, UTILIZACODIGOPRODUTOCLIENTE)"
+                                " values (1, 1, '") + C.Ajuste + "') matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const auto& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 800;
+    });
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      Clica(Tela, "BtnEstoqueItem");
+      EXPECT_EQ(Abertas, std::vector<std::string>{C.Aberta});
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+      EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 800);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+    DefineAberturaRotinas(AbreRotinaPorNome);
+  }
+}
+
+// Product 090 in three grades, 25,00 in table 30: "090G", "090M", "090P".
+class NotaSaidaGrade : public NotaSaidaItens {
+protected:
+  void SetUp() override {
+    NotaSaidaItens::SetUp();
+    UnidadesEValoresDigitados();
+    Sessao.Executa({
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADESAIDA) values (90, '090', 'CAMISA', 'S', 1, 1, 5, 5)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (901, 90, '090P', 'CAMISA P', 'CAMISA PEQUENA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (902, 90, '090M', 'CAMISA M', 'CAMISA MEDIA', 'S')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (903, 90, '090G', 'CAMISA G', 'CAMISA GRANDE', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (3, 90, 30, 25, 0)",
+    });
+    Configura("GRADEPRODUTO = 'S'");
+  }
+  // An item of that grade and quantity saved through the item's controls.
+  static void ItemDigitado(TCadNotaFiscalSaida& Tela, const std::string& Codigo, const std::string& Quantidade) {
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, Codigo);
+    DigitaEm(Tela, "DbENQuantidadeItem", Quantidade);
+    Clica(Tela, "BtnGravaItensNota");
+    Clica(Tela, "BtnCancelaItensNota");
+  }
+  // The grid dialog on product 090: each quantity launched on the grades in
+  // code order ("" moves down), then "&Confirma", the wait window run.
+  void LancaGrade(TCadNotaFiscalSaida& Tela, const std::vector<std::string>& Lancamentos) {
+    Janelas.QuandoAbrir([this, Lancamentos](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+      DriverItens::Clica(*F.DBLCBProduto->Edit());
+      DriverItens::Digita("090");
+      DriverItens::Pressiona(Teclas::VK_TAB);
+      DriverItens::Clica(*F.BtnPesquisa);
+      for (const std::string& Quantidade : Lancamentos) {
+        if (Quantidade.empty()) {
+          DriverItens::Pressiona(Teclas::VK_DOWN);
+          continue;
+        }
+        Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+          DriverItens::Digita(Quantidade);
+          DriverItens::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+        });
+        DriverItens::Pressiona(Teclas::VK_RETURN);
+      }
+      DriverItens::Clica(*F.BtnConfirma);
+      Janelas.QuandoAbrir([this](TCustomForm& Aguarde) {
+        Espera = dynamic_cast<TLibAguardeProcessando&>(Aguarde).LblMsg->Caption();
+        DriverItens::Procura<TTimer>(Aguarde, "Timer")->Dispara();
+      });
+    });
+    Clica(Tela, "BtnLancaGrade");
+  }
+  // The items as "number code quantity description", in number order.
+  static std::vector<std::string> Itens(TCadNotaFiscalSaida& Tela) {
+    std::vector<std::string> Linhas;
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    for (int N = 1; N <= I.RecordCount(); ++N)
+      I.LeRegistro(N, [&] {
+        Linhas.push_back(I.FieldByName("CODITEM").AsString() + " " + I.FieldByName("CODIGOPRODUTO").AsString() + " " +
+                         I.FieldByName("QUANTIDADEITEM").AsString() + " " + I.FieldByName("DESCRICAOPRODUTO").AsString());
+      });
+    std::sort(Linhas.begin(), Linhas.end());
+    return Linhas;
+  }
+  std::string Espera;
+};
+
+TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Lancamentos;  // on 090G, 090M, 090P
+    std::vector<std::string> Itens;
+  } Casos[] = {
+      {"igual aos itens", {"", "4", "2"}, {"1 090P 2 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}},
+      {"zero apaga, aumento e novo no fim", {"3", "0", "", "5"}, {"1 090P 5 CAMISA PEQUENA", "2 090G 3 CAMISA GRANDE"}},
+      // 10 of each of 090P and 090M in stock: 090M at 20 is refused, 090G is not added.
+      {"recusado para o resto", {"3", "20", "5"}, {"1 090P 5 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (C.Lancamentos.size() == 3 && C.Lancamentos[1] == "20")
+      Sessao.Executa({
+          "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+          "insert into OPFISICAESTOQUE (PK, FK_ESTOQUELCTO1, PERMITENEGATPRIMEIRO, PERMITENEGATSEGUNDO) values (1, 1, 'N', 'N')",
+          "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 1 where PK = 60",
+          "update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 90",
+          "update CONFIGURACAOLOJA set PRODUTOSALDONEGATIVONOTA = 'N' where FK_EMPRESAS = 1",
+          "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 901, '2025-01-10', 1, 'E', 10, 2, 20)",
+          "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+          " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (2, 1, 1, 902, '2025-01-10', 1, 'E', 10, 2, 20)",
+      });
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      ItemDigitado(Tela, "090P", "2");
+      ItemDigitado(Tela, "090M", "4");
+      ASSERT_EQ(Itens(Tela), (std::vector<std::string>{"1 090P 2 CAMISA PEQUENA", "2 090M 4 CAMISA MEDIA"}));
+      Espera.clear();
+      LancaGrade(Tela, C.Lancamentos);
+      EXPECT_EQ(Espera, "Gerando os itens.");
+      EXPECT_EQ(Itens(Tela), C.Itens);
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
 }
 
 }  // namespace

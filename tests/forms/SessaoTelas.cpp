@@ -78,6 +78,7 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte, c
   RecarregaConfiguracaoLoja();
   DefineAberturaRotinas(AbreRotinaPorNome);
   DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
+  InstalaDialogosDocumentos();
 }
 
 TSessaoTelas::~TSessaoTelas() {

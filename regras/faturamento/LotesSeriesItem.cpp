@@ -1,0 +1,78 @@
+#include "regras/faturamento/LotesSeriesItem.h"
+
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "regras/vendas/ItemPedido.h"
+
+namespace RegrasLotesItem {
+
+namespace {
+
+std::string QuantidadeLote(double Valor, int Decimais) {
+  const std::string Texto = StrPicture(16, Decimais, Valor);
+  const size_t Inicio = Texto.find_first_not_of(' ');
+  return Inicio == std::string::npos ? "" : Texto.substr(Inicio);
+}
+
+}  // namespace
+
+bool SugereLotes(const std::string& EntradaSaida, int Finalidade, bool SugereLoteProdutoNasSaidas) {
+  return EntradaSaida == "S" && (Finalidade == 1 || Finalidade == 4) && SugereLoteProdutoNasSaidas;
+}
+
+std::vector<double> DistribuiLotes(const std::vector<double>& Saldos, double Quantidade) {
+  std::vector<double> Dados;
+  long double Resto = Quantidade;
+  for (const double Saldo : Saldos) {
+    if (Resto == 0) break;
+    const long double Dado = Resto > Saldo ? Saldo : Resto;
+    Dados.push_back(static_cast<double>(Dado));
+    Resto -= Dado;
+  }
+  return Dados;
+}
+
+bool QuantidadesIguais(int Decimais, double A, double B) { return Arredonda(Decimais, A) == Arredonda(Decimais, B); }
+
+std::string TextoLotes(const std::vector<TLoteItem>& Lotes, int DecimaisQtde) {
+  std::string Texto;
+  for (const TLoteItem& L : Lotes) {
+    Texto += (Texto.empty() ? "Lote: " : ", ") + L.Numero;
+    if (Lotes.size() > 1) Texto += " Qtd.: " + QuantidadeLote(L.Quantidade, DecimaisQtde);
+    Texto += " Val.: " + (L.Validade <= 0 ? std::string("Indeterminado") : FormatDateTime("dd/mm/yy", L.Validade));
+  }
+  return Texto;
+}
+
+std::string TextoNumerosSerie(const std::vector<TNumeroSerieItem>& Series, bool ComIdentificador) {
+  std::string Texto;
+  for (const TNumeroSerieItem& S : Series) {
+    Texto += (Texto.empty() ? "Nro.Serie: " : ", ") + S.NumeroSerie;
+    if (ComIdentificador) Texto += " - ID: " + S.Identificador;
+  }
+  return Texto;
+}
+
+double QuantidadeAVerificar(const TSaldoItem& Item) {
+  if (!Item.NotaDeSaida || (Item.Finalidade != 1 && Item.Finalidade != 4)) return 0;
+  return RegrasItemPedido::QuantidadeAVerificar({.Quantidade = Item.Quantidade,
+                                                 .QuantidadeGravada = Item.QuantidadeGravada,
+                                                 .AlteraItemGravado = Item.AlteraItemGravado,
+                                                 .Servico = Item.Servico,
+                                                 .ControlaEstoque = Item.ControlaEstoque,
+                                                 .SaldoNegativoPermitido = Item.SaldoNegativoPermitido,
+                                                 .OperacaoPermiteNegativo = Item.OperacaoPermiteNegativo});
+}
+
+std::optional<std::string> RecusaSaldo(const std::string& CodigoProduto, const std::string& DescricaoProduto,
+                                       const TSaldoConsultado& Saldo, double Quantidade, int DecimaisQtde) {
+  namespace RIP = RegrasItemPedido;
+  // The orders' quantity already left the balance for this invoice.
+  if (!RIP::SaldoInsuficiente({.SaldoEstoque = Saldo.SaldoEstoque + Saldo.QtdePedido, .SaldoFisico = Saldo.SaldoFisico},
+                              Quantidade))
+    return std::nullopt;
+  return RIP::MensagemSaldoInsuficiente(CodigoProduto, DescricaoProduto,
+                                        {.SaldoEstoque = Saldo.SaldoEstoque, .SaldoFisico = Saldo.SaldoFisico},
+                                        Quantidade - Saldo.QtdePedido, DecimaisQtde);
+}
+
+}  // namespace RegrasLotesItem

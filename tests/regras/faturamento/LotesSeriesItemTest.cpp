@@ -1,0 +1,97 @@
+// The batches, serial numbers and stock check of an invoice item without a
+// window: the batch suggestion oldest validity first, the quantity
+// comparison at the settings' decimals, the items' texts and the stock
+// check's quantity and message.
+#include "regras/faturamento/LotesSeriesItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace RLI = RegrasLotesItem;
+
+TEST(LotesSeriesItem, QuaisNotasSugeremLotes) {
+  const struct {
+    const char* EntradaSaida;
+    int Finalidade;
+    bool Configurado, Sugere;
+  } Casos[] = {{"S", 1, true, true}, {"S", 4, true, true}, {"S", 1, false, false},
+               {"E", 1, true, false}, {"S", 2, true, false}, {"S", 3, true, false}};
+  for (const auto& C : Casos)
+    EXPECT_EQ(RLI::SugereLotes(C.EntradaSaida, C.Finalidade, C.Configurado), C.Sugere)
+        << C.EntradaSaida << C.Finalidade << C.Configurado;
+}
+
+TEST(LotesSeriesItem, DistribuiPelosSaldosNaOrdem) {
+  // The batches come ordered by validity: January's 8 before March's 4.
+  const struct {
+    std::vector<double> Saldos;
+    double Quantidade;
+    std::vector<double> Dados;
+  } Casos[] = {{{8, 4}, 10, {8, 2}},  {{8, 4}, 15, {8, 4}}, {{8, 4}, 8, {8}},
+               {{8, 4}, 0, {}},       {{}, 5, {}},          {{2.5, 1, 9}, 4, {2.5, 1, 0.5}}};
+  for (const auto& C : Casos) EXPECT_EQ(RLI::DistribuiLotes(C.Saldos, C.Quantidade), C.Dados) << C.Quantidade;
+}
+
+TEST(LotesSeriesItem, QuantidadesArredondadasAsCasas) {
+  EXPECT_TRUE(RLI::QuantidadesIguais(2, 9.999, 10));
+  EXPECT_FALSE(RLI::QuantidadesIguais(3, 9.999, 10));
+  EXPECT_FALSE(RLI::QuantidadesIguais(2, 12, 15));
+  EXPECT_TRUE(RLI::QuantidadesIguais(0, 0.4, 0));
+}
+
+TEST(LotesSeriesItem, TextosDosLotesEDasSeries) {
+  const TDateTime Dezembro = EncodeDate(2025, 12, 31), Janeiro = EncodeDate(2026, 1, 15);
+  EXPECT_EQ(RLI::TextoLotes({{"A12", 10, 0}}, 2), "Lote: A12 Val.: Indeterminado");
+  EXPECT_EQ(RLI::TextoLotes({{"A12", 10, Dezembro}}, 2), "Lote: A12 Val.: 31/12/25");
+  EXPECT_EQ(RLI::TextoLotes({{"A12", 3, Dezembro}, {"B07", 7, Janeiro}}, 2),
+            "Lote: A12 Qtd.: 3,00 Val.: 31/12/25, B07 Qtd.: 7,00 Val.: 15/01/26");
+  EXPECT_EQ(RLI::TextoLotes({{"A12", 1234.5, 0}, {"B07", 7, Janeiro}}, 3),
+            "Lote: A12 Qtd.: 1.234,500 Val.: Indeterminado, B07 Qtd.: 7,000 Val.: 15/01/26");
+  EXPECT_EQ(RLI::TextoLotes({}, 2), "");
+  const std::vector<RLI::TNumeroSerieItem> Series{{"S1", "X1"}, {"S2", "X2"}};
+  EXPECT_EQ(RLI::TextoNumerosSerie(Series, false), "Nro.Serie: S1, S2");
+  EXPECT_EQ(RLI::TextoNumerosSerie(Series, true), "Nro.Serie: S1 - ID: X1, S2 - ID: X2");
+  EXPECT_EQ(RLI::TextoNumerosSerie({}, true), "");
+}
+
+TEST(LotesSeriesItem, QuantidadeQueOSaldoDeveTer) {
+  const RLI::TSaldoItem Base{.Quantidade = 12, .ControlaEstoque = true, .NotaDeSaida = true, .Finalidade = 1};
+  const auto Com = [&Base](auto Muda) {
+    RLI::TSaldoItem Item = Base;
+    Muda(Item);
+    return RLI::QuantidadeAVerificar(Item);
+  };
+  EXPECT_EQ(RLI::QuantidadeAVerificar(Base), 12);
+  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 4; }), 12);
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 10, I.AlteraItemGravado = true; }), 2);
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 10; }), 12);
+  EXPECT_EQ(Com([](auto& I) { I.QuantidadeGravada = 12, I.AlteraItemGravado = true; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.SaldoNegativoPermitido = true; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.OperacaoPermiteNegativo = true; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.Servico = true; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.ControlaEstoque = false; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.NotaDeSaida = false; }), 0);
+  EXPECT_EQ(Com([](auto& I) { I.Finalidade = 2; }), 0);
+}
+
+TEST(LotesSeriesItem, SaldoRecusadoComOsSaldos) {
+  const auto Recusa = RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10}, 8, 2);
+  ASSERT_TRUE(Recusa);
+  EXPECT_EQ(*Recusa,
+            "Saldo do Estoque do produto insuficiente para a operação.\rProduto: 080 - TUBO\r"
+            "Saldo Fisico...........: 10,00\rSaldo Empenhado.: -4,00\rSaldo Disponivel....: 6,00\r"
+            "Para a Operacao....: 8,00");
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10}, 6, 2));
+  // The orders' 3 already left the balance: 8 fits 6 + 3, the message shows what goes beyond them.
+  EXPECT_FALSE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10, .QtdePedido = 3}, 8, 2));
+  const auto ComPedido = RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 6, .SaldoFisico = 10, .QtdePedido = 1}, 8, 2);
+  ASSERT_TRUE(ComPedido);
+  EXPECT_NE(ComPedido->find("Para a Operacao....: 7,00"), std::string::npos);
+  EXPECT_TRUE(RLI::RecusaSaldo("080", "TUBO", {.SaldoEstoque = 0, .SaldoFisico = 0}, 0.5, 2));
+}
+
+}  // namespace
