@@ -50,6 +50,9 @@ public:
   TKvClientDataSet cdsCartaCorrecao, cdsIrregularidades, cdsEmailsCCe;
   TKvClientDataSet cdsNFEntrada, cdsEmailsCliente, cdsNFeCompactar;
   TKvClientDataSet cdsNotaGNRE, cdsGNRE, cdsMDF, cdsDistribuicaoDFe;
+  // The manifest's nested lists, in the order of nesting.
+  TKvClientDataSet cdsCarregamentoMDF, cdsPercursoMDF, cdsDescarregamentoMDF, cdsDocumentosMDF,
+      cdsUnidadeTransporteMDF, cdsUnidadeCargaMDF, cdsVeiculosMDF, cdsMotoristasMDF;
 
   TVEZuNFe NFe;
   TVEZuNFeDANFeRL Danfe;
@@ -153,6 +156,23 @@ public:
   void AtribuiProtocoloDanfe();
   // Whether the DANFE goes out by e-mail after a transmission.
   bool VerificaEnvioEmail() const;
+
+  // MDF-e (OperacoesDFeMDFe.cpp).
+  // The company and the manifest of that key with its lists.
+  void AbreMDF(int PkMDF);
+  // ConfiguracaoMDFe.h over the open company, with Relogio.
+  void ConfiguraMDFe(TdfTipoEmissao FormaEmissao, bool CarregaCertificado);
+  void ConfiguraDamdfe();
+  // The filed XML of the open manifest (MontaCaminhoXMLMDFe of its
+  // DataEmissao and ChaveMDFe); empty without a stored key.
+  std::string CaminhoXMLMDFe() const;
+  // Puts the open manifest alone into the component: with UsaXmlGuardado
+  // its filed XML when the file exists, else built (MontagemMDFe.h).
+  bool CarregaMDFe(bool UsaXmlGuardado);
+  // The MDF-e service status reported in mmDFe; true when in operation. A
+  // failed exchange answers false with the log untouched, its message shown
+  // only with MostraErro.
+  bool ConsultaStatusServicoMDFe(bool MostraErro);
 
   // Monthly archives (OperacoesDFeArquivos.cpp).
   // The period's XML files and DANFE PDFs of the customer Cliente (0: all,
