@@ -17,3 +17,31 @@ inline constexpr const char* FalhaComunicacaoMDFe =
 // Environment, application version, status, receipt ("dd/mm/yyyy
 // hh:nn:ss") and observation, separated by CR.
 std::string MontaLogStatusServicoMDFe(const TRespostaStatusNFe& Resposta);
+
+inline constexpr const char* MsgErroGravacaoManifesto = "Erro na gravação dos dados do Manifesto.";
+// Ours: a manifest issued in contingency keeps its key until it is sent.
+inline constexpr const char* MsgManifestoEmContingencia =
+    "Este MDF-e foi emitido em contingência e deve ser transmitido.";
+
+// The lot's header and, for each protocol, its manifest's number and protocol,
+// status and receipt.
+std::string MontaLogTransmissaoMDFe(const TRespostaLoteNFe& Resposta);
+// The DAMDFE printed in contingency, nothing sent.
+std::string MontaLogContingenciaMDFe(TdfTipoAmbiente Ambiente);
+
+// Environment, application version and status of an answer, each line
+// ended by CR.
+std::string MontaLogRespostaMDFe(TdfTipoAmbiente Ambiente, const std::string& VersaoAplicativo, int cStat,
+                                 const std::string& xMotivo);
+// Ours (see MsgManifestoEmContingencia): the situation query clears the
+// stored key only when the authority does not know it (217), and never for
+// a manifest issued in contingency (FormaEmissao 2) not yet authorised.
+bool LimpaChaveMDFeNaConsulta(int cStat, int FormaEmissao, const std::string& Status);
+// A manifest issued in contingency still to be sent.
+bool ManifestoEmContingencia(int FormaEmissao, const std::string& Status);
+
+// The filing folder could not be made: what to move by hand.
+std::string MsgFalhaPastaMDFe(const std::string& Arquivo, const std::string& De, const std::string& Para);
+// MontaLogRespostaMDFe without the last CR: the log of a sent event.
+std::string MontaLogEventoMDFe(TdfTipoAmbiente Ambiente, const std::string& VersaoAplicativo, int cStat,
+                               const std::string& xMotivo);

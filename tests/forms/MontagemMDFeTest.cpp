@@ -18,48 +18,10 @@
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/MontagemMDFe.h"
 #include "tests/comum/CertificadosTeste.h"
+#include "tests/forms/ManifestoMDFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
-
-constexpr const char* ChaveNFeModelo55 = "35240512345678000195550010000000011000000017";
-constexpr const char* ChaveCTeModelo57 = "3524.0512.3456.7800.0195.5700.1000.0000.0210.0000.0025";
-// A key of manifest 77 whose numeric code is 12345678.
-constexpr const char* ChaveGuardada = "35240512345678000195580010000000771123456784";
-
-const std::vector<std::string> ManifestoBase = {
-    "update EMPRESAS set NOME = 'EMPRESA TESTE LTDA', NOMEREDUZ = 'TESTE', CNPJ = '12.345.678/0001-95',"
-    " FK_ESTADOS = 35, CODIGOMUNICIPIO = 3550308, MUNICIPIO = 'SAO PAULO', ENDERECO = 'RUA A', NUMERO = '10',"
-    " BAIRRO = 'CENTRO', CEP = '01001-000', TELEFONE = '(11) 3333-4444', INSCRESTAD = '111.222.333.444'"
-    " where PK = 1",
-    "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, CODSERIENOTA, SERIENOTAFISCAL)"
-    " values (1, 1, 28, 1, '1')",
-    "insert into VEICULOS (PK, FK_EMPRESAS, PLACA, CODIGOINTERNO, DESCRICAO) values (1, 1, 'ABC-1234', 'CAV01', 'CAVALO')",
-    "insert into MDF (PK, FK_EMPRESAS, FK_MODALIDADETRANSPORTE, FK_SERIENOTA, NUMERO, DATAEMISSAO, HORAEMISSAO,"
-    " DATASAIDA, HORASAIDA, UFCARREGAMENTO, UFDESCARREGAMENTO, QUANTIDADECTE, QUANTIDADENFE, QUANTIDADEMDFE,"
-    " VALORCARGA, UNIDADEMEDIDA, PESOCARGA, INFADICIONALFISCO, INFADICIONALCONTRIBUINTE, STATUS, FORMAEMISSAO)"
-    " values (1, 1, 1, 1, 77, date '2024-05-20', time '10:30:00', date '2024-05-20', time '11:00:00', 'SP', 'SC',"
-    " 1, 1, 0, 25000.50, 'KG', 1500.2500, 'FISCO', 'CARGA PROPRIA', 'N', 0)",
-    "insert into CARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO, NOMEMUNICIPIO) values (1, 1, 3550308, 'SAO PAULO')",
-    "insert into CARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO, NOMEMUNICIPIO) values (2, 1, 3509502, 'CAMPINAS')",
-    "insert into PERCURSOMDF (PK, FK_MDF, UFPERCURSO) values (1, 1, 'PR')",
-    "insert into DESCARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO, NOMEMUNICIPIO) values (1, 1, 4205407, 'FLORIANOPOLIS')",
-    "insert into DESCARREGAMENTOMDF (PK, FK_MDF, CODIGOMUNICIPIO, NOMEMUNICIPIO) values (2, 1, 4209102, 'JOINVILLE')",
-    std::string("insert into DOCUMENTOMDF (PK, FK_DESCARREGAMENTOMDF, CHAVE) values (1, 1, '") + ChaveNFeModelo55 + "')",
-    std::string("insert into DOCUMENTOMDF (PK, FK_DESCARREGAMENTOMDF, CHAVE) values (2, 2, '") + ChaveCTeModelo57 + "')",
-    "insert into UNIDADETRANSPORTEMDF (PK, FK_DOCUMENTOMDF, FK_TIPOUNIDADETRANSPORTE, IDENTIFICACAO, QUANTIDADERATEADA)"
-    " values (1, 1, 1, 'XYZ9999', 2.5)",
-    "insert into UNIDADECARGAMDF (PK, FK_UNIDADETRANSPORTEMDF, FK_TIPOUNIDADECARGA, IDENTIFICACAO, QUANTIDADERATEADA)"
-    " values (1, 1, 1, 'CONT001', 1.5)",
-    "insert into UNIDADECARGAMDF (PK, FK_UNIDADETRANSPORTEMDF, FK_TIPOUNIDADECARGA, IDENTIFICACAO, QUANTIDADERATEADA)"
-    " values (2, 1, 3, 'PAL002', 1)",
-    "insert into VEICULOSMDF (PK, FK_MDF, PLACA, UF, RENAVAN, TARA, CAPACIDADEKG, CAPACIDADEM3, FK_TIPOVEICULO,"
-    " FK_TIPOCARROCERIA, RNTRC) values (1, 1, 'ABC-1234', 'SP', '12345678901', 8000, 30000, 90, 1, 2, 12345678)",
-    "insert into VEICULOSMDF (PK, FK_MDF, PLACA, UF, RENAVAN, TARA, CAPACIDADEKG, CAPACIDADEM3, FK_TIPOVEICULO,"
-    " FK_TIPOCARROCERIA) values (2, 1, 'DEF-5678', 'PR', '98765432109', 6000, 25000, 80, null, 3)",
-    "insert into MOTORISTASMDF (PK, FK_MDF, NOME, CPF) values (1, 1, 'JOSE DA SILVA', '111.444.777-35')",
-    "insert into MOTORISTASMDF (PK, FK_MDF, NOME, CPF) values (2, 1, 'MARIA SOUZA', '529.982.247-25')",
-};
 
 class MontagemMDFe : public ::testing::Test {
 protected:
@@ -193,7 +155,7 @@ TEST_F(MontagemMDFe, CodigosDoRegistroNosCamposDoMDFe) {
       {"RNTRC da tração fora do leiaute 3.00", {}, [](const MDFe::TMDFe& M, const std::string& Xml) {
          return M.rodo.RNTRC + "|" + std::to_string(Xml.find("12345678</RNTRC>") == std::string::npos); },
        "12345678|1"},
-      {"código da chave guardada", {std::string("update MDF set CHAVEMDFE = '") + ChaveGuardada + "' where PK = 1"},
+      {"código da chave guardada", {"update MDF set CHAVEMDFE = '" + ChaveManifestoTeste(1) + "' where PK = 1"},
        [](const MDFe::TMDFe& M, const std::string&) { return std::to_string(M.ide.cMDF); }, "12345678"},
       {"emitente", {}, [](const MDFe::TMDFe& M, const std::string&) {
          return M.emit.CNPJCPF + "|" + M.emit.IE + "|" + std::to_string(M.emit.enderEmit.CEP) + "|" +
@@ -213,10 +175,10 @@ TEST_F(MontagemMDFe, CodigosDoRegistroNosCamposDoMDFe) {
 }
 
 TEST_F(MontagemMDFe, CarregaOXmlArquivadoQuandoExiste) {
-  Sessao.Executa({std::string("update MDF set CHAVEMDFE = '") + ChaveGuardada + "' where PK = 1"});
+  Sessao.Executa({"update MDF set CHAVEMDFE = '" + ChaveManifestoTeste(1) + "' where PK = 1"});
   Form.AbreMDF(1);
   const std::string Arquivo = Form.CaminhoXMLMDFe();
-  EXPECT_EQ(MontaCaminhoXMLMDFe((Pasta / "mdfe").string(), EncodeDate(2024, 5, 20), ChaveGuardada), Arquivo);
+  EXPECT_EQ(MontaCaminhoXMLMDFe((Pasta / "mdfe").string(), EncodeDate(2024, 5, 20), ChaveManifestoTeste(1)), Arquivo);
   Form.CarregaMDFe(true);
   MDFe::Manifesto& Construido = Form.MDFe.Manifestos().PegaItem(0);
   Construido.MDFe.ide.nMDF = 555;
