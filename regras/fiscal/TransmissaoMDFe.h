@@ -19,9 +19,6 @@ inline constexpr const char* FalhaComunicacaoMDFe =
 std::string MontaLogStatusServicoMDFe(const TRespostaStatusNFe& Resposta);
 
 inline constexpr const char* MsgErroGravacaoManifesto = "Erro na gravação dos dados do Manifesto.";
-// Ours: a manifest issued in contingency keeps its key until it is sent.
-inline constexpr const char* MsgManifestoEmContingencia =
-    "Este MDF-e foi emitido em contingência e deve ser transmitido.";
 
 // The lot's header and, for each protocol, its manifest's number and protocol,
 // status and receipt.
@@ -33,7 +30,7 @@ std::string MontaLogContingenciaMDFe(TdfTipoAmbiente Ambiente);
 // ended by CR.
 std::string MontaLogRespostaMDFe(TdfTipoAmbiente Ambiente, const std::string& VersaoAplicativo, int cStat,
                                  const std::string& xMotivo);
-// Ours (see MsgManifestoEmContingencia): the situation query clears the
+// Ours: the situation query clears the
 // stored key only when the authority does not know it (217), and never for
 // a manifest issued in contingency (FormaEmissao 2) not yet authorised.
 bool LimpaChaveMDFeNaConsulta(int cStat, int FormaEmissao, const std::string& Status);

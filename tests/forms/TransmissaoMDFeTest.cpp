@@ -18,9 +18,11 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/Manifestos.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
 #include "platform/xml/EsquemaXml.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/ChaveDFe.h"
@@ -394,4 +396,21 @@ TEST_F(TransmissaoMDFe, DamdfeDoEncerradoComProtocoloECorpo) {
   EXPECT_NE(std::string::npos, Corpo.find("Este MDF-e foi Encerrado.\rData do Encerramento: 22/05/2024")) << Corpo;
   EXPECT_NE(std::string::npos, Corpo.find("cópia do DAMDFe  77."));
   EXPECT_NE(std::string::npos, TextoDoPdf(Pdf).find("935240000054321"));
+}
+
+TEST_F(TransmissaoMDFe, EntradaDoStatusMostraOLog) {
+  RespondeStatus(107);
+  // The entry's own form reads the services table beside the program.
+  const fs::path TabelaPadrao = MDFe::TVEZuMDFe().Configuracoes().Arquivos().IniServicos();
+  fs::copy_file(Pasta / "servicos.ini", TabelaPadrao, fs::copy_options::overwrite_existing);
+  TDriverSemJanela Driver;
+  std::string Log;
+  Driver.QuandoAbrir([&](TCustomForm& Form) { Log = dynamic_cast<TOperacoesDFe&>(Form).mmDFe->Text(); });
+  TForm Dono(nullptr);
+  const bool Resultado = ConsultaStatusMDFe(&Dono, true);
+  fs::remove(TabelaPadrao);
+  EXPECT_TRUE(Resultado);
+  ASSERT_EQ(1u, Driver.Mostrados().size());
+  EXPECT_EQ("MDF-e - Consulta Status do Serviço", Driver.Mostrados()[0].Caption);
+  EXPECT_NE(std::string::npos, Log.find("107 - Servico em Operacao")) << Log;
 }
