@@ -17,6 +17,7 @@ class TVEZuDFe;
 // The company's columns (cdsEmpresa) the configurations read.
 struct TEmpresaDFe {
   std::string DiretorioNFeArquivosXML;
+  std::string DiretorioMDFeArquivosXML;
   std::string DiretorioSchemas;
   std::string AmbienteProducaoNFe;  // "S": production
   std::string SiglaEstados;

@@ -158,6 +158,15 @@ void TOperacoesDFe::CriaDataSets() {
   LigaProvedor(cdsNotaGNRE, C, "dspNotaGNRE", {"iPkNota"});
   LigaProvedor(cdsGNRE, C, "dspGNRE", {"iPk"});
   LigaProvedor(cdsMDF, C, "dspMDF", {"Pk", "Fk_Empresas"});
+  cdsMDF.BeforeOpen = [](TClientDataSet& D) { ParametroEmpresa(D, "Fk_Empresas"); };
+  LigaDetalhes(cdsMDF, {{&cdsCarregamentoMDF, &cdsMDF, "QCarregamentoMDF"},
+                        {&cdsPercursoMDF, &cdsMDF, "QPercurso"},
+                        {&cdsDescarregamentoMDF, &cdsMDF, "QDescarregamentoMDF"},
+                        {&cdsDocumentosMDF, &cdsDescarregamentoMDF, "QDocumentosMDF"},
+                        {&cdsUnidadeTransporteMDF, &cdsDocumentosMDF, "QUnidadeTransporteMDF"},
+                        {&cdsUnidadeCargaMDF, &cdsUnidadeTransporteMDF, "QUnidadeCargaMDF"},
+                        {&cdsVeiculosMDF, &cdsMDF, "QVeiculosMDF"},
+                        {&cdsMotoristasMDF, &cdsMDF, "QMotoristasMDF"}});
   LigaProvedor(cdsDistribuicaoDFe, C, "dspDistribuicaoDFe", {"iFK_Empresas", "iPk"});
 }
 
@@ -236,6 +245,7 @@ TEmpresaDFe TOperacoesDFe::Empresa() const {
   const auto Texto = [this](const char* Campo) { return cdsEmpresa.FieldByName(Campo).AsString(); };
   TEmpresaDFe E;
   E.DiretorioNFeArquivosXML = Texto("DiretorioNFeArquivosXML");
+  E.DiretorioMDFeArquivosXML = Texto("DiretorioMDFeArquivosXML");
   E.DiretorioSchemas = Texto("DiretorioSchemas");
   E.AmbienteProducaoNFe = Texto("AmbienteProducaoNFe");
   E.SiglaEstados = Texto("SiglaEstados");

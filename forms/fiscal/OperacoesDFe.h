@@ -5,6 +5,7 @@
 // its own connection to DMOperacoesDFe, writes the operation's log into
 // mmDFe and is shown only to let the user read that log.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
 #include "regras/fiscal/TextosEmailDFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
+#include "fiscal/mdfe/EventoMDFe.h"
 
 class TNFeConsulta;
 
@@ -50,6 +52,9 @@ public:
   TKvClientDataSet cdsCartaCorrecao, cdsIrregularidades, cdsEmailsCCe;
   TKvClientDataSet cdsNFEntrada, cdsEmailsCliente, cdsNFeCompactar;
   TKvClientDataSet cdsNotaGNRE, cdsGNRE, cdsMDF, cdsDistribuicaoDFe;
+  // The manifest's nested lists, in the order of nesting.
+  TKvClientDataSet cdsCarregamentoMDF, cdsPercursoMDF, cdsDescarregamentoMDF, cdsDocumentosMDF,
+      cdsUnidadeTransporteMDF, cdsUnidadeCargaMDF, cdsVeiculosMDF, cdsMotoristasMDF;
 
   TVEZuNFe NFe;
   TVEZuNFeDANFeRL Danfe;
@@ -154,6 +159,40 @@ public:
   // Whether the DANFE goes out by e-mail after a transmission.
   bool VerificaEnvioEmail() const;
 
+  // MDF-e (OperacoesDFeMDFe.cpp).
+  // The company and the manifest of that key with its lists.
+  void AbreMDF(int PkMDF);
+  // ConfiguracaoMDFe.h over the open company, with Relogio.
+  void ConfiguraMDFe(TdfTipoEmissao FormaEmissao, bool CarregaCertificado);
+  void ConfiguraDamdfe();
+  // The filed XML of the open manifest (MontaCaminhoXMLMDFe of its
+  // DataEmissao and ChaveMDFe); empty without a stored key.
+  std::string CaminhoXMLMDFe() const;
+  // Puts the open manifest alone into the component: with UsaXmlGuardado
+  // its filed XML when the file exists, else built (MontagemMDFe.h).
+  bool CarregaMDFe(bool UsaXmlGuardado);
+  // The MDF-e service status reported in mmDFe; true when in operation. A
+  // failed exchange answers false with the log untouched, its message shown
+  // only with MostraErro.
+  bool ConsultaStatusServicoMDFe(bool MostraErro);
+  // With the service in operation the normal form; otherwise, asked, the
+  // contingency; else the failure dialog's retry or cancel.
+  void DefineFormaEmissaoMDFe(TAcaoEmissaoNFe& Acao, TdfTipoEmissao& FormaEmissao);
+  // Sends the manifest open in cdsMDF (or issues it in contingency, signed,
+  // filed at CaminhoXMLMDFe and its DAMDFE printed): key, emission form,
+  // protocol and status stored, the authorised XML filed, the log in mmDFe,
+  // the DAMDFE after an authorisation when Imprime. True for 100 and 105.
+  bool TransmiteMDFeCarregado(bool Imprime);
+  // The situation of a key, reported with its events; a key the authority
+  // does not know (LimpaChaveMDFeNaConsulta) cleared from manifest PkMDF.
+  bool ConsultaSituacaoMDFe(const std::string& Chave, int PkMDF);
+  // The closing event (135 stores "E") and the cancellation (135 "C").
+  bool EncerraManifesto(int PkMDF, int CodigoMunicipio, TDateTime DataEncerramento);
+  bool CancelaManifesto(int PkMDF, const std::string& Justificativa);
+  // The DAMDFE of the manifest open in cdsMDF, from its filed XML when there
+  // is one; SomenteEmail leaves only the e-mail.
+  void ImprimeDamdfeCarregado(bool SomenteEmail);
+
   // Monthly archives (OperacoesDFeArquivos.cpp).
   // The period's XML files and DANFE PDFs of the customer Cliente (0: all,
   // the accountant's archive) in ZIPs under Pasta, or e-mailed from the
@@ -192,6 +231,27 @@ private:
   // follows in the operation, when VerificaEnvioEmail.
   void AnexaXMLAoEmailDanfe(const std::string& Xml);
   TKvSaidaDanfe FSaidaDanfe{Danfe};
+  TKvSaidaDamdfe FSaidaDamdfe{DAMDFe};
+  // The component's manifests signed and validated, their keys stored, the
+  // lot numbered by G_LoteNFe and sent.
+  void EnviaManifestos(TdfTipoEmissao FormaEmissao);
+  void GravaChaveMDFe(TdfTipoEmissao FormaEmissao);
+  void GravaProtocoloMDFe(TdfTipoEmissao FormaEmissao);
+  // Each manifest's row found by number: the emission code (when 0) and
+  // the key; with ComProtocolo the authorisation's status and protocol.
+  void GravaManifestos(TdfTipoEmissao FormaEmissao, bool ComProtocolo);
+  // Saves cdsMDF or raises MsgErroGravacaoManifesto.
+  void GravaMDF();
+  // The authorised manifests' XML moved from the save folder to the month's.
+  void MoveXMLMDFeAutorizado();
+  // The signed manifest issued in contingency filed at CaminhoXMLMDFe.
+  void ArquivaMDFeContingencia();
+  // The manifest of that key re-read and its one event (Detalhe completes
+  // it) sent in a lot numbered by G_LoteNFe; the log of the answer. The send's
+  // result; an answer other than 135 or 136 raises.
+  bool EnviaEventoManifesto(int PkMDF, TdfTpEvento Tipo, const std::function<void(MDFe::TInfEvento&)>& Detalhe);
+  // The answered event of the last send.
+  const MDFe::TRetInfEvento& EventoRespondidoMDFe();
   // The lot of the component's notes signed, validated and sent with its
   // emission code and key stored first; false, sending nothing, for DPEC.
   bool EnviaLoteNFe(TdfTipoEmissao FormaEmissao);

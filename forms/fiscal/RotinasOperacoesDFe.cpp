@@ -31,6 +31,12 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "TransmiteLoteDPEC", .Sufixo = " - Transmissão de NF-e", .Log = TLogRotinaDFe::Nao},
     {.Nome = "LeAprovacaoNFe", .Sufixo = " - Le Aprovação de NF-e"},
     {.Nome = "ConsultaNFe", .Sufixo = " - Consulta de NF-e", .Log = TLogRotinaDFe::SoComIndicador},
+    {.Nome = "ConsultaStatusMDFe", .Caption = "MDF-e - Consulta Status do Serviço", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "TransmiteMDFe", .Caption = "MDF-e - Transmissão", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "ConsultaMDFe", .Caption = "MDF-e - Consulta", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "EncerraMDFe", .Caption = "MDF-e - Encerramento", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "CancelaMDFe", .Caption = "MDF-e - Cancelamento", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "ImprimeDamdfe", .Caption = "MDF-e - Impressão do DAMFE", .Log = TLogRotinaDFe::Nao},
 };
 
 }  // namespace
@@ -196,4 +202,45 @@ bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& 
         return Form.ConsultaSituacaoNFe(Chave, UF, PkNota);
       },
       MostraLog);
+}
+
+bool ConsultaStatusMDFe(TComponent* Dono, bool MostraErro) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaStatusMDFe"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ConsultaStatusServicoMDFe(MostraErro);
+  });
+}
+
+bool TransmiteMDFe(TComponent* Dono, int PkMDF, bool Imprime) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteMDFe"), [&](TOperacoesDFe& Form) {
+    Form.AbreMDF(PkMDF);
+    return Form.TransmiteMDFeCarregado(Imprime);
+  });
+}
+
+bool ConsultaMDFe(TComponent* Dono, const std::string& Chave, int PkMDF) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaMDFe"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ConsultaSituacaoMDFe(Chave, PkMDF);
+  });
+}
+
+bool EncerraMDFe(TComponent* Dono, int PkMDF, int CodigoMunicipio, TDateTime DataEncerramento) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("EncerraMDFe"), [&](TOperacoesDFe& Form) {
+    return Form.EncerraManifesto(PkMDF, CodigoMunicipio, DataEncerramento);
+  });
+}
+
+bool CancelaMDFe(TComponent* Dono, int PkMDF, const std::string& Justificativa) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("CancelaMDFe"), [&](TOperacoesDFe& Form) {
+    return Form.CancelaManifesto(PkMDF, Justificativa);
+  });
+}
+
+bool ImprimeDamdfe(TComponent* Dono, int PkMDF) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeDamdfe"), [&](TOperacoesDFe& Form) {
+    Form.AbreMDF(PkMDF);
+    Form.ImprimeDamdfeCarregado(false);
+  });
+  return false;
 }

@@ -111,3 +111,17 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // an unknown key clears invoice PkNota's (0: none). The report is shown
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
+
+// The MDF-e operations (OperacoesDFeMDFe.cpp), each showing the log: the
+// service status (the failure's message only with MostraErro), the manifest
+// of that key sent (the authorised DAMDFE printed with Imprime), the
+// situation of an access key (an unknown one cleared from manifest PkMDF,
+// 0: none), the closing at the municipality of that IBGE code and the
+// cancellation with its justification.
+bool ConsultaStatusMDFe(TComponent* Dono, bool MostraErro);
+bool TransmiteMDFe(TComponent* Dono, int PkMDF, bool Imprime);
+bool ConsultaMDFe(TComponent* Dono, const std::string& Chave, int PkMDF);
+bool EncerraMDFe(TComponent* Dono, int PkMDF, int CodigoMunicipio, TDateTime DataEncerramento);
+bool CancelaMDFe(TComponent* Dono, int PkMDF, const std::string& Justificativa);
+// The DAMDFE of the manifest of that key, the form not shown; always false.
+bool ImprimeDamdfe(TComponent* Dono, int PkMDF);

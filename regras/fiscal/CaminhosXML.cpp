@@ -18,6 +18,13 @@ std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime Dat
   return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveNFe) + "-can.xml";
 }
 
+std::string MontaCaminhoXMLMDFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveMDFe) {
+  constexpr size_t TamanhoChave = 44;
+  const bool SoDigitos = ChaveMDFe.find_first_not_of("0123456789") == std::string_view::npos;
+  if (ChaveMDFe.size() != TamanhoChave || !SoDigitos) return "";
+  return PastaDoMes(Pasta, DataEmissao) + std::string(ChaveMDFe) + "-mdfe.xml";
+}
+
 std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe) {
   return PastaDoMes(Pasta, DataRecebimentoCCe) + std::string(ChaveNFe) + "-" + std::to_string(NumeroSequenciaCCe) +

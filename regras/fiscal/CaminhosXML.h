@@ -14,6 +14,9 @@ std::string NomeArquivoXMLNFe(std::string_view ChaveNFe);
 std::string MontaCaminhoXMLNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
 // Its twin of the cancellation: Pasta/yyyy-mm of the issue/key-can.xml.
 std::string MontaCaminhoXMLCancelamentoNFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveNFe);
+// Pasta/yyyy-mm of the issue/key-mdfe.xml: the authorised MDF-e; empty
+// unless the key is 44 digits.
+std::string MontaCaminhoXMLMDFe(std::string_view Pasta, TDateTime DataEmissao, std::string_view ChaveMDFe);
 // Pasta/yyyy-mm of the letter's receipt/key-sequence-cce.xml.
 std::string MontaCaminhoXMLCCe(std::string_view Pasta, TDateTime DataRecebimentoCCe, std::string_view ChaveNFe,
                                int NumeroSequenciaCCe);

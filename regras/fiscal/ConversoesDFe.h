@@ -10,6 +10,14 @@
 // The text without the characters of "(),.-/" and of Extras, trimmed.
 std::string SomenteDigitosDocumento(std::string_view Texto, std::string_view Extras = "");
 
+// The member of a code list whose XML code is Codigo; Padrao when none is.
+template <class TEnum>
+TEnum PeloCodigo(TEnum (*Converte)(bool&, std::string_view), std::string_view Codigo, TEnum Padrao) {
+  bool Ok = false;
+  const TEnum R = Converte(Ok, Codigo);
+  return Ok ? R : Padrao;
+}
+
 // Trimmed, ";" made ",", then each CR LF, CR and LF made ";".
 std::string NormalizaMensagem(std::string_view Texto);
 

@@ -43,14 +43,6 @@ std::string ZerosAEsquerda(int64_t Numero, int Largura) {
   return static_cast<int>(Texto.size()) >= Largura ? Texto : PadL(Texto, Largura, U'0');
 }
 
-// The member of a code list whose XML code is Codigo; Padrao when none is.
-template <class TEnum>
-TEnum PeloCodigo(TEnum (*Converte)(bool&, std::string_view), const std::string& Codigo, TEnum Padrao) {
-  bool Ok = false;
-  const TEnum R = Converte(Ok, Codigo);
-  return Ok ? R : Padrao;
-}
-
 // The address row of that type, positioned; false when there is none.
 bool LocalizaEndereco(TClientDataSet& Enderecos, int Tipo) {
   for (Enderecos.First(); !Enderecos.Eof(); Enderecos.Next())

@@ -22,6 +22,15 @@ std::string TrocaPontoEVirgulaPorCR(std::string_view Texto) {
   return R;
 }
 
+// The company's closing lines and, when ComCredito, the credit line.
+std::string FechoEmail(const TAssinaturaEmailDFe& Assinatura, bool ComCredito) {
+  std::string Fecho = std::string("Atenciosamente,") + CR + CR + Assinatura.Nome + CR + "Fone: " + Assinatura.Telefone + CR;
+  if (!Assinatura.Site.empty()) Fecho += Assinatura.Site + CR;
+  Fecho += CR;
+  if (ComCredito) Fecho += Assinatura.CreditoSistema;
+  return Fecho;
+}
+
 }  // namespace
 
 std::string CorpoEmailDanfe(std::string_view NumeroNota, std::string_view ChaveNFe,
@@ -32,11 +41,22 @@ std::string CorpoEmailDanfe(std::string_view NumeroNota, std::string_view ChaveN
   if (Cancelamento)
     Corpo += "Esta NF-e foi Cancelada.\rData de Cancelamento: " + FormatDateTime("dd/mm/yyyy", Cancelamento->Data) +
              CR + "Movito Cancelamento: " + Cancelamento->Motivo + CR + CR;
-  Corpo += std::string("Atenciosamente,") + CR + CR + Assinatura.Nome + CR + "Fone: " + Assinatura.Telefone + CR;
-  if (!Assinatura.Site.empty()) Corpo += Assinatura.Site + CR;
-  Corpo += CR;
-  if (ComCredito) Corpo += Assinatura.CreditoSistema;
-  return Corpo;
+  return Corpo + FechoEmail(Assinatura, ComCredito);
+}
+
+std::string CorpoEmailDamdfe(std::string_view Numero, std::string_view ChaveMDFe, std::string_view EnderecoPortalMDFe,
+                             std::string_view Status, TDateTime DataEvento, const TAssinaturaEmailDFe& Assinatura,
+                             bool ComCredito) {
+  std::string Corpo = "Segue em anexo arquivo XML e cópia do DAMDFe  " + std::string(Numero) + "." + CR + CR +
+                      "Chave da MDF-e: " + FormataChaveDFe(ChaveMDFe, " ") + CR + CR +
+                      "A consulta de autenticidade por ser realizada no Portal do MDF-e: " +
+                      std::string(EnderecoPortalMDFe) +
+                      " ou no Portal do Manifesto Eletrônico de Documentos Fiscais - SVRS." + CR + CR;
+  if (Status == "C")
+    Corpo += "Este MDF-e foi Cancelado.\rData do Cancelamento: " + FormatDateTime("dd/mm/yyyy", DataEvento) + CR + CR;
+  else if (Status == "E")
+    Corpo += "Este MDF-e foi Encerrado.\rData do Encerramento: " + FormatDateTime("dd/mm/yyyy", DataEvento) + CR + CR;
+  return Corpo + FechoEmail(Assinatura, ComCredito);
 }
 
 std::string CorpoEmailCCe(std::string_view CodigoNota, std::string_view TextoCorrecao, std::string_view ChaveNFe,

@@ -23,6 +23,11 @@ struct TCancelamentoEmailDanfe {
 // and reason; the credit line only when ComCredito.
 std::string CorpoEmailDanfe(std::string_view NumeroNota, std::string_view ChaveNFe, const TCancelamentoEmailDanfe* Cancelamento,
                             const TAssinaturaEmailDFe& Assinatura, bool ComCredito);
+// The DAMDFE's body: with Status "C" the cancellation's date, with "E" the
+// closing's (DataEvento); the credit line only when ComCredito.
+std::string CorpoEmailDamdfe(std::string_view Numero, std::string_view ChaveMDFe, std::string_view EnderecoPortalMDFe,
+                             std::string_view Status, TDateTime DataEvento, const TAssinaturaEmailDFe& Assinatura,
+                             bool ComCredito);
 // TextoCorrecao is MontaTextoCorrecao's, one correction a line.
 std::string CorpoEmailCCe(std::string_view CodigoNota, std::string_view TextoCorrecao, std::string_view ChaveNFe,
                           const TAssinaturaEmailDFe& Assinatura);

@@ -18,12 +18,12 @@ bool Pertence(int Valor, std::initializer_list<int> Lista) {
   return false;
 }
 
+}  // namespace
+
 std::string CabecalhoLogLote(const TRespostaLoteNFe& Resposta) {
   return LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Resposta.Ambiente)) +
          LinhaLogDFe(RotuloVersaoAplicativo, Resposta.VersaoAplicativo) + LinhaLogDFe(RotuloRecibo, Resposta.Recibo);
 }
-
-}  // namespace
 
 const char* const MsgFalhaComunicacaoNFe =
     "ATENÇÃO !!!!  Falha de comunicação com os Servidores da NF-e.\r\r"

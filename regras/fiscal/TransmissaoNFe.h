@@ -124,6 +124,8 @@ struct TRespostaLoteNFe {
 inline constexpr const char* RotuloRecibo = "Recibo...........: ";
 inline constexpr const char* RotuloNotaProtocolo = "Nota / Protocolo.: ";
 inline constexpr const char* RotuloDataHoraRecebimento = "Data/Hora Recbto.: ";
+// Environment, application version and receipt of a lot's answer.
+std::string CabecalhoLogLote(const TRespostaLoteNFe& Resposta);
 // Each protocol: CR, "Nota / Protocolo.: " number / protocol, the status
 // and, unless empty, the receipt as "dd/mm/yyyy - hh:nn:ss".
 std::string MontaLogProtocoloNFe(const std::vector<TProtocoloLogNFe>& Protocolos);

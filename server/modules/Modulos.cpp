@@ -80,6 +80,9 @@ extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMManEndEntrega;
 extern const DefinicaoModulo DMOperacoesDFe;
+// The transport manifests and the vehicles.
+extern const DefinicaoModulo DMCadMDF;
+extern const DefinicaoModulo DmCadVeiculos;
 extern const DefinicaoModulo DMManEnderecosEntidade;
 extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
@@ -135,7 +138,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
-       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadCondicaoPagamento,
+       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos});
   return Catalogo;
 }

@@ -45,6 +45,12 @@ TEST(RotinasOperacoesDFe, MostraOLogPelaRegraDaLinha) {
       {"lote", RotinaDFe("TransmiteLoteNFe"), "texto", true, "Operações DF-e - Transmissão de NF-e"},
       {"lote DPEC", RotinaDFe("TransmiteLoteDPEC"), "texto", true, nullptr},
       {"aprovação", RotinaDFe("LeAprovacaoNFe"), "texto", true, "Operações DF-e - Le Aprovação de NF-e"},
+      {"status do MDF-e sem log", RotinaDFe("ConsultaStatusMDFe"), "", false, "MDF-e - Consulta Status do Serviço"},
+      {"transmissão do MDF-e", RotinaDFe("TransmiteMDFe"), "", true, "MDF-e - Transmissão"},
+      {"consulta do MDF-e", RotinaDFe("ConsultaMDFe"), "", true, "MDF-e - Consulta"},
+      {"encerramento", RotinaDFe("EncerraMDFe"), "", true, "MDF-e - Encerramento"},
+      {"cancelamento do MDF-e", RotinaDFe("CancelaMDFe"), "", true, "MDF-e - Cancelamento"},
+      {"DAMDFE", RotinaDFe("ImprimeDamdfe"), "texto", true, nullptr},
   };
   for (const TCasoRotina& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);
