@@ -172,6 +172,18 @@ public:
   void ConfiguraEmail(const std::string& De, const std::string& NomeDe, bool TLS, bool SSL, int Porta,
                       const std::string& Senha, const std::string& Usuario, const std::string& Host);
 
+  // GNRE guides (OperacoesGNRE.cpp).
+  // The GNRE component for DiretorioGNREArquivosXML (ConfiguraComponentesGNRE).
+  void ConfiguraGNRE(TdfTipoEmissao FormaEmissao, bool CarregaCertificado);
+  // The guide of invoice PkNota: the state's rules asked first (false when
+  // that fails), then the lot sent; when generated (402) the guide stored in
+  // cdsGNRE, its processed result filed and the guide printed. The log in mmDFe.
+  bool TransmiteGuiaGNRE(int PkNota, const TValoresGNRE& Valores);
+  // The stored guide of that key printed from its filed result.
+  void ImprimeGuiaGNRE(int PkGNRE);
+  // The portal's rules of the state for the revenue code, in mmDFe; true on 450.
+  bool ConsultaConfiguracaoUFGNRE(const std::string& UF, int Receita);
+
 private:
   void CriaDataSets();
   // What the archive e-mails tell of the run.
@@ -226,5 +238,12 @@ private:
   void SaiDoFormularioSeguranca(bool ServidorEstadual);
   void GravaEmitirFormularioSeguranca(const char* Valor);
   std::string PedeJustificativaContingencia();
+  // The guide's row of the reception appended to cdsGNRE.
+  void AcrescentaGNRE(int PkNota, const TValoresGNRE& Valores, const TRespostaLoteGNRE& Resposta);
+  // The processed result of the receipt moved from the save folder to
+  // the guide's file of the cdsGNRE row.
+  void ArquivaResultadoGNRE(const std::string& Recibo);
+  // MontaCaminhoArquivoGNRE of the cdsGNRE row.
+  std::string ArquivoGuiaGNRE() const;
   TComponentesGNREPtr FGNRE;
 };

@@ -31,6 +31,9 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "TransmiteLoteDPEC", .Sufixo = " - Transmissão de NF-e", .Log = TLogRotinaDFe::Nao},
     {.Nome = "LeAprovacaoNFe", .Sufixo = " - Le Aprovação de NF-e"},
     {.Nome = "ConsultaNFe", .Sufixo = " - Consulta de NF-e", .Log = TLogRotinaDFe::SoComIndicador},
+    {.Nome = "TransmiteGNRE", .Caption = "GNRE - Transmite GNRE.", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "ImprimeGNRE", .Caption = "GNRE - Imprimir GNRE.", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ConsultaConfigUFGNRE", .Caption = "GNRE - Consulta Configuração da UF.", .Log = TLogRotinaDFe::Sempre},
 };
 
 }  // namespace
@@ -196,4 +199,27 @@ bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& 
         return Form.ConsultaSituacaoNFe(Chave, UF, PkNota);
       },
       MostraLog);
+}
+
+bool TransmiteGNRE(TComponent* Dono, int PkNota, const TValoresGNRE& Valores) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.cdsGNRE.Params.ParamByName("iPk").Value = TValor::Inteiro32(0);
+    Form.cdsGNRE.Reabre();
+    return Form.TransmiteGuiaGNRE(PkNota, Valores);
+  });
+}
+
+void ImprimeGNRE(TComponent* Dono, int PkGNRE) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.ImprimeGuiaGNRE(PkGNRE);
+  });
+}
+
+bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaConfigUFGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ConsultaConfiguracaoUFGNRE(UF, Receita);
+  });
 }

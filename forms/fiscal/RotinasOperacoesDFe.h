@@ -111,3 +111,12 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // an unknown key clears invoice PkNota's (0: none). The report is shown
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
+
+// The GNRE guide of invoice PkNota sent and stored (TransmiteGuiaGNRE), the
+// log always shown; whether the portal generated it.
+bool TransmiteGNRE(TComponent* Dono, int PkNota, const TValoresGNRE& Valores);
+// The stored guide of that key printed.
+void ImprimeGNRE(TComponent* Dono, int PkGNRE);
+// The portal's rules of the state UF for the revenue code, the log always
+// shown; whether the query succeeded.
+bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita);
