@@ -68,6 +68,7 @@ void PreencheGuia(TGNRE& G, const TCamposGuiaGNRE& C) {
   G.c03_idContribuinteEmitente = C.Emitente.Documento;
   G.c28_tipoDocOrigem = C.TipoDocOrigem;
   G.c04_docOrigem = C.DocOrigem;
+  G.c42_identificadorGuia = C.IdentificadorGuia;
   G.c26_produto = C.Produto;
   G.c06_valorPrincipal = C.Valor;
   G.c10_valorTotal = C.Valor;

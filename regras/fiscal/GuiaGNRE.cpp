@@ -44,6 +44,7 @@ TCamposGuiaGNRE MontaCamposGuiaGNRE(const TEmitenteGNRE& Emitente, const TNotaGN
   G.Receita = Valores.Receita;
   G.Emitente = IdentificacaoGNRE(Emitente.CNPJ, Emitente.CPF);
   G.DocOrigem = std::to_string(Nota.CodigoNota);
+  G.IdentificadorGuia = G.DocOrigem;
   G.Valor = Valores.Valor;
   G.Vencimento = Valores.Vencimento;
   G.Pagamento = Valores.Pagamento;

@@ -53,6 +53,9 @@ struct TCamposGuiaGNRE {
   TIdentificacaoGNRE Emitente;
   int TipoDocOrigem = 10;
   std::string DocOrigem;
+  // The guide's identifier in the lot, the invoice number: it names the
+  // files the component keeps of the guide.
+  std::string IdentificadorGuia;
   int Produto = 20;
   Currency Valor;
   TDateTime Vencimento = 0, Pagamento = 0;

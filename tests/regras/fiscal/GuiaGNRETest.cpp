@@ -71,6 +71,7 @@ TEST(GuiaGNRE, CamposDaGuia) {
   EXPECT_EQ(G.Emitente.Documento, "12345678000195");
   EXPECT_EQ(G.TipoDocOrigem, 10);
   EXPECT_EQ(G.DocOrigem, "1234");
+  EXPECT_EQ(G.IdentificadorGuia, "1234");
   EXPECT_EQ(G.Produto, 20);
   EXPECT_EQ(G.Valor, Currency::DeTexto("150.25"));
   EXPECT_EQ(G.Convenio, "7");
