@@ -159,6 +159,7 @@ void TOperacoesDFe::CriaDataSets() {
   LigaProvedor(cdsGNRE, C, "dspGNRE", {"iPk"});
   LigaProvedor(cdsMDF, C, "dspMDF", {"Pk", "Fk_Empresas"});
   LigaProvedor(cdsDistribuicaoDFe, C, "dspDistribuicaoDFe", {"iFK_Empresas", "iPk"});
+  LigaDetalhes(cdsDistribuicaoDFe, {{&cdsEventodistribuicaoDFe, &cdsDistribuicaoDFe, "QEventoDistribuicaoDFe"}});
 }
 
 void TOperacoesDFe::AbreNotaFiscal(int PkNota) {

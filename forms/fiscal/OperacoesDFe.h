@@ -50,6 +50,8 @@ public:
   TKvClientDataSet cdsCartaCorrecao, cdsIrregularidades, cdsEmailsCCe;
   TKvClientDataSet cdsNFEntrada, cdsEmailsCliente, cdsNFeCompactar;
   TKvClientDataSet cdsNotaGNRE, cdsGNRE, cdsMDF, cdsDistribuicaoDFe;
+  // The recipient's events of each distributed document, nested.
+  TKvClientDataSet cdsEventodistribuicaoDFe;
 
   TVEZuNFe NFe;
   TVEZuNFeDANFeRL Danfe;
@@ -184,6 +186,22 @@ public:
   // The portal's rules of the state for the revenue code, in mmDFe; true on 450.
   bool ConsultaConfiguracaoUFGNRE(const std::string& UF, int Receita);
 
+  // DF-e distribution (OperacoesDistribuicaoDFe.cpp).
+  // The NF-e component for the distribution and event services: the NF-e
+  // folders' rules, DiretorioArquivosXMLEntrada required and made.
+  void ConfiguraNFeDistribuicao();
+  // One request after the last stored NSU (0 for none), what it brings
+  // stored (GravaDocumentosDistribuidos).
+  void BuscaDocumentosDistribuidos(const std::string& NSU);
+  // One request for that access key, stored alike; the path of the full
+  // document's saved XML, empty without one.
+  std::string BuscaDocumentoPorChave(const std::string& Chave);
+  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida)
+  // and to the event's (MontaCaminhoXMLEventoDFe), the subfolder made; the
+  // path, empty when the key cannot name a file or the folder cannot be made.
+  std::string SalvaXMLNFeRecebida(const std::string& Chave, const std::string& Xml);
+  std::string SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml);
+
 private:
   void CriaDataSets();
   // What the archive e-mails tell of the run.
@@ -245,5 +263,15 @@ private:
   void ArquivaResultadoGNRE(const std::string& Recibo);
   // MontaCaminhoArquivoGNRE of the cdsGNRE row.
   std::string ArquivoGuiaGNRE() const;
+  // The company's documents, or the one of that key, with their events.
+  void AbreDistribuicaoDFe(int PkEmpresa, int PkDocumento);
+  // The NF-e summaries and full documents of the last distribution answer
+  // into cdsDistribuicaoDFe (a stored key changed only by its full document,
+  // a stored NSU left alone), a full document's XML saved with a type-2
+  // event (with SempreEventoCompleto even when it has one), saved in one
+  // transaction or raised; the last full document's saved path.
+  std::string GravaDocumentosDistribuidos(bool SempreEventoCompleto);
+  void AcrescentaEventoDistribuicao(int TipoGuardado);
+  bool TemEventoDistribuicao(int TipoGuardado);
   TComponentesGNREPtr FGNRE;
 };

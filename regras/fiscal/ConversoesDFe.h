@@ -13,6 +13,9 @@ std::string SomenteDigitosDocumento(std::string_view Texto, std::string_view Ext
 // Trimmed, ";" made ",", then each CR LF, CR and LF made ";".
 std::string NormalizaMensagem(std::string_view Texto);
 
+// Whether Texto is Minimo to Maximo digits and nothing else.
+bool DigitosEntre(std::string_view Texto, size_t Minimo, size_t Maximo);
+
 // SomenteDigitosDocumento of the key; of 45 or more characters, the last 44.
 std::string ChaveSomenteDigitos(std::string_view Chave);
 

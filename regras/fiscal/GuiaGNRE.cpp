@@ -1,8 +1,5 @@
 #include "regras/fiscal/GuiaGNRE.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/base/TextoLivre.h"
 #include "regras/fiscal/CaminhosXML.h"
 #include "regras/fiscal/ConversoesDFe.h"
@@ -69,8 +66,7 @@ TCamposGuiaGNRE MontaCamposGuiaGNRE(const TEmitenteGNRE& Emitente, const TNotaGN
 }
 
 bool ReciboGNREValido(std::string_view Recibo) {
-  return !Recibo.empty() && Recibo.size() <= MaximoDigitosRecibo &&
-         std::all_of(Recibo.begin(), Recibo.end(), [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
+  return DigitosEntre(Recibo, 1, MaximoDigitosRecibo);
 }
 
 std::string NomeArquivoGNRE(int Serie, int CodigoNota, int Receita, std::string_view Recibo) {

@@ -27,6 +27,7 @@
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/platform/report/Ferramentas.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ const std::string AcaoResultado = "http://www.gnre.pe.gov.br/webservice/GnreResu
 const std::string AcaoConfigUF = "http://www.gnre.pe.gov.br/webservice/GnreConfigUF";
 const std::string Recibo = "2024000777";
 const std::string LinhaDigitavel = "858600000015025000032024031500000000000000012345";
+const std::string CodigoBarras = "85860000001502500003202403150000000000000001";
 
 TRespostaFalsa EnvelopeGNRE(const std::string& Elemento, const std::string& Acao, const std::string& Conteudo) {
   return {200,
@@ -60,6 +62,14 @@ std::string RecepcaoEm(const std::string& Recebimento) {
   std::string Texto = RespostaRecepcao(100, Recibo);
   TrocaTodos(Texto, "2024-06-03 10:15:42", Recebimento);
   return Texto;
+}
+
+// The result guide with the collection code the bar code carries.
+std::string GuiaComCodigoBarras() {
+  std::string Guia = GuiaResultadoXml("0000000000000001", LinhaDigitavel);
+  TrocaTodos(Guia, "</ns1:linhaDigitavel>", "</ns1:linhaDigitavel><ns1:codigoBarras>" + CodigoBarras +
+                                                "</ns1:codigoBarras>");
+  return Guia;
 }
 
 struct TCasoGNRE {
@@ -131,8 +141,7 @@ protected:
                      EnvelopeGNRE("processarResponse", AcaoRecepcao, RecepcaoEm(C.Recebimento)));
     Portal->Responde("POST", CaminhoResultado, AcaoResultado,
                      EnvelopeGNRE("gnreRespostaMsg", AcaoResultado,
-                                  RespostaResultadoXml(C.CodigoLote, GuiaResultadoXml("0000000000000001",
-                                                                                         LinhaDigitavel))));
+                                  RespostaResultadoXml(C.CodigoLote, GuiaComCodigoBarras())));
   }
 
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
@@ -191,6 +200,11 @@ TEST_F(TransmissaoGNRE, GuiaEnviadaGuardadaEImpressa) {
     std::string Erros;
     EXPECT_TRUE(ValidaXmlPorEsquema(Lote, std::string(KV_ESQUEMAS_GNRE) + "/v2/lote_gnre_v2.00.xsd", Erros))
         << Erros << Lote;
+    const fs::path ArquivoLote = Pasta / "lote.xml";
+    std::ofstream(ArquivoLote) << Lote;
+    EXPECT_EQ(Executa({"xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_GNRE) + "/v2/lote_gnre_v2.00.xsd",
+                       ArquivoLote.string()}),
+              0);
     EXPECT_NE(Lote.find("<CNPJ>12345678000195</CNPJ>"), std::string::npos) << Lote;
     EXPECT_NE(Lote.find("<municipio>50308</municipio>"), std::string::npos) << Lote;
     EXPECT_NE(Lote.find("<mes>03</mes><ano>2024</ano>"), std::string::npos) << Lote;
@@ -202,6 +216,7 @@ TEST_F(TransmissaoGNRE, GuiaEnviadaGuardadaEImpressa) {
     ASSERT_TRUE(fs::exists(Pdf));
     const std::string Texto = TextoDoPdf(Pdf);
     EXPECT_NE(Texto.find("0000000000000001"), std::string::npos) << Texto;
+    EXPECT_EQ(LeCodigos(Pdf), std::vector<std::string>{"I2/5:" + CodigoBarras});
   }
 }
 

@@ -1,0 +1,76 @@
+#include "regras/fiscal/DistribuicaoDFe.h"
+
+#include <stdexcept>
+
+#include "platform/funcoes/LibFuncoesTexto.h"
+#include "regras/fiscal/ChaveDFe.h"
+#include "regras/fiscal/ConversoesDFe.h"
+
+namespace {
+
+constexpr size_t InicioNumeroChave = 25;
+constexpr size_t DigitosNumeroChave = 9;
+constexpr size_t DigitosChaveNFe = 44;
+constexpr size_t DigitosChaveEvento = 52;
+
+constexpr TManifestacaoDFe Manifestacoes[] = {
+    {3, 210200, 2, "Confirmação da Operação"},
+    {4, 210210, 1, "Ciência da Emissão"},
+    {5, 210220, 3, "Desconhecimento da Operação"},
+    {6, 210240, 4, "Operação não Realizada"},
+};
+
+}  // namespace
+
+TLinhaDistribuicaoDFe LinhaDistribuicaoDFe(const TresDFe& Resumo) {
+  return {.Codigo = NumeroDaChaveDFe(Resumo.chDFe),
+          .Emissao = Resumo.dhEmi,
+          .EntradaSaida = Resumo.tpNF == nfEntrada ? "E" : "S",
+          .NomeEmitente = Resumo.xNome,
+          .CNPJEmitente = FormataCnpj(Resumo.CNPJCPF),
+          .Valor = Resumo.vNF,
+          .Chave = FormataChaveDFe(Resumo.chDFe, "."),
+          .StatusDFe = LetraSituacaoDFe(Resumo.cSitDFe)};
+}
+
+std::string LetraSituacaoDFe(TdfCSitNFe Situacao) {
+  switch (Situacao) {
+    case sd1: return "A";
+    case sd2: return "D";
+    case sd3: return "C";
+    case sd4: return "E";
+  }
+  return {};
+}
+
+int NumeroDaChaveDFe(std::string_view Chave) {
+  const std::string Digitos = ChaveSomenteDigitos(Chave);
+  if (Digitos.size() < InicioNumeroChave + DigitosNumeroChave) return 0;
+  return std::stoi(Digitos.substr(InicioNumeroChave, DigitosNumeroChave));
+}
+
+bool DocumentoDeNFeDistribuido(TSchemaDFe Schema) { return Schema == schresNFe || Schema == schprocNFe; }
+
+bool DocumentoCompletoDFe(std::string_view Xml) { return Xml.find("<nfeProc") != std::string_view::npos; }
+
+const TManifestacaoDFe& ManifestacaoDFe(int Tipo) {
+  for (const TManifestacaoDFe& M : Manifestacoes)
+    if (M.Tipo == Tipo) return M;
+  throw std::invalid_argument("Tipo de manifestação desconhecido: " + std::to_string(Tipo));
+}
+
+bool ChaveNFeRecebidaValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveNFe, DigitosChaveNFe); }
+
+bool ChaveEventoDFeValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveEvento, DigitosChaveEvento); }
+
+std::string PastaNFeRecebidas(std::string_view PastaEntrada) { return std::string(PastaEntrada) + "/Recebidas"; }
+
+std::string PastaEventosDFe(std::string_view PastaEntrada) { return std::string(PastaEntrada) + "/Eventos"; }
+
+std::string MontaCaminhoXMLNFeRecebida(std::string_view PastaEntrada, std::string_view Chave) {
+  return PastaNFeRecebidas(PastaEntrada) + "/" + ChaveSomenteDigitos(Chave) + "-nfe.xml";
+}
+
+std::string MontaCaminhoXMLEventoDFe(std::string_view PastaEntrada, std::string_view ChaveEvento) {
+  return PastaEventosDFe(PastaEntrada) + "/" + ChaveSomenteDigitos(ChaveEvento) + ".xml";
+}
