@@ -196,11 +196,10 @@ public:
   // One request for that access key, stored alike; the path of the full
   // document's saved XML, empty without one.
   std::string BuscaDocumentoPorChave(const std::string& Chave);
-  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida)
-  // and to the event's (MontaCaminhoXMLEventoDFe), the subfolder made; the
-  // path, empty when the key cannot name a file or the folder cannot be made.
+  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida),
+  // the subfolder made; the path, empty when the key cannot name a file or
+  // the folder cannot be made.
   std::string SalvaXMLNFeRecebida(const std::string& Chave, const std::string& Xml);
-  std::string SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml);
 
 private:
   void CriaDataSets();

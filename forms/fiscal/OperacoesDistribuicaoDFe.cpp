@@ -136,10 +136,3 @@ std::string TOperacoesDFe::SalvaXMLNFeRecebida(const std::string& Chave, const s
   return GravaArquivoDFe(MontaCaminhoXMLNFeRecebida(TextoDistribuicao(cdsEmpresa, "DiretorioArquivosXMLEntrada"), Chave),
                          Xml, "Falha na criação do Diretório para Arquivos de NF-e Recebidas.");
 }
-
-std::string TOperacoesDFe::SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml) {
-  if (!ChaveEventoDFeValida(SomenteDigitosDocumento(ChaveEvento))) return {};
-  return GravaArquivoDFe(
-      MontaCaminhoXMLEventoDFe(TextoDistribuicao(cdsEmpresa, "DiretorioArquivosXMLEntrada"), ChaveEvento), Xml,
-      "Falha na criação do Diretório para Arquivos dos Eventos DF-e.");
-}

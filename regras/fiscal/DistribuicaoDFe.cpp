@@ -1,7 +1,5 @@
 #include "regras/fiscal/DistribuicaoDFe.h"
 
-#include <stdexcept>
-
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "regras/fiscal/ConversoesDFe.h"
@@ -11,14 +9,6 @@ namespace {
 constexpr size_t InicioNumeroChave = 25;
 constexpr size_t DigitosNumeroChave = 9;
 constexpr size_t DigitosChaveNFe = 44;
-constexpr size_t DigitosChaveEvento = 52;
-
-constexpr TManifestacaoDFe Manifestacoes[] = {
-    {3, 210200, 2, "Confirmação da Operação"},
-    {4, 210210, 1, "Ciência da Emissão"},
-    {5, 210220, 3, "Desconhecimento da Operação"},
-    {6, 210240, 4, "Operação não Realizada"},
-};
 
 }  // namespace
 
@@ -53,24 +43,8 @@ bool DocumentoDeNFeDistribuido(TSchemaDFe Schema) { return Schema == schresNFe |
 
 bool DocumentoCompletoDFe(std::string_view Xml) { return Xml.find("<nfeProc") != std::string_view::npos; }
 
-const TManifestacaoDFe& ManifestacaoDFe(int Tipo) {
-  for (const TManifestacaoDFe& M : Manifestacoes)
-    if (M.Tipo == Tipo) return M;
-  throw std::invalid_argument("Tipo de manifestação desconhecido: " + std::to_string(Tipo));
-}
-
 bool ChaveNFeRecebidaValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveNFe, DigitosChaveNFe); }
 
-bool ChaveEventoDFeValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveEvento, DigitosChaveEvento); }
-
-std::string PastaNFeRecebidas(std::string_view PastaEntrada) { return std::string(PastaEntrada) + "/Recebidas"; }
-
-std::string PastaEventosDFe(std::string_view PastaEntrada) { return std::string(PastaEntrada) + "/Eventos"; }
-
 std::string MontaCaminhoXMLNFeRecebida(std::string_view PastaEntrada, std::string_view Chave) {
-  return PastaNFeRecebidas(PastaEntrada) + "/" + ChaveSomenteDigitos(Chave) + "-nfe.xml";
-}
-
-std::string MontaCaminhoXMLEventoDFe(std::string_view PastaEntrada, std::string_view ChaveEvento) {
-  return PastaEventosDFe(PastaEntrada) + "/" + ChaveSomenteDigitos(ChaveEvento) + ".xml";
+  return std::string(PastaEntrada) + "/Recebidas/" + ChaveSomenteDigitos(Chave) + "-nfe.xml";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The NF-e other companies issue to this one, as the national distribution
-// service delivers them: the document row taken from a summary, the
-// recipient's manifestation kinds, and where the received files go.
+// service delivers them: the document row taken from a summary and where
+// the received files go.
 #include <string>
 #include <string_view>
 
@@ -34,25 +34,8 @@ bool DocumentoDeNFeDistribuido(TSchemaDFe Schema);
 // A full document: its XML holds "<nfeProc".
 bool DocumentoCompletoDFe(std::string_view Xml);
 
-// One manifestation kind of the NF-e component: its event code, the event
-// type stored for it and its name.
-struct TManifestacaoDFe {
-  int Tipo;
-  int CodigoEvento;
-  int TipoGuardado;
-  const char* Nome;
-};
-// The rows of kinds 3, 4, 5 and 6; raises for any other kind.
-const TManifestacaoDFe& ManifestacaoDFe(int Tipo);
-
-// A received NF-e's key of 44 digits, an event's key of 52: only these name files.
+// A received NF-e's key of 44 digits: only such a key names a file.
 bool ChaveNFeRecebidaValida(std::string_view Digitos);
-bool ChaveEventoDFeValida(std::string_view Digitos);
 
-// PastaEntrada/Recebidas and PastaEntrada/Eventos.
-std::string PastaNFeRecebidas(std::string_view PastaEntrada);
-std::string PastaEventosDFe(std::string_view PastaEntrada);
 // PastaEntrada/Recebidas/ + ChaveSomenteDigitos + "-nfe.xml", whether the file exists or not.
 std::string MontaCaminhoXMLNFeRecebida(std::string_view PastaEntrada, std::string_view Chave);
-// PastaEntrada/Eventos/ + ChaveSomenteDigitos of the event's key + ".xml".
-std::string MontaCaminhoXMLEventoDFe(std::string_view PastaEntrada, std::string_view ChaveEvento);

@@ -90,9 +90,8 @@ protected:
   static fs::path ArquivoServicos() { return TVEZuNFe().Configuracoes().Arquivos().IniServicos(); }
   fs::path Entrada() const { return Pasta / "entrada"; }
 
-  // One query after the last NSU answered with the documents by a new
-  // fake authority.
-  void Busca(const std::string& Documentos, int UltimoNSU) {
+  // The next query answered with the documents by a new fake authority.
+  void Responde(const std::string& Documentos, int UltimoNSU) {
     const std::string Ret = Resposta(Documentos, UltimoNSU);
     EXPECT_EQ(ValidaContraEsquema(Ret, "retDistDFeInt_v1.01.xsd"), "");
     const TCertificadosTeste& T = CertificadosTeste();
@@ -101,6 +100,10 @@ protected:
     std::ofstream(ArquivoServicos()) << "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=" + Autoridade->Url(CaminhoDistribuicao)
                                      << "\n";
     Autoridade->Responde("POST", CaminhoDistribuicao, "", {200, Envelope("nfeResultMsg", Ret)});
+  }
+  // One query after the last NSU answered with the documents.
+  void Busca(const std::string& Documentos, int UltimoNSU) {
+    Responde(Documentos, UltimoNSU);
     TForm Dono(nullptr);
     TOperacoesDFe Form(&Dono);
     Form.cdsEmpresa.Reabre();
@@ -152,6 +155,19 @@ TEST_F(DistribuicaoDFe, ResumoDepoisDocumentoCompleto) {
     EXPECT_EQ(Eventos(), "1/2");
     ASSERT_TRUE(fs::exists(Arquivo));
   }
+
+  // By key: the full document stored with one more type-2 event, its path returned.
+  Responde(DocZip(6, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 6);
+  {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    EXPECT_EQ(Form.BuscaDocumentoPorChave(ChaveResumo), Arquivo.string());
+  }
+  EXPECT_NE(UltimoPedido().find("<chNFe>" + ChaveResumo + "</chNFe>"), std::string::npos) << UltimoPedido();
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  EXPECT_EQ(Sessao.Valor("select NSU from DISTRIBUICAODFE"), "6");
+  EXPECT_EQ(Eventos(), "2/2");
   std::ifstream Lido(Arquivo);
   std::stringstream Texto;
   Texto << Lido.rdbuf();

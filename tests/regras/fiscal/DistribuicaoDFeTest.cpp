@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 TEST(DistribuicaoDFe, LinhaDoResumo) {
   TresDFe R;
   R.chDFe = "35240511222333000181550010000012341000012345";
@@ -26,26 +24,12 @@ TEST(DistribuicaoDFe, LinhaDoResumo) {
   EXPECT_EQ(LinhaDistribuicaoDFe(R).EntradaSaida, "E");
 }
 
-TEST(DistribuicaoDFe, SituacoesETipos) {
+TEST(DistribuicaoDFe, SituacoesEDocumentos) {
   const struct {
     TdfCSitNFe Situacao;
     const char* Letra;
   } Situacoes[] = {{sd1, "A"}, {sd2, "D"}, {sd3, "C"}, {sd4, "E"}};
   for (const auto& S : Situacoes) EXPECT_EQ(LetraSituacaoDFe(S.Situacao), S.Letra);
-  const struct {
-    int Tipo, Codigo, Guardado;
-    const char* Nome;
-  } Tipos[] = {{3, 210200, 2, "Confirmação da Operação"},
-               {4, 210210, 1, "Ciência da Emissão"},
-               {5, 210220, 3, "Desconhecimento da Operação"},
-               {6, 210240, 4, "Operação não Realizada"}};
-  for (const auto& T : Tipos) {
-    const TManifestacaoDFe& M = ManifestacaoDFe(T.Tipo);
-    EXPECT_EQ(M.CodigoEvento, T.Codigo);
-    EXPECT_EQ(M.TipoGuardado, T.Guardado);
-    EXPECT_STREQ(M.Nome, T.Nome);
-  }
-  EXPECT_THROW(ManifestacaoDFe(7), std::invalid_argument);
   EXPECT_TRUE(DocumentoDeNFeDistribuido(schresNFe));
   EXPECT_TRUE(DocumentoDeNFeDistribuido(schprocNFe));
   EXPECT_FALSE(DocumentoDeNFeDistribuido(schresEvento));
@@ -58,13 +42,8 @@ TEST(DistribuicaoDFe, Arquivos) {
   const std::string Chave = "3524.0511.2223.3300.0181.5500.1000.0012.3410.0001.2345";
   EXPECT_EQ(MontaCaminhoXMLNFeRecebida("/entrada", Chave),
             "/entrada/Recebidas/35240511222333000181550010000012341000012345-nfe.xml");
-  // The event's 52 digits keep their last 44, as every key does.
-  EXPECT_EQ(MontaCaminhoXMLEventoDFe("/entrada", "ID2102103524051122233300018155001000001234100001234501"),
-            "/entrada/Eventos/24051122233300018155001000001234100001234501.xml");
   EXPECT_TRUE(ChaveNFeRecebidaValida(std::string(44, '1')));
   EXPECT_FALSE(ChaveNFeRecebidaValida(std::string(43, '1')));
   EXPECT_FALSE(ChaveNFeRecebidaValida("../" + std::string(41, '1')));
-  EXPECT_TRUE(ChaveEventoDFeValida(std::string(52, '2')));
-  EXPECT_FALSE(ChaveEventoDFeValida(std::string(44, '2')));
   EXPECT_EQ(NumeroDaChaveDFe("123"), 0);
 }
