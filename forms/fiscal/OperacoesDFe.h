@@ -5,6 +5,7 @@
 // its own connection to DMOperacoesDFe, writes the operation's log into
 // mmDFe and is shown only to let the user read that log.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@
 #include "regras/fiscal/TransmissaoNFe.h"
 
 class TNFeConsulta;
+class TRetInfEvento;
+struct TInfEventoCollectionItem;
 
 class TOperacoesDFe : public TForm {
   KV_CLASSE
@@ -196,10 +199,19 @@ public:
   // One request for that access key, stored alike; the path of the full
   // document's saved XML, empty without one.
   std::string BuscaDocumentoPorChave(const std::string& Chave);
-  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida),
-  // the subfolder made; the path, empty when the key cannot name a file or
-  // the folder cannot be made.
+  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida)
+  // and to the event's (MontaCaminhoXMLEventoDFe), the subfolder made; the
+  // path, empty when the key cannot name a file or the folder cannot be made.
   std::string SalvaXMLNFeRecebida(const std::string& Chave, const std::string& Xml);
+  std::string SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml);
+  // The manifestation of kind Tipo (3 to 6) of the stored document of that
+  // key: kind 6 asks its justification first (cancelling: false); the event
+  // row stored when registered (128 with 135, 136, 151, 155 or 573); false
+  // for 573 or when not registered, with the answer in mmDFe. A confirmation
+  // waits 10 seconds and fetches the document by key into CaminhoXML.
+  bool ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML);
+  // The pause before a confirmed document is fetched (seconds).
+  std::function<void(int)> Pausa;
 
 private:
   void CriaDataSets();
@@ -272,5 +284,11 @@ private:
   std::string GravaDocumentosDistribuidos(bool SempreEventoCompleto);
   void AcrescentaEventoDistribuicao(int TipoGuardado);
   bool TemEventoDistribuicao(int TipoGuardado);
+  // The justification of "Operação não Realizada", none when cancelled.
+  std::optional<std::string> PedeJustificativaManifestacao();
+  // The lot of the one manifestation event sent; the first answer.
+  const TRetInfEvento* EnviaManifestacao(const std::string& Chave, int Tipo, const std::string& Justificativa);
+  // The answer's event row appended to the current document and saved with its XML.
+  void RegistraManifestacao(const TInfEventoCollectionItem& Evento, int TipoGuardado);
   TComponentesGNREPtr FGNRE;
 };

@@ -5,19 +5,26 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
+#include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "forms/fiscal/ConfiguracaoNFe.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/fiscal/ConversoesDFe.h"
 #include "regras/fiscal/DistribuicaoDFe.h"
+#include "regras/fiscal/EmissaoNFe.h"
+#include "regras/fiscal/TransmissaoNFe.h"
 
 namespace {
 
 constexpr int MensagemErroDistribuicao = 1;
 constexpr int EventoDocumentoCompleto = 2;
+constexpr int SegundosAntesDoDocumentoConfirmado = 10;
+constexpr int OrgaoAmbienteNacional = 91;
+constexpr size_t MinimoJustificativaManifestacao = 15;
 constexpr const char* MsgErroGravacaoDistribuicao = "Erro na gravação dos dados da Distribuição de DF-e.";
 
 std::string TextoDistribuicao(const TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsString(); }
@@ -135,4 +142,99 @@ std::string TOperacoesDFe::SalvaXMLNFeRecebida(const std::string& Chave, const s
   if (!ChaveNFeRecebidaValida(ChaveSomenteDigitos(Chave))) return {};
   return GravaArquivoDFe(MontaCaminhoXMLNFeRecebida(TextoDistribuicao(cdsEmpresa, "DiretorioArquivosXMLEntrada"), Chave),
                          Xml, "Falha na criação do Diretório para Arquivos de NF-e Recebidas.");
+}
+
+std::string TOperacoesDFe::SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml) {
+  if (!ChaveEventoDFeValida(ChaveEvento)) return {};
+  return GravaArquivoDFe(
+      MontaCaminhoXMLEventoDFe(TextoDistribuicao(cdsEmpresa, "DiretorioArquivosXMLEntrada"), ChaveEvento), Xml,
+      "Falha na criação do Diretório para Arquivos dos Eventos DF-e.");
+}
+
+std::optional<std::string> TOperacoesDFe::PedeJustificativaManifestacao() {
+  std::string Justificativa;
+  for (;;) {
+    const std::optional<std::string> Resposta = PerguntaTexto("Operação não realizada", "Justificativa", Justificativa);
+    if (!Resposta) return std::nullopt;
+    Justificativa = *Resposta;
+    if (Justificativa.size() >= MinimoJustificativaManifestacao) return Justificativa;
+    Mensagem("A Justificativa ter no mínimo 15 caracteres.", MensagemErroDistribuicao);
+  }
+}
+
+const TRetInfEvento* TOperacoesDFe::EnviaManifestacao(const std::string& Chave, int Tipo,
+                                                      const std::string& Justificativa) {
+  TEventoNFe& Lote = NFe.LoteEventos();
+  Lote.Evento.Limpa();
+  TInfEvento& Evento = Lote.Evento.CriaItemNFe().infEvento;
+  Evento.chNFe = Chave;
+  Evento.CNPJ = SomenteDigitosDocumento(TextoDistribuicao(cdsEmpresa, "CNPJ"));
+  Evento.cOrgao = OrgaoAmbienteNacional;
+  Evento.dhEvento = Relogio();
+  Evento.tpEvento = static_cast<TdfTpEvento>(Tipo);
+  Evento.detEvento.xJust = Justificativa;
+  NFe.EnviaEventoNFe(NFe.Servicos().EnvEvento.IdLote);
+  const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
+  return Retorno.retEvento.Quantidade() == 0 ? nullptr : &Retorno.retEvento.PegaItemNFe(0).RetInfEvento;
+}
+
+void TOperacoesDFe::RegistraManifestacao(const TInfEventoCollectionItem& Evento, int TipoGuardado) {
+  const TRetInfEvento& R = Evento.RetInfEvento;
+  const std::string ChaveEvento = SomenteDigitosDocumento(Evento.infEvento.Id, "ID");
+  TKvClientDataSet& E = cdsEventodistribuicaoDFe;
+  E.Append();
+  E.FieldByName("PK").SetAsInteger(LeGenerator("G_EventoDistribuicaoDFe"));
+  E.FieldByName("FK_DISTRIBUICAODFE").SetAsInteger(cdsDistribuicaoDFe.FieldByName("PK").AsInteger());
+  E.FieldByName("FK_TIPOEVENTODISTRIBUICAODFE").SetAsInteger(TipoGuardado);
+  E.FieldByName("PROTOCOLO").SetAsString(R.nProt);
+  E.FieldByName("CHAVEEVENTO").SetAsString(ChaveEvento);
+  E.FieldByName("DATA").SetAsDateTime(DiaDaDataHora(R.dhRegEvento));
+  E.FieldByName("HORA").SetAsDateTime(HoraDaDataHora(R.dhRegEvento));
+  E.Post();
+  // An event already registered (573) comes back without its document.
+  if (!R.XML.empty() && SalvaXMLEventoDFe(ChaveEvento, R.XML).empty())
+    mmDFe->SetText(mmDFe->Text() + "XML do evento " + ChaveEvento + " não gravado.\r");
+  if (!cdsDistribuicaoDFe.GravaComTransacao()) throw std::runtime_error(MsgErroGravacaoDistribuicao);
+}
+
+bool TOperacoesDFe::ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML) {
+  const TManifestacaoDFe& Manifestacao = ManifestacaoDFe(Tipo);
+  std::string Justificativa;
+  if (Tipo == ManifestacaoOperacaoNaoRealizada) {
+    const std::optional<std::string> Texto = PedeJustificativaManifestacao();
+    if (!Texto) return false;
+    Justificativa = *Texto;
+  }
+  ConfiguraNFeDistribuicao();
+  AbreDistribuicaoDFe(0, PkDocumento);
+  if (cdsDistribuicaoDFe.IsEmpty()) {
+    Mensagem("Documento não localizado.", MensagemErroDistribuicao);
+    return false;
+  }
+  const std::string Chave = ChaveSomenteDigitos(TextoDistribuicao(cdsDistribuicaoDFe, "CHAVE"));
+  const TRetInfEvento* Resposta = EnviaManifestacao(Chave, Tipo, Justificativa);
+  mmDFe->SetText("");
+  const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
+  const int Status = Resposta ? Resposta->cStat : 0;
+  const bool Registrada = ManifestacaoRegistrada(Retorno.cStat, Status);
+  if (Registrada) RegistraManifestacao(NFe.LoteEventos().Evento.PegaItemNFe(0), Manifestacao.TipoGuardado);
+  const bool Resultado = Registrada && Status != EventoJaRegistrado;
+  if (!Resultado) {
+    const TRetInfEvento Vazia;
+    const TRetInfEvento& R = Resposta ? *Resposta : Vazia;
+    const std::string Nota = R.chNFe.size() >= 34 ? R.chNFe.substr(25, 9) : std::string();
+    std::string Log = LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Retorno.tpAmb)) +
+                      LinhaLogDFe(RotuloVersaoAplicativo, Retorno.verAplic) + "\r" +
+                      LinhaLogDFe("Evento...........: ", Manifestacao.Nome) +
+                      LinhaLogDFe(RotuloNotaProtocolo, Nota + " / " + R.nProt) +
+                      LinhaLogDFe(RotuloStatus, std::to_string(R.cStat) + " - " + R.xMotivo);
+    if (R.dhRegEvento != 0)
+      Log += LinhaLogDFe(RotuloDataHoraRecebimento, FormatDateTime("dd/mm/yyyy - hh:nn:ss", R.dhRegEvento));
+    mmDFe->SetText(mmDFe->Text() + Log);
+  }
+  if (Registrada && Tipo == ManifestacaoConfirmacao) {
+    Pausa(SegundosAntesDoDocumentoConfirmado);
+    CaminhoXML = BuscaDocumentoPorChave(Chave);
+  }
+  return Resultado;
 }

@@ -1,5 +1,7 @@
 #include "regras/fiscal/DistribuicaoDFe.h"
 
+#include <stdexcept>
+
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "regras/fiscal/ConversoesDFe.h"
@@ -9,6 +11,14 @@ namespace {
 constexpr size_t InicioNumeroChave = 25;
 constexpr size_t DigitosNumeroChave = 9;
 constexpr size_t DigitosChaveNFe = 44;
+constexpr size_t DigitosChaveEvento = 52;
+
+constexpr TManifestacaoDFe Manifestacoes[] = {
+    {3, 210200, 2, "Confirmação da Operação"},
+    {4, 210210, 1, "Ciência da Emissão"},
+    {5, 210220, 3, "Desconhecimento da Operação"},
+    {6, 210240, 4, "Operação não Realizada"},
+};
 
 }  // namespace
 
@@ -43,8 +53,26 @@ bool DocumentoDeNFeDistribuido(TSchemaDFe Schema) { return Schema == schresNFe |
 
 bool DocumentoCompletoDFe(std::string_view Xml) { return Xml.find("<nfeProc") != std::string_view::npos; }
 
+const TManifestacaoDFe& ManifestacaoDFe(int Tipo) {
+  for (const TManifestacaoDFe& M : Manifestacoes)
+    if (M.Tipo == Tipo) return M;
+  throw std::invalid_argument("Tipo de manifestação desconhecido: " + std::to_string(Tipo));
+}
+
+bool ManifestacaoRegistrada(int StatusLote, int StatusEvento) {
+  constexpr int LoteProcessado = 128;
+  return StatusLote == LoteProcessado && (StatusEvento == 135 || StatusEvento == 136 || StatusEvento == 151 ||
+                                          StatusEvento == 155 || StatusEvento == EventoJaRegistrado);
+}
+
+bool ChaveEventoDFeValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveEvento, DigitosChaveEvento); }
+
 bool ChaveNFeRecebidaValida(std::string_view Digitos) { return DigitosEntre(Digitos, DigitosChaveNFe, DigitosChaveNFe); }
 
 std::string MontaCaminhoXMLNFeRecebida(std::string_view PastaEntrada, std::string_view Chave) {
   return std::string(PastaEntrada) + "/Recebidas/" + ChaveSomenteDigitos(Chave) + "-nfe.xml";
+}
+
+std::string MontaCaminhoXMLEventoDFe(std::string_view PastaEntrada, std::string_view ChaveEvento) {
+  return std::string(PastaEntrada) + "/Eventos/" + ChaveSomenteDigitos(ChaveEvento) + ".xml";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The NF-e other companies issue to this one, as the national distribution
-// service delivers them: the document row taken from a summary and where
-// the received files go.
+// service delivers them: the document row taken from a summary, the
+// recipient's manifestation kinds, and where the received files go.
 #include <string>
 #include <string_view>
 
@@ -34,8 +34,27 @@ bool DocumentoDeNFeDistribuido(TSchemaDFe Schema);
 // A full document: its XML holds "<nfeProc".
 bool DocumentoCompletoDFe(std::string_view Xml);
 
-// A received NF-e's key of 44 digits: only such a key names a file.
+// One manifestation kind of the NF-e component: its event code, the event
+// type stored for it and its name.
+struct TManifestacaoDFe {
+  int Tipo;
+  int CodigoEvento;
+  int TipoGuardado;
+  const char* Nome;
+};
+// The rows of kinds 3 (confirmation), 4, 5 and 6; raises for any other kind.
+const TManifestacaoDFe& ManifestacaoDFe(int Tipo);
+inline constexpr int ManifestacaoConfirmacao = 3;
+inline constexpr int ManifestacaoOperacaoNaoRealizada = 6;
+// The event counts as registered: lot 128 and event 135, 136, 151, 155 or 573.
+bool ManifestacaoRegistrada(int StatusLote, int StatusEvento);
+inline constexpr int EventoJaRegistrado = 573;
+
+// A received NF-e's key of 44 digits, an event's key of 52: only these name files.
 bool ChaveNFeRecebidaValida(std::string_view Digitos);
+bool ChaveEventoDFeValida(std::string_view Digitos);
 
 // PastaEntrada/Recebidas/ + ChaveSomenteDigitos + "-nfe.xml", whether the file exists or not.
 std::string MontaCaminhoXMLNFeRecebida(std::string_view PastaEntrada, std::string_view Chave);
+// PastaEntrada/Eventos/ + ChaveSomenteDigitos of the event's key + ".xml".
+std::string MontaCaminhoXMLEventoDFe(std::string_view PastaEntrada, std::string_view ChaveEvento);

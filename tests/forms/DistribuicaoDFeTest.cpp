@@ -18,6 +18,7 @@
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Segredos.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
@@ -101,6 +102,54 @@ protected:
                                      << "\n";
     Autoridade->Responde("POST", CaminhoDistribuicao, "", {200, Envelope("nfeResultMsg", Ret)});
   }
+  // The next manifestation answered with that event status, and the
+  // document's fetch by key with Documentos, by a new fake authority.
+  void RespondeManifestacao(int Status, const char* Tipo, const std::string& Documentos = "") {
+    const TCertificadosTeste& T = CertificadosTeste();
+    Autoridade = std::make_unique<TServicoFalso>(
+        TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    std::ofstream(ArquivoServicos()) << "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=" + Autoridade->Url(CaminhoDistribuicao)
+                                     << "\nRecepcaoEvento_4.00=" << Autoridade->Url(CaminhoEvento)
+                                     << "\n[NFe_SP_H]\nRecepcaoEvento_4.00=" << Autoridade->Url(CaminhoEvento) << "\n";
+    Autoridade->Responde("POST", CaminhoEvento, "",
+                         {200, Envelope("nfeResultMsg", RetornoEventos(RespostaEvento(ChaveResumo, 1, Status, Tipo)))});
+    Autoridade->Responde("POST", CaminhoDistribuicao, "", {200, Envelope("nfeResultMsg", Resposta(Documentos, 9))});
+  }
+  // The manifestation of the stored document, the pauses asked kept.
+  bool Manifesta(int Tipo, std::string& Caminho, std::vector<int>& Pausas, std::string& Log) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.Pausa = [&](int Segundos) { Pausas.push_back(Segundos); };
+    Form.cdsEmpresa.Reabre();
+    const bool Resultado =
+        Form.ManifestaDocumentoDistribuido(std::stoi(Sessao.Valor("select PK from DISTRIBUICAODFE")), Tipo, Caminho);
+    Log = Form.mmDFe->Text();
+    return Resultado;
+  }
+  // What envConfRecebto and xmlsec1 say of the event lots received.
+  std::string ConfereEventos() const {
+    std::string Erros;
+    for (const TRequisicaoRecebida& R : Autoridade->Recebidas()) {
+      if (R.Caminho != CaminhoEvento) continue;
+      const std::string Dados = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      Erros += ValidaContraEsquema(Dados, "envConfRecebto_v1.00.xsd");
+      if (Dados.find("<cOrgao>91</cOrgao>") == std::string::npos) Erros += "cOrgao: " + Dados;
+      const fs::path Arquivo = Pasta / "evento.xml";
+      std::ofstream(Arquivo) << Dados;
+      std::string Saida;
+      if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infEvento", "--trusted-pem",
+                           CertificadosTeste().CA().string(), Arquivo.string()},
+                          &Saida) != 0)
+        Erros += "xmlsec1: " + Saida;
+    }
+    return Erros;
+  }
+  std::string EventosGuardados() {
+    return Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE || ':' || coalesce(PROTOCOLO, '-') || ':' ||"
+                        " char_length(coalesce(CHAVEEVENTO, '')), '|') from (select * from EVENTODISTRIBUICAODFE"
+                        " order by PK)");
+  }
+
   // One query after the last NSU answered with the documents.
   void Busca(const std::string& Documentos, int UltimoNSU) {
     Responde(Documentos, UltimoNSU);
@@ -172,4 +221,50 @@ TEST_F(DistribuicaoDFe, ResumoDepoisDocumentoCompleto) {
   std::stringstream Texto;
   Texto << Lido.rdbuf();
   EXPECT_NE(Texto.str().find("<nfeProc"), std::string::npos);
+}
+
+TEST_F(DistribuicaoDFe, Manifestacao) {
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  std::string Caminho, Log;
+  std::vector<int> Pausas;
+
+  // A short justification asks again; cancelling sends nothing.
+  RespondeManifestacao(135, "210240");
+  {
+    TRoteiroInteracao Roteiro;
+    Roteiro.RespondeTexto("Curta 10ch");
+    Roteiro.CancelaTexto();
+    EXPECT_FALSE(Manifesta(6, Caminho, Pausas, Log));
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"A Justificativa ter no mínimo 15 caracteres."});
+    ASSERT_EQ(Roteiro.PerguntasTexto().size(), 2u);
+    EXPECT_EQ(Roteiro.PerguntasTexto()[0].Titulo, "Operação não realizada");
+  }
+  EXPECT_EQ(Autoridade->QuantasRecebidas(), 0u);
+
+  // "Ciência da Emissão" registered, then answered 573: the row again, the log, false.
+  RespondeManifestacao(135, "210210");
+  EXPECT_TRUE(Manifesta(4, Caminho, Pausas, Log));
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(Log, "");
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52");
+  const std::string ChaveEvento = "210210" + ChaveResumo + "01";
+  EXPECT_TRUE(fs::exists(Entrada() / "Eventos" / (ChaveEvento.substr(8) + ".xml")));
+  RespondeManifestacao(573, "210210");
+  EXPECT_FALSE(Manifesta(4, Caminho, Pausas, Log));
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52|1::52");
+  EXPECT_GT(fs::file_size(Entrada() / "Eventos" / (ChaveEvento.substr(8) + ".xml")), 0u);
+  EXPECT_NE(Log.find("Evento...........: Ciência da Emissão\r"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Nota / Protocolo.: 000001234 / \r"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Status...........: 573 - Rejeição: Duplicidade de Evento\r"), std::string::npos) << Log;
+  EXPECT_TRUE(Pausas.empty());
+
+  // A confirmation waits 10 seconds and fetches the full document by key.
+  RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
+  EXPECT_TRUE(Manifesta(3, Caminho, Pausas, Log));
+  EXPECT_EQ(Pausas, std::vector<int>{10});
+  EXPECT_EQ(Caminho, (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string());
+  EXPECT_EQ(Sessao.Valor("select NSU from DISTRIBUICAODFE"), "9");
+  EXPECT_EQ(Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE, '') from (select * from EVENTODISTRIBUICAODFE"
+                         " order by PK)"),
+            "1122");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 TEST(DistribuicaoDFe, LinhaDoResumo) {
   TresDFe R;
   R.chDFe = "35240511222333000181550010000012341000012345";
@@ -46,4 +48,29 @@ TEST(DistribuicaoDFe, Arquivos) {
   EXPECT_FALSE(ChaveNFeRecebidaValida(std::string(43, '1')));
   EXPECT_FALSE(ChaveNFeRecebidaValida("../" + std::string(41, '1')));
   EXPECT_EQ(NumeroDaChaveDFe("123"), 0);
+}
+
+TEST(DistribuicaoDFe, Manifestacoes) {
+  const struct {
+    int Tipo, Codigo, Guardado;
+    const char* Nome;
+  } Tipos[] = {{3, 210200, 2, "Confirmação da Operação"},
+               {4, 210210, 1, "Ciência da Emissão"},
+               {5, 210220, 3, "Desconhecimento da Operação"},
+               {6, 210240, 4, "Operação não Realizada"}};
+  for (const auto& T : Tipos) {
+    const TManifestacaoDFe& M = ManifestacaoDFe(T.Tipo);
+    EXPECT_EQ(M.CodigoEvento, T.Codigo);
+    EXPECT_EQ(M.TipoGuardado, T.Guardado);
+    EXPECT_STREQ(M.Nome, T.Nome);
+  }
+  EXPECT_THROW(ManifestacaoDFe(7), std::invalid_argument);
+  for (int Status : {135, 136, 151, 155, 573}) EXPECT_TRUE(ManifestacaoRegistrada(128, Status)) << Status;
+  EXPECT_FALSE(ManifestacaoRegistrada(128, 596));
+  EXPECT_FALSE(ManifestacaoRegistrada(489, 135));
+  // The event's 52 digits keep their last 44, as every key does.
+  const std::string Evento = "210210" "35240511222333000181550010000012341000012345" "01";
+  EXPECT_TRUE(ChaveEventoDFeValida(Evento));
+  EXPECT_FALSE(ChaveEventoDFeValida(Evento.substr(1)));
+  EXPECT_EQ(MontaCaminhoXMLEventoDFe("/entrada", Evento), "/entrada/Eventos/" + Evento.substr(8) + ".xml");
 }
