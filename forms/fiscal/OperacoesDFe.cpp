@@ -1,6 +1,8 @@
 #include "forms/fiscal/OperacoesDFe.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <initializer_list>
 #include <vector>
 
@@ -125,6 +127,7 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   PreparaNFe(NFe, Danfe, Credito);
   PreparaMDFe(MDFe, DAMDFe, Credito);
   FGNRE = CriaComponentesGNRE(Credito);
+  Pausa = [](int Segundos) { std::this_thread::sleep_for(std::chrono::seconds(Segundos)); };
   SetActiveControl(BtnFechar);
   FinalizaCarga();
 }
@@ -168,6 +171,7 @@ void TOperacoesDFe::CriaDataSets() {
                         {&cdsVeiculosMDF, &cdsMDF, "QVeiculosMDF"},
                         {&cdsMotoristasMDF, &cdsMDF, "QMotoristasMDF"}});
   LigaProvedor(cdsDistribuicaoDFe, C, "dspDistribuicaoDFe", {"iFK_Empresas", "iPk"});
+  LigaDetalhes(cdsDistribuicaoDFe, {{&cdsEventodistribuicaoDFe, &cdsDistribuicaoDFe, "QEventoDistribuicaoDFe"}});
 }
 
 void TOperacoesDFe::AbreNotaFiscal(int PkNota) {

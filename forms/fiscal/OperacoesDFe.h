@@ -30,6 +30,8 @@
 #include "fiscal/mdfe/EventoMDFe.h"
 
 class TNFeConsulta;
+class TRetInfEvento;
+struct TInfEventoCollectionItem;
 
 class TOperacoesDFe : public TForm {
   KV_CLASSE
@@ -55,6 +57,8 @@ public:
   // The manifest's nested lists, in the order of nesting.
   TKvClientDataSet cdsCarregamentoMDF, cdsPercursoMDF, cdsDescarregamentoMDF, cdsDocumentosMDF,
       cdsUnidadeTransporteMDF, cdsUnidadeCargaMDF, cdsVeiculosMDF, cdsMotoristasMDF;
+  // The recipient's events of each distributed document, nested.
+  TKvClientDataSet cdsEventodistribuicaoDFe;
 
   TVEZuNFe NFe;
   TVEZuNFeDANFeRL Danfe;
@@ -211,6 +215,42 @@ public:
   void ConfiguraEmail(const std::string& De, const std::string& NomeDe, bool TLS, bool SSL, int Porta,
                       const std::string& Senha, const std::string& Usuario, const std::string& Host);
 
+  // GNRE guides (OperacoesGNRE.cpp).
+  // The GNRE component for DiretorioGNREArquivosXML (ConfiguraComponentesGNRE).
+  void ConfiguraGNRE(TdfTipoEmissao FormaEmissao, bool CarregaCertificado);
+  // The guide of invoice PkNota: the state's rules asked first (false when
+  // that fails), then the lot sent; when generated (402) the guide stored in
+  // cdsGNRE, its processed result filed and the guide printed. The log in mmDFe.
+  bool TransmiteGuiaGNRE(int PkNota, const TValoresGNRE& Valores);
+  // The stored guide of that key printed from its filed result.
+  void ImprimeGuiaGNRE(int PkGNRE);
+  // The portal's rules of the state for the revenue code, in mmDFe; true on 450.
+  bool ConsultaConfiguracaoUFGNRE(const std::string& UF, int Receita);
+
+  // DF-e distribution (OperacoesDistribuicaoDFe.cpp).
+  // The NF-e component for the distribution and event services: the NF-e
+  // folders' rules, DiretorioArquivosXMLEntrada required and made.
+  void ConfiguraNFeDistribuicao();
+  // One request after the last stored NSU (0 for none), what it brings
+  // stored (GravaDocumentosDistribuidos).
+  void BuscaDocumentosDistribuidos(const std::string& NSU);
+  // One request for that access key, stored alike; the path of the full
+  // document's saved XML, empty without one.
+  std::string BuscaDocumentoPorChave(const std::string& Chave);
+  // The text written to the received NF-e's file (MontaCaminhoXMLNFeRecebida)
+  // and to the event's (MontaCaminhoXMLEventoDFe), the subfolder made; the
+  // path, empty when the key cannot name a file or the folder cannot be made.
+  std::string SalvaXMLNFeRecebida(const std::string& Chave, const std::string& Xml);
+  std::string SalvaXMLEventoDFe(const std::string& ChaveEvento, const std::string& Xml);
+  // The manifestation of kind Tipo (3 to 6) of the stored document of that
+  // key: kind 6 asks its justification first (cancelling: false); the event
+  // row stored when registered (128 with 135, 136, 151, 155 or 573); false
+  // for 573 or when not registered, with the answer in mmDFe. A confirmation
+  // waits 10 seconds and fetches the document by key into CaminhoXML.
+  bool ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML);
+  // The pause before a confirmed document is fetched (seconds).
+  std::function<void(int)> Pausa;
+
 private:
   void CriaDataSets();
   // What the archive e-mails tell of the run.
@@ -286,5 +326,28 @@ private:
   void SaiDoFormularioSeguranca(bool ServidorEstadual);
   void GravaEmitirFormularioSeguranca(const char* Valor);
   std::string PedeJustificativaContingencia();
+  // The guide's row of the reception appended to cdsGNRE.
+  void AcrescentaGNRE(int PkNota, const TValoresGNRE& Valores, const TRespostaLoteGNRE& Resposta);
+  // The processed result of the receipt moved from the save folder to
+  // the guide's file of the cdsGNRE row.
+  void ArquivaResultadoGNRE(const std::string& Recibo);
+  // MontaCaminhoArquivoGNRE of the cdsGNRE row.
+  std::string ArquivoGuiaGNRE() const;
+  // The company's documents, or the one of that key, with their events.
+  void AbreDistribuicaoDFe(int PkEmpresa, int PkDocumento);
+  // The NF-e summaries and full documents of the last distribution answer
+  // into cdsDistribuicaoDFe (a stored key changed only by its full document,
+  // a stored NSU left alone), a full document's XML saved with a type-2
+  // event (with SempreEventoCompleto even when it has one), saved in one
+  // transaction or raised; the last full document's saved path.
+  std::string GravaDocumentosDistribuidos(bool SempreEventoCompleto);
+  void AcrescentaEventoDistribuicao(int TipoGuardado);
+  bool TemEventoDistribuicao(int TipoGuardado);
+  // The justification of "Operação não Realizada", none when cancelled.
+  std::optional<std::string> PedeJustificativaManifestacao();
+  // The lot of the one manifestation event sent; the first answer.
+  const TRetInfEvento* EnviaManifestacao(const std::string& Chave, int Tipo, const std::string& Justificativa);
+  // The answer's event row appended to the current document and saved with its XML.
+  void RegistraManifestacao(const TInfEventoCollectionItem& Evento, int TipoGuardado);
   TComponentesGNREPtr FGNRE;
 };

@@ -37,6 +37,9 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "EncerraMDFe", .Caption = "MDF-e - Encerramento", .Log = TLogRotinaDFe::Sempre},
     {.Nome = "CancelaMDFe", .Caption = "MDF-e - Cancelamento", .Log = TLogRotinaDFe::Sempre},
     {.Nome = "ImprimeDamdfe", .Caption = "MDF-e - Impressão do DAMFE", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "TransmiteGNRE", .Caption = "GNRE - Transmite GNRE.", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "ImprimeGNRE", .Caption = "GNRE - Imprimir GNRE.", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ConsultaConfigUFGNRE", .Caption = "GNRE - Consulta Configuração da UF.", .Log = TLogRotinaDFe::Sempre},
 };
 
 }  // namespace
@@ -243,4 +246,26 @@ bool ImprimeDamdfe(TComponent* Dono, int PkMDF) {
     Form.ImprimeDamdfeCarregado(false);
   });
   return false;
+}
+bool TransmiteGNRE(TComponent* Dono, int PkNota, const TValoresGNRE& Valores) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.cdsGNRE.Params.ParamByName("iPk").Value = TValor::Inteiro32(0);
+    Form.cdsGNRE.Reabre();
+    return Form.TransmiteGuiaGNRE(PkNota, Valores);
+  });
+}
+
+void ImprimeGNRE(TComponent* Dono, int PkGNRE) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ImprimeGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.ImprimeGuiaGNRE(PkGNRE);
+  });
+}
+
+bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaConfigUFGNRE"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ConsultaConfiguracaoUFGNRE(UF, Receita);
+  });
 }

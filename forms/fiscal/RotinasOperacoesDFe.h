@@ -125,3 +125,11 @@ bool EncerraMDFe(TComponent* Dono, int PkMDF, int CodigoMunicipio, TDateTime Dat
 bool CancelaMDFe(TComponent* Dono, int PkMDF, const std::string& Justificativa);
 // The DAMDFE of the manifest of that key, the form not shown; always false.
 bool ImprimeDamdfe(TComponent* Dono, int PkMDF);
+// The GNRE guide of invoice PkNota sent and stored (TransmiteGuiaGNRE), the
+// log always shown; whether the portal generated it.
+bool TransmiteGNRE(TComponent* Dono, int PkNota, const TValoresGNRE& Valores);
+// The stored guide of that key printed.
+void ImprimeGNRE(TComponent* Dono, int PkGNRE);
+// The portal's rules of the state UF for the revenue code, the log always
+// shown; whether the query succeeded.
+bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita);

@@ -1,5 +1,6 @@
 #include "regras/fiscal/ConversoesDFe.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "fiscal/core/Auxiliar.h"
@@ -22,6 +23,11 @@ std::string NormalizaMensagem(std::string_view Texto) {
   TrocaTodos(R, "\r", ";");
   TrocaTodos(R, "\n", ";");
   return R;
+}
+
+bool DigitosEntre(std::string_view Texto, size_t Minimo, size_t Maximo) {
+  return Texto.size() >= Minimo && Texto.size() <= Maximo &&
+         std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
 
 std::string ChaveSomenteDigitos(std::string_view Chave) {

@@ -21,6 +21,9 @@ TEnum PeloCodigo(TEnum (*Converte)(bool&, std::string_view), std::string_view Co
 // Trimmed, ";" made ",", then each CR LF, CR and LF made ";".
 std::string NormalizaMensagem(std::string_view Texto);
 
+// Whether Texto is Minimo to Maximo digits and nothing else.
+bool DigitosEntre(std::string_view Texto, size_t Minimo, size_t Maximo);
+
 // SomenteDigitosDocumento of the key; of 45 or more characters, the last 44.
 std::string ChaveSomenteDigitos(std::string_view Chave);
 

@@ -113,6 +113,8 @@ extern const DefinicaoModulo DMCadClassFinanceira;
 extern const DefinicaoModulo DMCadNivelaAreas;
 extern const DefinicaoModulo DMCadRateioAreas;
 extern const DefinicaoModulo DMCadRateioCentroCustos;
+extern const DefinicaoModulo DMCadGNRE;
+extern const DefinicaoModulo DMCadDistribuicaoDFe;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
@@ -139,6 +141,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
-       &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos});
+       &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
+       &DMCadGNRE, &DMCadDistribuicaoDFe});
   return Catalogo;
 }

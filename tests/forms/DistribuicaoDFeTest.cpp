@@ -1,0 +1,270 @@
+// The NF-e issued to the company fetched from the fake national
+// distribution service over HTTPS (test CA, client certificate) by the
+// operations form over the real module: the rows and events stored and the
+// full documents filed under the incoming folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "fiscal/core/Compactacao.h"
+#include "fiscal/core/DFeUtil.h"
+#include "forms/fiscal/OperacoesDFe.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Segredos.h"
+#include "platform/interacao/Interacao.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
+#include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const CaminhoDistribuicao = "/ws/NFeDistribuicaoDFe";
+const std::string ChaveResumo = "35240511222333000181550010000012341000012345";
+const std::string ChaveOutra = "35240599888777000166550010000004561000004567";
+
+std::string Fixture(const std::string& Nome) {
+  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/fiscal/distribuicao/" + Nome, std::ios::binary);
+  std::stringstream Texto;
+  Texto << Arquivo.rdbuf();
+  return Texto.str();
+}
+
+// The full NF-e of the fixture under another key.
+std::string NFeCompleta(const std::string& Chave) {
+  std::string Xml = Fixture("procNFe.xml");
+  TrocaTodos(Xml, ChaveOutra, Chave);
+  return Xml;
+}
+
+std::string DocZip(int NSU, const char* Schema, const std::string& Xml) {
+  char Numero[16];
+  std::snprintf(Numero, sizeof Numero, "%015d", NSU);
+  return std::string("<docZip NSU=\"") + Numero + "\" schema=\"" + Schema + "\">" + CodificaBase64(Compacta(Xml)) +
+         "</docZip>";
+}
+
+std::string Resposta(const std::string& Documentos, int UltimoNSU) {
+  char Numero[16];
+  std::snprintf(Numero, sizeof Numero, "%015d", UltimoNSU);
+  return "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>2</tpAmb>"
+         "<verAplic>1.7.6</verAplic><cStat>138</cStat><xMotivo>Documento localizado</xMotivo>"
+         "<dhResp>2024-06-03T10:15:42-03:00</dhResp><ultNSU>" +
+         std::string(Numero) + "</ultNSU><maxNSU>" + Numero + "</maxNSU><loteDistDFeInt>" + Documentos +
+         "</loteDistDFeInt></retDistDFeInt>";
+}
+
+class DistribuicaoDFe : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Pasta = fs::temp_directory_path() / ("kv_distribuicao_dfe_" + std::to_string(::getpid()));
+    fs::create_directories(Pasta / "esquemas");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
+    const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
+    Sessao.Executa(Cadastros);
+    Sessao.Executa({"update or insert into CONFIGURACAOCOMUM (PK, DIRETORIOSCHEMAS) values (1, '" +
+                        (Pasta / "esquemas").string() + "') matching (PK)",
+                    "update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + (Pasta / "xml").string() +
+                        "', AMBIENTEPRODUCAONFE = 'N', SENHACERTIFICADODIGITAL = '" +
+                        GravaSegredo(TCertificadosTeste::Senha, Chave) + "' where FK_EMPRESAS = 1",
+                    "update or insert into CONFIGURACAOCOMPRAS (PK, FK_EMPRESAS, DIRETORIOARQUIVOSXMLENTRADA) values"
+                    " (1, 1, '" + Entrada().string() + "') matching (FK_EMPRESAS)"});
+    GravaIniCliente("Client", "ArqCertDigital", CertificadosTeste().ClientePfx().string());
+    GravaIniCliente("Client", "ArquivoCA", CertificadosTeste().CA().string());
+  }
+  void TearDown() override {
+    fs::remove(ArquivoServicos());
+    fs::remove_all(Pasta);
+  }
+
+  static fs::path ArquivoServicos() { return TVEZuNFe().Configuracoes().Arquivos().IniServicos(); }
+  fs::path Entrada() const { return Pasta / "entrada"; }
+
+  // The next query answered with the documents by a new fake authority.
+  void Responde(const std::string& Documentos, int UltimoNSU) {
+    const std::string Ret = Resposta(Documentos, UltimoNSU);
+    EXPECT_EQ(ValidaContraEsquema(Ret, "retDistDFeInt_v1.01.xsd"), "");
+    const TCertificadosTeste& T = CertificadosTeste();
+    Autoridade = std::make_unique<TServicoFalso>(
+        TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    std::ofstream(ArquivoServicos()) << "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=" + Autoridade->Url(CaminhoDistribuicao)
+                                     << "\n";
+    Autoridade->Responde("POST", CaminhoDistribuicao, "", {200, Envelope("nfeResultMsg", Ret)});
+  }
+  // The next manifestation answered with that event status, and the
+  // document's fetch by key with Documentos, by a new fake authority.
+  void RespondeManifestacao(int Status, const char* Tipo, const std::string& Documentos = "") {
+    const TCertificadosTeste& T = CertificadosTeste();
+    Autoridade = std::make_unique<TServicoFalso>(
+        TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    std::ofstream(ArquivoServicos()) << "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=" + Autoridade->Url(CaminhoDistribuicao)
+                                     << "\nRecepcaoEvento_4.00=" << Autoridade->Url(CaminhoEvento)
+                                     << "\n[NFe_SP_H]\nRecepcaoEvento_4.00=" << Autoridade->Url(CaminhoEvento) << "\n";
+    Autoridade->Responde("POST", CaminhoEvento, "",
+                         {200, Envelope("nfeResultMsg", RetornoEventos(RespostaEvento(ChaveResumo, 1, Status, Tipo)))});
+    Autoridade->Responde("POST", CaminhoDistribuicao, "", {200, Envelope("nfeResultMsg", Resposta(Documentos, 9))});
+  }
+  // The manifestation of the stored document, the pauses asked kept.
+  bool Manifesta(int Tipo, std::string& Caminho, std::vector<int>& Pausas, std::string& Log) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.Pausa = [&](int Segundos) { Pausas.push_back(Segundos); };
+    Form.cdsEmpresa.Reabre();
+    const bool Resultado =
+        Form.ManifestaDocumentoDistribuido(std::stoi(Sessao.Valor("select PK from DISTRIBUICAODFE")), Tipo, Caminho);
+    Log = Form.mmDFe->Text();
+    return Resultado;
+  }
+  // What envConfRecebto and xmlsec1 say of the event lots received.
+  std::string ConfereEventos() const {
+    std::string Erros;
+    for (const TRequisicaoRecebida& R : Autoridade->Recebidas()) {
+      if (R.Caminho != CaminhoEvento) continue;
+      const std::string Dados = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      Erros += ValidaContraEsquema(Dados, "envConfRecebto_v1.00.xsd");
+      if (Dados.find("<cOrgao>91</cOrgao>") == std::string::npos) Erros += "cOrgao: " + Dados;
+      const fs::path Arquivo = Pasta / "evento.xml";
+      std::ofstream(Arquivo) << Dados;
+      std::string Saida;
+      if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infEvento", "--trusted-pem",
+                           CertificadosTeste().CA().string(), Arquivo.string()},
+                          &Saida) != 0)
+        Erros += "xmlsec1: " + Saida;
+    }
+    return Erros;
+  }
+  std::string EventosGuardados() {
+    return Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE || ':' || coalesce(PROTOCOLO, '-') || ':' ||"
+                        " char_length(coalesce(CHAVEEVENTO, '')), '|') from (select * from EVENTODISTRIBUICAODFE"
+                        " order by PK)");
+  }
+
+  // One query after the last NSU answered with the documents.
+  void Busca(const std::string& Documentos, int UltimoNSU) {
+    Responde(Documentos, UltimoNSU);
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    Form.BuscaDocumentosDistribuidos("");
+  }
+  // The last request's message.
+  std::string UltimoPedido() const {
+    return ConteudoSemCaixa(Autoridade->Recebidas().back().Corpo, "nfeDadosMsg").value_or("");
+  }
+  std::string Documentos() {
+    return Sessao.Valor("select list(NSU || ':' || CODIGO || ':' || CHAVE || ':' || CNPJEMITENTE || ':' ||"
+                        " ENTRADASAIDA || ':' || STATUSDFE, '|') from (select * from DISTRIBUICAODFE order by PK)");
+  }
+  std::string Eventos() {
+    return Sessao.Valor("select count(*) || '/' || coalesce(max(FK_TIPOEVENTODISTRIBUICAODFE), 0)"
+                        " from EVENTODISTRIBUICAODFE");
+  }
+
+  TSessaoTelas Sessao;
+  fs::path Pasta;
+  std::unique_ptr<TServicoFalso> Autoridade;
+};
+
+}  // namespace
+
+TEST_F(DistribuicaoDFe, ResumoDepoisDocumentoCompleto) {
+  const std::string Linha = "1:1234:3524.0511.2223.3300.0181.5500.1000.0012.3410.0001.2345:11.222.333/0001-81:S:A";
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  EXPECT_NE(UltimoPedido().find("<ultNSU>000000000000000</ultNSU>"), std::string::npos) << UltimoPedido();
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  EXPECT_EQ(Documentos(), Linha);
+  EXPECT_EQ(Eventos(), "0/0");
+
+  // The same key's summary again, and another key at a stored NSU: nothing changes.
+  Busca(DocZip(2, "resNFe_v1.01.xsd", Fixture("resNFe.xml")) +
+            DocZip(1, "procNFe_v4.00.xsd", NFeCompleta(ChaveOutra)) +
+            DocZip(3, "resEvento_v1.01.xsd", Fixture("resEvento.xml")),
+        3);
+  EXPECT_NE(UltimoPedido().find("<ultNSU>000000000000001</ultNSU>"), std::string::npos) << UltimoPedido();
+  EXPECT_EQ(Documentos(), Linha);
+  EXPECT_FALSE(fs::exists(Entrada() / "Recebidas"));
+
+  // Its full document: NSU and situation, one type-2 event, the file; twice, one event.
+  const fs::path Arquivo = Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml");
+  for (int NSU : {4, 5}) {
+    SCOPED_TRACE(NSU);
+    Busca(DocZip(NSU, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), NSU);
+    EXPECT_EQ(Sessao.Valor("select NSU || ':' || CODIGO from DISTRIBUICAODFE"), std::to_string(NSU) + ":1234");
+    EXPECT_EQ(Eventos(), "1/2");
+    ASSERT_TRUE(fs::exists(Arquivo));
+  }
+
+  // By key: the full document stored with one more type-2 event, its path returned.
+  Responde(DocZip(6, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 6);
+  {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    EXPECT_EQ(Form.BuscaDocumentoPorChave(ChaveResumo), Arquivo.string());
+  }
+  EXPECT_NE(UltimoPedido().find("<chNFe>" + ChaveResumo + "</chNFe>"), std::string::npos) << UltimoPedido();
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  EXPECT_EQ(Sessao.Valor("select NSU from DISTRIBUICAODFE"), "6");
+  EXPECT_EQ(Eventos(), "2/2");
+  std::ifstream Lido(Arquivo);
+  std::stringstream Texto;
+  Texto << Lido.rdbuf();
+  EXPECT_NE(Texto.str().find("<nfeProc"), std::string::npos);
+}
+
+TEST_F(DistribuicaoDFe, Manifestacao) {
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  std::string Caminho, Log;
+  std::vector<int> Pausas;
+
+  // A short justification asks again; cancelling sends nothing.
+  RespondeManifestacao(135, "210240");
+  {
+    TRoteiroInteracao Roteiro;
+    Roteiro.RespondeTexto("Curta 10ch");
+    Roteiro.CancelaTexto();
+    EXPECT_FALSE(Manifesta(6, Caminho, Pausas, Log));
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"A Justificativa ter no mínimo 15 caracteres."});
+    ASSERT_EQ(Roteiro.PerguntasTexto().size(), 2u);
+    EXPECT_EQ(Roteiro.PerguntasTexto()[0].Titulo, "Operação não realizada");
+  }
+  EXPECT_EQ(Autoridade->QuantasRecebidas(), 0u);
+
+  // "Ciência da Emissão" registered, then answered 573: the row again, the log, false.
+  RespondeManifestacao(135, "210210");
+  EXPECT_TRUE(Manifesta(4, Caminho, Pausas, Log));
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(Log, "");
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52");
+  const std::string ChaveEvento = "210210" + ChaveResumo + "01";
+  EXPECT_TRUE(fs::exists(Entrada() / "Eventos" / (ChaveEvento.substr(8) + ".xml")));
+  RespondeManifestacao(573, "210210");
+  EXPECT_FALSE(Manifesta(4, Caminho, Pausas, Log));
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52|1::52");
+  EXPECT_GT(fs::file_size(Entrada() / "Eventos" / (ChaveEvento.substr(8) + ".xml")), 0u);
+  EXPECT_NE(Log.find("Evento...........: Ciência da Emissão\r"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Nota / Protocolo.: 000001234 / \r"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Status...........: 573 - Rejeição: Duplicidade de Evento\r"), std::string::npos) << Log;
+  EXPECT_TRUE(Pausas.empty());
+
+  // A confirmation waits 10 seconds and fetches the full document by key.
+  RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
+  EXPECT_TRUE(Manifesta(3, Caminho, Pausas, Log));
+  EXPECT_EQ(Pausas, std::vector<int>{10});
+  EXPECT_EQ(Caminho, (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string());
+  EXPECT_EQ(Sessao.Valor("select NSU from DISTRIBUICAODFE"), "9");
+  EXPECT_EQ(Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE, '') from (select * from EVENTODISTRIBUICAODFE"
+                         " order by PK)"),
+            "1122");
+}
