@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/DataDigitada.h"
 #include "platform/base/DataHora.h"
 
 TDateTime DataNula();

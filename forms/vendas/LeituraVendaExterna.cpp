@@ -1,8 +1,8 @@
 #include "forms/vendas/LeituraVendaExterna.h"
 
-#include <cstdint>
 #include <filesystem>
 
+#include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
@@ -43,8 +43,30 @@ std::variant<VendaExterna::TArquivoVendaExterna, std::string> LeArquivoVendaExte
   }
   if (!ChaveDoEscopo("VENDEDOR", Arquivo.Vendedor, " and ATIVO = 'S'"))
     return "O vendedor " + std::to_string(Arquivo.Vendedor) + " do arquivo não é um vendedor ativo da empresa.";
-  const int64_t Condicao = Arquivo.Documento.CondicaoPagamento;
-  if (Condicao != 0 && (Condicao < 0 || Condicao > INT32_MAX || !ChaveDoEscopo("CONDICAOPAGAMENTO", static_cast<int>(Condicao), "")))
+  const int Condicao = Arquivo.Documento.CondicaoPagamento;
+  if (Condicao != 0 && !ChaveDoEscopo("CONDICAOPAGAMENTO", Condicao, ""))
     return "A condição de pagamento " + std::to_string(Condicao) + " do arquivo não pertence à empresa.";
   return Arquivo;
+}
+
+TDocumentoVendaExterna::TDocumentoVendaExterna(VendaExterna::TDocumento Tipo) : Documento(Tipo) {
+  if (TDMClient* Cliente = DMClient()) ShCVendaRemota.ParentConnection = &Cliente->SCGeralLoja;
+  ShCVendaRemota.ChildName = "DMVendaRemota";
+  cdsDocumento.RemoteServer = &ShCVendaRemota;
+  cdsDocumento.ProviderName = Tipo == VendaExterna::TDocumento::Pedido ? "dspCadPedidoVenda" : "dspCadOrcamento";
+}
+
+std::optional<std::string> TDocumentoVendaExterna::Abre(const VendaExterna::TArquivoVendaExterna& Arquivo) {
+  const bool Pedido = Documento == VendaExterna::TDocumento::Pedido;
+  cdsDocumento.Close();
+  cdsDocumento.FetchParams();
+  TParams& P = cdsDocumento.Params;
+  P.ParamByName(Pedido ? "FK_Empresas" : "iFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  P.ParamByName(Pedido ? "iCodigoPedidoVendedor" : "iCodigoOrcVendedor").Value =
+      TValor::Inteiro32(Arquivo.Documento.CodigoVendedor);
+  P.ParamByName(Pedido ? "iFK_Vendedor" : "iFk_Vendedor").Value = TValor::Inteiro32(Arquivo.Vendedor);
+  cdsDocumento.Abre();
+  if (cdsDocumento.IsEmpty()) return std::nullopt;
+  cdsDocumento.Close();
+  return Pedido ? "Pedido já Importado." : "Orçamento já Importado.";
 }

@@ -3,7 +3,6 @@
 // fraction. 0 (30/12/1899) is the empty date.
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,19 +44,6 @@ int DayOfWeek(TDateTime Data);  // 1 Sunday .. 7 Saturday
 
 TDateTime Now();
 TDateTime Date();
-
-// "dd/mm/yy" with blanks allowed around the numbers; a four-digit year also
-// reads, a two-digit one falls within 50 years before the current year and
-// 49 after it, and a text without year takes the current one.
-bool EhDataValida(std::string_view Texto);
-// The same reading, with an optional "hh:nn[:ss[.zzz]]" after the date when
-// ComHora; nothing when the text does not read.
-std::optional<TDateTime> LeDataDigitada(std::string_view Texto, bool ComHora);
-// "." read as "/"; a text that does not read, or a date before the empty
-// date, gives the empty date.
-TDateTime TextoParaData(std::string_view Texto);
-// The same with an optional "hh:nn[:ss[.zzz]]" after the date.
-TDateTime TextoParaDataHora(std::string_view Texto);
 
 // Formats with d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz
 // (m right after an hour is minutes) and am/pm or a/p (which make the hours

@@ -1,9 +1,11 @@
 #include "regras/vendas/ArquivoVendaExterna.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include "platform/base/Codificacao.h"
+#include "platform/base/DataDigitada.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -57,13 +59,14 @@ public:
 
   std::string Texto(const TCampo& Campo) const { return TextoDoCampo(FLinha, Campo); }
 
-  int64_t Inteiro(const TCampo& Campo) const {
+  // Within the 32 bits of the columns it goes to.
+  int Inteiro(const TCampo& Campo) const {
     const std::string Bruto = Texto(Campo);
     const std::string_view Aparado = Utf8::ParteAparada(Bruto);
     if (Aparado.empty()) return 0;
     const std::optional<int64_t> Valor = TentaLeInteiro64(Aparado);
-    if (!Valor) FalhaConversao(FNumero, Campo, Bruto, "um número inteiro");
-    return *Valor;
+    if (!Valor || *Valor < INT32_MIN || *Valor > INT32_MAX) FalhaConversao(FNumero, Campo, Bruto, "um número inteiro");
+    return static_cast<int>(*Valor);
   }
 
   // "," or "." as the decimal separator; with a "," every "." separates thousands.

@@ -4,7 +4,6 @@
 // 3 the order or the quotation, every further line an item. The file comes
 // from outside: every number, date and key is read strictly, and a field that
 // does not read stops the reading with the line and the field named.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,17 +82,17 @@ struct TClienteArquivo {
 };
 
 struct TDocumentoArquivo {
-  int64_t CodigoVendedor = 0;  // the seller's own number of the document
+  int CodigoVendedor = 0;  // the seller's own number of the document
   TDateTime DataEmissao = 0, DataEntrega = 0;
   std::string NumeroPedidoCliente;  // orders only
-  int64_t CondicaoPagamento = 0;
+  int CondicaoPagamento = 0;
   std::string Observacao;  // "|" become CR LF, at most ObservacaoMaxima characters
 };
 inline constexpr size_t ObservacaoMaxima = 300;
 
 struct TItemArquivo {
   std::string Produto;  // a product code or a barcode, as it stands
-  int64_t CodigoItem = 0;
+  int CodigoItem = 0;
   double Quantidade = 0, ValorUnitarioBruto = 0;
 };
 
@@ -119,8 +118,8 @@ std::string TextoDoCampo(std::string_view Linha, const TCampo& Campo);
 // tagged "PED" (orders) or "ORC" (quotations). Tags are case-sensitive.
 std::optional<std::string> RecusaArquivo(const std::vector<std::string>& Linhas, TDocumento Documento);
 
-// The document of lines that RecusaArquivo accepts. A number or a seller
-// key that does not read raises EConvertError naming the line and the field;
+// The document of lines that RecusaArquivo accepts. A number (integers
+// within 32 bits) or a seller key that does not read raises EConvertError naming the line and the field;
 // a date that does not read is the empty date.
 TArquivoVendaExterna LeArquivo(const std::vector<std::string>& Linhas, TDocumento Documento);
 

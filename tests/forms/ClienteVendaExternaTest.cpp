@@ -228,3 +228,47 @@ TEST_F(ClienteVendaExterna, ChavesDoArquivoDaEmpresaOuDoGrupo) {
             "Arquivo do Orçamento não localizado.");
   std::remove(Caminho.c_str());
 }
+
+// Order 1 came from seller 26's document 42 (an external seller row), order
+// 2 was typed with seller 26 (not external), order 3 has two external rows;
+// quotation 1 is seller 26's document 42.
+TEST_F(ClienteVendaExterna, DocumentoJaImportado) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (80, 80, 'CLIENTE', 'S', 1)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDOVENDEDOR) values (1, 1, 80, 42)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDOVENDEDOR) values (2, 1, 80, 43)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGOPEDIDOVENDEDOR) values (3, 1, 80, 44)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, EXTERNO) values (1, 1, 26, 'S')",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, EXTERNO) values (2, 2, 26, 'N')",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, EXTERNO) values (3, 3, 26, 'S')",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, EXTERNO) values (4, 3, 26, 'S')",
+      "insert into ORCAMENTO (PK, FK_EMPRESAS, CODIGO, FK_VENDEDORES, CODIGOORCAMENTOVENDEDOR, FK_ENTIDADES)"
+      " values (1, 1, 1, 26, 42, 80)",
+  });
+  const struct {
+    VE::TDocumento Documento;
+    int Codigo;
+    const char* Recusa;  // nullptr: a new document
+  } Casos[] = {
+      {VE::TDocumento::Pedido, 42, "Pedido já Importado."},
+      {VE::TDocumento::Pedido, 43, nullptr},
+      {VE::TDocumento::Pedido, 44, "Pedido já Importado."},
+      {VE::TDocumento::Orcamento, 42, "Orçamento já Importado."},
+      {VE::TDocumento::Orcamento, 43, nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    VE::TArquivoVendaExterna Arquivo;
+    Arquivo.Vendedor = 26;
+    Arquivo.Documento.CodigoVendedor = C.Codigo;
+    TDocumentoVendaExterna Documento(C.Documento);
+    const std::optional<std::string> Recusa = Documento.Abre(Arquivo);
+    if (C.Recusa) {
+      EXPECT_EQ(Recusa.value_or("nenhuma"), C.Recusa);
+      EXPECT_FALSE(Documento.cdsDocumento.Active());
+    } else {
+      EXPECT_FALSE(Recusa) << *Recusa;
+      EXPECT_TRUE(Documento.cdsDocumento.Active() && Documento.cdsDocumento.IsEmpty());
+    }
+  }
+}

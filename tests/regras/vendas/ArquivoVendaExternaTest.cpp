@@ -230,6 +230,14 @@ TEST(ArquivoVendaExterna, NumerosDecimaisEInteiros) {
     std::vector<std::string> Linhas = Arquivo("PED", {Linha({{VE::LinhaItem::CodigoItem, Item}})});
     EXPECT_THROW(VE::LeArquivo(Linhas, VE::TDocumento::Pedido), EConvertError) << Item;
   }
+  // The seller's number goes to a 32-bit column.
+  for (const auto& [Numero, Valido] : {std::pair{"2147483647", true}, std::pair{"2147483648", false},
+                                       std::pair{"9999999999", false}, std::pair{"-000000001", true}}) {
+    std::vector<std::string> Linhas = Arquivo("PED");
+    Linhas[2] = LinhaDocumento("PED", {{VE::LinhaDocumento::CodigoVendedor, Numero}});
+    if (Valido) EXPECT_NO_THROW(VE::LeArquivo(Linhas, VE::TDocumento::Pedido)) << Numero;
+    else EXPECT_THROW(VE::LeArquivo(Linhas, VE::TDocumento::Pedido), EConvertError) << Numero;
+  }
   EXPECT_TRUE(VE::LeArquivo(Arquivo("PED"), VE::TDocumento::Pedido).Itens.empty());
 }
 
