@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/base/Codificacao.h"
 #include "platform/base/DataDigitada.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoArquivo.h"
 
 namespace VendaExterna {
 
@@ -16,35 +16,6 @@ namespace {
 
 constexpr char MensagemArquivoIncompleto[] =
     "Arquivo incompleto: são necessárias as linhas da empresa, do cliente e do documento.";
-
-// UTF-16 in the byte order given, with surrogate pairs; a lone surrogate is U+FFFD.
-std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
-  std::u32string Caracteres;
-  const auto Unidade = [&](size_t I) -> char32_t {
-    const auto A = static_cast<unsigned char>(Bytes[I]), B = static_cast<unsigned char>(Bytes[I + 1]);
-    return BigEndian ? (A << 8 | B) : (B << 8 | A);
-  };
-  for (size_t I = 0; I + 1 < Bytes.size(); I += 2) {
-    const char32_t U = Unidade(I);
-    if (U >= 0xD800 && U < 0xDC00 && I + 3 < Bytes.size()) {
-      const char32_t Baixa = Unidade(I + 2);
-      if (Baixa >= 0xDC00 && Baixa < 0xE000) {
-        Caracteres.push_back(0x10000 + ((U - 0xD800) << 10) + (Baixa - 0xDC00));
-        I += 2;
-        continue;
-      }
-    }
-    Caracteres.push_back(U >= 0xD800 && U < 0xE000 ? U'\uFFFD' : U);
-  }
-  return Utf8::DeUtf32(Caracteres);
-}
-
-std::string TextoUtf8(std::string_view Bytes) {
-  if (Bytes.starts_with("\xEF\xBB\xBF")) return std::string(Bytes.substr(3));
-  if (Bytes.starts_with("\xFF\xFE")) return Utf16ParaUtf8(Bytes.substr(2), false);
-  if (Bytes.starts_with("\xFE\xFF")) return Utf16ParaUtf8(Bytes.substr(2), true);
-  return Windows1252ParaUtf8(Bytes);
-}
 
 [[noreturn]] void FalhaConversao(size_t NumeroLinha, const TCampo& Campo, const std::string& Texto,
                                  const char* Esperado) {
@@ -167,28 +138,12 @@ TItemArquivo LeItem(const TLinhaLida& Linha) {
 
 }  // namespace
 
-std::vector<std::string> LinhasDoTexto(std::string_view Bytes) {
-  const std::string Texto = TextoUtf8(Bytes);
-  std::vector<std::string> Linhas;
-  size_t Inicio = 0;
-  while (Inicio < Texto.size()) {
-    const size_t Fim = Texto.find_first_of("\r\n", Inicio);
-    if (Fim == std::string::npos) {
-      Linhas.push_back(Texto.substr(Inicio));
-      break;
-    }
-    Linhas.push_back(Texto.substr(Inicio, Fim - Inicio));
-    Inicio = Fim + (Texto.compare(Fim, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return Linhas;
-}
-
 std::vector<std::string> LinhasDoArquivo(const std::string& Caminho) {
   std::ifstream Arquivo(Caminho, std::ios::binary);
   if (!Arquivo) throw EInOutError("Não foi possível abrir o arquivo " + Caminho);
   const std::string Bytes{std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
   if (Arquivo.bad()) throw EInOutError("Não foi possível ler o arquivo " + Caminho);
-  return LinhasDoTexto(Bytes);
+  return LinhasDoTexto(TextoDoArquivo(Bytes));
 }
 
 std::string TextoDoCampo(std::string_view Linha, const TCampo& Campo) {

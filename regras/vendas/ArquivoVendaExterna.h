@@ -103,10 +103,9 @@ struct TArquivoVendaExterna {
   std::vector<TItemArquivo> Itens;
 };
 
-// The lines of the file's bytes: Windows-1252 unless a UTF-8 or UTF-16 byte
-// order mark says otherwise; lines end with CR LF, LF or CR.
-std::vector<std::string> LinhasDoTexto(std::string_view Bytes);
-// The same of a file, read whole. Raises EInOutError.
+// The lines of a file, read whole: Windows-1252 unless a UTF-8 or UTF-16
+// byte order mark says otherwise; lines end with CR LF, LF or CR (see
+// platform/base/TextoArquivo.h). Raises EInOutError.
 std::vector<std::string> LinhasDoArquivo(const std::string& Caminho);
 
 // The field as it stands, blanks kept; a line that ends early gives a short

@@ -11,6 +11,7 @@
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoArquivo.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ std::string SemRetornos(std::string Texto) {
   std::erase(Texto, '\r');
   return Texto;
 }
+
+// The lines of a file's bytes as the reading takes them.
+std::vector<std::string> LinhasDosBytes(const std::string& Bytes) { return LinhasDoTexto(TextoDoArquivo(Bytes)); }
 
 std::string Unidas(const std::vector<std::string>& Linhas, const char* Fim) {
   std::string Texto;
@@ -254,7 +258,7 @@ TEST(ArquivoVendaExterna, FinsDeLinhaEMarcasDeOrdem) {
                {"\xEF\xBB\xBF" + Unidas(Linhas, "\r\n"), Linhas},
                {std::string("\xFF\xFE" "E\0M\0P\0\n\0J\0\xE9\0\r\0\n\0", 18), Curtas},
                {std::string("\xFE\xFF" "\0E\0M\0P\0\r\0J\0\xE9", 14), Curtas}};
-  for (const auto& C : Casos) EXPECT_EQ(VE::LinhasDoTexto(C.Bytes), C.Esperadas) << C.Bytes;
+  for (const auto& C : Casos) EXPECT_EQ(LinhasDosBytes(C.Bytes), C.Esperadas) << C.Bytes;
   // A field is counted in characters, not bytes.
   EXPECT_EQ(VE::TextoDoCampo("ÁÉÍÓÚ", {"x", 2, 3, VE::TTipoCampo::Texto}), "ÉÍÓ");
 }
@@ -274,7 +278,7 @@ TEST(ArquivoVendaExterna, ArquivosGravadosForaDoSistema) {
     const std::string Esperado = PeloIconv(Caminho, C.Codificacao);
     ASSERT_FALSE(Esperado.empty()) << C.Nome;
     EXPECT_EQ(Unidas(Linhas, "\n"), SemRetornos(Esperado.substr(C.Marca))) << C.Nome;
-    EXPECT_EQ(VE::LinhasDoTexto(Le(Caminho)), Linhas);
+    EXPECT_EQ(LinhasDosBytes(Le(Caminho)), Linhas);
     ASSERT_FALSE(VE::RecusaArquivo(Linhas, C.Documento)) << C.Nome;
     const VE::TArquivoVendaExterna A = VE::LeArquivo(Linhas, C.Documento);
     EXPECT_EQ(A.Vendedor, 26);
