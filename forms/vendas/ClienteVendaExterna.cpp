@@ -7,6 +7,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"

@@ -6,6 +6,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Erros.h"
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
 
 namespace {
