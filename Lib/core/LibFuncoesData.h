@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/DataDigitada.h"
 #include "platform/base/DataHora.h"
 
 TDateTime DataNula();
@@ -29,15 +30,6 @@ TDateTime UltimoDiaMes(TDateTime Data);
 // becomes the month's last day: 31/01/2023 + 1 gives 28/02/2023.
 TDateTime SomaMeses(int Meses, TDateTime Data);
 
-// "dd/mm/yy" with blanks allowed around the numbers; a four-digit year also
-// reads, a two-digit one falls within 50 years before the current year and
-// 49 after it, and a text without year takes the current one.
-bool EhDataValida(std::string_view Texto);
-// "." read as "/"; a text that does not read, or a date before the empty
-// date, gives the empty date.
-TDateTime TextoParaData(std::string_view Texto);
-// The same with an optional "hh:nn[:ss[.zzz]]" after the date.
-TDateTime TextoParaDataHora(std::string_view Texto);
 // The empty date or an earlier one gives "  /  /  " (two more blanks with
 // the four-digit year).
 std::string DataParaTexto(bool AnoQuatroDigitos, TDateTime Data);

@@ -23,6 +23,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
+#include "platform/base/TextoArquivo.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
@@ -439,7 +440,7 @@ bool TImportaProdutosXLS::Abre() {
 void TImportaProdutosXLS::LeTexto(const std::string& Bytes) {
   RecriaPlanilha();
   const char Campo = Delimitador(*ECDelimitadorCampo, ','), Texto = Delimitador(*ECDelimitadorTexto, '"');
-  const std::vector<std::string> Linhas = LinhasCSV(TextoDoArquivoCSV(Bytes));
+  const std::vector<std::string> Linhas = LinhasDoTexto(TextoDoArquivo(Bytes));
   // The sheet's column at each position of the header; none for an unknown name.
   std::vector<const TColunaPlanilha*> Posicoes;
   if (!Linhas.empty())

@@ -37,11 +37,7 @@ int TipoCodigoBarrasEan(std::string_view Ean);
 
 // --- Delimited text files ---
 
-// The text of a file's bytes: UTF-8 or UTF-16 (either order) when a
-// byte-order mark names it, else Windows-1252.
-std::string TextoDoArquivoCSV(std::string_view Bytes);
-// The lines of a text, split at CR LF, LF or CR.
-std::vector<std::string> LinhasCSV(std::string_view Texto);
+// The file's text and lines: platform/base/TextoArquivo.h.
 // The fields of a line: blanks before a field skipped; a field opened by the
 // text delimiter runs to the next one, the field delimiter being plain text
 // inside and a doubled text delimiter standing for one, characters after the

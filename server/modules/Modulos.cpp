@@ -51,6 +51,7 @@ extern const DefinicaoModulo DMCadMotivoCancelamentoVenda;
 extern const DefinicaoModulo DMMudaStatusPedidoVenda;
 extern const DefinicaoModulo DMMudaStatusOrcamento;
 extern const DefinicaoModulo DMCadPedidoVenda;
+extern const DefinicaoModulo DMVendaRemota;
 extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
@@ -140,7 +141,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
        &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato, &DMCadPedidoVenda,
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
-       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
+       &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
        &DMCadGNRE, &DMCadDistribuicaoDFe});
   return Catalogo;

@@ -16,6 +16,7 @@
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
+#include "platform/base/TextoArquivo.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/produtos/ImportaProdutos.h"
@@ -91,7 +92,7 @@ void BM_LeCSV_Base(benchmark::State& Estado) {
   TAmbiente& A = Ambiente();
   for (auto _ : Estado) {
     std::vector<TLinhaSimples> Linhas;
-    for (const std::string& L : LinhasCSV(TextoDoArquivoCSV(A.Bytes))) Linhas.push_back({CamposCSV(L, ';', '"')});
+    for (const std::string& L : LinhasDoTexto(TextoDoArquivo(A.Bytes))) Linhas.push_back({CamposCSV(L, ';', '"')});
     benchmark::DoNotOptimize(Linhas.size());
   }
 }

@@ -107,12 +107,7 @@ extern const DefinicaoModulo DMCadClientes{
          Detalhe("QInternet", "updInternet", SqlInternetEntidade(true)),
          Detalhe("QContatos", "updContatos", SqlContatosEntidade),
          Detalhe("QComplementoCliente", "updComplementoCliente", SqlComplementoEntidade),
-         Detalhe("QVendedores", "updVendedores",
-                 "select cast(VC.Pk as integer) as Pk, VC.FK_Entidades, VC.FK_Vendedores, V.Codigo as CodigoVendedor,\n"
-                 "  V.Nome as NomeVendedor, V.Ativo\n"
-                 "from VendedorCliente VC\n"
-                 "  left outer join Vendedor V on V.Pk = VC.FK_Vendedores\n"
-                 "where VC.FK_ENTIDADES = :Pk"),
+         Detalhe("QVendedores", "updVendedores", SqlVendedoresEntidade),
          Detalhe("QClientes", "updClientes",
                  "select cast(C.Pk as integer) as Pk, C.FK_Entidades, C.FK_MotivoIsencaoIcms, C.FK_TipoPagamentoRecebimento,\n"
                  "  C.MensagemFiscal, C.IsentoIPI, C.IsentoIcmsST, C.ConsumidorFinal, C.InscricaoSuframa,\n"

@@ -44,6 +44,14 @@ inline const char* const SqlContatosEntidade =
     "  left outer join TipoContatos T on T.Pk = C.FK_TipoContato\n"
     "where C.FK_ENTIDADES = :Pk";
 
+// The customer's sellers.
+inline const char* const SqlVendedoresEntidade =
+    "select cast(VC.Pk as integer) as Pk, VC.FK_Entidades, VC.FK_Vendedores, V.Codigo as CodigoVendedor,\n"
+    "  V.Nome as NomeVendedor, V.Ativo\n"
+    "from VendedorCliente VC\n"
+    "  left outer join Vendedor V on V.Pk = VC.FK_Vendedores\n"
+    "where VC.FK_ENTIDADES = :Pk";
+
 inline const char* const SqlComplementoEntidade =
     "select cast(C.Pk as integer) as Pk, C.FK_Entidades, C.FK_EstadoCivil, C.ValorAluguel, C.Sexo, C.NomePai, C.NomeMae,\n"
     "  C.Empresa, C.Cargo, C.DataAdmissao, C.Salario, C.Conjuge, C.Carteira, C.DataNascimento,\n"

@@ -1,6 +1,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/vendas/DetalhesItemVenda.h"
+#include "server/modules/vendas/NiveisVenda.h"
 
 // The quotation as one nest (header, items with their serial numbers, user
 // fields and breakdown, and the payment plan), the cost build-up of a
@@ -55,28 +56,6 @@ const std::string SqlOrcamento =
     "  and O.FK_Empresas = :FK_Empresas\n"
     "  and (select cResult from Proc_DireitoEmpresa(:PkSistema, :PKUsuario, :FK_Empresas)) = 'S'\n"
     "  and (cast(:Fk_Vendedor as integer) = 0 or O.Fk_Vendedores = :Fk_Vendedor)";
-
-// The items with their product's read-only fields and the rate and
-// reduction of the company's own ICMS operation towards the customer.
-const std::string SqlItensOrcamento =
-    "select I.Pk, I.FK_Orcamento, I.Quantidade, I.ValorUnitario, I.ValorUnitarioBruto, I.ValorTotalItem,\n"
-    "  I.PercDescontoItem, I.FK_GradeProduto, I.FK_UnidadeMedida, I.CodigoItem, I.DescricaoProduto, I.BaseIpi,\n"
-    "  I.AliquotaIpi, I.ValorIpi, I.BaseIcms, I.AliquotaIcms, I.ValorIcms, I.QuantidadeDiasEntrega,\n"
-    "  I.ValorUnitarioMoeda, I.ValorTotalMoeda, I.ReducaoIcms, I.BaseIcmsSubstTrib, I.ValorIcmsSubstTrib,\n"
-    "  I.IvaSubstTrib, I.AliquotaIcmsSubstTrib, I.ReducaoIcmsSubstTrib, I.FK_SituacaoTributariaIpi,\n"
-    "  I.FK_SituacaoTributariaIcms, I.Detalhamento, I.DescontoProporcional, I.FreteProporcional,\n"
-    "  I.SeguroProporcional, I.CalculaSTPorCargaMedia, I.BaseFCPST, I.PercFCPST, I.ValorFCPST,\n"
-    "  U.CodigoUnidade, G.CodigoProduto, PR.FK_TipoProduto, PR.ControlaNumeroSerie, PR.PercDescontoMaximo,\n"
-    "  PR.QtdeEmbalagem, PR.FK_UnidadeEmbalagem,\n"
-    "  ST.nAliquotaIcms as AliquotaIcmsOpPropria, ST.nReducaoIcms as ReducaoIcmsOpPropria\n"
-    "from ItensOrcamento I\n"
-    "  join Orcamento O on O.Pk = I.FK_Orcamento\n"
-    "  left outer join GradeProduto G on G.Pk = I.FK_GradeProduto\n"
-    "  left outer join Produtos PR on PR.Pk = G.FK_Produtos\n"
-    "  left outer join UnidadeMedida U on U.Pk = I.FK_UnidadeMedida\n"
-    "  left outer join P_SitTributIcmsPorEstado(O.FK_Empresas, O.FK_OpNotaFiscal, O.FK_Entidades,\n"
-    "    I.FK_GradeProduto) ST on 1 = 1\n"
-    "where I.FK_ORCAMENTO = :Pk";
 
 // A cost build-up's composition line with its unit and product codes (Mais:
 // the columns beyond those the copy reads).
@@ -135,13 +114,8 @@ extern const DefinicaoModulo DMCadOrcamento{
          DetalheOrcamento("QDesmembroItens", "updDesmembroItens",
                           SqlDesmembro("DesmembroItensOrcamento", "FK_ItensOrcamento"), "QItensOrcamento",
                           "FK_ITENSORCAMENTO"),
-         DetalheOrcamento("QDefinicaoPagto", "updDefinicaoPagto",
-                          "select cast(D.Pk as integer) as Pk, D.FK_Orcamento, D.FK_TipoPagamentoRecebimento,\n"
-                          "  D.NumeroParcela, D.Valor, D.QtdeDias, T.Descricao\n"
-                          "from DefinicaoPagtoOrcamento D\n"
-                          "  left outer join TipoPagamentoRecebimento T on T.Pk = D.FK_TipoPagamentoRecebimento\n"
-                          "where D.FK_ORCAMENTO = :Pk",
-                          "QOrcamento", "FK_ORCAMENTO"),
+         DetalheOrcamento("QDefinicaoPagto", "updDefinicaoPagto", SqlDefinicaoPagtoOrcamento, "QOrcamento",
+                          "FK_ORCAMENTO"),
          // A cost row of an item without quotation or customer is not
          // answered.
          NivelCusto("QCustoItemOrcamento", "updCustoItemOrcamento",

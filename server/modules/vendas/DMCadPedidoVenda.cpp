@@ -1,6 +1,7 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 #include "server/modules/vendas/DetalhesItemVenda.h"
+#include "server/modules/vendas/NiveisVenda.h"
 
 // The sales order as one nest (header, items with their deliveries, grid
 // quantities, quotation links, serial numbers, user fields and breakdown,
@@ -50,41 +51,6 @@ const std::string SqlPedidoVenda =
     "  and (cast(:iPkVendedor as integer) = 0\n"
     "    or (select sResult from P_TemVendedorPedidoVenda(P.Pk, :iPkVendedor)) = 'S')\n"
     "  and (cast(:iUltimosDias as integer) = 0 or P.DataEmissao >= current_date - cast(:iUltimosDias as integer))";
-
-// The items with their product's read-only fields and the values taken from
-// the order's price table, customer and own ICMS operation.
-const std::string SqlItensPedido =
-    "select I.Pk, I.ValorIpi, I.ValorIcms, I.ValorTotal, I.DescontoProporcional, I.DescontoPercentual,\n"
-    "  I.AliquotaIcms, I.AliquotaIpi, I.ValorUnitario, I.ValorUnitarioBruto, I.FK_PedidoVenda, I.Quantidade,\n"
-    "  I.CodigoItem, I.FK_GradeProdutos, I.FK_UnidadeMedida, I.FK_NaturezaFiscal, I.DescricaoProduto,\n"
-    "  I.ReducaoIcms, I.BaseIcms, I.BaseIpi, I.PesoBruto, I.PesoLiquido, I.FreteProporcional,\n"
-    "  I.SeguroProporcional, I.DespAcessoriaProporcional, I.BaseIcmsSubstTrib, I.ValorIcmsSubstTrib,\n"
-    "  I.IvaSubstTrib, I.FK_SituacaoTributariaIcms, I.FK_SituacaoTributariaIpi, I.AliquotaIcmsSubstTrib,\n"
-    "  I.ReducaoIcmsSubstTrib, I.Detalhamento, I.CalculaSTPorCargaMedia, I.BaseFCPST, I.PercFCPST, I.ValorFCPST,\n"
-    "  I.QuantidadePedido,\n"
-    "  G.CodigoProduto, G.CodigoBarra, PR.FK_TipoProduto, PR.ControlaNumeroSerie, PR.PercDescontoMaximo,\n"
-    "  PR.QtdeEmbalagem, PR.FK_UnidadeEmbalagem, PR.CalculaComissao, U.CodigoUnidade,\n"
-    "  UP.CodigoUnidade as CodigoUnidPedido, N.CodigoNatureza, N.IncorporaNoTotal, N.Faturamento,\n"
-    "  N.GeraFinanceiro,\n"
-    "  (select first 1 PV.PercentualComissao from PrecoVenda PV\n"
-    "    where PV.FK_TabelaPrecoVenda = P.FK_TabelaPreco and PV.FK_Produtos = G.FK_Produtos\n"
-    "    order by PV.Pk) as PercentualComissao,\n"
-    "  (select first 1 GP.Pk from GradesPossiveisProduto GP where GP.FK_Produto = G.FK_Produtos\n"
-    "    order by GP.Pk) as PkGradesPossiveisProduto,\n"
-    "  (select first 1 CP.CodigoProdutoCliente from ClienteProduto CP\n"
-    "    where CP.FK_Produtos = G.FK_Produtos and CP.FK_Entidades = P.FK_Entidades\n"
-    "    order by CP.Pk) as CodigoProdutoCliente,\n"
-    "  ST.nAliquotaIcms as AliquotaIcmsOpPropria, ST.nReducaoIcms as ReducaoIcmsOpPropria\n"
-    "from ItensPedidoVenda I\n"
-    "  join PedidoVenda P on P.Pk = I.FK_PedidoVenda\n"
-    "  left outer join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
-    "  left outer join Produtos PR on PR.Pk = G.FK_Produtos\n"
-    "  left outer join UnidadeMedida U on U.Pk = I.FK_UnidadeMedida\n"
-    "  left outer join UnidadeMedida UP on UP.Pk = PR.FK_UnidadePedido\n"
-    "  left outer join NaturezaFiscal N on N.Pk = I.FK_NaturezaFiscal\n"
-    "  left outer join P_SitTributIcmsPorEstado(P.FK_Empresas, P.FK_OpNotaFiscal, P.FK_Entidades,\n"
-    "    I.FK_GradeProdutos) ST on 1 = 1\n"
-    "where I.FK_PEDIDOVENDA = :Pk";
 
 // What an item of the quotation already carried into orders; no link
 // counts 0.
@@ -164,14 +130,8 @@ extern const DefinicaoModulo DMCadPedidoVenda{
                      {.Nome = "updInformacoesNFDevolucao", .Tabela = "INFORMACOESNFDEVOLUCAO"}},
     .Queries =
         {{.Nome = "QPedidoVenda", .Sql = SqlPedidoVenda, .Transacao = "trPedidoVenda", .Atualizacao = "updPedidoVenda"},
-         DetalhePedido("QItensPedido", "updItensPedido", SqlItensPedido, "QPedidoVenda", "FK_PEDIDOVENDA"),
-         DetalhePedido("QEntregaPedido", "updEntregaPedido",
-                       "select cast(E.Pk as integer) as Pk, E.FK_ItensPedidoVenda, E.CodigoEntrega,\n"
-                       "  E.QuantidadePrevista, E.DataPrevista, E.EntregaConfirmada, E.DataConfirmacao,\n"
-                       "  E.FK_VendedorPedidoVenda, E.FK_TipoSaidaProduto\n"
-                       "from EntregaPedidoVenda E\n"
-                       "where E.FK_ITENSPEDIDOVENDA = :Pk",
-                       "QItensPedido", "FK_ITENSPEDIDOVENDA"),
+         DetalhePedido("QItensPedido", "updItensPedido", SqlItensPedidoVenda(true), "QPedidoVenda", "FK_PEDIDOVENDA"),
+         DetalhePedido("QEntregaPedido", "updEntregaPedido", SqlEntregaPedido, "QItensPedido", "FK_ITENSPEDIDOVENDA"),
          DetalhePedido("QItensOrcamento", "updItensOrcamento",
                        "select cast(L.Pk as integer) as Pk, L.FK_ItensOrcamento, L.FK_ItensPedidoVenda, L.Quantidade\n"
                        "from ItensOrcamItensPedVenda L\n"
@@ -207,28 +167,13 @@ extern const DefinicaoModulo DMCadPedidoVenda{
                        "QPedidoVenda", "FK_PEDIDOVENDA"),
          // The item is read as an expression, so the packet never writes it:
          // P_AjustaItensVendedorPedido links the row after the apply.
-         DetalhePedido("QItensVendedores", "updItensVendedores",
-                       "select IV.Pk, IV.FK_VendedorPedidoVenda,\n"
-                       "  cast(IV.FK_ItensPedidoVenda as integer) as FK_ItensPedidoVenda, IV.BaseComissao,\n"
-                       "  IV.PercentualComissao, IV.ValorComissao, I.DescricaoProduto, I.CodigoItem, G.CodigoProduto\n"
-                       "from ItensVendedorPedido IV\n"
-                       "  left outer join ItensPedidoVenda I on I.Pk = IV.FK_ItensPedidoVenda\n"
-                       "  left outer join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
-                       "where IV.FK_VENDEDORPEDIDOVENDA = :Pk",
-                       "QVendedores", "FK_VENDEDORPEDIDOVENDA"),
+         DetalhePedido("QItensVendedores", "updItensVendedores", SqlItensVendedorPedido, "QVendedores",
+                       "FK_VENDEDORPEDIDOVENDA"),
          DetalhePedido("QTituloPedido", "updTituloPedido",
-                       "select T.Pk, T.FK_PedidoVenda, T.FK_TipoPagamentoRecebimento, T.FK_CondicaoPagamento,\n"
-                       "  T.NumeroParcelas, T.ParcelasAPartirPedido, T.ValorTotal, T.FK_ClassFinanceira, T.TrocoPara\n"
-                       "from DefinicaoTituloPedido T\n"
-                       "where T.FK_PEDIDOVENDA = :Pk",
+                       SqlTituloPedido(true),
                        "QPedidoVenda", "FK_PEDIDOVENDA"),
-         DetalhePedido("QParcelasPedido", "updPercelasPedido",
-                       "select DP.Pk, DP.FK_DefinicaoTituloPedido, DP.NumeroParcela, DP.QtdeDiasParcela, DP.Valor,\n"
-                       "  DP.DataVencimento, DP.FK_TipoPagamentoRecebimento, TP.Descricao\n"
-                       "from DefinicaoParcelasPedido DP\n"
-                       "  left outer join TipoPagamentoRecebimento TP on TP.Pk = DP.FK_TipoPagamentoRecebimento\n"
-                       "where DP.FK_DEFINICAOTITULOPEDIDO = :Pk",
-                       "QTituloPedido", "FK_DEFINICAOTITULOPEDIDO"),
+         DetalhePedido("QParcelasPedido", "updPercelasPedido", SqlParcelasPedido, "QTituloPedido",
+                       "FK_DEFINICAOTITULOPEDIDO"),
          DetalhePedido("QMD_PedidoVenda", "updMD_PedidoVenda",
                        "select cast(M.Pk as integer) as Pk, M.FK_PedidoVenda, M.MateriaPrima, M.Componentes,\n"
                        "  M.ObservacaoPantones, M.ObservacaoArteFinal, M.ObservacaoLayOut, M.ObservacaoFotolito,\n"

@@ -1,5 +1,6 @@
 #include "regras/produtos/ImportaProdutos.h"
 
+#include "platform/base/TextoArquivo.h"
 #include "regras/produtos/CodigoProduto.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,12 @@ TEST(ImportaProdutosCSV, LinhaEscritaSeLeDeVolta) {
 
 TEST(ImportaProdutosCSV, CodificacaoELinhas) {
   // "Ação" in Windows-1252, in UTF-8 with its mark and in UTF-16 both ways.
-  EXPECT_EQ(TextoDoArquivoCSV("A\xE7\xE3o"), "Ação");
-  EXPECT_EQ(TextoDoArquivoCSV("\xEF\xBB\xBF" "Ação"), "Ação");
-  EXPECT_EQ(TextoDoArquivoCSV(std::string("\xFF\xFE" "A\0\xE7\0\xE3\0o\0", 10)), "Ação");
-  EXPECT_EQ(TextoDoArquivoCSV(std::string("\xFE\xFF\0A\0\xE7\0\xE3\0o", 10)), "Ação");
-  EXPECT_EQ(LinhasCSV("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(LinhasCSV("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(TextoDoArquivo("A\xE7\xE3o"), "Ação");
+  EXPECT_EQ(TextoDoArquivo("\xEF\xBB\xBF" "Ação"), "Ação");
+  EXPECT_EQ(TextoDoArquivo(std::string("\xFF\xFE" "A\0\xE7\0\xE3\0o\0", 10)), "Ação");
+  EXPECT_EQ(TextoDoArquivo(std::string("\xFE\xFF\0A\0\xE7\0\xE3\0o", 10)), "Ação");
+  EXPECT_EQ(LinhasDoTexto("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(LinhasDoTexto("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
 }
 
 TEST(ImportaProdutosCSV, Numeros) {
