@@ -51,7 +51,7 @@ const char* const SqlClientes =
 
 // The order an earlier import of the seller's document created: once for
 // each of its seller rows of that seller marked external.
-const char* const SqlPedidoVenda =
+const char* const SqlPedidoRemoto =
     "select P.Pk, P.NumeroPedidoVenda, P.CodigoPedidoVendedor, P.FK_EntidadesTransportadora, P.FK_SituacaoPedido,\n"
     "  P.FK_OpNotaFiscal, P.FK_Entidades, P.FK_TabelaPreco, P.FK_Empresas, P.FK_Orcamento, P.DataEmissao,\n"
     "  P.FK_TipoFrete, P.FK_TipoCalculoIcms, P.FK_Usuarios, P.NumeroPedidoCliente, P.Mensagem,\n"
@@ -76,7 +76,7 @@ const char* const SqlVendedorPedido =
     "where VP.FK_PEDIDOVENDA = :Pk";
 
 // The quotation an earlier import of the seller's document created.
-const char* const SqlOrcamento =
+const char* const SqlOrcamentoRemoto =
     "select O.Pk, O.Fk_Vendedores, O.Fk_Empresas, O.Fk_Entidades, O.Fk_TabelaPreco, O.Fk_CondicaoPagamento,\n"
     "  O.FK_MotivoCancelamentoVenda, O.Codigo, O.DataEmissao, O.DataValidade, O.ValorBruto, O.PercDesconto,\n"
     "  O.ValorDesconto, O.TotalPagar, O.Mensagem, O.Fk_OpNotaFiscal, O.Fk_SituacaoOrcamento, O.FK_Usuarios,\n"
@@ -166,7 +166,7 @@ extern const DefinicaoModulo DMVendaRemota{
          NivelCliente("QClientes", "updClientes", SqlClientes),
          NivelCliente("QContatos", "updContatos", SqlContatosEntidade),
          {.Nome = "QPedidoVenda",
-          .Sql = SqlPedidoVenda,
+          .Sql = SqlPedidoRemoto,
           .Transacao = "TrImportaVendaRemota",
           .Atualizacao = "updPedidoVenda"},
          NivelImportacao("QItensPedido", "updItensPedido", SqlItensPedidoVenda(false), "QPedidoVenda",
@@ -182,7 +182,7 @@ extern const DefinicaoModulo DMVendaRemota{
                          "FK_PEDIDOVENDA"),
          NivelImportacao("QParcelasPedido", "updParcelasPedido", SqlParcelasPedido, "QTituloPedido",
                          "FK_DEFINICAOTITULOPEDIDO"),
-         {.Nome = "QOrcamento", .Sql = SqlOrcamento, .Transacao = "TrImportaVendaRemota", .Atualizacao = "updOrcamento"},
+         {.Nome = "QOrcamento", .Sql = SqlOrcamentoRemoto, .Transacao = "TrImportaVendaRemota", .Atualizacao = "updOrcamento"},
          NivelImportacao("QItensOrcamento", "updItensOrcamento", SqlItensOrcamento, "QOrcamento", "FK_ORCAMENTO"),
          NivelImportacao("QDefinicaoPagto", "updDefinicaoPagto", SqlDefinicaoPagtoOrcamento, "QOrcamento",
                          "FK_ORCAMENTO")},
