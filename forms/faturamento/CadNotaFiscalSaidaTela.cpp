@@ -521,7 +521,8 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   };
   for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
                             "PERCENTUALISS", "BASEINSS", "VALORINSS", "BASEIR", "VALORIRRETIDO", "VALORPISRETIDO",
-                            "VALORCOFINSRETIDO", "VALORCSLL", "VALOROUTROSIMPSERV"})
+                            "VALORCOFINSRETIDO", "VALORCSLL", "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO",
+                            "VALORTOTALIMPOSTOS"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
   for (const char* Campo : {"VALORORIGINAL", "VALORTOTAL"}) HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), false);
 
