@@ -80,9 +80,6 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
       {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
-      // Keyed by the state's abbreviation, which an address keeps.
-      {.Nome = "SiglasEstados", .Tabela = "ESTADOS", .CampoCodigo = "SIGLAESTADOS", .CampoDescricao = "DESCRICAO",
-       .Chave = "SIGLAESTADOS"},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Clientes", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadClientes", "ENTIDADES.CLIENTE = 'S'"},
       // Every entity of the scope, whatever its roles.

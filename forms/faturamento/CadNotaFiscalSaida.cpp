@@ -1,6 +1,5 @@
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,9 +103,6 @@ bool TCadNotaFiscalSaida::SerieModelo55() {
 TKvClientDataSet& TCadNotaFiscalSaida::cdsVendedores() { return Detalhe("Vendedores")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsNFsRefManual() { return Detalhe("NFsRefManual")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsTitulosReceber() { return Linha("TitulosReceber")->DataSet; }
-TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoFaturamento() { return Linha("EnderecoFaturamento")->DataSet; }
-TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoEntrega() { return Linha("EnderecoEntrega")->DataSet; }
-TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoServico() { return Linha("EnderecoServico")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsParcelasReceber() { return Detalhe("ParcelasReceber")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoClassFinanceira() {
   return Detalhe("ApropriacaoClassFinanceira")->DataSet;
@@ -133,6 +129,9 @@ void TCadNotaFiscalSaida::LigaAninhados() {
   Liga(cdsItensNotaRemessa, cdsItensNotaFiscalSaida, "QItensNotaRemessa");
   Liga(cdsItensNotaRetornoPropria, cdsItensNotaFiscalSaida, "QItensNotaRetornoPropria");
   Liga(cdsItensPorVendedor, cdsVendedores(), "QItensVendedor");
+  Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
+  Liga(cdsEnderecoEntrega, N, "QEnderecoEntrega");
+  Liga(cdsEnderecoServico, N, "QEnderecoServico");
   Liga(cdsDeclaracaoImportacao, N, "QDeclaracaoImportacao");
   Liga(cdsNotasPedidoVenda, N, "QNotasPedidoVenda");
   Liga(cdsCartaCorrecao, N, "QCartaCorrecao");
@@ -141,13 +140,6 @@ void TCadNotaFiscalSaida::LigaAninhados() {
 bool TCadNotaFiscalSaida::FiltroAtivo() const {
   const auto* Filtro = dynamic_cast<const TBtnFiltro*>(Barra().BotaoFiltro());
   return Filtro && Filtro->FiltroAtivo;
-}
-
-void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
 }
 
 int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao) {

@@ -59,6 +59,9 @@ public:
   TKvClientDataSet cdsItensNotaRemessa;
   TKvClientDataSet cdsItensNotaRetornoPropria;
   TKvClientDataSet cdsItensPorVendedor;
+  TKvClientDataSet cdsEnderecoFaturamento;
+  TKvClientDataSet cdsEnderecoEntrega;
+  TKvClientDataSet cdsEnderecoServico;
   TKvClientDataSet cdsDeclaracaoImportacao;
   TKvClientDataSet cdsNotasPedidoVenda;
   TKvClientDataSet cdsCartaCorrecao;
@@ -70,10 +73,6 @@ public:
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
-  // The invoice's billing, delivery and service addresses (one row each at most).
-  TKvClientDataSet& cdsEnderecoFaturamento();
-  TKvClientDataSet& cdsEnderecoEntrega();
-  TKvClientDataSet& cdsEnderecoServico();
   TKvClientDataSet& cdsParcelasReceber();
   TKvClientDataSet& cdsApropriacaoClassFinanceira();
   TKvClientDataSet& cdsApropriacaoAreas();
@@ -275,20 +274,8 @@ public:
   };
   TTituloAnterior TituloAnteriorTotais();
 
-  // The addresses (CadNotaFiscalSaidaEnderecos.cpp): the customer's
-  // registered ones copied in (residential or commercial as billing kind 2,
-  // delivery or pick-up with their kind, service), all three emptied, one
-  // registered row copied into an address, an address without a street
-  // removed, the billing fields a home-country customer must fill.
-  void CarregaEnderecosEntidade();
-  void LimpaEnderecosNota();
-  void CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo);
-  void RemoveEnderecoVazio(TKvClientDataSet& Endereco);
-  void ObrigaEnderecoFaturamento(bool Obriga);
-
 private:
   void LigaTotais();
-  void LigaEnderecos();
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
   std::shared_ptr<TComissoesVendedores> FVendedores;
@@ -332,9 +319,6 @@ private:
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
-
-// The control's event chained after the one it had.
-void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao);
 
 // The store settings the item page reads: a column, a column "S", the
 // decimals of values (2 without) and of quantities (3 without).

@@ -40,13 +40,6 @@ namespace TotaisNotaSaida {
 void TotalizaNota(TCadNotaFiscalSaida& Tela, bool Redistribui, bool ForcaParcelas, bool RecalculaItens);
 }  // namespace TotaisNotaSaida
 
-// The addresses as the table's entries (CadNotaFiscalSaidaEnderecos.cpp).
-namespace EnderecosNotaSaida {
-void CarregaEnderecosEntidade(TCadNotaFiscalSaida& Tela);
-// The delivery and service addresses without a street removed.
-void RemoveEnderecoVazio(TCadNotaFiscalSaida& Tela);
-}  // namespace EnderecosNotaSaida
-
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -73,7 +66,7 @@ struct TRotinasNotaSaida {
   TConfere ConfereNumerosSerieItens;   // serial numbers as many as each item's quantity
   TConfere ConfereLotesItens;          // batch quantities summing to each item's
   TAcao HabilitaBotoesLoteSerie;       // batch and serial buttons by the item
-  TAcao RemoveEnderecoVazio = EnderecosNotaSaida::RemoveEnderecoVazio;  // at saving
+  TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
   TAcao HabilitaAFRMM;                 // the import declaration's controls
   TAcao HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem;           // the stock button
@@ -85,7 +78,7 @@ struct TRotinasNotaSaida {
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
-  TAcao CarregaEnderecosEntidade = EnderecosNotaSaida::CarregaEnderecosEntidade;
+  TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
   std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota =
       TotaisNotaSaida::TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.

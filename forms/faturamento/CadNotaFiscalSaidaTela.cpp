@@ -106,34 +106,6 @@ std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Evento
   return Eventos;
 }
 
-// An address panel: its fields on the address's one-row detail, each control
-// named by the panel (DbECCepFaturamento); the billing fields but the
-// complement are required.
-DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
-                              bool Obrigatorio, bool ComCnpj) {
-  const auto No = [&](DefinicaoCampo C, const std::string& Prefixo, bool Requerido) {
-    C.Nome = Prefixo + Painel;
-    C.Obrigatorio = Requerido;
-    return CT::NaLinha(Linha, std::move(C));
-  };
-  DefinicaoGrupo G{.Nome = Nome, .Caption = Caption};
-  G.Campos = {No(CT::Mascara("CEP", "CEP", 9, "99999-999"), "DbECCep", Obrigatorio),
-              No(CT::Texto("ENDERECO", "Endereço", 40, true), "DbECEndereco", Obrigatorio),
-              No(CT::Texto("NUMERO", "Número", 6, true), "DbECNumero", Obrigatorio),
-              No(CT::Texto("COMPLEMENTO", "Complemento", 20), "DbECComplemento", false),
-              No(CT::Texto("BAIRRO", "Bairro", 20, true), "DbECBairro", Obrigatorio),
-              No(CT::Texto("CIDADE", "Cidade", 20, true), "DbECMunicipio", Obrigatorio),
-              No(CT::Lookup("UF", "UF", "SiglasEstados"), "DbLCBUF", Obrigatorio),
-              No(CT::Lookup("CODIGOMUNICIPIO", "Município", "MunicipiosCorreio", false, true), "DBLCBCodigoMunicipio",
-                 Obrigatorio)};
-  if (ComCnpj) {
-    DefinicaoCampo Cnpj = CT::NaLinha(Linha, CT::Mascara("CNPJENTREGA", "CNPJ", 18, "99.999.999/9999-99", true));
-    Cnpj.Nome = "DBECCnpjEntrega";
-    G.Campos.push_back(std::move(Cnpj));
-  }
-  return G;
-}
-
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 
 constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
@@ -258,17 +230,6 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Peso("TOTALPESOLIQUIDO", "Peso Líquido", true),
                             TextoNota(Valor("VALORFRETE", "Frete"), "DbENValorFrete"),
                             TextoNota(Valor("VALORSEGURO", "Seguro", true), "DbENValorSeguro")}},
-                {.Nome = "TSEnderecos",
-                 .Caption = "Endereços",
-                 .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
-                                           true, false),
-                            PainelEndereco("PEnderecoEntrega", "Entrega / Retirada", "EnderecoEntrega", "Entrega",
-                                           false, true),
-                            PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
-                                           false)},
-                 .Botoes = {{"BtnSelEndFaturamento", "Seleciona"},
-                            {"BtnSelEndEntrega", "Seleciona"},
-                            {"BtnSelEndServico", "Seleciona"}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {Valor("TOTALMERCADORIAS", "Mercadorias"), Valor("BASEICMS", "Base ICMS"), Valor("TOTALICMS", "ICMS", true),
@@ -406,18 +367,6 @@ extern const DefinicaoTela CadNotaFiscalSaida{
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
-                .CriaAoDigitar = true},
-               {.Nome = "EnderecoFaturamento",
-                .DataSet = "cdsEnderecoFaturamento",
-                .CampoAninhado = "QEnderecosFaturamento",
-                .CriaAoDigitar = true},
-               {.Nome = "EnderecoEntrega",
-                .DataSet = "cdsEnderecoEntrega",
-                .CampoAninhado = "QEnderecoEntrega",
-                .CriaAoDigitar = true},
-               {.Nome = "EnderecoServico",
-                .DataSet = "cdsEnderecoServico",
-                .CampoAninhado = "QEnderecoServico",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
@@ -527,6 +476,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   };
   ChaveDoGenerator(cdsItensNotaFiscalSaida, "G_ITENSNOTAFISCALSAIDA");
   ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORNOTA");
+  cdsEnderecoEntrega.AfterInsert = [](TClientDataSet& Linha) { Linha.FieldByName("FK_TIPOENDERECO").SetAsInteger(4); };
   cdsDeclaracaoImportacao.AfterInsert = [](TClientDataSet& Linha) {
     Linha.FieldByName("COMPLETASIMPLIFICADA").SetAsString("C");
   };
@@ -596,7 +546,6 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     RCN::ModoConsulta(*this);
   };
   LigaTotais();
-  LigaEnderecos();
   CriaItens();
   LigaNatureza();
   CriaVendedores();

@@ -31,7 +31,6 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -46,7 +45,6 @@ namespace RNS = RegrasNotaSaida;
 class NotaFiscalSaida : public ::testing::Test {
 protected:
   void SetUp() override {
-    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -88,10 +86,7 @@ protected:
     Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
                     " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA" +
                     Colunas + ") values (" + std::to_string(Pk) + ", 1, " + std::to_string(Serie) + ", 20, " +
-                    std::to_string(Pk) + ", 10, current_date, 'N'" + Valores + ")",
-                    "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, CEP, ENDERECO, NUMERO, BAIRRO,"
-                    " CIDADE, UF) values (" + std::to_string(Pk) + ", 2, '80010-000', 'RUA XV', '100', 'CENTRO',"
-                    " 'CURITIBA', 'PR')"});
+                    std::to_string(Pk) + ", 10, current_date, 'N'" + Valores + ")"});
   }
   void NaTela(int Chave, const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
     bool Abriu = false;
@@ -430,7 +425,6 @@ TEST_F(NotaFiscalSaida, GravaComOsPassosDaTransacao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
-    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     Tela.DataSet().FieldByName("MENSAGEMADICIONAL").SetAsString("OBS");
     Item(Tela, 1);
@@ -558,7 +552,6 @@ TEST_F(NotaFiscalSaida, PedidosRecalculadosNaAlteracaoENaExclusao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
-    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     Item(Tela, 1);
     Entrega(Tela, 1);
@@ -759,7 +752,6 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
-    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "23");
     Item(Tela, 1);
@@ -807,7 +799,6 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
     NFe = Impressao = 0;
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       Clica(Tela, "BtnInclue");
-      EnderecoFaturamentoCompleto(Tela);
       DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
       Item(Tela, 1);
       Clica(Tela, "BtnGrava");
@@ -833,7 +824,6 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   std::string Tipo;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     NotaComCondicao(Tela);
-    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
     TKvClientDataSet& P = Tela.cdsParcelasReceber();
