@@ -320,6 +320,9 @@ private:
   TDateTime FDataAliquotaSimples = 0;
 };
 
+// The control's event chained after the one it had.
+void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao);
+
 // The store settings the item page reads: a column, a column "S", the
 // decimals of values (2 without) and of quantities (3 without).
 TField& LojaNota(const char* Coluna);

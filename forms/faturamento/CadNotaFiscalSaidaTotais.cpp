@@ -23,14 +23,6 @@ namespace {
 namespace RTN = RegrasTotaisNota;
 namespace RINV = RegrasItemNota;
 
-// The control's event chained after the one it had.
-void EncadeiaTotais(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
-
 bool TotaisSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 std::unique_ptr<TKvClientDataSet> LinhaTotais(const std::string& Sql, int Chave) {
@@ -358,19 +350,19 @@ void TCadNotaFiscalSaida::LigaTotais() {
   const auto Totaliza = [this] { TotalizaNota(false, false, false); };
   if (auto* Iss = dynamic_cast<TWinControl*>(ControleDoCampo("PERCENTUALISS"))) {
     auto NaEntrada = std::make_shared<double>(0);
-    EncadeiaTotais(Iss->OnEnter, [this, NaEntrada] { *NaEntrada = DataSet().FieldByName("PERCENTUALISS").AsFloat(); });
-    EncadeiaTotais(Iss->OnExit, [this, NaEntrada, Totaliza] {
+    EncadeiaEvento(Iss->OnEnter, [this, NaEntrada] { *NaEntrada = DataSet().FieldByName("PERCENTUALISS").AsFloat(); });
+    EncadeiaEvento(Iss->OnExit, [this, NaEntrada, Totaliza] {
       if (DataSet().EmEdicao() && DataSet().FieldByName("PERCENTUALISS").AsFloat() != *NaEntrada) Totaliza();
     });
   }
   if (auto* Municipio = dynamic_cast<TControl*>(ControleDoCampo("SERVICONOMUNICIPIO")))
-    EncadeiaTotais(Municipio->OnClick, [this] {
+    EncadeiaEvento(Municipio->OnClick, [this] {
       if (!DataSet().EmEdicao()) return;
       if (TControl* Iss = ControleDoCampo("PERCENTUALISS"))
         Iss->SetEnabled(DataSet().FieldByName("SERVICONOMUNICIPIO").AsString() != "S");
     });
   if (auto* BaseIpi = dynamic_cast<TWinControl*>(ControleDoCampo("FRETESEGURODESPACESSBASEIPI")))
-    EncadeiaTotais(BaseIpi->OnClick, [this, BaseIpi, Totaliza] {
+    EncadeiaEvento(BaseIpi->OnClick, [this, BaseIpi, Totaliza] {
       if (DataSet().EmEdicao() && ActiveControl() == BaseIpi) Totaliza();
     });
 }
