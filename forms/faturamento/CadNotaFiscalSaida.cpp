@@ -1,5 +1,6 @@
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,13 @@ void TCadNotaFiscalSaida::LigaAninhados() {
 bool TCadNotaFiscalSaida::FiltroAtivo() const {
   const auto* Filtro = dynamic_cast<const TBtnFiltro*>(Barra().BotaoFiltro());
   return Filtro && Filtro->FiltroAtivo;
+}
+
+void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao) {
+  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Acao();
+  };
 }
 
 int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const std::string& TipoNotaLocacao) {

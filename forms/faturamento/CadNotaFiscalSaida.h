@@ -20,6 +20,9 @@ struct TLocalCliente;
 }
 struct TValoresTributosItem;
 struct TContextoTributacao;
+namespace RegrasItemNota {
+struct TDescontoNota;
+}
 
 class TCadNotaFiscalSaida : public TTelaGenerica {
 public:
@@ -289,7 +292,31 @@ public:
   void CarregaSelecaoGrade();
   void GeraItensSelecaoGrade();
 
+  // The totals (CadNotaFiscalSaidaTotais.cpp): the items summed (each
+  // recalculated when RecalculaItens, or when Redistribui under automatic
+  // recalculation), and on the header in edit the retentions, the totals,
+  // the header values shared again, the invoice total and the
+  // installments, regenerated when forced or when the total changed.
+  void TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens);
+  // Set while generated data is copied in: the installments wait.
+  bool CopiandoDadosGeracao = false;
+  // The customer's earlier retentions read again when the issue date,
+  // number, series or customer changed.
+  void AtualizaRetencoesAnteriores();
+  // The header's discounts, and their values recomputed.
+  RegrasItemNota::TDescontoNota DescontoNota();
+  void AtualizaDescontoNota();
+  // The title's value before a totalling, less the taxes its terms bill
+  // with the first installment, and whether they bill any
+  // (CadNotaFiscalSaidaFinanceiro.cpp).
+  struct TTituloAnterior {
+    long double Valor = 0;
+    bool ImpostosPrimeiraParcela = false;
+  };
+  TTituloAnterior TituloAnteriorTotais();
+
 private:
+  void LigaTotais();
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
   std::shared_ptr<TComissoesVendedores> FVendedores;
@@ -339,6 +366,9 @@ private:
   std::string FDescricaoHistoricoNaEntrada;
   TDateTime FDataAliquotaSimples = 0;
 };
+
+// The control's event chained after the one it had.
+void EncadeiaEvento(TNotifyEvent& Evento, std::function<void()> Acao);
 
 // The store settings the item page reads: a column, a column "S", the
 // decimals of values (2 without) and of quantities (3 without).

@@ -35,14 +35,6 @@ namespace RCB = RegrasCabecalhoNota;
 
 bool CabecalhoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-// The control's event chained after the one it had.
-void Encadeia(TNotifyEvent& Evento, std::function<void()> Acao) {
-  Evento = [Anterior = Evento, Acao = std::move(Acao)](TComponent* Sender) {
-    if (Anterior) Anterior(Sender);
-    Acao();
-  };
-}
-
 std::unique_ptr<TKvClientDataSet> Consulta(const std::string& Sql, const std::vector<std::pair<const char*, TValor>>& Valores) {
   auto Q = DataSetAdHoc(Sql);
   for (const auto& [Nome, Valor] : Valores) Q->Params.ParamByName(Nome).Value = Valor;
@@ -70,7 +62,7 @@ public:
        [this] { SaiNumero(); });
     Ao("DbLCBSerieNota", nullptr, [this] { SaiSerie(); });
     if (auto* Serie = Lookup("DbLCBSerieNota"))
-      Encadeia(Serie->OnAfterDisplayEdits, [this] { MostraSerie(); });
+      EncadeiaEvento(Serie->OnAfterDisplayEdits, [this] { MostraSerie(); });
     Ao("DBEDDataEmissao", [this] { EmissaoAoEntrar = Campo("DATAEMISSAO").AsDateTime(); },
        [this] { SaiEmissao(); });
     Ao("DBEDDataSaida", nullptr, [this] { SaiDataSaida(); });
@@ -79,13 +71,13 @@ public:
     Ao("DbLCBUFVeiculo", nullptr, [this] { ConferePlaca("PLACAVEICULO", "UFPLACAVEICULO"); });
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
-    if (auto* Cliente = Lookup("DbLCBCliente")) Encadeia(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
+    if (auto* Cliente = Lookup("DbLCBCliente")) EncadeiaEvento(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     CriaMensagemFiscal();
     Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {
       if (Utf8::Apara(Campo("MENSAGEMFISCAL").AsString()).empty()) T.MensagensFiscaisIncluidas.clear();
     });
-    Encadeia(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+    EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
     AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
@@ -102,8 +94,8 @@ private:
     auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     if (!C) return;
-    if (Entrada) Encadeia(C->OnEnter, std::move(Entrada));
-    Encadeia(C->OnExit, std::move(Saida));
+    if (Entrada) EncadeiaEvento(C->OnEnter, std::move(Entrada));
+    EncadeiaEvento(C->OnExit, std::move(Saida));
   }
   // Mudou runs when the control is left in edit mode with another value
   // than it had on entry.
@@ -111,8 +103,8 @@ private:
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     if (!C) return;
     auto AoEntrar = std::make_shared<std::string>();
-    Encadeia(C->OnEnter, [AoEntrar, Valor] { *AoEntrar = Valor(); });
-    Encadeia(C->OnExit, [this, AoEntrar, Valor, Mudou = std::move(Mudou)] {
+    EncadeiaEvento(C->OnEnter, [AoEntrar, Valor] { *AoEntrar = Valor(); });
+    EncadeiaEvento(C->OnExit, [this, AoEntrar, Valor, Mudou = std::move(Mudou)] {
       if (!Editando() || Valor() == *AoEntrar) return;
       *AoEntrar = Valor();
       Mudou();
@@ -222,7 +214,7 @@ private:
       Picker->AtribuiText("");
       T.IncluiMensagemFiscal(Chave);
     };
-    Encadeia(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
+    EncadeiaEvento(Picker->Edit()->OnExit, [Escolhe] { Escolhe(nullptr); });
     Picker->OnCloseUp = Escolhe;
   }
 

@@ -25,6 +25,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/NotaFiscalSaida.h"
+#include "regras/vendas/TotaisPedido.h"
 
 namespace {
 
@@ -233,6 +234,19 @@ void TCadNotaFiscalSaida::GeraParcelasCondicao(bool Forca, long double ValorAnte
   P.EnableControls();
   RecalculaApropriacoes();
   HabilitaFinanceiro(true);
+}
+
+TCadNotaFiscalSaida::TTituloAnterior TCadNotaFiscalSaida::TituloAnteriorTotais() {
+  TKvClientDataSet& T = cdsTitulosReceber();
+  TKvClientDataSet& N = DataSet();
+  const bool Tem = TemTitulo(T);
+  const TCondicaoTitulo Condicao = CondicaoTitulo(Tem ? T.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() : 0);
+  const bool IcmsST = Condicao.IcmsST1aParcela == "S";
+  const bool Ipi = Condicao.Ipi1aParcela == "S";
+  const RegrasPedidoVenda::TPlanoAnterior Plano = RegrasPedidoVenda::PlanoAnterior(
+      Tem ? T.FieldByName("VALORTOTAL").AsFloat() : 0, IcmsST, Ipi, N.FieldByName("VALORICMSSUBSTTRIB").AsFloat(),
+      N.FieldByName("VALORFCPST").AsFloat(), N.FieldByName("TOTALIPI").AsFloat());
+  return {.Valor = Plano.ValorSemImpostos, .ImpostosPrimeiraParcela = IcmsST || Ipi};
 }
 
 void TCadNotaFiscalSaida::HabilitaFinanceiro(bool Habilitado) {

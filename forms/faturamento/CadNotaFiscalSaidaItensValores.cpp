@@ -103,7 +103,6 @@ private:
   // both values against the goods) and the header values shared over the
   // items: a change totals the invoice again, sharing them anew.
   void LigaValoresNota();
-  RINV::TDescontoNota DescontoNota();
 
   TCadNotaFiscalSaida& T;
   TKvClientDataSet& I;
@@ -322,17 +321,6 @@ void TValoresItens::DescontoTodosItens() {
   I.First();
 }
 
-RINV::TDescontoNota TValoresItens::DescontoNota() {
-  TKvClientDataSet& N = T.DataSet();
-  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
-  return {.TotalMercadorias = V("TOTALMERCADORIAS"),
-          .ValorServico = V("VALORSERVICO"),
-          .PercPrimeiroDesconto = V("PERCPRIMEIRODESCONT"),
-          .ValorPrimeiroDesconto = V("VALORPRIMEIRODESC"),
-          .PercSegundoDesconto = V("PERCSEGUNDODESCONTO"),
-          .ValorSegundoDesconto = V("VALORSEGUNDODESCONT")};
-}
-
 void TValoresItens::LigaValoresNota() {
   TKvClientDataSet& N = T.DataSet();
   const auto Editando = [&N] { return N.EmEdicao(); };
@@ -347,11 +335,11 @@ void TValoresItens::LigaValoresNota() {
     if (const auto& Comissoes = RotinasNotaSaida().RecalculaComissoesVendedores) Comissoes(T);
   };
   AoSairMudado(Edit("DBENPercDesconto1"), Editando, [this, &N, Totaliza] {
-    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(RINV::PrimeiroDesconto(DescontoNota()));
+    N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(RINV::PrimeiroDesconto(T.DescontoNota()));
     Totaliza();
   });
   AoSairMudado(Edit("DBENPercDesconto2"), Editando, [this, &N, Totaliza] {
-    N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(RINV::SegundoDesconto(DescontoNota()));
+    N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(RINV::SegundoDesconto(T.DescontoNota()));
     Totaliza();
   });
   struct TValorDesconto {
@@ -363,7 +351,7 @@ void TValoresItens::LigaValoresNota() {
         TValorDesconto{"DBENValorDesconto2", &RINV::TDescontoNota::ValorSegundoDesconto}}) {
     AoSairMudado(Edit(Nome), Editando, Totaliza);
     Valida(Nome, N, [this, Valor](double Digitado) -> std::optional<std::string> {
-      RINV::TDescontoNota Descontos = DescontoNota();
+      RINV::TDescontoNota Descontos = T.DescontoNota();
       Descontos.*Valor = Digitado;
       if (RINV::DescontoNotaValido(Descontos)) return std::nullopt;
       return RINV::MensagemDescontoNota;

@@ -66,6 +66,11 @@ struct TDialogosItensNota {
 };
 TDialogosItensNota& DialogosItensNota();
 
+// The totals as the table's entry (CadNotaFiscalSaidaTotais.cpp).
+namespace TotaisNotaSaida {
+void TotalizaNota(TCadNotaFiscalSaida& Tela, bool Redistribui, bool ForcaParcelas, bool RecalculaItens);
+}  // namespace TotaisNotaSaida
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -105,7 +110,8 @@ struct TRotinasNotaSaida {
   TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
   TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
-  std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota;
+  std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota =
+      TotaisNotaSaida::TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.
   std::function<RegrasNotaSaida::TConsultaNFe(int PkNota, const std::string& ChaveNFe)> ConsultaNFe;
 };

@@ -204,9 +204,11 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                        "DBLCBIntegradorMarketplace"),
                             CT::Opcoes("ENTRADASAIDA", "Nota de", {{"Entrada", "E"}, {"Saída", "S"}}, false, true),
                             CT::Texto("PEDIDOCLIENTE", "Pedido Cliente", 20),
-                            CT::SimNao("SERVICONOMUNICIPIO", "Serv.no Munic.", true),
-                            CT::Numero("PERCENTUALISS", "% ISS", "999,99", true),
-                            CT::SimNao("FRETESEGURODESPACESSBASEIPI", "Frete/Seguro/Desp. na Base do IPI"),
+                            TextoNota(CT::SimNao("SERVICONOMUNICIPIO", "Serv.no Munic.", true),
+                                      "DbCBServicoNoMunicipio"),
+                            TextoNota(CT::Numero("PERCENTUALISS", "% ISS", "999,99", true), "DbENPercentualISS"),
+                            TextoNota(CT::SimNao("FRETESEGURODESPACESSBASEIPI", "Frete/Seguro/Desp. na Base do IPI"),
+                                      "DBCBOutrasDespBaseIpi"),
                             CT::SimNao("INIBELCTOESTOQUE", "Não Lança Estoque", true)}},
                 {.Nome = "TSItens", .Caption = "Itens"},
                 {.Nome = "TSTransporte",
@@ -234,8 +236,16 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Valor("BASEICMSSUBSTTRIB", "Base ICMS ST", true),
                             Valor("VALORICMSSUBSTTRIB", "ICMS ST", true), Valor("BASEIPI", "Base IPI"),
                             Valor("TOTALIPI", "IPI", true), Valor("VALORSERVICO", "Serviços", true),
-                            Valor("VALORISS", "ISS", true), Valor("TOTALNOTASAIDA", "Total da Nota")},
-                 .Botoes = {{"BitBtn1", "Recalcula Valores Proporcionais"}}},
+                            Valor("VALORISS", "ISS", true), Valor("BASEINSS", "Base INSS"),
+                            Valor("VALORINSS", "INSS", true), Valor("BASEIR", "Base IR", true),
+                            Valor("VALORIRRETIDO", "IR", true), Valor("VALORPISRETIDO", "PIS Retido"),
+                            Valor("VALORCOFINSRETIDO", "COFINS Retido", true), Valor("VALORCSLL", "CSLL", true),
+                            Valor("VALOROUTROSIMPSERV", "Total Retido", true), Valor("VALORTOTALDESCONTO", "Desconto"),
+                            Valor("VALORTOTALIMPOSTOS", "Total Impostos", true),
+                            Valor("TOTALNOTASAIDA", "Total da Nota", true)},
+                 .Botoes = {{"BtnTotalizaNota", "Totaliza Valores da Nota"},
+                            {"BtnRecalculaImpostos", "Recalcula Impostos"},
+                            {"BitBtn1", "Recalcula Valores Proporcionais"}}},
                 {.Nome = "TSComplemento",
                  .Caption = "Complemento",
                  .Campos = {TextoNota(CT::Numero("PERCPRIMEIRODESCONT", "% Desconto 1", "999,9999"),
@@ -385,6 +395,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiRateioAreas(); }},
                 {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
                 {"BitBtn1", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).RateiaValoresProporcionais(); }},
+                {"BtnTotalizaNota", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(false, false, false); }},
+                {"BtnRecalculaImpostos", "OnClick",
+                 [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(true, false, true); }},
                 {"cdsParcelasReceber", "BeforePost", [](TTelaGenerica& Tela) { Nota(Tela).AjustaEmAbertoParcela(); }},
                 {"BtnInclue", "OnClick", RCN::IniciaInclusao},
                 {"BtnAltera", "OnClick", RCN::ConfereAlteracao},
@@ -507,7 +520,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     LigaAninhados();
   };
   for (const char* Campo : {"CalcFaturados", "CalcNfeTransitidaLiteral", "CalcFormaEmissaoNFeLiteral", "CODIGONOTA",
-                            "PERCENTUALISS"})
+                            "PERCENTUALISS", "BASEINSS", "VALORINSS", "BASEIR", "VALORIRRETIDO", "VALORPISRETIDO",
+                            "VALORCOFINSRETIDO", "VALORCSLL", "VALOROUTROSIMPSERV", "VALORTOTALDESCONTO",
+                            "VALORTOTALIMPOSTOS"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
   for (const char* Campo : {"VALORORIGINAL", "VALORTOTAL"}) HabilitaEdicao(ControleDaLinha("TitulosReceber", Campo), false);
 
@@ -530,6 +545,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
     if (Consulta) Consulta(Sender);
     RCN::ModoConsulta(*this);
   };
+  LigaTotais();
   CriaItens();
   LigaNatureza();
   CriaVendedores();

@@ -1,0 +1,376 @@
+// The outgoing invoice's totals: the items summed, the retentions on its
+// services, the header's totals and the invoice total, the installments
+// when the total changed; the buttons and edits that total it again.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/ui/Controles.h"
+#include "regras/faturamento/ItemNota.h"
+#include "regras/faturamento/TotaisNota.h"
+
+namespace {
+
+namespace RTN = RegrasTotaisNota;
+namespace RINV = RegrasItemNota;
+
+bool TotaisSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+std::unique_ptr<TKvClientDataSet> LinhaTotais(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+// The operation's columns the totals read.
+struct TOperacaoTotais {
+  RTN::TOperacaoRetencoes Retencoes;
+  bool RetemIss = false;
+  bool RecalculoAutomatico = false;
+};
+
+TOperacaoTotais OperacaoTotais(int Operacao) {
+  auto Q = LinhaTotais(
+      "select PERCENTUALINSS, ABATEEQUIPTOSVTRETENCAOINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS,"
+      " PERCENTUALCSLL, RETEMISS, RECALCULOAUTOMATICOIMPOSTOS from OPNOTAFISCAL where PK = :PK",
+      Operacao);
+  if (Q->IsEmpty()) return {};
+  const auto V = [&Q](const char* C) { return Q->FieldByName(C).AsFloat(); };
+  return {.Retencoes = {.PercentualInss = V("PERCENTUALINSS"),
+                        .PercentualIr = V("PERCENTUALIR"),
+                        .PercentualPis = V("PERCENTUALPIS"),
+                        .PercentualCofins = V("PERCENTUALCOFINS"),
+                        .PercentualCsll = V("PERCENTUALCSLL"),
+                        .AbateEquiptosVT = Q->FieldByName("ABATEEQUIPTOSVTRETENCAOINSS").AsString() == "S"},
+          .RetemIss = Q->FieldByName("RETEMISS").AsString() == "S",
+          .RecalculoAutomatico = Q->FieldByName("RECALCULOAUTOMATICOIMPOSTOS").AsString() == "S"};
+}
+
+double ValorItem(TClientDataSet& I, const char* Campo) { return I.FieldByName(Campo).AsFloat(); }
+
+RTN::TItemSoma ItemSoma(TClientDataSet& I) {
+  return {.Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
+          .IncorporaNoTotal = I.FieldByName("INCORPORANOTOTAL").AsString() == "S",
+          .TributadoInss = I.FieldByName("TRIBUTADOINSS").AsString() == "S",
+          .TipoCalculoPisCofins = I.FieldByName("FK_TIPOCALCULOPISCOFINS").AsInteger(),
+          .ValorTotal = I.FieldByName("VALORTOTAL").AsCurrency().ParaReal(),
+          .ValorPis = ValorItem(I, "VALORPIS"),
+          .ValorCofins = ValorItem(I, "VALORCOFINS"),
+          .ValorTotalImpostos = ValorItem(I, "VALORTOTALIMPOSTOS"),
+          .ValorMaoObraBenef = ValorItem(I, "CalcValorMaoObraBenef"),
+          .ValorMatPrimaBenef = ValorItem(I, "VALORMATPRIMABENEF"),
+          .PesoBruto = ValorItem(I, "PESOBRUTO"),
+          .PesoLiquido = ValorItem(I, "PESOLIQUIDO"),
+          .Quantidade = ValorItem(I, "QUANTIDADEITEM"),
+          .ValorII = ValorItem(I, "VALORII"),
+          .BaseIcms = ValorItem(I, "BASEICMS"),
+          .ValorIcms = ValorItem(I, "VALORICMS"),
+          .ValorIcmsZFM = ValorItem(I, "VALORICMSZFM"),
+          .ValorIcmsSimples = ValorItem(I, "VALORICMSSIMPLES"),
+          .BaseIcmsST = ValorItem(I, "BASEICMSSUBSTTRIB"),
+          .ValorIcmsST = ValorItem(I, "VALORICMSSUBSTTRIB"),
+          .BaseFCPST = ValorItem(I, "BASEFCPST"),
+          .ValorFCPST = ValorItem(I, "VALORFCPST"),
+          .ValorFCPSTAnterior = ValorItem(I, "VALORFCPSTANTERIOR"),
+          .BaseIpi = ValorItem(I, "BASEIPI"),
+          .ValorIpi = ValorItem(I, "VALORIPI"),
+          .ValorIpiDevolvido = ValorItem(I, "VALORIPIDEVOLVIDO"),
+          .ValorPisZFM = ValorItem(I, "VALORPISZFM"),
+          .ValorCofinsZFM = ValorItem(I, "VALORCOFINSZFM"),
+          .IcmsUFDestino = ValorItem(I, "VALORICMSINTERESTUFDESTINO"),
+          .IcmsUFRemetente = ValorItem(I, "VALORICMSINTERESTUFREMETENTE"),
+          .FCPUFDestino = ValorItem(I, "VALORFCPUFDESTINO")};
+}
+
+void Escreve(TClientDataSet& N, const char* Campo, long double Valor) {
+  N.FieldByName(Campo).SetAsFloat(static_cast<double>(Valor));
+}
+
+// The header's totals each pass writes.
+void EscreveTotais(TClientDataSet& N, const RTN::TSomasNota& S) {
+  const struct {
+    const char* Campo;
+    long double Valor;
+  } Totais[] = {{"TOTALMERCADORIAS", S.Mercadorias},
+                {"VALORSERVICO", S.Servicos},
+                {"VALORII", S.II},
+                {"BASEICMS", S.BaseIcms},
+                {"TOTALICMS", S.Icms},
+                {"VALORICMSSIMPLES", S.IcmsSimples},
+                {"BASEICMSSUBSTTRIB", S.BaseIcmsST},
+                {"VALORICMSSUBSTTRIB", S.IcmsST},
+                {"BASEFCPST", S.BaseFCPST},
+                {"VALORFCPST", S.FCPST},
+                {"VALORFCPSTANTERIOR", S.FCPSTAnterior},
+                {"BASEIPI", S.BaseIpi},
+                {"TOTALIPI", S.Ipi},
+                {"VALORPISSERVICO", S.PisServico},
+                {"VALORCOFINSSERVICO", S.CofinsServico},
+                {"VALORPISMERCADORIAS", S.PisMercadorias},
+                {"VALORCOFINSMERCADORIAS", S.CofinsMercadorias},
+                {"VALORTOTALIMPOSTOS", S.Impostos}};
+  for (const auto& T : Totais) Escreve(N, T.Campo, T.Valor);
+}
+
+void EscreveRetencoes(TClientDataSet& N, const RTN::TRetencoesNota& R) {
+  const struct {
+    const char* Campo;
+    long double Valor;
+  } Retencoes[] = {{"VALORISS", R.Iss},
+                   {"BASEINSS", R.BaseInss},
+                   {"VALORINSS", R.Inss},
+                   {"VALORVTSERVICO", R.VTServico},
+                   {"VALOREQUIPTOSSERVICO", R.EquiptosServico},
+                   {"BASEIR", R.BaseIr},
+                   {"VALORIRRETIDO", R.Ir},
+                   {"VALORPISRETIDO", R.Pis},
+                   {"VALORCOFINSRETIDO", R.Cofins},
+                   {"VALORCSLL", R.Csll},
+                   {"VALOROUTROSIMPSERV", R.OutrosImpServ}};
+  for (const auto& T : Retencoes) Escreve(N, T.Campo, T.Valor);
+}
+
+// The items walked from the first, each recalculated first when asked.
+RTN::TSomasNota SomaItensNota(TCadNotaFiscalSaida& Tela, bool RecalculaItem) {
+  TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+  RTN::TSomasNota Somas;
+  if (!I.Active() || I.IsEmpty()) return Somas;
+  for (I.First(); !I.Eof(); I.Next()) {
+    if (RecalculaItem) Tela.RecalculaImpostosItemGravando();
+    RTN::SomaItemNota(Somas, ItemSoma(I));
+  }
+  return Somas;
+}
+
+// The previous-retention query's parameters from the invoice.
+struct TParametrosRetencoes {
+  TValor Emissao, Nota, Serie, Cliente;
+};
+TParametrosRetencoes ParametrosRetencoes(TKvClientDataSet& N) {
+  return {TValor::DataHora(N.FieldByName("DATAEMISSAO").AsDateTime()),
+          TValor::Inteiro32(N.FieldByName("CODIGONOTA").AsInteger()),
+          TValor::Inteiro32(N.FieldByName("FK_SERIENOTA").AsInteger()),
+          TValor::Inteiro32(N.FieldByName("FK_ENTIDADES").AsInteger())};
+}
+
+void AtribuiParametrosRetencoes(TCadNotaFiscalSaida& Tela) {
+  TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
+  TKvClientDataSet& N = Tela.DataSet();
+  const TParametrosRetencoes P = ParametrosRetencoes(N);
+  R.FetchParams();
+  R.Params.ParamByName("dEmissaoLimite").Value = P.Emissao;
+  R.Params.ParamByName("iNotaLimite").Value = P.Nota;
+  R.Params.ParamByName("iFk_Serie").Value = P.Serie;
+  R.Params.ParamByName("iFk_Cliente").Value = P.Cliente;
+  R.Params.ParamByName("iPkNotaAtual").Value = TValor::Inteiro32(N.Pk());
+}
+
+RTN::TRetencoesAnteriores RetencoesAnteriores(TCadNotaFiscalSaida& Tela) {
+  Tela.AtualizaRetencoesAnteriores();
+  TKvClientDataSet& R = Tela.cdsRetencoesAnterioresNFS;
+  if (R.IsEmpty()) return {};
+  const auto V = [&R](const char* C) { return R.FieldByName(C).AsFloat(); };
+  return {.Base = V("NBASEANTERIOR"),
+          .Pis = V("NVALORPISRETIDO"),
+          .Cofins = V("NVALORCOFINSRETIDO"),
+          .Csll = V("NVALORCSLLRETIDO"),
+          .Ir = V("NVALORIRRETIDO")};
+}
+
+// The title created with its defaults when missing, then the installments.
+void RegeneraParcelas(TCadNotaFiscalSaida& Tela, const TCadNotaFiscalSaida::TTituloAnterior& Titulo) {
+  const TRotinasNotaSaida& R = RotinasNotaSaida();
+  TKvClientDataSet& T = Tela.cdsTitulosReceber();
+  if (Tela.NotaGeraFinanceiro() && T.IsEmpty()) {
+    Tela.EditaTituloReceber();
+    if (R.SugereTipoECondicaoPagamento) R.SugereTipoECondicaoPagamento(Tela);
+    if (auto* Condicao = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBCondicaoPagamento")))
+      Condicao->AtualizaExibicao();
+  }
+  if (R.GeraParcelasCondicao) R.GeraParcelasCondicao(Tela, Titulo.ImpostosPrimeiraParcela, Titulo.Valor);
+}
+
+// What the flags ask of the item passes.
+struct TPassosTotais {
+  bool Redistribui = false, ForcaParcelas = false, RecalculaItem = false;
+};
+
+// The retentions, the header's totals, the redistribution, the total and
+// the installments, on the header in edit.
+void TotalizaCabecalho(TCadNotaFiscalSaida& Tela, RTN::TSomasNota Somas, const TOperacaoTotais& Operacao,
+                       const TCadNotaFiscalSaida::TTituloAnterior& Titulo, const TPassosTotais& Passos) {
+  TKvClientDataSet& N = Tela.DataSet();
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  auto Cliente = LinhaTotais("select PESSOAJURIDICA, FK_PAISES from ENTIDADES where PK = :PK",
+                             N.FieldByName("FK_ENTIDADES").AsInteger());
+  const RTN::TEntradaRetencoes Entrada{
+      .Servicos = Somas.Servicos,
+      .BaseInssItens = Somas.BaseInssItens,
+      .PercentualIss = V("PERCENTUALISS"),
+      .PessoaJuridica = !Cliente->IsEmpty() && Cliente->FieldByName("PESSOAJURIDICA").AsString() == "S",
+      .Pais = Cliente->IsEmpty() ? 0 : Cliente->FieldByName("FK_PAISES").AsInteger(),
+      .DataEmissao = N.FieldByName("DATAEMISSAO").AsDateTime(),
+      .IrCumulativo = TotaisSim("IrCumulativoNFServico"),
+      .Operacao = Operacao.Retencoes,
+      .BaseIrAtual = V("BASEIR")};
+  EscreveRetencoes(N, RTN::RetencoesNota(Entrada, [&Tela] { return RetencoesAnteriores(Tela); }));
+  EscreveTotais(N, Somas);
+  Escreve(N, "VALORICMSINTERESTUFDESTINO", Somas.IcmsUFDestino);
+  Escreve(N, "VALORICMSINTERESTUFREMETENTE", Somas.IcmsUFRemetente);
+  Escreve(N, "VALORFCPUFDESTINO", Somas.FCPUFDestino);
+  if (TotaisSim("TotalizaPesoNF")) {
+    Escreve(N, "TOTALPESOBRUTO", Arredonda(3, Somas.PesoBruto));
+    Escreve(N, "TOTALPESOLIQUIDO", Arredonda(3, Somas.PesoLiquido));
+  }
+  Tela.AtualizaDescontoNota();
+  TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
+  const double AFRMM = DI.Active() && !DI.IsEmpty() ? DI.FieldByName("VALORAFRMM").AsFloat() : 0;
+  if (Passos.Redistribui || V("VALORTOTALDESCONTO") != 0 || V("VALORFRETE") != 0 || V("VALORSEGURO") != 0 ||
+      V("VALORDESPACESSORIA") != 0 || V("DESPESASADUANEIRAS") != 0 || AFRMM != 0) {
+    if (Operacao.RecalculoAutomatico) Tela.RateiaValoresProporcionais();
+    Somas = SomaItensNota(Tela, Passos.RecalculaItem);
+  }
+  if (TotaisSim("SomaQuantidadeVolumes"))
+    N.FieldByName("TOTALVOLUMES").SetAsInteger(static_cast<int>(Somas.Quantidade));
+  EscreveTotais(N, Somas);
+  Escreve(N, "VALORICMSZFM", Somas.IcmsZFM);
+  Escreve(N, "VALORPISZFM", Somas.PisZFM);
+  Escreve(N, "VALORCOFINSZFM", Somas.CofinsZFM);
+  Escreve(N, "VALORIPIDEVOLVIDO", Somas.IpiDevolvido);
+  Escreve(N, "CalcTotalMaoObraBenef", Somas.MaoObra);
+  Escreve(N, "CalcTotalMatPrimaBenef", Somas.MatPrima);
+  Escreve(N, "CalcValorTotalProdutos", Somas.Produtos);
+  const double TotalAnterior = V("TOTALNOTASAIDA");
+  Escreve(N, "TOTALNOTASAIDA",
+          RTN::TotalNotaSaida({.OperacaoImportacao = Tela.EhOperacaoImportacao,
+                               .UsaValorUnitarioCIF = TotaisSim("UsaValorUnitarioCIF"),
+                               .RetemIss = Operacao.RetemIss,
+                               .TipoCalculoIcms = N.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
+                               .Mercadorias = Somas.Mercadorias,
+                               .Servicos = Somas.Servicos,
+                               .TotalMercadorias = V("TOTALMERCADORIAS"),
+                               .ValorFrete = V("VALORFRETE"),
+                               .ValorSeguro = V("VALORSEGURO"),
+                               .ValorDespAcessoria = V("VALORDESPACESSORIA"),
+                               .DespesasAduaneiras = V("DESPESASADUANEIRAS"),
+                               .TotalIcms = V("TOTALICMS"),
+                               .TotalIpi = V("TOTALIPI"),
+                               .ValorPisMercadorias = V("VALORPISMERCADORIAS"),
+                               .ValorCofinsMercadorias = V("VALORCOFINSMERCADORIAS"),
+                               .ValorII = V("VALORII"),
+                               .ValorAFRMM = AFRMM,
+                               .ValorIcmsZFM = V("VALORICMSZFM"),
+                               .ValorPisZFM = V("VALORPISZFM"),
+                               .ValorCofinsZFM = V("VALORCOFINSZFM"),
+                               .ValorTotalDesconto = V("VALORTOTALDESCONTO"),
+                               .ValorIcmsSubstTrib = V("VALORICMSSUBSTTRIB"),
+                               .ValorFCPST = V("VALORFCPST"),
+                               .ValorIpiDevolvido = V("VALORIPIDEVOLVIDO"),
+                               .ValorIrRetido = V("VALORIRRETIDO"),
+                               .ValorInss = V("VALORINSS"),
+                               .ValorIss = V("VALORISS"),
+                               .ValorOutrosImpServ = V("VALOROUTROSIMPSERV")}));
+  if (Passos.ForcaParcelas || (!Tela.CopiandoDadosGeracao && V("TOTALNOTASAIDA") != TotalAnterior))
+    RegeneraParcelas(Tela, Titulo);
+  Tela.AtualizaMensagemCalculada();
+}
+
+}  // namespace
+
+void TCadNotaFiscalSaida::AtualizaRetencoesAnteriores() {
+  TKvClientDataSet& R = cdsRetencoesAnterioresNFS;
+  const TParametrosRetencoes P = ParametrosRetencoes(DataSet());
+  const auto Mudou = [&R](const char* Parametro, const TValor& Valor) {
+    return !(R.Params.ParamByName(Parametro).Value == Valor);
+  };
+  if (!R.Active() || Mudou("dEmissaoLimite", P.Emissao) || Mudou("iNotaLimite", P.Nota) ||
+      Mudou("iFk_Serie", P.Serie) || Mudou("iFk_Cliente", P.Cliente))
+    R.Reabre();
+}
+
+RINV::TDescontoNota TCadNotaFiscalSaida::DescontoNota() {
+  TKvClientDataSet& N = DataSet();
+  const auto V = [&N](const char* Campo) { return N.FieldByName(Campo).AsFloat(); };
+  return {.TotalMercadorias = V("TOTALMERCADORIAS"),
+          .ValorServico = V("VALORSERVICO"),
+          .PercPrimeiroDesconto = V("PERCPRIMEIRODESCONT"),
+          .ValorPrimeiroDesconto = V("VALORPRIMEIRODESC"),
+          .PercSegundoDesconto = V("PERCSEGUNDODESCONTO"),
+          .ValorSegundoDesconto = V("VALORSEGUNDODESCONT")};
+}
+
+void TCadNotaFiscalSaida::AtualizaDescontoNota() {
+  TKvClientDataSet& N = DataSet();
+  const RINV::TDescontosCalculados D = RINV::AtualizaDescontoNota(DescontoNota());
+  N.FieldByName("VALORPRIMEIRODESC").SetAsFloat(D.ValorPrimeiroDesconto);
+  N.FieldByName("VALORSEGUNDODESCONT").SetAsFloat(D.ValorSegundoDesconto);
+  N.FieldByName("VALORTOTALDESCONTO").SetAsFloat(D.ValorTotalDesconto);
+}
+
+void TCadNotaFiscalSaida::TotalizaNota(bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {
+  TKvClientDataSet& N = DataSet();
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  const TTituloAnterior Titulo = TituloAnteriorTotais();
+  const TOperacaoTotais Operacao = OperacaoTotais(N.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const TPassosTotais Passos{.Redistribui = Redistribui,
+                             .ForcaParcelas = ForcaParcelas,
+                             .RecalculaItem = RecalculaItens || (Redistribui && Operacao.RecalculoAutomatico)};
+  I.DisableControls();
+  const bool ComItens = I.Active() && !I.IsEmpty();
+  const TBookmark Marca = ComItens ? I.GetBookmark() : TBookmark{};
+  const auto Restaura = [&] {
+    if (ComItens && I.BookmarkValid(Marca)) I.GotoBookmark(Marca);
+    I.EnableControls();
+  };
+  try {
+    const RTN::TSomasNota Somas = SomaItensNota(*this, Passos.RecalculaItem);
+    if (N.EmEdicao()) TotalizaCabecalho(*this, Somas, Operacao, Titulo, Passos);
+  } catch (...) {
+    Restaura();
+    throw;
+  }
+  Restaura();
+}
+
+void TCadNotaFiscalSaida::LigaTotais() {
+  TKvClientDataSet& N = DataSet();
+  for (const char* Campo : {"CalcTotalMaoObraBenef", "CalcTotalMatPrimaBenef", "CalcValorTotalProdutos"})
+    N.CriaCampo(Campo, TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  cdsRetencoesAnterioresNFS.BeforeOpen = [this](TClientDataSet&) { AtribuiParametrosRetencoes(*this); };
+  const auto Totaliza = [this] { TotalizaNota(false, false, false); };
+  if (auto* Iss = dynamic_cast<TWinControl*>(ControleDoCampo("PERCENTUALISS"))) {
+    auto NaEntrada = std::make_shared<double>(0);
+    EncadeiaEvento(Iss->OnEnter, [this, NaEntrada] { *NaEntrada = DataSet().FieldByName("PERCENTUALISS").AsFloat(); });
+    EncadeiaEvento(Iss->OnExit, [this, NaEntrada, Totaliza] {
+      if (DataSet().EmEdicao() && DataSet().FieldByName("PERCENTUALISS").AsFloat() != *NaEntrada) Totaliza();
+    });
+  }
+  if (auto* Municipio = dynamic_cast<TControl*>(ControleDoCampo("SERVICONOMUNICIPIO")))
+    EncadeiaEvento(Municipio->OnClick, [this] {
+      if (!DataSet().EmEdicao()) return;
+      if (TControl* Iss = ControleDoCampo("PERCENTUALISS"))
+        Iss->SetEnabled(DataSet().FieldByName("SERVICONOMUNICIPIO").AsString() != "S");
+    });
+  if (auto* BaseIpi = dynamic_cast<TWinControl*>(ControleDoCampo("FRETESEGURODESPACESSBASEIPI")))
+    EncadeiaEvento(BaseIpi->OnClick, [this, BaseIpi, Totaliza] {
+      if (DataSet().EmEdicao() && ActiveControl() == BaseIpi) Totaliza();
+    });
+}
+
+namespace TotaisNotaSaida {
+
+void TotalizaNota(TCadNotaFiscalSaida& Tela, bool Redistribui, bool ForcaParcelas, bool RecalculaItens) {
+  Tela.TotalizaNota(Redistribui, ForcaParcelas, RecalculaItens);
+}
+
+}  // namespace TotaisNotaSaida

@@ -1,0 +1,133 @@
+// The outgoing invoice's totals on a real database, driven by clicks: the
+// totalise button writes the items' sums, the retentions of a company
+// customer's services and the total; while the invoice is only browsed it
+// changes nothing and leaves the item where it was.
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverTotais = TDriverSemJanela;
+
+// A company customer of the home country; an operation retaining INSS 11,
+// IR 1.5, PIS 0.65, COFINS 3 and CSLL 1 and the ISS; invoice 100 of ISS 5 %
+// with goods of 1,000.00 (IPI 100.00) and a service of 400.00 taxed by INSS.
+class NotaSaidaTotais : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, PESSOAJURIDICA, FK_PAISES)"
+        " values (10, 10, 'CLIENTE', 'S', 1, 'S', 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, PERCENTUALINSS, PERCENTUALIR, PERCENTUALPIS, PERCENTUALCOFINS, PERCENTUALCSLL,"
+        " RETEMISS) values (20, 20, 'VENDA', 'S', 1, 1, 1, 11, 1.5, 0.65, 3, 1, 'S')",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+        " FK_CONFIGURACAOFORMULARIOS) values (30, 1, 'SERIE 1', 1, 1, 1)",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+        "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_TIPOPRODUTO)"
+        " values (51, 1, 'S1', 'MONTAGEM', 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (51, 51, 'S1')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, FK_TIPOCALCULOICMS, PERCENTUALISS, SERVICONOMUNICIPIO, BASEIR)"
+        " values (100, 1, 30, 20, 100, 10, '2024-03-11', 'N', 1, 5, 'S', 77)",
+        "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+        " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, BASEICMS, VALORICMS, BASEIPI, VALORIPI,"
+        " FK_TIPOCALCULOPISCOFINS, VALORPIS, VALORCOFINS, VALORTOTALIMPOSTOS) values (101, 100, 1, 50, 'P1', 10,"
+        " 100, 1000, 'S', 1000, 180, 1000, 100, 1, 16.5, 76, 300)",
+        "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+        " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INCORPORANOTOTAL, TRIBUTADOINSS, FK_TIPOCALCULOPISCOFINS,"
+        " VALORPIS, VALORCOFINS) values (102, 100, 2, 51, 'S1', 1, 400, 400, 'S', 'S', 1, 6.6, 30.4)",
+    });
+    Sessao.Executa({"update CONFIGURACAOLOJA set NOTASAIDASEMPEDIDO = 'S' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "0");
+    GravaIniCliente("Client", "SerieNota", "30");
+  }
+  void TearDown() override { RotinasNotaSaida() = {}; }
+  void NaTela(const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadNotaFiscalSaida&>(F));
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 100, 0, "");
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TWinControl& Tela, const std::string& Botao) {
+    auto* B = DriverTotais::Procura<TControl>(Tela, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverTotais::Clica(*B);
+  }
+  static void MostraTotais(TCadNotaFiscalSaida& Tela) {
+    auto* Pagina = DriverTotais::Procura<TTabSheet>(Tela, "TSTotais");
+    ASSERT_NE(Pagina, nullptr);
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(NotaSaidaTotais, TotalizaRetencoesDeClienteEmpresa) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnAltera");
+    ASSERT_EQ(Tela.Barra().Modo(), 2);
+    MostraTotais(Tela);
+    Clica(Tela, "BtnTotalizaNota");
+    TKvClientDataSet& N = Tela.DataSet();
+    const struct {
+      const char* Campo;
+      double Valor;
+    } Esperados[] = {{"TOTALMERCADORIAS", 1000}, {"VALORSERVICO", 400},     {"BASEICMS", 1000},
+                     {"TOTALICMS", 180},         {"TOTALIPI", 100},         {"VALORPISMERCADORIAS", 16.5},
+                     {"VALORPISSERVICO", 6.6},   {"VALORTOTALIMPOSTOS", 300}, {"VALORISS", 20},
+                     {"BASEINSS", 400},          {"VALORINSS", 44},         {"BASEIR", 400},
+                     {"VALORIRRETIDO", 0},       {"VALORPISRETIDO", 2.6},   {"VALORCOFINSRETIDO", 12},
+                     {"VALORCSLL", 4},           {"VALOROUTROSIMPSERV", 18.6}, {"CalcValorTotalProdutos", 1000},
+                     {"TOTALNOTASAIDA", 1417.40}};
+    for (const auto& E : Esperados) {
+      SCOPED_TRACE(E.Campo);
+      EXPECT_NEAR(N.FieldByName(E.Campo).AsFloat(), E.Valor, 1e-9);
+    }
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+TEST_F(NotaSaidaTotais, NotaSoConsultadaNaoMuda) {
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    I.Last();
+    MostraTotais(Tela);
+    Clica(Tela, "BtnTotalizaNota");
+    EXPECT_EQ(I.FieldByName("PK").AsInteger(), 102);
+    EXPECT_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 0);
+    EXPECT_EQ(Tela.DataSet().FieldByName("BASEIR").AsFloat(), 77);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// An invoice's item sums, service retentions and total without a window.
+#include "regras/faturamento/TotaisNota.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/funcoes/LibFuncoesNumero.h"
+
+namespace {
+
+namespace RTN = RegrasTotaisNota;
+
+// What a two-decimal field keeps of a value.
+double Gravado(long double Valor) { return static_cast<double>(Arredonda(2, Valor)); }
+
+constexpr RTN::TOperacaoRetencoes OperacaoPadrao{
+    .PercentualInss = 11, .PercentualIr = 1.5, .PercentualPis = 0.65, .PercentualCofins = 3, .PercentualCsll = 1};
+
+RTN::TEntradaRetencoes Empresa(long double Servicos) {
+  return {.Servicos = Servicos,
+          .BaseInssItens = 0,
+          .PercentualIss = 5,
+          .PessoaJuridica = true,
+          .Pais = 1,
+          .DataEmissao = EncodeDate(2024, 3, 10),
+          .Operacao = OperacaoPadrao,
+          .BaseIrAtual = 123.45};
+}
+
+TEST(TotaisNota, SomaCadaItemOndeConta) {
+  RTN::TSomasNota S;
+  RTN::SomaItemNota(S, {.Servico = true, .IncorporaNoTotal = true, .TributadoInss = true, .TipoCalculoPisCofins = 1,
+                        .ValorTotal = 400, .ValorPis = 5.94, .ValorCofins = 27.36, .ValorTotalImpostos = 7,
+                        .PesoBruto = 9, .ValorIcms = 9});
+  RTN::SomaItemNota(S, {.Servico = true, .IncorporaNoTotal = true, .ValorTotal = 100});
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .TipoCalculoPisCofins = 2, .ValorTotal = 1000, .ValorPis = 14.85,
+                        .ValorCofins = 68.4, .ValorTotalImpostos = 270, .PesoBruto = 3.5, .PesoLiquido = 3,
+                        .Quantidade = 10, .BaseIcms = 1136, .ValorIcms = 204.48, .ValorIpi = 100});
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = true, .TipoCalculoPisCofins = 7, .ValorTotal = 500, .ValorPis = 3,
+                        .Quantidade = 5, .ValorIcms = 92.16});
+  // Outside the total: only the products and the weights.
+  RTN::SomaItemNota(S, {.IncorporaNoTotal = false, .ValorTotal = 80, .PesoBruto = 1, .Quantidade = 4, .ValorIcms = 1});
+  EXPECT_EQ(S.Servicos, 500);
+  EXPECT_EQ(S.BaseInssItens, 400);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.PisServico), 5.94);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.Impostos), 277);
+  EXPECT_EQ(S.Produtos, 1580);
+  EXPECT_EQ(S.Mercadorias, 1500);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.PesoBruto), 4.5);
+  EXPECT_EQ(S.Quantidade, 15);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.Icms), 296.64);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.PisMercadorias), 14.85);
+  EXPECT_DOUBLE_EQ(static_cast<double>(S.CofinsMercadorias), 68.4);
+  EXPECT_EQ(S.Ipi, 100);
+}
+
+struct TCasoRetencao {
+  std::string Caso;
+  RTN::TEntradaRetencoes Entrada;
+  RTN::TRetencoesAnteriores Anteriores;
+  RTN::TRetencoesNota Esperado;  // as stored
+  bool ConsultaAnteriores;
+};
+
+TEST(TotaisNota, RetencoesDosServicos) {
+  const auto Com = [](RTN::TEntradaRetencoes E, auto Muda) {
+    Muda(E);
+    return E;
+  };
+  const TCasoRetencao Casos[] = {
+      {"sem serviço", Empresa(0), {}, {.BaseIr = 123.45}, false},
+      {"pessoa física", Com(Empresa(1000), [](auto& E) { E.PessoaJuridica = false; }), {}, {.Iss = 50, .BaseIr = 123.45},
+       false},
+      {"empresa no exterior", Com(Empresa(1000), [](auto& E) { E.Pais = 30; }), {}, {.Iss = 50, .BaseIr = 123.45},
+       false},
+      {"ISS arredondado ao gravar", Com(Empresa(333.33), [](auto& E) { E.PessoaJuridica = false; }), {},
+       {.Iss = 16.67, .BaseIr = 123.45}, false},
+      {"INSS 29,00 não retido", Com(Empresa(263.63), [](auto& E) { E.BaseInssItens = 263.63; }), {},
+       {.Iss = 13.18, .BaseIr = 263.63, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
+      {"INSS 29,0004 não retido", Com(Empresa(263.64), [](auto& E) { E.BaseInssItens = 263.64; }), {},
+       {.Iss = 13.18, .BaseIr = 263.64, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64, .OutrosImpServ = 12.26}, true},
+      // 263.70 in binary lies just under it: its ISS of 13.185 keeps 13.18.
+      {"INSS 29,01 retido", Com(Empresa(263.70), [](auto& E) { E.BaseInssItens = 263.70; }), {},
+       {.Iss = 13.18, .BaseInss = 263.70, .Inss = 29.01, .BaseIr = 263.70, .Pis = 1.71, .Cofins = 7.91, .Csll = 2.64,
+        .OutrosImpServ = 12.26},
+       true},
+      {"INSS com VT e equipamentos",
+       Com(Empresa(1000),
+           [](auto& E) {
+             E.BaseInssItens = 1000;
+             E.Operacao.AbateEquiptosVT = true;
+           }),
+       {},
+       {.Iss = 50, .BaseInss = 800, .Inss = 88, .VTServico = 140, .EquiptosServico = 60, .BaseIr = 1000, .Ir = 15,
+        .Pis = 6.5, .Cofins = 30, .Csll = 10, .OutrosImpServ = 46.5},
+       true},
+      {"sem percentual de INSS",
+       Com(Empresa(1000),
+           [](auto& E) {
+             E.BaseInssItens = 1000;
+             E.Operacao.PercentualInss = 0;
+           }),
+       {},
+       {.Iss = 50, .BaseIr = 1000, .Ir = 15, .Pis = 6.5, .Cofins = 30, .Csll = 10, .OutrosImpServ = 46.5},
+       true},
+      {"IR 9,9999 não retido", Empresa(666.66), {},
+       {.Iss = 33.33, .BaseIr = 666.66, .Pis = 4.33, .Cofins = 20, .Csll = 6.67, .OutrosImpServ = 31}, true},
+      {"IR 10,00005 retido", Empresa(666.67), {},
+       {.Iss = 33.33, .BaseIr = 666.67, .Ir = 10, .Pis = 4.33, .Cofins = 20, .Csll = 6.67, .OutrosImpServ = 31}, true},
+      {"IR cumulativo", Com(Empresa(1000), [](auto& E) { E.IrCumulativo = true; }), {.Base = 5000, .Ir = 75},
+       {.Iss = 50, .BaseIr = 6000, .Ir = 15, .Pis = 39, .Cofins = 180, .Csll = 60, .OutrosImpServ = 279}, true},
+      {"até 22/06/2015 no piso",
+       Com(Empresa(2000), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }), {.Base = 3000},
+       {.Iss = 100, .BaseIr = 2000, .Ir = 30}, true},
+      {"até 22/06/2015 acima do piso",
+       Com(Empresa(2000.01), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 22); }), {.Base = 3000},
+       {.Iss = 100, .BaseIr = 2000.01, .Ir = 30, .Pis = 32.50, .Cofins = 150, .Csll = 50, .OutrosImpServ = 232.50},
+       true},
+      {"de 23/06/2015 abaixo de 10,00",
+       Com(Empresa(200), [](auto& E) { E.DataEmissao = EncodeDate(2015, 6, 23); }), {},
+       {.Iss = 10, .BaseIr = 200}, true},
+      {"anteriores retiveram a mais", Empresa(100), {.Base = 1000, .Pis = 8, .Cofins = 40, .Csll = 12},
+       {.Iss = 5, .BaseIr = 100}, true},
+  };
+  for (const TCasoRetencao& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    bool Consultou = false;
+    const RTN::TRetencoesNota R = RTN::RetencoesNota(C.Entrada, [&] {
+      Consultou = true;
+      return C.Anteriores;
+    });
+    EXPECT_EQ(Consultou, C.ConsultaAnteriores);
+    const RTN::TRetencoesNota& E = C.Esperado;
+    EXPECT_EQ(Gravado(R.Iss), Gravado(E.Iss));
+    EXPECT_EQ(Gravado(R.BaseInss), Gravado(E.BaseInss));
+    EXPECT_EQ(Gravado(R.Inss), Gravado(E.Inss));
+    EXPECT_EQ(Gravado(R.VTServico), Gravado(E.VTServico));
+    EXPECT_EQ(Gravado(R.EquiptosServico), Gravado(E.EquiptosServico));
+    EXPECT_EQ(Gravado(R.BaseIr), Gravado(E.BaseIr));
+    EXPECT_EQ(Gravado(R.Ir), Gravado(E.Ir));
+    EXPECT_EQ(Gravado(R.Pis), Gravado(E.Pis));
+    EXPECT_EQ(Gravado(R.Cofins), Gravado(E.Cofins));
+    EXPECT_EQ(Gravado(R.Csll), Gravado(E.Csll));
+    EXPECT_EQ(Gravado(R.OutrosImpServ), Gravado(E.OutrosImpServ));
+  }
+}
+
+// The floors compare the values before any rounding.
+TEST(TotaisNota, PisosComparamSemArredondar) {
+  const RTN::TRetencoesNota Iss = RTN::RetencoesNota(Empresa(333.33), [] { return RTN::TRetencoesAnteriores{}; });
+  EXPECT_NEAR(static_cast<double>(Iss.Iss), 16.6665, 1e-9);
+  const RTN::TRetencoesNota Ir = RTN::RetencoesNota(Empresa(666.67), [] { return RTN::TRetencoesAnteriores{}; });
+  EXPECT_NEAR(static_cast<double>(Ir.Ir), 10.00005, 1e-9);
+}
+
+TEST(TotaisNota, TotalDaNota) {
+  const struct {
+    std::string Caso;
+    RTN::TEntradaTotal Entrada;
+    double Total;
+  } Casos[] = {
+      {"nota inteira",
+       {.RetemIss = true, .TipoCalculoIcms = 1, .Mercadorias = 1500, .Servicos = 400, .ValorFrete = 60,
+        .TotalIcms = 296.64, .TotalIpi = 100, .ValorTotalDesconto = 190, .ValorInss = 44, .ValorIss = 20,
+        .ValorOutrosImpServ = 18.6},
+       1787.40},
+      {"ISS não retido pela operação",
+       {.Servicos = 1000, .ValorIss = 50}, 1000},
+      {"ISS retido pela operação", {.RetemIss = true, .Servicos = 1000, .ValorIss = 50}, 950},
+      {"cálculo 8 soma o ICMS", {.TipoCalculoIcms = 8, .Mercadorias = 1000, .TotalIcms = 180}, 1180},
+      {"ST, FCP-ST e IPI devolvido",
+       {.Mercadorias = 1000, .ValorIcmsSubstTrib = 50, .ValorFCPST = 10, .ValorIpiDevolvido = 5}, 1065},
+      {"Zona Franca",
+       {.Mercadorias = 1000, .ValorIcmsZFM = 70, .ValorPisZFM = 16.5, .ValorCofinsZFM = 76}, 837.50},
+      {"importação sem CIF",
+       {.OperacaoImportacao = true, .TotalMercadorias = 1000, .ValorFrete = 10, .ValorSeguro = 5,
+        .ValorDespAcessoria = 2, .DespesasAduaneiras = 300, .TotalIcms = 200, .TotalIpi = 100,
+        .ValorPisMercadorias = 20, .ValorCofinsMercadorias = 90, .ValorII = 150, .ValorAFRMM = 250,
+        .ValorTotalDesconto = 99, .ValorIrRetido = 7},
+       2127},
+      {"importação com CIF",
+       {.OperacaoImportacao = true, .UsaValorUnitarioCIF = true, .TotalMercadorias = 1000, .ValorII = 150}, 1000},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_NEAR(static_cast<double>(RTN::TotalNotaSaida(C.Entrada)), C.Total, 1e-9);
+  }
+}
+
+}  // namespace
