@@ -2,6 +2,7 @@
 
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/faturamento/SelecaoRelatorio.h"

@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"

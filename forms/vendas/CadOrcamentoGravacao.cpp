@@ -28,21 +28,6 @@ namespace RTO = RegrasTotaisOrcamento;
 
 bool LojaGravacaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
-TPopupMenu* MenuOrcamento(TComponent& Dono, const char* Nome) {
-  auto* Menu = new TPopupMenu(&Dono);
-  Menu->SetName(Nome);
-  return Menu;
-}
-
-void ItemMenuOrcamento(TComponent& Dono, TPopupMenu& Menu, const char* Nome, const char* Caption,
-                       std::function<void()> Acao) {
-  auto* I = new TMenuItem(&Dono);
-  I->SetName(Nome);
-  I->SetCaption(Caption);
-  I->OnClick = [Acao = std::move(Acao)](TComponent*) { Acao(); };
-  Menu.Items()->Add(I);
-}
-
 }  // namespace
 
 void TCadOrcamento::LigaGravacao() {
@@ -71,24 +56,24 @@ void TCadOrcamento::LigaGravacao() {
 
 void TCadOrcamento::CriaMenus() {
   const auto Chave = [this] { return DataSet().FieldByName("PK").AsInteger(); };
-  auto* Gera = MenuOrcamento(*this, "pmGeraOrcamento");
-  ItemMenuOrcamento(*this, *Gera, "imDuplicaOrcamento", "Duplica Orçamento", [this, Chave] {
+  auto* Gera = Cria<TPopupMenu>(*this, "pmGeraOrcamento");
+  AcrescentaItemMenu(*this, *Gera, "imDuplicaOrcamento", "Duplica Orçamento", [this, Chave] {
     if (DataSet().IsEmpty()) return;
     Barra().AtualizaRegistroAtual();
     if (const int Nova = AbreRotinaNomeada("AbreSelDuplicaOrcamento", this, Chave()); Nova != 0)
       Barra().VaiParaRegistro(Nova, true);
   });
-  ItemMenuOrcamento(*this, *Gera, "imOrcamentoExterno", "Orçamento Externo", [this] {
+  AcrescentaItemMenu(*this, *Gera, "imOrcamentoExterno", "Orçamento Externo", [this] {
     if (const int Nova = AbreRotinaNomeada("AbreImportaOrcamentoExterno", this, std::vector<TValorRotina>{}); Nova != 0)
       Barra().VaiParaRegistro(Nova, true);
   });
-  auto* Outras = MenuOrcamento(*this, "pmOutrasOpcoes");
-  ItemMenuOrcamento(*this, *Outras, "imMudaSituacaoOrcamento", "Muda a Situação do Orçamento", [this, Chave] {
+  auto* Outras = Cria<TPopupMenu>(*this, "pmOutrasOpcoes");
+  AcrescentaItemMenu(*this, *Outras, "imMudaSituacaoOrcamento", "Muda a Situação do Orçamento", [this, Chave] {
     if (DataSet().IsEmpty()) return;
     AbreRotinaNomeada("AbreMudaStatusOrcamento", this, Chave());
     Barra().CarregaRegistroAtual(false, false);
   });
-  ItemMenuOrcamento(*this, *Outras, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução",
+  AcrescentaItemMenu(*this, *Outras, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução",
                     [this, Chave] {
                       if (!DataSet().IsEmpty()) AbreRotinaNomeada("AbreManInformacoesNFDevolucao", this, {Chave(), 0});
                     });

@@ -26,21 +26,6 @@
 
 namespace {
 
-TPopupMenu* MenuPedido(TComponent& Dono, const char* Nome) {
-  auto* Menu = new TPopupMenu(&Dono);
-  Menu->SetName(Nome);
-  return Menu;
-}
-
-void ItemMenuPedido(TComponent& Dono, TPopupMenu& Menu, const char* Nome, const char* Caption,
-                    std::function<void()> Acao) {
-  auto* I = new TMenuItem(&Dono);
-  I->SetName(Nome);
-  I->SetCaption(Caption);
-  I->OnClick = [Acao = std::move(Acao)](TComponent*) { Acao(); };
-  Menu.Items()->Add(I);
-}
-
 // A button of the form's own at the end of the control it follows: the
 // control narrowed to make room (Encolhe), or the rest of its row moved on.
 TButton* BotaoAoLado(TComponent& Dono, TWinControl& Controle, const char* Nome, const char* Caption, int Largura,
@@ -66,36 +51,36 @@ void TCadPedidoVenda::CriaMenus() {
   const auto VaiPara = [this](int Pedido) {
     if (Pedido != 0) Barra().VaiParaRegistro(Pedido, true);
   };
-  auto* Gera = MenuPedido(*this, "pmGeraPedido");
-  ItemMenuPedido(*this, *Gera, "imDuplicaPedido", "Duplica Pedido", [this, Chave, VaiPara] {
+  auto* Gera = Cria<TPopupMenu>(*this, "pmGeraPedido");
+  AcrescentaItemMenu(*this, *Gera, "imDuplicaPedido", "Duplica Pedido", [this, Chave, VaiPara] {
     if (DataSet().IsEmpty()) return;
     Barra().AtualizaRegistroAtual();
     VaiPara(AbreRotinaNomeada("AbreSelDuplicaPedidoVenda", this, Chave()));
   });
-  ItemMenuPedido(*this, *Gera, "imPorOrcamento", "Orçamento", [this] { GeraPeloOrcamento(); });
-  ItemMenuPedido(*this, *Gera, "imPedidoVendaExterna", "Pedido de Venda Externo", [this, VaiPara] {
+  AcrescentaItemMenu(*this, *Gera, "imPorOrcamento", "Orçamento", [this] { GeraPeloOrcamento(); });
+  AcrescentaItemMenu(*this, *Gera, "imPedidoVendaExterna", "Pedido de Venda Externo", [this, VaiPara] {
     VaiPara(AbreRotinaNomeada("AbreImportaPedVendaExterno", this, std::vector<TValorRotina>{}));
   });
-  auto* Outras = MenuPedido(*this, "pmOutrasOpcoes");
-  ItemMenuPedido(*this, *Outras, "imEmissaoEtiquetasProdutos", "Emissão de Etiquetas - Produtos",
+  auto* Outras = Cria<TPopupMenu>(*this, "pmOutrasOpcoes");
+  AcrescentaItemMenu(*this, *Outras, "imEmissaoEtiquetasProdutos", "Emissão de Etiquetas - Produtos",
                  [this] { EtiquetasProdutos(); });
-  ItemMenuPedido(*this, *Outras, "imEmissaoEtiquetasItensPedido", "Emissão de Etiquetas - Ítens Pedido",
+  AcrescentaItemMenu(*this, *Outras, "imEmissaoEtiquetasItensPedido", "Emissão de Etiquetas - Ítens Pedido",
                  [this, Chave] { AbreRotinaNomeada("AbreEmissaoEtiquetasPedidoVenda", this, Chave()); });
-  ItemMenuPedido(*this, *Outras, "imConsultaEstoque", "Consulta de Estoque", [this] {
+  AcrescentaItemMenu(*this, *Outras, "imConsultaEstoque", "Consulta de Estoque", [this] {
     if (CampoConfiguracaoLoja("UtilizaCodigoProdutoCliente").AsString() == "S")
       AbreRotinaNomeada("AbreConProdutosDisponivelCliente", this, ChaveEscolhida(*LookupCliente()));
     else
       AbreRotinaNomeada("AbreConProdutosDisponivelVendas", this, std::vector<TValorRotina>{0, 0});
   });
-  ItemMenuPedido(*this, *Outras, "imTransferePedido", "Transfere Pedido", [this] { TransferePedido(); });
-  ItemMenuPedido(*this, *Outras, "imDevolucaoVenda", "Devolução de Venda",
+  AcrescentaItemMenu(*this, *Outras, "imTransferePedido", "Transfere Pedido", [this] { TransferePedido(); });
+  AcrescentaItemMenu(*this, *Outras, "imDevolucaoVenda", "Devolução de Venda",
                  [this] { AbreRotinaNomeada("AbreCadDevolucaoVenda", this, std::vector<TValorRotina>{0, 1}); });
-  ItemMenuPedido(*this, *Outras, "imMudaSituacaoPedido", "Muda a Situação do Pedido", [this, Chave] {
+  AcrescentaItemMenu(*this, *Outras, "imMudaSituacaoPedido", "Muda a Situação do Pedido", [this, Chave] {
     if (DataSet().IsEmpty()) return;
     AbreRotinaNomeada("AbreMudaStatusPedidoVenda", this, Chave());
     Barra().CarregaRegistroAtual(false, false);
   });
-  ItemMenuPedido(*this, *Outras, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução",
+  AcrescentaItemMenu(*this, *Outras, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução",
                  [this, Chave] { AbreRotinaNomeada("AbreManInformacoesNFDevolucao", this, {0, Chave()}); });
   BtnGeraPedido = dynamic_cast<TButton*>(FindComponent("BtnGeraPedido"));
   BtnGeraPedido->OnClick = [this, Gera](TComponent*) { MostraMenuBotao(BtnGeraPedido, Gera); };

@@ -6,6 +6,9 @@
 
 #include "platform/ui/Controles.h"
 
+class TMenu;
+class TMenuItem;
+
 template <class T>
 T* Cria(TComponent& Dono, const std::string& Nome) {
   auto* C = new T(&Dono);
@@ -27,3 +30,7 @@ inline TButton* Botao(TComponent& Dono, const std::string& Nome, const std::stri
   if (Clique) B->OnClick = std::move(Clique);
   return B;
 }
+
+// An item added at the end of the menu, named and owned by Dono, running Acao when clicked.
+TMenuItem* AcrescentaItemMenu(TComponent& Dono, TMenu& Menu, const std::string& Nome, const std::string& Caption,
+                              std::function<void()> Acao);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Texto.h"
+#include "platform/ui/Criacao.h"
 
 // Menus
 
@@ -41,6 +42,16 @@ KV_DEFINE_CLASSE(TOpenDialog, TComponent, )
 bool TOpenDialog::Execute() { return Exibidor().EscolheArquivo(*this); }
 
 TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
+
+TMenuItem* AcrescentaItemMenu(TComponent& Dono, TMenu& Menu, const std::string& Nome, const std::string& Caption,
+                              std::function<void()> Acao) {
+  auto* I = new TMenuItem(&Dono);
+  I->SetName(Nome);
+  I->SetCaption(Caption);
+  I->OnClick = [Acao = std::move(Acao)](TComponent*) { Acao(); };
+  Menu.Items()->Add(I);
+  return I;
+}
 
 void TPopupMenu::Popup(int X, int Y) {
   FPopupX = X;
