@@ -1,5 +1,6 @@
 #include "forms/fiscal/ManifestacaoDFe.h"
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <tuple>

@@ -267,9 +267,10 @@ bool TOperacoesDFe::ManifestaDocumentoPorChave(const std::string& ChaveDigitada,
   if (cdsDistribuicaoDFe.Locate("CHAVE", {TValor::Texto(FormataChaveDFe(Chave, "."))}, 0)) {
     RegistraManifestacao(Evento, Manifestacao.TipoGuardado);
   } else {
-    // Never attached to another document: only its file is kept.
+    // Never attached to another document: only its file is kept, and the
+    // answer logged (already done when the result is false).
     GuardaXMLEventoManifestacao(Evento);
-    EscreveLogManifestacao(Manifestacao, &Evento.RetInfEvento);
+    if (Resultado) EscreveLogManifestacao(Manifestacao, &Evento.RetInfEvento);
   }
   if (Tipo == ManifestacaoConfirmacao) {
     Pausa(SegundosAntesDoDocumentoConfirmado);

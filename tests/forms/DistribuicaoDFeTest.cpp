@@ -294,6 +294,14 @@ TEST_F(DistribuicaoDFe, ManifestacaoPorChave) {
   EXPECT_NE(Log.find("Evento...........: Ciência da Emissão\r"), std::string::npos) << Log;
   EXPECT_NE(Log.find("Status...........: 135 - "), std::string::npos) << Log;
 
+  // Answered 573 without its document: false, the answer logged once.
+  RespondeManifestacao(573, "210210");
+  EXPECT_FALSE(Manifesta(4, Log));
+  EXPECT_EQ(Eventos(), "0/0");
+  const size_t Status = Log.find("Status...........: 573 - ");
+  ASSERT_NE(Status, std::string::npos) << Log;
+  EXPECT_EQ(Log.find("Status...........: ", Status + 1), std::string::npos) << Log;
+
   // A confirmation whose document comes: the event row goes to it, then the
   // pause and the second fetch.
   RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
