@@ -41,6 +41,7 @@
 #include "forms/produtos/CadProdutosECF.h"
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/fiscal/SelEmailEntidade.h"
+#include "forms/fiscal/ManifestacaoDFe.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
@@ -715,6 +716,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     V.at(1).Texto = Escolhido;
     return Escolhido.empty() ? 0 : 1;
   });
+  Liga("AbreManifestacaoDFe", [](TComponent* Dono, const TValoresAbertura&) { AbreManifestacaoDFe(Dono); });
   // Answers the chosen addresses in the third value.
   LigaComValores("AbreSelEmailEntidade", [](TComponent* Dono, TValoresAbertura& V) {
     AbreSelEmailEntidade(Dono, V.at(0).Inteiro, V.at(1).Inteiro, V.at(2).Texto);

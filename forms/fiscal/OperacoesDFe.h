@@ -24,6 +24,7 @@
 #include "platform/net/SocketConnection.h"
 #include "platform/net/VEZuMail.h"
 #include "platform/ui/Forms.h"
+#include "regras/fiscal/DistribuicaoDFe.h"
 #include "regras/fiscal/EmissaoNFe.h"  // DescricaoAmbiente
 #include "regras/fiscal/TextosEmailDFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
@@ -248,6 +249,14 @@ public:
   // for 573 or when not registered, with the answer in mmDFe. A confirmation
   // waits 10 seconds and fetches the document by key into CaminhoXML.
   bool ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML);
+  // The same for a typed access key: once registered the document is fetched
+  // by key and the event row goes to it; a document the fetch does not bring
+  // keeps only the event's file, the answer in mmDFe. A confirmation waits
+  // and fetches it again.
+  bool ManifestaDocumentoPorChave(const std::string& ChaveDigitada, int Tipo);
+  // The full XML of the stored document of that key fetched by its NSU and
+  // saved; its path, empty when none came. Nothing stored in the database.
+  std::string BaixaDocumentoPorNSU(int PkDocumento);
   // The pause before a confirmed document is fetched (seconds).
   std::function<void(int)> Pausa;
 
@@ -343,11 +352,18 @@ private:
   std::string GravaDocumentosDistribuidos(bool SempreEventoCompleto);
   void AcrescentaEventoDistribuicao(int TipoGuardado);
   bool TemEventoDistribuicao(int TipoGuardado);
-  // The justification of "Operação não Realizada", none when cancelled.
-  std::optional<std::string> PedeJustificativaManifestacao();
+  // Kind 6's justification asked (none when cancelled); empty for the others.
+  std::optional<std::string> PedeJustificativaManifestacao(int Tipo);
   // The lot of the one manifestation event sent; the first answer.
   const TRetInfEvento* EnviaManifestacao(const std::string& Chave, int Tipo, const std::string& Justificativa);
   // The answer's event row appended to the current document and saved with its XML.
   void RegistraManifestacao(const TInfEventoCollectionItem& Evento, int TipoGuardado);
+  // The returned event's XML saved under Eventos (a note in mmDFe when not).
+  void GuardaXMLEventoManifestacao(const TInfEventoCollectionItem& Evento);
+  // The event sent; Registrada as the service registered it; the result
+  // true unless unregistered or 573, the log then written.
+  bool EnviaManifestacaoRegistrada(const std::string& Chave, const TTipoManifestacaoDFe& Manifestacao,
+                                   const std::string& Justificativa, bool& Registrada);
+  void EscreveLogManifestacao(const TTipoManifestacaoDFe& Manifestacao, const TRetInfEvento* Resposta);
   TComponentesGNREPtr FGNRE;
 };

@@ -13,6 +13,7 @@
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/interacao/LibMensagem.h"
+#include "regras/fiscal/ChaveDFe.h"
 #include "regras/fiscal/ConversoesDFe.h"
 #include "regras/fiscal/DistribuicaoDFe.h"
 #include "regras/fiscal/EmissaoNFe.h"
@@ -151,8 +152,9 @@ std::string TOperacoesDFe::SalvaXMLEventoDFe(const std::string& ChaveEvento, con
       "Falha na criação do Diretório para Arquivos dos Eventos DF-e.");
 }
 
-std::optional<std::string> TOperacoesDFe::PedeJustificativaManifestacao() {
+std::optional<std::string> TOperacoesDFe::PedeJustificativaManifestacao(int Tipo) {
   std::string Justificativa;
+  if (Tipo != ManifestacaoOperacaoNaoRealizada) return Justificativa;
   for (;;) {
     const std::optional<std::string> Resposta = PerguntaTexto("Operação não realizada", "Justificativa", Justificativa);
     if (!Resposta) return std::nullopt;
@@ -178,6 +180,14 @@ const TRetInfEvento* TOperacoesDFe::EnviaManifestacao(const std::string& Chave, 
   return Retorno.retEvento.Quantidade() == 0 ? nullptr : &Retorno.retEvento.PegaItemNFe(0).RetInfEvento;
 }
 
+void TOperacoesDFe::GuardaXMLEventoManifestacao(const TInfEventoCollectionItem& Evento) {
+  const std::string ChaveEvento = SomenteDigitosDocumento(Evento.infEvento.Id, "ID");
+  const std::string& Xml = Evento.RetInfEvento.XML;
+  // An event already registered (573) comes back without its document.
+  if (!Xml.empty() && SalvaXMLEventoDFe(ChaveEvento, Xml).empty())
+    mmDFe->SetText(mmDFe->Text() + "XML do evento " + ChaveEvento + " não gravado.\r");
+}
+
 void TOperacoesDFe::RegistraManifestacao(const TInfEventoCollectionItem& Evento, int TipoGuardado) {
   const TRetInfEvento& R = Evento.RetInfEvento;
   const std::string ChaveEvento = SomenteDigitosDocumento(Evento.infEvento.Id, "ID");
@@ -191,20 +201,41 @@ void TOperacoesDFe::RegistraManifestacao(const TInfEventoCollectionItem& Evento,
   E.FieldByName("DATA").SetAsDateTime(DiaDaDataHora(R.dhRegEvento));
   E.FieldByName("HORA").SetAsDateTime(HoraDaDataHora(R.dhRegEvento));
   E.Post();
-  // An event already registered (573) comes back without its document.
-  if (!R.XML.empty() && SalvaXMLEventoDFe(ChaveEvento, R.XML).empty())
-    mmDFe->SetText(mmDFe->Text() + "XML do evento " + ChaveEvento + " não gravado.\r");
+  GuardaXMLEventoManifestacao(Evento);
   if (!cdsDistribuicaoDFe.GravaComTransacao()) throw std::runtime_error(MsgErroGravacaoDistribuicao);
 }
 
+bool TOperacoesDFe::EnviaManifestacaoRegistrada(const std::string& Chave, const TTipoManifestacaoDFe& Manifestacao,
+                                               const std::string& Justificativa, bool& Registrada) {
+  const TRetInfEvento* Resposta = EnviaManifestacao(Chave, Manifestacao.Tipo, Justificativa);
+  mmDFe->SetText("");
+  const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
+  const int Status = Resposta ? Resposta->cStat : 0;
+  Registrada = ManifestacaoRegistrada(Retorno.cStat, Status);
+  const bool Resultado = Registrada && Status != EventoJaRegistrado;
+  if (!Resultado) EscreveLogManifestacao(Manifestacao, Resposta);
+  return Resultado;
+}
+
+void TOperacoesDFe::EscreveLogManifestacao(const TTipoManifestacaoDFe& Manifestacao, const TRetInfEvento* Resposta) {
+  const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
+  const TRetInfEvento Vazia;
+  const TRetInfEvento& R = Resposta ? *Resposta : Vazia;
+  const std::string Nota = R.chNFe.size() >= 34 ? R.chNFe.substr(25, 9) : std::string();
+  std::string Log = LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Retorno.tpAmb)) +
+                    LinhaLogDFe(RotuloVersaoAplicativo, Retorno.verAplic) + "\r" +
+                    LinhaLogDFe("Evento...........: ", Manifestacao.Nome) +
+                    LinhaLogDFe(RotuloNotaProtocolo, Nota + " / " + R.nProt) +
+                    LinhaLogDFe(RotuloStatus, std::to_string(R.cStat) + " - " + R.xMotivo);
+  if (R.dhRegEvento != 0)
+    Log += LinhaLogDFe(RotuloDataHoraRecebimento, FormatDateTime("dd/mm/yyyy - hh:nn:ss", R.dhRegEvento));
+  mmDFe->SetText(mmDFe->Text() + Log);
+}
+
 bool TOperacoesDFe::ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML) {
-  const TManifestacaoDFe& Manifestacao = ManifestacaoDFe(Tipo);
-  std::string Justificativa;
-  if (Tipo == ManifestacaoOperacaoNaoRealizada) {
-    const std::optional<std::string> Texto = PedeJustificativaManifestacao();
-    if (!Texto) return false;
-    Justificativa = *Texto;
-  }
+  const TTipoManifestacaoDFe& Manifestacao = ManifestacaoDFe(Tipo);
+  const std::optional<std::string> Justificativa = PedeJustificativaManifestacao(Tipo);
+  if (!Justificativa) return false;
   ConfiguraNFeDistribuicao();
   AbreDistribuicaoDFe(0, PkDocumento);
   if (cdsDistribuicaoDFe.IsEmpty()) {
@@ -212,29 +243,60 @@ bool TOperacoesDFe::ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std
     return false;
   }
   const std::string Chave = ChaveSomenteDigitos(TextoDistribuicao(cdsDistribuicaoDFe, "CHAVE"));
-  const TRetInfEvento* Resposta = EnviaManifestacao(Chave, Tipo, Justificativa);
-  mmDFe->SetText("");
-  const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
-  const int Status = Resposta ? Resposta->cStat : 0;
-  const bool Registrada = ManifestacaoRegistrada(Retorno.cStat, Status);
+  bool Registrada = false;
+  const bool Resultado = EnviaManifestacaoRegistrada(Chave, Manifestacao, *Justificativa, Registrada);
   if (Registrada) RegistraManifestacao(NFe.LoteEventos().Evento.PegaItemNFe(0), Manifestacao.TipoGuardado);
-  const bool Resultado = Registrada && Status != EventoJaRegistrado;
-  if (!Resultado) {
-    const TRetInfEvento Vazia;
-    const TRetInfEvento& R = Resposta ? *Resposta : Vazia;
-    const std::string Nota = R.chNFe.size() >= 34 ? R.chNFe.substr(25, 9) : std::string();
-    std::string Log = LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Retorno.tpAmb)) +
-                      LinhaLogDFe(RotuloVersaoAplicativo, Retorno.verAplic) + "\r" +
-                      LinhaLogDFe("Evento...........: ", Manifestacao.Nome) +
-                      LinhaLogDFe(RotuloNotaProtocolo, Nota + " / " + R.nProt) +
-                      LinhaLogDFe(RotuloStatus, std::to_string(R.cStat) + " - " + R.xMotivo);
-    if (R.dhRegEvento != 0)
-      Log += LinhaLogDFe(RotuloDataHoraRecebimento, FormatDateTime("dd/mm/yyyy - hh:nn:ss", R.dhRegEvento));
-    mmDFe->SetText(mmDFe->Text() + Log);
-  }
   if (Registrada && Tipo == ManifestacaoConfirmacao) {
     Pausa(SegundosAntesDoDocumentoConfirmado);
     CaminhoXML = BuscaDocumentoPorChave(Chave);
   }
   return Resultado;
+}
+
+bool TOperacoesDFe::ManifestaDocumentoPorChave(const std::string& ChaveDigitada, int Tipo) {
+  const TTipoManifestacaoDFe& Manifestacao = ManifestacaoDFe(Tipo);
+  const std::optional<std::string> Justificativa = PedeJustificativaManifestacao(Tipo);
+  if (!Justificativa) return false;
+  ConfiguraNFeDistribuicao();
+  const std::string Chave = ChaveSomenteDigitos(ChaveDigitada);
+  bool Registrada = false;
+  const bool Resultado = EnviaManifestacaoRegistrada(Chave, Manifestacao, *Justificativa, Registrada);
+  if (!Registrada) return Resultado;
+  BuscaDocumentoPorChave(Chave);
+  const TInfEventoCollectionItem& Evento = NFe.LoteEventos().Evento.PegaItemNFe(0);
+  if (cdsDistribuicaoDFe.Locate("CHAVE", {TValor::Texto(FormataChaveDFe(Chave, "."))}, 0)) {
+    RegistraManifestacao(Evento, Manifestacao.TipoGuardado);
+  } else {
+    // Never attached to another document: only its file is kept, and the
+    // answer logged (already done when the result is false).
+    GuardaXMLEventoManifestacao(Evento);
+    if (Resultado) EscreveLogManifestacao(Manifestacao, &Evento.RetInfEvento);
+  }
+  if (Tipo == ManifestacaoConfirmacao) {
+    Pausa(SegundosAntesDoDocumentoConfirmado);
+    BuscaDocumentoPorChave(Chave);
+  }
+  return Resultado;
+}
+
+std::string TOperacoesDFe::BaixaDocumentoPorNSU(int PkDocumento) {
+  ConfiguraNFeDistribuicao();
+  AbreDistribuicaoDFe(0, PkDocumento);
+  if (cdsDistribuicaoDFe.IsEmpty()) {
+    Mensagem("Documento não localizado.", MensagemErroDistribuicao);
+    return {};
+  }
+  NFe.ConsultaDistribuicaoNsu(cdsEmpresa.FieldByName("CodigoIbgeEstado").AsInteger(),
+                              SomenteDigitosDocumento(TextoDistribuicao(cdsEmpresa, "CNPJ")),
+                              std::to_string(cdsDistribuicaoDFe.FieldByName("NSU").AsInteger()));
+  std::string Caminho;
+  TdocZipCollection& Documentos = NFe.Servicos().DistribuicaoDFe.RetDistDFeInt->docZip;
+  for (size_t I = 0; I < Documentos.Quantidade(); ++I) {
+    const TdocZipCollectionItem& Documento = Documentos.LeItem(I);
+    if (!DocumentoCompletoDFe(Documento.XmlDocumento)) continue;
+    const std::string Salvo = SalvaXMLNFeRecebida(Documento.resDFe.chDFe, Documento.XmlDocumento);
+    if (Salvo.empty()) mmDFe->SetText(mmDFe->Text() + "XML do NSU " + Documento.NSU + " não gravado.\r");
+    else Caminho = Salvo;
+  }
+  return Caminho;
 }

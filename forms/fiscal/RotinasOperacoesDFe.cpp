@@ -9,6 +9,7 @@
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/fiscal/ChaveDFe.h"
+#include "regras/fiscal/DistribuicaoDFe.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "TransmiteGNRE", .Caption = "GNRE - Transmite GNRE.", .Log = TLogRotinaDFe::Sempre},
     {.Nome = "ImprimeGNRE", .Caption = "GNRE - Imprimir GNRE.", .Log = TLogRotinaDFe::Nao},
     {.Nome = "ConsultaConfigUFGNRE", .Caption = "GNRE - Consulta Configuração da UF.", .Log = TLogRotinaDFe::Sempre},
+    {.Nome = "ConsultaDistribuicaoDFe", .Caption = "Consulta Distribuição de DF-e", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "ManifestaDFeDistribuido", .Caption = "Manistação de DF-e"},
+    {.Nome = "ManifestaDFePorChave", .Caption = "Manistação de DF-e"},
+    {.Nome = "ConsultaDFePorNSU", .Caption = "Consulta DF-e", .Log = TLogRotinaDFe::Nao},
+    {.Nome = "MontaCaminhoXMLNFeRecebida", .Log = TLogRotinaDFe::Nao},
 };
 
 }  // namespace
@@ -267,5 +273,40 @@ bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita) 
   return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaConfigUFGNRE"), [&](TOperacoesDFe& Form) {
     Form.cdsEmpresa.Reabre();
     return Form.ConsultaConfiguracaoUFGNRE(UF, Receita);
+  });
+}
+
+void ConsultaDistribuicaoDFe(TComponent* Dono, const std::string& NSU) {
+  ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaDistribuicaoDFe"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.BuscaDocumentosDistribuidos(NSU);
+  });
+}
+
+bool ManifestaDFeDistribuido(TComponent* Dono, int PkDocumento, int Tipo, std::string& CaminhoXML) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ManifestaDFeDistribuido"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ManifestaDocumentoDistribuido(PkDocumento, Tipo, CaminhoXML);
+  });
+}
+
+bool ManifestaDFePorChave(TComponent* Dono, const std::string& Chave, int Tipo) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ManifestaDFePorChave"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.ManifestaDocumentoPorChave(Chave, Tipo);
+  });
+}
+
+std::string ConsultaDFePorNSU(TComponent* Dono, int PkDocumento) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaDFePorNSU"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.BaixaDocumentoPorNSU(PkDocumento);
+  });
+}
+
+std::string MontaCaminhoXMLNFeRecebida(TComponent* Dono, const std::string& Chave) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("MontaCaminhoXMLNFeRecebida"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return MontaCaminhoXMLNFeRecebida(Form.cdsEmpresa.FieldByName("DiretorioArquivosXMLEntrada").AsString(), Chave);
   });
 }

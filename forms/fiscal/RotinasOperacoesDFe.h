@@ -133,3 +133,16 @@ void ImprimeGNRE(TComponent* Dono, int PkGNRE);
 // The portal's rules of the state UF for the revenue code, the log always
 // shown; whether the query succeeded.
 bool ConsultaConfigUFGNRE(TComponent* Dono, const std::string& UF, int Receita);
+
+// The DF-e distribution (OperacoesDistribuicaoDFe.cpp): the documents after
+// the last stored NSU fetched and stored, nothing shown; the manifestation
+// of kind Tipo (3 to 6) of a stored document, or of a typed key, the log
+// shown when not empty, whether the service registered it anew (a
+// confirmation's fetched XML path in CaminhoXML); the stored document's
+// full XML fetched by its NSU, its path (empty when none came).
+void ConsultaDistribuicaoDFe(TComponent* Dono, const std::string& NSU);
+bool ManifestaDFeDistribuido(TComponent* Dono, int PkDocumento, int Tipo, std::string& CaminhoXML);
+bool ManifestaDFePorChave(TComponent* Dono, const std::string& Chave, int Tipo);
+std::string ConsultaDFePorNSU(TComponent* Dono, int PkDocumento);
+// Where the current company files the received NF-e of that key.
+std::string MontaCaminhoXMLNFeRecebida(TComponent* Dono, const std::string& Chave);

@@ -13,7 +13,7 @@ constexpr size_t DigitosNumeroChave = 9;
 constexpr size_t DigitosChaveNFe = 44;
 constexpr size_t DigitosChaveEvento = 52;
 
-constexpr TManifestacaoDFe Manifestacoes[] = {
+constexpr TTipoManifestacaoDFe Manifestacoes[] = {
     {3, 210200, 2, "Confirmação da Operação"},
     {4, 210210, 1, "Ciência da Emissão"},
     {5, 210220, 3, "Desconhecimento da Operação"},
@@ -53,8 +53,8 @@ bool DocumentoDeNFeDistribuido(TSchemaDFe Schema) { return Schema == schresNFe |
 
 bool DocumentoCompletoDFe(std::string_view Xml) { return Xml.find("<nfeProc") != std::string_view::npos; }
 
-const TManifestacaoDFe& ManifestacaoDFe(int Tipo) {
-  for (const TManifestacaoDFe& M : Manifestacoes)
+const TTipoManifestacaoDFe& ManifestacaoDFe(int Tipo) {
+  for (const TTipoManifestacaoDFe& M : Manifestacoes)
     if (M.Tipo == Tipo) return M;
   throw std::invalid_argument("Tipo de manifestação desconhecido: " + std::to_string(Tipo));
 }

@@ -36,14 +36,14 @@ bool DocumentoCompletoDFe(std::string_view Xml);
 
 // One manifestation kind of the NF-e component: its event code, the event
 // type stored for it and its name.
-struct TManifestacaoDFe {
+struct TTipoManifestacaoDFe {
   int Tipo;
   int CodigoEvento;
   int TipoGuardado;
   const char* Nome;
 };
 // The rows of kinds 3 (confirmation), 4, 5 and 6; raises for any other kind.
-const TManifestacaoDFe& ManifestacaoDFe(int Tipo);
+const TTipoManifestacaoDFe& ManifestacaoDFe(int Tipo);
 inline constexpr int ManifestacaoConfirmacao = 3;
 inline constexpr int ManifestacaoOperacaoNaoRealizada = 6;
 // The event counts as registered: lot 128 and event 135, 136, 151, 155 or 573.

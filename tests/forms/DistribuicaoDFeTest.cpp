@@ -19,6 +19,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
+#include "regras/fiscal/ChaveDFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
@@ -267,4 +268,72 @@ TEST_F(DistribuicaoDFe, Manifestacao) {
   EXPECT_EQ(Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE, '') from (select * from EVENTODISTRIBUICAODFE"
                          " order by PK)"),
             "1122");
+}
+
+TEST_F(DistribuicaoDFe, ManifestacaoPorChave) {
+  TForm Dono(nullptr);
+  std::vector<int> Pausas;
+  const auto Manifesta = [&](int Tipo, std::string& Log) {
+    TOperacoesDFe Form(&Dono);
+    Form.Pausa = [&](int Segundos) { Pausas.push_back(Segundos); };
+    Form.cdsEmpresa.Reabre();
+    const bool Resultado = Form.ManifestaDocumentoPorChave(FormataChaveDFe(ChaveResumo, "."), Tipo);
+    Log = Form.mmDFe->Text();
+    return Resultado;
+  };
+  const fs::path ArquivoEvento = Entrada() / "Eventos" / (("210210" + ChaveResumo + "01").substr(8) + ".xml");
+
+  // The fetch by key brings nothing: no row, the event's file, the log, true.
+  RespondeManifestacao(135, "210210");
+  std::string Log;
+  EXPECT_TRUE(Manifesta(4, Log));
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(Documentos(), "null");
+  EXPECT_EQ(Eventos(), "0/0");
+  EXPECT_TRUE(fs::exists(ArquivoEvento));
+  EXPECT_NE(Log.find("Evento...........: Ciência da Emissão\r"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Status...........: 135 - "), std::string::npos) << Log;
+
+  // Answered 573 without its document: false, the answer logged once.
+  RespondeManifestacao(573, "210210");
+  EXPECT_FALSE(Manifesta(4, Log));
+  EXPECT_EQ(Eventos(), "0/0");
+  const size_t Status = Log.find("Status...........: 573 - ");
+  ASSERT_NE(Status, std::string::npos) << Log;
+  EXPECT_EQ(Log.find("Status...........: ", Status + 1), std::string::npos) << Log;
+
+  // A confirmation whose document comes: the event row goes to it, then the
+  // pause and the second fetch.
+  RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
+  EXPECT_TRUE(Manifesta(3, Log));
+  EXPECT_EQ(Log, "");
+  EXPECT_EQ(Pausas, std::vector<int>{10});
+  EXPECT_EQ(Sessao.Valor("select NSU || ':' || CODIGO from DISTRIBUICAODFE"), "9:1234");
+  EXPECT_EQ(Sessao.Valor("select list(FK_TIPOEVENTODISTRIBUICAODFE || ':' || coalesce(PROTOCOLO, '-'), '|') from"
+                         " (select * from EVENTODISTRIBUICAODFE order by PK)"),
+            "2:-|2:135240000010001|2:-");
+}
+
+TEST_F(DistribuicaoDFe, DocumentoPorNSU) {
+  Busca(DocZip(7, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 7);
+  const std::string Antes = Documentos();
+  const int Pk = std::stoi(Sessao.Valor("select PK from DISTRIBUICAODFE"));
+  Responde(DocZip(7, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 7);
+  TForm Dono(nullptr);
+  {
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    EXPECT_EQ(Form.BaixaDocumentoPorNSU(Pk), (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string());
+  }
+  EXPECT_NE(UltimoPedido().find("<consNSU><NSU>000000000000007</NSU></consNSU>"), std::string::npos)
+      << UltimoPedido();
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  EXPECT_EQ(Documentos(), Antes);
+  EXPECT_EQ(Eventos(), "0/0");
+
+  TRoteiroInteracao Roteiro;
+  TOperacoesDFe Form(&Dono);
+  Form.cdsEmpresa.Reabre();
+  EXPECT_EQ(Form.BaixaDocumentoPorNSU(Pk + 1), "");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Documento não localizado."});
 }

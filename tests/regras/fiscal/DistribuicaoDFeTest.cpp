@@ -59,7 +59,7 @@ TEST(DistribuicaoDFe, Manifestacoes) {
                {5, 210220, 3, "Desconhecimento da Operação"},
                {6, 210240, 4, "Operação não Realizada"}};
   for (const auto& T : Tipos) {
-    const TManifestacaoDFe& M = ManifestacaoDFe(T.Tipo);
+    const TTipoManifestacaoDFe& M = ManifestacaoDFe(T.Tipo);
     EXPECT_EQ(M.CodigoEvento, T.Codigo);
     EXPECT_EQ(M.TipoGuardado, T.Guardado);
     EXPECT_STREQ(M.Nome, T.Nome);
