@@ -66,3 +66,12 @@ TTelaPedido TelaPedidoVenda(const std::string& TipoTelaPedidoVenda);
 TTelaPedido TelaBotaoPedidoVenda(const std::string& TipoTelaPedidoVenda);
 
 }  // namespace RegrasPedidoVenda
+
+namespace RegrasPedidoVenda {
+
+// The reduced order form's defaults checked in order (the station's price
+// table, FK_TipoCalculoIcmsDefault, FK_OpNotaFiscalOrcamento): the message of
+// the first one at 0, empty when all are set.
+std::string FaltaPadraoPedidoReduzido(int TabelaPreco, int TipoCalculoIcms, int OperacaoPedido);
+
+}  // namespace RegrasPedidoVenda
