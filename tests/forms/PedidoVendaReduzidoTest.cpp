@@ -158,4 +158,17 @@ TEST_F(PedidoVendaReduzido, ArgumentosDaAbertura) {
   }));
 }
 
+// The main window's order button with TipoTelaPedidoVenda "R" shows this form.
+TEST_F(PedidoVendaReduzido, BotaoDoPedidoComTipoR) {
+  Configura("CONFIGURACAOVENDAS", "TIPOTELAPEDIDOVENDA = 'R'");
+  Janelas.QuandoAbrir([](TCustomForm& F) {
+    EXPECT_NE(dynamic_cast<TCadPedidoVendaReduzido*>(&F), nullptr);
+    F.Close();
+  });
+  const size_t Antes = Janelas.Mostrados().size();
+  AbreBotaoPedidoVenda(nullptr);
+  ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVendaReduzido");
+}
+
 }  // namespace
