@@ -56,7 +56,6 @@ int ValorCodigoUm(int TipoCampo) {
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
 }
 
-
 // The label beside the field's control.
 TLabel* RotuloDoCampo(TTelaGenerica& Tela, const char* Campo) {
   TWinControl* Controle = Tela.ControleDoCampo(Campo);
@@ -252,10 +251,6 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   AjustaCaptionsPedido(RotuloDoCampo(Tela, "Referencia"), RotuloDoCampo(Tela, "Observacao"),
                        RotuloDoCampo(Tela, "LocalExpedicao"));
 }
-
-}  // namespace RegrasCadPedidoVenda
-
-namespace RegrasCadPedidoVenda {
 
 bool AplicaConfiguracoesReduzido(TTelaGenerica& Tela) {
   EditavelPor(Tela, "FK_TabelaPreco", "AlteraTabelaPrecoLcto");

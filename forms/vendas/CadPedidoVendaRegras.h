@@ -43,10 +43,6 @@ void PressionaEstoque(TTelaGenerica& Tela);
 // The store settings on the header's controls.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 
-}  // namespace RegrasCadPedidoVenda
-
-namespace RegrasCadPedidoVenda {
-
 // The reduced form's settings on its header: the price table and the issue
 // date editable by their settings, the captions; without VendaPorMarca the
 // brand and the customer order number hidden, answering true.

@@ -54,10 +54,6 @@ TTelaPedido TelaBotaoPedidoVenda(const std::string& TipoTelaPedidoVenda) {
   return TTelaPedido::Completa;
 }
 
-}  // namespace RegrasPedidoVenda
-
-namespace RegrasPedidoVenda {
-
 std::string FaltaPadraoPedidoReduzido(int TabelaPreco, int TipoCalculoIcms, int OperacaoPedido) {
   if (TabelaPreco == 0) return "Tabela de Preço default não definida.";
   if (TipoCalculoIcms == 0) return "Tipo de calculo de Icms default não definido.";
