@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibDiasUteis.h"
@@ -15,6 +16,7 @@
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/vendas/PedidoVenda.h"
 
@@ -101,6 +103,8 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   for (const char* Campo : {"NumeroOrcamento", "DescricaoSituacao", "TotalBruto", "TotalLiquido"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
   AjustaPaginas();
+  auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
+  AoSairComOutroValor(*Marca->Edit(), DataSet(), "FK_MARCAS", [this](const std::string& Anterior) { TrocaMarca(Anterior); });
   auto Mostra = OnShow;
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
@@ -108,6 +112,32 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     if (MostraGrade) Barra().PressionaBotao(Barra().BotaoGrid());
   };
+}
+
+void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (!DataSet().EmEdicao() || Anterior.empty() || Itens.IsEmpty()) return;
+  if (Mensagem("Ao troicar a marca todos os itens serão excluidos. Deseja contibuar a operação ?", 3, bmNao) != 6) {
+    DataSet().FieldByName("FK_MARCAS").SetAsString(Anterior);
+    return;
+  }
+  while (!Itens.IsEmpty()) {
+    Itens.First();
+    Itens.Delete();
+  }
+  // No item left: every seller loses its item rows, its base and value summed from none.
+  TKvClientDataSet& Vendedores = Registro.cdsVendedores;
+  TKvClientDataSet& PorItem = Registro.cdsItensPorVendedor;
+  for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) {
+    while (!PorItem.IsEmpty()) {
+      PorItem.First();
+      PorItem.Delete();
+    }
+    Vendedores.Edit();
+    for (const char* Campo : {"BASECOMISSAO", "VALORCOMISSAO"}) Vendedores.FieldByName(Campo).SetAsFloat(0);
+    Vendedores.Post();
+  }
+  CalculaTotais(false);
 }
 
 void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {

@@ -3,6 +3,8 @@
 // (CadPedidoVendaReduzido.cpp): the full form's record and shell on a shorter
 // screen, every order on the store's default order operation, whose flags
 // are read once when the form opens.
+#include <string>
+
 #include "forms/vendas/CadPedidoVenda.h"
 
 class TCadPedidoVendaReduzido : public TCadPedidoVenda {
@@ -29,6 +31,9 @@ public:
 
 private:
   TOperacaoPadrao Operacao;
+  // The brand left changed from Anterior on an order with items: the
+  // question; "Sim" deletes the items, "Não" puts Anterior back.
+  void TrocaMarca(const std::string& Anterior);
   // The brand and the customer order number hidden without VendaPorMarca, the tabs taller.
   void AjustaPorConfiguracao();
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -169,6 +170,71 @@ TEST_F(PedidoVendaReduzido, BotaoDoPedidoComTipoR) {
   AbreBotaoPedidoVenda(nullptr);
   ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
   EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVendaReduzido");
+}
+
+// The brand changed on an order with items: "Não" keeps the items and puts
+// the brand of the field's entry back; "Sim" deletes the items, the totals
+// and the seller's base and value recomputed; a first brand asks nothing.
+TEST_F(PedidoVendaReduzido, TrocaDeMarcaComItens) {
+  Sessao.Executa({
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (1, 1, 'ACME')",
+      "insert into MARCAS (PK, CODIGO, DESCRICAO) values (2, 2, 'OUTRA')",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S', 1)",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+      " (83, '083', 'TUBO', 'S', 1, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (830, 83, '083', 'TUBO', 'S')",
+  });
+  Configura("CONFIGURACAOVENDAS", "VENDAPORMARCA = 'S'");
+  const struct {
+    const char* MarcaGravada;
+    const char* Resposta;  // "" no question
+    int MarcaDepois, ItensDepois;
+    double TotalDepois, BaseDepois;
+  } Casos[] = {{"1", "Não", 1, 2, 300, 300}, {"1", "Sim", 2, 0, 0, 0}, {"null", "", 2, 2, 300, 300}};
+  int Pedido = 500;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.MarcaGravada) + C.Resposta);
+    const std::string P = std::to_string(++Pedido);
+    Sessao.Executa({
+        "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_TABELAPRECO,"
+        " FK_SITUACAOPEDIDO, FK_TIPOFRETE, DATAEMISSAO, FK_MARCAS, TOTALBRUTO, TOTALLIQUIDO) values (" + P + ", " + P +
+            ", 1, 10, 20, 30, 1, 2, current_date, " + C.MarcaGravada + ", 300, 300)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIOBRUTO,"
+        " VALORUNITARIO, VALORTOTAL) values (" + P + "1, " + P + ", 1, 830, 10, 10, 10, 100)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIOBRUTO,"
+        " VALORUNITARIO, VALORTOTAL) values (" + P + "2, " + P + ", 2, 830, 20, 10, 10, 200)",
+        "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, BASECOMISSAO, VALORCOMISSAO) values (" + P +
+            ", " + P + ", 41, 300, 15)",
+    });
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadPedidoVendaReduzido&>(F);
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+      ASSERT_TRUE(Tela.DataSet().EmEdicao());
+      const size_t Antes = Roteiro.Textos().size();
+      if (*C.Resposta) Roteiro.Responde(C.Resposta);
+      auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Marcas"));
+      TDriverSemJanela::Clica(*Marca->Edit());
+      dynamic_cast<TCustomEdit*>(Marca->Edit())->SelectAll();
+      TDriverSemJanela::Digita("2");
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + (*C.Resposta ? 1 : 0));
+      if (*C.Resposta) {
+        EXPECT_EQ(Roteiro.Textos().back(),
+                  "Ao troicar a marca todos os itens serão excluidos. Deseja contibuar a operação ?");
+      }
+      EXPECT_EQ(Tela.DataSet().FieldByName("FK_MARCAS").AsInteger(), C.MarcaDepois);
+      EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.RecordCount(), C.ItensDepois);
+      EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), C.TotalDepois);
+      EXPECT_DOUBLE_EQ(Tela.Registro.cdsVendedores.FieldByName("BASECOMISSAO").AsFloat(), C.BaseDepois);
+      Roteiro.Responde("Sim");
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoCancela());
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadPedidoVendaReduzido", nullptr, {std::stoi(P), 0, 0, 0});
+    EXPECT_TRUE(Abriu);
+  }
 }
 
 }  // namespace
