@@ -12,6 +12,7 @@
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
 #include "platform/data/Field.h"
