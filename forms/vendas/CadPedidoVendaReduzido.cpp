@@ -171,8 +171,15 @@ void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
 
 void TCadPedidoVendaReduzido::AjustaPorConfiguracao() {
   if (!RCP::AplicaConfiguracoesReduzido(*this)) return;
+  // The totals and the tabs move up into the brand's line; the tabs, 50
+  // pixels taller, take the rest from the window.
+  auto* Totais = dynamic_cast<TControl*>(FindComponent("GrpTotais"));
   auto* Paginas = dynamic_cast<TControl*>(FindComponent("PageControl"));
+  const int Linha = Totais->Top() - ControleDoCampo("FK_Marcas")->Top();
+  Totais->SetTop(Totais->Top() - Linha);
+  Paginas->SetTop(Paginas->Top() - Linha);
   Paginas->SetHeight(Paginas->Height() + AlturaSemMarca);
+  SetClientHeight(ClientHeight() + AlturaSemMarca - Linha);
 }
 
 int AbreCadPedidoVendaReduzido(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura, bool MostraGrade) {
