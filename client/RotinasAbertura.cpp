@@ -197,7 +197,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
       {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
-      {"AbreCadPedidoVendaReduzido", "TCadPedidoVendaReduzido", "Pedido de Saída Reduzido", "valores", {4}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},

@@ -43,18 +43,7 @@ extern const DefinicaoTela CadPedidoVenda{
     .Modulo = "DMCadPedidoVenda",
     .Provedor = "dspCadPedidoVenda",
     .DataSet = "cdsPedidoVenda",
-    .Barra = {.Nome = "TBarPedidoVenda",
-              .Tabela = "PEDIDOVENDA",
-              .Generator = "G_PEDIDOVENDA",
-              .Numeracao = "PEDIDO VENDA",
-              .CampoChave = "NumeroPedidoVenda",
-              .RotinaImpressao = "AbreSelEmissaoPedidoVenda",
-              .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
-                                "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
-                                "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
-                                "Referencia|Referência;Observacao|Observação;LocalExpedicao|Local de Expedição;"
-                                "DescricaoSituacao|Situação do Pedido;Contato|Contato;TotalBruto|Total Bruto;"
-                                "TotalLiquido|Total Líquido;"},
+    .Barra = RCP::BarraPedido(),
     .Escopo = TEscopoEmpresa::Empresa,
     .Campos = {{.Campo = "NumeroPedidoVenda", .Caption = "Pedido", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MensagemCodigoExiste = "Código já existe", .CodigoNaEmpresa = true},
@@ -180,9 +169,8 @@ extern const DefinicaoTela CadPedidoVenda{
     },
 };
 
-TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
-    : TTelaGenerica(Dono, CadPedidoVenda), Registro(DataSet(), Modulo()) {
-  Registro.cdsMD_PedidoVenda = &Linha("MD_PedidoVenda")->DataSet;
+TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TTelaGenerica(Dono, Definicao), Registro(DataSet(), Modulo()) {
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
@@ -212,6 +200,26 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
       ImprimePedido(false);
     };
   CriaPagamento();
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes})
+      if (B) B->SetEnabled(false);
+    HabilitaPagamento();
+    const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
+    PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
+    LeCreditoGravacao(Alteracao);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    AplicaModoConsulta();
+    HabilitaPagamento();
+  };
+}
+
+TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono) : TCadPedidoVenda(Dono, CadPedidoVenda) {
+  Registro.cdsMD_PedidoVenda = &Linha("MD_PedidoVenda")->DataSet;
   CriaVendedores();
   CriaItens();
   CriaDesmembramento();
@@ -255,17 +263,6 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono)
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(true);
-    for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes}) B->SetEnabled(false);
-    HabilitaPagamento();
-    const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
-    PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
-    LeCreditoGravacao(Alteracao);
-  };
-  auto Consulta = Barra().OnAfterModoConsulta;
-  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
-    if (Consulta) Consulta(Sender);
-    AplicaModoConsulta();
-    HabilitaPagamento();
   };
 }
 
@@ -287,7 +284,8 @@ void TCadPedidoVenda::AplicaModoConsulta() {
   CarregandoOrcamento = false;
   VoltaDaTransferencia();
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
-  for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes}) B->SetEnabled(true);
+  for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes})
+    if (B) B->SetEnabled(true);
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
     if (B) B->SetEnabled(false);

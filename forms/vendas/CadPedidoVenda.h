@@ -194,6 +194,12 @@ public:
   // The transfer's origin company forgotten, the list on the user's company's last order.
   void VoltaDaTransferencia();
 
+protected:
+  // The shell both order forms share on Definicao: the record, the save's and
+  // delete's follow-ups, the filter, the printing, the payment tab and the
+  // toolbar modes.
+  TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definicao);
+
 private:
   void CriaItens();
   void LigaItens();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -55,7 +56,6 @@ int ValorCodigoUm(int TipoCampo) {
   return Q->IsEmpty() ? 0 : Q->FieldByName("PK").AsInteger();
 }
 
-
 // The label beside the field's control.
 TLabel* RotuloDoCampo(TTelaGenerica& Tela, const char* Campo) {
   TWinControl* Controle = Tela.ControleDoCampo(Campo);
@@ -76,6 +76,21 @@ void EditavelPor(TTelaGenerica& Tela, const char* Campo, const char* Configuraca
 
 }  // namespace
 
+DefinicaoBarra BarraPedido() {
+  return {.Nome = "TBarPedidoVenda",
+          .Tabela = "PEDIDOVENDA",
+          .Generator = "G_PEDIDOVENDA",
+          .Numeracao = "PEDIDO VENDA",
+          .CampoChave = "NumeroPedidoVenda",
+          .RotinaImpressao = "AbreSelEmissaoPedidoVenda",
+          .CamposPesquisa = "NumeroPedidoVenda|Código;DataEmissao|Emissão;NomeEntidade|Nome Cliente;"
+                            "CodigoEntidade|Código Cliente;CNPJEntidade|CNPJ Cliente;"
+                            "NumeroPedidoCliente|Pedido do Cliente;NumeroOrcamento|Orçamento;"
+                            "Referencia|Referência;Observacao|Observação;LocalExpedicao|Local de Expedição;"
+                            "DescricaoSituacao|Situação do Pedido;Contato|Contato;TotalBruto|Total Bruto;"
+                            "TotalLiquido|Total Líquido;"};
+}
+
 void AtribuiParametros(TTelaGenerica& Tela) {
   TCadPedidoVenda& T = Pedido(Tela);
   TParams& P = T.DataSet().Params;
@@ -95,9 +110,15 @@ bool PedidoCompartilhadoNoGrupo() {
 }
 
 void NovoPedido(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (PedidoCompartilhadoNoGrupo()) D.FieldByName("FK_GrupoEmpresas").SetAsInteger(KvAmbiente().PkGrupoEmpresas);
+  NovoPedidoReduzido(Tela);
+  AtribuiChave(D.FieldByName("FK_IntegradorMarketplace"), Configuracao("FK_IntegradorMarketplace").AsInteger());
+}
+
+void NovoPedidoReduzido(TTelaGenerica& Tela) {
   TCadPedidoVenda& T = Pedido(Tela);
   TKvClientDataSet& D = T.DataSet();
-  if (PedidoCompartilhadoNoGrupo()) D.FieldByName("FK_GrupoEmpresas").SetAsInteger(KvAmbiente().PkGrupoEmpresas);
   D.FieldByName("DataEmissao").SetAsDateTime(Date());
   D.FieldByName("FK_SituacaoPedido").SetAsInteger(RPV::SituacaoEmAberto);
   D.FieldByName("DescricaoSituacao").SetAsString(RPV::DescricaoEmAberto);
@@ -106,7 +127,6 @@ void NovoPedido(TTelaGenerica& Tela) {
   const int Cliente =
       T.ClienteRecebido != 0 ? T.ClienteRecebido : Configuracao("FK_ClienteDefaultVenda").AsInteger();
   AtribuiChave(D.FieldByName("FK_Entidades"), Cliente);
-  AtribuiChave(D.FieldByName("FK_IntegradorMarketplace"), Configuracao("FK_IntegradorMarketplace").AsInteger());
   AtribuiChave(D.FieldByName("FK_TipoCalculoIcms"), TipoCalculoIcmsPadrao(Cliente));
   D.FieldByName("FreteSeguroDespAcessBaseIpi").SetAsString(Configuracao("FreteSeguroDespAcessBaseIpi").AsString());
   AtribuiChave(D.FieldByName("FK_OpNotaFiscal"), Configuracao("FK_OpNotaFiscalOrcamento").AsInteger());
@@ -230,6 +250,18 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
     if (TLabel* Rotulo = RotuloDoCampo(Tela, "Mensagem")) Rotulo->SetCaption("Mensagem para Nota Fiscal");
   AjustaCaptionsPedido(RotuloDoCampo(Tela, "Referencia"), RotuloDoCampo(Tela, "Observacao"),
                        RotuloDoCampo(Tela, "LocalExpedicao"));
+}
+
+bool AplicaConfiguracoesReduzido(TTelaGenerica& Tela) {
+  EditavelPor(Tela, "FK_TabelaPreco", "AlteraTabelaPrecoLcto");
+  EditavelPor(Tela, "DataEmissao", "EditaDataPedidoVenda");
+  AjustaCaptionsPedido(RotuloDoCampo(Tela, "Referencia"), RotuloDoCampo(Tela, "Observacao"),
+                       RotuloDoCampo(Tela, "LocalExpedicao"));
+  if (ConfiguracaoSim("VendaPorMarca")) return false;
+  for (const char* Campo : {"FK_Marcas", "NumeroPedidoCliente"}) MostraCampo(Tela, Campo, false);
+  if (auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Marcas")))
+    if (TControl* Codigo = Marca->EditAssociado()) Codigo->SetVisible(false);
+  return true;
 }
 
 }  // namespace RegrasCadPedidoVenda

@@ -2,9 +2,14 @@
 // The behaviour of the full order form's shell (CadPedidoVenda.cpp):
 // opening the orders, a new order's defaults, the change and delete rules,
 // the cancel, the attachment, the store settings and the keys.
+#include "forms/comum/DefinicaoTela.h"
+
 class TTelaGenerica;
 
 namespace RegrasCadPedidoVenda {
+
+// The record toolbar of both order forms.
+DefinicaoBarra BarraPedido();
 
 // cdsPedidoVenda's parameters: the company, the days and the seller.
 void AtribuiParametros(TTelaGenerica& Tela);
@@ -13,6 +18,8 @@ bool TemFiltro();
 // The new order's defaults that need no key; those that do, once the
 // toolbar has keyed it: the user's seller row and the extra-data row.
 void NovoPedido(TTelaGenerica& Tela);
+// The reduced form's: those without the company group and the marketplace integrator.
+void NovoPedidoReduzido(TTelaGenerica& Tela);
 void NovoPedidoComChave(TTelaGenerica& Tela);
 // A new extra-data row: the order's, each value lookup on the value of code "1".
 void NovoMD_PedidoVenda(TTelaGenerica& Tela);
@@ -35,5 +42,10 @@ void VisualizaArquivo(TTelaGenerica& Tela);
 void PressionaEstoque(TTelaGenerica& Tela);
 // The store settings on the header's controls.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
+
+// The reduced form's settings on its header: the price table and the issue
+// date editable by their settings, the captions; without VendaPorMarca the
+// brand and the customer order number hidden, answering true.
+bool AplicaConfiguracoesReduzido(TTelaGenerica& Tela);
 
 }  // namespace RegrasCadPedidoVenda

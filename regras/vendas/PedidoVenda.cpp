@@ -54,4 +54,11 @@ TTelaPedido TelaBotaoPedidoVenda(const std::string& TipoTelaPedidoVenda) {
   return TTelaPedido::Completa;
 }
 
+std::string FaltaPadraoPedidoReduzido(int TabelaPreco, int TipoCalculoIcms, int OperacaoPedido) {
+  if (TabelaPreco == 0) return "Tabela de Preço default não definida.";
+  if (TipoCalculoIcms == 0) return "Tipo de calculo de Icms default não definido.";
+  if (OperacaoPedido == 0) return "Tipo de Pedido default não definido.";
+  return {};
+}
+
 }  // namespace RegrasPedidoVenda

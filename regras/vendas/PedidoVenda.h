@@ -65,4 +65,9 @@ TTelaPedido TelaPedidoVenda(const std::string& TipoTelaPedidoVenda);
 // The main window's order button: "R" the reduced form, "E" the express order, any other the full form.
 TTelaPedido TelaBotaoPedidoVenda(const std::string& TipoTelaPedidoVenda);
 
+// The reduced order form's defaults checked in order (the station's price
+// table, FK_TipoCalculoIcmsDefault, FK_OpNotaFiscalOrcamento): the message of
+// the first one at 0, empty when all are set.
+std::string FaltaPadraoPedidoReduzido(int TabelaPreco, int TipoCalculoIcms, int OperacaoPedido);
+
 }  // namespace RegrasPedidoVenda

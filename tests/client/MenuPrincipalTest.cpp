@@ -132,6 +132,10 @@ protected:
         " end",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO, LANCAITENSPEDIDOVENDAPORGRADE,"
         " USACONFIRMACAOENTREGA, APROVACAOPEDIDOCOMPRA, USACAIXA) values (1, 1, 'N', 'S', 'S', 'N', 'N') matching (FK_EMPRESAS)",
+        // The reduced order form opens with a default order operation and ICMS type.
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
     });
     // The configuration form looks the accountant's municipality up in the postal-code base.
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app)
@@ -148,6 +152,7 @@ protected:
     Ini.WriteString("Server", "PortaServer", std::to_string(Servidor->Porta()));
     Ini.WriteString("Server", "ImpressaoServidor", Servidor->Impressao());
     Ini.WriteString("Client", "EmpresaSelecionada", "1");
+    Ini.WriteString("Client", "TabelaPreco", "30");
   }
   void TearDown() override { fs::remove(ArquivoIni()); }
   static std::string ArquivoIni() { return PastaDoPrograma() + "KovraEmpresarial.ini"; }

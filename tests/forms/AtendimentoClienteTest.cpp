@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -120,33 +121,38 @@ TEST_F(Atendimento, HorasDoDia) {
 
 TEST_F(Atendimento, PedidoEOrcamentoPelaConfiguracao) {
   Registro(1, 1, 1);
-  const struct {
-    const char *Botao, *Ajuste, *Tela;
-  } Casos[] = {{"BtnPedido", "TIPOTELAPEDIDOVENDA = 'R'", "Pedido de Saída Reduzido"}};
-  auto Tela = Abre(1);
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Ajuste);
-    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set ") + C.Ajuste + " where FK_EMPRESAS = 1"});
-    RecarregaConfiguracaoLoja();
-    const size_t Antes = Roteiro.Textos().size();
-    Clica(*Tela, C.Botao);
-    EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{std::string("A tela \"") + C.Tela +
-                                                              "\" ainda não está disponível nesta versão do sistema."});
-  }
-  // "N": the full order form, a new order of the record's customer at once.
-  Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAPEDIDOVENDA = 'N' where FK_EMPRESAS = 1"});
-  RecarregaConfiguracaoLoja();
-  int Cliente = 0;
-  Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
-    auto& Pedido = dynamic_cast<TTelaGenerica&>(F);
-    if (Pedido.Barra().Modo() == 1) Cliente = Pedido.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
-    Driver::Pressiona(Teclas::VK_ESCAPE);
+  // The defaults the reduced order form opens with.
+  Sessao.Executa({
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+      "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT)"
+      " values (1, 1, 20, 1) matching (FK_EMPRESAS)",
   });
-  // Leaving the new order is confirmed.
-  Roteiro.Responde("Sim");
-  Clica(*Tela, "BtnPedido");
-  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TCadPedidoVenda");
-  EXPECT_EQ(Cliente, 10);
+  GravaIniCliente("Client", "TabelaPreco", "30");
+  auto Tela = Abre(1);
+  // The order form of the setting ("N" the full one, any other the reduced
+  // one), a new order of the record's customer at once.
+  const struct {
+    const char *Ajuste, *Classe;
+  } Pedidos[] = {{"'R'", "TCadPedidoVendaReduzido"}, {"'N'", "TCadPedidoVenda"}};
+  int Cliente = 0;
+  for (const auto& C : Pedidos) {
+    SCOPED_TRACE(C.Ajuste);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set TIPOTELAPEDIDOVENDA = ") + C.Ajuste +
+                    " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Cliente = 0;
+    Janelas.QuandoAbrir([&Cliente](TCustomForm& F) {
+      auto& Pedido = dynamic_cast<TTelaGenerica&>(F);
+      if (Pedido.Barra().Modo() == 1) Cliente = Pedido.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    // Leaving the new order is confirmed.
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnPedido");
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, C.Classe);
+    EXPECT_EQ(Cliente, 10);
+  }
   // The quotation form of the setting ("N" the full one, any other the
   // reduced one), a new quotation of the record's customer at once.
   const struct {

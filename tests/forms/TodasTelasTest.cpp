@@ -15,6 +15,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
@@ -33,6 +34,16 @@ protected:
   static void SetUpTestSuite() {
     Sessao = new TSessaoTelas();
     PreparaItens(*Sessao, 1);
+    // The defaults the reduced order form needs to open.
+    Sessao->Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS) values (20, 20, 'VENDA', 'S', 1)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+    });
+    GravaIniCliente("Client", "TabelaPreco", "30");
   }
   static void TearDownTestSuite() {
     delete Sessao;

@@ -88,3 +88,17 @@ TEST(PedidoVenda, EscolhaDaTela) {
     EXPECT_EQ(R::TelaBotaoPedidoVenda(C.Tipo), C.Botao) << C.Tipo;
   }
 }
+
+TEST(RegrasPedidoVenda, PadroesDoPedidoReduzido) {
+  const struct {
+    int Tabela, Icms, Operacao;
+    const char* Mensagem;
+  } Casos[] = {{1, 1, 1, ""},
+               {0, 0, 0, "Tabela de Preço default não definida."},
+               {3, 0, 0, "Tipo de calculo de Icms default não definido."},
+               {3, 2, 0, "Tipo de Pedido default não definido."},
+               {0, 2, 5, "Tabela de Preço default não definida."}};
+  for (const auto& C : Casos)
+    EXPECT_EQ(RegrasPedidoVenda::FaltaPadraoPedidoReduzido(C.Tabela, C.Icms, C.Operacao), C.Mensagem)
+        << C.Tabela << C.Icms << C.Operacao;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The reduced sales order form "Pedido de Saída Reduzido"
+// (CadPedidoVendaReduzido.cpp): the full form's record and shell on a shorter
+// screen, every order on the store's default order operation, whose flags
+// are read once when the form opens.
+#include <string>
+
+#include "forms/vendas/CadPedidoVenda.h"
+
+class TCadPedidoVendaReduzido : public TCadPedidoVenda {
+public:
+  explicit TCadPedidoVendaReduzido(TComponent* Dono);
+
+  // The default order operation's flags and rates, and its history's class.
+  struct TOperacaoPadrao {
+    bool CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
+    bool GeraFinanceiro = false, DefineParcelamentoPedido = false, ParcelamentoObrigatorio = false;
+    bool OperacaoVenda = false;
+    double PercentualIss = 0, PercentualIr = 0, PercentualPis = 0, PercentualCofins = 0, PercentualCSLL = 0;
+    int FK_ClassFinanceira = 0;
+  };
+  const TOperacaoPadrao& OperacaoPadrao() const { return Operacao; }
+  // The tab "Definição do Pagamento": GeraFinanceiro and DefineParcelamentoPedido "S".
+  bool DefinePagamento() const { return Operacao.GeraFinanceiro && Operacao.DefineParcelamentoPedido; }
+
+  // The toolbar's "Grid" is pressed once the form shows.
+  bool MostraGrade = false;
+  // The default operation read through the generic provider, before the
+  // order opens: the payment tab follows it.
+  void CarregaOperacaoPadrao();
+
+private:
+  TOperacaoPadrao Operacao;
+  // The brand left changed from Anterior on an order with items: the
+  // question; "Sim" deletes the items, "Não" puts Anterior back.
+  void TrocaMarca(const std::string& Anterior);
+  // The brand and the customer order number hidden without VendaPorMarca, the tabs taller.
+  void AjustaPorConfiguracao();
+};
+
+// Opens the form on the order Chave (0: the default record) and answers the
+// key the user returned (0 none). Cliente: a new order for that customer at
+// once; SomenteLeitura: no insert, change or delete; MostraGrade: the list.
+// A user without the access right, or a store without one of the defaults,
+// gets no form and 0.
+int AbreCadPedidoVendaReduzido(TComponent* Dono, int Chave, int Cliente, bool SomenteLeitura, bool MostraGrade);
