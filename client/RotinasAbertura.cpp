@@ -109,6 +109,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
+#include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #undef TELA
@@ -118,6 +119,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
+#include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #undef TELA
@@ -210,7 +212,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
-      {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
       {"AbreCancelaMDFe", "TCancelaMDFe", "Cancelamento de  MDF-e", "", {0}, {}},

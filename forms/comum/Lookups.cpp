@@ -669,6 +669,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Provedor = "DSPGenericoCorreio",
        .Chave = "CODIGOIBGE",
        .MinimoParaSelect = 3},
+      // The manifest and vehicle registrations': states by their two letters,
+      // the vehicle and body types.
+      {.Nome = "SiglasEstados", .Tabela = "ESTADOS", .CampoCodigo = "SIGLAESTADOS", .CampoDescricao = "DESCRICAO",
+       .Chave = "SIGLAESTADOS"},
+      {.Nome = "TipoVeiculo", .Tabela = "TIPOVEICULO", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoCarroceria", .Tabela = "TIPOCARROCERIA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
   };
   return Lookups;
 }
