@@ -675,6 +675,26 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Chave = "SIGLAESTADOS"},
       {.Nome = "TipoVeiculo", .Tabela = "TIPOVEICULO", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
       {.Nome = "TipoCarroceria", .Tabela = "TIPOCARROCERIA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeTransporte", .Tabela = "TIPOUNIDADETRANSPORTE", .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeCarga", .Tabela = "TIPOUNIDADECARGA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      // The modalities a road manifest may take.
+      {.Nome = "ModalidadesMDFe", .Tabela = "MODALIDADETRANSPORTE", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO",
+       .Condicao = "MODALIDADETRANSPORTE.PK in (1, 3)"},
+      // The active series of model 58 offered; a stored one always shown.
+      {.Nome = "SerieMDFeAtiva", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " = '58'",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'",
+       .ColunasOcultas = {"SERIENOTA.SEQUENCIAL"}},
+      // The vehicles of the company or its group by plate, with what a manifest copies.
+      {.Nome = "VeiculosMDF", .Tabela = "VEICULOS", .CampoCodigo = "PLACA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo, .Rotina = "AbreCadVeiculos",
+       .ColunasOcultas = {"VEICULOS.UF", "VEICULOS.RNTRC", "VEICULOS.RENAVAN", "VEICULOS.TARA",
+                          "VEICULOS.CAPACIDADEKG", "VEICULOS.CAPACIDADEM3", "VEICULOS.FK_TIPOCARROCERIA",
+                          "VEICULOS.FK_TIPOVEICULO", "VEICULOS.CODIGOINTERNO"},
+       .Chave = "PLACA"},
   };
   return Lookups;
 }

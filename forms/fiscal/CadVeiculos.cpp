@@ -16,11 +16,6 @@ DefinicaoCampo PlacaVeiculo() {
   return C;
 }
 
-DefinicaoCampo Obrigatorio(DefinicaoCampo C) {
-  C.Obrigatorio = true;
-  return C;
-}
-
 DefinicaoCampo Digitos(DefinicaoCampo C, int Quantos) {
   C.Digitos = Quantos;
   return C;
@@ -44,7 +39,7 @@ extern const DefinicaoTela CadVeiculos{
     .Escopo = TEscopoEmpresa::Grupo,
     .Campos = {PlacaVeiculo(),
                Lookup("UF", "UF", "SiglasEstados", false, true),
-               Obrigatorio(Texto("Descricao", "Descrição", 30)),
+               CamposTela::Obrigatorio(Texto("Descricao", "Descrição", 30)),
                Texto("CodigoInterno", "Código Interno", 10, true),
                Digitos(Numero("RNTRC", "RNTRC", ""), 8),
                Texto("Renavan", "Renavam", 11, true),
