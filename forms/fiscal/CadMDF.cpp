@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/CamposTela.h"
 #include "forms/fiscal/CadMDFRegras.h"
@@ -150,12 +151,12 @@ extern const DefinicaoTela CadMDF{
                    {Municipio("DBLCBMunicipioCarregamento", "UFCarregamento")},
                    {{.Campo = "CodigoMunicipio", .Titulo = "Código", .Largura = 8},
                     {.Campo = "NomeMunicipio", .Titulo = "Município", .Largura = 40}}),
-             "", "", "CodigoMunicipio"),
+             "", "G_CARREGAMENTOMDF", "CodigoMunicipio"),
          Sob(Nivel("Percurso", "Percurso", "QPercurso", "TabCarregamento",
                    {Nomeado("DBLCBUFPercurso", CT::Lookup("UFPercurso", "UF", "SiglasEstados", true))},
                    {{.Campo = "UFPercurso", .Titulo = "UF", .Largura = 4},
                     {.Campo = "NomeEstado", .Titulo = "Estado", .Largura = 30}}),
-             "", "", "UFPercurso"),
+             "", "G_PERCURSOMDF", "UFPercurso"),
          Sob(Nivel("Descarregamento", "Municípios de Descarregamento", "QDescarregamento", "TabDocumentos",
                    {Municipio("DBLCBMunicipioDescarregamento", "UFDescarregamento")},
                    {{.Campo = "CodigoMunicipio", .Titulo = "Código", .Largura = 8},
@@ -181,8 +182,8 @@ extern const DefinicaoTela CadMDF{
                     {.Campo = "DescTipoUnidadeCarga", .Titulo = "Descrição", .Largura = 25},
                     {.Campo = "Identificacao", .Titulo = "Identificação", .Largura = 20},
                     {.Campo = "QuantidadeRateada", .Titulo = "Qtde. Rateada", .Largura = 10}}),
-             "UnidadeTransporte", "", "FK_TipoUnidadeCarga"),
-         Nivel("Veiculos", "Veículos", "QVeiculos", "TabVeiculos",
+             "UnidadeTransporte", "G_UNIDADECARGAMDF", "FK_TipoUnidadeCarga"),
+         Sob(Nivel("Veiculos", "Veículos", "QVeiculos", "TabVeiculos",
                {Nomeado("DbLCBVeiculo", CT::Lookup("Placa", "Placa", "VeiculosMDF", true)),
                 CT::Texto("CodigoAgendamentoPorto", "Agendamento Porto", 16, true),
                 Nomeado("DbLCBUF", CT::Lookup("UF", "UF", "SiglasEstados", true)),
@@ -196,13 +197,14 @@ extern const DefinicaoTela CadMDF{
                 {.Campo = "DescricaoVeiculo", .Titulo = "Descrição", .Largura = 30},
                 {.Campo = "UF", .Titulo = "UF", .Largura = 3},
                 {.Campo = "CodigoInterno", .Titulo = "Código Interno", .Largura = 10}}),
+             "", "G_VEICULOSMDF", ""),
          Sob(Nivel("Motoristas", "Motoristas", "QMotoristas", "TabVeiculos",
                    {Nomeado("DBLCBMotoristas", CT::Lookup("FK_Funcionarios", "Funcionário", "Funcionarios")),
                     CT::Obrigatorio(CT::Texto("Nome", "Nome", 60, true, 30)),
                     CT::Obrigatorio(CT::Mascara("CPF", "CPF", 14, "999.999.999-99", true))},
                    {{.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
                     {.Campo = "CPF", .Titulo = "CPF", .Largura = 14}}),
-             "", "", "CPF")},
+             "", "G_MOTORISTASMDF", "CPF")},
     .Botoes = {{"BtnMDFe", "Consulta / Transmissão MDF-e"}, {"BtnImprimeDamdfe", "Imprime DAMDFE"}},
     .Eventos = {{"cdsMDF", "AfterOpen",
                  [](TTelaGenerica& Tela) {
@@ -246,6 +248,10 @@ TCadMDF::TCadMDF(TComponent* Dono) : TTelaGenerica(Dono, CadMDF) {
     if (!SoLe<TKvDbEditChar>(C) && !SoLe<TKvDbEditNum>(C)) SoLe<TKvDbEditDate>(C);
     C->SetTabStop(false);
   }
+  // A plate not registered is taken as typed.
+  auto& Veiculo = dynamic_cast<TKvDbLookupComboBox&>(*FindComponent("DbLCBVeiculo"));
+  Veiculo.RelacionamentoObrigatorio = false;
+  Veiculo.ConfirmaNaoRelacionamento = false;
   // The lists of a page side by side, in rows from where the first one stood.
   const auto Dispoe = [this](std::initializer_list<std::initializer_list<const char*>> Linhas) {
     int Topo = dynamic_cast<TControl&>(*FindComponent(*Linhas.begin()->begin())).Top();

@@ -82,7 +82,7 @@ void TrocaUF(TTelaGenerica& Tela, const std::string& Entrada, const char* Campo,
 std::string SiglaDaEmpresa() {
   const TValor Estado = ValorCampoPorPk("EMPRESAS", "FK_ESTADOS", KvAmbiente().PkEmpresa());
   TKvClientDataSet& Estados = DMKovraLoja()->cdsEstados;
-  if (Estado.EhNulo() || !Estados.Active() || !Estados.Locate("PK", {Estado}, 0)) return "";
+  if (Estado.EhNulo() || !Estados.AbreAtivo() || !Estados.Locate("PK", {Estado}, 0)) return "";
   return Estados.FieldByName("SIGLAESTADOS").AsString();
 }
 
@@ -109,6 +109,7 @@ void NovoManifesto(TTelaGenerica& Tela) {
   if (Municipio == 0) return;
   TKvClientDataSet& C = Nivel(Tela, "Carregamento");
   C.Append();
+  C.FieldByName("Pk").SetAsInteger(LeGenerator("G_CARREGAMENTOMDF"));
   C.FieldByName("FK_MDF").SetAsInteger(M.Pk());
   C.FieldByName("CodigoMunicipio").SetAsInteger(Municipio);
   auto& Combo = Caixa(Tela, "DBLCBMunicipioCarregamento");
