@@ -26,6 +26,10 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
       {"CEP_LOC.CODIGOIBGE", "Código", 60}, {"CEP_LOC.NOME_LOCAL", "Município", 250}, {"CEP_LOC.UF_LOCAL", "UF", 30}};
+  // The manifest boxes' lists.
+  static const std::vector<DefinicaoColunaLookup> ColunasManifestos{
+      {"MDF.NUMERO", "Numero", 60}, {"MDF.DATAEMISSAO", "Emissão", 80}, {"MDF.UFCARREGAMENTO", "Carregamento", 80},
+      {"MDF.UFDESCARREGAMENTO", "Descarregamento", 90}};
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
       // The companies that may join the group :FK_GRUPO.
@@ -695,6 +699,22 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           "VEICULOS.CAPACIDADEKG", "VEICULOS.CAPACIDADEM3", "VEICULOS.FK_TIPOCARROCERIA",
                           "VEICULOS.FK_TIPOVEICULO", "VEICULOS.CODIGOINTERNO"},
        .Chave = "PLACA"},
+      // The manifests of the series :FK_SERIENOTA by number, closed or cancelled
+      // once transmitted, or any sent one for the query.
+      {.Nome = "ManifestosTransmitidos", .Tabela = "MDF", .CampoCodigo = "NUMERO", .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS = 'T'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      {.Nome = "ManifestosEnviados", .Tabela = "MDF", .CampoCodigo = "NUMERO", .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS <> 'N'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      // The unloading municipalities of the manifest :iFK_MDF by their IBGE code.
+      {.Nome = "DescarregamentosMDF", .Tabela = "DESCARREGAMENTOMDF", .CampoCodigo = "CODIGOMUNICIPIO",
+       .CampoDescricao = "NOMEMUNICIPIO", .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
+       .Chave = "CODIGOMUNICIPIO"},
   };
   return Lookups;
 }
