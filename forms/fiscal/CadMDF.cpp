@@ -242,6 +242,8 @@ extern const DefinicaoTela CadMDF{
                    {.Campo = "CalcFormaEmissaoMDFe", .Tamanho = 50, .Calcula = R::FormaEmissaoMDFe}},
 };
 
+RegrasCadMDF::TEntradas& RegrasCadMDF::Entradas(TTelaGenerica& Tela) { return dynamic_cast<TCadMDF&>(Tela).Entradas; }
+
 TCadMDF::TCadMDF(TComponent* Dono) : TTelaGenerica(Dono, CadMDF) {
   for (const char* Campo : SoLeitura) {
     TWinControl* C = ControleDoCampo(Campo);

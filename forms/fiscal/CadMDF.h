@@ -1,15 +1,11 @@
 #pragma once
 // The transport manifest registration.
-#include <string>
-
 #include "forms/comum/TelaGenerica.h"
+#include "forms/fiscal/CadMDFRegras.h"
 
 class TCadMDF : public TTelaGenerica {
 public:
   explicit TCadMDF(TComponent* Dono);
 
-  // The texts of the boxes when the user entered them.
-  struct TEntradas {
-    std::string UFCarregamento, UFDescarregamento, Placa, Funcionario;
-  } Entradas;
+  RegrasCadMDF::TEntradas Entradas;
 };

@@ -13,7 +13,6 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/TelaGenerica.h"
-#include "forms/fiscal/CadMDF.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -26,7 +25,6 @@ namespace RegrasCadMDF {
 
 namespace {
 
-TCadMDF::TEntradas& Entradas(TTelaGenerica& Tela) { return dynamic_cast<TCadMDF&>(Tela).Entradas; }
 
 TKvClientDataSet& Nivel(TTelaGenerica& Tela, const char* Nome) { return Tela.Detalhe(Nome)->DataSet; }
 

@@ -11,6 +11,13 @@ class TValor;
 
 namespace RegrasCadMDF {
 
+// The texts of the boxes when the user entered them.
+struct TEntradas {
+  std::string UFCarregamento, UFDescarregamento, Placa, Funcionario;
+};
+// The manifest screen's (CadMDF.cpp).
+TEntradas& Entradas(TTelaGenerica& Tela);
+
 // The values of a new manifest; the company's municipality, when it has
 // one, as its first loading municipality.
 void NovoManifesto(TTelaGenerica& Tela);
