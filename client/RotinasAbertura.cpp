@@ -110,6 +110,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
+#include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #undef TELA
@@ -119,6 +120,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
 #include "forms/faturamento/Telas.def"
+#include "forms/fiscal/Telas.def"
 #include "forms/produtos/Telas.def"
 #include "forms/vendas/Telas.def"
 #undef TELA
@@ -184,7 +186,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadNumeroSerieProduto", "TCadNumeroSerieProduto", "Número de Série de Produto", "valores", {1}, {}},
-      {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
@@ -210,10 +211,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
-      {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
-      {"AbreCancelaMDFe", "TCancelaMDFe", "Cancelamento de  MDF-e", "", {0}, {}},
       {"AbreCancelaNFe", "TCancelaNFe", "Cancelamento de  NF-e Emitida", "valores", {3}, {}},
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
@@ -232,7 +231,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConsultaDFe", "TConsultaDFe", "Consulta Documentos Fiscais", "", {0}, {}},
       {"AbreConsultaDadosReceitaFederal", "TConsultaDadosReceitaFederal", "Consulta de Dados na Receita Federal", "documento", {1}, {}},
       {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
-      {"AbreConsultaMDFe", "TConsultaMDFe", "Consulta MDF-e", "", {0}, {}},
       {"AbreConsultaNFe", "TConsultaNFe", "Consulta NF-e Emitida", "", {0}, {}},
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
@@ -244,7 +242,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
       {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
-      {"AbreEncerramentoMDFe", "TEncerramentoMDFe", "Encerramento MDF-e", "", {0}, {}},
       {"AbreEnvioSintegra", "TEnvioSintegra", "Envio do Sintegra", "", {0}, {}},
       {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
       {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
@@ -483,7 +480,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreTransferenciaMovimentoProdutos", "TTransferenciaMovimentoProdutos", "Transferencia de Movimento de Produtos", "", {0}, {}},
       {"AbreTransmissaoNFe", "TTransmissaoNFe", "Remessa de NFe", "valores", {4}, {}},
       {"AbreTransmissaoNFeDPEC", "TTransmissaoNFeDPEC", "Remessa de NFe - DPEC", "", {0}, {}},
-      {"AbreVerificaStatusMDFe", "TVerificaStatusMDFe", "Verifica Status Servidor MDF-e", "", {0}, {}},
       {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };

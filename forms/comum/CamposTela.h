@@ -70,6 +70,11 @@ inline DefinicaoCampo Cnpj(const char* Campo, const char* Caption, bool MesmaLin
   return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Cnpj, .Tamanho = 18, .TamanhoDigitado = 20,
           .MesmaLinha = MesmaLinha};
 }
+// The field required before saving.
+inline DefinicaoCampo Obrigatorio(DefinicaoCampo Campo) {
+  Campo.Obrigatorio = true;
+  return Campo;
+}
 // The field on the row of the one-row detail (DefinicaoLinha::Nome).
 inline DefinicaoCampo NaLinha(const char* Linha, DefinicaoCampo Campo) {
   Campo.Linha = Linha;

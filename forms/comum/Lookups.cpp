@@ -26,6 +26,10 @@ DefinicaoLookup LayoutsDoTipo(const char* Nome, int Tipo) {
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoColunaLookup> ColunasMunicipios{
       {"CEP_LOC.CODIGOIBGE", "Código", 60}, {"CEP_LOC.NOME_LOCAL", "Município", 250}, {"CEP_LOC.UF_LOCAL", "UF", 30}};
+  // The manifest boxes' lists.
+  static const std::vector<DefinicaoColunaLookup> ColunasManifestos{
+      {"MDF.NUMERO", "Numero", 60}, {"MDF.DATAEMISSAO", "Emissão", 80}, {"MDF.UFCARREGAMENTO", "Carregamento", 80},
+      {"MDF.UFDESCARREGAMENTO", "Descarregamento", 90}};
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
       // The companies that may join the group :FK_GRUPO.
@@ -669,6 +673,48 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Provedor = "DSPGenericoCorreio",
        .Chave = "CODIGOIBGE",
        .MinimoParaSelect = 3},
+      // The manifest and vehicle registrations': states by their two letters,
+      // the vehicle and body types.
+      {.Nome = "SiglasEstados", .Tabela = "ESTADOS", .CampoCodigo = "SIGLAESTADOS", .CampoDescricao = "DESCRICAO",
+       .Chave = "SIGLAESTADOS"},
+      {.Nome = "TipoVeiculo", .Tabela = "TIPOVEICULO", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoCarroceria", .Tabela = "TIPOCARROCERIA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeTransporte", .Tabela = "TIPOUNIDADETRANSPORTE", .CampoCodigo = "PK",
+       .CampoDescricao = "DESCRICAO"},
+      {.Nome = "TipoUnidadeCarga", .Tabela = "TIPOUNIDADECARGA", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO"},
+      // The modalities a road manifest may take.
+      {.Nome = "ModalidadesMDFe", .Tabela = "MODALIDADETRANSPORTE", .CampoCodigo = "PK", .CampoDescricao = "DESCRICAO",
+       .Condicao = "MODALIDADETRANSPORTE.PK in (1, 3)"},
+      // The active series of model 58 offered; a stored one always shown.
+      {.Nome = "SerieMDFeAtiva", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " = '58'",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'",
+       .ColunasOcultas = {"SERIENOTA.SEQUENCIAL"}},
+      // The vehicles of the company or its group by plate, with what a manifest copies.
+      {.Nome = "VeiculosMDF", .Tabela = "VEICULOS", .CampoCodigo = "PLACA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo, .Rotina = "AbreCadVeiculos",
+       .ColunasOcultas = {"VEICULOS.UF", "VEICULOS.RNTRC", "VEICULOS.RENAVAN", "VEICULOS.TARA",
+                          "VEICULOS.CAPACIDADEKG", "VEICULOS.CAPACIDADEM3", "VEICULOS.FK_TIPOCARROCERIA",
+                          "VEICULOS.FK_TIPOVEICULO", "VEICULOS.CODIGOINTERNO"},
+       .Chave = "PLACA"},
+      // The manifests of the series :FK_SERIENOTA by number, closed or cancelled
+      // once transmitted, or any sent one for the query.
+      {.Nome = "ManifestosTransmitidos", .Tabela = "MDF", .CampoCodigo = "NUMERO", .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS = 'T'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      {.Nome = "ManifestosEnviados", .Tabela = "MDF", .CampoCodigo = "NUMERO", .CampoDescricao = "UFCARREGAMENTO",
+       .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS <> 'N'",
+       .Colunas = ColunasManifestos,
+       .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      // The unloading municipalities of the manifest :iFK_MDF by their IBGE code.
+      {.Nome = "DescarregamentosMDF", .Tabela = "DESCARREGAMENTOMDF", .CampoCodigo = "CODIGOMUNICIPIO",
+       .CampoDescricao = "NOMEMUNICIPIO", .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",
+       .Chave = "CODIGOMUNICIPIO"},
   };
   return Lookups;
 }

@@ -45,6 +45,8 @@ void AbreParametros(TKvClientDataSet& DataSet, const DefinicaoTela& Definicao) {
     AcrescentaColunasParametros(DataSet.FieldDefs, P.Campos);
     for (const DefinicaoGrupo& G : P.Grupos) AcrescentaColunasParametros(DataSet.FieldDefs, G.Campos);
   }
+  // A dialog of no fields only runs its routine.
+  if (DataSet.FieldDefs.empty()) return;
   DataSet.CreateDataSet();
   DataSet.Append();
 }
@@ -52,9 +54,9 @@ void AbreParametros(TKvClientDataSet& DataSet, const DefinicaoTela& Definicao) {
 void ExecutaParametros(TTelaGenerica& Tela) {
   if (!ValidaCamposObrigatorios(Tela.PanelDados())) return;
   TKvClientDataSet& Linha = Tela.DataSet();
-  if (Linha.State() != TDataSetState::dsBrowse) Linha.Post();
+  if (Linha.Active() && Linha.State() != TDataSetState::dsBrowse) Linha.Post();
   const DefinicaoExecucao& Execucao = Tela.Definicao().Execucao;
   assert(Execucao.Executa);
   ExecutaAguardandoMetodo(&Tela, Execucao.Texto, [&] { Execucao.Executa(Tela); });
-  Linha.Edit();
+  if (Linha.Active()) Linha.Edit();
 }

@@ -6,7 +6,8 @@ class TTelaGenerica;
 struct DefinicaoTela;
 
 // The dataset made empty in memory with a column for each field of the
-// definition, then its one row appended (with the defaults) and left in edit.
+// definition, then its one row appended (with the defaults) and left in edit;
+// without fields it stays closed.
 void AbreParametros(TKvClientDataSet& DataSet, const DefinicaoTela& Definicao);
 
 // The required fields checked (the first empty one focused, nothing run),

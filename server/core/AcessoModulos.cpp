@@ -104,13 +104,17 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMMudaStatusPedidoVenda", false, {"MudaStatusPedidoVenda"}},
       // The fiscal documents' operations, run from the screens that transmit,
       // cancel, correct and mail them.
-      {"DMOperacoesDFe", false, {"ConNotasSaida"}},
+      {"DMOperacoesDFe", false,
+       {"ConNotasSaida", "CadMDF", "EncerramentoMDFe", "CancelaMDFe", "ConsultaMDFe", "VerificaStatusMDFe"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},
+      // The manifest and vehicle registrations and the manifest's operations.
+      {"DMCadMDF", false, {"CadMDF"}},
+      {"DmCadVeiculos", false, {"CadVeiculos"}},
   };
   return Acessos;
 }

@@ -98,6 +98,8 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
     EXPECT_FALSE(Tela.BarraLista().BotaoGrava()->Enabled());
     return;
   }
+  // A parameters dialog of no fields keeps no row.
+  if (T.Tipo == TTipoTela::Parametros && !Tela.DataSet().Active()) return;
   EXPECT_TRUE(Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert);
 }
 
@@ -122,7 +124,8 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     std::unique_ptr<TTelaGenerica> Tela(T->Fabrica ? T->Fabrica(nullptr) : new TTelaGenerica(nullptr, *T));
     EXPECT_EQ(Tela->ClassName(), T->Classe);
     ASSERT_TRUE(Tela->Abre(0));
-    ASSERT_TRUE(Tela->DataSet().Active());
+    // A parameters dialog of no fields keeps no row.
+    ASSERT_TRUE(Tela->DataSet().Active() || (Tela->Parametros() && Campos(*T).empty()));
     for (const DefinicaoCampo* C : Campos(*T)) {
       if (!C->Linha.empty()) {
         // A one-row detail's field, in its nested packet.
@@ -136,7 +139,7 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     }
     for (const auto& [Campo, Valor] : T->Padroes) EXPECT_NE(Tela->DataSet().FindField(Campo), nullptr) << Campo;
     ConfereItens(*Tela);
-    if (Tela->Dialogo()) continue;
+    if (Tela->Dialogo() || Tela->Parametros()) continue;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
     if (Tela->Lista()) continue;
