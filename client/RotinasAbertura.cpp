@@ -59,6 +59,7 @@
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/ConCarteiraPedidosSaida.h"
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
@@ -664,6 +665,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                .FaturadoParcial = V.at(15).Texto, .Recebido = V.at(16).Texto,
                                .DescricaoProduto = V.at(17).Texto});
   });
+  Liga("AbreSelConCarteiraPedidosSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosSaida(Dono); });
+  Liga("AbreSelConItensPedidoFaturar",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensPedidoFaturar(Dono); });
+  Liga("AbreSelConProgEntregaPedidoSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoSaida(Dono); });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

@@ -1,0 +1,19 @@
+/* The order book, items-to-invoice and delivery schedule queries: their rows for the users' rights by screen and by component. */
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Consulta a carteira de Pedidos de Venda', 'SelConCarteiraPedidosSaida' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Carteira dos Pedidos de Venda', 'ConCarteiraPedidoSaida' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Consulta de Itens de Pedidos de Venda a Faturar', 'SelConItensPedidoFaturar' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Consulta Itens de Pedidos de Venda a Faturar', 'ConItensPedidoFaturar' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção da programação de entrega de Pedidos de saida', 'SelConProgEntregaPedidoSaida' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Programação de Entrega Pedidos Saída', 'ConProgEntregaPedidoSaida' from FORMS;
