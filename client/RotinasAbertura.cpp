@@ -63,6 +63,7 @@
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/MudaStatusVenda.h"
@@ -671,6 +672,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensPedidoFaturar(Dono); });
   Liga("AbreSelConProgEntregaPedidoSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoSaida(Dono); });
+  Liga("AbreSelRelPedidosSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

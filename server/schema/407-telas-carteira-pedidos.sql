@@ -1,4 +1,4 @@
-/* The order book, items-to-invoice and delivery schedule queries: their rows for the users' rights by screen and by component. */
+/* The order book, items-to-invoice and delivery schedule queries and the sales order report selection: their rows for the users' rights by screen and by component. */
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Consulta a carteira de Pedidos de Venda', 'SelConCarteiraPedidosSaida' from FORMS;
@@ -17,3 +17,6 @@ insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Programação de Entrega Pedidos Saída', 'ConProgEntregaPedidoSaida' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Relatório de Pedidos de Saida', 'SelRelPedidosSaida' from FORMS;

@@ -1,0 +1,167 @@
+// The sales order report selection driven as a user does: the parameter
+// lines and title it hands the report generator, in print and export mode.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/SelRelPedidosSaida.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// The lines with every filter empty and the boxes as at start, delivery
+// confirmation not in use.
+std::vector<std::string> LinhasPadrao() {
+  return {"iFK_Empresas=1",          "iFK_GrupoEmpresas=1",      "dEmissaoInicial='30.12.1899'",
+          "dEmissaoFinal='30.12.1899'", "dEntregaInicial='30.12.1899'", "dEntregaFinal='30.12.1899'",
+          "dCancInicial='30.12.1899'", "dCancFinal='30.12.1899'", "iFK_PedidoVenda=0",
+          "iFK_Entidades=0",         "iFK_Vendedor=0",           "iFK_OpNotaFiscal=0",
+          "iFK_GradeProduto=0",      "sConsolidado='N'",         "sPorEntregaConf='N'",
+          "sComEntregaConf='S'",     "sSemEntregaConf='S'",      "sEmAberto='S'",
+          "sAExpedir='S'",           "sCancelado='N'",           "sReservado='S'",
+          "sFaturado='S'",           "sFaturadoParcial='S'",     "sRecebido='S'",
+          "iFK_GrupoClientes=0",     "iFK_Marcas=0",             "iFK_GrupoProdutos=0"};
+}
+
+// The lines with one of them changed.
+std::vector<std::string> Com(std::vector<std::string> Linhas, const std::string& Nome, const std::string& Linha) {
+  for (std::string& L : Linhas)
+    if (L.rfind(Nome + "=", 0) == 0) L = Linha;
+  return Linhas;
+}
+
+void Digita(TControl& Controle, const std::string& Texto) {
+  TDriverSemJanela::Clica(Controle);
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+}
+
+// Layout 501 of a report SQL of group 5; seller 12 "VENDE UM".
+class SelRelPedidosSaida : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, USACONFIRMACAOENTREGA) values (1, 1, 'N')",
+                    "update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
+                    " values (501, 5, 501, 'PEDIDOS', 'select 1 from RDB$DATABASE') matching (PK)",
+                    "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO,"
+                    " EMITIR132COLUNAS, FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)"
+                    " values (501, 501, 501, 'LAYOUT PEDIDOS', 'N', 'N', 'N', 6, 'N') matching (PK)",
+                    "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')"});
+    RecarregaConfiguracaoLoja();
+  }
+
+  struct TChamada {
+    int Layout = -1;
+    std::string Titulo = "nenhuma";
+    std::vector<std::string> Linhas;
+    std::string Caption, Botao;
+    bool Confirmacao = true;
+  };
+
+  // The screen opened through its routine, the user's actions, "&Imprime"
+  // (or "&Exporta") and the generator's call recorded.
+  TChamada Imprime(bool Exporta, const std::function<void(TSelRelPedidosSaida&)>& Acoes, bool ComLayout = true) {
+    TChamada C;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelRelPedidosSaida&>(Form);
+      F.Imprime = [&C](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {
+        C.Layout = L;
+        C.Titulo = T;
+        C.Linhas = P;
+      };
+      C.Caption = F.Caption();
+      C.Botao = F.BtnImprime->Caption();
+      C.Confirmacao = F.CKComEntregaConf->Visible() || F.CKSemEntregaConf->Visible();
+      Acoes(F);
+      if (ComLayout) Digita(*F.DBLCConfiguracao, "501");
+      TDriverSemJanela::Clica(*F.BtnImprime);
+    });
+    AbreSelRelPedidosSaida(nullptr, Exporta);
+    return C;
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+const char* const Vazia = "  /  /    ";
+
+TEST_F(SelRelPedidosSaida, LinhasETitulos) {
+  const std::string Periodo = std::string("Pedidos de Venda de ") + Vazia + " a " + Vazia;
+  const struct {
+    const char* Caso;
+    std::function<void(TSelRelPedidosSaida&)> Acoes;
+    std::vector<std::string> Linhas;
+    std::string Titulo;
+  } Casos[] = {
+      {"nada escolhido", [](TSelRelPedidosSaida&) {}, LinhasPadrao(), Periodo},
+      {"só a entrega final", [](TSelRelPedidosSaida& F) { Digita(*F.EDEntregaFinal, "21032026"); },
+       Com(LinhasPadrao(), "dEntregaFinal", "dEntregaFinal='21.03.2026'"),
+       Periodo + " Entrega: " + Vazia + " a 21/03/2026"},
+      {"emissão e vendedor",
+       [](TSelRelPedidosSaida& F) {
+         Digita(*F.EDEmissaoInicial, "01032026");
+         Digita(*F.EDEmissaoFinal, "31032026");
+         Digita(*F.DBLCVendedor, "12");
+       },
+       Com(Com(Com(LinhasPadrao(), "dEmissaoInicial", "dEmissaoInicial='01.03.2026'"), "dEmissaoFinal",
+               "dEmissaoFinal='31.03.2026'"),
+           "iFK_Vendedor", "iFK_Vendedor=51"),
+       "Pedidos de Venda de 01/03/2026 a 31/03/2026 - Vend.: VENDE UM"},
+      {"cancelado marcado, datas, desmarcado",
+       [](TSelRelPedidosSaida& F) {
+         TDriverSemJanela::Clica(*F.CKCancelado);
+         Digita(*F.EDCancInicial, "01032026");
+         Digita(*F.EDCancFinal, "31032026");
+         TDriverSemJanela::Clica(*F.CKCancelado);
+       },
+       LinhasPadrao(), Periodo},
+      {"cancelado marcado com datas",
+       [](TSelRelPedidosSaida& F) {
+         TDriverSemJanela::Clica(*F.CKCancelado);
+         Digita(*F.EDCancInicial, "01032026");
+       },
+       Com(Com(LinhasPadrao(), "sCancelado", "sCancelado='S'"), "dCancInicial", "dCancInicial='01.03.2026'"),
+       Periodo},
+  };
+  for (bool Exporta : {false, true})
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Caso) + (Exporta ? " exportação" : ""));
+      const TChamada Chamada = Imprime(Exporta, C.Acoes);
+      EXPECT_EQ(Chamada.Layout, 501);
+      EXPECT_EQ(Chamada.Linhas, C.Linhas);
+      EXPECT_EQ(Chamada.Titulo, C.Titulo);
+      EXPECT_FALSE(Chamada.Confirmacao);
+      EXPECT_EQ(Chamada.Caption, Exporta ? "Seleção de Pedidos de Saída para Exportação"
+                                         : "Seleção para Relatório de Pedidos de Saida");
+      EXPECT_EQ(Chamada.Botao, Exporta ? "&Exporta" : "&Imprime");
+    }
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// The cancellation dates only while "Cancelado" is ticked.
+TEST_F(SelRelPedidosSaida, CanceladoHabilitaAsDatas) {
+  std::vector<bool> Habilitadas;
+  Imprime(false, [&](TSelRelPedidosSaida& F) {
+    Habilitadas.push_back(F.EDCancInicial->Enabled());
+    TDriverSemJanela::Clica(*F.CKCancelado);
+    Habilitadas.push_back(F.EDCancInicial->Enabled() && F.EDCancFinal->Enabled());
+    TDriverSemJanela::Clica(*F.CKCancelado);
+    Habilitadas.push_back(F.EDCancInicial->Enabled() || F.EDCancFinal->Enabled());
+  });
+  EXPECT_EQ(Habilitadas, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(SelRelPedidosSaida, SemLayoutNadaImprime) {
+  const TChamada Chamada = Imprime(false, [](TSelRelPedidosSaida&) {}, false);
+  EXPECT_EQ(Chamada.Titulo, "nenhuma");
+  ASSERT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+}  // namespace
