@@ -675,6 +675,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelPedidosSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelRelPedidosSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
   });
+  Liga("AbreSelRelPedidosSaidaComEntrega",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPedidosSaidaComEntrega(Dono); });
+  Liga("AbreSelRelProgramacaoEntregaPedidoVenda",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoVenda(Dono); });
+  Liga("AbreSelRelMovtoEntregasPedidoVenda",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovtoEntregasPedidoVenda(Dono); });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

@@ -1,9 +1,12 @@
 #pragma once
-// The sales order report selection (report group 5), printed or exported by
-// the report generator with the layout chosen.
+// The report selections of sales orders, printed by the report generator
+// with the layout chosen: the orders (report group 5, also exported), the
+// delivered orders (group 7), the delivery schedule (group 6) and the
+// delivery movement (report SQL 209).
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibRadioGroup.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 
 class TSelRelPedidosSaida : public TSelRelatorioNotas {
@@ -27,4 +30,57 @@ protected:
   std::string Titulo() override;
 };
 
+// The delivered orders and the delivery schedule: the issue and delivery
+// periods under their group labels and the family's lookups.
+class TSelRelEntregasPedidos : public TSelRelatorioNotas {
+  KV_CLASSE
+public:
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDEntregaInicial, *EDEntregaFinal;
+  TKvDbLookupComboBox *DBLCPedido, *DBLCCliente, *DBLCVendedor, *DBLCTipoPedido, *DBLCProduto, *DBLCGrupoCliente,
+      *DBLCMarca, *DBLCGrupoProduto;
+
+protected:
+  TSelRelEntregasPedidos(TComponent* AOwner, const char* Emissao, const char* Entrega);
+  std::vector<std::string> Linhas() override;
+  // Under the inputs: the layouts of the report group and the buttons.
+  void TerminaEntregas(TDisposicao& Disposicao, int Grupo);
+};
+
+class TSelRelPedidosSaidaComEntrega : public TSelRelEntregasPedidos {
+  KV_CLASSE
+public:
+  explicit TSelRelPedidosSaidaComEntrega(TComponent* AOwner);
+
+protected:
+  std::string Titulo() override;
+};
+
+class TSelRelProgramacaoEntregaPedidoVenda : public TSelRelEntregasPedidos {
+  KV_CLASSE
+public:
+  explicit TSelRelProgramacaoEntregaPedidoVenda(TComponent* AOwner);
+
+  TKvRadioGroup* RGSituacao;
+
+protected:
+  std::vector<std::string> Linhas() override;
+  std::string Titulo() override;
+};
+
+class TSelRelMovtoEntregasPedidoVenda : public TSelRelatorioNotas {
+  KV_CLASSE
+public:
+  explicit TSelRelMovtoEntregasPedidoVenda(TComponent* AOwner);
+
+  TKvDbLookupComboBox *DBLCPedido, *DBLCCliente, *DBLCSituacao, *DBLCTipoPedido, *DBLCGrupoCliente, *DBLCVendedor;
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal;
+
+protected:
+  std::vector<std::string> Linhas() override;
+  std::string Titulo() override;
+};
+
 void AbreSelRelPedidosSaida(TComponent* Dono, bool Exporta);
+void AbreSelRelPedidosSaidaComEntrega(TComponent* Dono);
+void AbreSelRelProgramacaoEntregaPedidoVenda(TComponent* Dono);
+void AbreSelRelMovtoEntregasPedidoVenda(TComponent* Dono);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,22 @@ void Digita(TControl& Controle, const std::string& Texto) {
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
 }
 
-// Layout 501 of a report SQL of group 5; seller 12 "VENDE UM".
+// A report SQL and a layout of the same code for group 5 (501), group 7
+// (701), group 6 (601) and the report SQL 209; seller 12 "VENDE UM".
 class SelRelPedidosSaida : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, USACONFIRMACAOENTREGA) values (1, 1, 'N')",
-                    "update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
-                    " values (501, 5, 501, 'PEDIDOS', 'select 1 from RDB$DATABASE') matching (PK)",
-                    "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO,"
-                    " EMITIR132COLUNAS, FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)"
-                    " values (501, 501, 501, 'LAYOUT PEDIDOS', 'N', 'N', 'N', 6, 'N') matching (PK)",
                     "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')"});
+    for (const auto& [Tipo, Grupo] : {std::pair{501, 5}, std::pair{701, 7}, std::pair{601, 6}, std::pair{209, 0}}) {
+      const std::string T = std::to_string(Tipo);
+      Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
+                      " values (" + T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
+                      "', 'select 1 from RDB$DATABASE') matching (PK)",
+                      "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO,"
+                      " EMITIR132COLUNAS, FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" +
+                      T + ", " + T + ", " + T + ", 'LAYOUT " + T + "', 'N', 'N', 'N', 6, 'N') matching (PK)"});
+    }
     RecarregaConfiguracaoLoja();
   }
 
@@ -63,12 +69,14 @@ protected:
     bool Confirmacao = true;
   };
 
-  // The screen opened through its routine, the user's actions, "&Imprime"
-  // (or "&Exporta") and the generator's call recorded.
-  TChamada Imprime(bool Exporta, const std::function<void(TSelRelPedidosSaida&)>& Acoes, bool ComLayout = true) {
+  // The screen opened through its routine, the user's actions, the layout
+  // typed (unless none), "&Imprime" (or "&Exporta") and the generator's call recorded.
+  template <class Form>
+  TChamada ImprimeTela(const std::function<void()>& Abre, const std::function<void(Form&)>& Acoes,
+                       const char* Layout) {
     TChamada C;
-    Janelas.QuandoAbrir([&](TCustomForm& Form) {
-      auto& F = dynamic_cast<TSelRelPedidosSaida&>(Form);
+    Janelas.QuandoAbrir([&](TCustomForm& Aberta) {
+      auto& F = dynamic_cast<Form&>(Aberta);
       F.Imprime = [&C](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {
         C.Layout = L;
         C.Titulo = T;
@@ -76,12 +84,24 @@ protected:
       };
       C.Caption = F.Caption();
       C.Botao = F.BtnImprime->Caption();
-      C.Confirmacao = F.CKComEntregaConf->Visible() || F.CKSemEntregaConf->Visible();
       Acoes(F);
-      if (ComLayout) Digita(*F.DBLCConfiguracao, "501");
+      if (*Layout) Digita(*F.DBLCConfiguracao, Layout);
       TDriverSemJanela::Clica(*F.BtnImprime);
     });
-    AbreSelRelPedidosSaida(nullptr, Exporta);
+    Abre();
+    return C;
+  }
+
+  TChamada Imprime(bool Exporta, const std::function<void(TSelRelPedidosSaida&)>& Acoes, bool ComLayout = true) {
+    bool Confirmacao = true;
+    TChamada C = ImprimeTela<TSelRelPedidosSaida>(
+        [Exporta] { AbreSelRelPedidosSaida(nullptr, Exporta); },
+        [&](TSelRelPedidosSaida& F) {
+          Confirmacao = F.CKComEntregaConf->Visible() || F.CKSemEntregaConf->Visible();
+          Acoes(F);
+        },
+        ComLayout ? "501" : "");
+    C.Confirmacao = Confirmacao;
     return C;
   }
 
@@ -162,6 +182,75 @@ TEST_F(SelRelPedidosSaida, SemLayoutNadaImprime) {
   const TChamada Chamada = Imprime(false, [](TSelRelPedidosSaida&) {}, false);
   EXPECT_EQ(Chamada.Titulo, "nenhuma");
   ASSERT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+// The lines of the delivered orders and of the schedule with every filter empty.
+std::vector<std::string> LinhasEntregas() {
+  return {"iFK_Empresas=1",     "iFK_GrupoEmpresas=1", "dEmissaoInicial='30.12.1899'", "dEmissaoFinal='30.12.1899'",
+          "dEntregaInicial='30.12.1899'", "dEntregaFinal='30.12.1899'", "iFK_PedidoVenda=0", "iFK_Entidades=0",
+          "iFK_Vendedor=0",     "iFK_OpNotaFiscal=0",  "iFK_GradeProduto=0", "sConsolidado='N'",
+          "iFK_GrupoClientes=0", "iFK_Marcas=0",       "iFK_GrupoProdutos=0"};
+}
+
+TEST_F(SelRelPedidosSaida, PedidosComEntrega) {
+  const TChamada C = ImprimeTela<TSelRelPedidosSaidaComEntrega>(
+      [] { AbreSelRelPedidosSaidaComEntrega(nullptr); },
+      [](TSelRelPedidosSaidaComEntrega& F) {
+        Digita(*F.EDEmissaoInicial, "01032026");
+        Digita(*F.DBLCVendedor, "12");
+      },
+      "701");
+  EXPECT_EQ(C.Layout, 701);
+  EXPECT_EQ(C.Linhas, Com(Com(LinhasEntregas(), "dEmissaoInicial", "dEmissaoInicial='01.03.2026'"), "iFK_Vendedor",
+                          "iFK_Vendedor=51"));
+  EXPECT_EQ(C.Titulo, std::string("Pedidos de Saida Com Entrega - 01/03/2026 a ") + Vazia);
+}
+
+// "Todos" and no dates: the fixed text and the situation only; each period
+// given shows both its texts.
+TEST_F(SelRelPedidosSaida, ProgramacaoDeEntrega) {
+  const struct {
+    const char* Caso;
+    std::function<void(TSelRelProgramacaoEntregaPedidoVenda&)> Acoes;
+    std::vector<std::string> Linhas;
+    std::string Titulo;
+  } Casos[] = {
+      {"em aberto", [](TSelRelProgramacaoEntregaPedidoVenda&) {}, LinhasEntregas(),
+       "Programação de Entrega (Ped.Venda) - Situação: Em Aberto"},
+      {"todos", [](TSelRelProgramacaoEntregaPedidoVenda& F) { TDriverSemJanela::Clica(*F.RGSituacao->Botao(2)); },
+       LinhasEntregas(), "Programação de Entrega (Ped.Venda) - Situação: Todos"},
+      {"faturados com entrega final",
+       [](TSelRelProgramacaoEntregaPedidoVenda& F) {
+         TDriverSemJanela::Clica(*F.RGSituacao->Botao(1));
+         Digita(*F.EDEntregaFinal, "21032026");
+       },
+       Com(LinhasEntregas(), "dEntregaFinal", "dEntregaFinal='21.03.2026'"),
+       std::string("Programação de Entrega (Ped.Venda) - Situação: Faturados Entrega: ") + Vazia + " a 21/03/2026"},
+  };
+  const char* const Situacoes[] = {"sSituacao='A'", "sSituacao='T'", "sSituacao='F'"};
+  for (size_t I = 0; I < std::size(Casos); ++I) {
+    SCOPED_TRACE(Casos[I].Caso);
+    const TChamada C = ImprimeTela<TSelRelProgramacaoEntregaPedidoVenda>(
+        [] { AbreSelRelProgramacaoEntregaPedidoVenda(nullptr); }, Casos[I].Acoes, "601");
+    std::vector<std::string> Linhas = Casos[I].Linhas;
+    Linhas.push_back(Situacoes[I]);
+    EXPECT_EQ(C.Layout, 601);
+    EXPECT_EQ(C.Linhas, Linhas);
+    EXPECT_EQ(C.Titulo, Casos[I].Titulo);
+  }
+}
+
+// Only "Final" given: " Emissão: " with the blank picture before " a ".
+TEST_F(SelRelPedidosSaida, MovimentoDeEntregas) {
+  const TChamada C = ImprimeTela<TSelRelMovtoEntregasPedidoVenda>(
+      [] { AbreSelRelMovtoEntregasPedidoVenda(nullptr); },
+      [](TSelRelMovtoEntregasPedidoVenda& F) { Digita(*F.EDEmissaoFinal, "31032026"); }, "209");
+  EXPECT_EQ(C.Layout, 209);
+  EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "sConsolidado='N'",
+                                                "iFK_PedidoVenda=0", "iFK_Entidades=0", "iFK_Situacao=0",
+                                                "iFK_OpNotaFiscal=0", "iFK_GrupoClientes=0", "iFK_Vendedor=0",
+                                                "dEmissaoInicial='30.12.1899'", "dEmissaoFinal='31.03.2026'"}));
+  EXPECT_EQ(C.Titulo, std::string("Movimento de Entregas - Pedidos de Venda Emissão: ") + Vazia + " a 31/03/2026");
 }
 
 }  // namespace
