@@ -63,6 +63,7 @@
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
@@ -681,6 +682,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoVenda(Dono); });
   Liga("AbreSelRelMovtoEntregasPedidoVenda",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovtoEntregasPedidoVenda(Dono); });
+  Liga("AbreSelRelOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelOrcamento(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelOrcamentosAprovados",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelOrcamentosAprovados(Dono); });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

@@ -1,4 +1,4 @@
-/* The order book, items-to-invoice and delivery schedule queries and the sales order and delivery report selections: their rows for the users' rights by screen and by component. */
+/* The order book, items-to-invoice and delivery schedule queries and the report selections of orders, deliveries and quotations: their rows for the users' rights by screen and by component. */
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Consulta a carteira de Pedidos de Venda', 'SelConCarteiraPedidosSaida' from FORMS;
@@ -29,3 +29,9 @@ insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda', 'SelRelMovtoEntregasPedidoVenda' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção para Impressão de Orçamentos', 'SelRelOrcamento' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Orçamentos Aprovados', 'SelRelOrcamentosAprovados' from FORMS;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -42,14 +43,16 @@ void Digita(TControl& Controle, const std::string& Texto) {
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
 }
 
-// A report SQL and a layout of the same code for group 5 (501), group 7
-// (701), group 6 (601) and the report SQL 209; seller 12 "VENDE UM".
+// A report SQL and a layout "LAYOUT <code>" of the same code for group 5
+// (501), group 7 (701), group 6 (601), group 17 (1701) and the report SQLs
+// 209 and 10; seller 12 "VENDE UM".
 class SelRelPedidosSaida : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, USACONFIRMACAOENTREGA) values (1, 1, 'N')",
                     "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')"});
-    for (const auto& [Tipo, Grupo] : {std::pair{501, 5}, std::pair{701, 7}, std::pair{601, 6}, std::pair{209, 0}}) {
+    for (const auto& [Tipo, Grupo] : {std::pair{501, 5}, std::pair{701, 7}, std::pair{601, 6}, std::pair{209, 0}, std::pair{1701, 17},
+                                     std::pair{10, 0}}) {
       const std::string T = std::to_string(Tipo);
       Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
                       " values (" + T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
@@ -251,6 +254,49 @@ TEST_F(SelRelPedidosSaida, MovimentoDeEntregas) {
                                                 "iFK_OpNotaFiscal=0", "iFK_GrupoClientes=0", "iFK_Vendedor=0",
                                                 "dEmissaoInicial='30.12.1899'", "dEmissaoFinal='31.03.2026'"}));
   EXPECT_EQ(C.Titulo, std::string("Movimento de Entregas - Pedidos de Venda Emissão: ") + Vazia + " a 31/03/2026");
+}
+
+// Every box unticked: the four flags, without the letter "s", 'N'; the title
+// from the layout's description; export mode the same list and title.
+TEST_F(SelRelPedidosSaida, Orcamentos) {
+  const std::vector<std::string> Esperadas = {
+      "iFK_Empresas=1",          "iFK_GrupoEmpresas=1",     "dDataIni='01.03.2026'",
+      "dDataFim='30.12.1899'",   "dValidadeIni='30.12.1899'", "dValidadeFim='30.12.1899'",
+      "sConsolidado='N'",        "EmAberto='N'",            "Cancelado='N'",
+      "ComPedidoParcial='N'",    "ComPedido='N'",           "iFK_Orcamento=0",
+      "iFk_OpNotaFiscal=0",      "iFK_CondicaoPagamento=0", "iFk_TipoPagamentoRecebimento=0",
+      "iFK_Entidades=0",         "iFK_Vendedor=0",          "iFK_TipoOrcamento=0",
+      "iFk_GradeProduto=0",      "iFK_GrupoClientes=0",     "iFK_Marcas=0",
+      "iFK_GrupoProdutos=0"};
+  for (bool Exporta : {false, true}) {
+    SCOPED_TRACE(Exporta);
+    const TChamada C = ImprimeTela<TSelRelOrcamento>(
+        [Exporta] { AbreSelRelOrcamento(nullptr, Exporta); },
+        [](TSelRelOrcamento& F) {
+          Digita(*F.EDEmissaoInicial, "01032026");
+          for (TKvCheckBox* Caixa : {F.CKEmAberto, F.CKCancelado, F.CKComPedidoParcial, F.CKComPedido})
+            TDriverSemJanela::Clica(*Caixa);
+        },
+        "1701");
+    EXPECT_EQ(C.Layout, 1701);
+    EXPECT_EQ(C.Linhas, Esperadas);
+    EXPECT_EQ(C.Titulo, std::string("LAYOUT 1701 - 01/03/2026 a ") + Vazia);
+    EXPECT_EQ(C.Caption, Exporta ? "Seleção de Orçamentos para Exportação" : "Seleção para Impressão de Orçamentos");
+    EXPECT_EQ(C.Botao, Exporta ? "&Exporta" : "&Imprime");
+  }
+}
+
+// No group key; the seller preset of the sales filtered by seller.
+TEST_F(SelRelPedidosSaida, OrcamentosAprovados) {
+  const TChamada C = ImprimeTela<TSelRelOrcamentosAprovados>(
+      [] { AbreSelRelOrcamentosAprovados(nullptr); },
+      [](TSelRelOrcamentosAprovados& F) { Digita(*F.DBLCVendedor, "12"); }, "10");
+  EXPECT_EQ(C.Layout, 10);
+  EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "dInicial='30.12.1899'", "dFinal='30.12.1899'",
+                                                "iFK_Entidades=0", "iFK_Vendedor=51", "iFK_GrupoEntidades=0",
+                                                "iFK_TipoConceito=0", "iFK_GrupoProduto=0", "iFK_TipoOrcamento=0",
+                                                "iFK_GradeProduto=0", "sConsolidado='N'"}));
+  EXPECT_EQ(C.Titulo, std::string("LAYOUT 10 - ") + Vazia + " a " + Vazia);
 }
 
 }  // namespace
