@@ -687,6 +687,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelOrcamentosAprovados",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelOrcamentosAprovados(Dono); });
+  Liga("AbreSelRelEntregasPendentes",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

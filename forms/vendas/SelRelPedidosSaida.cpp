@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
@@ -14,6 +16,7 @@ KV_DEFINE_CLASSE(TSelRelEntregasPedidos, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelPedidosSaidaComEntrega, TSelRelEntregasPedidos, )
 KV_DEFINE_CLASSE(TSelRelProgramacaoEntregaPedidoVenda, TSelRelEntregasPedidos, )
 KV_DEFINE_CLASSE(TSelRelMovtoEntregasPedidoVenda, TSelRelatorioNotas, )
+KV_DEFINE_CLASSE(TSelRelEntregasPendentes, TSelRelatorioNotas, )
 
 namespace {
 
@@ -288,3 +291,58 @@ void AbreSelRelProgramacaoEntregaPedidoVenda(TComponent* Dono) {
 }
 
 void AbreSelRelMovtoEntregasPedidoVenda(TComponent* Dono) { AbreSelecaoEntregas<TSelRelMovtoEntregasPedidoVenda>(Dono); }
+
+TSelRelEntregasPendentes::TSelRelEntregasPendentes(TComponent* AOwner) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelEntregasPendentes");
+  SetCaption("Seleção do Relatório de Entregas Pendetes");
+  SetClientWidth(620);
+  TDisposicao Disposicao(*this, 150, 16);
+  DBLCFornecedor = CaixaLookup(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores", 120);
+  DescricaoLookup(*this, Disposicao, *DBLCFornecedor, "Todos os Fornecedores");
+  DBLCPedidoCompra = CaixaLookup(*this, Disposicao, "DBLCPedidoCompra", "Pedido de Compra", "PedidosCompraEmpresa", 120);
+  DescricaoLookup(*this, Disposicao, *DBLCPedidoCompra, "Todos os Pedidos de Compra");
+  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaEntrada", 120);
+  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
+  DBLCCentroCusto = CaixaLookup(*this, Disposicao, "DBLCCentroCusto", "Centro de Custo", "CentroCusto", 120);
+  DescricaoLookup(*this, Disposicao, *DBLCCentroCusto, "Todos os Centros de Custo");
+  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120);
+  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
+  Disposicao.Linha();
+  EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão Inicial");
+  EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
+  EdPedidoFornecedor = new TKvEditChar(this);
+  EdPedidoFornecedor->SetName("EdPedidoFornecedor");
+  EdPedidoFornecedor->SetCharCase(ecUpperCase);
+  Disposicao.Linha().Campo("Pedido do Fornecedor", *EdPedidoFornecedor, 200)->SetName("LbPedidoFornecedor");
+  Disposicao.Linha();
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
+  DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 158);
+  Termina(Disposicao);
+}
+
+void TSelRelEntregasPendentes::HabilitaCentroCusto() {
+  HabilitaEdicao(DBLCCentroCusto, CampoConfiguracaoLoja("ApropEstoqueCentroCusto").AsString() == "S");
+}
+
+std::vector<std::string> TSelRelEntregasPendentes::Linhas() {
+  return {"iFk_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()),
+          LinhaGrupo(),
+          LinhaChave("iFk_Entidades", *DBLCFornecedor),
+          LinhaChave("iFK_PedidoCompra", *DBLCPedidoCompra),
+          LinhaChave("iFk_OpNotafiscal", *DBLCTipoPedido),
+          LinhaChave("iFK_CentroCusto", *DBLCCentroCusto),
+          LinhaChave("iFK_GradeProduto", *DBLCProduto),
+          LinhaData("dEmissaoInicial", *EDEmissaoInicial),
+          LinhaData("dEmissaoFinal", *EDEmissaoFinal),
+          "sPedidoFornecedor=" + TextoSql(EdPedidoFornecedor->Text()),
+          Consolidado()};
+}
+
+std::string TSelRelEntregasPendentes::Titulo() { return "Relação de Entregas Pendentes"; }
+
+void AbreSelRelEntregasPendentes(TComponent* Dono) {
+  std::unique_ptr<TSelRelEntregasPendentes> Form(new TSelRelEntregasPendentes(Dono));
+  Form->AplicaDireitos();
+  Form->HabilitaCentroCusto();
+  ExibeModal(*Form);
+}

@@ -2,10 +2,12 @@
 // The report selections of sales orders, printed by the report generator
 // with the layout chosen: the orders (report group 5, also exported), the
 // delivered orders (group 7), the delivery schedule (group 6) and the
-// delivery movement (report SQL 209).
+// delivery movement (report SQL 209), and the deliveries still expected
+// on purchase orders (report SQL 158).
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibRadioGroup.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 
@@ -80,7 +82,25 @@ protected:
   std::string Titulo() override;
 };
 
+class TSelRelEntregasPendentes : public TSelRelatorioNotas {
+  KV_CLASSE
+public:
+  explicit TSelRelEntregasPendentes(TComponent* AOwner);
+
+  TKvDbLookupComboBox *DBLCFornecedor, *DBLCPedidoCompra, *DBLCTipoPedido, *DBLCCentroCusto, *DBLCProduto;
+  TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal;
+  TKvEditChar* EdPedidoFornecedor;
+
+  // "Centro de Custo" editable only when the stock is appropriated by cost centre.
+  void HabilitaCentroCusto();
+
+protected:
+  std::vector<std::string> Linhas() override;
+  std::string Titulo() override;
+};
+
 void AbreSelRelPedidosSaida(TComponent* Dono, bool Exporta);
 void AbreSelRelPedidosSaidaComEntrega(TComponent* Dono);
 void AbreSelRelProgramacaoEntregaPedidoVenda(TComponent* Dono);
 void AbreSelRelMovtoEntregasPedidoVenda(TComponent* Dono);
+void AbreSelRelEntregasPendentes(TComponent* Dono);

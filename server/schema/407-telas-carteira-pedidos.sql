@@ -35,3 +35,6 @@ insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'N', 'Orçamentos Aprovados', 'SelRelOrcamentosAprovados' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Seleção do Relatório de Entregas Pendetes', 'SelRelEntregasPendentes' from FORMS;

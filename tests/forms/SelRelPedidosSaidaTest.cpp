@@ -45,14 +45,16 @@ void Digita(TControl& Controle, const std::string& Texto) {
 
 // A report SQL and a layout "LAYOUT <code>" of the same code for group 5
 // (501), group 7 (701), group 6 (601), group 17 (1701) and the report SQLs
-// 209 and 10; seller 12 "VENDE UM".
+// 209, 10 and 158; seller 12 "VENDE UM"; cost centre 7.
 class SelRelPedidosSaida : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, USACONFIRMACAOENTREGA) values (1, 1, 'N')",
-                    "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')"});
+                    "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')",
+                    "insert into CENTROCUSTO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO)"
+                    " values (71, 1, 1, 7, 'OBRA')"});
     for (const auto& [Tipo, Grupo] : {std::pair{501, 5}, std::pair{701, 7}, std::pair{601, 6}, std::pair{209, 0}, std::pair{1701, 17},
-                                     std::pair{10, 0}}) {
+                                     std::pair{10, 0}, std::pair{158, 0}}) {
       const std::string T = std::to_string(Tipo);
       Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
                       " values (" + T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
@@ -297,6 +299,30 @@ TEST_F(SelRelPedidosSaida, OrcamentosAprovados) {
                                                 "iFK_TipoConceito=0", "iFK_GrupoProduto=0", "iFK_TipoOrcamento=0",
                                                 "iFK_GradeProduto=0", "sConsolidado='N'"}));
   EXPECT_EQ(C.Titulo, std::string("LAYOUT 10 - ") + Vazia + " a " + Vazia);
+}
+
+// The cost centre only with the stock appropriated by cost centre; the
+// supplier's order typed in upper case, its quote doubled in the literal.
+TEST_F(SelRelPedidosSaida, EntregasPendentes) {
+  for (const auto& [Apropria, CentroCusto] : {std::pair{"S", "iFK_CentroCusto=71"}, std::pair{"N", "iFK_CentroCusto=0"}}) {
+    SCOPED_TRACE(Apropria);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set APROPESTOQUECENTROCUSTO = '") + Apropria + "'"});
+    RecarregaConfiguracaoLoja();
+    const TChamada C = ImprimeTela<TSelRelEntregasPendentes>(
+        [] { AbreSelRelEntregasPendentes(nullptr); },
+        [](TSelRelEntregasPendentes& F) {
+          Digita(*F.DBLCCentroCusto, "7");
+          Digita(*F.EdPedidoFornecedor, "ab'1");
+        },
+        "158");
+    EXPECT_EQ(C.Layout, 158);
+    EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFk_Empresas=1", "iFK_GrupoEmpresas=1", "iFk_Entidades=0",
+                                                  "iFK_PedidoCompra=0", "iFk_OpNotafiscal=0", CentroCusto,
+                                                  "iFK_GradeProduto=0", "dEmissaoInicial='30.12.1899'",
+                                                  "dEmissaoFinal='30.12.1899'", "sPedidoFornecedor='AB''1'",
+                                                  "sConsolidado='N'"}));
+    EXPECT_EQ(C.Titulo, "Relação de Entregas Pendentes");
+  }
 }
 
 }  // namespace
