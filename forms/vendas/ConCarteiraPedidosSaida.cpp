@@ -7,6 +7,7 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"

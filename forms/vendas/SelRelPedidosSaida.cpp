@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "Lib/controls/LibFuncoesSeguranca.h"
-#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
-#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
 
 KV_DEFINE_CLASSE(TSelRelPedidosSaida, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelEntregasPedidos, TSelRelatorioNotas, )
