@@ -60,9 +60,12 @@
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/ConObsCliente.h"
+#include "forms/vendas/ConCarteiraPedidosSaida.h"
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/SelRelOrcamento.h"
+#include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "forms/vendas/ManInformacoesNFDevolucao.h"
 #include "forms/vendas/MudaStatusVenda.h"
@@ -660,6 +663,28 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                .FaturadoParcial = V.at(15).Texto, .Recebido = V.at(16).Texto,
                                .DescricaoProduto = V.at(17).Texto});
   });
+  Liga("AbreSelConCarteiraPedidosSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosSaida(Dono); });
+  Liga("AbreSelConItensPedidoFaturar",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensPedidoFaturar(Dono); });
+  Liga("AbreSelConProgEntregaPedidoSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConProgEntregaPedidoSaida(Dono); });
+  Liga("AbreSelRelPedidosSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelPedidosSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelPedidosSaidaComEntrega",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPedidosSaidaComEntrega(Dono); });
+  Liga("AbreSelRelProgramacaoEntregaPedidoVenda",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProgramacaoEntregaPedidoVenda(Dono); });
+  Liga("AbreSelRelMovtoEntregasPedidoVenda",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovtoEntregasPedidoVenda(Dono); });
+  Liga("AbreSelRelOrcamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelOrcamento(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelOrcamentosAprovados",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelOrcamentosAprovados(Dono); });
+  Liga("AbreSelRelEntregasPendentes",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaOrcamento(Dono); });
   // The customer's quotations of the group: the four situation flags and the

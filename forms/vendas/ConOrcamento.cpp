@@ -93,7 +93,7 @@ TFiltrosOrcamento TSelConsultaOrcamento::Filtros() {
   F.TipoOrcamento = ChaveDaCaixa(*DBLCTipoOrcamento);
   F.Produto = ChaveDaCaixa(*DBLCProduto);
   F.CondicaoPagamento = ChaveDaCaixa(*DBLCCondicaoPagamento);
-  F.Consolidado = CKConsolidado->Visible() ? SimOuNao(*CKConsolidado) : "N";
+  F.Consolidado = ConsolidadoMarcado(*CKConsolidado);
   F.EmAberto = SimOuNao(*CKEmAberto);
   F.Cancelado = SimOuNao(*CKCancelado);
   F.ComPedidoParcial = SimOuNao(*CKComPedidoParcial);

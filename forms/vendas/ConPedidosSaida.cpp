@@ -33,6 +33,8 @@ int VendedorDoUsuarioAtual() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoU
 
 }  // namespace
 
+std::string ConsolidadoMarcado(const TKvCheckBox& Caixa) { return Caixa.Visible() ? MarcadaSN(Caixa) : "N"; }
+
 int VendedorDaConsulta(int Escolhido) { return FiltraVendasDoVendedor() ? VendedorDoUsuarioAtual() : Escolhido; }
 
 void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa) {
@@ -103,7 +105,7 @@ TFiltrosPedidosSaida TSelConsultaPedidosSaida::Filtros() {
   F.TipoPedido = ChaveDaCaixa(*DBLCTipoPedido);
   F.Vendedor = ChaveDaCaixa(*DBLCVendedor);
   F.Produto = ChaveDaCaixa(*DBLCProduto);
-  F.Consolidado = CKConsolidado->Visible() ? MarcadaSN(*CKConsolidado) : "N";
+  F.Consolidado = ConsolidadoMarcado(*CKConsolidado);
   F.EmAberto = MarcadaSN(*CKEmAberto);
   F.AExpedir = MarcadaSN(*CKAExpedir);
   F.Cancelado = MarcadaSN(*CKCancelado);
@@ -263,10 +265,13 @@ void TConPedidosSaida::AbrePedido() {
 void TConPedidosSaida::AbreDocumento() {
   const bool Vazio = !cdsConPedidoEntregaDoc.Active() || cdsConPedidoEntregaDoc.IsEmpty();
   const int Chave = Vazio ? 0 : cdsConPedidoEntregaDoc.FieldByName("PK").AsInteger();
-  const std::string Tipo = Vazio ? "" : cdsConPedidoEntregaDoc.FieldByName("NOTASERVICO").AsString();
-  if (Tipo == "C") AbreRotinaNomeada("AbreConCupomFiscal", this, Chave);
-  else if (Tipo == "S") AbreRotinaNomeada("AbreCadNotaFiscalServico", this, Chave);
-  else AbreRotinaNomeada("AbreCadNotaFiscalSaida", this, {Chave, 0, 0});
+  AbreDocumentoEntrega(this, Chave, Vazio ? "" : cdsConPedidoEntregaDoc.FieldByName("NOTASERVICO").AsString());
+}
+
+void AbreDocumentoEntrega(TComponent* Dono, int Chave, const std::string& Tipo) {
+  if (Tipo == "C") AbreRotinaNomeada("AbreConCupomFiscal", Dono, Chave);
+  else if (Tipo == "S") AbreRotinaNomeada("AbreCadNotaFiscalServico", Dono, Chave);
+  else AbreRotinaNomeada("AbreCadNotaFiscalSaida", Dono, {Chave, 0, 0});
 }
 
 void AbreSelConsultaPedidosSaida(TComponent* Dono) {

@@ -98,5 +98,11 @@ int VendedorDaConsulta(int Escolhido);
 // is read-only; it stays editable (and empty) for a user without one.
 void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa);
 
+// "S" when the box is shown and ticked.
+std::string ConsolidadoMarcado(const TKvCheckBox& Caixa);
+// A delivering document by its kind: "C" the coupon query, "S" the service
+// invoice form, else the outgoing invoice form.
+void AbreDocumentoEntrega(TComponent* Dono, int Chave, const std::string& Tipo);
+
 void AbreSelConsultaPedidosSaida(TComponent* Dono);
 void AbreConPedidosSaida(TComponent* Dono, const TFiltrosPedidosSaida& Filtros);

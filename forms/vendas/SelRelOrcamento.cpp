@@ -1,0 +1,153 @@
+#include "forms/vendas/SelRelOrcamento.h"
+
+#include <memory>
+
+#include "Lib/core/LibFuncoes.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
+#include "forms/vendas/ConPedidosSaida.h"
+
+KV_DEFINE_CLASSE(TSelRelOrcamento, TSelRelatorioNotas, )
+KV_DEFINE_CLASSE(TSelRelOrcamentosAprovados, TSelRelatorioNotas, )
+
+namespace {
+
+// A lookup of the catalogue with its description beside it.
+TKvDbLookupComboBox* CaixaComDescricao(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption,
+                                       const char* Lookup, const char* Vazio) {
+  TKvDbLookupComboBox* Caixa = CaixaLookup(Form, Disposicao, Nome, Caption, Lookup, 120);
+  DescricaoLookup(Form, Disposicao, *Caixa, Vazio);
+  return Caixa;
+}
+
+// The chosen layout's description, " - " and the period's texts as shown.
+std::string TituloDoLayout(TKvDbLookupComboBox& Layout, const TKvEditDate& Inicial, const TKvEditDate& Final) {
+  return DescricaoDaCaixa(Layout) + " - " + Inicial.Text() + " a " + Final.Text();
+}
+
+}  // namespace
+
+TSelRelOrcamento::TSelRelOrcamento(TComponent* AOwner, bool Exporta) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelOrcamento");
+  Exportacao = Exporta;
+  SetCaption(Exporta ? "Seleção de Orçamentos para Exportação" : "Seleção para Impressão de Orçamentos");
+  if (Exporta) BtnImprime->SetCaption("&Exporta");
+  SetClientWidth(620);
+  TDisposicao Disposicao(*this, 150, 16);
+  Disposicao.Linha();
+  EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão Inicial");
+  EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
+  Disposicao.Linha();
+  EDValidadeInicial = EditData(*this, Disposicao, "EDValidadeInicial", "Validade Inicial");
+  EDValidadeFinal = EditData(*this, Disposicao, "EDValidadeFinal", "Final");
+  Disposicao.Linha();
+  CKEmAberto = CaixaMarcacao(*this, Disposicao, "CKEmAberto", "Em Aberto", true, 110);
+  CKCancelado = CaixaMarcacao(*this, Disposicao, "CKCancelado", "Cancelado", true, 110);
+  CKComPedidoParcial = CaixaMarcacao(*this, Disposicao, "CKComPedidoParcial", "Com Pedido Parcial", true, 140);
+  CKComPedido = CaixaMarcacao(*this, Disposicao, "CKComPedido", "Com Pedido", true, 110);
+  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresa",
+                                    "Todos os Orçamentos");
+  DBLCOperacao = CaixaComDescricao(*this, Disposicao, "DBLCOperacao", "Operação", "OpNotaSaida", "Todas as Operações");
+  DBLCCondicaoPagamento = CaixaComDescricao(*this, Disposicao, "DBLCCondicaoPagamento", "Condição de Pagamento",
+                                            "CondicaoPagamento", "Todas as Condições de Pagamento");
+  DBLCTipoPagamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoPagamento", "Tipo de Pagamento",
+                                        "TipoPagamentoContasReceber", "Todos os Tipos de Pagamento");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+                                  "Todos os Clientes");
+  DBLCVendedor = CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", "Todos os Vendedores");
+  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento",
+                                        "Todos os Tipos de Orçamento");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda",
+                                  "Todos os Produtos");
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes",
+                                       "Todos os Grupos de Cliente");
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", "Todas as Marcas");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos",
+                                       "Todos os Grupos de Produto");
+  Disposicao.Linha();
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
+  DBLCConfiguracao = CaixaConfiguracao(*this, Disposicao, 17);
+  Termina(Disposicao);
+}
+
+std::vector<std::string> TSelRelOrcamento::Linhas() {
+  return {LinhaEmpresa(),
+          LinhaGrupo(),
+          LinhaData("dDataIni", *EDEmissaoInicial),
+          LinhaData("dDataFim", *EDEmissaoFinal),
+          LinhaData("dValidadeIni", *EDValidadeInicial),
+          LinhaData("dValidadeFim", *EDValidadeFinal),
+          Consolidado(),
+          LinhaMarcacao("EmAberto", *CKEmAberto),
+          LinhaMarcacao("Cancelado", *CKCancelado),
+          LinhaMarcacao("ComPedidoParcial", *CKComPedidoParcial),
+          LinhaMarcacao("ComPedido", *CKComPedido),
+          LinhaChave("iFK_Orcamento", *DBLCOrcamento),
+          LinhaChave("iFk_OpNotaFiscal", *DBLCOperacao),
+          LinhaChave("iFK_CondicaoPagamento", *DBLCCondicaoPagamento),
+          LinhaChave("iFk_TipoPagamentoRecebimento", *DBLCTipoPagamento),
+          LinhaChave("iFK_Entidades", *DBLCCliente),
+          LinhaChave("iFK_Vendedor", *DBLCVendedor),
+          LinhaChave("iFK_TipoOrcamento", *DBLCTipoOrcamento),
+          LinhaChave("iFk_GradeProduto", *DBLCProduto),
+          LinhaChave("iFK_GrupoClientes", *DBLCGrupoCliente),
+          LinhaChave("iFK_Marcas", *DBLCMarca),
+          LinhaChave("iFK_GrupoProdutos", *DBLCGrupoProduto)};
+}
+
+std::string TSelRelOrcamento::Titulo() { return TituloDoLayout(*DBLCConfiguracao, *EDEmissaoInicial, *EDEmissaoFinal); }
+
+TSelRelOrcamentosAprovados::TSelRelOrcamentosAprovados(TComponent* AOwner) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelOrcamentosAprovados");
+  SetCaption("Orçamentos Aprovados");
+  SetClientWidth(620);
+  TDisposicao Disposicao(*this, 150, 16);
+  Disposicao.Linha();
+  EDInicial = EditData(*this, Disposicao, "EDInicial", "Periodo Inicial");
+  EDFinal = EditData(*this, Disposicao, "EDFinal", "Final");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+                                  "Todos os Clientes");
+  DBLCVendedor = CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", "Todos os Vendedores");
+  DBLCGrupoCliente =
+      CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", "Todos os Grupos");
+  DBLCConceito = CaixaComDescricao(*this, Disposicao, "DBLCConceito", "Conceito", "TipoConceitoEntidades",
+                                   "Todos os Conceitos");
+  DBLCGrupoProduto =
+      CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", "Todos os Grupos");
+  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento",
+                                        "Todos os Tipos de Orçamento");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda",
+                                  "Todos os Produtos");
+  Disposicao.Linha();
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
+  DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 10);
+  Termina(Disposicao);
+}
+
+std::vector<std::string> TSelRelOrcamentosAprovados::Linhas() {
+  return {LinhaEmpresa(),
+          LinhaData("dInicial", *EDInicial),
+          LinhaData("dFinal", *EDFinal),
+          LinhaChave("iFK_Entidades", *DBLCCliente),
+          LinhaChave("iFK_Vendedor", *DBLCVendedor),
+          LinhaChave("iFK_GrupoEntidades", *DBLCGrupoCliente),
+          LinhaChave("iFK_TipoConceito", *DBLCConceito),
+          LinhaChave("iFK_GrupoProduto", *DBLCGrupoProduto),
+          LinhaChave("iFK_TipoOrcamento", *DBLCTipoOrcamento),
+          LinhaChave("iFK_GradeProduto", *DBLCProduto),
+          Consolidado()};
+}
+
+std::string TSelRelOrcamentosAprovados::Titulo() { return TituloDoLayout(*DBLCConfiguracao, *EDInicial, *EDFinal); }
+
+void AbreSelRelOrcamento(TComponent* Dono, bool Exporta) {
+  std::unique_ptr<TSelRelOrcamento> Form(new TSelRelOrcamento(Dono, Exporta));
+  Form->AplicaDireitos();
+  ExibeModal(*Form);
+}
+
+void AbreSelRelOrcamentosAprovados(TComponent* Dono) {
+  std::unique_ptr<TSelRelOrcamentosAprovados> Form(new TSelRelOrcamentosAprovados(Dono));
+  Form->AplicaDireitos();
+  FixaVendedorDoUsuario(*Form->DBLCVendedor);
+  ExibeModal(*Form);
+}
