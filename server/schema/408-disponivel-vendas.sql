@@ -69,8 +69,7 @@ end^
    the product IFK_PRODUTOS, by code: its balance for sale by
    PROC_SALDOVENDAGRADEPRODUTO, less PROC_ESTOQUEEMPENHADO when SEMPENHADO
    is 'S'; its code, barcode, reduced description, and as PRECODEFAULT its
-   price in the table IFK_TABELAPRECOVENDA by P_PRECOVENDAPRODUTO with no
-   customer. */
+   price by PROC_PRECODISPONIVELVENDA with no customer. */
 create or alter procedure PROC_SALDODISPONIVELVENDASGRADE (
   IFK_EMPRESA integer,
   IFK_PRODUTOS integer,
@@ -99,9 +98,7 @@ begin
       select NQUANTIDADE from PROC_ESTOQUEEMPENHADO(:IFK_EMPRESA, :IPK_GRADEPRODUTO, :SCONSOLIDAGRUPO) into :EMPENHO;
       SALDODISPONIVELVENDAS = SALDODISPONIVELVENDAS - EMPENHO;
     end
-    PRECODEFAULT = 0;
-    select PRECOPRODUTO
-    from P_PRECOVENDAPRODUTO(:IFK_EMPRESA, :IPK_GRADEPRODUTO, :IFK_TABELAPRECOVENDA, null, current_date)
+    select NPRECO from PROC_PRECODISPONIVELVENDA(:IFK_EMPRESA, :IPK_GRADEPRODUTO, :IFK_TABELAPRECOVENDA, null)
     into :PRECODEFAULT;
     suspend;
   end
