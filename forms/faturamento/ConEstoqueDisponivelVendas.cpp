@@ -8,6 +8,7 @@
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/ConProdutosDisponivelVendas.h"
 #include "forms/faturamento/SelecaoRelatorio.h"
