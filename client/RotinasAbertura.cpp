@@ -26,6 +26,7 @@
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConMetasVendedor.h"
+#include "forms/faturamento/ConProdutosDisponivelVendas.h"
 #include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/ConProdutosPorCliente.h"
 #include "forms/faturamento/ConProdutosVendedor.h"
@@ -648,6 +649,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaMetasVendedor(Dono); });
   Liga("AbreSelConsultaProdutosVendedor",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaProdutosVendedor(Dono); });
+  // The product lists answer the grid item picked, 0 for none.
+  LigaComResposta("AbreConProdutosDisponivelVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreConProdutosDisponivelVendas(Dono, Valores.at(0).Inteiro != 0, Valores.at(1).Inteiro);
+  });
+  LigaComResposta("AbreConProdutosDisponivelCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreConProdutosDisponivelCliente(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbreConEstoqueDisponivelVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreConEstoqueDisponivelVendas(Dono, Valores.at(0).Inteiro != 0, Valores.at(1).Inteiro, Valores.at(2).Inteiro);
+  });
   Liga("AbreSelConProdutosPorCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConProdutosPorCliente(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
   });

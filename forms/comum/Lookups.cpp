@@ -679,6 +679,21 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                  " DADOSPRODUTOEMPRESA.FK_EMPRESAS = :iFK_Empresa",
        .TabelaEscopo = "PRODUTOS",
        .MinimoParaSelect = 3},
+      // The stock query's product: the grid items of the scope's products of type 1 or 5.
+      {.Nome = "GradeProdutosDisponivelVenda",
+       .Tabela = "GRADEPRODUTO",
+       .CampoCodigo = "CODIGOPRODUTO",
+       .CampoDescricao = "DESCRICAOALTERNATIVA",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Condicao = "PRODUTOS.FK_TIPOPRODUTO in (1, 5)",
+       .Colunas = {{"GRADEPRODUTO.CODIGOPRODUTO", "Código Produto", 150},
+                   {"GRADEPRODUTO.CODIGOBARRA", "Código Barra", 80},
+                   {"GRADEPRODUTO.REFERENCIA", "Referência", 80},
+                   {"GRADEPRODUTO.DESCRICAO", "Descrição", 400}},
+       .ColunasOcultas = {"GRADEPRODUTO.FK_PRODUTOS"},
+       .Juncao = "join PRODUTOS on PRODUTOS.PK = GRADEPRODUTO.FK_PRODUTOS",
+       .TabelaEscopo = "PRODUTOS",
+       .MinimoParaSelect = 3},
       // The municipalities of the postal-code base, by their IBGE code; those of the state :sUF
       // (read as a wider text, so that a value longer than a state finds none).
       {.Nome = "MunicipiosCorreio",

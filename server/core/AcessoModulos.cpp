@@ -80,6 +80,8 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConCupomFiscal", false, {"ConCupomFiscal"}},
       {"DMConClientesPorProduto", false, {"ConClientesPorProdutos", "SelConProdutosPorCliente"}},
       {"DMConfiguracaoLoja", false, {"CadConfigKovraLoja"}},
+      {"DMConDisponivelVendas", false, {"ConProdutosDisponivelVendas", "ConEstoqueDisponivelVendas", "CadNotaFiscalSaida",
+                                        "CadPedidoVenda", "CadOrcamento", "CadOrcamentoReduzido"}},
       {"DMConLimiteCredito", false, {"CadClientes", "CadPedidoVenda", "CadPedidoVendaReduzido", "CadOrcamento", "CadOrcamentoReduzido", "CadNotaFiscalSaida"}},
       {"DMConMetasVendedor", false, {"ConMetasVendedor", "SelConsultaMetasVendedor"}},
       {"DMConNotaSaida", false, {"ConNotasSaida", "SelConsultaNotasSaida"}},

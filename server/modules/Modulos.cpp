@@ -63,6 +63,7 @@ extern const DefinicaoModulo DMCadVendedores;
 extern const DefinicaoModulo DMConCarteiraPedidosSaida;
 extern const DefinicaoModulo DMConClientesPorProduto;
 extern const DefinicaoModulo DMConCupomFiscal;
+extern const DefinicaoModulo DMConDisponivelVendas;
 extern const DefinicaoModulo DMConEntregaPedidoVenda;
 extern const DefinicaoModulo DMConLimiteCredito;
 extern const DefinicaoModulo DMConMetasVendedor;
@@ -127,7 +128,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
        &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
-       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConLimiteCredito, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
+       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConDisponivelVendas, &DMConLimiteCredito, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMConPedidoVenda, &DMConCarteiraPedidosSaida, &DMConEntregaPedidoVenda, &DMConOrcamento,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,

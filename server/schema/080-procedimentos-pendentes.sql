@@ -254,56 +254,6 @@ begin
     suspend;
 end^
 
-/* DMConDisponivelVendas */
-create or alter procedure PROC_PRODDISPVENDAPORCLIENTE (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  CCONSOLIDAGRUPO varchar(1),
-  IFK_ENTIDADES integer)
-returns (
-  PK integer,
-  FK_PRODUTOS integer,
-  CODIGOPRODUTO varchar(60),
-  CODIGOPRODUTOCLIENTE varchar(60),
-  DESCRICAO varchar(500),
-  CODIGOUNIDADE varchar(6),
-  SALDODISPONIVELVENDAS numeric(18,6),
-  ESTOQUEEMPENHADO numeric(18,6),
-  PRECODEFAULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConDisponivelVendas */
-create or alter procedure PROC_PRODUTOSDISPONIVEISVENDA (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_TABELAPRECOVENDA integer,
-  IFK_MARCAS integer,
-  IFK_TIPOGRUPOPRODUTOS integer,
-  IFK_GRUPOPRODUTOS integer,
-  STIPOPESQUISA varchar(1),
-  SEXPRESSAOPESQUISA varchar(100))
-returns (
-  PK integer,
-  FK_PRODUTOS integer,
-  CODIGOPRODUTO varchar(60),
-  CODIGOBARRA varchar(14),
-  REFERENCIA varchar(20),
-  DESCRICAO varchar(500),
-  CODIGOUNIDADE varchar(6),
-  SALDODISPONIVELVENDAS numeric(18,6),
-  ESTOQUEEMPENHADO numeric(18,6),
-  PRECODEFAULT numeric(18,6),
-  QTDEEMBALAGEM numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMLctoInventario, DmRecalculoSaldoEstoque */
 create or alter procedure PROC_PRODUTOSINVENTARIO (
   IFK_ESTOQUE integer,
@@ -1243,22 +1193,6 @@ returns (
   NSALDOATUAL numeric(18,6),
   NPRECOMEDIO numeric(18,6),
   NVALORTOTALESTOQUE numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadConfigExportacaoProdutos, DMConDisponivelVendas, DMConPosicaoCompras */
-create or alter procedure P_SALDOPRODUTODISPONIVELVENDA (
-  IFK_EMPRESA integer,
-  IFK_PRODUTO integer,
-  IFK_TABELAPRECOVENDA integer,
-  SEMPENHADO varchar(1),
-  SCONSOLIDAESTOQUE varchar(1))
-returns (
-  NSALDO numeric(18,6),
-  NPRECO numeric(18,6))
 as
 begin
   if (false) then

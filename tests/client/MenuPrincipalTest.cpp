@@ -281,9 +281,10 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
-    // The products' form as by default; the carriers', suppliers', customers', quotations' and orders' forms
-    // closed as they opened.
+    // The products' form as by default; the products available for sale, the carriers', suppliers',
+    // customers', quotations' and orders' forms closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
@@ -294,7 +295,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
   const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
   EXPECT_EQ(V.Notas, (std::vector<std::string>{
                          "SBProdutos|1|Deseja Cancelar a operação",
-                         "SBEstoqueDisponivel|1" + Aviso("AbreConProdutosDisponivelVendas"),
+                         "SBEstoqueDisponivel|1",
                          "SBTransportadoras|1",
                          "SBFornecedores|1",
                          "SBCotacao|1" + Aviso("AbreCadCotacao"),
