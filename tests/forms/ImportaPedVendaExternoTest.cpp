@@ -247,3 +247,45 @@ TEST_F(ImportaPedVendaExterno, ServicoNaoTributadoERetencoes) {
     });
   }
 }
+
+// A known customer of the Free Zone (exemption reason 8): the relief as the
+// order form computes it, in its own columns, the goods total kept whole.
+TEST_F(ImportaPedVendaExterno, ZonaFrancaComoNoPedido) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
+      " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
+      "update or insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (8, 8, 'ZONA FRANCA')",
+      "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, CONSUMIDORFINAL) values (70, 70, 8, 'N')",
+      "update OPNOTAFISCAL set OPERACAOVENDA = 'S', PERCENTUALPIS = 1.65, PERCENTUALCOFINS = 7.6 where PK = 20",
+      "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, DESCONTAIMPOSTOSZFM) values (1, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+  });
+  RecarregaConfiguracaoLoja();
+  Escreve(Arquivo({{"001", "3", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+    EXPECT_EQ(P.FieldByName("FK_ENTIDADES").AsInteger(), 70);
+    EXPECT_DOUBLE_EQ(P.FieldByName("TOTALBRUTO").AsFloat(), 300);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORICMSZFM").AsFloat(), 21);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORPISZFM").AsFloat(), 4.95);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORCOFINSZFM").AsFloat(), 22.8);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORPIS").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), 300 + 30 - 21 - 4.95 - 22.8);
+    Driver::Clica(*Tela.BtnCancela);
+  });
+}
+
+// An operation without a payment plan of the order keeps no payment definition.
+TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
+  for (const char* Coluna : {"GERAFINANCEIRO", "DEFINEPARCELAMENTOPEDIDO"}) {
+    SCOPED_TRACE(Coluna);
+    Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                    std::string("update OPNOTAFISCAL set ") + Coluna + " = 'N' where PK = 20"});
+    Escreve(Arquivo({{"001", "1", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
+      EXPECT_TRUE(Tela.Pedido.cdsDefParcelasPedido.IsEmpty());
+      Driver::Clica(*Tela.BtnCancela);
+    });
+  }
+}
