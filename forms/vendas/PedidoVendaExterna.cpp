@@ -12,6 +12,7 @@
 #include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "forms/vendas/EntradaItensVenda.h"
+#include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -316,12 +317,7 @@ std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {
 
 bool TPedidoVendaExterna::Grava() {
   Cliente.AcrescentaTelefones();
-  std::vector<RPV::TItemVendedor> Itens;
-  for (cdsVendedores.First(); !cdsVendedores.Eof(); cdsVendedores.Next())
-    for (cdsItensPorVendedor.First(); !cdsItensPorVendedor.Eof(); cdsItensPorVendedor.Next())
-      Itens.push_back({cdsItensPorVendedor.FieldByName("PK").AsInteger(),
-                       cdsItensPorVendedor.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger()});
-  const std::string Lista = RPV::ListaItensVendedor(Itens);
+  const std::string Lista = ListaItensVendedorPedido(cdsVendedores, cdsItensPorVendedor);
   return Cliente.cdsEntidades.GravaComTransacao({&cdsPedidoVenda}, [this, &Lista] {
     if (Lista.empty()) return;
     cdsAjustaItensVendedorPedido.FetchParams();

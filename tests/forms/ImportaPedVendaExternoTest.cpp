@@ -26,7 +26,6 @@
 namespace ImportaPedVendaExternoTeste {
 
 namespace VE = VendaExterna;
-using Driver = TDriverSemJanela;
 
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> Caracteres(const std::string& Texto) {
@@ -134,9 +133,9 @@ protected:
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       Abriu = true;
       auto& Tela = dynamic_cast<TImportaPedVendaExterno&>(F);
-      Driver::Clica(*Tela.ECArquivo);
-      Driver::Digita(Caminho);
-      Driver::Clica(*Tela.BtnConfirma);
+      TDriverSemJanela::Clica(*Tela.ECArquivo);
+      TDriverSemJanela::Digita(Caminho);
+      TDriverSemJanela::Clica(*Tela.BtnConfirma);
       Acao(Tela);
       if (Tela.Visible()) F.Close();
     });
@@ -169,7 +168,7 @@ TEST_F(ImportaPedVendaExterno, GravaClienteEPedidoERecusaOMesmoArquivo) {
     EXPECT_EQ(I.RecordCount(), 2);
     EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
     EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "001");
-    Driver::Clica(*Tela.BtnGrava);
+    TDriverSemJanela::Clica(*Tela.BtnGrava);
   });
   EXPECT_NE(Chave, 0) << ::testing::PrintToString(Roteiro.Textos());
   EXPECT_EQ(Linhas("select E.NOME, E.PESSOAJURIDICA, P.CODIGOPEDIDOVENDEDOR, P.NUMEROPEDIDOCLIENTE, P.FK_SITUACAOPEDIDO,"
@@ -214,9 +213,9 @@ TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
               bool Risca = false;
               Tela.DBGItensPedido->OnRiscaLinha(Tela.DBGItensPedido, Risca);
               EXPECT_TRUE(Risca);
-              Driver::Clica(*Tela.BtnGrava);
+              TDriverSemJanela::Clica(*Tela.BtnGrava);
               EXPECT_EQ(Roteiro.Textos().back(), "Produto não determinado.");
-              Driver::Clica(*Tela.BtnCancela);
+              TDriverSemJanela::Clica(*Tela.BtnCancela);
             }),
             0);
   EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
@@ -243,7 +242,7 @@ TEST_F(ImportaPedVendaExterno, ServicoNaoTributadoERetencoes) {
       EXPECT_DOUBLE_EQ(P.FieldByName("VALORISS").AsFloat(), C.Iss);
       EXPECT_DOUBLE_EQ(P.FieldByName("VALORIR").AsFloat(), C.Ir);
       EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
-      Driver::Clica(*Tela.BtnCancela);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
 }
@@ -271,7 +270,7 @@ TEST_F(ImportaPedVendaExterno, ZonaFrancaComoNoPedido) {
     EXPECT_DOUBLE_EQ(P.FieldByName("VALORCOFINSZFM").AsFloat(), 22.8);
     EXPECT_DOUBLE_EQ(P.FieldByName("VALORPIS").AsFloat(), 0);
     EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), 300 + 30 - 21 - 4.95 - 22.8);
-    Driver::Clica(*Tela.BtnCancela);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
 }
 
@@ -285,7 +284,7 @@ TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
     NaTela([&](TImportaPedVendaExterno& Tela) {
       EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
       EXPECT_TRUE(Tela.Pedido.cdsDefParcelasPedido.IsEmpty());
-      Driver::Clica(*Tela.BtnCancela);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
 }
