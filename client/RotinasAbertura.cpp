@@ -65,6 +65,7 @@
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/ImportaPedVendaExterno.h"
 #include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
@@ -269,6 +270,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
       {"AbreImportaOrcamentoExterno", "TImportaOrcamentoExterno", "Importa Orçamento Externo", "", {0}, {}},
+      {"AbreImportaPedVendaExterno", "TImportaPedVendaExterno", "Importa Pedido de Venda Externo", "", {0}, {}},
       {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
@@ -629,6 +631,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     const int Pedido = AbreSelTransferePedidoVenda(Dono, Empresa);
     V.at(0).Inteiro = Empresa;
     return Pedido;
+  });
+  LigaComResposta("AbreImportaPedVendaExterno", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreImportaPedVendaExterno(Dono);
   });
   LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreSelItemOrcamento(Dono);

@@ -305,7 +305,8 @@ void TKvClientDataSet::DesfazTransacao() {
   if (OnAfterRollBack) OnAfterRollBack(*this, FConflitoTentativa);
 }
 
-bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outros) {
+bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outros,
+                                      const std::function<void()>& AntesDeConfirmar) {
   FUltimoErro.clear();
   IniciaTransacao();
   bool Gravou = true;
@@ -313,6 +314,7 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
     Gravou = ApplyUpdates(0) == 0;
     for (TKvClientDataSet* Outro : Outros)
       if (Gravou) Gravou = Outro->ApplyUpdates(0) == 0;
+    if (Gravou && AntesDeConfirmar) AntesDeConfirmar();
   } catch (const std::exception& E) {
     FUltimoErro = E.what();
     DesfazTransacao();
@@ -323,13 +325,14 @@ bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outr
   return false;
 }
 
-bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros) {
+bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros,
+                                         const std::function<void()>& AntesDeConfirmar) {
   const TAmpulheta Ampulheta;
   int Tentativas = 0;
   for (;;) {
     FConflitoTentativa = false;
     for (TKvClientDataSet* Outro : Outros) Outro->FConflitoTentativa = false;
-    if (GravaTentativa(Outros)) return true;
+    if (GravaTentativa(Outros, AntesDeConfirmar)) return true;
     bool Conflito = FConflitoTentativa;
     for (TKvClientDataSet* Outro : Outros) Conflito = Conflito || Outro->FConflitoTentativa;
     if (!Conflito) return false;

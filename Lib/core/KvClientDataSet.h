@@ -47,7 +47,11 @@ public:
 
   // Saving.
   int ApplyUpdates(int MaxErrors) override;
-  bool GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros = {});
+  // This dataset's and the others' changes applied in one server
+  // transaction; AntesDeConfirmar runs after the applies inside it (a raise
+  // rolls it back).
+  bool GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros = {},
+                         const std::function<void()>& AntesDeConfirmar = {});
   void IniciaTransacao();
   bool ConfirmaTransacao();
   void DesfazTransacao();
@@ -76,7 +80,7 @@ private:
   void TrataErroGravacao(TClientDataSet& DataSet, const EReconcileError& E, TUpdateKind UpdateKind,
                          TReconcileAction& Action);
   void RetentaGravacao();
-  bool GravaTentativa(const std::vector<TKvClientDataSet*>& Outros);
+  bool GravaTentativa(const std::vector<TKvClientDataSet*>& Outros, const std::function<void()>& AntesDeConfirmar);
   bool TrocaValor(const std::string& Campo, const TValor& Antigo, const TValor& Novo);
   int PkExtremo(bool Primeiro);
 

@@ -10,6 +10,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/CalculoPedidoVenda.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -188,12 +189,19 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
       Definicao.Active() && !Definicao.IsEmpty() ? Valor(Definicao, "VALORTOTAL") : 0, Condicao.IcmsST1aParcela,
       Condicao.Ipi1aParcela, Valor(P, "VALORICMSSUBSTTRIB"), Valor(P, "VALORFCPST"), Valor(P, "TOTALIPI"));
   if (!P.EmEdicao() || !Itens.Active()) return;
+  const double TotalAnterior = Valor(P, "TOTALLIQUIDO");
+  CalculoPedidoVenda::CalculaTotais(P, Itens, LPV::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger()),
+                                    ForcaRateio);
+  if (Valor(P, "TOTALLIQUIDO") != TotalAnterior)
+    SegueTotal(TotalAnterior, Anterior.ImpostosPrimeiraParcela, Anterior.ValorSemImpostos);
+}
 
+void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& Itens, const LPV::TClientePedido& Cliente,
+                                       bool ForcaRateio) {
   std::vector<RPV::TItemTotais> Linhas;
   const int Atual = Itens.RecNo();
   for (Itens.First(); !Itens.Eof(); Itens.Next()) Linhas.push_back(ItemTotais(Itens));
   const LPV::TTipoPedido Tipo = LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  const LPV::TClientePedido Cliente = LPV::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
   const RPV::TEntradaTotais Entrada{
       .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
       .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
@@ -219,15 +227,14 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
   size_t Indice = 0;
   for (Itens.First(); !Itens.Eof(); Itens.Next(), ++Indice) {
     if (!GravaRateio(Itens, Linhas[Indice].Rateio)) continue;
-    if (!Impostos) Impostos = ImpostosPedido();
-    CalculaImpostosItem(*Impostos);
+    if (!Impostos) Impostos = ImpostosPedido(P, Cliente);
+    CalculaImpostosItem(Itens, *Impostos);
     Linhas[Indice] = ItemTotais(Itens);
     Tributou = true;
   }
   if (Tributou) T = RPV::CalculaTotaisPedido(Linhas, Entrada);
   if (Atual > 0) Itens.SetRecNo(Atual);
 
-  const double TotalAnterior = Valor(P, "TOTALLIQUIDO");
   const struct {
     const char* Campo;
     double Valor;
@@ -257,9 +264,8 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
     P.FieldByName("PESOBRUTO").SetAsFloat(T.PesoBruto);
     P.FieldByName("PESOLIQUIDO").SetAsFloat(T.PesoLiquido);
   }
-  if (T.TotalizaVolumes) P.FieldByName("VOLUMES").SetAsInteger(T.Volumes);
-  if (Valor(P, "TOTALLIQUIDO") != TotalAnterior)
-    SegueTotal(TotalAnterior, Anterior.ImpostosPrimeiraParcela, Anterior.ValorSemImpostos);
+  // The reduced order of the import carries no volumes.
+  if (TField* Volumes = P.FindField("VOLUMES"); Volumes && T.TotalizaVolumes) Volumes->SetAsInteger(T.Volumes);
 }
 
 void TCadPedidoVenda::ConferePesos() {

@@ -3,6 +3,7 @@
 // item tax dialog "Tributação" on the current item.
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/ImpostosItemVenda.h"
 #include "forms/vendas/TributacaoIcmsIpi.h"
@@ -18,9 +19,8 @@ bool ItemPedidoTributavel(TKvClientDataSet& I) { return IIV::ItemTributavel(I, "
 
 }  // namespace
 
-RegrasTributacaoItem::TPedidoImpostos TCadPedidoVenda::ImpostosPedido() {
-  TKvClientDataSet& P = DataSet();
-  const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
+RegrasTributacaoItem::TPedidoImpostos CalculoPedidoVenda::ImpostosPedido(TKvClientDataSet& P,
+                                                                         const LPT::TClientePedido& Cliente) {
   return {.FreteSeguroDespAcessBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString(),
           .FK_TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
           .SimplesNacional = CampoConfiguracaoLoja("SimplesNacional").AsString(),
@@ -31,15 +31,23 @@ RegrasTributacaoItem::TPedidoImpostos TCadPedidoVenda::ImpostosPedido() {
           .ContribuinteIcms = Cliente.ContribuinteIcms};
 }
 
-void TCadPedidoVenda::CalculaImpostosItem() { CalculaImpostosItem(ImpostosPedido()); }
-
-void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImpostos& Pedido) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+void CalculoPedidoVenda::CalculaImpostosItem(TKvClientDataSet& I, const RegrasTributacaoItem::TPedidoImpostos& Pedido) {
   if (!ItemPedidoTributavel(I)) return;
   RTI::TItemPedido Item = IIV::LeItem(I, "VALORTOTAL");
   RTI::PassoIpi(Item, Pedido);
   RTI::PassoIcms(Item, Pedido);
   IIV::GravaItem(I, Item);
+}
+
+RegrasTributacaoItem::TPedidoImpostos TCadPedidoVenda::ImpostosPedido() {
+  TKvClientDataSet& P = DataSet();
+  return CalculoPedidoVenda::ImpostosPedido(P, LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger()));
+}
+
+void TCadPedidoVenda::CalculaImpostosItem() { CalculaImpostosItem(ImpostosPedido()); }
+
+void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImpostos& Pedido) {
+  CalculoPedidoVenda::CalculaImpostosItem(Registro.cdsItensPedidoVenda, Pedido);
 }
 
 void TCadPedidoVenda::TributacaoItem(bool Exibe) {

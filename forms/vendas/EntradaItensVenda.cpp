@@ -329,35 +329,44 @@ bool TEntradaItensVenda::AgrupaProdutoRepetido() {
   return true;
 }
 
-void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve) {
-  TKvClientDataSet& M = Tela.DataSet();
+void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                             const char* CampoProduto, const TCopiaInformacoes& Copia) {
   TKvClientDataSet& N = Informacoes;
-  ProdutoInformacoes = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
   ReabreComParametros(N, {{"IFK_Empresa", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
-                 {"IFK_OpNotaFiscal", TValor::Inteiro32(M.FieldByName("FK_OPNOTAFISCAL").AsInteger())},
-                 {"IFK_Entidade", TValor::Inteiro32(M.FieldByName("FK_ENTIDADES").AsInteger())},
-                 {"IFK_GradeProduto", TValor::Inteiro32(ProdutoInformacoes)},
-                 {"dEmissao", TValor::Data(M.FieldByName("DATAEMISSAO").AsDateTime())}});
-  const auto Copia = [this, &N](const char* Para, const char* De) {
-    TField* Campo = Itens.FindField(Para);
+                 {"IFK_OpNotaFiscal", TValor::Inteiro32(Documento.FieldByName("FK_OPNOTAFISCAL").AsInteger())},
+                 {"IFK_Entidade", TValor::Inteiro32(Documento.FieldByName("FK_ENTIDADES").AsInteger())},
+                 {"IFK_GradeProduto", TValor::Inteiro32(Itens.FieldByName(CampoProduto).AsInteger())},
+                 {"dEmissao", TValor::Data(Documento.FieldByName("DATAEMISSAO").AsDateTime())}});
+  const auto Campo = [&Itens, &N](const char* Para, const char* De) {
+    TField* Destino = Itens.FindField(Para);
     TField* Origem = N.FindField(De);
-    if (Campo && Origem) Campo->SetValue(Origem->Value());
+    if (Destino && Origem) Destino->SetValue(Origem->Value());
   };
-  const auto CopiaSeVazio = [this, &Copia, Sobrescreve](const char* Para, const char* De) {
-    if (Sobrescreve || Itens.FieldByName(Para).AsString().empty()) Copia(Para, De);
+  const auto CampoSeVazio = [&Itens, &Campo, &Copia](const char* Para, const char* De) {
+    if (Copia.Sobrescreve || Itens.FieldByName(Para).AsString().empty()) Campo(Para, De);
   };
-  Copia("FK_TIPOPRODUTO", "iFK_TipoProduto");
+  Campo("FK_TIPOPRODUTO", "iFK_TipoProduto");
+  CampoSeVazio("DESCRICAOPRODUTO", "sDescricaoProduto");
+  if (Copia.InformacoesTecnicas) CampoSeVazio("DETALHAMENTO", "sInformacoesTecnicas");
+  if (Copia.UnidadeDeServico || Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
+    CampoSeVazio("FK_UNIDADEMEDIDA", "iFK_UnidadeSaida");
+  if (Copia.ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAIPI").IsNull())
+    for (const auto& [Para, De] : CamposIpi) Campo(Para, De);
+  if (Copia.ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAICMS").IsNull())
+    for (const auto& [Para, De] : CamposIcms) Campo(Para, De);
+  for (const auto& [Para, De] : CamposSempre) Campo(Para, De);
+}
+
+void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve) {
+  ProdutoInformacoes = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
   const std::string Descricao = Itens.FieldByName("DESCRICAOPRODUTO").AsString();
-  CopiaSeVazio("DESCRICAOPRODUTO", "sDescricaoProduto");
+  CopiaInformacoesProduto(Tela.DataSet(), Itens, Informacoes, Nomes.CampoProduto,
+                          {.ForcaImpostos = ForcaImpostos,
+                           .Sobrescreve = Sobrescreve,
+                           .InformacoesTecnicas = Sim(Nomes.RepassaInfTecnica),
+                           .UnidadeDeServico = true});
   if (Itens.FieldByName("DESCRICAOPRODUTO").AsString() != Descricao) RecalculaCamposUsuario({"DescricaoProduto"});
-  if (Sim(Nomes.RepassaInfTecnica)) CopiaSeVazio("DETALHAMENTO", "sInformacoesTecnicas");
-  CopiaSeVazio("FK_UNIDADEMEDIDA", "iFK_UnidadeSaida");
   HabilitaEdicao(LookupUnidade, Sim("EditaUnidadeItem"));
-  if (ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAIPI").IsNull())
-    for (const auto& [Para, De] : CamposIpi) Copia(Para, De);
-  if (ForcaImpostos || Itens.FieldByName("FK_SITUACAOTRIBUTARIAICMS").IsNull())
-    for (const auto& [Para, De] : CamposIcms) Copia(Para, De);
-  for (const auto& [Para, De] : CamposSempre) Copia(Para, De);
   TField* Natureza = Itens.FindField("FK_NATUREZAFISCAL");
   if (Natureza && Natureza->AsInteger() == 0 && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
     Mensagem(RIV::MensagemSemNatureza(Itens.FieldByName("CODIGOPRODUTO").AsString()), 1);

@@ -184,5 +184,17 @@ private:
 // The price formula Formula over the item; none when its result is not a number.
 std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);
 
+// The invoice data of the item's product (CampoProduto) for the document
+// (its operation, customer and issue date), read into Informacoes and copied
+// to the item: the taxes forced or only where the item has none, the
+// description, technical details and unit overwritten or only where empty.
+struct TCopiaInformacoes {
+  bool ForcaImpostos = false, Sobrescreve = false;
+  bool InformacoesTecnicas = false;  // the details too
+  bool UnidadeDeServico = false;     // a service takes the product's unit too
+};
+void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                             const char* CampoProduto, const TCopiaInformacoes& Copia);
+
 // The dataset of the procedures module opened again with these parameters.
 void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores);

@@ -88,12 +88,12 @@ void TRegistroPedidoVenda::LigaAninhados() {
   Liga(*cdsMD_PedidoVenda, cdsPedidoVenda, "QMD_PedidoVenda");
 }
 
-std::string TRegistroPedidoVenda::ListaItensVendedor() {
+std::string ListaItensVendedorPedido(TKvClientDataSet& Vendedores, TKvClientDataSet& ItensPorVendedor) {
   std::vector<RegrasPedidoVenda::TItemVendedor> Itens;
-  for (cdsVendedores.First(); !cdsVendedores.Eof(); cdsVendedores.Next())
-    for (cdsItensPorVendedor.First(); !cdsItensPorVendedor.Eof(); cdsItensPorVendedor.Next())
-      Itens.push_back({cdsItensPorVendedor.FieldByName("PK").AsInteger(),
-                       cdsItensPorVendedor.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger()});
+  for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next())
+    for (ItensPorVendedor.First(); !ItensPorVendedor.Eof(); ItensPorVendedor.Next())
+      Itens.push_back({ItensPorVendedor.FieldByName("PK").AsInteger(),
+                       ItensPorVendedor.FieldByName("FK_ITENSPEDIDOVENDA").AsInteger()});
   return RegrasPedidoVenda::ListaItensVendedor(Itens);
 }
 
@@ -107,7 +107,7 @@ void TRegistroPedidoVenda::ExecutaPosGravacao() {
     cdsFinanceiroPeloPedido.Open();
     cdsFinanceiroPeloPedido.Close();
   }
-  if (const std::string Lista = ListaItensVendedor(); !Lista.empty())
+  if (const std::string Lista = ListaItensVendedorPedido(cdsVendedores, cdsItensPorVendedor); !Lista.empty())
     Executa(cdsAjustaItensVendedorPedido, "SLISTA", TValor::Texto(Lista));
   RecalculaOrcamento(cdsPedidoVenda.FieldByName("FK_Orcamento").AsInteger());
 }

@@ -4,6 +4,8 @@
 // and aggregates, the keys of the rows the client numbers, the working
 // datasets on the order module and on the procedures module, and the save's
 // follow-ups inside the module's transaction.
+#include <string>
+
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/net/SocketConnection.h"
 
@@ -54,6 +56,8 @@ public:
 
 private:
   TKvClientDataSet FMD_PedidoVenda;
-  // The seller-item rows' "Pk|Item;" pairs of the order.
-  std::string ListaItensVendedor();
 };
+
+// The seller-item rows' "Pk|Item;" pairs of an order's sellers, which the
+// module's seller-item adjustment links after the apply.
+std::string ListaItensVendedorPedido(TKvClientDataSet& Vendedores, TKvClientDataSet& ItensPorVendedor);

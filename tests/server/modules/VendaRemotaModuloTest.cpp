@@ -48,7 +48,7 @@ const struct {
      "ValorDespAcessoria TotalBruto TotalLiquido Referencia LocalExpedicao TotalIpi TotalIcms PesoBruto PesoLiquido "
      "BaseICMS BaseIPI ValorServico ValorISS ValorIr ValorPis ValorCofins ValorCSLL ValorOutrosImpServ "
      "FK_EntidadesContato Contato DataEntrega FreteSeguroDespAcessBaseIpi BaseIcmsSubstTrib ValorIcmsSubstTrib "
-     "ValorIcmsZFM Arquivo EnderecoEntrega NumeroEntrega ComplementoEnderecoEntrega BairroEntrega CidadeEntrega "
+     "ValorIcmsZFM ValorPisZFM ValorCofinsZFM Arquivo EnderecoEntrega NumeroEntrega ComplementoEnderecoEntrega BairroEntrega CidadeEntrega "
      "UFEntrega CEPEntrega CnpjEntrega CodigoMunicipioEntrega Referente DepartamentoContato ObsPrazoEntrega Garantia "
      "BaseFCPST ValorFCPST",
      ""},
@@ -154,7 +154,7 @@ TEST(VendaRemota, CamposDosPacotesNivelANivel) {
   const auto Colunas = [&](const char* Query, const char* Tabela) {
     return CamposDoNivel(B.Banco, VRT::Query(Query).Sql, Tabela).Escritos.size();
   };
-  EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 62u);
+  EXPECT_EQ(Colunas("QPedidoVenda", "PEDIDOVENDA"), 64u);
   EXPECT_EQ(Colunas("QItensPedido", "ITENSPEDIDOVENDA"), 36u);
   EXPECT_EQ(Colunas("QOrcamento", "ORCAMENTO"), 44u);
 }

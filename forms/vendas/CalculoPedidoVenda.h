@@ -1,0 +1,27 @@
+#pragma once
+// An order's item taxes and totals over its header and items datasets, the
+// same for the order forms and the order import: the tax steps of
+// regras/vendas/TributacaoItem and the totals of regras/vendas/TotaisPedido.
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "regras/vendas/TributacaoItem.h"
+
+class TKvClientDataSet;
+
+namespace CalculoPedidoVenda {
+
+// What the item tax steps read of the order, its type, its customer (as
+// read by ClientePedido, or as an import has it before it is saved) and the
+// store settings.
+RegrasTributacaoItem::TPedidoImpostos ImpostosPedido(TKvClientDataSet& Pedido,
+                                                     const LeiturasPedidoVenda::TClientePedido& Cliente);
+// The current item's IPI step, then its ICMS step ending with the ICMS-ST
+// step (an item with a product that is not a service).
+void CalculaImpostosItem(TKvClientDataSet& Itens, const RegrasTributacaoItem::TPedidoImpostos& Pedido);
+// The header's totals from the items, their shares of the header's
+// discount, freight, insurance and other expenses apportioned again when
+// forced (or when the header has any); the items whose shares changed get
+// their taxes worked out again. The header must be in edit mode.
+void CalculaTotais(TKvClientDataSet& Pedido, TKvClientDataSet& Itens,
+                   const LeiturasPedidoVenda::TClientePedido& Cliente, bool ForcaRateio);
+
+}  // namespace CalculoPedidoVenda

@@ -1,0 +1,329 @@
+#include "forms/vendas/PedidoVendaExterna.h"
+
+#include <vector>
+
+#include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/ComissoesVendedores.h"
+#include "forms/faturamento/TipoCalculoIcms.h"
+#include "forms/vendas/CalculoPedidoVenda.h"
+#include "forms/vendas/ClienteVendaExterna.h"
+#include "forms/vendas/EntradaItensVenda.h"
+#include "forms/vendas/PedidoVendaRegistro.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "regras/vendas/ComissaoVendedor.h"
+#include "regras/vendas/ItemPedido.h"
+#include "regras/vendas/ParcelasPedido.h"
+#include "regras/vendas/PedidoVenda.h"
+
+namespace {
+
+namespace LPV = LeiturasPedidoVenda;
+namespace RPV = RegrasPedidoVenda;
+
+void ChaveDoGeneratorExterno(TKvClientDataSet& D, const char* Generator) {
+  D.AfterInsert = [Generator](TClientDataSet& Linha) {
+    TField& Pk = Linha.FieldByName("PK");
+    if (Pk.AsInteger() == 0) Pk.SetAsInteger(LeGenerator(Generator));
+  };
+}
+
+double ValorExterno(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+void Edita(TKvClientDataSet& D) {
+  if (!D.EmEdicao()) D.Edit();
+}
+
+// The operation's financial classification: its history's.
+int ClassificacaoDaOperacao(int OpNotaFiscal) {
+  auto Q = DataSetAdHoc("select H.FK_CLASSFINANCEIRA from OPNOTAFISCAL O join HISTORICO H on H.PK = O.FK_HISTORICO"
+                        " where O.PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(OpNotaFiscal);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("FK_CLASSFINANCEIRA").AsInteger();
+}
+
+// The customer of the packet being saved as the order's taxes and totals read it.
+LPV::TClientePedido ClienteDoPacote(TClienteVendaExterna& Cliente) {
+  LPV::TClientePedido C;
+  C.PessoaJuridica = Cliente.cdsEntidades.FieldByName("PESSOAJURIDICA").AsString() == "S";
+  TKvClientDataSet& Dados = Cliente.cdsClientes;
+  if (Dados.Active() && !Dados.IsEmpty()) {
+    Dados.First();
+    C.MotivoIsencaoIcms = Dados.FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+    C.ConsumidorFinal = Dados.FieldByName("CONSUMIDORFINAL").AsString();
+  }
+  // The import's ICMS-ST does not look at the customer's ContribuinteIcms.
+  return C;
+}
+
+}  // namespace
+
+TPedidoVendaExterna::TPedidoVendaExterna(TClienteVendaExterna& Cliente) : Cliente(Cliente) {
+  cdsPedidoVenda.RemoteServer = &Cliente.ShCVendaRemota;
+  cdsItensPedidoVenda.SetIndexFieldNames("CODIGOITEM");
+  cdsDefParcelasPedido.SetIndexFieldNames("NUMEROPARCELA");
+  ChaveDoGeneratorExterno(cdsItensPedidoVenda, "G_ITENSPEDIDOVENDA");
+  ChaveDoGeneratorExterno(cdsVendedores, "G_VENDEDORPEDIDOVENDA");
+  ChaveDoGeneratorExterno(cdsItensPorVendedor, "G_ITENSVENDEDORPEDIDO");
+  ChaveDoGeneratorExterno(cdsDefTituloPedido, "G_DEFINICAOTITULOSPEDIDO");
+  ChaveDoGeneratorExterno(cdsDefParcelasPedido, "G_DEFINICAOPARCELASPEDIDO");
+  cdsDefTituloPedido.CriaCampo("CalcTipoPagamento", TFieldType::ftString, TFieldKind::fkInternalCalc, 60);
+  cdsAjustaItensVendedorPedido.RemoteServer = &Cliente.ShCVendaRemota;
+  cdsAjustaItensVendedorPedido.ProviderName = "dspAjustaItensVendedorPedido";
+  if (TDMClient* Cliente = DMClient()) ShCPrcedures.ParentConnection = &Cliente->SCGeralLoja;
+  ShCPrcedures.ChildName = "DMProcedures";
+  cdsInformacoesProdutoNF.RemoteServer = &ShCPrcedures;
+  cdsInformacoesProdutoNF.ProviderName = "dspInformacoesProdutoNF";
+}
+
+std::optional<std::string> TPedidoVendaExterna::Abre(const VendaExterna::TArquivoVendaExterna& Arquivo) {
+  if (auto Recusa = Documento.Abre(Arquivo)) return Recusa;
+  const auto Liga = [](TKvClientDataSet& D, TClientDataSet& Mestre, const char* Campo) {
+    D.SetDataSetField(&Mestre.FieldByName(Campo));
+  };
+  Liga(cdsItensPedidoVenda, cdsPedidoVenda, "QItensPedido");
+  Liga(cdsEntregaItens, cdsItensPedidoVenda, "QEntregaPedido");
+  Liga(cdsVendedores, cdsPedidoVenda, "QVendedorPedido");
+  Liga(cdsItensPorVendedor, cdsVendedores, "QItensVendedores");
+  Liga(cdsDefTituloPedido, cdsPedidoVenda, "QTituloPedido");
+  Liga(cdsDefParcelasPedido, cdsDefTituloPedido, "QParcelasPedido");
+  return std::nullopt;
+}
+
+void TPedidoVendaExterna::Le(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal,
+                             const TDigitaProduto& DigitaProduto) {
+  FCliente = ClienteDoPacote(Cliente);
+  cdsPedidoVenda.Append();
+  TKvClientDataSet& P = cdsPedidoVenda;
+  P.FieldByName("PK").SetAsInteger(LeGenerator("G_PEDIDOVENDA"));
+  P.FieldByName("FK_EMPRESAS").SetAsInteger(KvAmbiente().PkEmpresa());
+  P.FieldByName("FK_ENTIDADES").SetAsInteger(Cliente.cdsEntidades.Pk());
+  LePedido(Arquivo, OpNotaFiscal);
+  LeItens(Arquivo, DigitaProduto);
+  LeVendedor(Arquivo.Vendedor);
+  CalculaTotais();
+  LeCondicaoPagamento(Arquivo.Documento.CondicaoPagamento);
+}
+
+void TPedidoVendaExterna::LePedido(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal) {
+  TKvClientDataSet& P = cdsPedidoVenda;
+  P.FieldByName("FK_SITUACAOPEDIDO").SetAsInteger(RPV::SituacaoEmAberto);
+  P.FieldByName("FK_OPNOTAFISCAL").SetAsInteger(OpNotaFiscal);
+  P.FieldByName("FK_USUARIOS").SetAsInteger(KvAmbiente().iPkUsuario);
+  if (const int Calculo = TipoCalculoIcmsPadrao(P.FieldByName("FK_ENTIDADES").AsInteger()); Calculo != 0)
+    P.FieldByName("FK_TIPOCALCULOICMS").SetAsInteger(Calculo);
+  if (const int Tabela = LeTabelaPreco(); Tabela != 0) P.FieldByName("FK_TABELAPRECO").SetAsInteger(Tabela);
+  P.FieldByName("FK_TIPOFRETE").SetAsInteger(RPV::TipoFretePadrao(CampoConfiguracaoLoja("FK_TipoFreteVenda").AsInteger()));
+  const VendaExterna::TDocumentoArquivo& D = Arquivo.Documento;
+  P.FieldByName("DATAEMISSAO").SetAsDateTime(D.DataEmissao);
+  P.FieldByName("CODIGOPEDIDOVENDEDOR").SetAsInteger(D.CodigoVendedor);
+  if (D.DataEntrega != 0) P.FieldByName("DATAENTREGA").SetAsDateTime(D.DataEntrega);
+  P.FieldByName("NUMEROPEDIDOCLIENTE").SetAsString(Utf8::Apara(D.NumeroPedidoCliente));
+  P.FieldByName("OBSERVACAO").SetAsString(Utf8::Apara(D.Observacao));
+  P.FieldByName("FRETESEGURODESPACESSBASEIPI")
+      .SetAsString(CampoConfiguracaoLoja("FreteSeguroDespAcessBaseIpi").AsString());
+  P.Post();
+}
+
+void TPedidoVendaExterna::LeItens(const VendaExterna::TArquivoVendaExterna& Arquivo,
+                                  const TDigitaProduto& DigitaProduto) {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  for (const VendaExterna::TItemArquivo& Linha : Arquivo.Itens) {
+    I.Append();
+    I.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
+    DigitaProduto(Linha.Produto);
+    I.FieldByName("CODIGOITEM").SetAsInteger(Linha.CodigoItem);
+    I.FieldByName("QUANTIDADE").SetAsFloat(Linha.Quantidade);
+    I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(Linha.ValorUnitarioBruto);
+    I.FieldByName("VALORUNITARIO").SetAsFloat(Linha.ValorUnitarioBruto);
+    PreencheInformacoesProduto();
+    CalculaTotalItem();
+    CalculaImpostosItem();
+    I.Post();
+  }
+  I.First();
+}
+
+void TPedidoVendaExterna::PreencheInformacoesProduto() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+  CopiaInformacoesProduto(cdsPedidoVenda, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS",
+                          {.ForcaImpostos = true, .Sobrescreve = true});
+  CalculaPesosItem();
+}
+
+void TPedidoVendaExterna::CalculaPesosItem() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  TKvClientDataSet& N = cdsInformacoesProdutoNF;
+  if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0 || I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10 ||
+      !N.Active() || N.IsEmpty())
+    return;
+  for (const auto& [Campo, DoProduto] : {std::pair{"PESOBRUTO", "nPesoBruto"}, std::pair{"PESOLIQUIDO", "nPesoLiquido"}})
+    if (const auto Peso = RegrasItemPedido::PesoItem(
+            {.Quantidade = ValorExterno(I, "QUANTIDADE"), .PesoSaida = ValorExterno(N, DoProduto)}))
+      I.FieldByName(Campo).SetAsFloat(*Peso);
+}
+
+void TPedidoVendaExterna::CalculaTotalItem() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  I.FieldByName("VALORTOTAL")
+      .SetAsFloat(RegrasItemPedido::ValorTotalItem(ValorExterno(I, "QUANTIDADE"), ValorExterno(I, "VALORUNITARIO")));
+}
+
+void TPedidoVendaExterna::CalculaImpostosItem() {
+  CalculoPedidoVenda::CalculaImpostosItem(cdsItensPedidoVenda, CalculoPedidoVenda::ImpostosPedido(cdsPedidoVenda, FCliente));
+}
+
+void TPedidoVendaExterna::LeVendedor(int Vendedor) {
+  TKvClientDataSet& V = cdsVendedores;
+  V.Append();
+  V.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
+  V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
+  V.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(VendedorCadastro(Vendedor).PercentualComissao);
+  V.FieldByName("EXTERNO").SetAsString("S");
+  V.Post();
+  CalculaComissoes();
+}
+
+// Every item's row of the seller, then the seller's sums.
+void TPedidoVendaExterna::CalculaComissoes() {
+  TKvClientDataSet& V = cdsVendedores;
+  TKvClientDataSet& L = cdsItensPorVendedor;
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  if (V.IsEmpty()) return;
+  V.First();
+  const TVendedorCadastro Cadastro = VendedorCadastro(V.FieldByName("FK_VENDEDOR").AsInteger());
+  const RPV::TVendedorComissao Vendedor{ValorExterno(V, "PERCENTUALCOMISSAO"), Cadastro.PercentualComissao,
+                                        Cadastro.SomaPercComissaoProduto};
+  std::vector<RPV::TComissao> Linhas;
+  const int Atual = I.RecNo();
+  for (I.First(); !I.Eof(); I.Next()) {
+    const TValor Item = I.FieldByName("PK").Value();
+    if (L.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0)) {
+      L.Edit();
+    } else {
+      L.Append();
+      L.FieldByName("FK_VENDEDORPEDIDOVENDA").SetValue(V.FieldByName("PK").Value());
+      L.FieldByName("FK_ITENSPEDIDOVENDA").SetValue(Item);
+    }
+    const RPV::TComissao C = RPV::ComissaoItem(
+        Vendedor, {ValorExterno(I, "VALORTOTAL"), ValorExterno(I, "DESCONTOPROPORCIONAL"),
+                   ValorExterno(I, "PERCENTUALCOMISSAO")});
+    for (const char* Campo : {"CODIGOITEM", "CODIGOPRODUTO", "DESCRICAOPRODUTO"})
+      L.FieldByName(Campo).SetValue(I.FieldByName(Campo).Value());
+    L.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
+    L.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
+    L.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+    L.Post();
+    Linhas.push_back(C);
+  }
+  if (Atual > 0) I.SetRecNo(Atual);
+  const RPV::TTotaisVendedor T = RPV::TotaisVendedor(Linhas);
+  V.Edit();
+  V.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
+  V.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+  V.Post();
+}
+
+void TPedidoVendaExterna::ItemAlterado() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  Edita(I);
+  CalculaTotalItem();
+  CalculaImpostosItem();
+  I.Post();
+  CalculaTotais();
+  CalculaComissoes();
+}
+
+void TPedidoVendaExterna::ProdutoAlterado() {
+  Edita(cdsItensPedidoVenda);
+  PreencheInformacoesProduto();
+  ItemAlterado();
+}
+
+void TPedidoVendaExterna::CalculaTotais() {
+  TKvClientDataSet& P = cdsPedidoVenda;
+  const double Anterior = ValorExterno(P, "TOTALLIQUIDO");
+  Edita(P);
+  CalculoPedidoVenda::CalculaTotais(P, cdsItensPedidoVenda, FCliente, false);
+  P.Post();
+  if (ValorExterno(P, "TOTALLIQUIDO") != Anterior && !cdsDefTituloPedido.IsEmpty()) AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::LeCondicaoPagamento(int Condicao) {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (Def.IsEmpty()) {
+    Def.Append();
+    Def.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
+    Def.FieldByName("PARCELASAPARTIRPEDIDO").SetAsString("N");
+    if (const int Classificacao = ClassificacaoDaOperacao(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()))
+      Def.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classificacao);
+  } else {
+    Def.Edit();
+  }
+  if (Condicao != 0) {
+    Def.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Condicao);
+    const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Condicao);
+    if (C.TipoPagamentoRecebimento != 0) {
+      Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
+      Def.FieldByName("CalcTipoPagamento").SetAsString(LPV::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
+    }
+  }
+  Def.Post();
+  AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::AtualizaParcelas() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  const LPV::TTipoPedido Tipo = LPV::TipoPedido(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const bool TemPlano = !Def.IsEmpty() && (Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() != 0 ||
+                                           Def.FieldByName("NUMEROPARCELAS").AsInteger() != 0);
+  if (ValorExterno(cdsPedidoVenda, "TOTALLIQUIDO") != 0 && TemPlano && Tipo.GeraFinanceiro &&
+      Tipo.DefineParcelamentoPedido)
+    return GeraParcelas(0);
+  if (Def.EmEdicao()) Def.Cancel();
+  while (!Def.IsEmpty()) Def.Delete();
+}
+
+void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  TKvClientDataSet& P = cdsPedidoVenda;
+  const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
+  Edita(Def);
+  if (C.NumeroParcelas != 0) Def.FieldByName("NUMEROPARCELAS").SetAsInteger(C.NumeroParcelas);
+  Def.FieldByName("VALORTOTAL").SetAsFloat(ValorExterno(P, "TOTALLIQUIDO"));
+  Def.Post();
+  const int Linha = cdsDefParcelasPedido.RecNo();
+  GeraParcelasPedido(Mantidas, Def.FieldByName("NUMEROPARCELAS").AsInteger(), Def,
+                     DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()),
+                     cdsDefParcelasPedido, C.Parcelamento, C.IcmsST1aParcela ? "S" : "N",
+                     ValorExterno(P, "VALORICMSSUBSTTRIB"), C.Ipi1aParcela ? "S" : "N", ValorExterno(P, "TOTALIPI"));
+  if (Mantidas != 0 && Linha > 0 && Linha <= cdsDefParcelasPedido.RecordCount()) cdsDefParcelasPedido.SetRecNo(Linha);
+}
+
+std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  for (I.First(); !I.Eof(); I.Next())
+    if (I.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return "Produto não determinado.";
+  return std::nullopt;
+}
+
+bool TPedidoVendaExterna::Grava() {
+  Cliente.AcrescentaTelefones();
+  const std::string Lista = ListaItensVendedorPedido(cdsVendedores, cdsItensPorVendedor);
+  return Cliente.cdsEntidades.GravaComTransacao({&cdsPedidoVenda}, [this, &Lista] {
+    if (Lista.empty()) return;
+    cdsAjustaItensVendedorPedido.FetchParams();
+    cdsAjustaItensVendedorPedido.Params.ParamByName("SLISTA").Value = TValor::Texto(Lista);
+    cdsAjustaItensVendedorPedido.Execute();
+  });
+}
+
+void TPedidoVendaExterna::Fecha() { cdsPedidoVenda.Close(); }

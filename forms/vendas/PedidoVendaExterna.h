@@ -1,0 +1,84 @@
+#pragma once
+// The sales order of a remote seller's file, built in the remote sales
+// module's order packet for the customer the import read: the header, one
+// item per item line with its product's invoice data, weights and taxes,
+// the seller marked external with the commission of every item, the totals
+// and the payment plan of the file's condition. The taxes and totals are
+// the order form's (forms/vendas/CalculoPedidoVenda.h); the save writes the
+// customer and the order in one server transaction.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/LeituraVendaExterna.h"
+#include "platform/net/SocketConnection.h"
+#include "regras/vendas/ArquivoVendaExterna.h"
+
+class TClienteVendaExterna;
+
+class TPedidoVendaExterna {
+public:
+  // The product of an item from the file's text, as typed into the product
+  // lookup: FK_GRADEPRODUTOS and CODIGOPRODUTO of the item being edited,
+  // left empty when nothing matches.
+  using TDigitaProduto = std::function<void(const std::string& Texto)>;
+
+  // The order is read and saved on the customer's module, in its transaction.
+  explicit TPedidoVendaExterna(TClienteVendaExterna& Cliente);
+  TPedidoVendaExterna(const TPedidoVendaExterna&) = delete;
+  TPedidoVendaExterna& operator=(const TPedidoVendaExterna&) = delete;
+
+  // The duplicate rule: "Pedido já Importado." when the seller's order of
+  // the file exists; otherwise the order packet is open and empty.
+  std::optional<std::string> Abre(const VendaExterna::TArquivoVendaExterna& Arquivo);
+  // The order of the file for the customer read, of the operation chosen.
+  void Le(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal, const TDigitaProduto& DigitaProduto);
+  // The current item's taxes and total again, then the order's totals and
+  // the seller's commissions (an item corrected on the review).
+  void ItemAlterado();
+  // The current item took another product: its invoice data and weights, then as ItemAlterado.
+  void ProdutoAlterado();
+  // The totals again; the payment plan is built again when the net total changed.
+  void CalculaTotais();
+  // The payment plan from the definition's condition or number of
+  // installments, or no definition when there is nothing to build.
+  void AtualizaParcelas();
+  // The plan built again keeping the installments up to Mantidas (0: none).
+  void GeraParcelas(int Mantidas);
+  // The first refusal of the save: an item without a product.
+  std::optional<std::string> RecusaGravacao();
+  // The customer's new telephones, then customer and order in one
+  // transaction with the seller-item rows linked; false, nothing saved, on
+  // a refusal of the server.
+  bool Grava();
+  void Fecha();
+
+  TClienteVendaExterna& Cliente;
+
+  TDocumentoVendaExterna Documento{VendaExterna::TDocumento::Pedido};
+  TKvClientDataSet& cdsPedidoVenda = Documento.cdsDocumento;
+  TKvClientDataSet cdsItensPedidoVenda;
+  TKvClientDataSet cdsEntregaItens;
+  TKvClientDataSet cdsVendedores;
+  TKvClientDataSet cdsItensPorVendedor;
+  TKvClientDataSet cdsDefTituloPedido;
+  TKvClientDataSet cdsDefParcelasPedido;
+  TKvClientDataSet cdsAjustaItensVendedorPedido;
+  // The procedures module: the products' invoice data.
+  TKvSharedConnection ShCPrcedures;
+  TKvClientDataSet cdsInformacoesProdutoNF;
+
+private:
+  void LePedido(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal);
+  void LeItens(const VendaExterna::TArquivoVendaExterna& Arquivo, const TDigitaProduto& DigitaProduto);
+  void PreencheInformacoesProduto();
+  void CalculaPesosItem();
+  void CalculaTotalItem();
+  void CalculaImpostosItem();
+  void LeVendedor(int Vendedor);
+  void CalculaComissoes();
+  void LeCondicaoPagamento(int Condicao);
+  // The customer as the taxes and totals read it, from the packet being saved.
+  LeiturasPedidoVenda::TClientePedido FCliente;
+};

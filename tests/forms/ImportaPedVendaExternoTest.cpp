@@ -1,0 +1,290 @@
+// "Importa Pedido de Venda Externo" driven headless on a real database: the
+// file chosen and confirmed, the order reviewed and saved with its new
+// customer in one transaction; the same file refused afterwards; an item of
+// no product struck through and refused at saving; the item taxes, service
+// withholdings, commissions and installments as the order's rules give them.
+// The files are built from the layouts' columns; the CNPJ is one of
+// python-stdnum's valid examples.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/ImportaPedVendaExterno.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "regras/vendas/ArquivoVendaExterna.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace ImportaPedVendaExternoTeste {
+
+namespace VE = VendaExterna;
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Caracteres(const std::string& Texto) {
+  std::vector<std::string> C;
+  for (unsigned char Byte : Texto) {
+    if ((Byte & 0xC0) == 0x80 && !C.empty()) C.back() += static_cast<char>(Byte);
+    else C.emplace_back(1, static_cast<char>(Byte));
+  }
+  return C;
+}
+
+// A line with each value written at its field's columns, counted in
+// characters: numbers right-aligned, texts left-aligned.
+std::string Linha(const std::string& Tag, const std::vector<std::pair<VE::TCampo, std::string>>& Campos) {
+  std::vector<std::string> L = Caracteres(Tag);
+  for (const auto& [Campo, Valor] : Campos) {
+    const size_t Inicio = static_cast<size_t>(Campo.Coluna - 1), Largura = static_cast<size_t>(Campo.Largura);
+    if (L.size() < Inicio + Largura) L.resize(Inicio + Largura, " ");
+    std::vector<std::string> Texto = Caracteres(Valor);
+    Texto.resize(std::min(Texto.size(), Largura));
+    const bool Numero = Campo.Tipo == VE::TTipoCampo::Inteiro || Campo.Tipo == VE::TTipoCampo::Decimal;
+    const size_t Pos = Numero ? Inicio + Largura - Texto.size() : Inicio;
+    for (size_t I = 0; I < Texto.size(); ++I) L[Pos + I] = Texto[I];
+  }
+  std::string Resultado;
+  for (const std::string& C : L) Resultado += C;
+  return Resultado;
+}
+
+struct TItemTeste {
+  std::string Produto, Quantidade, Valor;
+};
+
+// Seller 26's document 42 for the legal person of CNPJ 16.727.230/0001-97,
+// in UTF-8 with its byte order mark.
+std::string Arquivo(const std::vector<TItemTeste>& Itens, const std::string& Condicao = "7") {
+  namespace C = VE::LinhaCliente;
+  namespace D = VE::LinhaDocumento;
+  namespace I = VE::LinhaItem;
+  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, "001A"}}) + "\r\n";
+  Texto += Linha("CLI", {{C::TipoPessoa, "J"},
+                         {C::Cnpj, "16.727.230/0001-97"},
+                         {C::Nome, "Comércio de Peças São João Ltda"},
+                         {C::NomeReduzido, "Peças São João"},
+                         {C::Telefone1, "(11)3333-4444"},
+                         {C::Endereco, "Avenida Paulista"},
+                         {C::Estado, "SP"}}) +
+           "\r\n";
+  Texto += Linha("PED", {{D::CodigoVendedor, "42"},
+                         {D::DataEmissao, "10/03/2025"},
+                         {D::NumeroPedidoCliente, "OC-9"},
+                         {D::CondicaoPagamento, Condicao},
+                         {D::Observacao, "AB|CD"}}) +
+           "\r\n";
+  int Numero = 1;
+  for (const TItemTeste& Item : Itens)
+    Texto += Linha("ITE", {{I::Produto, Item.Produto},
+                           {I::CodigoItem, std::to_string(Numero++)},
+                           {I::Quantidade, Item.Quantidade},
+                           {I::ValorUnitarioBruto, Item.Valor}}) +
+             "\r\n";
+  return Texto;
+}
+
+// Operation 20 with IPI and a payment plan, nature 5 counted in the totals,
+// product 001 (IPI 10 %, barcode 7890000000017), service 900, seller 26 at
+// 5 % and condition 7 of two installments.
+class ImportaPedVendaExterno : public ::testing::Test {
+protected:
+  ImportaPedVendaExterno() : Sessao("ADMINISTRADOR") {}
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS)"
+        " values (26, 26, 'EXTERNO', 'S', 5, 1)",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FATURAMENTO, GERAFINANCEIRO)"
+        " values (5, '5102', 'VENDA', 'S', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, CALCULAICMS, CALCULAIPI, CALCULAICMSSUBSTTRIB,"
+        " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PERCENTUALISS, PERCENTUALIR, FK_FINALIDADEEMISSAONF,"
+        " FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL, FK_GRUPOEMPRESAS)"
+        " values (20, 20, 'VENDA', 'S', 'N', 'S', 'N', 'S', 'S', 5, 1.5, 1, 5, 5, 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_SITUACAOTRIBUTARIAIPI,"
+        " ALIQUOTAIPI, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (1, '001', 'PARAFUSO', 'S', 1, 1, 10, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, CODIGOBARRA, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (1, 1, '001', '7890000000017', 'PARAFUSO', 'PARAFUSO', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (2, '900', 'MONTAGEM', 'S', 10, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (2, 2, '900', 'MONTAGEM', 'MONTAGEM', 'S')",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, FK_GRUPOEMPRESAS)"
+        " values (7, 7, '30/60', 2, '30-50;60-50', 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT,"
+        " FRETESEGURODESPACESSBASEIPI) values (1, 1, 20, 1, 'N') matching (FK_EMPRESAS)",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  void TearDown() override { std::remove(Caminho.c_str()); }
+
+  void Escreve(const std::string& Texto) {
+    std::unique_ptr<FILE, int (*)(FILE*)> F(std::fopen(Caminho.c_str(), "wb"), std::fclose);
+    std::fwrite(Texto.data(), 1, Texto.size(), F.get());
+  }
+  // The screen opened, the file typed and confirmed, then Acao; the key answered.
+  int NaTela(const std::function<void(TImportaPedVendaExterno&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TImportaPedVendaExterno&>(F);
+      TDriverSemJanela::Clica(*Tela.ECArquivo);
+      TDriverSemJanela::Digita(Caminho);
+      TDriverSemJanela::Clica(*Tela.BtnConfirma);
+      Acao(Tela);
+      if (Tela.Visible()) F.Close();
+    });
+    const int Chave = AbreImportaPedVendaExterno(nullptr);
+    EXPECT_TRUE(Abriu);
+    return Chave;
+  }
+  TLinhas Linhas(const std::string& Sql) { return Sessao.Linhas(Sql); }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Caminho = ::testing::TempDir() + "pedido-externo.txt";
+};
+
+}  // namespace ImportaPedVendaExternoTeste
+
+using ImportaPedVendaExternoTeste::Arquivo;
+using ImportaPedVendaExternoTeste::ImportaPedVendaExterno;
+using ImportaPedVendaExternoTeste::TItemTeste;
+
+// Two units of 001 typed by its code and one by its barcode, each at 100,00
+// with IPI at 10 %; the customer new, saved with the order; the file again
+// refused as already imported.
+TEST_F(ImportaPedVendaExterno, GravaClienteEPedidoERecusaOMesmoArquivo) {
+  Escreve(Arquivo({{"001", "2", "100,00"}, {"7890000000017", "1", "100.00"}}));
+  const int Chave = NaTela([&](TImportaPedVendaExterno& Tela) {
+    EXPECT_TRUE(Tela.PnlDados->Enabled()) << ::testing::PrintToString(Roteiro.Textos());
+    TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+    EXPECT_EQ(I.RecordCount(), 2);
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 1);
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "001");
+    TDriverSemJanela::Clica(*Tela.BtnGrava);
+  });
+  EXPECT_NE(Chave, 0) << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Linhas("select E.NOME, E.PESSOAJURIDICA, P.CODIGOPEDIDOVENDEDOR, P.NUMEROPEDIDOCLIENTE, P.FK_SITUACAOPEDIDO,"
+                   " P.FK_OPNOTAFISCAL, P.TOTALBRUTO, P.TOTALIPI, P.TOTALLIQUIDO from PEDIDOVENDA P"
+                   " join ENTIDADES E on E.PK = P.FK_ENTIDADES where P.PK = " + std::to_string(Chave)),
+            (TLinhas{{"Comércio de Peças São João Ltda", "S", "42", "OC-9", "1", "20", "300.00", "30.00", "330.00"}}));
+  EXPECT_EQ(Sessao.Valor("select OBSERVACAO from PEDIDOVENDA where PK = " + std::to_string(Chave)), "AB\r\nCD");
+  EXPECT_EQ(Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORUNITARIO, VALORTOTAL, VALORIPI"
+                   " from ITENSPEDIDOVENDA where FK_PEDIDOVENDA = " + std::to_string(Chave) + " order by CODIGOITEM"),
+            (TLinhas{{"1", "1", "2.000000", "100.000000", "200.00", "20.00"},
+                     {"2", "1", "1.000000", "100.000000", "100.00", "10.00"}}));
+  EXPECT_EQ(Linhas("select FK_VENDEDOR, EXTERNO, PERCENTUALCOMISSAO, BASECOMISSAO, VALORCOMISSAO"
+                   " from VENDEDORPEDIDOVENDA where FK_PEDIDOVENDA = " + std::to_string(Chave)),
+            (TLinhas{{"26", "S", "5.0000", "300.00", "15.00"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from ITENSVENDEDORPEDIDO IV join VENDEDORPEDIDOVENDA V"
+                         " on V.PK = IV.FK_VENDEDORPEDIDOVENDA where V.FK_PEDIDOVENDA = " + std::to_string(Chave) +
+                         " and IV.FK_ITENSPEDIDOVENDA is not null"),
+            "2");
+  EXPECT_EQ(Linhas("select P.NUMEROPARCELA, P.QTDEDIASPARCELA, P.VALOR from DEFINICAOPARCELASPEDIDO P"
+                   " join DEFINICAOTITULOPEDIDO T on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " +
+                   std::to_string(Chave) + " order by P.NUMEROPARCELA"),
+            (TLinhas{{"1", "30", "165.00"}, {"2", "60", "165.00"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADESTELEFONE T join ENTIDADES E on E.PK = T.FK_ENTIDADES"
+                         " where E.CNPJ = '16.727.230/0001-97'"),
+            "1");
+
+  const std::string Pedidos = Sessao.Valor("select count(*) from PEDIDOVENDA");
+  EXPECT_EQ(NaTela([&](TImportaPedVendaExterno& Tela) { EXPECT_FALSE(Tela.PnlDados->Enabled()); }), 0);
+  EXPECT_EQ(Roteiro.Textos().back(), "Pedido já Importado.");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), Pedidos);
+}
+
+// A code that matches nothing: the item is kept without a product, its row
+// struck through, and the save refused with nothing written.
+TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
+  Escreve(Arquivo({{"001", "1", "10"}, {"NENHUM", "1", "10"}}));
+  const std::string Entidades = Sessao.Valor("select count(*) from ENTIDADES");
+  EXPECT_EQ(NaTela([&](TImportaPedVendaExterno& Tela) {
+              TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+              I.Last();
+              EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+              bool Risca = false;
+              Tela.DBGItensPedido->OnRiscaLinha(Tela.DBGItensPedido, Risca);
+              EXPECT_TRUE(Risca);
+              TDriverSemJanela::Clica(*Tela.BtnGrava);
+              EXPECT_EQ(Roteiro.Textos().back(), "Produto não determinado.");
+              TDriverSemJanela::Clica(*Tela.BtnCancela);
+            }),
+            0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+}
+
+// Services to a legal person: the service counts in ValorServico without
+// taxes of its own; ISS and IR by the operation's rates, IR none at 10,00 or
+// less; a condition 0 leaves no payment definition.
+TEST_F(ImportaPedVendaExterno, ServicoNaoTributadoERetencoes) {
+  const struct {
+    const char* Texto;
+    double Valor, Iss, Ir;
+  } Casos[] = {{"1000,00", 1000, 50, 15}, {"600,00", 600, 30, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Escreve(Arquivo({{"900", "1", C.Texto}}, "0"));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      EXPECT_EQ(I.FieldByName("VALORIPI").AsFloat(), 0);
+      EXPECT_EQ(P.FieldByName("TOTALBRUTO").AsFloat(), 0);
+      EXPECT_DOUBLE_EQ(P.FieldByName("VALORSERVICO").AsFloat(), C.Valor);
+      EXPECT_DOUBLE_EQ(P.FieldByName("VALORISS").AsFloat(), C.Iss);
+      EXPECT_DOUBLE_EQ(P.FieldByName("VALORIR").AsFloat(), C.Ir);
+      EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// A known customer of the Free Zone (exemption reason 8): the relief as the
+// order form computes it, in its own columns, the goods total kept whole.
+TEST_F(ImportaPedVendaExterno, ZonaFrancaComoNoPedido) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
+      " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
+      "update or insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (8, 8, 'ZONA FRANCA')",
+      "insert into CLIENTES (PK, FK_ENTIDADES, FK_MOTIVOISENCAOICMS, CONSUMIDORFINAL) values (70, 70, 8, 'N')",
+      "update OPNOTAFISCAL set OPERACAOVENDA = 'S', PERCENTUALPIS = 1.65, PERCENTUALCOFINS = 7.6 where PK = 20",
+      "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, DESCONTAIMPOSTOSZFM) values (1, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+  });
+  RecarregaConfiguracaoLoja();
+  Escreve(Arquivo({{"001", "3", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+    EXPECT_EQ(P.FieldByName("FK_ENTIDADES").AsInteger(), 70);
+    EXPECT_DOUBLE_EQ(P.FieldByName("TOTALBRUTO").AsFloat(), 300);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORICMSZFM").AsFloat(), 21);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORPISZFM").AsFloat(), 4.95);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORCOFINSZFM").AsFloat(), 22.8);
+    EXPECT_DOUBLE_EQ(P.FieldByName("VALORPIS").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), 300 + 30 - 21 - 4.95 - 22.8);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// An operation without a payment plan of the order keeps no payment definition.
+TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
+  for (const char* Coluna : {"GERAFINANCEIRO", "DEFINEPARCELAMENTOPEDIDO"}) {
+    SCOPED_TRACE(Coluna);
+    Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S' where PK = 20",
+                    std::string("update OPNOTAFISCAL set ") + Coluna + " = 'N' where PK = 20"});
+    Escreve(Arquivo({{"001", "1", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
+      EXPECT_TRUE(Tela.Pedido.cdsDefParcelasPedido.IsEmpty());
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
