@@ -5,12 +5,12 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/Compactacao.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
-#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/fiscal/ArquivosDanfe.h"
 #include "regras/fiscal/CaminhosXML.h"
@@ -62,7 +62,8 @@ void TOperacoesDFe::GeraArquivosCompactados(int Cliente, bool ComXML, const std:
   cdsNFeCompactar.Reabre();
   ArquivoZipXML.clear();
   ArquivoZipDanfe.clear();
-  const std::string PastaZip = Email ? PastaTemporaria() : Pasta + "/";
+  // Archives to be e-mailed go to the user's private folder: names are fixed by the period.
+  const std::string PastaZip = Email ? PastaTemporariaUsuario() : Pasta + "/";
   if (ComXML) ArquivoZipXML = CompactaXMLs(PastaZip);
   if (ComDanfe) ArquivoZipDanfe = CompactaDanfes(PastaZip);
   if (!Email || (ArquivoZipXML.empty() && ArquivoZipDanfe.empty())) return;

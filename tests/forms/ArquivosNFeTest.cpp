@@ -15,10 +15,10 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibEmail.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/Base64.h"
-#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/fiscal/CaminhosXML.h"
@@ -182,8 +182,8 @@ TEST_F(ArquivosNFe, EmailDoClientePelaRotinaDeEmail) {
   EXPECT_NE(E.Corpo.find(". Empresa: LOJA/SUL: CENTRO\r\n. Periodo: 05 a 20 de 03_2024\r\n\r\n\r\nCREDITO TEXTO"),
             std::string::npos)
       << E.Corpo;
-  const std::string ZipXml = PastaTemporaria() + "XML NF-e - LOJASUL CENTRO - 05 a 20 de 03_2024.zip";
-  const std::string ZipDanfe = PastaTemporaria() + "Danfe - LOJASUL CENTRO - 05 a 20 de 03_2024.zip";
+  const std::string ZipXml = PastaTemporariaUsuario() + "XML NF-e - LOJASUL CENTRO - 05 a 20 de 03_2024.zip";
+  const std::string ZipDanfe = PastaTemporariaUsuario() + "Danfe - LOJASUL CENTRO - 05 a 20 de 03_2024.zip";
   EXPECT_EQ(E.Anexos, ZipXml + ";" + ZipDanfe);
   EXPECT_EQ(ListaZip(ZipDanfe), (TNomes{"Danfe - NF-e 201.pdf", "Danfe - NF-e 202 (Cancelada).pdf"}));
   EXPECT_TRUE(Janelas.Mostrados().empty());
@@ -215,7 +215,7 @@ TEST_F(ArquivosNFe, EmailDiretoAoServidorComOLogEABarra) {
   for (const char* Zip : {"XML NF-e - 03_2024.zip", "Danfe - 03_2024.zip"}) {
     SCOPED_TRACE(Zip);
     EXPECT_NE(M.Dados.find("filename=\"" + std::string(Zip) + "\""), std::string::npos);
-    std::ifstream Arquivo(PastaTemporaria() + Zip, std::ios::binary);
+    std::ifstream Arquivo(PastaTemporariaUsuario() + Zip, std::ios::binary);
     const std::string Conteudo{std::istreambuf_iterator<char>(Arquivo), {}};
     EXPECT_NE(Partes.find(Conteudo), std::string::npos);
   }
