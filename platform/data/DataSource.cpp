@@ -59,6 +59,12 @@ bool TFieldDataLink::CanModify() const {
          (Campo->FieldKind() == TFieldKind::fkData || Campo->FieldKind() == TFieldKind::fkInternalCalc);
 }
 
+bool TFieldDataLink::Editing() const {
+  if (!FEditando || !Active()) return false;
+  const TDataSetState Estado = FDataSource->DataSet()->State();
+  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
+}
+
 bool TFieldDataLink::Edit() {
   if (CanModify() && FDataSource->AutoEdit && FDataSource->DataSet()->State() == TDataSetState::dsBrowse)
     FDataSource->DataSet()->Edit();

@@ -50,8 +50,10 @@ public:
   // The control may not change the field.
   bool ReadOnly = false;
   bool CanModify() const;
-  // The record is in edit or insert state and the field may change.
-  bool Editing() const { return FEditando; }
+  // The record is in edit or insert state and the field may change. Read
+  // from the dataset too: a nest resynchronised by a cancel is heard by other
+  // datasets' controls before this link hears of its own state.
+  bool Editing() const;
   // Puts a browsed record in edit state when allowed; answers Editing.
   bool Edit();
   // The control's text differs from the field's value.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "tests/platform/data/ProvedorTeste.h"
@@ -466,4 +468,46 @@ TEST(Alteracoes, DetalhesDoCampoPersistente) {
   EXPECT_EQ(Itens.DataSetField(), nullptr);
   EXPECT_EQ(Outro.DataSetField(), nullptr);
   EXPECT_FALSE(Itens.Active());
+}
+
+// Cancelling an item whose batch was posted undoes the batch and resynchronises
+// the whole nest before the item's own controls hear of it: a master's control
+// reacting then must not find the item's control still editing (it would write
+// into a browsed record).
+TEST(Alteracoes, ControleDoItemCanceladoNaoEditaDuranteOAvisoDoMestre) {
+  TProvedorTeste Provedor;
+  TFieldDef Itens = Coluna("QItens", TFieldType::ftDataSet), Lotes = Coluna("QLotes", TFieldType::ftDataSet);
+  Lotes.ChildDefs = {Coluna("LOTE", TFieldType::ftString, 10)};
+  Itens.ChildDefs = {Coluna("PRODUTO", TFieldType::ftString, 20), Lotes};
+  Provedor.Dados.Campos = {Coluna("NUMERO", TFieldType::ftString, 10), Itens};
+  Provedor.Dados.Linhas = {{{TValor::Texto("N-1"), TValor()}, {{{{TValor::Texto("Caneta"), TValor()}, {{}}}}}}};
+  TClientDataSet Mestre, Item, Lote;
+  Mestre.RemoteServer = &Provedor;
+  Mestre.ProviderName = "dspPedidos";
+  Mestre.CriaCampo("QItens", TFieldType::ftDataSet, TFieldKind::fkData);
+  Item.SetDataSetField(&Mestre.FieldByName("QItens"));
+  Mestre.Open();
+  Lote.SetDataSetField(&Item.FieldByName("QLotes"));
+  TDataSource FonteMestre(&Mestre), FonteItem(&Item);
+  TFieldDataLink NoMestre, NoItem;
+  NoItem.SetDataSource(&FonteItem);
+  NoItem.SetFieldName("PRODUTO");
+  NoMestre.SetDataSource(&FonteMestre);
+  NoMestre.SetFieldName("NUMERO");
+  std::vector<bool> ItemEditandoVisto;
+  NoMestre.OnDataChange = [&] { ItemEditandoVisto.push_back(NoItem.Editing()); };
+  Mestre.Edit();
+  Item.Edit();
+  Item.FieldByName("PRODUTO").SetAsString("Caneta azul");
+  Lote.Append();
+  Lote.FieldByName("LOTE").SetAsString("L1");
+  Lote.Post();
+  ASSERT_TRUE(NoItem.Editing());
+  ItemEditandoVisto.clear();
+  Item.Cancel();
+  ASSERT_FALSE(ItemEditandoVisto.empty()) << "the master hears of the resynchronised nest";
+  EXPECT_EQ(ItemEditandoVisto, std::vector<bool>(ItemEditandoVisto.size(), false));
+  EXPECT_FALSE(NoItem.Editing());
+  EXPECT_EQ(Item.FieldByName("PRODUTO").AsString(), "Caneta");
+  EXPECT_TRUE(Lote.IsEmpty());
 }
