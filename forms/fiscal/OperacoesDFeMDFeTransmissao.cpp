@@ -130,7 +130,7 @@ void TOperacoesDFe::MoveXMLMDFeAutorizado() {
     const std::filesystem::path Alvo(Destino);
     const std::string Pasta = Alvo.parent_path().string();
     const std::string Nome = Alvo.filename().string();
-    if (!std::filesystem::exists(Pasta) && !CriaPasta(Pasta)) Mensagem(MsgFalhaPastaMDFe(Nome, Salvar, Pasta), 1);
+    if (!CriaPasta(Pasta)) Mensagem(MsgFalhaPastaMDFe(Nome, Salvar, Pasta), 1);
     const std::string Origem = (std::filesystem::path(Salvar) / Nome).string();
     if (CopiaArquivo(Origem, Destino, true, true, false, false, false, false)) ApagaArquivo(Origem, false);
   }
@@ -140,7 +140,7 @@ void TOperacoesDFe::ArquivaMDFeContingencia() {
   const std::string Destino = CaminhoXMLMDFe();
   if (Destino.empty()) throw std::runtime_error("ID Inválido. Impossível Salvar XML");
   const std::string Pasta = std::filesystem::path(Destino).parent_path().string();
-  if (!std::filesystem::exists(Pasta) && !CriaPasta(Pasta))
+  if (!CriaPasta(Pasta))
     throw std::runtime_error(MsgFalhaPastaMDFe(std::filesystem::path(Destino).filename().string(),
                                                MDFe.Configuracoes().Arquivos().PathSalvar(), Pasta));
   std::ofstream(Destino, std::ios::binary) << MDFe.Manifestos().PegaItem(0).XmlOriginal;

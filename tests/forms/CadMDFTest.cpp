@@ -191,3 +191,44 @@ TEST_F(CadMDF, TrocaDaUFDeCarregamento) {
     EXPECT_EQ(Nivel(*Tela, "Carregamento").RecordCount(), Manteve ? 2 : 0) << Resposta;
   }
 }
+
+// A document's key left with 43 digits is refused and keeps the focus; 44 pass.
+TEST_F(CadMDF, ChaveDoDocumentoComQuarentaEQuatroDigitos) {
+  const struct {
+    const char* Digitos;
+    bool Recusada;
+  } Casos[] = {{"3524051234567800019555001000000031000000002", true},
+               {"35240512345678000195550010000000310000000025", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitos);
+    auto Tela = Abre(1);
+    Clica(*Tela, "BtnAltera");
+    Nivel(*Tela, "Descarregamento").First();
+    Clica(*Tela, "BtnAlteraDescarregamento");
+    Clica(*Tela, "BtnInclueDocumentos");
+    TWinControl* Chave = Tela->Detalhe("Documentos")->Controles.at("CHAVE");
+    ASSERT_NE(Chave, nullptr);
+    Tela->FocusControl(Chave);
+    Driver::Digita(C.Digitos);
+    const size_t Antes = Roteiro.Textos().size();
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Desde(Antes), C.Recusada ? std::vector<std::string>{"Erro na Chave."} : std::vector<std::string>{});
+    EXPECT_EQ(Tela->ActiveControl() == Chave, C.Recusada);
+  }
+}
+
+// A second driver with the first one's CPF is refused by the drivers' list.
+TEST_F(CadMDF, DoisMotoristasComOMesmoCPFRecusados) {
+  auto Tela = Abre(1);
+  Clica(*Tela, "BtnAltera");
+  Clica(*Tela, "BtnInclueMotoristas");
+  auto& Campos = Tela->Detalhe("Motoristas")->Controles;
+  Tela->FocusControl(Campos.at("NOME"));
+  Driver::Digita("PEDRO ALVES");
+  Tela->FocusControl(Campos.at("CPF"));
+  Driver::Digita("11144477735");
+  const size_t Antes = Roteiro.Textos().size();
+  Clica(*Tela, "BtnGravaMotoristas");
+  EXPECT_EQ(Desde(Antes), std::vector<std::string>{"Código repetido !!!"});
+  EXPECT_TRUE(Nivel(*Tela, "Motoristas").EmEdicao());
+}

@@ -92,6 +92,14 @@ TEST_F(OperacoesMDFeTelas, DescricaoEMunicipioDoManifesto) {
   ASSERT_TRUE(Lista(*Tela, 78, 2));
   EXPECT_EQ(dynamic_cast<TEdit&>(*Tela->FindComponent("EdBMDFe")).Text(), "21/05/2024 - de SP para SC");
   EXPECT_EQ(Tela->DataSet().FieldByName("CodigoMunicipio").AsInteger(), 4209102);
+  // The box emptied: the closing is asked with municipality 0.
+  auto& Municipio = dynamic_cast<TKvDbLookupComboBox&>(*Tela->FindComponent("DBLCBMunicipioDescarregamento"));
+  Tela->FocusControl(&Municipio);
+  Municipio.SelecionaTexto();
+  Driver::Pressiona(Teclas::VK_DELETE);
+  Tela->FocusControl(dynamic_cast<TWinControl*>(Tela->FindComponent("EDDataEncerramento")));
+  EXPECT_TRUE(Tela->DataSet().FieldByName("CodigoMunicipio").IsNull());
+  EXPECT_EQ(Tela->DataSet().FieldByName("CodigoMunicipio").AsInteger(), 0);
 }
 
 TEST_F(OperacoesMDFeTelas, MotivoComNoMinimoQuinzeCaracteres) {

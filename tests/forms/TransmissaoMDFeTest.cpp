@@ -32,6 +32,7 @@
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/ManifestoMDFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/platform/report/Ferramentas.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ std::string RetornoEventoMDFe(const std::string& Chave, const char* Tipo, int cS
          Tipo + "</tpEvento><xEvento>Evento</xEvento><nSeqEvento>1</nSeqEvento>"
          "<dhRegEvento>2024-05-22T10:15:30-03:00</dhRegEvento><nProt>935240000054321</nProt></infEvento>"
          "</retEventoMDFe>";
+}
+
+// A processed event of the manifest, as the situation query returns it.
+std::string ProcEventoMDFe(const std::string& Chave, const char* Tipo, const char* Quando, const char* Protocolo) {
+  return std::string("<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento Id=\"ID") + Tipo + Chave +
+         "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>12345678000195</CNPJ><chMDFe>" + Chave +
+         "</chMDFe><dhEvento>" + Quando + "</dhEvento><tpEvento>" + Tipo +
+         "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"/></infEvento></eventoMDFe>"
+         "<retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><cOrgao>35"
+         "</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chMDFe>" + Chave + "</chMDFe><tpEvento>" +
+         Tipo + "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" + Quando + "</dhRegEvento><nProt>" + Protocolo +
+         "</nProt></infEvento></retEventoMDFe></procEventoMDFe>";
 }
 
 // The text of a SOAP request's message element.
@@ -243,7 +256,32 @@ TEST_F(TransmissaoMDFe, AutorizadoGuardaChaveProtocoloEArquiva) {
   EXPECT_EQ("", ValidaMDFeNoEsquema(MensagemDaRequisicao(Lote[0]), "enviMDFe_v3.00.xsd"));
   EXPECT_NE(std::string::npos, Form->mmDFe->Text().find("Nota / Protocolo.: 77 / " + std::string(ProtocoloAutorizacao)));
   const std::string Texto = TextoDoPdf(Pdf);
-  EXPECT_NE(std::string::npos, Texto.find(FormataChaveDFe(Chave, " "))) << Texto;
+  EXPECT_NE(std::string::npos, Texto.find(FormataChaveDFe(Chave, " "))) << Texto;  EXPECT_EQ(LeCodigos(Pdf),
+            (std::vector<std::string>{
+                "QR-Code:https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + Chave + "&tpAmb=2",
+                "CODE-128:" + Chave}));
+}
+
+// The month's folder cannot be made (a file has its name): the authorised
+// manifest is stored, the message names the file to move, and the file stays
+// in the save folder.
+TEST_F(TransmissaoMDFe, PastaDoMesImpossivelDeixaOArquivoNaPastaDeSalvar) {
+  const std::string Chave = ChaveManifestoTeste(1);
+  const fs::path Mes = Arquivado(Chave).parent_path();
+  fs::create_directories(Mes.parent_path());
+  std::ofstream(Mes) << "ocupado";
+  RespondeStatus(107);
+  RespondeLoteAutorizado(Chave);
+  TRoteiroInteracao Roteiro;
+  auto Form = NovoForm();
+  Form->AbreMDF(1);
+  EXPECT_TRUE(Form->TransmiteMDFeCarregado(false));
+  EXPECT_EQ("T", Coluna("Status"));
+  const std::string Nome = Arquivado(Chave).filename().string();
+  const std::string Salvar = Form->MDFe.Configuracoes().Arquivos().PathSalvar();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{MsgFalhaPastaMDFe(Nome, Salvar, Mes.string())});
+  EXPECT_TRUE(fs::exists(fs::path(Salvar) / Nome));
+  EXPECT_TRUE(fs::is_regular_file(Mes));
 }
 
 TEST_F(TransmissaoMDFe, LoteRecusadoChegaAoChamadorComAChave) {
@@ -339,6 +377,27 @@ TEST_F(TransmissaoMDFe, ConsultaLimpaAChaveSoQuandoDesconhecida) {
   auto Form = NovoForm();
   EXPECT_ANY_THROW(Form->ConsultaSituacaoMDFe("3524", 1));
   EXPECT_EQ(Antes, Autoridade->QuantasRecebidas());
+}
+
+// An authorised manifest's situation lists its events in the answer's order.
+TEST_F(TransmissaoMDFe, ConsultaDoAutorizadoListaOsEventos) {
+  const std::string Chave = ChaveManifestoTeste(1);
+  Autoridade->Responde(
+      "POST", CaminhoConsultaMDFe, "",
+      EnvelopeMDFe("mdfeConsultaMDFResult", "MDFeConsulta",
+                   RetornoConsultaMDFe(100, ProcEventoMDFe(Chave, "110114", "2024-05-21T08:00:00-03:00",
+                                                           "935240000011111") +
+                                                ProcEventoMDFe(Chave, "110112", "2024-05-22T10:15:30-03:00",
+                                                               "935240000054321"))));
+  auto Form = NovoForm();
+  EXPECT_TRUE(Form->ConsultaSituacaoMDFe(Chave, 1));
+  const std::string Log = Form->mmDFe->Text();
+  EXPECT_TRUE(Log.ends_with("\rEvento...........: Inclusao Condutor\rSequência........: 1\r"
+                            "Protocolo........: 935240000011111\rRecebimento......: 21/05/2024 08:00:00\r"
+                            "\rEvento...........: Encerramento\rSequência........: 1\r"
+                            "Protocolo........: 935240000054321\rRecebimento......: 22/05/2024 10:15:30\r"))
+      << Log;
+  EXPECT_EQ(Chave, Coluna("ChaveMDFe"));
 }
 
 TEST_F(TransmissaoMDFe, EncerramentoECancelamento) {
