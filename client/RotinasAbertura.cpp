@@ -699,6 +699,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelOrcamentosAprovados",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelOrcamentosAprovados(Dono); });
+  Liga("AbreSelRelCustoItemOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelRelCustoItemOrcamento(Dono, V.at(0).Inteiro, V.at(1).Inteiro);
+  });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

@@ -215,6 +215,24 @@ TEST_F(CarteiraPedidosVenda, ItensAFaturarETotal) {
   }
 }
 
+// A thousand more items of 0,50 still to invoice: the total covers every row read.
+TEST_F(CarteiraPedidosVenda, ItensAFaturarTotalDeMilLinhas) {
+  Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+                  " FK_NATUREZAFISCAL, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO)"
+                  " with recursive N (I) as (select 0 from RDB$DATABASE union all select I + 1 from N where I < 999)"
+                  " select 10000 + I, 600, 10 + I, 21, 1, 1, 'SEGUNDO', 1, 0.5 from N"});
+  int Linhas = 0;
+  std::string Total;
+  Consulta<TSelConItensPedidoFaturar, TConItensPedidoFaturar>(
+      AbreSelConItensPedidoFaturar, SemAcao, [&](TConItensPedidoFaturar& R) {
+        Total = R.LbTotalFaturar->Caption();
+        for (R.cdsConItensPedidoFaturar.First(); !R.cdsConItensPedidoFaturar.Eof(); R.cdsConItensPedidoFaturar.Next())
+          ++Linhas;
+      });
+  EXPECT_EQ(Linhas, 1002);
+  EXPECT_EQ(Total, "568,63");
+}
+
 TEST_F(CarteiraPedidosVenda, ItensAFaturarAbremOPedido) {
   TRotinasGravadas Rotinas;
   Consulta<TSelConItensPedidoFaturar, TConItensPedidoFaturar>(
@@ -226,8 +244,11 @@ TEST_F(CarteiraPedidosVenda, ItensAFaturarAbremOPedido) {
 }
 
 // Two dates: two rows with the item's whole delivered quantity; two equal
-// schedule rows: one row; the required period left empty restricts nothing.
+// schedule rows: one row counting the item's delivery once; the required
+// period left empty restricts nothing.
 TEST_F(CarteiraPedidosVenda, ProgramacaoDeEntrega) {
+  Sessao.Executa({"insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSNOTAFISCALSAIDA, DATAENTREGA,"
+                  " QUANTIDADEENTREGUE) values (2, 6002, 1, '2026-03-12', 1.5)"});
   std::string Pedidos, Datas, Previstas, Entregues;
   Consulta<TSelConProgEntregaPedidoSaida, TConProgEntregaPedidoSaida>(
       AbreSelConProgEntregaPedidoSaida, SemAcao, [&](TConProgEntregaPedidoSaida& R) {
@@ -239,7 +260,7 @@ TEST_F(CarteiraPedidosVenda, ProgramacaoDeEntrega) {
   EXPECT_EQ(Pedidos, "1 2");
   EXPECT_EQ(Datas, "20/03/2026 25/03/2026 30/03/2026");
   EXPECT_EQ(Previstas, "5,00 5,00 2,00");
-  EXPECT_EQ(Entregues, "4,00 4,00 -");
+  EXPECT_EQ(Entregues, "4,00 4,00 1,50");
   std::string SemProgramacao;
   Consulta<TSelConProgEntregaPedidoSaida, TConProgEntregaPedidoSaida>(
       AbreSelConProgEntregaPedidoSaida, SemAcao, [&](TConProgEntregaPedidoSaida& R) {

@@ -113,7 +113,17 @@ protected:
   TRoteiroInteracao Roteiro;
 };
 
+// Besides the orders above: #8 without items and #9 whose only item has no
+// description, never listed.
 TEST_F(ConsultaPedidosVenda, SelecaoPelasCaixasEPelaEntrega) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO) values (508, 8, 1, 100, '2026-03-10', 1)",
+                  "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO) values (509, 9, 1, 100, '2026-03-10', 1)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (5091, 509, 1, 11, 1)",
+                  "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA,"
+                  " QUANTIDADEPREVISTA) values (9, 5091, 1, '2026-03-12', 1)"});
   const struct {
     const char* Caso;
     std::function<void(TSelConsultaPedidosSaida&)> Acoes;
@@ -152,6 +162,14 @@ TEST_F(ConsultaPedidosVenda, SelecaoPelasCaixasEPelaEntrega) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(ConsultaNaSelecao(C.Acoes), C.Pedidos);
   }
+}
+
+// Consolidated: every company of the group, each row naming its company.
+TEST_F(ConsultaPedidosVenda, ConsolidadoNomeiaAEmpresa) {
+  Sessao.Executa({"update EMPRESAS set NOME = 'PRIMEIRA' where PK = 1"});
+  std::string Empresas;
+  NoResultado({.Consolidado = "S"}, [&](TConPedidosSaida& R) { Empresas = Valores(R.cdsConPedidoVenda, "NOMEEMPRESA"); });
+  EXPECT_EQ(Empresas, "PRIMEIRA SEGUNDA PRIMEIRA");
 }
 
 // Seller 1 asked for: the orders of that seller; with the sales filtered by
