@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/db/Query.h"
+#include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
 namespace {
@@ -58,15 +59,20 @@ void EnchePedidosVenda(TKvDataBase& Banco, int Pedidos, int Itens) {
                "end");
 }
 
-std::string PedidosPeloIndiceEmpresaData(const std::string& Plano) {
+std::string PedidosPeloIndiceEmpresaData(TKvDataBase& Banco, const std::string& Modulo, const std::string& Query) {
+  TKvQuery Q(Query);
+  Q.SetDatabase(&Banco);
+  for (const DefinicaoQuery& D : CatalogoModulos().Procura(Modulo)->Queries)
+    if (D.Nome == Query) Q.SetSQLText(D.Sql);
+  Q.Prepare();
+  const std::string Plano = Q.PlanoDetalhado();
   // The main select is the plan's last.
-  const std::string Principal = Plano.substr(Plano.rfind("Select Expression"));
-  std::istringstream Entrada(Principal);
+  std::istringstream Entrada(Plano.substr(Plano.rfind("Select Expression")));
   std::string Leitura;
   bool NaTabela = false;
   for (std::string L; std::getline(Entrada, L);) {
     if (L.find("Table \"PEDIDOVENDA\" as \"P\"") != std::string::npos) {
-      if (L.ends_with("Full Scan")) return "a full scan of the orders";
+      if (L.ends_with("Full Scan")) return "a full scan of the orders\n" + Plano;
       NaTabela = true;
     } else if (NaTabela && L.find("Index \"") != std::string::npos) {
       if (L.find("Index \"IX_PEDIDOVENDA_EMPRESADATA\"") != std::string::npos) return "";
@@ -74,5 +80,5 @@ std::string PedidosPeloIndiceEmpresaData(const std::string& Plano) {
       NaTabela = false;
     }
   }
-  return Leitura.empty() ? "the orders not read" : "the orders read by " + Leitura;
+  return (Leitura.empty() ? "the orders not read" : "the orders read by " + Leitura) + "\n" + Plano;
 }

@@ -11,6 +11,7 @@
 // the index statistics of the orders and their items computed again.
 void EnchePedidosVenda(TKvDataBase& Banco, int Pedidos, int Itens);
 
-// Empty when the plan of the select reads the orders (alias P) through the
-// index on company and issue date; otherwise what it reads them by.
-std::string PedidosPeloIndiceEmpresaData(const std::string& Plano);
+// Empty when the plan of the module's query, prepared on the database,
+// reads the orders (alias P) through the index on company and issue date;
+// otherwise what it reads them by, and the plan.
+std::string PedidosPeloIndiceEmpresaData(TKvDataBase& Banco, const std::string& Modulo, const std::string& Query);
