@@ -167,6 +167,21 @@ TEST_F(CarteiraPedidosVenda, ConsolidadoDicaDaEmpresaEBotoes) {
             (std::vector<std::string>{"AbreCadNotaFiscalSaida 1000 0 0", "AbreCadPedidoVenda 600 0 0"}));
 }
 
+// Opened by name as the stock position opens it: no keys nor dates, the
+// row's grid product and the consolidation flag.
+TEST_F(CarteiraPedidosVenda, CarteiraPeloNomeComOProduto) {
+  std::string Pedidos, Itens;
+  Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConCarteiraPedidoSaida&>(F);
+    Pedidos = Mostrados(R.cdsCarteiraPedidosSaida, "NUMEROPEDIDOVENDA");
+    Itens = Mostrados(R.cdsCarteiraPedidosItens, "CODIGOPRODUTO");
+  });
+  AbreRotinaNomeada("AbreConCarteiraPedidoSaida", nullptr, {0, 0, "", "", 0, 0, 21, "S", ""});
+  EXPECT_EQ(Pedidos, "1 3 2");
+  EXPECT_EQ(Itens, "P2");
+}
+
 // Every qualifying item of an order holding the product, never-delivered ones
 // whole; open orders only when orders need no approval; a nature not
 // invoiced never listed; the company column only when consolidated.
