@@ -259,11 +259,15 @@ TEST_F(CarteiraPedidosVenda, ItensAFaturarAbremOPedido) {
 }
 
 // Two dates: two rows with the item's whole delivered quantity; two equal
-// schedule rows: one row counting the item's delivery once; the required
-// period left empty restricts nothing.
+// schedule rows: one row counting the item's delivery once; an item without
+// grid product not shown; the required period left empty restricts nothing.
 TEST_F(CarteiraPedidosVenda, ProgramacaoDeEntrega) {
   Sessao.Executa({"insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSNOTAFISCALSAIDA, DATAENTREGA,"
-                  " QUANTIDADEENTREGUE) values (2, 6002, 1, '2026-03-12', 1.5)"});
+                  " QUANTIDADEENTREGUE) values (2, 6002, 1, '2026-03-12', 1.5)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " values (6003, 600, 3, 'SEM PRODUTO', 1)",
+                  "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+                  " values (5, 6003, 1, '2026-03-21', 1)"});
   std::string Pedidos, Datas, Previstas, Entregues;
   Consulta<TSelConProgEntregaPedidoSaida, TConProgEntregaPedidoSaida>(
       AbreSelConProgEntregaPedidoSaida, SemAcao, [&](TConProgEntregaPedidoSaida& R) {

@@ -218,6 +218,17 @@ TEST_F(ConsultaPedidosVenda, BotoesAbremPedidoEDocumento) {
   EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadNotaFiscalSaida 1000 0 0", "AbreConCupomFiscal 900"}));
 }
 
+// A delivering invoice of services opens the service invoice form.
+TEST_F(ConsultaPedidosVenda, NotaDeServicoAbreOFormularioDeServico) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set NOTASERVICO = 'S' where PK = 1000"});
+  TRotinasGravadas Rotinas;
+  NoResultado({}, [](TConPedidosSaida& C) {
+    TDriverSemJanela::Clica(*C.GrdDocumentos);
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+  });
+  EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{"AbreCadNotaFiscalServico 1000"});
+}
+
 // The customer registration's call (that customer, every situation,
 // consolidated, no dates) and the alert's (deliveries due up to a date,
 // situations 1, 2, 4, 6 and 7) through the result's open routine.
