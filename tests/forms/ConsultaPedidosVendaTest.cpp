@@ -314,6 +314,42 @@ TEST_F(ConsultaOrcamentos, SituacoesTotaisEEmpresa) {
   }
 }
 
+// The selection's boxes and description part reach the result: only "Em
+// Aberto" ticked lists situations 1 and 2; a description no item holds, none.
+TEST_F(ConsultaOrcamentos, PelaSelecao) {
+  const struct {
+    const char* Caso;
+    std::function<void(TSelConsultaOrcamento&)> Acoes;
+    std::string Codigos;
+  } Casos[] = {
+      {"todas", [](TSelConsultaOrcamento&) {}, "1 2 3"},
+      {"só em aberto",
+       [](TSelConsultaOrcamento& S) {
+         for (TKvCheckBox* C : {S.CKCancelado, S.CKComPedidoParcial, S.CKComPedido}) TDriverSemJanela::Clica(*C);
+       },
+       "1 2"},
+      {"descrição",
+       [](TSelConsultaOrcamento& S) {
+         TDriverSemJanela::Clica(*S.EdDescricaoProduto);
+         TDriverSemJanela::Digita("nada");
+       },
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Codigos = "não aberta";
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& S = dynamic_cast<TSelConsultaOrcamento&>(Form);
+      C.Acoes(S);
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Janelas.QuandoAbrir([&](TCustomForm& R) { Codigos = Valores(dynamic_cast<TConOrcamento&>(R).cdsConOrcamento, "CODIGO"); });
+      TDriverSemJanela::Clica(*S.BtnConsulta);
+    });
+    AbreSelConsultaOrcamento(nullptr);
+    EXPECT_EQ(Codigos, C.Codigos);
+  }
+}
+
 // "Orçamento" opens the full quotation form even when the store uses the reduced one.
 TEST_F(ConsultaOrcamentos, BotaoAbreOFormularioCompleto) {
   Sessao.Executa({"update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = 'R'"});
