@@ -195,7 +195,9 @@ void AbreSelRelOrcamentosAprovados(TComponent* Dono) {
 
 void AbreSelRelCustoItemOrcamento(TComponent* Dono, int PkOrcamento, int PkItemOrcamento) {
   std::unique_ptr<TSelRelCustoItemOrcamento> Form(new TSelRelCustoItemOrcamento(Dono));
-  if (PkOrcamento) Form->DBLCOrcamento->AtribuiValorChave(TValor::Inteiro32(PkOrcamento));
-  if (PkItemOrcamento) Form->DBLCItemOrcamento->AtribuiValorChave(TValor::Inteiro32(PkItemOrcamento));
+  if (PkOrcamento) {
+    Form->DBLCOrcamento->AtribuiValorChave(TValor::Inteiro32(PkOrcamento));
+    if (PkItemOrcamento) Form->DBLCItemOrcamento->AtribuiValorChave(TValor::Inteiro32(PkItemOrcamento));
+  }
   ExibeModal(*Form);
 }

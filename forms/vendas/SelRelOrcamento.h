@@ -54,5 +54,6 @@ protected:
 
 void AbreSelRelOrcamento(TComponent* Dono, bool Exporta);
 void AbreSelRelOrcamentosAprovados(TComponent* Dono);
-// With the quotation and its item chosen by their keys (0: none).
+// With the quotation and its item chosen by their keys (0: none; an item
+// only with its quotation).
 void AbreSelRelCustoItemOrcamento(TComponent* Dono, int PkOrcamento, int PkItemOrcamento);
