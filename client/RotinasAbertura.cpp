@@ -222,6 +222,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
+      {"AbreConCarteiraPedidoSaida", "TConCarteiraPedidoSaida", "Carteira dos Pedidos de Venda", "nove valores de filtro", {9}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConLimiteCredito", "TConLimiteCredito", "Consulta Limite de Crédito", "cliente e a exibição", {2}, {}},
       {"AbreConObsCliente", "TConObsCliente", "Ibservações do Cliente", "cliente", {1}, {}},
@@ -681,6 +682,15 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelConCarteiraPedidosSaida",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConCarteiraPedidosSaida(Dono); });
+  // Order, customer, issue period, situation, operation, grid product,
+  // "Consolidado" and the description part.
+  Liga("AbreConCarteiraPedidoSaida", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreConCarteiraPedidoSaida(Dono, {.Pedido = V.at(0).Inteiro, .Cliente = V.at(1).Inteiro,
+                                      .EmissaoInicial = DataAberta(V.at(2)), .EmissaoFinal = DataAberta(V.at(3)),
+                                      .Situacao = V.at(4).Inteiro, .TipoPedido = V.at(5).Inteiro,
+                                      .Produto = V.at(6).Inteiro, .Consolidado = V.at(7).Texto,
+                                      .DescricaoProduto = V.at(8).Texto});
+  });
   Liga("AbreSelConItensPedidoFaturar",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelConItensPedidoFaturar(Dono); });
   Liga("AbreSelConProgEntregaPedidoSaida",
@@ -699,6 +709,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreSelRelOrcamentosAprovados",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelOrcamentosAprovados(Dono); });
+  Liga("AbreSelRelCustoItemOrcamento", [](TComponent* Dono, const TValoresAbertura& V) {
+    AbreSelRelCustoItemOrcamento(Dono, V.at(0).Inteiro, V.at(1).Inteiro);
+  });
   Liga("AbreSelRelEntregasPendentes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelEntregasPendentes(Dono); });
   Liga("AbreSelConsultaOrcamento",

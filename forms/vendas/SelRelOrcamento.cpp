@@ -8,6 +8,7 @@
 
 KV_DEFINE_CLASSE(TSelRelOrcamento, TSelRelatorioNotas, )
 KV_DEFINE_CLASSE(TSelRelOrcamentosAprovados, TSelRelatorioNotas, )
+KV_DEFINE_CLASSE(TSelRelCustoItemOrcamento, TSelRelatorioNotas, )
 
 namespace {
 
@@ -139,6 +140,46 @@ std::vector<std::string> TSelRelOrcamentosAprovados::Linhas() {
 
 std::string TSelRelOrcamentosAprovados::Titulo() { return TituloDoLayout(*DBLCConfiguracao, *EDInicial, *EDFinal); }
 
+TSelRelCustoItemOrcamento::TSelRelCustoItemOrcamento(TComponent* AOwner) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelCustoItemOrcamento");
+  SetCaption("Seleção para Relatório de Custo de Ítens Orçamento");
+  SetClientWidth(620);
+  TDisposicao Disposicao(*this, 150, 16);
+  Disposicao.Linha();
+  EDInicial = EditData(*this, Disposicao, "EDInicial", "Periodo Inicial");
+  EDFinal = EditData(*this, Disposicao, "EDFinal", "Final");
+  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresaTotal",
+                                    "Todos os Orçamentos");
+  DBLCItemOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCItemOrcamento", "Item Orçamento", "ItensDoOrcamento",
+                                        "Todos os Ítens");
+  DBLCItemOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
+    DBLCItemOrcamento->Params.ParamByName("IFK_ORCAMENTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCOrcamento));
+  };
+  DBLCItemOrcamento->SetEnabled(false);
+  // An item belongs to the quotation shown: none without one.
+  DBLCOrcamento->OnAfterDisplayEdits = [this](TComponent*) {
+    const bool ComOrcamento = ChaveDaCaixa(*DBLCOrcamento) != 0;
+    if (!ComOrcamento && DBLCItemOrcamento->Edit()->Enabled()) DBLCItemOrcamento->AtribuiText("");
+    DBLCItemOrcamento->SetEnabled(ComOrcamento);
+  };
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+                                  "Todos os Clientes");
+  DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 153);
+  Termina(Disposicao);
+}
+
+std::vector<std::string> TSelRelCustoItemOrcamento::Linhas() {
+  return {LinhaEmpresa(),
+          LinhaData("dEmissaoInicial", *EDInicial),
+          LinhaData("dEmissaoFinal", *EDFinal),
+          LinhaChave("iFK_OrcamentoFiltro", *DBLCOrcamento),
+          DBLCItemOrcamento->Edit()->Enabled() ? LinhaChave("iFK_ItensOrcamentoFiltro", *DBLCItemOrcamento)
+                                       : std::string("iFK_ItensOrcamentoFiltro=0"),
+          LinhaChave("iFK_EntidadesFiltro", *DBLCCliente)};
+}
+
+std::string TSelRelCustoItemOrcamento::Titulo() { return "Custo Itens Orcamento"; }
+
 void AbreSelRelOrcamento(TComponent* Dono, bool Exporta) {
   std::unique_ptr<TSelRelOrcamento> Form(new TSelRelOrcamento(Dono, Exporta));
   Form->AplicaDireitos();
@@ -149,5 +190,14 @@ void AbreSelRelOrcamentosAprovados(TComponent* Dono) {
   std::unique_ptr<TSelRelOrcamentosAprovados> Form(new TSelRelOrcamentosAprovados(Dono));
   Form->AplicaDireitos();
   FixaVendedorDoUsuario(*Form->DBLCVendedor);
+  ExibeModal(*Form);
+}
+
+void AbreSelRelCustoItemOrcamento(TComponent* Dono, int PkOrcamento, int PkItemOrcamento) {
+  std::unique_ptr<TSelRelCustoItemOrcamento> Form(new TSelRelCustoItemOrcamento(Dono));
+  if (PkOrcamento) {
+    Form->DBLCOrcamento->AtribuiValorChave(TValor::Inteiro32(PkOrcamento));
+    if (PkItemOrcamento) Form->DBLCItemOrcamento->AtribuiValorChave(TValor::Inteiro32(PkItemOrcamento));
+  }
   ExibeModal(*Form);
 }

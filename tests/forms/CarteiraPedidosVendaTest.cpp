@@ -167,6 +167,21 @@ TEST_F(CarteiraPedidosVenda, ConsolidadoDicaDaEmpresaEBotoes) {
             (std::vector<std::string>{"AbreCadNotaFiscalSaida 1000 0 0", "AbreCadPedidoVenda 600 0 0"}));
 }
 
+// Opened by name as the stock position opens it: no keys nor dates, the
+// row's grid product and the consolidation flag.
+TEST_F(CarteiraPedidosVenda, CarteiraPeloNomeComOProduto) {
+  std::string Pedidos, Itens;
+  Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConCarteiraPedidoSaida&>(F);
+    Pedidos = Mostrados(R.cdsCarteiraPedidosSaida, "NUMEROPEDIDOVENDA");
+    Itens = Mostrados(R.cdsCarteiraPedidosItens, "CODIGOPRODUTO");
+  });
+  AbreRotinaNomeada("AbreConCarteiraPedidoSaida", nullptr, {0, 0, "", "", 0, 0, 21, "S", ""});
+  EXPECT_EQ(Pedidos, "1 3 2");
+  EXPECT_EQ(Itens, "P2");
+}
+
 // Every qualifying item of an order holding the product, never-delivered ones
 // whole; open orders only when orders need no approval; a nature not
 // invoiced never listed; the company column only when consolidated.
@@ -215,6 +230,24 @@ TEST_F(CarteiraPedidosVenda, ItensAFaturarETotal) {
   }
 }
 
+// A thousand more items of 0,50 still to invoice: the total covers every row read.
+TEST_F(CarteiraPedidosVenda, ItensAFaturarTotalDeMilLinhas) {
+  Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+                  " FK_NATUREZAFISCAL, DESCRICAOPRODUTO, QUANTIDADE, VALORUNITARIO)"
+                  " with recursive N (I) as (select 0 from RDB$DATABASE union all select I + 1 from N where I < 999)"
+                  " select 10000 + I, 600, 10 + I, 21, 1, 1, 'SEGUNDO', 1, 0.5 from N"});
+  int Linhas = 0;
+  std::string Total;
+  Consulta<TSelConItensPedidoFaturar, TConItensPedidoFaturar>(
+      AbreSelConItensPedidoFaturar, SemAcao, [&](TConItensPedidoFaturar& R) {
+        Total = R.LbTotalFaturar->Caption();
+        for (R.cdsConItensPedidoFaturar.First(); !R.cdsConItensPedidoFaturar.Eof(); R.cdsConItensPedidoFaturar.Next())
+          ++Linhas;
+      });
+  EXPECT_EQ(Linhas, 1002);
+  EXPECT_EQ(Total, "568,63");
+}
+
 TEST_F(CarteiraPedidosVenda, ItensAFaturarAbremOPedido) {
   TRotinasGravadas Rotinas;
   Consulta<TSelConItensPedidoFaturar, TConItensPedidoFaturar>(
@@ -226,8 +259,15 @@ TEST_F(CarteiraPedidosVenda, ItensAFaturarAbremOPedido) {
 }
 
 // Two dates: two rows with the item's whole delivered quantity; two equal
-// schedule rows: one row; the required period left empty restricts nothing.
+// schedule rows: one row counting the item's delivery once; an item without
+// grid product not shown; the required period left empty restricts nothing.
 TEST_F(CarteiraPedidosVenda, ProgramacaoDeEntrega) {
+  Sessao.Executa({"insert into ENTREGAPEDVENDAREALIZADO (PK, FK_ITENSPEDIDOVENDA, FK_ITENSNOTAFISCALSAIDA, DATAENTREGA,"
+                  " QUANTIDADEENTREGUE) values (2, 6002, 1, '2026-03-12', 1.5)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
+                  " values (6003, 600, 3, 'SEM PRODUTO', 1)",
+                  "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA, QUANTIDADEPREVISTA)"
+                  " values (5, 6003, 1, '2026-03-21', 1)"});
   std::string Pedidos, Datas, Previstas, Entregues;
   Consulta<TSelConProgEntregaPedidoSaida, TConProgEntregaPedidoSaida>(
       AbreSelConProgEntregaPedidoSaida, SemAcao, [&](TConProgEntregaPedidoSaida& R) {
@@ -239,7 +279,7 @@ TEST_F(CarteiraPedidosVenda, ProgramacaoDeEntrega) {
   EXPECT_EQ(Pedidos, "1 2");
   EXPECT_EQ(Datas, "20/03/2026 25/03/2026 30/03/2026");
   EXPECT_EQ(Previstas, "5,00 5,00 2,00");
-  EXPECT_EQ(Entregues, "4,00 4,00 -");
+  EXPECT_EQ(Entregues, "4,00 4,00 1,50");
   std::string SemProgramacao;
   Consulta<TSelConProgEntregaPedidoSaida, TConProgEntregaPedidoSaida>(
       AbreSelConProgEntregaPedidoSaida, SemAcao, [&](TConProgEntregaPedidoSaida& R) {

@@ -113,7 +113,17 @@ protected:
   TRoteiroInteracao Roteiro;
 };
 
+// Besides the orders above: #8 without items and #9 whose only item has no
+// description, never listed.
 TEST_F(ConsultaPedidosVenda, SelecaoPelasCaixasEPelaEntrega) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO) values (508, 8, 1, 100, '2026-03-10', 1)",
+                  "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, DATAEMISSAO,"
+                  " FK_SITUACAOPEDIDO) values (509, 9, 1, 100, '2026-03-10', 1)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE)"
+                  " values (5091, 509, 1, 11, 1)",
+                  "insert into ENTREGAPEDIDOVENDA (PK, FK_ITENSPEDIDOVENDA, CODIGOENTREGA, DATAPREVISTA,"
+                  " QUANTIDADEPREVISTA) values (9, 5091, 1, '2026-03-12', 1)"});
   const struct {
     const char* Caso;
     std::function<void(TSelConsultaPedidosSaida&)> Acoes;
@@ -152,6 +162,14 @@ TEST_F(ConsultaPedidosVenda, SelecaoPelasCaixasEPelaEntrega) {
     SCOPED_TRACE(C.Caso);
     EXPECT_EQ(ConsultaNaSelecao(C.Acoes), C.Pedidos);
   }
+}
+
+// Consolidated: every company of the group, each row naming its company.
+TEST_F(ConsultaPedidosVenda, ConsolidadoNomeiaAEmpresa) {
+  Sessao.Executa({"update EMPRESAS set NOME = 'PRIMEIRA' where PK = 1"});
+  std::string Empresas;
+  NoResultado({.Consolidado = "S"}, [&](TConPedidosSaida& R) { Empresas = Valores(R.cdsConPedidoVenda, "NOMEEMPRESA"); });
+  EXPECT_EQ(Empresas, "PRIMEIRA SEGUNDA PRIMEIRA");
 }
 
 // Seller 1 asked for: the orders of that seller; with the sales filtered by
@@ -198,6 +216,17 @@ TEST_F(ConsultaPedidosVenda, BotoesAbremPedidoEDocumento) {
   EXPECT_EQ(Saldo, "0,00");
   EXPECT_EQ(Documentos, "1000 77");
   EXPECT_EQ(Rotinas.Abertas, (std::vector<std::string>{"AbreCadNotaFiscalSaida 1000 0 0", "AbreConCupomFiscal 900"}));
+}
+
+// A delivering invoice of services opens the service invoice form.
+TEST_F(ConsultaPedidosVenda, NotaDeServicoAbreOFormularioDeServico) {
+  Sessao.Executa({"update NOTAFISCALSAIDA set NOTASERVICO = 'S' where PK = 1000"});
+  TRotinasGravadas Rotinas;
+  NoResultado({}, [](TConPedidosSaida& C) {
+    TDriverSemJanela::Clica(*C.GrdDocumentos);
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+  });
+  EXPECT_EQ(Rotinas.Abertas, std::vector<std::string>{"AbreCadNotaFiscalServico 1000"});
 }
 
 // The customer registration's call (that customer, every situation,
@@ -282,6 +311,42 @@ TEST_F(ConsultaOrcamentos, SituacoesTotaisEEmpresa) {
     EXPECT_EQ(Codigos, C.Codigos);
     EXPECT_EQ(Totais, C.Totais);
     EXPECT_EQ(Empresa, C.Empresa);
+  }
+}
+
+// The selection's boxes and description part reach the result: only "Em
+// Aberto" ticked lists situations 1 and 2; a description no item holds, none.
+TEST_F(ConsultaOrcamentos, PelaSelecao) {
+  const struct {
+    const char* Caso;
+    std::function<void(TSelConsultaOrcamento&)> Acoes;
+    std::string Codigos;
+  } Casos[] = {
+      {"todas", [](TSelConsultaOrcamento&) {}, "1 2 3"},
+      {"só em aberto",
+       [](TSelConsultaOrcamento& S) {
+         for (TKvCheckBox* C : {S.CKCancelado, S.CKComPedidoParcial, S.CKComPedido}) TDriverSemJanela::Clica(*C);
+       },
+       "1 2"},
+      {"descrição",
+       [](TSelConsultaOrcamento& S) {
+         TDriverSemJanela::Clica(*S.EdDescricaoProduto);
+         TDriverSemJanela::Digita("nada");
+       },
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Codigos = "não aberta";
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& S = dynamic_cast<TSelConsultaOrcamento&>(Form);
+      C.Acoes(S);
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Janelas.QuandoAbrir([&](TCustomForm& R) { Codigos = Valores(dynamic_cast<TConOrcamento&>(R).cdsConOrcamento, "CODIGO"); });
+      TDriverSemJanela::Clica(*S.BtnConsulta);
+    });
+    AbreSelConsultaOrcamento(nullptr);
+    EXPECT_EQ(Codigos, C.Codigos);
   }
 }
 

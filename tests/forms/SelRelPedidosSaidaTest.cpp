@@ -45,16 +45,21 @@ void Digita(TControl& Controle, const std::string& Texto) {
 
 // A report SQL and a layout "LAYOUT <code>" of the same code for group 5
 // (501), group 7 (701), group 6 (601), group 17 (1701) and the report SQLs
-// 209, 10 and 158; seller 12 "VENDE UM"; cost centre 7.
+// 209, 10, 158 and 153; seller 12 "VENDE UM"; cost centre 7; quotation 30
+// (key 300) with its item 1 (key 3001).
 class SelRelPedidosSaida : public ::testing::Test {
 protected:
   void SetUp() override {
     Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, USACONFIRMACAOENTREGA) values (1, 1, 'N')",
                     "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDE UM')",
                     "insert into CENTROCUSTO (PK, FK_EMPRESAS, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO)"
-                    " values (71, 1, 1, 7, 'OBRA')"});
+                    " values (71, 1, 1, 7, 'OBRA')",
+                    "insert into ORCAMENTO (PK, CODIGO, FK_EMPRESAS, DATAEMISSAO, TOTALPAGAR) values (300, 30, 1,"
+                    " '2026-03-10', 90)",
+                    "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
+                    " values (3001, 300, 1, 'PRIMEIRO', 1)"});
     for (const auto& [Tipo, Grupo] : {std::pair{501, 5}, std::pair{701, 7}, std::pair{601, 6}, std::pair{209, 0}, std::pair{1701, 17},
-                                     std::pair{10, 0}, std::pair{158, 0}}) {
+                                     std::pair{10, 0}, std::pair{158, 0}, std::pair{153, 0}}) {
       const std::string T = std::to_string(Tipo);
       Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
                       " values (" + T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
@@ -323,6 +328,68 @@ TEST_F(SelRelPedidosSaida, EntregasPendentes) {
                                                   "sConsolidado='N'"}));
     EXPECT_EQ(C.Titulo, "Relação de Entregas Pendentes");
   }
+}
+
+// The item lookup only with a quotation, the quotation and item given by the
+// routine or typed; the fixed title; without a layout nothing printed.
+TEST_F(SelRelPedidosSaida, CustoItensOrcamento) {
+  const struct {
+    const char* Caso;
+    int Orcamento, Item;
+    std::function<void(TSelRelCustoItemOrcamento&)> Acoes;
+    bool ItemHabilitado;
+    std::string Orcamentos;
+  } Casos[] = {
+      {"sem orçamento", 0, 0, [](TSelRelCustoItemOrcamento&) {}, false,
+       "iFK_OrcamentoFiltro=0 iFK_ItensOrcamentoFiltro=0"},
+      {"pela rotina", 300, 3001, [](TSelRelCustoItemOrcamento&) {}, true,
+       "iFK_OrcamentoFiltro=300 iFK_ItensOrcamentoFiltro=3001"},
+      {"digitados",
+       0,
+       0,
+       [](TSelRelCustoItemOrcamento& F) {
+         Digita(*F.DBLCOrcamento, "30");
+         Digita(*F.DBLCItemOrcamento, "1");
+       },
+       true, "iFK_OrcamentoFiltro=300 iFK_ItensOrcamentoFiltro=3001"},
+      {"orçamento apagado",
+       300,
+       3001,
+       [](TSelRelCustoItemOrcamento& F) {
+         TDriverSemJanela::Clica(*F.DBLCOrcamento);
+         TDriverSemJanela::Pressiona(Teclas::VK_END);
+         TDriverSemJanela::Pressiona(Teclas::VK_BACK);
+         TDriverSemJanela::Pressiona(Teclas::VK_BACK);
+         TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+       },
+       false, "iFK_OrcamentoFiltro=0 iFK_ItensOrcamentoFiltro=0"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    bool Habilitado = !Caso.ItemHabilitado;
+    const TChamada C = ImprimeTela<TSelRelCustoItemOrcamento>(
+        [&Caso] { AbreSelRelCustoItemOrcamento(nullptr, Caso.Orcamento, Caso.Item); },
+        [&](TSelRelCustoItemOrcamento& F) {
+          Caso.Acoes(F);
+          Habilitado = F.DBLCItemOrcamento->Edit()->Enabled();
+          Digita(*F.EDInicial, "01032026");
+        },
+        "153");
+    EXPECT_EQ(Habilitado, Caso.ItemHabilitado);
+    EXPECT_EQ(C.Caption, "Seleção para Relatório de Custo de Ítens Orçamento");
+    EXPECT_EQ(C.Layout, 153);
+    const std::string Chaves = Caso.Orcamentos;
+    const size_t Espaco = Chaves.find(' ');
+    EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "dEmissaoInicial='01.03.2026'",
+                                                  "dEmissaoFinal='30.12.1899'", Chaves.substr(0, Espaco),
+                                                  Chaves.substr(Espaco + 1), "iFK_EntidadesFiltro=0"}));
+    EXPECT_EQ(C.Titulo, "Custo Itens Orcamento");
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+  const TChamada SemLayout = ImprimeTela<TSelRelCustoItemOrcamento>(
+      [] { AbreSelRelCustoItemOrcamento(nullptr, 0, 0); }, [](TSelRelCustoItemOrcamento&) {}, "");
+  EXPECT_EQ(SemLayout.Titulo, "nenhuma");
+  ASSERT_EQ(Roteiro.Textos().size(), 1u);
 }
 
 }  // namespace

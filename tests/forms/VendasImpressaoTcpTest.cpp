@@ -3,10 +3,13 @@
 // PDF, its item labels written to a folder print queue; a return of the
 // customer saved with its credit on its form, then its receipt printed from
 // the same toolbar button; a quotation typed with its discount and payment
-// plan, saved, printed into a PDF and opened again.
+// plan, saved, printed into a PDF and opened again; an order and a quotation
+// saved on their forms found by the sales queries and printed on a report
+// layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -26,6 +29,10 @@
 #include "forms/vendas/CadDevolucaoVenda.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/ConCarteiraPedidosSaida.h"
+#include "forms/vendas/ConOrcamento.h"
+#include "forms/vendas/ConPedidosSaida.h"
+#include "forms/vendas/SelRelPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
 #include "forms/vendas/SelEmissaoDocumentoVenda.h"
 #include "platform/data/Field.h"
@@ -381,4 +388,163 @@ TEST_F(PapeisDaVendaPeloServidor, OrcamentoDigitadoImpressoEReaberto) {
                           " order by NUMEROPARCELA"),
             (TLinhas{{"1", "30.00"}, {"2", "30.00"}, {"3", "30.00"}}));
   EXPECT_EQ(Sessao.Linhas("select coalesce(CRESULT, 'nulo') from PROC_PEDIDOSORCAMENTO(" + K + ")"), (TLinhas{{""}}));
+}
+
+namespace {
+
+// The shown values of the field of every row, joined by " ".
+std::string ValoresTcp(TClientDataSet& D, const std::string& Campo) {
+  std::string R;
+  for (D.First(); !D.Eof(); D.Next()) R += (R.empty() ? "" : " ") + D.FieldByName(Campo).DisplayText();
+  D.First();
+  return R;
+}
+
+}  // namespace
+
+// An order of three boards and two glues (96,00) and a quotation of 100,00
+// (quantities without decimals, as the store keeps them)
+// less 10% saved on their forms; each query finds them with their totals,
+// and the order report of group 5 prints the order.
+TEST_F(PapeisDaVendaPeloServidor, PedidoEOrcamentoNasConsultasENoRelatorio) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Cadastros();
+  Sessao.Executa({"update CONFIGURACAOLOJA set APROVACAOPEDIDOVENDA = 'N' where FK_EMPRESAS = 1",
+                  "update NATUREZAFISCAL set FATURAMENTO = 'S' where PK = 60",
+                  "insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (5002, 5,"
+                  " 5002, 'Pedidos', 'select cast(P.NUMEROPEDIDOVENDA as varchar(10)) || ''/'' ||"
+                  " cast(P.TOTALLIQUIDO as varchar(20)) as DOC from PEDIDOVENDA P where P.FK_EMPRESAS = :iFK_Empresas"
+                  " and (P.FK_SITUACAOPEDIDO <> 1 or :sEmAberto = ''S'')')",
+                  "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS,"
+                  " FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (5002, 5002, 5002, 'Pedidos',"
+                  " 'N', 'N', 'N', 6, 'N')",
+                  "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,"
+                  " INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (5002, 5002, 1, 4, 1, 'N', 'S')",
+                  "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO)"
+                  " values (50021, 5002, 1, 1, 1, 'Doc:')",
+                  "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS,"
+                  " DECIMAIS, POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)"
+                  " values (50022, 5002, 2, 1, 6, 'DOC', 0, 0, 0, 0, 'N', 'N', 'N')"});
+  RecarregaConfiguracaoLoja();
+
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TCadPedidoVenda&>(F);
+    Clica(Tela, "BtnInclue");
+    Digita(*Tela.ControleDoCampo("FK_Entidades"), "800");
+    Digita(*Tela.ControleDoCampo("NumeroPedidoVenda"), "321");
+    auto* Itens = DriverPapeis::Procura<TTabSheet>(Tela, "TabItens");
+    Itens->PageControl()->SetActivePage(Itens);
+    for (const auto& [Produto, Quantidade] : {std::pair{"T01", "3"}, std::pair{"C02", "2"}}) {
+      Clica(Tela, "BtnInclueItensPedido");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), Produto);
+      Digita(*DriverPapeis::Procura<TWinControl>(Tela, "DBEDQuantidadeItem"), Quantidade);
+      Clica(Tela, "BtnGravaItensPedido");
+    }
+    if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnCancelaItensPedido");
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    F.Close();
+  });
+  AbreCadPedidoVenda(nullptr, 0, 0, false);
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TCadOrcamento&>(F);
+    Clica(Tela, "BtnInclue");
+    Digita(*Tela.ControleDoCampo("Codigo"), "77");
+    Digita(*Tela.ControleDoCampo("FK_Entidades"), "800");
+    auto* Produtos = DriverPapeis::Procura<TTabSheet>(Tela, "TabProdutos");
+    Produtos->PageControl()->SetActivePage(Produtos);
+    for (const auto& [Produto, Quantidade] : {std::pair{"T01", "5"}, std::pair{"C02", "1"}, std::pair{"P03", "2"}}) {
+      Clica(Tela, "BtnInclueItensOrcamento");
+      Digita(*Tela.DBLCFK_GradeProduto->Edit(), Produto);
+      Digita(*DriverPapeis::Procura<TWinControl>(Tela, "DBEDQuantidade"), Quantidade);
+      Clica(Tela, "BtnGravaItensOrcamento");
+    }
+    if (Tela.Registro.cdsItensOrcamento.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+    auto* Adicionais = DriverPapeis::Procura<TTabSheet>(Tela, "TabDadosAdicionais");
+    Adicionais->PageControl()->SetActivePage(Adicionais);
+    Digita(*DriverPapeis::Procura<TWinControl>(Tela, "DBEDPercDesconto"), "10");
+    auto* Pagamento = DriverPapeis::Procura<TTabSheet>(Tela, "TabDefinicaoPagamento");
+    Pagamento->PageControl()->SetActivePage(Pagamento);
+    Digita(*Tela.ControleDoCampo("FK_CondicaoPagamento"), "60");
+    Clica(Tela, "BtnGrava");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    F.Close();
+  });
+  AbreCadOrcamento(nullptr, 0, 0);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+
+  // The result screens, after the wait window, over what was saved.
+  std::string Pedidos, Itens, Total;
+  DisparaEspera();
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConPedidosSaida&>(F);
+    Pedidos = ValoresTcp(R.cdsConPedidoVenda, "NUMEROPEDIDOVENDA");
+    Total = R.LbTotalLiquido->Caption();
+  });
+  AbreConPedidosSaida(nullptr, {});
+  EXPECT_EQ(Pedidos, "321");
+  EXPECT_EQ(Total, "Total Liquido: 96,00");
+
+  // The selection's "&Consulta", then the result Le reads.
+  const auto PelaSelecao = [this](const std::function<void(TCustomForm&)>& Le) {
+    Amb.Driver.QuandoAbrir([this, Le](TCustomForm& S) {
+      DisparaEspera();
+      Amb.Driver.QuandoAbrir(Le);
+      DriverPapeis::Clica(*DriverPapeis::Procura<TControl>(S, "BtnConsulta"));
+    });
+  };
+  PelaSelecao([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConCarteiraPedidoSaida&>(F);
+    Pedidos = ValoresTcp(R.cdsCarteiraPedidosSaida, "NUMEROPEDIDOVENDA");
+    Itens = ValoresTcp(R.cdsCarteiraPedidosItens, "Saldo");
+    Total = R.LbTotalPedidos->Caption();
+  });
+  AbreSelConCarteiraPedidosSaida(nullptr);
+  EXPECT_EQ(Pedidos, "321");
+  EXPECT_EQ(Itens, "3 2");
+  EXPECT_EQ(Total, "96,00");
+
+  PelaSelecao([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConItensPedidoFaturar&>(F);
+    Itens = ValoresTcp(R.cdsConItensPedidoFaturar, "QUANTIDADE");
+    Total = R.LbTotalFaturar->Caption();
+  });
+  AbreSelConItensPedidoFaturar(nullptr);
+  EXPECT_EQ(Itens, "3 2");
+  EXPECT_EQ(Total, "96,00");
+
+  PelaSelecao([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConProgEntregaPedidoSaida&>(F);
+    Pedidos = ValoresTcp(R.cdsConsultaEntregaPedidoVenda, "NUMEROPEDIDOVENDA");
+    Itens = ValoresTcp(R.cdsConsultaEntregaPedidoVendaItens, "CODIGOPRODUTO");
+  });
+  AbreSelConProgEntregaPedidoSaida(nullptr);
+  EXPECT_EQ(Pedidos, "321");
+  EXPECT_EQ(Itens, "T01 C02");
+
+  DisparaEspera();
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& R = dynamic_cast<TConOrcamento&>(F);
+    Pedidos = ValoresTcp(R.cdsConOrcamento, "CODIGO");
+    Total = R.LbTotais->Caption();
+  });
+  AbreConOrcamento(nullptr, {});
+  EXPECT_EQ(Pedidos, "77");
+  EXPECT_EQ(Total, "Total Bruto Orçamentos: 100,00   Valor Total Descontos: 10,00   Total Liquido Orçamentos: 90,00");
+
+  // The order report on the stored layout, to a text file.
+  const std::string Texto = Pasta / "Pedidos.txt";
+  Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+    auto& S = dynamic_cast<TSelRelPedidosSaida&>(F);
+    Digita(*S.DBLCConfiguracao, "5002");
+    ImprimeNoArquivo(Texto);
+    DisparaEspera();
+    DriverPapeis::Clica(*S.BtnImprime);
+    DriverPapeis::Clica(*S.BtnCancela);
+  });
+  AbreSelRelPedidosSaida(nullptr, false);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  const std::string Impresso = LeArquivo(Texto);
+  EXPECT_NE(Impresso.find("Doc: 321/96.00"), std::string::npos) << Impresso;
+  EXPECT_NE(Impresso.find("Pedidos de Venda de   /  /     a   /  /    "), std::string::npos) << Impresso;
 }

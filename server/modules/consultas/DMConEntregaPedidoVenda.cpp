@@ -24,15 +24,15 @@ extern const DefinicaoModulo DMConEntregaPedidoVenda{
                  "    and " + ItemDoProduto("IP.FK_GradeProdutos", "IP.DescricaoProduto") + ")\n"
                  "order by P.DataEmissao, P.NumeroPedidoVenda, P.Pk",
           .Transacao = "TrConPedidoVendaEntrega"},
-         // One row per item and planned date and quantity (one with both
-         // empty for an item without schedule), each with the item's whole
-         // delivered quantity counted once.
+         // One row per item of a grid product and planned date and quantity
+         // (one with both empty for an item without schedule), each with the
+         // item's whole delivered quantity counted once.
          {.Nome = "QConPedidoVendaItens",
           .Sql = "select G.CodigoProduto, I.DescricaoProduto as Descricao, E.DataPrevista, E.QuantidadePrevista,\n"
                  "  (select sum(R.QuantidadeEntregue) from EntregaPedVendaRealizado R\n"
                  "    where R.FK_ItensPedidoVenda = I.Pk) as QuantidadeEntregue\n"
                  "from ItensPedidoVenda I\n"
-                 "  left join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
+                 "  join GradeProduto G on G.Pk = I.FK_GradeProdutos\n"
                  "  left join EntregaPedidoVenda E on E.FK_ItensPedidoVenda = I.Pk\n"
                  "where I.FK_PedidoVenda = :iFK_PedidoVenda\n"
                  "  and " + ItemDoProduto("I.FK_GradeProdutos", "I.DescricaoProduto") + "\n"

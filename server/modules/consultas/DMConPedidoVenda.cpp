@@ -9,16 +9,13 @@ std::string PedidoDoProduto() {
          "    and " + ItemDoProduto("IP.FK_GradeProdutos", "IP.DescricaoProduto") + ")";
 }
 
-// The order's situation K is asked for when its flag is "S".
-std::string SituacaoPedido(int K, const char* Flag) {
-  return "(P.FK_SituacaoPedido = " + std::to_string(K) + " and cast(:" + Flag + " as varchar(1)) = 'S')";
-}
-
+// The order's situation is one whose flag is "S".
 std::string SituacoesMarcadas() {
-  return "(" + SituacaoPedido(1, "sEmAberto") + " or " + SituacaoPedido(2, "sAExpedir") + "\n    or " +
-         SituacaoPedido(3, "sCancelado") + " or " + SituacaoPedido(4, "sReservado") + "\n    or " +
-         SituacaoPedido(5, "sFaturado") + " or " + SituacaoPedido(6, "sFaturadoParcial") + "\n    or " +
-         SituacaoPedido(7, "sRecebido") + ")";
+  std::string Casos;
+  int K = 0;
+  for (const char* Flag : {"sEmAberto", "sAExpedir", "sCancelado", "sReservado", "sFaturado", "sFaturadoParcial", "sRecebido"})
+    Casos += ", " + std::to_string(++K) + ", cast(:" + Flag + " as varchar(1))";
+  return "decode(P.FK_SituacaoPedido" + Casos + ") = 'S'";
 }
 
 // Without delivery bounds, every order; with one or both, the orders with a
@@ -61,12 +58,12 @@ extern const DefinicaoModulo DMConPedidoVenda{
                  "  S.Descricao as Situacao, EM.Nome as NomeEmpresa,\n"
                  "  (select first 1 V.Nome from VendedorPedidoVenda VP join Vendedor V on V.Pk = VP.FK_Vendedor\n"
                  "    where VP.FK_PedidoVenda = P.Pk order by VP.Pk) as NomeVendedor\n"
-                 "from PedidoVenda P\n"
-                 "  join Empresas EM on EM.Pk = P.FK_Empresas\n"
+                 "from Empresas EM\n"
+                 "  join PedidoVenda P on P.FK_Empresas = EM.Pk\n"
+                 "    and " + PeriodoPeloIndice("P.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
                  "  left join Entidades C on C.Pk = P.FK_Entidades\n"
                  "  left join SituacaoPedido S on S.Pk = P.FK_SituacaoPedido\n"
                  "where " + EmpresaOuGrupo("EM") + "\n"
-                 "  and " + Periodo("P.DataEmissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
                  "  and " + SenaoZero("iFK_PedidoVenda", "P.Pk = :iFK_PedidoVenda") + "\n"
                  "  and " + SenaoZero("iFK_Entidades", "P.FK_Entidades = :iFK_Entidades") + "\n"
                  "  and " + SenaoZero("iFK_OpNotaFiscal", "P.FK_OpNotaFiscal = :iFK_OpNotaFiscal") + "\n"

@@ -13,6 +13,16 @@ inline std::string Periodo(const std::string& Coluna, const std::string& Inicio,
   return Lado(Inicio, ">=") + "\n  and " + Lado(Fim, "<=");
 }
 
+// The column within :Inicio and :Fim as a range an index reads: the empty
+// date (30/12/1899) or a null leaves that side open; a row without a date
+// is never within.
+inline std::string PeriodoPeloIndice(const std::string& Coluna, const std::string& Inicio, const std::string& Fim) {
+  auto Lado = [](const std::string& P, const char* Aberto) {
+    return "coalesce(nullif(cast(:" + P + " as date), date '1899-12-30'), date '" + Aberto + "')";
+  };
+  return Coluna + " between " + Lado(Inicio, "0001-01-01") + " and " + Lado(Fim, "9999-12-31");
+}
+
 // The condition, unless the key :Parametro is 0.
 inline std::string SenaoZero(const std::string& Parametro, const std::string& Condicao) {
   return "(cast(:" + Parametro + " as integer) = 0 or " + Condicao + ")";
