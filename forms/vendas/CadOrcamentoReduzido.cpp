@@ -341,6 +341,7 @@ void TCadOrcamentoReduzido::AplicaModoEdicao() {
   for (TButton* B : {BtnEstoque, BtnSelecaoGrade}) B->SetEnabled(true);
   BtnDescontoTodosItens->SetEnabled(LojaReduzidoSim("DescontoPorItem"));
   HabilitaPagamento();
+  EntradaItens->GuardaDescontoDoItem();
 }
 
 void TCadOrcamentoReduzido::AplicaModoConsulta() {

@@ -538,6 +538,10 @@ void TEntradaItensVenda::SaiUnidade() {
     Codigo->SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida));
 }
 
+void TEntradaItensVenda::GuardaDescontoDoItem() {
+  if (Itens.Active() && !Itens.IsEmpty()) UltimoDescontoItem = Valor(Nomes.CampoDesconto);
+}
+
 void TEntradaItensVenda::DescontoTodosItens() {
   if (!Tela.DataSet().EmEdicao() || Itens.EmEdicao() || Itens.IsEmpty()) return;
   long double Percentual = UltimoDescontoItem;

@@ -97,6 +97,8 @@ public:
   void ValorUnitarioPorDesconto();
   void DescontoPorValorUnitario();
   void CalculaTotalItem();
+  // The current item's discount becomes the last item discount (kept when there is no item).
+  void GuardaDescontoDoItem();
   // "Desconto para todos os Item": the percent asked, each item's maximum kept.
   void DescontoTodosItens();
   // A product chosen outside the lookup (the stock query): a new item when

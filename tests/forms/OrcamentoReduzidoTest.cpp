@@ -4,7 +4,8 @@
 // the customer alone, the header discount's limit, the discount for all
 // items, the contact a new customer clears, the situation changed by
 // "Sit. &Orçamento", the breakdown rows left as stored, the registration's
-// sales multiple and the description the product chosen gives.
+// sales multiple, the description the product chosen gives and the last item
+// discount taken as the quotation is changed.
 #include "forms/vendas/CadOrcamentoReduzido.h"
 
 #include <gtest/gtest.h>
@@ -529,6 +530,18 @@ TEST_F(OrcamentoReduzido, DescricaoDoProdutoMostrado) {
       EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "TUBO PVC");
     });
   }
+}
+
+// Changing the quotation takes the current item's discount as the last one,
+// which a new item repeats with RepeteDescontoPorItem.
+TEST_F(OrcamentoReduzido, NovoItemRepeteODescontoDoItemAtual) {
+  Sessao.Executa({"update ITENSORCAMENTO set PERCDESCONTOITEM = 7 where PK = 900"});
+  Configura("CONFIGURACAOVENDAS", "REPETEDESCONTOPORITEM = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Tela.Registro.cdsItensOrcamento.First();
+    NovoItem(Tela);
+    EXPECT_DOUBLE_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("PERCDESCONTOITEM").AsFloat(), 7);
+  });
 }
 
 }  // namespace
