@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
@@ -101,6 +102,13 @@ void TEntradaItensVenda::Liga(TKvToolBarDetalhe& BarraItens, TKvDbLookupComboBox
 void TEntradaItensVenda::AplicaConfiguracoes() {
   HabilitaEdicao(&Controle(Nomes.ControleQuantidade), Sim("EditaQuantidadeItem"));
   if (Nomes.ControleDescricao) HabilitaEdicao(&Controle(Nomes.ControleDescricao), Sim("EditaDescricaoItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleBruto), Sim("EditaValorUnitarioItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleDesconto), Sim("DescontoPorItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleUnitario), Sim("DescontoPorItem") && Sim("EditaValorUnitarioItem"));
+  // Both prices must be filled to save the item, unless zero values are allowed.
+  for (const char* Nome : {Nomes.ControleBruto, Nomes.ControleUnitario})
+    if (auto* Preco = dynamic_cast<TKvDbEditNum*>(&Controle(Nome)))
+      Preco->Kovra()->SetObrigatorio(!Sim("PermiteItemComValorZerado"));
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 

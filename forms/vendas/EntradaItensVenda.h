@@ -86,7 +86,8 @@ public:
   void LigaCamposUsuario(TKvModelagemDinamica& Campos);
   // The quantity and gross price controls reshaped by the user fields' definitions of those names.
   void AplicaDefinicoesCamposUsuario();
-  // The item settings read as the form shows.
+  // The item settings read as the form shows: which item fields may be
+  // typed, the prices required, repeated products accepted.
   void AplicaConfiguracoes();
 
   // The invoice data of the current item's product: taxes forced or not, description, details and unit overwritten or not.

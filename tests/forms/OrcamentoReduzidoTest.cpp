@@ -4,8 +4,9 @@
 // the customer alone, the header discount's limit, the discount for all
 // items, the contact a new customer clears, the situation changed by
 // "Sit. &Orçamento", the breakdown rows left as stored, the registration's
-// sales multiple, the description the product chosen gives and the last item
-// discount taken as the quotation is changed.
+// sales multiple, the description the product chosen gives, the last item
+// discount taken as the quotation is changed, and the item and seller
+// settings (prices and discount editable, prices and seller required).
 #include "forms/vendas/CadOrcamentoReduzido.h"
 
 #include <gtest/gtest.h>
@@ -542,6 +543,79 @@ TEST_F(OrcamentoReduzido, NovoItemRepeteODescontoDoItemAtual) {
     NovoItem(Tela);
     EXPECT_DOUBLE_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("PERCDESCONTOITEM").AsFloat(), 7);
   });
+}
+
+// The item prices and discount editable by EditaValorUnitarioItem and
+// DescontoPorItem (the net price by both).
+TEST_F(OrcamentoReduzido, PrecosEDescontoEditaveisPelasConfiguracoes) {
+  const struct {
+    const char *EditaValor, *Desconto;
+    std::vector<bool> Editaveis;  // gross, discount, net
+  } Casos[] = {{"'N'", "'N'", {false, false, false}},
+               {"'S'", "'N'", {true, false, false}},
+               {"'N'", "'S'", {false, true, false}},
+               {"'S'", "'S'", {true, true, true}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.EditaValor) + C.Desconto);
+    Configura("CONFIGURACAOLOJA",
+              std::string("EDITAVALORUNITARIOITEM = ") + C.EditaValor + ", DESCONTOPORITEM = " + C.Desconto);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      NovoItem(Tela);
+      std::vector<bool> Editaveis;
+      for (const char* Nome : {"DBEDValorUnitarioBruto", "DBEDPercDescontoItem", "DBEDValorUnitario"})
+        Editaveis.push_back(!DriverReduzido::Procura<TCustomEdit>(Tela, Nome)->ReadOnly());
+      EXPECT_EQ(Editaveis, C.Editaveis);
+    });
+  }
+}
+
+// A product without a price typed with its price editable: the item is
+// refused while its prices are empty unless PermiteItemComValorZerado.
+TEST_F(OrcamentoReduzido, ItemSemPrecoPeloPermiteValorZerado) {
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+                  " values (82, '082', 'LUVA', 'S', 1, 1)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (820, 82, '082', 'LUVA', 'LUVA', 'S')"});
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'S'");
+  const struct {
+    const char* PermiteZerado;
+    int Itens;
+  } Casos[] = {{"'N'", 2}, {"'S'", 3}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.PermiteZerado);
+    Configura("CONFIGURACAOVENDAS", std::string("PERMITEITEMCOMVALORZERADO = ") + C.PermiteZerado);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      NovoItem(Tela);
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "082");
+      Digita(Tela, "DBEDQuantidade", "2");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensOrcamento");
+      EXPECT_EQ(Novas(Antes), C.Itens == 2 ? std::vector<std::string>{"Campo de preenchimento Obrigatório."}
+                                           : std::vector<std::string>{});
+      if (Tela.Registro.cdsItensOrcamento.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+      EXPECT_EQ(Tela.Registro.cdsItensOrcamento.RecordCount(), C.Itens);
+    });
+  }
+}
+
+// The seller is required at saving only with VendedorObrigatorioPedidoNota.
+TEST_F(OrcamentoReduzido, VendedorObrigatorioPelaConfiguracao) {
+  const struct {
+    const char* Obrigatorio;
+    bool Gravado;
+  } Casos[] = {{"'N'", true}, {"'S'", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Obrigatorio);
+    Configura("CONFIGURACAOLOJA", std::string("VENDEDOROBRIGATORIOPEDIDONOTA = ") + C.Obrigatorio);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo() == 0, C.Gravado);
+      EXPECT_EQ(Novas(Antes), C.Gravado ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"Campo de preenchimento Obrigatório."});
+    });
+  }
 }
 
 }  // namespace
