@@ -237,6 +237,7 @@ void TCadOrcamento::AplicaModoEdicao() {
   HabilitaEdicao(ControleDoCampo("FK_SituacaoOrcamento"), DataSet().FieldByName("PedidosOrcamento").AsString().empty());
   HabilitaPagamento();
   for (TButton* B : {BtnGeraOrcamento, BtnOutrasOpcoes}) B->SetEnabled(false);
+  EntradaItens->GuardaDescontoDoItem();
 }
 
 void TCadOrcamento::AplicaModoConsulta() {

@@ -47,12 +47,16 @@ const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .ControleBruto = "DBEDValorUnitarioBruto",
                                             .ControleDesconto = "DBEDPercDescontoItem",
                                             .ControleUnitario = "DBEDValorUnitario",
+                                            .ControleDescricao = "DBEDDescricaoProduto",
                                             .MensagemSemTipo = nullptr,
                                             .RepassaInfTecnica = "RepassaInfTecnicaOrcamento",
                                             .ImpostosNaTrocaDeProduto = true,
                                             .TotalDeQuatroCasas = true,
                                             .CorrigeUnidadeEmbalagem = false,
-                                            .BrutoSempreRecalcula = true};
+                                            .BrutoSempreRecalcula = true,
+                                            .SemDesmembramento = true,
+                                            .DescricaoNoItemVazio = true,
+                                            .QuantidadeSempreAgrupa = true};
 
 bool LojaReduzidoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -146,6 +150,8 @@ extern const DefinicaoTela CadOrcamentoReduzido{
 };
 
 TCadOrcamentoReduzido::TCadOrcamentoReduzido(TComponent* Dono) : TCadOrcamento(Dono, CadOrcamentoReduzido) {
+  cdsDadosProduto.RemoteServer = &Registro.ShCPrcedures;
+  cdsDadosProduto.ProviderName = "dspDadosProdutoLcto";
   for (const char* Campo : {"DataEmissao", "ValorBruto", "TotalPagar"}) HabilitaEdicao(ControleDoCampo(Campo), false);
   CriaItensReduzido();
   CriaDefinicaoParcelas();
@@ -218,7 +224,8 @@ void TCadOrcamentoReduzido::CriaItensReduzido() {
   int Direita = Largura;
   for (TControl* C : GbItensOrcamento->Controls()) Direita = std::max(Direita, C->Left() + C->Width());
   D.Campo("", *GbItensOrcamento, Direita + 12);
-  LigaItens(NomesItensReduzido, {.ItensGerados = [this] { CalculaTotais(false); },
+  LigaItens(NomesItensReduzido, {.MultiploVenda = [this] { return MultiploParaVenda(); },
+                                 .ItensGerados = [this] { CalculaTotais(false); },
                                  .DialogoGrade = [this](TKvClientDataSet& Selecao) {
                                    return LojaReduzidoSim("VendaPorMarca")
                                               ? SelecaoPorMarca(Selecao)
@@ -265,6 +272,16 @@ void TCadOrcamentoReduzido::LigaBotoesReduzido() {
     AbreRotinaNomeada("AbreMudaStatusOrcamento", this, DataSet().FieldByName("PK").AsInteger());
     Barra().CarregaRegistroAtual(false, false);
   };
+}
+
+double TCadOrcamentoReduzido::MultiploParaVenda() {
+  const int Grade = Registro.cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger();
+  if (Grade == 0) return 0;
+  if (!cdsDadosProduto.Active() || GradeDadosProduto != Grade) {
+    ReabreComParametros(cdsDadosProduto, {{"PkGradeProduto", TValor::Inteiro32(Grade)}});
+    GradeDadosProduto = Grade;
+  }
+  return cdsDadosProduto.IsEmpty() ? 0 : cdsDadosProduto.FieldByName("MULTIPLOPARAVENDA").AsFloat();
 }
 
 void TCadOrcamentoReduzido::AntesDeAbrir() {
@@ -324,6 +341,7 @@ void TCadOrcamentoReduzido::AplicaModoEdicao() {
   for (TButton* B : {BtnEstoque, BtnSelecaoGrade}) B->SetEnabled(true);
   BtnDescontoTodosItens->SetEnabled(LojaReduzidoSim("DescontoPorItem"));
   HabilitaPagamento();
+  EntradaItens->GuardaDescontoDoItem();
 }
 
 void TCadOrcamentoReduzido::AplicaModoConsulta() {

@@ -35,6 +35,10 @@ protected:
 
 private:
   bool PlanoDaOperacao = false;
+  // The item product's registration data, for its sales multiple.
+  TKvClientDataSet cdsDadosProduto;
+  int GradeDadosProduto = 0;
+  double MultiploParaVenda();
   void CriaItensReduzido();
   void LigaBotoesReduzido();
   // The brand hidden without VendaPorMarca, the item buttons by the settings.

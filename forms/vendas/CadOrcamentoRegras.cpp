@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -222,6 +223,8 @@ void TerminaCancelamento(TTelaGenerica& Tela) { Orcamento(Tela).Cancelando = fal
 
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   HabilitaEdicao(Tela.ControleDoCampo("FK_TabelaPreco"), ConfiguracaoOrcamentoSim("AlteraTabelaPrecoLcto"));
+  if (auto* Vendedor = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Vendedores")))
+    Vendedor->Kovra()->SetObrigatorio(ConfiguracaoOrcamentoSim("VendedorObrigatorioPedidoNota"));
   AjustaCaptionsPedido(RotuloDoCampoOrcamento(Tela, "Referencia"), RotuloDoCampoOrcamento(Tela, "Observacao"),
                        RotuloDoCampoOrcamento(Tela, "LocalExpedicao"));
 }

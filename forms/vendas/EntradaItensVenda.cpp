@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
@@ -101,6 +102,13 @@ void TEntradaItensVenda::Liga(TKvToolBarDetalhe& BarraItens, TKvDbLookupComboBox
 void TEntradaItensVenda::AplicaConfiguracoes() {
   HabilitaEdicao(&Controle(Nomes.ControleQuantidade), Sim("EditaQuantidadeItem"));
   if (Nomes.ControleDescricao) HabilitaEdicao(&Controle(Nomes.ControleDescricao), Sim("EditaDescricaoItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleBruto), Sim("EditaValorUnitarioItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleDesconto), Sim("DescontoPorItem"));
+  HabilitaEdicao(&Controle(Nomes.ControleUnitario), Sim("DescontoPorItem") && Sim("EditaValorUnitarioItem"));
+  // Both prices must be filled to save the item, unless zero values are allowed.
+  for (const char* Nome : {Nomes.ControleBruto, Nomes.ControleUnitario})
+    if (auto* Preco = dynamic_cast<TKvDbEditNum*>(&Controle(Nome)))
+      Preco->Kovra()->SetObrigatorio(!Sim("PermiteItemComValorZerado"));
   Barra->SetAceitaRepetidos(Sim("LancarProdutoRepetidoNotaPedido"));
 }
 
@@ -140,6 +148,10 @@ void TEntradaItensVenda::LigaProduto() {
   auto SaiQtde = Quantidade.OnExit;
   Quantidade.OnExit = [this, SaiQtde](TComponent* S) {
     if (SaiQtde) SaiQtde(S);
+    if (Nomes.QuantidadeSempreAgrupa && Itens.EmEdicao() && !RumoABarra() && Sim("EditaQuantidadeItem")) {
+      AgrupaProdutoRepetido();
+      CalculaTotalItem();
+    }
     SaiQuantidadeF11();
   };
   Reage(*LookupUnidade->Edit(), "FK_UNIDADEMEDIDA", [this] { return SaiUnidade(), true; });
@@ -268,7 +280,9 @@ void TEntradaItensVenda::MostraProduto() {
   if (TField* Unidade = Itens.FindField("FK_UNIDADEEMBALAGEM")) Unidade->SetAsInteger(P.UnidadeEmbalagem);
   if (TField* Qtde = Itens.FindField("QTDEEMBALAGEM")) Qtde->SetAsFloat(P.QtdeEmbalagem);
   TField* Descricao = LookupProduto->Dados().FindField("DESCRICAOALTERNATIVA");
-  if (Descricao && !Sim("EditaDescricaoItem")) Itens.FieldByName("DESCRICAOPRODUTO").SetAsString(Descricao->AsString());
+  const bool Descreve = !Sim("EditaDescricaoItem") ||
+                        (Nomes.DescricaoNoItemVazio && Itens.FieldByName("DESCRICAOPRODUTO").AsString().empty());
+  if (Descricao && Descreve) Itens.FieldByName("DESCRICAOPRODUTO").SetAsString(Descricao->AsString());
   HabilitaCamposUsuario();
 }
 
@@ -277,8 +291,10 @@ bool TEntradaItensVenda::SaiProduto() {
   MostraProduto();
   LeInformacoesProduto(Nomes.ImpostosNaTrocaDeProduto, true);
   LePreco(true);
-  ApagaDesmembramento();
-  GeraDesmembramento();
+  if (!Nomes.SemDesmembramento) {
+    ApagaDesmembramento();
+    GeraDesmembramento();
+  }
   RecalculaCamposUsuario({"CodigoProduto", "MinimoParaProducao", "Servico"});
   const bool Etiqueta = Passos.AplicaEtiqueta && Passos.AplicaEtiqueta();
   if (SemPreco(Etiqueta)) return false;
@@ -412,7 +428,7 @@ RIV::TFormulaPreco TEntradaItensVenda::ItemDaFormula() const {
       .Decimais = DecimaisValores(),
       .DecimaisQtde = DecimaisQtde()};
   // The component: the first row of another product than the item's.
-  if (!Desmembro.Active()) return Item;
+  if (Nomes.SemDesmembramento || !Desmembro.Active()) return Item;
   const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
   for (Desmembro.First(); !Desmembro.Eof(); Desmembro.Next())
     if (Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() != Grade) {
@@ -463,8 +479,11 @@ void TEntradaItensVenda::CalculaTotalItem() {
 
 bool TEntradaItensVenda::SaiQuantidade() {
   const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
-  if (Grade != 0 && Grade != ProdutoInformacoes) LeInformacoesProduto(false, false);
-  const double Multiplo = Informacoes.Active() && !Informacoes.IsEmpty() ? Informacoes.FieldByName("nMultiploParaVenda").AsFloat() : 0;
+  if (!Passos.MultiploVenda && Grade != 0 && Grade != ProdutoInformacoes) LeInformacoesProduto(false, false);
+  const double Multiplo = Passos.MultiploVenda ? Passos.MultiploVenda()
+                          : Informacoes.Active() && !Informacoes.IsEmpty()
+                              ? Informacoes.FieldByName("nMultiploParaVenda").AsFloat()
+                              : 0;
   Itens.FieldByName("QUANTIDADE").SetAsFloat(RIV::AplicaMultiploVenda(Valor("QUANTIDADE"), Multiplo));
   if (Passos.ConfereQuantidade && !Passos.ConfereQuantidade()) return false;
   AplicaFormulaPreco();
@@ -527,6 +546,10 @@ void TEntradaItensVenda::SaiUnidade() {
     Codigo->SetValue(ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida));
 }
 
+void TEntradaItensVenda::GuardaDescontoDoItem() {
+  if (Itens.Active() && !Itens.IsEmpty()) UltimoDescontoItem = Valor(Nomes.CampoDesconto);
+}
+
 void TEntradaItensVenda::DescontoTodosItens() {
   if (!Tela.DataSet().EmEdicao() || Itens.EmEdicao() || Itens.IsEmpty()) return;
   long double Percentual = UltimoDescontoItem;
@@ -543,7 +566,7 @@ void TEntradaItensVenda::DescontoTodosItens() {
 
 bool TEntradaItensVenda::ConfereItem() {
   if (Passos.ConfereItem && !Passos.ConfereItem()) return false;
-  if (Desmembrado() && Desmembro.IsEmpty()) {
+  if (!Nomes.SemDesmembramento && Desmembrado() && Desmembro.IsEmpty()) {
     Mensagem("Desmembramento não definido.", 1);
     GeraDesmembramento();
     return false;
@@ -606,7 +629,7 @@ void TEntradaItensVenda::ApagaDesmembramento() {
 
 void TEntradaItensVenda::SaiDescricao() {
   const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
-  if (Desmembro.Active() && Grade != 0 &&
+  if (!Nomes.SemDesmembramento && Desmembro.Active() && Grade != 0 &&
       Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) {
     Desmembro.Edit();
     Desmembro.FieldByName("DESCRICAO").SetAsString(Itens.FieldByName("DESCRICAOPRODUTO").AsString());
@@ -657,7 +680,7 @@ void TEntradaItensVenda::PoeProdutoDesmembro(int Grade) {
 }
 
 void TEntradaItensVenda::CalculaDesmembramento() {
-  if (!Desmembro.Active() || Desmembro.IsEmpty() || !Desmembrado()) return;
+  if (Nomes.SemDesmembramento || !Desmembro.Active() || Desmembro.IsEmpty() || !Desmembrado()) return;
   const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
   if (!Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) return;
   const RIV::TDesmembramento D =

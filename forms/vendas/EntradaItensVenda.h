@@ -44,12 +44,22 @@ struct TNomesEntradaItens {
   bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
   bool CorrigeUnidadeEmbalagem = true;    // CorrigeDigitacaoUnidEmbalagem applies to the unit left
   bool BrutoSempreRecalcula = false;      // the gross price left gives the net price and total, changed or not
+  // The items' breakdown rows are left as stored: none made, valued or
+  // checked, and the price formula reads no component from them.
+  bool SemDesmembramento = false;
+  // With EditaDescricaoItem "S" the product shown still describes an item without a description.
+  bool DescricaoNoItemVazio = false;
+  // The quantity left while it may be typed groups a repeated product and
+  // gives the total, changed or not.
+  bool QuantidadeSempreAgrupa = false;
 };
 
 // The form's own steps; each may be empty.
 struct TPassosEntradaItens {
   std::function<void()> NovoItem;               // after the shared defaults of a new item
   std::function<bool()> AplicaEtiqueta;         // the product was a scale label, which set the item
+  // The product's sales multiple for the quantity; none: the invoice data's.
+  std::function<double()> MultiploVenda;
   std::function<bool()> ConfereQuantidade;      // after the sales multiple; false refuses the quantity
   std::function<void()> CalculaPesos;           // the product, gross price, quantity or unit changed
   std::function<bool()> ConfereItem;            // before the shared checks of the item's save
@@ -76,7 +86,8 @@ public:
   void LigaCamposUsuario(TKvModelagemDinamica& Campos);
   // The quantity and gross price controls reshaped by the user fields' definitions of those names.
   void AplicaDefinicoesCamposUsuario();
-  // The item settings read as the form shows.
+  // The item settings read as the form shows: which item fields may be
+  // typed, the prices required, repeated products accepted.
   void AplicaConfiguracoes();
 
   // The invoice data of the current item's product: taxes forced or not, description, details and unit overwritten or not.
@@ -87,6 +98,8 @@ public:
   void ValorUnitarioPorDesconto();
   void DescontoPorValorUnitario();
   void CalculaTotalItem();
+  // The current item's discount becomes the last item discount (kept when there is no item).
+  void GuardaDescontoDoItem();
   // "Desconto para todos os Item": the percent asked, each item's maximum kept.
   void DescontoTodosItens();
   // A product chosen outside the lookup (the stock query): a new item when

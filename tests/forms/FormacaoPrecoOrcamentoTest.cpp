@@ -3,7 +3,8 @@
 // from the quotation's customer, seller and company, the worked example
 // typed into the formation's fields and saved, the opening by keys through
 // the routine, cancelling, the product's empty structure, and another
-// item's composition copied through the item selection dialog.
+// item's composition copied through the item selection dialog, and a
+// composition line's user fields giving its quantity.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/vendas/CadFormacaoPrecoOrcamento.h"
@@ -27,7 +29,10 @@
 namespace {
 
 using DriverFormacao = TDriverSemJanela;
+using TBFormacaoOrcamento = TKvCustomToolBarDetalhe;
 
+// Product 4 (cost 5) whose composition lines have the fields Largura and
+// Altura and Qtde = Largura * Altura for their QUANTIDADE.
 // Quotation 400 (code 40) of customer 11 (a contributor) and seller 1
 // (commission 5) with item 1 of product 1 (PIS 1,65, COFINS 7,6, quantity
 // 3), item 2 of product 3 (no structure) and item 3 of product 1 whose
@@ -66,6 +71,16 @@ const std::vector<std::string> CadastroOrcamentoFormacao = {
     "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (60, 2, 'Medidas', 'N', 2)",
     "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, EDITA, FK_TIPOCAMPO, LABEL,"
     " TABORDER, TAMANHO) values (61, 2, 60, 'Largura', 'MODELAGEMDINAMICA', 'S', 'S', 2, 'Largura', 1, 80)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (65, 2, 'Chapa', 'N', 2)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, EDITA, FK_TIPOCAMPO, LABEL,"
+    " TABORDER, TAMANHO) values (66, 2, 65, 'Largura', 'MODELAGEMDINAMICA', 'S', 'S', 2, 'Largura', 1, 80)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, EDITA, FK_TIPOCAMPO, LABEL,"
+    " TABORDER, TAMANHO, ESQUERDA) values (67, 2, 65, 'Altura', 'MODELAGEMDINAMICA', 'S', 'S', 2, 'Altura', 2, 80, 100)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, FK_TIPOCAMPO, FORMULA,"
+    " TABORDER) values (68, 2, 65, 'Qtde', 'QUANTIDADE', 'N', 2, 'Largura * Altura', 3)",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, PRECOCUSTO,"
+    " FK_UNIDADESAIDA, FK_CAMPOSMD) values (4, 1, 'CHP01', 'CHAPA', 'S', 1, 5, 1, 65)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (41, 4, 'CHP01', 'CHAPA', 'S')",
     "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_VENDEDORES, CODIGO, FK_SITUACAOORCAMENTO, DATAEMISSAO,"
     " TOTALPAGAR) values (400, 1, 11, 1, 40, 2, '2026-03-01', 300)",
     "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, FK_GRADEPRODUTO, CODIGOITEM, DESCRICAOPRODUTO, QUANTIDADE)"
@@ -299,4 +314,32 @@ TEST_F(FormacaoPrecoOrcamento, ComposicaoDoProdutoECopiaDeOutroItem) {
   EXPECT_EQ(F->cdsComposicao.RecordCount() + F->cdsFasesFormacao.RecordCount(), 0);
   EXPECT_EQ(Valor(*F, "VALORCUSTODIRETO"), "0");
   Clica(*F, "BtnCancela");
+}
+
+// A composition line of a product with user fields: the two typed give the
+// line's quantity by the field computing "QUANTIDADE", its total, the raw
+// material and the price; the values are saved linked to the line.
+TEST_F(FormacaoPrecoOrcamento, CamposDaComposicaoCalculamAQuantidade) {
+  auto F = Abre("40", "2");
+  ASSERT_TRUE(F->Editando());
+  DriverFormacao::Clica(*F->TbComposicao->Botao(TBFormacaoOrcamento::bInclue));
+  ASSERT_TRUE(F->TbComposicao->EditandoItem());
+  Digita(*F, "DBLCFK_GradeProdutoComposicao", "CHP01");
+  EXPECT_EQ(F->cdsComposicao.FieldByName("VALORUNITARIO").AsString(), "5");
+  EXPECT_EQ(F->PnlMDComposicao->FindComponent("EditQtde"), nullptr);
+  Digita(*F->PnlMDComposicao, "EditLargura", "2");
+  Digita(*F->PnlMDComposicao, "EditAltura", "1,5");
+  EXPECT_EQ(F->cdsComposicao.FieldByName("QUANTIDADE").AsString(), "3");
+  EXPECT_EQ(F->cdsComposicao.FieldByName("VALORTOTAL").AsString(), "15");
+  DriverFormacao::Clica(*F->TbComposicao->Botao(TBFormacaoOrcamento::bGrava));
+  if (F->TbComposicao->EditandoItem()) DriverFormacao::Clica(*F->TbComposicao->Botao(TBFormacaoOrcamento::bCancela));
+  EXPECT_EQ(Valor(*F, "MATERIAPRIMA") + " " + Valor(*F, "VALORCUSTODIRETO"), "15 15");
+  EXPECT_EQ(Valor(*F, "PRECOVENDA"), "15,79");
+  Clica(*F, "BtnConfirma");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Linhas("select C.QUANTIDADE, C.VALORTOTAL, M.FK_CAMPOSMD, M.NUMERICO from FORMACAOPRECO F"
+                   " join COMPOSICAOFORMACAOPRECO C on C.FK_FORMACAOPRECO = F.PK"
+                   " join MD_COMPOSICAOFORMACAOPRECO M on M.FK_COMPOSICAOFORMACAOPRECO = C.PK"
+                   " where F.FK_ITENSORCAMENTO = 901 order by M.FK_CAMPOSMD"),
+            "3.000000 15.00 66 2.000000 | 3.000000 15.00 67 1.500000 | ");
 }

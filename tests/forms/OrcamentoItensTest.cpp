@@ -188,6 +188,7 @@ TEST_F(OrcamentoItens, NumeroDoNovoItem) {
 }
 
 TEST_F(OrcamentoItens, PrecoDaTabelaMultiploEDescontoNosDoisSentidos) {
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S'");
   NaTela([&](TCadOrcamento& Tela) {
     NovoItem(Tela, "080");
     EXPECT_EQ(Item(Tela, "FK_GRADEPRODUTO"), 800);

@@ -2,8 +2,11 @@
 // VendaPorMarca (the product list and the grid dialog), the payment tab and
 // the installments' check by the store's quotation operation, F11, ICMS-ST by
 // the customer alone, the header discount's limit, the discount for all
-// items, the contact a new customer clears and the situation changed by
-// "Sit. &Orçamento".
+// items, the contact a new customer clears, the situation changed by
+// "Sit. &Orçamento", the breakdown rows left as stored, the registration's
+// sales multiple, the description the product chosen gives, the last item
+// discount taken as the quotation is changed, and the item and seller
+// settings (prices and discount editable, prices and seller required).
 #include "forms/vendas/CadOrcamentoReduzido.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +420,202 @@ TEST_F(OrcamentoReduzido, TipoPagamentoEscolhidoNaLista) {
                       Plano.FieldByName("DESCRICAO").AsString());
     EXPECT_EQ(Tipos, (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
   });
+}
+
+// The items' breakdown rows are left as stored: a broken-down product taken
+// asks for no input and needs no rows, an item's new quantity does not value
+// its rows again, and the price formula reads no component from them.
+TEST_F(OrcamentoReduzido, DesmembramentoFicaComoGravado) {
+  Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S', LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"update PRODUTOS set PERCENTUALDESMEMBRO = 30 where PK = 80",
+                  "insert into INSUMOSPOSSIVEISBENEFICIAMENTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO) values (1, 80, 810)",
+                  "insert into DESMEMBROITENSORCAMENTO (PK, FK_ITENSORCAMENTO, FK_GRADEPRODUTO, DESCRICAO, PERCENTUAL,"
+                  " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (1, 900, 800, 'TUBO PVC', 70, 70, 70, 70)",
+                  "insert into DESMEMBROITENSORCAMENTO (PK, FK_ITENSORCAMENTO, FK_GRADEPRODUTO, DESCRICAO, PERCENTUAL,"
+                  " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (2, 900, 810, 'JOELHO', 30, 30, 30, 30)",
+                  "insert into FORMULAS (PK, FORMULA) values (10, 'IF(CODIGOPRODUTODESMEMBRO = \"081\", 60, 50)')"});
+  Configura("CONFIGURACAOVENDAS", "FK_FORMULAPRECONAVENDA = 10");
+  const size_t Janelas0 = Janelas.Mostrados().size();
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+    Clica(Tela, "BtnAltera");
+    MostraAba(Tela, "TabProdutos");
+    I.First();
+    Clica(Tela, "BtnAlteraItensOrcamento");
+    Digita(Tela, "DBEDQuantidade", "2");
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), 50);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 100);
+    Clica(Tela, "BtnGravaItensOrcamento");
+    if (I.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+    NovoItem(Tela);
+    DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+    Clica(Tela, "BtnGravaItensOrcamento");
+    if (I.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+    EXPECT_EQ(I.RecordCount(), 3);
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Janelas.Mostrados().size(), Janelas0 + 1);
+  EXPECT_EQ(Sessao.Linhas("select D.FK_ITENSORCAMENTO, D.FK_GRADEPRODUTO, D.PERCENTUAL, D.VALORUNITARIO, D.VALORTOTAL"
+                          " from DESMEMBROITENSORCAMENTO D join ITENSORCAMENTO I on I.PK = D.FK_ITENSORCAMENTO"
+                          " where I.FK_ORCAMENTO = 400 order by D.PK"),
+            (TLinhas{{"900", "800", "70.00", "70.000000", "70.00"}, {"900", "810", "30.00", "30.000000", "30.00"}}));
+  EXPECT_EQ(Sessao.Valor("select VALORTOTALITEM from ITENSORCAMENTO where PK = 900"), "100.00");
+}
+
+// The quantity is raised to the product registration's sales multiple; left
+// where it may be typed it groups a repeated product that F11 let through.
+TEST_F(OrcamentoReduzido, QuantidadePeloMultiploDoCadastro) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S', LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 4 where PK = 80"});
+  const struct {
+    const char* Digitada;
+    double Quantidade;
+  } Casos[] = {{"3", 4}, {"8", 8}, {"9", 12}};
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+    NovoItem(Tela);
+    DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Digitada);
+      Digita(Tela, "DBEDQuantidade", C.Digitada);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 25 * C.Quantidade);
+    }
+  });
+  Configura("CONFIGURACAOLOJA", "AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+    NovoItem(Tela);
+    // F11 leaves the product without grouping; the quantity left adds it to item 1 (100,00).
+    DriverReduzido::Clica(*Tela.DBLCFK_GradeProduto->Edit());
+    DriverReduzido::Digita("080");
+    DriverReduzido::Pressiona(Teclas::VK_F1 + 10);
+    Digita(Tela, "DBEDQuantidade", "4");
+    EXPECT_EQ(I.FieldByName("PK").AsInteger(), 900);
+    EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 500);
+  });
+}
+
+// The product chosen in the list describes the item unless the description
+// may be typed and the item has one; leaving the product describes it anyway.
+TEST_F(OrcamentoReduzido, DescricaoDoProdutoMostrado) {
+  const struct {
+    const char* EditaDescricao;
+    const char* Digitada;
+    const char* Mostrada;
+    bool Editavel;
+  } Casos[] = {{"'N'", "", "TUBO PVC", false}, {"'S'", "", "TUBO PVC", true}, {"'S'", "TUBO AZUL", "TUBO AZUL", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.EditaDescricao) + C.Digitada);
+    Configura("CONFIGURACAOLOJA", std::string("EDITADESCRICAOITEM = ") + C.EditaDescricao);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      TKvClientDataSet& I = Tela.Registro.cdsItensOrcamento;
+      NovoItem(Tela);
+      auto* Descricao = DriverReduzido::Procura<TCustomEdit>(Tela, "DBEDDescricaoProduto");
+      ASSERT_NE(Descricao, nullptr);
+      EXPECT_EQ(!Descricao->ReadOnly(), C.Editavel);
+      if (*C.Digitada) DigitaEm(*Descricao, C.Digitada);
+      DriverReduzido::Clica(*Tela.DBLCFK_GradeProduto->Edit());
+      Tela.DBLCFK_GradeProduto->ClickBtnConsulta();
+      // The list filtered by the description, then the row taken.
+      DriverReduzido::Digita("TUBO");
+      DriverReduzido::Pressiona(Teclas::VK_RETURN);
+      DriverReduzido::Pressiona(Teclas::VK_RETURN);
+      ASSERT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 800);
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), C.Mostrada);
+      DriverReduzido::Pressiona(Teclas::VK_TAB);
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "TUBO PVC");
+    });
+  }
+}
+
+// Changing the quotation takes the current item's discount as the last one,
+// which a new item repeats with RepeteDescontoPorItem.
+TEST_F(OrcamentoReduzido, NovoItemRepeteODescontoDoItemAtual) {
+  Sessao.Executa({"update ITENSORCAMENTO set PERCDESCONTOITEM = 7 where PK = 900"});
+  Configura("CONFIGURACAOVENDAS", "REPETEDESCONTOPORITEM = 'S'");
+  NaTela([&](TCadOrcamentoReduzido& Tela) {
+    Tela.Registro.cdsItensOrcamento.First();
+    NovoItem(Tela);
+    EXPECT_DOUBLE_EQ(Tela.Registro.cdsItensOrcamento.FieldByName("PERCDESCONTOITEM").AsFloat(), 7);
+  });
+}
+
+// The item prices and discount editable by EditaValorUnitarioItem and
+// DescontoPorItem (the net price by both).
+TEST_F(OrcamentoReduzido, PrecosEDescontoEditaveisPelasConfiguracoes) {
+  const struct {
+    const char *EditaValor, *Desconto;
+    std::vector<bool> Editaveis;  // gross, discount, net
+  } Casos[] = {{"'N'", "'N'", {false, false, false}},
+               {"'S'", "'N'", {true, false, false}},
+               {"'N'", "'S'", {false, true, false}},
+               {"'S'", "'S'", {true, true, true}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.EditaValor) + C.Desconto);
+    Configura("CONFIGURACAOLOJA",
+              std::string("EDITAVALORUNITARIOITEM = ") + C.EditaValor + ", DESCONTOPORITEM = " + C.Desconto);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      NovoItem(Tela);
+      std::vector<bool> Editaveis;
+      for (const char* Nome : {"DBEDValorUnitarioBruto", "DBEDPercDescontoItem", "DBEDValorUnitario"})
+        Editaveis.push_back(!DriverReduzido::Procura<TCustomEdit>(Tela, Nome)->ReadOnly());
+      EXPECT_EQ(Editaveis, C.Editaveis);
+    });
+  }
+}
+
+// A product without a price typed with its price editable: the item is
+// refused while its prices are empty unless PermiteItemComValorZerado.
+TEST_F(OrcamentoReduzido, ItemSemPrecoPeloPermiteValorZerado) {
+  Sessao.Executa({"insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+                  " values (82, '082', 'LUVA', 'S', 1, 1)",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+                  " values (820, 82, '082', 'LUVA', 'LUVA', 'S')"});
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'S'");
+  const struct {
+    const char* PermiteZerado;
+    int Itens;
+  } Casos[] = {{"'N'", 2}, {"'S'", 3}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.PermiteZerado);
+    Configura("CONFIGURACAOVENDAS", std::string("PERMITEITEMCOMVALORZERADO = ") + C.PermiteZerado);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      NovoItem(Tela);
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "082");
+      Digita(Tela, "DBEDQuantidade", "2");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaItensOrcamento");
+      EXPECT_EQ(Novas(Antes), C.Itens == 2 ? std::vector<std::string>{"Campo de preenchimento Obrigatório."}
+                                           : std::vector<std::string>{});
+      if (Tela.Registro.cdsItensOrcamento.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+      EXPECT_EQ(Tela.Registro.cdsItensOrcamento.RecordCount(), C.Itens);
+    });
+  }
+}
+
+// The seller is required at saving only with VendedorObrigatorioPedidoNota.
+TEST_F(OrcamentoReduzido, VendedorObrigatorioPelaConfiguracao) {
+  const struct {
+    const char* Obrigatorio;
+    bool Gravado;
+  } Casos[] = {{"'N'", true}, {"'S'", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Obrigatorio);
+    Configura("CONFIGURACAOLOJA", std::string("VENDEDOROBRIGATORIOPEDIDONOTA = ") + C.Obrigatorio);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      Clica(Tela, "BtnAltera");
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo() == 0, C.Gravado);
+      EXPECT_EQ(Novas(Antes), C.Gravado ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"Campo de preenchimento Obrigatório."});
+    });
+  }
 }
 
 }  // namespace

@@ -779,6 +779,7 @@ TEST_F(PedidoVendaItens, InclusaoRecusada) {
 }
 
 TEST_F(PedidoVendaItens, PrecoDaTabelaMultiploEValidacoes) {
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S'");
   NaTela(50, [&](TCadPedidoVenda& Tela) {
     NovoItem(Tela, "080");
     EXPECT_EQ(Item(Tela, "FK_GRADEPRODUTOS"), 800);
@@ -1506,6 +1507,7 @@ TEST_F(PedidoVendaItens, SelecaoGradeGeraOsItens) {
 // own row at 100 - p and the input's at p of the item's prices; no input
 // picked leaves no rows and the item's save refuses it.
 TEST_F(PedidoVendaItens, DesmembramentoDoItem) {
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S'");
   Configura("CONFIGURACAOVENDAS", "USADESMEMBRAMENTOPRODUTO = 'S'");
   Sessao.Executa({
       "update PRODUTOS set MULTIPLOPARAVENDA = null, PERCENTUALDESMEMBRO = 30 where PK = 80",
