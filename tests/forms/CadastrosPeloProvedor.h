@@ -3,10 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+// Further fields of a registration, with their values as typed.
+using TValoresCadastro = std::vector<std::pair<std::string, std::string>>;
 
 // A contributor customer of the group; answers its entity key.
 int NovoCliente(const std::string& Codigo, const std::string& Nome);
 // A seller of the group; answers its key.
-int NovoVendedor(const std::string& Codigo, const std::string& Nome);
+int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A product of the group with its one grid item; answers the grid item's key.
-int NovoProduto(const std::string& Codigo, const std::string& Descricao);
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros = {});

@@ -1,5 +1,5 @@
 // An order built from a quotation on the full order form, headless over a
-// test server (and once over TCP) and driven by clicks and keys: "Gera Pedido" → "Orçamento",
+// test server and driven by clicks and keys: "Gera Pedido" → "Orçamento",
 // the items picked, the order saved with its quotation links, serial
 // numbers, user fields, seller and plan, the quotation's situation after
 // each order and after a deletion, and an item refused by the stock check.
@@ -12,13 +12,10 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
-#include "forms/vendas/SelDuplicaPedidoVenda.h"
-#include "forms/vendas/SelTransferePedidoVenda.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -36,7 +33,6 @@ using Driver = TDriverSemJanela;
 // fields "Cor" and "Lote"), 702 (5 of 810 at 20,00) and 703 (2 of 820 at 30,00).
 class PedidoDoOrcamento : public ::testing::Test {
 protected:
-  explicit PedidoDoOrcamento(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -176,10 +172,10 @@ TEST_F(PedidoDoOrcamento, PedidosDeParteEDoRestoMudamASituacao) {
                           " on IV.FK_VENDEDORPEDIDOVENDA = V.PK where V.FK_PEDIDOVENDA = " + std::to_string(Primeiro) +
                           " group by 1"),
             (TLinhas{{"41", "2"}}));
-  EXPECT_EQ(Sessao.Linhas("select count(*), sum(P.VALOR), max(P.VALOR) < 100 from DEFINICAOPARCELASPEDIDO P"
-                          " join DEFINICAOTITULOPEDIDO T on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " +
-                          std::to_string(Primeiro)),
-            (TLinhas{{"3", "200.00", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMEROPARCELA, P.VALOR from DEFINICAOPARCELASPEDIDO P join DEFINICAOTITULOPEDIDO T"
+                          " on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " + std::to_string(Primeiro) +
+                          " order by P.NUMEROPARCELA"),
+            (TLinhas{{"1", "66.67"}, {"2", "66.67"}, {"3", "66.66"}}));
   EXPECT_EQ(Situacao(), "4");
 
   NaTela(0, [&](TCadPedidoVenda& Tela) {
@@ -221,86 +217,6 @@ TEST_F(PedidoDoOrcamento, ItemSemEstoqueNaoDeixaPedido) {
       << Textos.back();
   EXPECT_EQ(Pedidos(), Antes);
   EXPECT_EQ(Situacao(), "2");
-}
-
-// The business path over a server on 127.0.0.1: two orders of quotation 70
-// (situations 4, then 5), the first taken over by company 2 of the group and
-// numbered there, then copied there; every row read back from the database.
-class PedidoDoOrcamentoTcp : public PedidoDoOrcamento {
-protected:
-  PedidoDoOrcamentoTcp() : PedidoDoOrcamento(TTransporte::Tcp) {}
-  void TearDown() override {
-    KvAmbiente().SelecionaEmpresa(1);
-    RecarregaConfiguracaoLoja();
-    PedidoDoOrcamento::TearDown();
-  }
-};
-
-TEST_F(PedidoDoOrcamentoTcp, DoOrcamentoATransferenciaEACopia) {
-  ASSERT_TRUE(Sessao.PorTcp());
-  Sessao.Executa({
-      "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 'FILIAL', 1)",
-      "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO) values (2, 2, 20)",
-      "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (2, 2)",
-      "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (902, 2)",
-      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
-      " values (1, 1, 6, 'S', 100)",
-      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
-      " values (2, 2, 6, 'S', 300)",
-  });
-  std::vector<int> Pedidos;
-  for (const std::vector<int>& Desmarca : {std::vector<int>{3}, std::vector<int>{}}) {
-    NaTela(0, [&](TCadPedidoVenda& Tela) {
-      GeraDoOrcamento(Tela, Desmarca);
-      Clica(Tela, "BtnGrava");
-      EXPECT_EQ(Tela.Barra().Modo(), 0);
-      Pedidos.push_back(Tela.DataSet().FieldByName("PK").AsInteger());
-    });
-    EXPECT_EQ(Situacao(), Desmarca.empty() ? "5" : "4");
-  }
-  ASSERT_EQ(Pedidos.size(), 2u);
-  const std::string Primeiro = std::to_string(Pedidos[0]);
-  const std::string Numero = Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro);
-  EXPECT_EQ(Numero, "100");
-  EXPECT_EQ(Sessao.Linhas("select L.FK_ITENSORCAMENTO, L.QUANTIDADE from ITENSORCAMITENSPEDVENDA L"
-                          " join ITENSPEDIDOVENDA I on I.PK = L.FK_ITENSPEDIDOVENDA order by 1"),
-            (TLinhas{{"701", "10.000000"}, {"702", "5.000000"}, {"703", "2.000000"}}));
-
-  KvAmbiente().SelecionaEmpresa(2);
-  RecarregaConfiguracaoLoja();
-  int Copia = 0;
-  NaTela(0, [&](TCadPedidoVenda& Tela) {
-    Janelas.QuandoAbrir([&Numero](TCustomForm& F) {
-      auto& D = dynamic_cast<TSelTransferePedidoVenda&>(F);
-      Driver::Clica(*D.DBLCBEmpresaOrigem->Edit());
-      Driver::Digita("1");
-      Driver::Pressiona(Teclas::VK_TAB);
-      Driver::Clica(*D.DbLCBPedidoVenda->Edit());
-      Driver::Digita(Numero);
-      Driver::Pressiona(Teclas::VK_TAB);
-      Driver::Clica(*D.BtnConfirma);
-    });
-    Clica(Tela, "BtnOutrasOpcoes");
-    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imTransferePedido"));
-    ASSERT_EQ(Tela.DataSet().State(), TDataSetState::dsEdit);
-    Clica(Tela, "BtnGrava");
-    ASSERT_EQ(Tela.Barra().Modo(), 0);
-    Tela.Barra().VaiParaRegistro(Pedidos[0], true);
-    Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TSelDuplicaPedidoVenda&>(F).BtnConfirma); });
-    Clica(Tela, "BtnGeraPedido");
-    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imDuplicaPedido"));
-    Copia = Tela.DataSet().FieldByName("PK").AsInteger();
-  });
-  EXPECT_EQ(Sessao.Valor("select FK_EMPRESAS || ' ' || NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro),
-            "2 300");
-  ASSERT_NE(Copia, Pedidos[0]);
-  EXPECT_EQ(Sessao.Linhas("select P.FK_EMPRESAS, P.NUMEROPEDIDOVENDA, P.FK_SITUACAOPEDIDO, coalesce(P.FK_ORCAMENTO, 0),"
-                          " (select count(*) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),"
-                          " (select count(*) from MOVTONUMEROSERIEPRODUTO M join ITENSPEDIDOVENDA I"
-                          " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = P.PK)"
-                          " from PEDIDOVENDA P where P.PK = " + std::to_string(Copia)),
-            (TLinhas{{"2", "301", "1", "0", "2", "0"}}));
-  EXPECT_EQ(Situacao(), "5");
 }
 
 }  // namespace

@@ -187,6 +187,40 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
                                                "AbreManInformacoesNFDevolucao 0 50", "AbreImportaPedVendaExterno"}));
 }
 
+// Through the catalogue of open routines every entry of both menus opens
+// its own window (closed at once), none answering the not-available notice.
+TEST_F(PedidoVendaMenus, EntradasAbremSuasTelasPeloCatalogo) {
+  Sessao.Executa({"update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_OPNOTAFISCALDEVOLUCAO)"
+                  " values (1, 1, 20) matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Vistas;
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    for (const auto& [Botao, Item] :
+         {std::pair{"BtnGeraPedido", "imDuplicaPedido"}, {"BtnGeraPedido", "imPorOrcamento"},
+          {"BtnGeraPedido", "imPedidoVendaExterna"}, {"BtnOutrasOpcoes", "imEmissaoEtiquetasProdutos"},
+          {"BtnOutrasOpcoes", "imEmissaoEtiquetasItensPedido"}, {"BtnOutrasOpcoes", "imConsultaEstoque"},
+          {"BtnOutrasOpcoes", "imTransferePedido"}, {"BtnOutrasOpcoes", "imDevolucaoVenda"},
+          {"BtnOutrasOpcoes", "imMudaSituacaoPedido"}, {"BtnOutrasOpcoes", "imInformacoesNFDevolucao"}}) {
+      SCOPED_TRACE(Item);
+      ASSERT_EQ(Tela.Barra().Modo(), 0);
+      Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      const size_t Antes = Janelas.Mostrados().size();
+      EXPECT_TRUE(Escolhe(Tela, Botao, Item));
+      Vistas.push_back(std::string(Item) + " " +
+                       (Janelas.Mostrados().size() > Antes ? Janelas.Mostrados()[Antes].Classe : "-"));
+    }
+  });
+  EXPECT_EQ(Vistas, (std::vector<std::string>{
+                        "imDuplicaPedido TSelDuplicaPedidoVenda", "imPorOrcamento TSelecaoItensOrcamento",
+                        "imPedidoVendaExterna TImportaPedVendaExterno",
+                        "imEmissaoEtiquetasProdutos TSelImpEtiquetaProdutos",
+                        "imEmissaoEtiquetasItensPedido TEmissaoEtiquetasPedidoVenda",
+                        "imConsultaEstoque TConProdutosDisponivelVendas", "imTransferePedido TSelTransferePedidoVenda",
+                        "imDevolucaoVenda TCadDevolucaoVenda", "imMudaSituacaoPedido TMudaStatusPedidoVenda",
+                        "imInformacoesNFDevolucao TManInformacoesNFDevolucao"}));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+}
+
 // "Emissão de Etiquetas - Produtos": order 51 without items opens the
 // label selection without requests, order 50 with one per item.
 TEST_F(PedidoVendaMenus, EtiquetasDosProdutos) {
