@@ -60,6 +60,14 @@ private:
 
 }  // namespace
 
+int NovaEmpresa(const std::string& Codigo, const std::string& Nome) {
+  TCadastroPeloProvedor Empresa("TCadEmpresa", {}, {});
+  const int Pk = Empresa.Inclui("", "G_EMPRESAS",
+                                {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZ", Nome}, {"FK_GRUPOEMPRESAS", "1"}});
+  EXPECT_TRUE(Empresa.Grava()) << Nome;
+  return Pk;
+}
+
 int NovoCliente(const std::string& Codigo, const std::string& Nome) {
   TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
   const int Pk = Cliente.Inclui("", "G_ENTIDADES",

@@ -33,8 +33,9 @@ namespace {
 using DriverOrcPedTcp = TDriverSemJanela;
 
 // Order type 20 with a payment plan on nature 60, price table 30, condition
-// 60 of three installments; company 2 of the group with its own numbering
-// of orders (kind 6, not shared): company 1 at 100, company 2 at 300.
+// 60 of three installments; company 2 of the group, saved by its
+// registration's provider, with its own numbering of orders (kind 6, not
+// shared): company 1 at 100, company 2 at 300.
 class PedidoDoOrcamentoPeloServidor : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -52,14 +53,17 @@ protected:
         "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
         " FK_TIPOPAGAMENTORECEBIMENTO, FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 6, 1)",
         "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, EDITAQUANTIDADEITEM = 'S' where FK_EMPRESAS = 1",
-        "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 'FILIAL', 1)",
-        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO) values (2, 2, 20)",
-        "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (2, 2)",
-        "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (902, 2)",
         "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
         " values (1, 1, 6, 'S', 100)",
+    });
+    Filial = NovaEmpresa("2", "FILIAL");
+    const std::string F = std::to_string(Filial);
+    Sessao.Executa({
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO) values (2, " + F + ", 20)",
+        "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (2, " + F + ")",
+        "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (902, " + F + ")",
         "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
-        " values (2, 2, 6, 'S', 300)",
+        " values (2, " + F + ", 6, 'S', 300)",
     });
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "30");
@@ -202,7 +206,7 @@ protected:
   TSessaoTelas Sessao{"ADMINISTRADOR", TTransporte::Tcp};
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  int Cliente = 0, Vendedor = 0;
+  int Filial = 0, Cliente = 0, Vendedor = 0;
 };
 
 }  // namespace
@@ -246,7 +250,7 @@ TEST_F(PedidoDoOrcamentoPeloServidor, DoOrcamentoDigitadoATransferenciaEACopia) 
                                       {"3", "20.00"}}));
 
   // Company 2 takes order 100 over: saved, it is 300 there.
-  KvAmbiente().SelecionaEmpresa(2);
+  KvAmbiente().SelecionaEmpresa(Filial);
   RecarregaConfiguracaoLoja();
   NaTela(0, [&](TCadPedidoVenda& Tela) {
     Janelas.QuandoAbrir([](TCustomForm& F) {
@@ -262,9 +266,10 @@ TEST_F(PedidoDoOrcamentoPeloServidor, DoOrcamentoDigitadoATransferenciaEACopia) 
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Tela.Barra().Modo(), 0);
   });
+  const std::string F = std::to_string(Filial);
   EXPECT_EQ(Sessao.Valor("select FK_EMPRESAS || ' ' || NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " +
                          std::to_string(Primeiro)),
-            "2 300");
+            F + " 300");
 
   // Opened there on its key and copied: the form moves to the copy.
   int Copia = 0;
@@ -279,8 +284,8 @@ TEST_F(PedidoDoOrcamentoPeloServidor, DoOrcamentoDigitadoATransferenciaEACopia) 
   ASSERT_NE(Copia, 0);
   ASSERT_NE(Copia, Primeiro);
   TLinhas Transferido = Pedido(Primeiro);
-  EXPECT_EQ(Transferido.at(0), (std::vector<std::string>{"2", "300", "1", O, C, "200.00"}));
-  EXPECT_EQ(Pedido(Copia), (TLinhas{{"2", "301", "1", "0", C, "200.00"},
+  EXPECT_EQ(Transferido.at(0), (std::vector<std::string>{F, "300", "1", O, C, "200.00"}));
+  EXPECT_EQ(Pedido(Copia), (TLinhas{{F, "301", "1", "0", C, "200.00"},
                                     {"1", std::to_string(Produtos[0]), "10.000000", "100.00", "-"},
                                     {"2", std::to_string(Produtos[1]), "5.000000", "100.00", "-"},
                                     {V, "2"},
@@ -289,5 +294,5 @@ TEST_F(PedidoDoOrcamentoPeloServidor, DoOrcamentoDigitadoATransferenciaEACopia) 
                                     {"3", "66.66"}}));
   EXPECT_EQ(Situacao(Orc), "5");
   EXPECT_EQ(Sessao.Linhas("select FK_EMPRESAS, count(*) from PEDIDOVENDA group by 1 order by 1"),
-            (TLinhas{{"1", "1"}, {"2", "2"}}));
+            (TLinhas{{"1", "1"}, {F, "2"}}));
 }
