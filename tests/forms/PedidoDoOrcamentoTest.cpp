@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
@@ -191,6 +192,33 @@ TEST_F(PedidoDoOrcamento, PedidosDeParteEDoRestoMudamASituacao) {
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + std::to_string(Primeiro)), "0");
   EXPECT_EQ(Situacao(), "4");
+}
+
+// The user's own seller 42 joins an order typed on the form, but not one
+// made from the quotation, which takes the quotation's seller 41 only.
+TEST_F(PedidoDoOrcamento, VendedorDoUsuarioSoNoPedidoDigitado) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS, FK_USUARIOS)"
+                  " values (42, 42, 'RUI', 5, 'S', 1, " + std::to_string(KvAmbiente().iPkUsuario) + ")"});
+  const auto Vendedores = [](TCadPedidoVenda& Tela) {
+    std::vector<std::string> Chaves;
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    for (V.First(); !V.Eof(); V.Next()) Chaves.push_back(V.FieldByName("FK_VENDEDOR").AsString());
+    return Chaves;
+  };
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Vendedores(Tela), std::vector<std::string>{"42"});
+    const size_t Perguntas = Roteiro.Textos().size();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Roteiro.Textos().size(), Perguntas + 1);
+    GeraDoOrcamento(Tela, {3});
+    EXPECT_EQ(Vendedores(Tela), std::vector<std::string>{"41"});
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORPEDIDOVENDA"), (TLinhas{{"41"}}));
 }
 
 // Product 820 controls its stock, has none and its operation allows no
