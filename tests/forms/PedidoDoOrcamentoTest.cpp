@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -219,6 +220,41 @@ TEST_F(PedidoDoOrcamento, VendedorDoUsuarioSoNoPedidoDigitado) {
     EXPECT_EQ(Tela.Barra().Modo(), 0);
   });
   EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORPEDIDOVENDA"), (TLinhas{{"41"}}));
+}
+
+// While browsing, the button beside the quotation number opens order 90's
+// quotation 70, without customer, on the form TipoTelaOrcamento names; on
+// order 91, without quotation, it opens nothing.
+TEST_F(PedidoDoOrcamento, BotaoDoOrcamentoDoPedido) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_OPNOTAFISCAL,"
+                  " FK_ORCAMENTO, FK_SITUACAOPEDIDO, DATAEMISSAO) values (90, 1, 10, 90, 20, 70, 1, current_date)",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_OPNOTAFISCAL,"
+                  " FK_SITUACAOPEDIDO, DATAEMISSAO) values (91, 1, 10, 91, 20, 1, current_date)"});
+  const struct {
+    int Pedido;
+    const char* Tipo;
+    std::vector<std::string> Abertas;
+  } Casos[] = {{90, "N", {"AbreCadOrcamento 0 70"}}, {90, "R", {"AbreCadOrcamentoReduzido 0 70"}}, {91, "N", {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pedido) + " " + C.Tipo);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = '") + C.Tipo +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const TValorRotina& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 0;
+    });
+    NaTela(C.Pedido, [&](TCadPedidoVenda& Tela) {
+      ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), C.Pedido);
+      ASSERT_EQ(Tela.Barra().Modo(), 0);
+      Clica(Tela, "BtnOrcamento");
+    });
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Abertas, C.Abertas);
+  }
 }
 
 // Product 820 controls its stock, has none and its operation allows no

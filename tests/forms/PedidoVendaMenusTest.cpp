@@ -142,9 +142,9 @@ protected:
   std::vector<std::string> Abertas;
 };
 
-// While the order is changed neither menu opens (the customer notes do);
-// browsing again, the
-// entries open their routines with the order's key. The copy cancelled
+// While the order is changed neither menu opens (the customer notes do,
+// and do again while browsing); browsing, the entries open their routines
+// with the order's key. The copy cancelled
 // (0) leaves the form on order 50; one that answers a key moves to it.
 // The situation changed by its dialog shows at once; the stock query with
 // UtilizaCodigoProdutoCliente is the customer's, 0 on an order without one.
@@ -165,6 +165,7 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
     Clica(Tela, "BtnCancela");
     EXPECT_TRUE(Tela.BtnGeraPedido->Enabled());
     EXPECT_TRUE(Tela.BtnOutrasOpcoes->Enabled());
+    Clica(Tela, "BtnObsCliente");
     EXPECT_TRUE(Escolhe(Tela, "BtnGeraPedido", "imDuplicaPedido"));
     EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 50);
     Copia = 51;
@@ -180,7 +181,7 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
       EXPECT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", Item)) << Item;
     EXPECT_TRUE(Escolhe(Tela, "BtnGeraPedido", "imPedidoVendaExterna"));
   });
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConObsCliente 10", "AbreSelDuplicaPedidoVenda 50", "AbreSelDuplicaPedidoVenda 50",
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConObsCliente 10", "AbreConObsCliente 10", "AbreSelDuplicaPedidoVenda 50", "AbreSelDuplicaPedidoVenda 50",
                                                "AbreConProdutosDisponivelCliente 0",
                                                "AbreConProdutosDisponivelCliente 10", "AbreMudaStatusPedidoVenda 50",
                                                "AbreEmissaoEtiquetasPedidoVenda 50", "AbreCadDevolucaoVenda 0 1",
