@@ -4,6 +4,7 @@
 // what the confirmation hands to the caller's datasets.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -280,6 +281,31 @@ TEST_F(SelecaoItensOrcamento, MarcaQuantidadeEConfirma) {
   EXPECT_TRUE(Linhas(Dados.cdsNumeroSerieOrcamento, {"CalcNumeroSerie"}).empty());
   EXPECT_EQ(Linhas(Dados.cdsDadosDefPagto, {"CalcNumeroParcela", "CalcQtdeDias", "CalcValor"}),
             (std::vector<std::string>{"1,30,40", "2,60,60"}));
+}
+
+// The marks by the keypad's "-" and "+", the buttons and the space bar.
+TEST_F(SelecaoItensOrcamento, MarcasPorTeclasEBotoes) {
+  ASSERT_FALSE(Abre([&](TSelecaoItensOrcamento& F) {
+    Escolhe(F, "10");
+    Driver::Clica(*F.BtnPesquisa);
+    Driver::Clica(*F.DBGItens);
+    const struct {
+      std::function<void()> Acao;
+      const char* Itens;
+    } Passos[] = {
+        {[] { Driver::Pressiona(109); }, "1:10/0  3:5/0  4:4/0 "},
+        {[] { Driver::Pressiona(107); }, "1:10/10X 3:5/5X 4:4/4X"},
+        {[&] { Driver::Clica(*F.BtnDesmarcaTodos); }, "1:10/0  3:5/0  4:4/0 "},
+        {[&] { VaiParaItem(F, 2); Driver::Clica(*F.BtnMarca); }, "1:10/0  3:5/5X 4:4/0 "},
+        {[&] { VaiParaItem(F, 3); Driver::Pressiona(Teclas::VK_SPACE); }, "1:10/0  3:5/5X 4:4/4X"},
+        {[&] { Driver::Clica(*F.BtnMarcaTodos); }, "1:10/10X 3:5/5X 4:4/4X"},
+    };
+    for (const auto& P : Passos) {
+      P.Acao();
+      EXPECT_EQ(Itens(F), P.Itens);
+    }
+    Driver::Clica(*F.BtnSair);
+  }));
 }
 
 // Item 1 carries its two serial numbers; "[ - ] Desmarca Todos" then space on item 1 alone.
