@@ -144,7 +144,8 @@ protected:
   TDadosOrcamentoPedido Dados;
 };
 
-// Only quotations 10 and 11 (situations 2 and 4) and the blocked one's 12 are listed.
+// Only quotations 10 and 11 (situations 2 and 4) and the blocked one's 12
+// are listed; "&Pesquisa" without a quotation chosen reads no items.
 TEST_F(SelecaoItensOrcamento, ListaOrcamentosEmSituacao2Ou4) {
   const struct {
     const char* Codigo;
@@ -155,6 +156,8 @@ TEST_F(SelecaoItensOrcamento, ListaOrcamentosEmSituacao2Ou4) {
     Abre([&](TSelecaoItensOrcamento& F) {
       Escolhe(F, C.Codigo);
       EXPECT_EQ(ChaveEscolhida(*F.DBLCBOrcamento) != 0, C.Listado);
+      Driver::Clica(*F.BtnPesquisa);
+      EXPECT_EQ(F.cdsItensOrcamento.Active(), C.Listado);
       Driver::Clica(*F.BtnSair);
     });
   }
