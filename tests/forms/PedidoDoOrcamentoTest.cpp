@@ -222,6 +222,42 @@ TEST_F(PedidoDoOrcamento, VendedorDoUsuarioSoNoPedidoDigitado) {
   EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORPEDIDOVENDA"), (TLinhas{{"41"}}));
 }
 
+// The customer's order remark joins the quotation's, its delivery address
+// comes with it, so do the quotation's weights; each item has one delivery
+// row for its quantity on the quotation's 10 days; item 2 brings its
+// breakdown row (40 % at 8,00: 40,00 for its five units).
+TEST_F(PedidoDoOrcamento, CabecalhoEntregasDesmembroEPesos) {
+  Sessao.Executa({
+      "update CLIENTES set OBSPEDIDO = 'ENTREGAR CEDO' where FK_ENTIDADES = 10",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE)"
+      " values (1, 10, 4, 'RUA B', '10', 'CENTRO', 'SANTOS')",
+      "update ORCAMENTO set OBSERVACAO = 'DO ORCAMENTO', PESOBRUTO = 12.5, PESOLIQUIDO = 11 where PK = 70",
+      "insert into DESMEMBROITENSORCAMENTO (PK, FK_GRADEPRODUTO, FK_ITENSORCAMENTO, DESCRICAO, PERCENTUAL,"
+      " VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL) values (1, 800, 702, 'PARTE', 40, 8, 8, 40)",
+  });
+  int Pedido = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    GeraDoOrcamento(Tela, {3});
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  ASSERT_NE(Pedido, 0);
+  const std::string P = std::to_string(Pedido);
+  EXPECT_EQ(Sessao.Linhas("select OBSERVACAO, ENDERECOENTREGA || ', ' || NUMEROENTREGA || ' ' || BAIRROENTREGA || ' '"
+                          " || CIDADEENTREGA, DATAENTREGA > DATAEMISSAO, PESOBRUTO || ' ' || PESOLIQUIDO"
+                          " from PEDIDOVENDA where PK = " + P),
+            (TLinhas{{"DO ORCAMENTO\r\nENTREGAR CEDO", "RUA B, 10 CENTRO SANTOS", "True", "12.500 11.000"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, E.CODIGOENTREGA, E.QUANTIDADEPREVISTA, E.DATAPREVISTA = P.DATAENTREGA"
+                          " from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
+                          " join PEDIDOVENDA P on P.PK = I.FK_PEDIDOVENDA where P.PK = " + P + " order by 1"),
+            (TLinhas{{"1", "1", "10.000000", "True"}, {"2", "1", "5.000000", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, D.FK_GRADEPRODUTO, D.DESCRICAO, D.PERCENTUAL, D.VALORUNITARIO,"
+                          " D.VALORTOTAL from DESMEMBROITENSPEDVENDA D join ITENSPEDIDOVENDA I"
+                          " on I.PK = D.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + P),
+            (TLinhas{{"2", "800", "PARTE", "40.00", "8.000000", "40.00"}}));
+}
+
 // While browsing, the button beside the quotation number opens order 90's
 // quotation 70, without customer, on the form TipoTelaOrcamento names; on
 // order 91, without quotation, it opens nothing.
