@@ -258,6 +258,62 @@ TEST_F(PedidoDoOrcamento, CabecalhoEntregasDesmembroEPesos) {
             (TLinhas{{"2", "800", "PARTE", "40.00", "8.000000", "40.00"}}));
 }
 
+// With grid entry on, product 810 has a size grid: item 2's five units are
+// split on the picker's grid dialog (a stand-in writing the picker's rows as
+// the dialog does) into 3 G and 2 P, and the saved order item has them.
+TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO', 1)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+      " values (11, 1, 1, 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+      " values (12, 1, 2, 'PEQUENO', 'P')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 81, 1)",
+  });
+  Configura("LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+    if (auto* Selecao = dynamic_cast<TSelecaoItensOrcamento*>(Dono))
+      for (const auto& [Atributo, Quantidade] : {std::pair{11, 3}, std::pair{12, 2}}) {
+        TClientDataSet& G = Selecao->cdsItensPorGrade;
+        G.Append();
+        G.FieldByName("FK_AtributosTipoGrade").SetAsInteger(Atributo);
+        G.FieldByName("Quantidade").SetAsFloat(Quantidade);
+        G.Post();
+      }
+    return 0;
+  });
+  int Pedido = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto& S = dynamic_cast<TSelecaoItensOrcamento&>(F);
+      Driver::Clica(*S.DBLCBOrcamento->Edit());
+      Driver::Digita("70");
+      Driver::Pressiona(Teclas::VK_TAB);
+      Driver::Clica(*S.BtnPesquisa);
+      Driver::Clica(*S.DBGItens);
+      Driver::Pressiona(Teclas::VK_HOME);
+      Driver::Pressiona(Teclas::VK_DOWN);
+      Driver::Pressiona(Teclas::VK_DOWN);
+      Driver::Pressiona(Teclas::VK_SPACE);
+      Driver::Pressiona(Teclas::VK_UP);
+      Driver::Clica(*S.BtnQuantidadeGrade);
+      Driver::Clica(*S.BtnConfirma);
+    });
+    Clica(Tela, "BtnGeraPedido");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imPorOrcamento"));
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 810"});
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G"
+                          " join ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " +
+                          std::to_string(Pedido) + " order by 2"),
+            (TLinhas{{"2", "11", "3.000000"}, {"2", "12", "2.000000"}}));
+}
+
 // While browsing, the button beside the quotation number opens order 90's
 // quotation 70, without customer, on the form TipoTelaOrcamento names; on
 // order 91, without quotation, it opens nothing.
