@@ -145,7 +145,8 @@ protected:
 // While the order is changed neither menu opens (the customer notes do,
 // and do again while browsing); browsing, the entries open their routines
 // with the order's key. The copy cancelled
-// (0) leaves the form on order 50; one that answers a key moves to it.
+// (0) leaves the form on order 50; one that answers a key moves to it, as
+// the external order's import does.
 // The situation changed by its dialog shows at once; the stock query with
 // UtilizaCodigoProdutoCliente is the customer's, 0 on an order without one.
 TEST_F(PedidoVendaMenus, EntradasDosMenus) {
@@ -154,6 +155,7 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
   int Copia = 0;
   GravaRotinas([&](const std::string& Rotina) {
     if (Rotina == "AbreMudaStatusPedidoVenda") Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2 where PK = 50"});
+    if (Rotina == "AbreImportaPedVendaExterno") return 51;
     return Rotina == "AbreSelDuplicaPedidoVenda" ? Copia : 0;
   });
   NaTela(50, [&](TCadPedidoVenda& Tela) {
@@ -179,7 +181,9 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_SITUACAOPEDIDO").AsInteger(), 2);
     for (const char* Item : {"imEmissaoEtiquetasItensPedido", "imDevolucaoVenda", "imInformacoesNFDevolucao"})
       EXPECT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", Item)) << Item;
+    ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 50);
     EXPECT_TRUE(Escolhe(Tela, "BtnGeraPedido", "imPedidoVendaExterna"));
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 51);
   });
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConObsCliente 10", "AbreConObsCliente 10", "AbreSelDuplicaPedidoVenda 50", "AbreSelDuplicaPedidoVenda 50",
                                                "AbreConProdutosDisponivelCliente 0",
