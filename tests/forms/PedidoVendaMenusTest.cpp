@@ -144,9 +144,8 @@ protected:
 
 // While the order is changed neither menu opens (the customer notes do,
 // and do again while browsing); browsing, the entries open their routines
-// with the order's key. The copy cancelled
-// (0) leaves the form on order 50; one that answers a key moves to it, as
-// the external order's import does.
+// with the order's key. The copy cancelled (0) leaves the form on order 50;
+// one that answers a key moves to it, as the external order's import does.
 // The situation changed by its dialog shows at once; the stock query with
 // UtilizaCodigoProdutoCliente is the customer's, 0 on an order without one.
 TEST_F(PedidoVendaMenus, EntradasDosMenus) {
