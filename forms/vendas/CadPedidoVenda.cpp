@@ -284,7 +284,9 @@ void TCadPedidoVenda::AplicaModoConsulta() {
   CarregandoOrcamento = false;
   VoltaDaTransferencia();
   if (auto* Localiza = dynamic_cast<TControl*>(FindComponent("BtnLocalizarArquivo"))) Localiza->SetEnabled(false);
-  for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes})
+  // The menus act on the saved order; the customer's notes and the order's
+  // quotation are looked at while browsing too.
+  for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes, BtnObsCliente, BtnOrcamento})
     if (B) B->SetEnabled(true);
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})

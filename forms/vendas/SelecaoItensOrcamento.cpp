@@ -254,7 +254,9 @@ void TSelecaoItensOrcamento::Pesquisa() {
 
 void TSelecaoItensOrcamento::FiltraGrade() {
   if (!cdsItensPorGrade.Active() || !cdsItensOrcamento.Active()) return;
-  cdsItensPorGrade.SetFilter("FK_ItensOrcamento = " + cdsItensOrcamento.FieldByName("PK").AsString());
+  // No item offered: no grid rows shown.
+  const int Item = cdsItensOrcamento.IsEmpty() ? 0 : cdsItensOrcamento.FieldByName("PK").AsInteger();
+  cdsItensPorGrade.SetFilter("FK_ItensOrcamento = " + std::to_string(Item));
   cdsItensPorGrade.SetFiltered(true);
 }
 

@@ -39,13 +39,14 @@ public:
   }
   // A new row of the level (empty: the registration's own) with its key
   // from the generator and the values.
-  int Inclui(const std::string& Nivel, const char* Generator,
-             const std::vector<std::pair<std::string, std::string>>& Valores) {
+  int Inclui(const std::string& Nivel, const char* Generator, const TValoresCadastro& Valores,
+             const TValoresCadastro& Outros = {}) {
     TKvClientDataSet& D = Nivel.empty() ? Registro : *Detalhes.at(Nivel);
     const int Pk = LeGenerator(Generator);
     D.Append();
     D.FieldByName("PK").SetAsInteger(Pk);
-    for (const auto& [Campo, Valor] : Valores) D.FieldByName(Campo).SetAsString(Valor);
+    for (const TValoresCadastro* Lista : {&Valores, &Outros})
+      for (const auto& [Campo, Valor] : *Lista) D.FieldByName(Campo).SetAsString(Valor);
     D.Post();
     return Pk;
   }
@@ -59,6 +60,14 @@ private:
 
 }  // namespace
 
+int NovaEmpresa(const std::string& Codigo, const std::string& Nome) {
+  TCadastroPeloProvedor Empresa("TCadEmpresa", {}, {});
+  const int Pk = Empresa.Inclui("", "G_EMPRESAS",
+                                {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZ", Nome}, {"FK_GRUPOEMPRESAS", "1"}});
+  EXPECT_TRUE(Empresa.Grava()) << Nome;
+  return Pk;
+}
+
 int NovoCliente(const std::string& Codigo, const std::string& Nome) {
   TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
   const int Pk = Cliente.Inclui("", "G_ENTIDADES",
@@ -70,19 +79,21 @@ int NovoCliente(const std::string& Codigo, const std::string& Nome) {
   return Pk;
 }
 
-int NovoVendedor(const std::string& Codigo, const std::string& Nome) {
+int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros) {
   TCadastroPeloProvedor Vendedor("TCadVendedores", {{"Fk_GrupoEmpresas", 1}}, {});
   const int Pk = Vendedor.Inclui("", "G_VENDEDOR",
-                                 {{"CODIGO", Codigo}, {"NOME", Nome}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
+                                 {{"CODIGO", Codigo}, {"NOME", Nome}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}},
+                                 Outros);
   EXPECT_TRUE(Vendedor.Grava()) << Nome;
   return Pk;
 }
 
-int NovoProduto(const std::string& Codigo, const std::string& Descricao) {
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros) {
   TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
   const int Pk = Produto.Inclui("", "G_PRODUTOS",
                                 {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
-                                 {"FK_GRUPOEMPRESAS", "1"}});
+                                 {"FK_GRUPOEMPRESAS", "1"}},
+                                Outros);
   const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
                                   {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
                                    {"DESCRICAO", Descricao}, {"ATIVO", "S"}});

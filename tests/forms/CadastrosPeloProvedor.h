@@ -1,12 +1,19 @@
-// Customers, sellers and products saved as their registration screens save
-// them: through each screen's module and provider on the server.
+// Companies, customers, sellers and products saved as their registration
+// screens save them: through each screen's module and provider on the server.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+// Further fields of a registration, with their values as typed.
+using TValoresCadastro = std::vector<std::pair<std::string, std::string>>;
+
+// A company of group 1; answers its key.
+int NovaEmpresa(const std::string& Codigo, const std::string& Nome);
 // A contributor customer of the group; answers its entity key.
 int NovoCliente(const std::string& Codigo, const std::string& Nome);
 // A seller of the group; answers its key.
-int NovoVendedor(const std::string& Codigo, const std::string& Nome);
+int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A product of the group with its one grid item; answers the grid item's key.
-int NovoProduto(const std::string& Codigo, const std::string& Descricao);
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros = {});

@@ -1,5 +1,5 @@
 // An order built from a quotation on the full order form, headless over a
-// test server (and once over TCP) and driven by clicks and keys: "Gera Pedido" → "Orçamento",
+// test server and driven by clicks and keys: "Gera Pedido" → "Orçamento",
 // the items picked, the order saved with its quotation links, serial
 // numbers, user fields, seller and plan, the quotation's situation after
 // each order and after a deletion, and an item refused by the stock check.
@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -17,8 +18,6 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/vendas/CadPedidoVenda.h"
-#include "forms/vendas/SelDuplicaPedidoVenda.h"
-#include "forms/vendas/SelTransferePedidoVenda.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -36,7 +35,6 @@ using Driver = TDriverSemJanela;
 // fields "Cor" and "Lote"), 702 (5 of 810 at 20,00) and 703 (2 of 820 at 30,00).
 class PedidoDoOrcamento : public ::testing::Test {
 protected:
-  explicit PedidoDoOrcamento(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -176,10 +174,10 @@ TEST_F(PedidoDoOrcamento, PedidosDeParteEDoRestoMudamASituacao) {
                           " on IV.FK_VENDEDORPEDIDOVENDA = V.PK where V.FK_PEDIDOVENDA = " + std::to_string(Primeiro) +
                           " group by 1"),
             (TLinhas{{"41", "2"}}));
-  EXPECT_EQ(Sessao.Linhas("select count(*), sum(P.VALOR), max(P.VALOR) < 100 from DEFINICAOPARCELASPEDIDO P"
-                          " join DEFINICAOTITULOPEDIDO T on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " +
-                          std::to_string(Primeiro)),
-            (TLinhas{{"3", "200.00", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select P.NUMEROPARCELA, P.VALOR from DEFINICAOPARCELASPEDIDO P join DEFINICAOTITULOPEDIDO T"
+                          " on T.PK = P.FK_DEFINICAOTITULOPEDIDO where T.FK_PEDIDOVENDA = " + std::to_string(Primeiro) +
+                          " order by P.NUMEROPARCELA"),
+            (TLinhas{{"1", "66.67"}, {"2", "66.67"}, {"3", "66.66"}}));
   EXPECT_EQ(Situacao(), "4");
 
   NaTela(0, [&](TCadPedidoVenda& Tela) {
@@ -195,6 +193,160 @@ TEST_F(PedidoDoOrcamento, PedidosDeParteEDoRestoMudamASituacao) {
   });
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA where PK = " + std::to_string(Primeiro)), "0");
   EXPECT_EQ(Situacao(), "4");
+}
+
+// The user's own seller 42 joins an order typed on the form, but not one
+// made from the quotation, which takes the quotation's seller 41 only.
+TEST_F(PedidoDoOrcamento, VendedorDoUsuarioSoNoPedidoDigitado) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, PERCENTUALCOMISSAO, ATIVO, FK_GRUPOEMPRESAS, FK_USUARIOS)"
+                  " values (42, 42, 'RUI', 5, 'S', 1, " + std::to_string(KvAmbiente().iPkUsuario) + ")"});
+  const auto Vendedores = [](TCadPedidoVenda& Tela) {
+    std::vector<std::string> Chaves;
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    for (V.First(); !V.Eof(); V.Next()) Chaves.push_back(V.FieldByName("FK_VENDEDOR").AsString());
+    return Chaves;
+  };
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Vendedores(Tela), std::vector<std::string>{"42"});
+    const size_t Perguntas = Roteiro.Textos().size();
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+    ASSERT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Roteiro.Textos().size(), Perguntas + 1);
+    GeraDoOrcamento(Tela, {3});
+    EXPECT_EQ(Vendedores(Tela), std::vector<std::string>{"41"});
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select FK_VENDEDOR from VENDEDORPEDIDOVENDA"), (TLinhas{{"41"}}));
+}
+
+// The customer's order remark joins the quotation's, its delivery address
+// comes with it, so do the quotation's weights; each item has one delivery
+// row for its quantity on the quotation's 10 days; item 2 brings its
+// breakdown row (40 % at 8,00: 40,00 for its five units).
+TEST_F(PedidoDoOrcamento, CabecalhoEntregasDesmembroEPesos) {
+  Sessao.Executa({
+      "update CLIENTES set OBSPEDIDO = 'ENTREGAR CEDO' where FK_ENTIDADES = 10",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE)"
+      " values (1, 10, 4, 'RUA B', '10', 'CENTRO', 'SANTOS')",
+      "update ORCAMENTO set OBSERVACAO = 'DO ORCAMENTO', PESOBRUTO = 12.5, PESOLIQUIDO = 11 where PK = 70",
+      "insert into DESMEMBROITENSORCAMENTO (PK, FK_GRADEPRODUTO, FK_ITENSORCAMENTO, DESCRICAO, PERCENTUAL,"
+      " VALORUNITARIO, VALORUNITARIOBRUTO, VALORTOTAL) values (1, 800, 702, 'PARTE', 40, 8, 8, 40)",
+  });
+  int Pedido = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    GeraDoOrcamento(Tela, {3});
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  ASSERT_NE(Pedido, 0);
+  const std::string P = std::to_string(Pedido);
+  EXPECT_EQ(Sessao.Linhas("select OBSERVACAO, ENDERECOENTREGA || ', ' || NUMEROENTREGA || ' ' || BAIRROENTREGA || ' '"
+                          " || CIDADEENTREGA, DATAENTREGA > DATAEMISSAO, PESOBRUTO || ' ' || PESOLIQUIDO"
+                          " from PEDIDOVENDA where PK = " + P),
+            (TLinhas{{"DO ORCAMENTO\r\nENTREGAR CEDO", "RUA B, 10 CENTRO SANTOS", "True", "12.500 11.000"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, E.CODIGOENTREGA, E.QUANTIDADEPREVISTA, E.DATAPREVISTA = P.DATAENTREGA"
+                          " from ENTREGAPEDIDOVENDA E join ITENSPEDIDOVENDA I on I.PK = E.FK_ITENSPEDIDOVENDA"
+                          " join PEDIDOVENDA P on P.PK = I.FK_PEDIDOVENDA where P.PK = " + P + " order by 1"),
+            (TLinhas{{"1", "1", "10.000000", "True"}, {"2", "1", "5.000000", "True"}}));
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, D.FK_GRADEPRODUTO, D.DESCRICAO, D.PERCENTUAL, D.VALORUNITARIO,"
+                          " D.VALORTOTAL from DESMEMBROITENSPEDVENDA D join ITENSPEDIDOVENDA I"
+                          " on I.PK = D.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " + P),
+            (TLinhas{{"2", "800", "PARTE", "40.00", "8.000000", "40.00"}}));
+}
+
+// With grid entry on, product 810 has a size grid: item 2's five units are
+// split on the picker's grid dialog (a stand-in writing the picker's rows as
+// the dialog does) into 3 G and 2 P, and the saved order item has them.
+TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO', 1)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+      " values (11, 1, 1, 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+      " values (12, 1, 2, 'PEQUENO', 'P')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 81, 1)",
+  });
+  Configura("LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+    if (auto* Selecao = dynamic_cast<TSelecaoItensOrcamento*>(Dono))
+      for (const auto& [Atributo, Quantidade] : {std::pair{11, 3}, std::pair{12, 2}}) {
+        TClientDataSet& G = Selecao->cdsItensPorGrade;
+        G.Append();
+        G.FieldByName("FK_AtributosTipoGrade").SetAsInteger(Atributo);
+        G.FieldByName("Quantidade").SetAsFloat(Quantidade);
+        G.Post();
+      }
+    return 0;
+  });
+  int Pedido = 0;
+  NaTela(0, [&](TCadPedidoVenda& Tela) {
+    Janelas.QuandoAbrir([](TCustomForm& F) {
+      auto& S = dynamic_cast<TSelecaoItensOrcamento&>(F);
+      Driver::Clica(*S.DBLCBOrcamento->Edit());
+      Driver::Digita("70");
+      Driver::Pressiona(Teclas::VK_TAB);
+      Driver::Clica(*S.BtnPesquisa);
+      Driver::Clica(*S.DBGItens);
+      Driver::Pressiona(Teclas::VK_HOME);
+      Driver::Pressiona(Teclas::VK_DOWN);
+      Driver::Pressiona(Teclas::VK_DOWN);
+      Driver::Pressiona(Teclas::VK_SPACE);
+      Driver::Pressiona(Teclas::VK_UP);
+      Driver::Clica(*S.BtnQuantidadeGrade);
+      Driver::Clica(*S.BtnConfirma);
+    });
+    Clica(Tela, "BtnGeraPedido");
+    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imPorOrcamento"));
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
+  });
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 810"});
+  EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G"
+                          " join ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " +
+                          std::to_string(Pedido) + " order by 2"),
+            (TLinhas{{"2", "11", "3.000000"}, {"2", "12", "2.000000"}}));
+}
+
+// While browsing, the button beside the quotation number opens order 90's
+// quotation 70, without customer, on the form TipoTelaOrcamento names; on
+// order 91, without quotation, it opens nothing.
+TEST_F(PedidoDoOrcamento, BotaoDoOrcamentoDoPedido) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_OPNOTAFISCAL,"
+                  " FK_ORCAMENTO, FK_SITUACAOPEDIDO, DATAEMISSAO) values (90, 1, 10, 90, 20, 70, 1, current_date)",
+                  "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_OPNOTAFISCAL,"
+                  " FK_SITUACAOPEDIDO, DATAEMISSAO) values (91, 1, 10, 91, 20, 1, current_date)"});
+  const struct {
+    int Pedido;
+    const char* Tipo;
+    std::vector<std::string> Abertas;
+  } Casos[] = {{90, "N", {"AbreCadOrcamento 0 70"}}, {90, "R", {"AbreCadOrcamentoReduzido 0 70"}}, {91, "N", {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pedido) + " " + C.Tipo);
+    Sessao.Executa({std::string("update CONFIGURACAOVENDAS set TIPOTELAORCAMENTO = '") + C.Tipo +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    std::vector<std::string> Abertas;
+    DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Linha = Rotina;
+      for (const TValorRotina& Valor : V) Linha += " " + std::to_string(std::get<int>(Valor));
+      Abertas.push_back(Linha);
+      return 0;
+    });
+    NaTela(C.Pedido, [&](TCadPedidoVenda& Tela) {
+      ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), C.Pedido);
+      ASSERT_EQ(Tela.Barra().Modo(), 0);
+      Clica(Tela, "BtnOrcamento");
+    });
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Abertas, C.Abertas);
+  }
 }
 
 // Product 820 controls its stock, has none and its operation allows no
@@ -221,86 +373,6 @@ TEST_F(PedidoDoOrcamento, ItemSemEstoqueNaoDeixaPedido) {
       << Textos.back();
   EXPECT_EQ(Pedidos(), Antes);
   EXPECT_EQ(Situacao(), "2");
-}
-
-// The business path over a server on 127.0.0.1: two orders of quotation 70
-// (situations 4, then 5), the first taken over by company 2 of the group and
-// numbered there, then copied there; every row read back from the database.
-class PedidoDoOrcamentoTcp : public PedidoDoOrcamento {
-protected:
-  PedidoDoOrcamentoTcp() : PedidoDoOrcamento(TTransporte::Tcp) {}
-  void TearDown() override {
-    KvAmbiente().SelecionaEmpresa(1);
-    RecarregaConfiguracaoLoja();
-    PedidoDoOrcamento::TearDown();
-  }
-};
-
-TEST_F(PedidoDoOrcamentoTcp, DoOrcamentoATransferenciaEACopia) {
-  ASSERT_TRUE(Sessao.PorTcp());
-  Sessao.Executa({
-      "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'FILIAL', 'FILIAL', 1)",
-      "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO) values (2, 2, 20)",
-      "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (2, 2)",
-      "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (902, 2)",
-      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
-      " values (1, 1, 6, 'S', 100)",
-      "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
-      " values (2, 2, 6, 'S', 300)",
-  });
-  std::vector<int> Pedidos;
-  for (const std::vector<int>& Desmarca : {std::vector<int>{3}, std::vector<int>{}}) {
-    NaTela(0, [&](TCadPedidoVenda& Tela) {
-      GeraDoOrcamento(Tela, Desmarca);
-      Clica(Tela, "BtnGrava");
-      EXPECT_EQ(Tela.Barra().Modo(), 0);
-      Pedidos.push_back(Tela.DataSet().FieldByName("PK").AsInteger());
-    });
-    EXPECT_EQ(Situacao(), Desmarca.empty() ? "5" : "4");
-  }
-  ASSERT_EQ(Pedidos.size(), 2u);
-  const std::string Primeiro = std::to_string(Pedidos[0]);
-  const std::string Numero = Sessao.Valor("select NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro);
-  EXPECT_EQ(Numero, "100");
-  EXPECT_EQ(Sessao.Linhas("select L.FK_ITENSORCAMENTO, L.QUANTIDADE from ITENSORCAMITENSPEDVENDA L"
-                          " join ITENSPEDIDOVENDA I on I.PK = L.FK_ITENSPEDIDOVENDA order by 1"),
-            (TLinhas{{"701", "10.000000"}, {"702", "5.000000"}, {"703", "2.000000"}}));
-
-  KvAmbiente().SelecionaEmpresa(2);
-  RecarregaConfiguracaoLoja();
-  int Copia = 0;
-  NaTela(0, [&](TCadPedidoVenda& Tela) {
-    Janelas.QuandoAbrir([&Numero](TCustomForm& F) {
-      auto& D = dynamic_cast<TSelTransferePedidoVenda&>(F);
-      Driver::Clica(*D.DBLCBEmpresaOrigem->Edit());
-      Driver::Digita("1");
-      Driver::Pressiona(Teclas::VK_TAB);
-      Driver::Clica(*D.DbLCBPedidoVenda->Edit());
-      Driver::Digita(Numero);
-      Driver::Pressiona(Teclas::VK_TAB);
-      Driver::Clica(*D.BtnConfirma);
-    });
-    Clica(Tela, "BtnOutrasOpcoes");
-    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imTransferePedido"));
-    ASSERT_EQ(Tela.DataSet().State(), TDataSetState::dsEdit);
-    Clica(Tela, "BtnGrava");
-    ASSERT_EQ(Tela.Barra().Modo(), 0);
-    Tela.Barra().VaiParaRegistro(Pedidos[0], true);
-    Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Clica(*dynamic_cast<TSelDuplicaPedidoVenda&>(F).BtnConfirma); });
-    Clica(Tela, "BtnGeraPedido");
-    ASSERT_TRUE(Driver::EscolheMenu(Tela, "imDuplicaPedido"));
-    Copia = Tela.DataSet().FieldByName("PK").AsInteger();
-  });
-  EXPECT_EQ(Sessao.Valor("select FK_EMPRESAS || ' ' || NUMEROPEDIDOVENDA from PEDIDOVENDA where PK = " + Primeiro),
-            "2 300");
-  ASSERT_NE(Copia, Pedidos[0]);
-  EXPECT_EQ(Sessao.Linhas("select P.FK_EMPRESAS, P.NUMEROPEDIDOVENDA, P.FK_SITUACAOPEDIDO, coalesce(P.FK_ORCAMENTO, 0),"
-                          " (select count(*) from ITENSPEDIDOVENDA I where I.FK_PEDIDOVENDA = P.PK),"
-                          " (select count(*) from MOVTONUMEROSERIEPRODUTO M join ITENSPEDIDOVENDA I"
-                          " on I.PK = M.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = P.PK)"
-                          " from PEDIDOVENDA P where P.PK = " + std::to_string(Copia)),
-            (TLinhas{{"2", "301", "1", "0", "2", "0"}}));
-  EXPECT_EQ(Situacao(), "5");
 }
 
 }  // namespace

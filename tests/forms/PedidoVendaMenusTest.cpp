@@ -142,10 +142,10 @@ protected:
   std::vector<std::string> Abertas;
 };
 
-// While the order is changed neither menu opens (the customer notes do);
-// browsing again, the
-// entries open their routines with the order's key. The copy cancelled
-// (0) leaves the form on order 50; one that answers a key moves to it.
+// While the order is changed neither menu opens (the customer notes do,
+// and do again while browsing); browsing, the entries open their routines
+// with the order's key. The copy cancelled (0) leaves the form on order 50;
+// one that answers a key moves to it, as the external order's import does.
 // The situation changed by its dialog shows at once; the stock query with
 // UtilizaCodigoProdutoCliente is the customer's, 0 on an order without one.
 TEST_F(PedidoVendaMenus, EntradasDosMenus) {
@@ -154,6 +154,7 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
   int Copia = 0;
   GravaRotinas([&](const std::string& Rotina) {
     if (Rotina == "AbreMudaStatusPedidoVenda") Sessao.Executa({"update PEDIDOVENDA set FK_SITUACAOPEDIDO = 2 where PK = 50"});
+    if (Rotina == "AbreImportaPedVendaExterno") return 51;
     return Rotina == "AbreSelDuplicaPedidoVenda" ? Copia : 0;
   });
   NaTela(50, [&](TCadPedidoVenda& Tela) {
@@ -165,6 +166,7 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
     Clica(Tela, "BtnCancela");
     EXPECT_TRUE(Tela.BtnGeraPedido->Enabled());
     EXPECT_TRUE(Tela.BtnOutrasOpcoes->Enabled());
+    Clica(Tela, "BtnObsCliente");
     EXPECT_TRUE(Escolhe(Tela, "BtnGeraPedido", "imDuplicaPedido"));
     EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 50);
     Copia = 51;
@@ -178,13 +180,49 @@ TEST_F(PedidoVendaMenus, EntradasDosMenus) {
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_SITUACAOPEDIDO").AsInteger(), 2);
     for (const char* Item : {"imEmissaoEtiquetasItensPedido", "imDevolucaoVenda", "imInformacoesNFDevolucao"})
       EXPECT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", Item)) << Item;
+    ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 50);
     EXPECT_TRUE(Escolhe(Tela, "BtnGeraPedido", "imPedidoVendaExterna"));
+    EXPECT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), 51);
   });
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConObsCliente 10", "AbreSelDuplicaPedidoVenda 50", "AbreSelDuplicaPedidoVenda 50",
+  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConObsCliente 10", "AbreConObsCliente 10", "AbreSelDuplicaPedidoVenda 50", "AbreSelDuplicaPedidoVenda 50",
                                                "AbreConProdutosDisponivelCliente 0",
                                                "AbreConProdutosDisponivelCliente 10", "AbreMudaStatusPedidoVenda 50",
                                                "AbreEmissaoEtiquetasPedidoVenda 50", "AbreCadDevolucaoVenda 0 1",
                                                "AbreManInformacoesNFDevolucao 0 50", "AbreImportaPedVendaExterno"}));
+}
+
+// Through the catalogue of open routines every entry of both menus opens
+// its own window (closed at once), none answering the not-available notice.
+TEST_F(PedidoVendaMenus, EntradasAbremSuasTelasPeloCatalogo) {
+  Sessao.Executa({"update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_OPNOTAFISCALDEVOLUCAO)"
+                  " values (1, 1, 20) matching (FK_EMPRESAS)"});
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Vistas;
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    for (const auto& [Botao, Item] :
+         {std::pair{"BtnGeraPedido", "imDuplicaPedido"}, {"BtnGeraPedido", "imPorOrcamento"},
+          {"BtnGeraPedido", "imPedidoVendaExterna"}, {"BtnOutrasOpcoes", "imEmissaoEtiquetasProdutos"},
+          {"BtnOutrasOpcoes", "imEmissaoEtiquetasItensPedido"}, {"BtnOutrasOpcoes", "imConsultaEstoque"},
+          {"BtnOutrasOpcoes", "imTransferePedido"}, {"BtnOutrasOpcoes", "imDevolucaoVenda"},
+          {"BtnOutrasOpcoes", "imMudaSituacaoPedido"}, {"BtnOutrasOpcoes", "imInformacoesNFDevolucao"}}) {
+      SCOPED_TRACE(Item);
+      ASSERT_EQ(Tela.Barra().Modo(), 0);
+      Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      const size_t Antes = Janelas.Mostrados().size();
+      EXPECT_TRUE(Escolhe(Tela, Botao, Item));
+      Vistas.push_back(std::string(Item) + " " +
+                       (Janelas.Mostrados().size() > Antes ? Janelas.Mostrados()[Antes].Classe : "-"));
+    }
+  });
+  EXPECT_EQ(Vistas, (std::vector<std::string>{
+                        "imDuplicaPedido TSelDuplicaPedidoVenda", "imPorOrcamento TSelecaoItensOrcamento",
+                        "imPedidoVendaExterna TImportaPedVendaExterno",
+                        "imEmissaoEtiquetasProdutos TSelImpEtiquetaProdutos",
+                        "imEmissaoEtiquetasItensPedido TEmissaoEtiquetasPedidoVenda",
+                        "imConsultaEstoque TConProdutosDisponivelVendas", "imTransferePedido TSelTransferePedidoVenda",
+                        "imDevolucaoVenda TCadDevolucaoVenda", "imMudaSituacaoPedido TMudaStatusPedidoVenda",
+                        "imInformacoesNFDevolucao TManInformacoesNFDevolucao"}));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
 }
 
 // "Emissão de Etiquetas - Produtos": order 51 without items opens the

@@ -4,12 +4,18 @@
 // what the confirmation hands to the caller's datasets.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
@@ -28,10 +34,14 @@ protected:
   void SetUp() override {
     Sessao.Executa(
         {"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
          "insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')",
+         "update or insert into SITUACAOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'INATIVO') matching (PK)",
          "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
          "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_TIPOBLOQUEIO)"
          " values (12, 12, 'BLOQUEADO', 'S', 1, 2)",
+         "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_SITUACAO)"
+         " values (16, 16, 'INATIVO', 'S', 1, 2)",
          "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (1, 1, 'P1', 'PARAFUSO')",
          "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, 'P1')",
          "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (2, 1, 'C1', 'CAMISA')",
@@ -40,9 +50,10 @@ protected:
          "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 2, 1)"});
     // Quotation 10 (situation 2, 7 delivery days) of four items: 1 never
     // ordered, 2 ordered in full, 3 ordered in part, 4 a grid product with
-    // its own 3 days; quotations in the other situations are not offered.
+    // its own 3 days; quotations in the other situations are not offered;
+    // 12 is of the blocked customer, 16 of the inactive one.
     for (const auto& [Pk, Cliente, Situacao] :
-         {std::tuple{10, 10, 2}, {11, 10, 4}, {12, 12, 2}, {13, 10, 1}, {14, 10, 3}, {15, 10, 5}})
+         {std::tuple{10, 10, 2}, {11, 10, 4}, {12, 12, 2}, {13, 10, 1}, {14, 10, 3}, {15, 10, 5}, {16, 16, 2}})
       Sessao.Executa({"insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, FK_SITUACAOORCAMENTO,"
                       " DATAEMISSAO, DATAVALIDADE, QUANTIDADEDIASENTREGA, TOTALPAGAR, REFERENCIA) values (" +
                       std::to_string(Pk) + ", 1, " + std::to_string(Cliente) + ", " + std::to_string(Pk) + ", " +
@@ -69,9 +80,20 @@ protected:
          "insert into DEFINICAOPAGTOORCAMENTO (PK, FK_ORCAMENTO, NUMEROPARCELA, VALOR, QTDEDIAS) values (1, 10, 1, 40, 30)",
          "insert into DEFINICAOPAGTOORCAMENTO (PK, FK_ORCAMENTO, NUMEROPARCELA, VALOR, QTDEDIAS) values (2, 10, 2, 60, 60)"});
   }
-  void Configura(const std::string& Ajuste) {
-    Sessao.Executa({"update CONFIGURACAOLOJA set " + Ajuste + " where FK_EMPRESAS = 1"});
+  void Configura(const std::string& Ajuste, const char* Tabela = "CONFIGURACAOLOJA") {
+    Sessao.Executa({std::string("update ") + Tabela + " set " + Ajuste + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
+  }
+  void TearDown() override { DefineAberturaRotinas(AbreRotinaPorNome); }
+  // The routines opened by name, recorded with their values; each answers Resposta.
+  void GravaRotinas(std::vector<std::string>& Abertas, int Resposta = 0) {
+    DefineAberturaRotinas([&Abertas, Resposta](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      std::string Texto = Rotina;
+      for (const TValorRotina& Valor : V)
+        Texto += " " + (std::holds_alternative<int>(Valor) ? std::to_string(std::get<int>(Valor)) : std::get<std::string>(Valor));
+      Abertas.push_back(Texto);
+      return Resposta;
+    });
   }
   static void Escolhe(TSelecaoItensOrcamento& F, const std::string& Codigo) {
     Driver::Clica(*F.DBLCBOrcamento->Edit());
@@ -122,7 +144,8 @@ protected:
   TDadosOrcamentoPedido Dados;
 };
 
-// Only quotations 10 and 11 (situations 2 and 4) and the blocked one's 12 are listed.
+// Only quotations 10 and 11 (situations 2 and 4) and the blocked one's 12
+// are listed; "&Pesquisa" without a quotation chosen reads no items.
 TEST_F(SelecaoItensOrcamento, ListaOrcamentosEmSituacao2Ou4) {
   const struct {
     const char* Codigo;
@@ -133,28 +156,87 @@ TEST_F(SelecaoItensOrcamento, ListaOrcamentosEmSituacao2Ou4) {
     Abre([&](TSelecaoItensOrcamento& F) {
       Escolhe(F, C.Codigo);
       EXPECT_EQ(ChaveEscolhida(*F.DBLCBOrcamento) != 0, C.Listado);
+      Driver::Clica(*F.BtnPesquisa);
+      EXPECT_EQ(F.cdsItensOrcamento.Active(), C.Listado);
       Driver::Clica(*F.BtnSair);
     });
   }
 }
 
-TEST_F(SelecaoItensOrcamento, ClienteBloqueadoPelaConfiguracao) {
+// With FiltraVendasDoVendedor only the quotations of the user's seller 41
+// are listed; without it those of every seller.
+TEST_F(SelecaoItensOrcamento, OrcamentosDoVendedorDoUsuario) {
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, FK_USUARIOS) values (41, 41, 'ANA',"
+                  " 'S', 1, " + std::to_string(KvAmbiente().iPkUsuario) + ")",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (42, 42, 'RUI', 'S', 1)",
+                  "update ORCAMENTO set FK_VENDEDORES = 41 where PK = 10",
+                  "update ORCAMENTO set FK_VENDEDORES = 42 where PK = 11"});
   const struct {
-    const char* Ajuste;
+    const char *Filtra, *Codigo;
+    bool Listado;
+  } Casos[] = {{"S", "10", true}, {"S", "11", false}, {"N", "10", true}, {"N", "11", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Filtra) + " " + C.Codigo);
+    Configura(std::string("FILTRAVENDASDOVENDEDOR = '") + C.Filtra + "'", "CONFIGURACAOVENDAS");
+    Abre([&](TSelecaoItensOrcamento& F) {
+      Escolhe(F, C.Codigo);
+      EXPECT_EQ(ChaveEscolhida(*F.DBLCBOrcamento) != 0, C.Listado);
+      Driver::Clica(*F.BtnSair);
+    });
+  }
+}
+
+// Ctrl-Enter on the quotation opens the form TipoTelaOrcamento names on
+// the chosen quotation, without customer, and takes the key it answers;
+// "C&liente" opens the customer registration.
+TEST_F(SelecaoItensOrcamento, FormularioDoOrcamentoECadastroDoCliente) {
+  const struct {
+    const char* Tipo;
+    std::string Aberta;
+  } Casos[] = {{"N", "AbreCadOrcamento 0 10"}, {"R", "AbreCadOrcamentoReduzido 0 10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    Configura(std::string("TIPOTELAORCAMENTO = '") + C.Tipo + "'", "CONFIGURACAOVENDAS");
+    std::vector<std::string> Abertas;
+    GravaRotinas(Abertas, 11);
+    Abre([&](TSelecaoItensOrcamento& F) {
+      Escolhe(F, "10");
+      Driver::Clica(*F.DBLCBOrcamento->Edit());
+      Driver::Pressiona(Teclas::VK_RETURN, ssCtrl);
+      EXPECT_EQ(ChaveEscolhida(*F.DBLCBOrcamento), 11);
+      Driver::Clica(*F.BtnCliente);
+      Driver::Clica(*F.BtnSair);
+    });
+    EXPECT_EQ(Abertas, (std::vector<std::string>{C.Aberta, "AbreCadClientes 0"}));
+  }
+}
+
+// The blocked customer's quotation 12 and the inactive one's 16, each
+// refused with its message unless its setting lets it through (16, without
+// items, then lists none).
+TEST_F(SelecaoItensOrcamento, ClienteBloqueadoOuInativoPelaConfiguracao) {
+  const struct {
+    const char *Codigo, *Ajuste, *Mensagem;
     bool Recusado;
-  } Casos[] = {{"LANCARPEDIDOCLIENTEBLOQUEADO = 'N'", true}, {"LANCARPEDIDOCLIENTEBLOQUEADO = 'S'", false}};
+  } Casos[] = {{"12", "LANCARPEDIDOCLIENTEBLOQUEADO = 'N'", "Cliente Bloqueado.", true},
+               {"12", "LANCARPEDIDOCLIENTEBLOQUEADO = 'S'", "Cliente Bloqueado.", false},
+               {"16", "REATIVARCLIENTESAUTOMATICAMENTE = 'N'", "Cliente Inativo.", true},
+               {"16", "REATIVARCLIENTESAUTOMATICAMENTE = 'S'", "Cliente Inativo.", false}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Ajuste);
     Configura(C.Ajuste);
     const size_t Antes = Roteiro.Textos().size();
     Abre([&](TSelecaoItensOrcamento& F) {
-      Escolhe(F, "12");
+      Escolhe(F, C.Codigo);
       Driver::Clica(*F.BtnPesquisa);
       EXPECT_EQ(F.cdsItensOrcamento.Active(), !C.Recusado);
+      if (!C.Recusado) {
+        EXPECT_EQ(F.cdsItensOrcamento.RecordCount(), std::string(C.Codigo) == "12" ? 1 : 0);
+      }
       Driver::Clica(*F.BtnSair);
     });
     const std::vector<std::string> Textos = Roteiro.Textos();
-    const bool Disse = Textos.size() > Antes && Textos.back() == "Cliente Bloqueado.";
+    const bool Disse = Textos.size() > Antes && Textos.back() == C.Mensagem;
     EXPECT_EQ(Disse, C.Recusado);
   }
 }
@@ -204,6 +286,31 @@ TEST_F(SelecaoItensOrcamento, MarcaQuantidadeEConfirma) {
             (std::vector<std::string>{"1,30,40", "2,60,60"}));
 }
 
+// The marks by the keypad's "-" and "+", the buttons and the space bar.
+TEST_F(SelecaoItensOrcamento, MarcasPorTeclasEBotoes) {
+  ASSERT_FALSE(Abre([&](TSelecaoItensOrcamento& F) {
+    Escolhe(F, "10");
+    Driver::Clica(*F.BtnPesquisa);
+    Driver::Clica(*F.DBGItens);
+    const struct {
+      std::function<void()> Acao;
+      const char* Itens;
+    } Passos[] = {
+        {[] { Driver::Pressiona(109); }, "1:10/0  3:5/0  4:4/0 "},
+        {[] { Driver::Pressiona(107); }, "1:10/10X 3:5/5X 4:4/4X"},
+        {[&] { Driver::Clica(*F.BtnDesmarcaTodos); }, "1:10/0  3:5/0  4:4/0 "},
+        {[&] { VaiParaItem(F, 2); Driver::Clica(*F.BtnMarca); }, "1:10/0  3:5/5X 4:4/0 "},
+        {[&] { VaiParaItem(F, 3); Driver::Pressiona(Teclas::VK_SPACE); }, "1:10/0  3:5/5X 4:4/4X"},
+        {[&] { Driver::Clica(*F.BtnMarcaTodos); }, "1:10/10X 3:5/5X 4:4/4X"},
+    };
+    for (const auto& P : Passos) {
+      P.Acao();
+      EXPECT_EQ(Itens(F), P.Itens);
+    }
+    Driver::Clica(*F.BtnSair);
+  }));
+}
+
 // Item 1 carries its two serial numbers; "[ - ] Desmarca Todos" then space on item 1 alone.
 TEST_F(SelecaoItensOrcamento, NumerosDeSerieDoItem) {
   ASSERT_TRUE(Abre([&](TSelecaoItensOrcamento& F) {
@@ -222,29 +329,61 @@ TEST_F(SelecaoItensOrcamento, NumerosDeSerieDoItem) {
             (std::vector<std::string>{"101,1,S-1,A", "101,2,S-2,B"}));
 }
 
-// With grid entry on, the grid item without grid rows reopens the grid
-// dialog and stops "&Confirma"; "C&ancela" returns to the quotation.
+// With grid entry on, "&Quantidade Por Grade" on grid item 4 (4 units)
+// opens the grid dialog, here a stand-in writing the picker's grid rows as
+// the dialog does. No rows, or rows of 3, reopen the dialog and stop
+// "&Confirma" ("C&ancela" then returns to the quotation); rows of 2 + 2
+// confirm and go to the caller with the item.
 TEST_F(SelecaoItensOrcamento, GradeQueNaoFechaParaAConfirmacao) {
   Configura("LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
-  std::vector<std::string> Abertas;
-  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
-    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))) + " " + std::get<std::string>(V.at(2)));
-    return 0;
-  });
-  const bool Confirmado = Abre([&](TSelecaoItensOrcamento& F) {
-    EXPECT_TRUE(F.BtnQuantidadeGrade->Visible());
-    Escolhe(F, "10");
-    Driver::Clica(*F.BtnPesquisa);
-    Driver::Clica(*F.BtnConfirma);
-    EXPECT_EQ(F.ModalResult(), mrNone);
-    Driver::Clica(*F.BtnCancela);
-    EXPECT_FALSE(F.cdsItensOrcamento.Active());
-    EXPECT_TRUE(F.PSelecao->Enabled());
-    Driver::Pressiona(Teclas::VK_ESCAPE);
-  });
-  DefineAberturaRotinas({});
-  EXPECT_FALSE(Confirmado);
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 2 4"}));
+  const struct {
+    const char* Nome;
+    std::vector<std::pair<int, double>> Linhas;
+    bool Confirma;
+    std::vector<std::string> Abertas;
+  } Casos[] = {
+      {"sem linhas", {}, false, {"AbreLancalQtdesGradePedidoVenda 2 0 4", "AbreLancalQtdesGradePedidoVenda 2 0 4"}},
+      {"3 de 4", {{1, 1}, {2, 2}}, false, {"AbreLancalQtdesGradePedidoVenda 2 0 4", "AbreLancalQtdesGradePedidoVenda 2 0 4"}},
+      {"4 de 4", {{1, 2}, {2, 2}}, true, {"AbreLancalQtdesGradePedidoVenda 2 0 4"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    std::vector<std::string> Abertas;
+    bool Escreve = true;
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
+      Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))) + " " +
+                        std::to_string(std::get<int>(V.at(1))) + " " + std::get<std::string>(V.at(2)));
+      if (!Escreve) return 0;
+      Escreve = false;
+      TClientDataSet& G = dynamic_cast<TSelecaoItensOrcamento&>(*Dono).cdsItensPorGrade;
+      for (const auto& [Atributo, Quantidade] : C.Linhas) {
+        G.Append();
+        G.FieldByName("FK_AtributosTipoGrade").SetAsInteger(Atributo);
+        G.FieldByName("Quantidade").SetAsFloat(Quantidade);
+        G.Post();
+      }
+      return 0;
+    });
+    const bool Confirmado = Abre([&](TSelecaoItensOrcamento& F) {
+      EXPECT_TRUE(F.BtnQuantidadeGrade->Visible());
+      Escolhe(F, "10");
+      Driver::Clica(*F.BtnPesquisa);
+      VaiParaItem(F, 3);
+      Driver::Clica(*F.BtnQuantidadeGrade);
+      Driver::Clica(*F.BtnConfirma);
+      if (C.Confirma) return;
+      EXPECT_EQ(F.ModalResult(), mrNone);
+      Driver::Clica(*F.BtnCancela);
+      EXPECT_FALSE(F.cdsItensOrcamento.Active());
+      EXPECT_TRUE(F.PSelecao->Enabled());
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    EXPECT_EQ(Confirmado, C.Confirma);
+    EXPECT_EQ(Abertas, C.Abertas);
+    if (C.Confirma) {
+      EXPECT_EQ(Linhas(Dados.cdsDadosItensPorGrade, {"FK_ItensOrcamento", "FK_AtributosTipoGrade", "Quantidade"}),
+                (std::vector<std::string>{"104,1,2", "104,2,2"}));
+    }
+  }
 }
 
 }  // namespace
