@@ -38,14 +38,6 @@ TKvCheckBox* Papel(TForm& Form, TDisposicao& Disposicao, const char* Nome, const
   return C;
 }
 
-// A filter box showing its text while empty.
-TKvDbLookupComboBox* Filtro(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption,
-                            const std::string& Lookup, const std::string& Vazio) {
-  TKvDbLookupComboBox* Caixa = CaixaLookup(Form, Disposicao, Nome, Caption, Lookup, 100);
-  DescricaoLookup(Form, Disposicao, *Caixa, Vazio);
-  return Caixa;
-}
-
 std::string Flag(const char* Nome, bool Marcada) { return std::string(Nome) + (Marcada ? "='S'" : "='N'"); }
 
 }  // namespace
@@ -91,24 +83,28 @@ TSelConsultaEntidades::TSelConsultaEntidades(TComponent* AOwner, int Tipo, bool 
   RGPessoa->AtribuiItemIndex(2);
   Disposicao.Campo("", *RGPessoa, 300);
 
-  DBLCInicial = Filtro(*this, Disposicao, "DBLCInicial", T.Inicial, T.Lookup, "TODOS CLIENTES");
-  DBLCFinal = Filtro(*this, Disposicao, "DBLCFinal", T.Final, T.Lookup, "TODOS CLIENTES");
+  DBLCInicial = CaixaComDescricao(*this, Disposicao, "DBLCInicial", T.Inicial, T.Lookup, 100, "TODOS CLIENTES");
+  DBLCFinal = CaixaComDescricao(*this, Disposicao, "DBLCFinal", T.Final, T.Lookup, 100, "TODOS CLIENTES");
   DBLCInicial->AbreTabelaEofBof = atBof;
   DBLCFinal->AbreTabelaEofBof = atEof;
   DBLCInicial->Kovra()->SetObrigatorio(true);
   DBLCFinal->Kovra()->SetObrigatorio(true);
-  DBLCSituacao = Filtro(*this, Disposicao, "DBLCSituacao", "Situação", "SituacaoEntidades", "TODAS SITUAÇÕES ");
-  DBLCVendedor = Filtro(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", "TODOS VENDEDORES");
-  DBLCBloqueio = Filtro(*this, Disposicao, "DBLCBloqueio", "Bloqueado", "TipoBloqueioEntidades", "TODOS");
-  DBLCConceito = Filtro(*this, Disposicao, "DBLCConceito", "Conceito", "TipoConceitoEntidades", "TODOS CONCEITOS");
-  DBLCRegiao = Filtro(*this, Disposicao, "DBLCRegiao", "Região", "Regiao", "TODAS REGIÕES");
-  DBLCEstado = Filtro(*this, Disposicao, "DBLCEstado", "U.F", "Estados", "TODOS ESTADOS");
-  DBLCGrupo = Filtro(*this, Disposicao, "DBLCGrupo", "Grupo", FTipo == 0 ? "GrupoClientes" : "GrupoFornecedores",
-                     "Todos os Grupos");
-  DBLCPais = Filtro(*this, Disposicao, "DBLCPais", "País", "Paises", "Todos os Paises");
+  DBLCSituacao =
+      CaixaComDescricao(*this, Disposicao, "DBLCSituacao", "Situação", "SituacaoEntidades", 100, "TODAS SITUAÇÕES ");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 100, "TODOS VENDEDORES");
+  DBLCBloqueio =
+      CaixaComDescricao(*this, Disposicao, "DBLCBloqueio", "Bloqueado", "TipoBloqueioEntidades", 100, "TODOS");
+  DBLCConceito =
+      CaixaComDescricao(*this, Disposicao, "DBLCConceito", "Conceito", "TipoConceitoEntidades", 100, "TODOS CONCEITOS");
+  DBLCRegiao = CaixaComDescricao(*this, Disposicao, "DBLCRegiao", "Região", "Regiao", 100, "TODAS REGIÕES");
+  DBLCEstado = CaixaComDescricao(*this, Disposicao, "DBLCEstado", "U.F", "Estados", 100, "TODOS ESTADOS");
+  DBLCGrupo = CaixaComDescricao(*this, Disposicao, "DBLCGrupo", "Grupo",
+                                FTipo == 0 ? "GrupoClientes" : "GrupoFornecedores", 100, "Todos os Grupos");
+  DBLCPais = CaixaComDescricao(*this, Disposicao, "DBLCPais", "País", "Paises", 100, "Todos os Paises");
   DBLCCidade = CaixaCidadeCorreio(*this, Disposicao);
-  DBLCFormaConhecimento =
-      Filtro(*this, Disposicao, "DBLCFormaConhecimento", "Forma de Conhecimento", "FormaConhecimento", "");
+  DBLCFormaConhecimento = CaixaComDescricao(*this, Disposicao, "DBLCFormaConhecimento", "Forma de Conhecimento",
+                                            "FormaConhecimento", 100, "");
   Disposicao.Linha();
   EdCepInicial = new TKvEditChar(this);
   EdCepInicial->SetName("EdCepInicial");

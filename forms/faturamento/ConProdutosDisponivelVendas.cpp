@@ -199,21 +199,19 @@ TConProdutosDisponivelVendas::TConProdutosDisponivelVendas(TComponent* AOwner)
   SetCaption("Produtos Disponíveis Para Vendas");
 
   TDisposicao Disposicao(*this, 160, 16);
-  DBLCTabelaPreco = CaixaLookup(*this, Disposicao, "DBLCTabelaPreco", "Tabela de Preço", "TabelaPrecoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTabelaPreco, "");
+  DBLCTabelaPreco =
+      CaixaComDescricao(*this, Disposicao, "DBLCTabelaPreco", "Tabela de Preço", "TabelaPrecoVenda", 120, "");
   DBLCTabelaPreco->Kovra()->SetObrigatorio(true);
   DBLCTabelaPreco->OnEnter = [this](TComponent*) { FTabelaNaEntrada = DBLCTabelaPreco->LeText(); };
   DBLCTabelaPreco->OnExit = [this](TComponent*) {
     if (DBLCTabelaPreco->LeText() == FTabelaNaEntrada) return;
     ExecutaAguardandoMetodo(this, "Pesquisando Produtos.", [this] { Reabre(); });
   };
-  DBLCTipoGrupoProduto =
-      CaixaLookup(*this, Disposicao, "DBLCTipoGrupoProduto", "Tipo de Grupo de Produto", "TiposGrupoProduto", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoGrupoProduto, "Todos os Tipos de Grupo de Produto");
-  DBLCGrupoProduto = CaixaLookup(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoProduto, "Todos os Grupos de Produto");
-  DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCMarca, "Todas as Marcas");
+  DBLCTipoGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCTipoGrupoProduto", "Tipo de Grupo de Produto",
+                                           "TiposGrupoProduto", 120, "Todos os Tipos de Grupo de Produto");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
+                                       "Todos os Grupos de Produto");
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
   CBTipoPesquisa = new TKvComboBox(this);
   CBTipoPesquisa->SetName("CBTipoPesquisa");
   CBTipoPesquisa->Items() = {"Descrição", "Código do Produto", "Código de Barras", "Referência"};
@@ -281,8 +279,7 @@ TConProdutosDisponivelCliente::TConProdutosDisponivelCliente(TComponent* AOwner)
   SetCaption("Produtos Disponíveis Para Vendas por Cliente");
 
   TDisposicao Disposicao(*this, 80, 16);
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes", 120, "");
   DBLCCliente->Kovra()->SetObrigatorio(true);
   DBLCCliente->OnAfterDisplayEdits = [this](TComponent*) { ConfereCliente(); };
 

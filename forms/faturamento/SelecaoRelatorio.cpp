@@ -27,6 +27,14 @@ TEdit* DescricaoLookup(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox
   return Descricao;
 }
 
+TKvDbLookupComboBox* CaixaComDescricao(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
+                                       const std::string& Caption, const std::string& Lookup, int Largura,
+                                       const std::string& Vazio) {
+  TKvDbLookupComboBox* Caixa = CaixaLookup(Form, Disposicao, Nome, Caption, Lookup, Largura);
+  DescricaoLookup(Form, Disposicao, *Caixa, Vazio);
+  return Caixa;
+}
+
 TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo) {
   TKvDbLookupComboBox* Caixa =
       CaixaLookup(Form, Disposicao, "DBLCConfiguracao", "Configuração", "LayoutsGrupoRelatorio");

@@ -21,6 +21,10 @@ TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std
 // A read-only edit after the box in its row with the description of the
 // box's row, or the text Vazio while the box is empty.
 TEdit* DescricaoLookup(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox& Caixa, const std::string& Vazio);
+// A lookup box with its description beside it (both above).
+TKvDbLookupComboBox* CaixaComDescricao(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
+                                       const std::string& Caption, const std::string& Lookup, int Largura,
+                                       const std::string& Vazio);
 // The "Configuração" box, required, of the layouts of a report group.
 TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo);
 // The "Configuração" box, required, of the layouts of one report type.

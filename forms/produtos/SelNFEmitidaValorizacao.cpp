@@ -17,8 +17,7 @@ TSelNFEmitidaValorizacao::TSelNFEmitidaValorizacao(TComponent* AOwner) : TForm(A
   SetKeyPreview(true);
   SetClientWidth(520);
   TDisposicao Disposicao(*this, 110, 16);
-  DBLCSerie = CaixaLookup(*this, Disposicao, "DBLCSerie", "Série", "SeriesNota", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCSerie, "");
+  DBLCSerie = CaixaComDescricao(*this, Disposicao, "DBLCSerie", "Série", "SeriesNota", 120, "");
   DBLCNota = CaixaNotaFiscal(*this, Disposicao, *DBLCSerie);
   EDValor = new TKvEditNum(this);
   EDValor->SetName("EDValor");

@@ -27,28 +27,26 @@ TSelRelProdutos::TSelRelProdutos(TComponent* AOwner, bool Exporta) : TSelRelator
   Exportacao = Exporta;
   if (Exporta) BtnImprime->SetCaption("&Exporta");
   TDisposicao Disposicao(*this, 140, 16);
-  DBLCProdutoInicial = CaixaLookup(*this, Disposicao, "DBLCProdutoInicial", "Produto Inicial", "ProdutosRelatorio");
-  DescricaoLookup(*this, Disposicao, *DBLCProdutoInicial, "");
-  DBLCProdutoFinal = CaixaLookup(*this, Disposicao, "DBLCProdutoFinal", "Produto Final", "ProdutosRelatorio");
-  DescricaoLookup(*this, Disposicao, *DBLCProdutoFinal, "");
+  DBLCProdutoInicial =
+      CaixaComDescricao(*this, Disposicao, "DBLCProdutoInicial", "Produto Inicial", "ProdutosRelatorio", 260, "");
+  DBLCProdutoFinal =
+      CaixaComDescricao(*this, Disposicao, "DBLCProdutoFinal", "Produto Final", "ProdutosRelatorio", 260, "");
   for (TKvDbLookupComboBox* C : {DBLCProdutoInicial, DBLCProdutoFinal}) C->AtribuiMinimoParaSelect(3);
   Disposicao.Linha();
   EDCadastroInicial = EditData(*this, Disposicao, "EDCadastroInicial", "Data Cadastro Inicial");
   EDCadastroFinal = EditData(*this, Disposicao, "EDCadastroFinal", "Final");
   for (TKvEditDate* E : {EDCadastroInicial, EDCadastroFinal}) E->SetAnoQuatroCasa(false);
-  DBLCGrupoProduto = CaixaLookup(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos");
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoProduto, "Todos os Grupos");
-  DBLCTipoGrade = CaixaLookup(*this, Disposicao, "DBLCTipoGrade", "Grade Produto", "TiposGrade");
-  DescricaoLookup(*this, Disposicao, *DBLCTipoGrade, "Todas as Grades");
-  DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas");
-  DescricaoLookup(*this, Disposicao, *DBLCMarca, "Todas as Marcas");
-  DBLCFornecedor = CaixaLookup(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores");
-  DescricaoLookup(*this, Disposicao, *DBLCFornecedor, "Todos os Fornecedores");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes");
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 260,
+                                       "Todos os Grupos");
+  DBLCTipoGrade =
+      CaixaComDescricao(*this, Disposicao, "DBLCTipoGrade", "Grade Produto", "TiposGrade", 260, "Todas as Grades");
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 260, "Todas as Marcas");
+  DBLCFornecedor = CaixaComDescricao(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores", 260,
+                                     "Todos os Fornecedores");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes", 260, "Todos os Clientes");
   for (TKvDbLookupComboBox* C : {DBLCFornecedor, DBLCCliente}) C->AtribuiMinimoParaSelect(2);
-  DBLCTipoProduto = CaixaLookup(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto");
-  DescricaoLookup(*this, Disposicao, *DBLCTipoProduto, "Todos os Tipos de Produto");
+  DBLCTipoProduto = CaixaComDescricao(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto", 260,
+                                      "Todos os Tipos de Produto");
   Disposicao.Linha();
   CKAtivos = CaixaMarcacao(*this, Disposicao, "CKAtivos", "Ativos", true, 100);
   CKInativos = CaixaMarcacao(*this, Disposicao, "CKInativos", "Inativos", false, 100);

@@ -85,19 +85,19 @@ TSelPedidosPorSituacao::TSelPedidosPorSituacao(TComponent* AOwner, const char* N
   Seguranca = new TKvSeguranca(this);
 
   TDisposicao Disposicao(*this, 130, 16);
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos de Venda");
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
+                                 "Todos os Pedidos de Venda");
   Disposicao.Linha();
   EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", std::string(Periodo) + " Inicial");
   EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCSituacao = CaixaLookup(*this, Disposicao, "DBLCSituacao", "Situação Pedido", "SituacaoPedido", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCSituacao, SemSituacao);
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, SemTipo);
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCSituacao =
+      CaixaComDescricao(*this, Disposicao, "DBLCSituacao", "Situação Pedido", "SituacaoPedido", 120, SemSituacao);
+  DBLCTipoPedido =
+      CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120, SemTipo);
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
+                                  "Todos os Produtos");
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");
@@ -352,14 +352,14 @@ TSelConItensPedidoFaturar::TSelConItensPedidoFaturar(TComponent* AOwner) : TForm
   Seguranca = new TKvSeguranca(this);
 
   TDisposicao Disposicao(*this, 130, 16);
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "TODOS PRODUTOS");
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
+                                 "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCProduto =
+      CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120, "TODOS PRODUTOS");
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");

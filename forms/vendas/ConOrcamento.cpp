@@ -39,21 +39,20 @@ TSelConsultaOrcamento::TSelConsultaOrcamento(TComponent* AOwner) : TForm(AOwner)
   Seguranca = new TKvSeguranca(this);
 
   TDisposicao Disposicao(*this, 150, 16);
-  DBLCOrcamento = CaixaLookup(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCOrcamento, "Todos os Orçamentos");
-  DBLCOperacao = CaixaLookup(*this, Disposicao, "DBLCOperacao", "Operação", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCOperacao, "Todas as Operações");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCTipoOrcamento = CaixaLookup(*this, Disposicao, "DBLCTipoOrcamento", "Tipo de Orçamento", "TiposOrcamento", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoOrcamento, "Todos os Tipos de Orçamento");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
-  DBLCCondicaoPagamento =
-      CaixaLookup(*this, Disposicao, "DBLCCondicaoPagamento", "Condição de Pagamento", "CondicaoPagamento", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCondicaoPagamento, "Todas as condições de Pagamento");
+  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresa", 120,
+                                    "Todos os Orçamentos");
+  DBLCOperacao =
+      CaixaComDescricao(*this, Disposicao, "DBLCOperacao", "Operação", "OpNotaSaida", 120, "Todas as Operações");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo de Orçamento", "TiposOrcamento",
+                                        120, "Todos os Tipos de Orçamento");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
+                                  "Todos os Produtos");
+  DBLCCondicaoPagamento = CaixaComDescricao(*this, Disposicao, "DBLCCondicaoPagamento", "Condição de Pagamento",
+                                            "CondicaoPagamento", 120, "Todas as condições de Pagamento");
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");

@@ -54,16 +54,16 @@ TSelConsultaPedidosSaida::TSelConsultaPedidosSaida(TComponent* AOwner) : TForm(A
   Seguranca = new TKvSeguranca(this);
 
   TDisposicao Disposicao(*this, 130, 16);
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
+                                 "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
+                                  "Todos os Produtos");
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 340)->SetName("LbDescricaoProduto");

@@ -12,14 +12,6 @@ KV_DEFINE_CLASSE(TSelRelCustoItemOrcamento, TSelRelatorioNotas, )
 
 namespace {
 
-// A lookup of the catalogue with its description beside it.
-TKvDbLookupComboBox* CaixaComDescricao(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption,
-                                       const char* Lookup, const char* Vazio) {
-  TKvDbLookupComboBox* Caixa = CaixaLookup(Form, Disposicao, Nome, Caption, Lookup, 120);
-  DescricaoLookup(Form, Disposicao, *Caixa, Vazio);
-  return Caixa;
-}
-
 // The chosen layout's description, " - " and the period's texts as shown.
 std::string TituloDoLayout(TKvDbLookupComboBox& Layout, const TKvEditDate& Inicial, const TKvEditDate& Final) {
   return DescricaoDaCaixa(Layout) + " - " + Inicial.Text() + " a " + Final.Text();
@@ -45,24 +37,26 @@ TSelRelOrcamento::TSelRelOrcamento(TComponent* AOwner, bool Exporta) : TSelRelat
   CKCancelado = CaixaMarcacao(*this, Disposicao, "CKCancelado", "Cancelado", true, 110);
   CKComPedidoParcial = CaixaMarcacao(*this, Disposicao, "CKComPedidoParcial", "Com Pedido Parcial", true, 140);
   CKComPedido = CaixaMarcacao(*this, Disposicao, "CKComPedido", "Com Pedido", true, 110);
-  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresa",
+  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresa", 120,
                                     "Todos os Orçamentos");
-  DBLCOperacao = CaixaComDescricao(*this, Disposicao, "DBLCOperacao", "Operação", "OpNotaSaida", "Todas as Operações");
+  DBLCOperacao =
+      CaixaComDescricao(*this, Disposicao, "DBLCOperacao", "Operação", "OpNotaSaida", 120, "Todas as Operações");
   DBLCCondicaoPagamento = CaixaComDescricao(*this, Disposicao, "DBLCCondicaoPagamento", "Condição de Pagamento",
-                                            "CondicaoPagamento", "Todas as Condições de Pagamento");
+                                            "CondicaoPagamento", 120, "Todas as Condições de Pagamento");
   DBLCTipoPagamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoPagamento", "Tipo de Pagamento",
-                                        "TipoPagamentoContasReceber", "Todos os Tipos de Pagamento");
-  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+                                        "TipoPagamentoContasReceber", 120, "Todos os Tipos de Pagamento");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
                                   "Todos os Clientes");
-  DBLCVendedor = CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", "Todos os Vendedores");
-  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento",
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento", 120,
                                         "Todos os Tipos de Orçamento");
-  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda",
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
                                   "Todos os Produtos");
-  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes",
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
                                        "Todos os Grupos de Cliente");
-  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", "Todas as Marcas");
-  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos",
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
                                        "Todos os Grupos de Produto");
   Disposicao.Linha();
   CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
@@ -105,18 +99,19 @@ TSelRelOrcamentosAprovados::TSelRelOrcamentosAprovados(TComponent* AOwner) : TSe
   Disposicao.Linha();
   EDInicial = EditData(*this, Disposicao, "EDInicial", "Periodo Inicial");
   EDFinal = EditData(*this, Disposicao, "EDFinal", "Final");
-  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
                                   "Todos os Clientes");
-  DBLCVendedor = CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", "Todos os Vendedores");
-  DBLCGrupoCliente =
-      CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", "Todos os Grupos");
-  DBLCConceito = CaixaComDescricao(*this, Disposicao, "DBLCConceito", "Conceito", "TipoConceitoEntidades",
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
+                                       "Todos os Grupos");
+  DBLCConceito = CaixaComDescricao(*this, Disposicao, "DBLCConceito", "Conceito", "TipoConceitoEntidades", 120,
                                    "Todos os Conceitos");
-  DBLCGrupoProduto =
-      CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", "Todos os Grupos");
-  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento",
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
+                                       "Todos os Grupos");
+  DBLCTipoOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCTipoOrcamento", "Tipo Orçamento", "TiposOrcamento", 120,
                                         "Todos os Tipos de Orçamento");
-  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda",
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
                                   "Todos os Produtos");
   Disposicao.Linha();
   CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
@@ -148,10 +143,10 @@ TSelRelCustoItemOrcamento::TSelRelCustoItemOrcamento(TComponent* AOwner) : TSelR
   Disposicao.Linha();
   EDInicial = EditData(*this, Disposicao, "EDInicial", "Periodo Inicial");
   EDFinal = EditData(*this, Disposicao, "EDFinal", "Final");
-  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresaTotal",
+  DBLCOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCOrcamento", "Orçamento", "OrcamentosEmpresaTotal", 120,
                                     "Todos os Orçamentos");
   DBLCItemOrcamento = CaixaComDescricao(*this, Disposicao, "DBLCItemOrcamento", "Item Orçamento", "ItensDoOrcamento",
-                                        "Todos os Ítens");
+                                        120, "Todos os Ítens");
   DBLCItemOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCItemOrcamento->Params.ParamByName("IFK_ORCAMENTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCOrcamento));
   };
@@ -162,7 +157,7 @@ TSelRelCustoItemOrcamento::TSelRelCustoItemOrcamento(TComponent* AOwner) : TSelR
     if (!ComOrcamento && DBLCItemOrcamento->Edit()->Enabled()) DBLCItemOrcamento->AtribuiText("");
     DBLCItemOrcamento->SetEnabled(ComOrcamento);
   };
-  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda",
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
                                   "Todos os Clientes");
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 153);
   Termina(Disposicao);

@@ -49,22 +49,21 @@ TSelRelPedidosSaida::TSelRelPedidosSaida(TComponent* AOwner, bool Exporta) : TSe
   Disposicao.Linha();
   EDCancInicial = EditData(*this, Disposicao, "EDCancInicial", "Canc.Inicial");
   EDCancFinal = EditData(*this, Disposicao, "EDCancFinal", "Canc.Final");
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
+                                 "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
   DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
   EdVendedor = DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
-  DBLCGrupoCliente = CaixaLookup(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoCliente, "Todos os Grupos de Cliente");
-  DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCMarca, "Todas as Marcas");
-  DBLCGrupoProduto = CaixaLookup(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoProduto, "Todos os Grupos de Produto");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
+                                  "Todos os Produtos");
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
+                                       "Todos os Grupos de Cliente");
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
+                                       "Todos os Grupos de Produto");
   Disposicao.Linha();
   CKComEntregaConf = CaixaMarcacao(*this, Disposicao, "CKComEntregaConf", "Com Entrega Confirmada", true, 180);
   CKSemEntregaConf = CaixaMarcacao(*this, Disposicao, "CKSemEntregaConf", "Sem Entrega Confirmada", true, 180);
@@ -150,22 +149,21 @@ TSelRelEntregasPedidos::TSelRelEntregasPedidos(TComponent* AOwner, const char* E
   Disposicao.Linha();
   EDEntregaInicial = EditData(*this, Disposicao, "EDEntregaInicial", std::string(Entrega) + " Inicial");
   EDEntregaFinal = EditData(*this, Disposicao, "EDEntregaFinal", "Final");
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
-  DBLCGrupoCliente = CaixaLookup(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoCliente, "Todos os Grupos de Cliente");
-  DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCMarca, "Todas as Marcas");
-  DBLCGrupoProduto = CaixaLookup(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoProduto, "Todos os Grupos de Produto");
+  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
+                                 "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
+                                  "Todos os Produtos");
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
+                                       "Todos os Grupos de Cliente");
+  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
+  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
+                                       "Todos os Grupos de Produto");
   Disposicao.Linha();
   CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
 }
@@ -243,18 +241,18 @@ TSelRelMovtoEntregasPedidoVenda::TSelRelMovtoEntregasPedidoVenda(TComponent* AOw
   SetCaption("Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda");
   SetClientWidth(620);
   TDisposicao Disposicao(*this, 130, 16);
-  DBLCPedido = CaixaLookup(*this, Disposicao, "DBLCPedido", "Pedido", "PedidosVendaEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedido, "Todos os Pedidos");
-  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
-  DBLCSituacao = CaixaLookup(*this, Disposicao, "DBLCSituacao", "Situação Pedido", "SituacaoPedido", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCSituacao, "TODAS SITUAÇÕES PEDIDOS");
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
-  DBLCGrupoCliente = CaixaLookup(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCGrupoCliente, "Todos os Grupos de Cliente");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
+  DBLCPedido =
+      CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido", "PedidosVendaEmpresa", 120, "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
+                                  "Todos os Clientes");
+  DBLCSituacao = CaixaComDescricao(*this, Disposicao, "DBLCSituacao", "Situação Pedido", "SituacaoPedido", 120,
+                                   "TODAS SITUAÇÕES PEDIDOS");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
+                                       "Todos os Grupos de Cliente");
+  DBLCVendedor =
+      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
   Disposicao.Linha();
   EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão Inicial");
   EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
@@ -295,16 +293,16 @@ TSelRelEntregasPendentes::TSelRelEntregasPendentes(TComponent* AOwner) : TSelRel
   SetCaption("Seleção do Relatório de Entregas Pendetes");
   SetClientWidth(620);
   TDisposicao Disposicao(*this, 150, 16);
-  DBLCFornecedor = CaixaLookup(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCFornecedor, "Todos os Fornecedores");
-  DBLCPedidoCompra = CaixaLookup(*this, Disposicao, "DBLCPedidoCompra", "Pedido de Compra", "PedidosCompraEmpresa", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCPedidoCompra, "Todos os Pedidos de Compra");
-  DBLCTipoPedido = CaixaLookup(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaEntrada", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCTipoPedido, "Todos os Tipos de Pedido");
-  DBLCCentroCusto = CaixaLookup(*this, Disposicao, "DBLCCentroCusto", "Centro de Custo", "CentroCusto", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCCentroCusto, "Todos os Centros de Custo");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120);
-  DescricaoLookup(*this, Disposicao, *DBLCProduto, "Todos os Produtos");
+  DBLCFornecedor = CaixaComDescricao(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores", 120,
+                                     "Todos os Fornecedores");
+  DBLCPedidoCompra = CaixaComDescricao(*this, Disposicao, "DBLCPedidoCompra", "Pedido de Compra",
+                                       "PedidosCompraEmpresa", 120, "Todos os Pedidos de Compra");
+  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaEntrada", 120,
+                                     "Todos os Tipos de Pedido");
+  DBLCCentroCusto = CaixaComDescricao(*this, Disposicao, "DBLCCentroCusto", "Centro de Custo", "CentroCusto", 120,
+                                      "Todos os Centros de Custo");
+  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivosVenda", 120,
+                                  "Todos os Produtos");
   Disposicao.Linha();
   EDEmissaoInicial = EditData(*this, Disposicao, "EDEmissaoInicial", "Emissão Inicial");
   EDEmissaoFinal = EditData(*this, Disposicao, "EDEmissaoFinal", "Final");
