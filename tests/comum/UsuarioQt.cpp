@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -94,7 +95,12 @@ void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<voi
       if (!J->isVisible() || !J->windowHandle() || !J->windowHandle()->isExposed() || !Mostra(*J, Texto)) continue;
       Relogio->stop();
       Relogio->deleteLater();
-      Acao(*J);
+      // Keys go to the focused widget: on a loaded machine the window manager
+      // may not have activated the new window yet, and they would reach the
+      // window below it. A window that never takes activation still gets its turn.
+      QPointer<QWidget> Janela(J);
+      Espera([&Janela] { return !Janela || Janela->isActiveWindow(); }, 2000);
+      if (Janela) Acao(*Janela);
       return;
     }
   });

@@ -26,7 +26,8 @@ QWidget* Foco();
 bool Espera(const std::function<bool()>& Condicao, int LimiteMs = 5000);
 // While the next step runs: once a visible window shows a text for which
 // Texto answers true (its title, a label's or a button's), Acao runs on it.
-// Polled on a timer, so it also answers windows shown modally.
+// Polled on a timer, so it also answers windows shown modally; Acao waits
+// (up to 2 s) for the window to be the active one.
 void QuandoAparecer(std::function<bool(const QString&)> Texto, std::function<void(QWidget& Janela)> Acao);
 // The button of that caption (without "&") in the window, clicked; false when none.
 bool Responde(QWidget& Janela, const QString& Caption);
