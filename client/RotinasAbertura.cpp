@@ -267,6 +267,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
+      {"AbreGeraNFEntradaPeloXML", "TGeraNFEntradaPeloXML", "Gera Nota de Entrada pelo XML", "arquivo", {1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
       {"AbreImportaOrcamentoExterno", "TImportaOrcamentoExterno", "Importa Orçamento Externo", "", {0}, {}},
