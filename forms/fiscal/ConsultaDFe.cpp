@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/KvAmbiente.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
@@ -66,7 +67,12 @@ std::vector<DefinicaoBotao> BotoesConsultaDFe() {
 std::vector<DefinicaoEvento> EventosConsultaDFe() {
   const auto Habilita = [](TTelaGenerica& Tela) { TelaConsultaDFe(Tela).HabilitaBotoes(); };
   std::vector<DefinicaoEvento> Eventos{
-      {"cdsDistribuicaoDFe", "AfterOpen", Habilita},
+      {"cdsDistribuicaoDFe", "AfterOpen",
+       [Habilita](TTelaGenerica& Tela) {
+         Tela.DataSet().FieldByName("Emissao").DisplayFormat = "dd/mm/yy";
+         Tela.DataSet().FieldByName("Valor").DisplayFormat = "#0.00";
+         Habilita(Tela);
+       }},
       {"cdsDistribuicaoDFe", "AfterScroll", Habilita},
       {"BtnVerificaNotas", "OnClick",
        [](TTelaGenerica& Tela) {
@@ -105,6 +111,9 @@ TConsultaDFe::TConsultaDFe(TComponent* Dono) : TTelaGenerica(Dono, ConsultaDFe) 
   EdChaveDFe->SetReadOnly(true);
   EdChaveDFe->SetTabStop(false);
   Linha.Campo("Chave DF-e", *EdChaveDFe, LarguraDe(54));
+  // The range first on the keyboard road.
+  EdEmissaoInicial->SetTabOrder(0);
+  EdEmissaoFinal->SetTabOrder(1);
   for (TKvEditDate* Edit : {EdEmissaoInicial, EdEmissaoFinal})
     Edit->OnExit = [this, Edit](TComponent*) {
       if (Edit->LeValorData() != Edit->ValorEntrada()) Atualiza();
@@ -206,6 +215,8 @@ extern const DefinicaoTela ConsultaDFe{
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TConsultaDFe(Dono); },
     .Abertura =
         [](TComponent* Dono, const std::vector<int>&) {
+          // A query checks no right of its own: the form's, as the dialogs'.
+          if (!VerificaDireito("ConsultaDFe", TipoDireito::Acesso)) return 0;
           const std::unique_ptr<TTelaGenerica> Tela(new TConsultaDFe(Dono));
           if (Tela->Abre(0)) Tela->ShowModal();
           return 0;
