@@ -72,9 +72,13 @@ TKvDbLookupComboBox& CaixaGNRE(TTelaGenerica& Tela, const std::string& Nome) {
 // The group's inputs enabled while its "Emite" is ticked; the box itself always.
 void HabilitaGrupoGNRE(TTelaGenerica& Tela, const TGrupoEmissaoGNRE& G) {
   auto* Grupo = dynamic_cast<TWinControl*>(Tela.FindComponent(CampoGNRE("Grp", G)));
-  if (Tela.DataSet().FieldByName(CampoGNRE("Emite", G)).AsString() == "S")
-    HabilitaControlesFilhos(Grupo, {"TKvDbCheckBox"});
+  const bool Marcado = Tela.DataSet().FieldByName(CampoGNRE("Emite", G)).AsString() == "S";
+  if (Marcado) HabilitaControlesFilhos(Grupo, {"TKvDbCheckBox"});
   else DesabilitaControlesFilhos(Grupo, {"TKvDbCheckBox"});
+  // The lookup stays enabled (read only) above: required only while ticked.
+  TKvDbLookupComboBox& Receita = CaixaGNRE(Tela, "DBLC" + CampoGNRE("Receita", G));
+  Receita.SetEnabled(Marcado);
+  Receita.Kovra()->SetObrigatorio(Marcado);
 }
 
 // Ticked: the group's code, the invoice's amount, today and the invoice's

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "fiscal/core/Compactacao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -74,6 +76,7 @@ std::string Resposta(const std::string& Documentos, int UltimoNSU) {
 
 class DistribuicaoDFe : public ::testing::Test {
 protected:
+  explicit DistribuicaoDFe(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_distribuicao_dfe_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "esquemas");
@@ -351,6 +354,7 @@ using DriverDFe = TDriverSemJanela;
 // The query form over the documents of the company.
 class ConsultaDFeTela : public DistribuicaoDFe {
 protected:
+  explicit ConsultaDFeTela(TTransporte Transporte = TTransporte::Padrao) : DistribuicaoDFe(Transporte) {}
   void SetUp() override {
     DistribuicaoDFe::SetUp();
     DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
@@ -481,4 +485,48 @@ TEST_F(ConsultaDFeTela, ImportaPeloCatalogoNoCaminhoEsperado) {
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo XML não localizado. Deseja realizar o download ?"});
   EXPECT_EQ(Abertas, std::vector<std::string>{"AbreGeraNFEntradaPeloXML:" +
                                                (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string()});
+}
+
+namespace {
+
+// The query form with the server on 127.0.0.1.
+class ConsultaDFeTelaTcp : public ConsultaDFeTela {
+protected:
+  ConsultaDFeTelaTcp() : ConsultaDFeTela(TTransporte::Tcp) {}
+};
+
+}  // namespace
+
+// A distribution answer of one summary asked for on the form over TCP, the
+// document acknowledged by its button (the event valid and signed), then its
+// full XML downloaded and filed.
+TEST_F(ConsultaDFeTelaTcp, ResumoManifestadoEBaixadoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  auto Tela = Abre();
+  for (TKvEditDate* Edit : {Tela->EdEmissaoInicial, Tela->EdEmissaoFinal}) {
+    DriverDFe::Clica(*Edit);
+    Edit->SelectAll();
+    DriverDFe::Pressiona(Teclas::VK_BACK);
+  }
+  Tela->FocusControl(Tela->EdEmissaoInicial);
+  Responde(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  Clica(*Tela, "BtnVerificaNotas");
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  ASSERT_EQ(Numeros(*Tela), std::vector<std::string>{"1234"});
+
+  RespondeManifestacao(135, "210210");
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCiencia");
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52");
+  EXPECT_EQ(Tela->DataSet().FieldByName("DescricaoTipoEvento").AsString(), "Ciência da Emissão");
+
+  Responde(DocZip(1, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 1);
+  const fs::path Arquivo = Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml");
+  EXPECT_EQ(ConsultaDFePorNSU(Tela.get(), Tela->DataSet().FieldByName("PK").AsInteger()), Arquivo.string());
+  EXPECT_NE(UltimoPedido().find("<consNSU><NSU>000000000000001</NSU></consNSU>"), std::string::npos);
+  std::ifstream Lido(Arquivo);
+  const std::string Xml((std::istreambuf_iterator<char>(Lido)), std::istreambuf_iterator<char>());
+  EXPECT_NE(Xml.find("<nfeProc"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,7 @@ struct TCasoGNRE {
 
 class TransmissaoGNRE : public ::testing::Test {
 protected:
+  explicit TransmissaoGNRE(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_transmissao_gnre_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "esquemas");
@@ -255,6 +257,7 @@ using DriverGNRE = TDriverSemJanela;
 // The GNRE forms over the fake portal, invoice 1 transmitted with its three amounts.
 class TelasGNRE : public TransmissaoGNRE {
 protected:
+  explicit TelasGNRE(TTransporte Transporte = TTransporte::Padrao) : TransmissaoGNRE(Transporte) {}
   void SetUp() override {
     TransmissaoGNRE::SetUp();
     Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = 'T', VALORICMSSUBSTTRIB = 150.25,"
@@ -412,4 +415,43 @@ TEST_F(TelasGNRE, ConfiguracaoDaUFPelaReceitaDigitada) {
   const std::string Corpo = ConteudoSemCaixa(Pedidos[0].Corpo, "gnreDadosMsg").value_or(Pedidos[0].Corpo);
   EXPECT_NE(Corpo.find(">PE<"), std::string::npos) << Corpo;
   EXPECT_NE(Corpo.find(">100099<"), std::string::npos) << Corpo;
+}
+
+namespace {
+
+// The same forms with the server on 127.0.0.1.
+class TelasGNRETcp : public TelasGNRE {
+protected:
+  TelasGNRETcp() : TelasGNRE(TTransporte::Tcp) {}
+};
+
+}  // namespace
+
+// An interstate invoice with ICMS-ST: its guide issued on the form over TCP,
+// the lot valid against the official schema, the printed barcode the one
+// of the filed result.
+TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  auto Tela = AbreEmissao();
+  DriverGNRE::Clica(Controle(*Tela, "DBCKEmiteST"));
+  const std::string Pdf = (Pasta / "guia.pdf").string();
+  Impressao.DisparaEspera();
+  Impressao.ImprimeNoArquivo(Pdf);
+  Impressao.Driver.QuandoAbrir([](TCustomForm&) {});  // the log
+  DriverGNRE::Clica(Controle(*Tela, "BtnConfirma"));
+  const auto Lotes = Recebidas(CaminhoRecepcao);
+  ASSERT_EQ(Lotes.size(), 1u) << (Impressao.Mensagens().empty() ? "" : Impressao.Mensagens().back()) << " "
+                              << (Tela->ActiveControl() ? Tela->ActiveControl()->Name() : "");
+  const fs::path ArquivoLote = Pasta / "lote.xml";
+  std::ofstream(ArquivoLote) << ConteudoSemCaixa(Lotes[0].Corpo, "gnreDadosMsg").value_or("");
+  EXPECT_EQ(Executa({"xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_GNRE) + "/v2/lote_gnre_v2.00.xsd",
+                     ArquivoLote.string()}),
+            0);
+  EXPECT_EQ(Sessao.Valor("select STATUS || '/' || NUMERORECIBO || '/' || VALOR from GNRE"), "T/" + Recibo + "/150.25");
+  const fs::path Arquivo = Raiz() / "2024-03" / ("GNRE-001-000000100-100099-" + Recibo + ".xml");
+  std::ifstream Lido(Arquivo);
+  const std::string Filed((std::istreambuf_iterator<char>(Lido)), std::istreambuf_iterator<char>());
+  EXPECT_NE(Filed.find("<ns1:codigoBarras>" + CodigoBarras + "</ns1:codigoBarras>"), std::string::npos) << Filed;
+  ASSERT_TRUE(fs::exists(Pdf));
+  EXPECT_EQ(LeCodigos(Pdf), std::vector<std::string>{"I2/5:" + CodigoBarras});
 }
