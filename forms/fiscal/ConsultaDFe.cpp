@@ -76,8 +76,8 @@ std::vector<DefinicaoEvento> EventosConsultaDFe() {
       {"cdsDistribuicaoDFe", "AfterScroll", Habilita},
       {"BtnVerificaNotas", "OnClick",
        [](TTelaGenerica& Tela) {
-         ConsultaDistribuicaoDFe(&Tela, "");
-         TelaConsultaDFe(Tela).Atualiza();
+         TConsultaDFe& Consulta = TelaConsultaDFe(Tela);
+         Consulta.AtualizandoDepois([&Consulta] { ConsultaDistribuicaoDFe(&Consulta, ""); });
        }},
       {"BtnDownloadXML", "OnClick", [](TTelaGenerica& Tela) { TelaConsultaDFe(Tela).BaixaXML(); }},
       {"BtnImportaNF", "OnClick", [](TTelaGenerica& Tela) { TelaConsultaDFe(Tela).ImportaNF(); }},
@@ -147,6 +147,16 @@ void TConsultaDFe::Atualiza() {
   HabilitaBotoes();
 }
 
+void TConsultaDFe::AtualizandoDepois(const std::function<void()>& Operacao) {
+  try {
+    Operacao();
+  } catch (...) {
+    Atualiza();
+    throw;
+  }
+  Atualiza();
+}
+
 void TConsultaDFe::Manifesta(int Tipo) {
   const int Pk = Documento();
   if (Pk == 0) return;
@@ -158,8 +168,8 @@ void TConsultaDFe::Manifesta(int Tipo) {
                3, bmNao) != mrYes)
     return;
   FCaminhoXML.clear();
-  const bool Registrada = ManifestaDFeDistribuido(this, Pk, Tipo, FCaminhoXML);
-  Atualiza();
+  bool Registrada = false;
+  AtualizandoDepois([&] { Registrada = ManifestaDFeDistribuido(this, Pk, Tipo, FCaminhoXML); });
   if (Registrada && Botao->Evento == EventoConfirmacaoDFe && !FCaminhoXML.empty() &&
       Mensagem("Deseja importar a Nota Fiscal pelo XML ?", 3, bmNao) == mrYes)
     Importa(FCaminhoXML);

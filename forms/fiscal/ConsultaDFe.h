@@ -2,6 +2,7 @@
 // The documents the distribution service brought to the company, issued in
 // the range of the two date edits: new ones asked for, the recipient's
 // manifestation, the full XML's download and the incoming invoice's import.
+#include <functional>
 #include <string>
 
 #include "Lib/controls/CLibCustomEditDate.h"
@@ -18,6 +19,8 @@ public:
   void HabilitaBotoes();
   // The list read again with the edits' range, on the same document (the first when it is gone).
   void Atualiza();
+  // The operation run, then the list read again, whether it failed or not.
+  void AtualizandoDepois(const std::function<void()>& Operacao);
   // The manifestation of that kind (3 to 6) of the current document, after the question.
   void Manifesta(int Tipo);
   void BaixaXML();

@@ -198,11 +198,6 @@ TValor DescricaoStatusGNRE(const TClientDataSet& Linha) {
   return TValor::Texto("");
 }
 
-DefinicaoCampo SoLeituraGNRE(DefinicaoCampo C) {
-  C.SoLeituraNaAlteracao = true;
-  return C;
-}
-
 }  // namespace
 
 extern const DefinicaoTela SelEmissaoGNRE{
@@ -242,10 +237,9 @@ extern const DefinicaoTela CadGNRE{
                {.Campo = "Periodo", .Caption = "Periodo", .Tipo = TTipoCampo::Numero, .Digitos = 1, .MesmaLinha = true},
                CT::Data("Referencia", "Referência", true),
                {.Campo = "Parcela", .Caption = "Parcela", .Tipo = TTipoCampo::Numero, .Digitos = 1, .MesmaLinha = true},
-               SoLeituraGNRE(CT::Texto("NumeroRecibo", "Número do Recibo", 50, false, 30)),
-               SoLeituraGNRE(CT::Data("DataRecebimento", "Data / Hora Recbto")),
-               SoLeituraGNRE(CT::Mascara("HoraRecebimento", "", 8, "99:99:99", true)),
-               SoLeituraGNRE(CT::Texto("CalcDescrStatus", "Status", 20))},
+               CT::Texto("NumeroRecibo", "Número do Recibo", 50, false, 30),
+               CT::Data("DataRecebimento", "Data / Hora Recbto"), CT::Mascara("HoraRecebimento", "", 8, "99:99:99", true),
+               CT::Texto("CalcDescrStatus", "Status", 20)},
     .Colunas = {{.Campo = "CodigoNota", .Titulo = "Nota", .Largura = 9},
                 {.Campo = "NomeCliente", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "CodigoReceita", .Titulo = "Receita", .Largura = 8},
@@ -254,7 +248,11 @@ extern const DefinicaoTela CadGNRE{
                 {.Campo = "Valor", .Titulo = "Valor", .Largura = 14},
                 {.Campo = "CalcDescrStatus", .Titulo = "Status", .Largura = 16}},
     .Botoes = {{"BtnImprime", "&Imprime"}},
-    .Eventos = {{"cdsGNRE", "AfterOpen",
+    .Eventos = {{"TCadGNRE", "OnShow",
+                 [](TTelaGenerica& Tela) {
+                   dynamic_cast<TKvDbEditDate&>(*Tela.FindComponent("DBEDReferencia")).SetTipoPictureDate(dtMMAA);
+                 }},
+                {"cdsGNRE", "AfterOpen",
                  [](TTelaGenerica& Tela) {
                    if (Tela.DataSet().IndexFieldNames().empty()) Tela.DataSet().SetIndexFieldNames("NumeroRecibo");
                  }},
