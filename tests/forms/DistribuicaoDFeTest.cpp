@@ -476,6 +476,31 @@ TEST_F(ConsultaDFeTela, CienciaPeloBotaoAtualizaALista) {
   EXPECT_EQ(Autoridade->QuantasRecebidas(), Pedidos);
 }
 
+// A confirmation by its button: the pause asked for, the document fetched,
+// the import offered on its path, the buttons of a confirmed document.
+TEST_F(ConsultaDFeTela, ConfirmacaoOfereceAImportacao) {
+  std::vector<int> Pausas;
+  const auto Anterior = TOperacoesDFe::PausaInicial();
+  TOperacoesDFe::PausaInicial() = [&Pausas](int Segundos) { Pausas.push_back(Segundos); };
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  Sessao.Executa({"update DISTRIBUICAODFE set EMISSAO = current_date"});
+  auto Tela = Abre();
+  RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnConfirmacao");
+  TOperacoesDFe::PausaInicial() = Anterior;
+  EXPECT_EQ(Pausas, std::vector<int>{10});
+  EXPECT_EQ(Roteiro.Textos(),
+            (std::vector<std::string>{
+                "Tipo de Manifestação solicitada: Confirmação da Operação\nConfirma a Manifestação do DF-e ?",
+                "Deseja importar a Nota Fiscal pelo XML ?"}));
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreGeraNFEntradaPeloXML:" +
+                                               (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string()});
+  EXPECT_EQ(Habilitados(*Tela), "Desconhecimento OperNaoRealizada DownloadXML ImportaNF ");
+}
+
 TEST_F(ConsultaDFeTela, ImportaPeloCatalogoNoCaminhoEsperado) {
   Documento(1, 0, {1, 2});
   auto Tela = Abre();
