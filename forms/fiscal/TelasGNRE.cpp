@@ -152,29 +152,40 @@ std::vector<DefinicaoEvento> EventosEmissaoGNRE() {
   return Eventos;
 }
 
-// One guide per ticked group, in order, whatever the others answer; then
-// the invoice emptied and the groups unticked.
-void EmiteGuiasGNRE(TTelaGenerica& Tela) {
+// The invoice emptied and the groups unticked, which empties them.
+void LimpaEmissaoGNRE(TTelaGenerica& Tela) {
   TKvClientDataSet& L = Tela.DataSet();
-  const int Nota = L.FieldByName("FK_NotaFiscalSaida").AsInteger();
-  for (const TGrupoEmissaoGNRE& G : GruposEmissaoGNRE) {
-    const auto F = [&](const char* Nome) -> const TField& { return L.FieldByName(CampoGNRE(Nome, G)); };
-    if (F("Emite").AsString() != "S") continue;
-    const std::string Receita = Utf8::Apara(CaixaGNRE(Tela, "DBLC" + CampoGNRE("Receita", G)).LeText());
-    TransmiteGNRE(&Tela, Nota,
-                  {.Receita = static_cast<int>(TentaLeInteiro64(Receita).value_or(0)),
-                   .Valor = Currency::DeDuplo(F("Valor").AsFloat()),
-                   .Vencimento = F("Vencimento").AsDateTime(),
-                   .Pagamento = F("Pagamento").AsDateTime(),
-                   .Convenio = F("Convenio").AsInteger(),
-                   .Periodo = F("Periodo").AsInteger(),
-                   .Referencia = F("Referencia").AsDateTime(),
-                   .Parcela = F("Parcela").AsInteger()});
-  }
   L.Edit();
   L.FieldByName("FK_NotaFiscalSaida").Clear();
   CaixaGNRE(Tela, "DbLCBNFe").AtualizaExibicao();
   for (const TGrupoEmissaoGNRE& G : GruposEmissaoGNRE) L.FieldByName(CampoGNRE("Emite", G)).SetAsString("N");
+}
+
+// One guide per ticked group, in order, whatever the others answer; then
+// the form emptied, also when a guide raised.
+void EmiteGuiasGNRE(TTelaGenerica& Tela) {
+  TKvClientDataSet& L = Tela.DataSet();
+  const int Nota = L.FieldByName("FK_NotaFiscalSaida").AsInteger();
+  try {
+    for (const TGrupoEmissaoGNRE& G : GruposEmissaoGNRE) {
+      const auto F = [&](const char* Nome) -> const TField& { return L.FieldByName(CampoGNRE(Nome, G)); };
+      if (F("Emite").AsString() != "S") continue;
+      const std::string Receita = Utf8::Apara(CaixaGNRE(Tela, "DBLC" + CampoGNRE("Receita", G)).LeText());
+      TransmiteGNRE(&Tela, Nota,
+                    {.Receita = static_cast<int>(TentaLeInteiro64(Receita).value_or(0)),
+                     .Valor = Currency::DeDuplo(F("Valor").AsFloat()),
+                     .Vencimento = F("Vencimento").AsDateTime(),
+                     .Pagamento = F("Pagamento").AsDateTime(),
+                     .Convenio = F("Convenio").AsInteger(),
+                     .Periodo = F("Periodo").AsInteger(),
+                     .Referencia = F("Referencia").AsDateTime(),
+                     .Parcela = F("Parcela").AsInteger()});
+    }
+  } catch (...) {
+    LimpaEmissaoGNRE(Tela);
+    throw;
+  }
+  LimpaEmissaoGNRE(Tela);
 }
 
 DefinicaoCampo SerieGNRE() {

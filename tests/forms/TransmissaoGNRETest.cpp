@@ -338,6 +338,26 @@ TEST_F(TelasGNRE, TresGuiasNaOrdemEGruposLimpos) {
   }
 }
 
+// The portal does not generate the guide: nothing stored, the form emptied all the same.
+TEST_F(TelasGNRE, GuiaNaoGeradaEsvaziaOFormulario) {
+  AbrePortal();
+  Responde({.Caso = "rejeitado", .CodigoLote = 403});
+  auto Tela = AbreEmissao();
+  DriverGNRE::Clica(Controle(*Tela, "DBCKEmiteST"));
+  Impressao.DisparaEspera();
+  Impressao.Driver.QuandoAbrir([](TCustomForm&) {});  // the log
+  try {
+    DriverGNRE::Clica(Controle(*Tela, "BtnConfirma"));
+  } catch (const std::exception& E) {
+    EXPECT_EQ(std::string(E.what()).find("Situação 403"), 0u) << E.what();
+  }
+  EXPECT_EQ(Recebidas(CaminhoRecepcao).size(), 1u);
+  EXPECT_EQ(LinhasGNRE(), "0");
+  EXPECT_TRUE(Tela->DataSet().FieldByName("FK_NotaFiscalSaida").IsNull());
+  EXPECT_EQ(Campo(*Tela, "EmiteST"), "N");
+  EXPECT_FALSE(Controle(*Tela, "DBEDValorST").Enabled());
+}
+
 TEST_F(TelasGNRE, DesmarcarDifalLimpaSoDifal) {
   auto Tela = AbreEmissao();
   DriverGNRE::Clica(Controle(*Tela, "DBCKEmiteST"));
