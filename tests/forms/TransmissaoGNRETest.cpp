@@ -31,6 +31,7 @@
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/gnre/MensagensGNRE.h"
+#include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -452,7 +453,12 @@ protected:
 // of the filed result.
 TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
+  // The invoice's customer made through its registration's provider.
+  const int Cliente = NovoCliente("77", "DESTINATARIO PE");
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_ENTIDADES = " + std::to_string(Cliente) +
+                  ", NOMECLIENTE = 'DESTINATARIO PE' where PK = 1"});
   auto Tela = AbreEmissao();
+  EXPECT_EQ(dynamic_cast<TEdit&>(*Tela->FindComponent("EdBNFe")).Text(), "DESTINATARIO PE");
   DriverGNRE::Clica(Controle(*Tela, "DBCKEmiteST"));
   const std::string Pdf = (Pasta / "guia.pdf").string();
   Impressao.DisparaEspera();
