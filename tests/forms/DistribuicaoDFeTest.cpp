@@ -501,6 +501,26 @@ TEST_F(ConsultaDFeTela, ConfirmacaoOfereceAImportacao) {
   EXPECT_EQ(Habilitados(*Tela), "Desconhecimento OperNaoRealizada DownloadXML ImportaNF ");
 }
 
+// "Download XML": the import offered while no invoice was made from the
+// document, else the download told.
+TEST_F(ConsultaDFeTela, DownloadComSeusDoisDesfechos) {
+  for (const bool ComNota : {false, true}) {
+    SCOPED_TRACE(ComNota);
+    Sessao.Executa({"delete from EVENTODISTRIBUICAODFE", "delete from DISTRIBUICAODFE"});
+    Documento(1, 0, {1, 2}, ComNota);
+    auto Tela = Abre();
+    Responde(DocZip(1, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 1);
+    TRoteiroInteracao Roteiro;
+    if (!ComNota) Roteiro.Responde("Não");
+    Clica(*Tela, "BtnDownloadXML");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{ComNota ? "Download realizado com sucesso."
+                                                                 : "Download realizado. Deseja importar a Nota Fiscal"
+                                                                   " pelo XML ?"});
+    EXPECT_TRUE(fs::exists(Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")));
+    EXPECT_TRUE(Abertas.empty());
+  }
+}
+
 TEST_F(ConsultaDFeTela, ImportaPeloCatalogoNoCaminhoEsperado) {
   Documento(1, 0, {1, 2});
   auto Tela = Abre();
