@@ -773,6 +773,26 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "MDF.FK_SERIENOTA = :FK_SERIENOTA and MDF.STATUS <> 'N'",
        .Colunas = ColunasManifestos,
        .ColunasOcultas = {"MDF.CHAVEMDFE"}},
+      // The NF-e series of the company (model 55).
+      {.Nome = "SerieNFe", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " = '55'"},
+      // The transmitted invoices of the series :FK_SERIENOTA by number, with
+      // the amounts of their GNRE guides and the state of their address.
+      {.Nome = "NotasNFeTransmitidas", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "NOMECLIENTE", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadNotaFiscalSaida",
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENOTA and NOTAFISCALSAIDA.STATUSNOTA = 'T'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota", 80},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"NOTAFISCALSAIDA.NOMECLIENTE", "Cliente", 260}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.VALORICMSSUBSTTRIB", "NOTAFISCALSAIDA.VALORICMSINTERESTUFDESTINO",
+                          "NOTAFISCALSAIDA.VALORFCPUFDESTINO", "ENDERECOSNFSAIDA.UF as UFFAVORECIDA"},
+       .Juncao = "left outer join ENDERECOSNFSAIDA on ENDERECOSNFSAIDA.FK_NOTAFISCALSAIDA = NOTAFISCALSAIDA.PK"
+                 " and ENDERECOSNFSAIDA.FK_TIPOENDERECO = 2"},
+      // The GNRE revenue codes by their 6 digits.
+      {.Nome = "CodigoReceitaGNRE", .Tabela = "CODIGORECEITAGNRE", .CampoCodigo = "CODIGO",
+       .CampoDescricao = "DESCRICAO"},
       // The unloading municipalities of the manifest :iFK_MDF by their IBGE code.
       {.Nome = "DescarregamentosMDF", .Tabela = "DESCARREGAMENTOMDF", .CampoCodigo = "CODIGOMUNICIPIO",
        .CampoDescricao = "NOMEMUNICIPIO", .Condicao = "DESCARREGAMENTOMDF.FK_MDF = :iFK_MDF",

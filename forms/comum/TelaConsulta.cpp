@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "forms/comum/TelaCores.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
@@ -36,6 +37,7 @@ void TTelaGenerica::CriaConsulta() {
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
   FGrid = CriaEm<TKvDbGrid>(*this, *FPanelDados, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
+  if (FDefinicao.CoresGrid) PintaCelulasPorLinha(*FGrid, FDefinicao.CoresGrid);
   int Direita = 8 + PoeColunas(*FGrid, FDefinicao.Colunas);
   FGrid->SetBounds(8, 8, Direita - 8, AlturaGradeMestre);
   int Topo = CriaTotais(*FPanelDados, FDefinicao.DataSet, 8 + AlturaGradeMestre + 4);

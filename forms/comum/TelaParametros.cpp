@@ -19,7 +19,10 @@ TFieldDef ColunaParametro(const DefinicaoCampo& C) {
       D.DataType = C.Digitos == 0 && C.Picture.find(',') != std::string::npos ? TFieldType::ftFloat
                                                                             : TFieldType::ftInteger;
       break;
-    case TTipoCampo::Lookup: D.DataType = TFieldType::ftInteger; break;
+    // A lookup keyed by a text (a state's abbreviation) gives its size.
+    case TTipoCampo::Lookup:
+      if (C.Tamanho == 0) D.DataType = TFieldType::ftInteger;
+      break;
     case TTipoCampo::Data: D.DataType = TFieldType::ftDate; break;
     case TTipoCampo::Memo: D.DataType = TFieldType::ftMemo; break;
     case TTipoCampo::Cnpj: D.Size = std::max(C.Tamanho, 18); break;

@@ -127,9 +127,16 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   PreparaNFe(NFe, Danfe, Credito);
   PreparaMDFe(MDFe, DAMDFe, Credito);
   FGNRE = CriaComponentesGNRE(Credito);
-  Pausa = [](int Segundos) { std::this_thread::sleep_for(std::chrono::seconds(Segundos)); };
+  Pausa = PausaInicial();
   SetActiveControl(BtnFechar);
   FinalizaCarga();
+}
+
+std::function<void(int)>& TOperacoesDFe::PausaInicial() {
+  static std::function<void(int)> Pausa = [](int Segundos) {
+    std::this_thread::sleep_for(std::chrono::seconds(Segundos));
+  };
+  return Pausa;
 }
 
 void TOperacoesDFe::CriaDataSets() {

@@ -257,8 +257,10 @@ public:
   // The full XML of the stored document of that key fetched by its NSU and
   // saved; its path, empty when none came. Nothing stored in the database.
   std::string BaixaDocumentoPorNSU(int PkDocumento);
-  // The pause before a confirmed document is fetched (seconds).
+  // The pause before a confirmed document is fetched (seconds); each form
+  // starts with PausaInicial, a sleep unless a test replaced it.
   std::function<void(int)> Pausa;
+  static std::function<void(int)>& PausaInicial();
 
 private:
   void CriaDataSets();

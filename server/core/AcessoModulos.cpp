@@ -107,9 +107,10 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMMudaStatusOrcamento", false, {"MudaStatusOrcamento"}},
       {"DMMudaStatusPedidoVenda", false, {"MudaStatusPedidoVenda"}},
       // The fiscal documents' operations, run from the screens that transmit,
-      // cancel, correct and mail them.
+      // cancel, correct and mail them, and from the GNRE and DF-e forms.
       {"DMOperacoesDFe", false,
-       {"ConNotasSaida", "CadMDF", "EncerramentoMDFe", "CancelaMDFe", "ConsultaMDFe", "VerificaStatusMDFe"}},
+       {"ConNotasSaida", "CadMDF", "EncerramentoMDFe", "CancelaMDFe", "ConsultaMDFe", "VerificaStatusMDFe",
+        "SelEmissaoGNRE", "CadGNRE", "ConsultaConfigUFGNRE", "ConsultaDFe"}},
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
@@ -119,6 +120,9 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       // The manifest and vehicle registrations and the manifest's operations.
       {"DMCadMDF", false, {"CadMDF"}},
       {"DmCadVeiculos", false, {"CadVeiculos"}},
+      // The GNRE guides and the distributed DF-e.
+      {"DMCadGNRE", false, {"CadGNRE"}},
+      {"DMCadDistribuicaoDFe", false, {"ConsultaDFe"}},
   };
   return Acessos;
 }

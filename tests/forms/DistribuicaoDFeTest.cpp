@@ -1,24 +1,32 @@
 // The NF-e issued to the company fetched from the fake national
 // distribution service over HTTPS (test CA, client certificate) by the
 // operations form over the real module: the rows and events stored and the
-// full documents filed under the incoming folder.
+// full documents filed under the incoming folder; the query form driven
+// through its buttons over the same service.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Lib/core/ArquivoIniCliente.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/fiscal/ConsultaDFe.h"
 #include "fiscal/core/Compactacao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "forms/fiscal/OperacoesDFe.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Field.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
@@ -68,6 +76,7 @@ std::string Resposta(const std::string& Documentos, int UltimoNSU) {
 
 class DistribuicaoDFe : public ::testing::Test {
 protected:
+  explicit DistribuicaoDFe(TTransporte Transporte = TTransporte::Padrao) : Sessao("ADMINISTRADOR", Transporte) {}
   void SetUp() override {
     Pasta = fs::temp_directory_path() / ("kv_distribuicao_dfe_" + std::to_string(::getpid()));
     fs::create_directories(Pasta / "esquemas");
@@ -336,4 +345,233 @@ TEST_F(DistribuicaoDFe, DocumentoPorNSU) {
   Form.cdsEmpresa.Reabre();
   EXPECT_EQ(Form.BaixaDocumentoPorNSU(Pk + 1), "");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Documento não localizado."});
+}
+
+namespace {
+
+using DriverDFe = TDriverSemJanela;
+
+// The query form over the documents of the company.
+class ConsultaDFeTela : public DistribuicaoDFe {
+protected:
+  explicit ConsultaDFeTela(TTransporte Transporte = TTransporte::Padrao) : DistribuicaoDFe(Transporte) {}
+  void SetUp() override {
+    DistribuicaoDFe::SetUp();
+    DefineAberturaRotinas([this](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+      Abertas.push_back(Rotina + ":" + (Valores.empty() ? "" : std::get<std::string>(Valores.at(0))));
+      return 0;
+    });
+  }
+  void TearDown() override {
+    DefineAberturaRotinas(nullptr);
+    DistribuicaoDFe::TearDown();
+  }
+  // Document Pk issued that many days ago, with events of those types.
+  void Documento(int Pk, int DiasAtras, std::vector<int> Eventos = {}, bool ComNota = false) {
+    std::vector<std::string> Sql{
+        "insert into DISTRIBUICAODFE (PK, FK_EMPRESAS, NSU, CODIGO, EMISSAO, CHAVE) values (" + std::to_string(Pk) +
+        ", 1, " + std::to_string(Pk) + ", " + std::to_string(1000 + Pk) + ", date '" +
+        FormatDateTime("yyyy-mm-dd", Date() - DiasAtras) + "', '" + FormataChaveDFe(ChaveResumo, ".") + "')"};
+    for (int Tipo : Eventos)
+      Sql.push_back("insert into EVENTODISTRIBUICAODFE (PK, FK_DISTRIBUICAODFE, FK_TIPOEVENTODISTRIBUICAODFE) values"
+                    " (gen_id(G_EVENTODISTRIBUICAODFE, 1), " + std::to_string(Pk) + ", " + std::to_string(Tipo) + ")");
+    if (ComNota)
+      Sql.push_back("update or insert into NOTAFISCALENTRADA (PK, FK_EMPRESAS) values (1, 1) matching (PK)"),
+          Sql.push_back("update DISTRIBUICAODFE set FK_NOTAFISCALENTRADA = 1 where PK = " + std::to_string(Pk));
+    Sessao.Executa(Sql);
+  }
+  std::unique_ptr<TConsultaDFe> Abre() {
+    auto Tela = std::make_unique<TConsultaDFe>(nullptr);
+    EXPECT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    return Tela;
+  }
+  // The enabled ones of the row's buttons.
+  static std::string Habilitados(TConsultaDFe& Tela) {
+    std::string Lista;
+    for (const char* Nome : {"BtnCiencia", "BtnConfirmacao", "BtnDesconhecimento", "BtnOperNaoRealizada",
+                             "BtnDownloadXML", "BtnImportaNF"})
+      if (dynamic_cast<TControl&>(*Tela.FindComponent(Nome)).Enabled()) Lista += std::string(Nome + 3) + " ";
+    return Lista;
+  }
+  static std::vector<std::string> Numeros(TConsultaDFe& Tela) {
+    std::vector<std::string> Lista;
+    TKvClientDataSet& D = Tela.DataSet();
+    for (D.First(); !D.Eof(); D.Next()) Lista.push_back(D.FieldByName("Codigo").AsString());
+    return Lista;
+  }
+  static void Clica(TConsultaDFe& Tela, const char* Nome) {
+    DriverDFe::Clica(dynamic_cast<TControl&>(*Tela.FindComponent(Nome)));
+  }
+  std::vector<std::string> Abertas;
+  TDriverSemJanela Janelas;
+};
+
+}  // namespace
+
+TEST_F(ConsultaDFeTela, BotoesECoresPeloUltimoEvento) {
+  const struct {
+    std::vector<int> Eventos;
+    bool ComNota;
+    const char* Botoes;
+    const char* NF;
+    TColor Cor, CorSelecionada;
+  } Casos[] = {
+      {{}, false, "Ciencia Confirmacao Desconhecimento OperNaoRealizada ", "N", clDefault, clDefault},
+      {{1}, false, "Confirmacao Desconhecimento OperNaoRealizada ", "N", clNavy, 0xFFB3B3},
+      {{1, 2}, false, "Desconhecimento OperNaoRealizada DownloadXML ImportaNF ", "N", clGreen, clLime},
+      {{1, 2}, true, "Desconhecimento OperNaoRealizada DownloadXML ", "S", clGreen, clLime},
+      {{3}, false, "Confirmacao OperNaoRealizada ", "N", clPurple, 0xFF80FF},
+      {{4}, false, "Confirmacao Desconhecimento ", "N", clRed, 0x9D9DFF},
+  };
+  const DefinicaoTela& Definicao = TelaDaClasse("TConsultaDFe");
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Botoes);
+    Sessao.Executa({"delete from EVENTODISTRIBUICAODFE", "delete from DISTRIBUICAODFE"});
+    Documento(1, 0, Caso.Eventos, Caso.ComNota);
+    auto Tela = Abre();
+    EXPECT_EQ(Habilitados(*Tela), Caso.Botoes);
+    EXPECT_EQ(Tela->DataSet().FieldByName("CalcNFGerada").AsString(), Caso.NF);
+    EXPECT_EQ(Tela->EdChaveDFe->Text(), FormataChaveDFe(ChaveResumo, "."));
+    EXPECT_EQ(Definicao.CoresGrid(Tela->DataSet(), "Codigo", false).CorFonte, Caso.Cor);
+    EXPECT_EQ(Definicao.CoresGrid(Tela->DataSet(), "Codigo", true).CorFonte, Caso.CorSelecionada);
+  }
+}
+
+TEST_F(ConsultaDFeTela, DatasVaziasListamTodos) {
+  Documento(1, 0);
+  Documento(2, 61);
+  Documento(3, 400);
+  auto Tela = Abre();
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", Tela->EdEmissaoInicial->LeValorData()),
+            FormatDateTime("dd/mm/yyyy", Date() - 60));
+  EXPECT_EQ(Numeros(*Tela), std::vector<std::string>{"1001"});
+  for (TKvEditDate* Edit : {Tela->EdEmissaoInicial, Tela->EdEmissaoFinal}) {
+    DriverDFe::Clica(*Edit);
+    Edit->SelectAll();
+    DriverDFe::Pressiona(Teclas::VK_BACK);
+    Tela->FocusControl(Tela->EdEmissaoFinal == Edit ? Tela->EdEmissaoInicial : Tela->EdEmissaoFinal);
+  }
+  EXPECT_EQ(Numeros(*Tela), (std::vector<std::string>{"1001", "1002", "1003"}));
+}
+
+TEST_F(ConsultaDFeTela, CienciaPeloBotaoAtualizaALista) {
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  Sessao.Executa({"update DISTRIBUICAODFE set EMISSAO = current_date"});
+  auto Tela = Abre();
+  RespondeManifestacao(135, "210210");
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCiencia");
+  ASSERT_FALSE(Roteiro.Mostradas().empty());
+  EXPECT_EQ(Roteiro.Textos().front(),
+            "Tipo de Manifestação solicitada: Ciência da Emissão\nConfirma a Manifestação do DF-e ?");
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(Eventos(), "1/1");
+  EXPECT_EQ(Habilitados(*Tela), "Confirmacao Desconhecimento OperNaoRealizada ");
+  // Declined, nothing is sent.
+  const size_t Pedidos = Autoridade->QuantasRecebidas();
+  Roteiro.Responde("Não");
+  Clica(*Tela, "BtnConfirmacao");
+  EXPECT_EQ(Autoridade->QuantasRecebidas(), Pedidos);
+}
+
+// A confirmation by its button: the pause asked for, the document fetched,
+// the import offered on its path, the buttons of a confirmed document.
+TEST_F(ConsultaDFeTela, ConfirmacaoOfereceAImportacao) {
+  std::vector<int> Pausas;
+  const auto Anterior = TOperacoesDFe::PausaInicial();
+  TOperacoesDFe::PausaInicial() = [&Pausas](int Segundos) { Pausas.push_back(Segundos); };
+  Busca(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  Sessao.Executa({"update DISTRIBUICAODFE set EMISSAO = current_date"});
+  auto Tela = Abre();
+  RespondeManifestacao(135, "210200", DocZip(9, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)));
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnConfirmacao");
+  TOperacoesDFe::PausaInicial() = Anterior;
+  EXPECT_EQ(Pausas, std::vector<int>{10});
+  EXPECT_EQ(Roteiro.Textos(),
+            (std::vector<std::string>{
+                "Tipo de Manifestação solicitada: Confirmação da Operação\nConfirma a Manifestação do DF-e ?",
+                "Deseja importar a Nota Fiscal pelo XML ?"}));
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreGeraNFEntradaPeloXML:" +
+                                               (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string()});
+  EXPECT_EQ(Habilitados(*Tela), "Desconhecimento OperNaoRealizada DownloadXML ImportaNF ");
+}
+
+// "Download XML": the import offered while no invoice was made from the
+// document, else the download told.
+TEST_F(ConsultaDFeTela, DownloadComSeusDoisDesfechos) {
+  for (const bool ComNota : {false, true}) {
+    SCOPED_TRACE(ComNota);
+    Sessao.Executa({"delete from EVENTODISTRIBUICAODFE", "delete from DISTRIBUICAODFE"});
+    Documento(1, 0, {1, 2}, ComNota);
+    auto Tela = Abre();
+    Responde(DocZip(1, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 1);
+    TRoteiroInteracao Roteiro;
+    if (!ComNota) Roteiro.Responde("Não");
+    Clica(*Tela, "BtnDownloadXML");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{ComNota ? "Download realizado com sucesso."
+                                                                 : "Download realizado. Deseja importar a Nota Fiscal"
+                                                                   " pelo XML ?"});
+    EXPECT_TRUE(fs::exists(Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")));
+    EXPECT_TRUE(Abertas.empty());
+  }
+}
+
+TEST_F(ConsultaDFeTela, ImportaPeloCatalogoNoCaminhoEsperado) {
+  Documento(1, 0, {1, 2});
+  auto Tela = Abre();
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Não");
+  Clica(*Tela, "BtnImportaNF");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Arquivo XML não localizado. Deseja realizar o download ?"});
+  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreGeraNFEntradaPeloXML:" +
+                                               (Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml")).string()});
+}
+
+namespace {
+
+// The query form with the server on 127.0.0.1.
+class ConsultaDFeTelaTcp : public ConsultaDFeTela {
+protected:
+  ConsultaDFeTelaTcp() : ConsultaDFeTela(TTransporte::Tcp) {}
+};
+
+}  // namespace
+
+// A distribution answer of one summary asked for on the form over TCP, the
+// document acknowledged by its button (the event valid and signed), then its
+// full XML downloaded and filed.
+TEST_F(ConsultaDFeTelaTcp, ResumoManifestadoEBaixadoPeloServidor) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  auto Tela = Abre();
+  for (TKvEditDate* Edit : {Tela->EdEmissaoInicial, Tela->EdEmissaoFinal}) {
+    DriverDFe::Clica(*Edit);
+    Edit->SelectAll();
+    DriverDFe::Pressiona(Teclas::VK_BACK);
+  }
+  Tela->FocusControl(Tela->EdEmissaoInicial);
+  Responde(DocZip(1, "resNFe_v1.01.xsd", Fixture("resNFe.xml")), 1);
+  Clica(*Tela, "BtnVerificaNotas");
+  EXPECT_EQ(ValidaContraEsquema(UltimoPedido(), "distDFeInt_v1.01.xsd"), "");
+  ASSERT_EQ(Numeros(*Tela), std::vector<std::string>{"1234"});
+
+  RespondeManifestacao(135, "210210");
+  TRoteiroInteracao Roteiro;
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCiencia");
+  EXPECT_EQ(ConfereEventos(), "");
+  EXPECT_EQ(EventosGuardados(), "1:135240000010001:52");
+  EXPECT_EQ(Tela->DataSet().FieldByName("DescricaoTipoEvento").AsString(), "Ciência da Emissão");
+
+  Responde(DocZip(1, "procNFe_v4.00.xsd", NFeCompleta(ChaveResumo)), 1);
+  const fs::path Arquivo = Entrada() / "Recebidas" / (ChaveResumo + "-nfe.xml");
+  EXPECT_EQ(ConsultaDFePorNSU(Tela.get(), Tela->DataSet().FieldByName("PK").AsInteger()), Arquivo.string());
+  EXPECT_NE(UltimoPedido().find("<consNSU><NSU>000000000000001</NSU></consNSU>"), std::string::npos);
+  std::ifstream Lido(Arquivo);
+  const std::string Xml((std::istreambuf_iterator<char>(Lido)), std::istreambuf_iterator<char>());
+  EXPECT_NE(Xml.find("<nfeProc"), std::string::npos);
 }

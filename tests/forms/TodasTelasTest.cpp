@@ -4,7 +4,7 @@
 // field and grid column in its nested packet, its provider gives the
 // toolbar's key list, its open routine in the catalogue opens it as its
 // kind opens (a registration in "Consulta", a dialog in edit over its row, a
-// list with its rows in browse);
+// list with its rows in browse, a query with its rows read only);
 // every named lookup's select runs on the server; every routine without a
 // screen says so.
 #include <gtest/gtest-spi.h>
@@ -91,6 +91,12 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   EXPECT_EQ(Tela.Caption(), T.Caption);
   EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
   const TDataSetState Estado = Tela.DataSet().State();
+  // A query shows its rows read only.
+  if (T.Tipo == TTipoTela::Consulta) {
+    EXPECT_TRUE(Tela.DataSet().Active());
+    EXPECT_EQ(Estado, TDataSetState::dsBrowse);
+    return;
+  }
   if (T.Tipo == TTipoTela::Lista) {
     EXPECT_EQ(Estado, TDataSetState::dsBrowse);
     EXPECT_EQ(Tela.BarraLista().Modo(), 0);
@@ -142,7 +148,7 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     if (Tela->Dialogo() || Tela->Parametros()) continue;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
-    if (Tela->Lista()) continue;
+    if (Tela->Lista() || Tela->Consulta()) continue;
     // The provider's select narrows to the toolbar's key list, which runs.
     EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
     EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());

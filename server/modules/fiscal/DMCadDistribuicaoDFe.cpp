@@ -3,7 +3,7 @@
 
 // The documents the distribution service brought to the company, issued in
 // the period (each bound open on the empty date), with the type of the
-// latest event (null without events).
+// latest event (null without events), the latest issued first.
 extern const DefinicaoModulo DMCadDistribuicaoDFe{
     .Classe = "TRDMCadDistribuicaoDFe",
     .Transacoes = {{"TrDistribuicaoDFe"}},
@@ -18,7 +18,7 @@ extern const DefinicaoModulo DMCadDistribuicaoDFe{
                         "  left outer join TipoEventoDistribuicaoDFe T on T.Pk = V.FK_TipoEventoDistribuicaoDFe\n"
                         "where D.FK_Empresas = :iFK_Empresas\n"
                         "  and " + Periodo("D.Emissao", "dEmissaoInicial", "dEmissaoFinal") + "\n"
-                        "order by D.NSU, D.Pk",
+                        "order by D.Emissao desc, D.Codigo desc, D.Pk",
                  .Transacao = "TrDistribuicaoDFe",
                  .Atualizacao = "updDistribuicaoDFe"}},
     .Provedores = {{.Nome = "dspDistribuicaoDFe", .DataSet = "QDistribuicaoDFe"}},

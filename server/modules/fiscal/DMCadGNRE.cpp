@@ -1,8 +1,8 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
 
-// The company's GNRE guides, one key or all, in receipt order, with their
-// revenue code and invoice.
+// The company's GNRE guides, one key or all, with their revenue code and
+// invoice; the record toolbar narrows the select, so the screen orders them.
 extern const DefinicaoModulo DMCadGNRE{
     .Classe = "TRDMCadGNRE",
     .Transacoes = {{"TrGNRE"}},
@@ -16,8 +16,7 @@ extern const DefinicaoModulo DMCadGNRE{
                         "from GNRE G\n"
                         "  left outer join CodigoReceitaGNRE R on R.Pk = G.FK_CodigoReceitaGNRE\n"
                         "  left outer join NotaFiscalSaida N on N.Pk = G.FK_NotaFiscalSaida\n"
-                        "where G.FK_Empresas = :FK_EMPRESAS and " + ChaveOuTodas("G") + "\n"
-                        "order by G.NumeroRecibo, G.Pk",
+                        "where G.FK_Empresas = :FK_EMPRESAS and " + ChaveOuTodas("G"),
                  .Transacao = "TrGNRE",
                  .Atualizacao = "updGNRE"}},
     .Provedores = {{.Nome = "dspGNRE", .DataSet = "QGNRE"}},

@@ -15,12 +15,15 @@
 namespace {
 
 // The rows of the provider's query (the only one of its module), with its
-// parameters by name, each value as text (null as "null"), one row a line.
+// parameters by name, each value as text (null as "null"), one row a line,
+// in the order of the columns Ordem when given.
 std::string LinhasDoCadastroDFe(TBancoTeste& B, const char* Classe, const std::string& Colunas,
-                                const std::vector<std::pair<const char*, TValor>>& Parametros) {
+                                const std::vector<std::pair<const char*, TValor>>& Parametros,
+                                const std::string& Ordem = "") {
   TKvQuery Q;
   Q.SetDatabase(&B.Banco);
-  Q.SetSQLText("select " + Colunas + " from (" + CatalogoModulos().Procura(Classe)->Queries.at(0).Sql + ")");
+  Q.SetSQLText("select " + Colunas + " from (" + CatalogoModulos().Procura(Classe)->Queries.at(0).Sql + ")" +
+               (Ordem.empty() ? "" : " order by " + Ordem));
   for (const auto& [Nome, Valor] : Parametros)
     for (size_t I = 0; I < Q.Params().Count(); ++I)
       if (Utf8::IguaisSemCaixa(Q.Params()[I].Name(), Nome)) Q.Params()[I].SetValue(Valor);
@@ -35,7 +38,7 @@ std::string LinhasDoCadastroDFe(TBancoTeste& B, const char* Classe, const std::s
 
 }  // namespace
 
-TEST(CadastrosDFeModulo, GuiasGNREDaEmpresaPorRecibo) {
+TEST(CadastrosDFeModulo, GuiasGNREDaEmpresa) {
   TBancoTeste B(CopiaBancoModelo());
   Executa(B.Banco,
           {"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'SEGUNDA')",
@@ -47,7 +50,7 @@ TEST(CadastrosDFeModulo, GuiasGNREDaEmpresaPorRecibo) {
            " values (2, 1, 7, 100129, '20', 'C')",
            "insert into GNRE (PK, FK_EMPRESAS, FK_CODIGORECEITAGNRE, NUMERORECIBO) values (3, 2, 100102, '10')"});
   const std::string Colunas = "Pk, CodigoReceita, DescricaoReceitaGNRE, CodigoNota, NomeCliente";
-  EXPECT_EQ(LinhasDoCadastroDFe(B, "TRDMCadGNRE", Colunas, {{"Pk", I(0)}, {"FK_EMPRESAS", I(1)}}),
+  EXPECT_EQ(LinhasDoCadastroDFe(B, "TRDMCadGNRE", Colunas, {{"Pk", I(0)}, {"FK_EMPRESAS", I(1)}}, "NumeroRecibo"),
             "2 100129 ICMS Fundo Estadual de Combate à Pobreza por Operação 100 CLIENTE\n"
             "1 100099 ICMS Substituição Tributária por Operação 100 CLIENTE\n");
   EXPECT_EQ(LinhasDoCadastroDFe(B, "TRDMCadGNRE", "Pk", {{"Pk", I(1)}, {"FK_EMPRESAS", I(1)}}), "1\n");
