@@ -49,13 +49,7 @@ namespace IIV = ImpostosItemVenda;
 
 double ValorOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
-// The item columns summed into the header's, the goods first.
-constexpr std::pair<const char*, const char*> SomasOrcamento[] = {
-    {"VALORTOTALITEM", "VALORBRUTO"},     {"BASEICMS", "BASEICMS"},
-    {"BASEICMSSUBSTTRIB", "BASEICMSSUBSTTRIB"}, {"VALORICMS", "VALORICMS"},
-    {"VALORICMSSUBSTTRIB", "VALORICMSSUBSTTRIB"}, {"VALORIPI", "VALORIPI"},
-    {"BASEIPI", "BASEIPI"},               {"BASEFCPST", "BASEFCPST"},
-    {"VALORFCPST", "VALORFCPST"}};
+constexpr auto& SomasOrcamento = RTO::SomasItensOrcamento;
 
 struct TSomaItensOrcamento {
   double Quantidade = 0;

@@ -185,3 +185,15 @@ void TClienteVendaExterna::AcrescentaTelefones() {
 }
 
 void TClienteVendaExterna::Fecha() { cdsEntidades.Close(); }
+
+LeiturasPedidoVenda::TClientePedido TClienteVendaExterna::ClienteDoPacote() {
+  LeiturasPedidoVenda::TClientePedido C;
+  C.PessoaJuridica = cdsEntidades.FieldByName("PESSOAJURIDICA").AsString() == "S";
+  if (cdsClientes.Active() && !cdsClientes.IsEmpty()) {
+    cdsClientes.First();
+    C.MotivoIsencaoIcms = cdsClientes.FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+    C.ConsumidorFinal = cdsClientes.FieldByName("CONSUMIDORFINAL").AsString();
+    C.ContribuinteIcms = cdsClientes.FieldByName("CONTRIBUINTEICMS").AsString();
+  }
+  return C;
+}

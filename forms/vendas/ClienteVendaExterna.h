@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "platform/net/SocketConnection.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
@@ -23,6 +24,9 @@ public:
   // The file's two telephones that the customer does not have yet.
   void AcrescentaTelefones();
   void Fecha();
+  // The customer as the document's taxes and totals read it, from the packet
+  // being saved: person kind, exemption reason, final consumer and ICMS contributor.
+  LeiturasPedidoVenda::TClientePedido ClienteDoPacote();
 
   TKvSharedConnection ShCVendaRemota;
   TKvClientDataSet cdsEntidades;

@@ -21,73 +21,17 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "tests/forms/ArquivoVendaExternaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace ImportaPedVendaExternoTeste {
 
 namespace VE = VendaExterna;
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Caracteres(const std::string& Texto) {
-  std::vector<std::string> C;
-  for (unsigned char Byte : Texto) {
-    if ((Byte & 0xC0) == 0x80 && !C.empty()) C.back() += static_cast<char>(Byte);
-    else C.emplace_back(1, static_cast<char>(Byte));
-  }
-  return C;
-}
+using ArquivoVendaExternaTeste::TItemTeste;
 
-// A line with each value written at its field's columns, counted in
-// characters: numbers right-aligned, texts left-aligned.
-std::string Linha(const std::string& Tag, const std::vector<std::pair<VE::TCampo, std::string>>& Campos) {
-  std::vector<std::string> L = Caracteres(Tag);
-  for (const auto& [Campo, Valor] : Campos) {
-    const size_t Inicio = static_cast<size_t>(Campo.Coluna - 1), Largura = static_cast<size_t>(Campo.Largura);
-    if (L.size() < Inicio + Largura) L.resize(Inicio + Largura, " ");
-    std::vector<std::string> Texto = Caracteres(Valor);
-    Texto.resize(std::min(Texto.size(), Largura));
-    const bool Numero = Campo.Tipo == VE::TTipoCampo::Inteiro || Campo.Tipo == VE::TTipoCampo::Decimal;
-    const size_t Pos = Numero ? Inicio + Largura - Texto.size() : Inicio;
-    for (size_t I = 0; I < Texto.size(); ++I) L[Pos + I] = Texto[I];
-  }
-  std::string Resultado;
-  for (const std::string& C : L) Resultado += C;
-  return Resultado;
-}
-
-struct TItemTeste {
-  std::string Produto, Quantidade, Valor;
-};
-
-// Seller 26's document 42 for the legal person of CNPJ 16.727.230/0001-97,
-// in UTF-8 with its byte order mark.
 std::string Arquivo(const std::vector<TItemTeste>& Itens, const std::string& Condicao = "7") {
-  namespace C = VE::LinhaCliente;
-  namespace D = VE::LinhaDocumento;
-  namespace I = VE::LinhaItem;
-  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, "001A"}}) + "\r\n";
-  Texto += Linha("CLI", {{C::TipoPessoa, "J"},
-                         {C::Cnpj, "16.727.230/0001-97"},
-                         {C::Nome, "Comércio de Peças São João Ltda"},
-                         {C::NomeReduzido, "Peças São João"},
-                         {C::Telefone1, "(11)3333-4444"},
-                         {C::Endereco, "Avenida Paulista"},
-                         {C::Estado, "SP"}}) +
-           "\r\n";
-  Texto += Linha("PED", {{D::CodigoVendedor, "42"},
-                         {D::DataEmissao, "10/03/2025"},
-                         {D::NumeroPedidoCliente, "OC-9"},
-                         {D::CondicaoPagamento, Condicao},
-                         {D::Observacao, "AB|CD"}}) +
-           "\r\n";
-  int Numero = 1;
-  for (const TItemTeste& Item : Itens)
-    Texto += Linha("ITE", {{I::Produto, Item.Produto},
-                           {I::CodigoItem, std::to_string(Numero++)},
-                           {I::Quantidade, Item.Quantidade},
-                           {I::ValorUnitarioBruto, Item.Valor}}) +
-             "\r\n";
-  return Texto;
+  return ArquivoVendaExternaTeste::ArquivoVendaExterna("PED", Itens, Condicao);
 }
 
 // Operation 20 with IPI and a payment plan, nature 5 counted in the totals,
@@ -148,14 +92,16 @@ protected:
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  const std::string Caminho = ::testing::TempDir() + "pedido-externo.txt";
+  // One file per test: the tests run side by side.
+  const std::string Caminho =
+      ::testing::TempDir() + "pedido-externo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 }  // namespace ImportaPedVendaExternoTeste
 
 using ImportaPedVendaExternoTeste::Arquivo;
 using ImportaPedVendaExternoTeste::ImportaPedVendaExterno;
-using ImportaPedVendaExternoTeste::TItemTeste;
+using ArquivoVendaExternaTeste::TItemTeste;
 
 // Two units of 001 typed by its code and one by its barcode, each at 100,00
 // with IPI at 10 %; the customer new, saved with the order; the file again
@@ -211,7 +157,7 @@ TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
               I.Last();
               EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
               bool Risca = false;
-              Tela.DBGItensPedido->OnRiscaLinha(Tela.DBGItensPedido, Risca);
+              Tela.DBGItens->OnRiscaLinha(Tela.DBGItens, Risca);
               EXPECT_TRUE(Risca);
               TDriverSemJanela::Clica(*Tela.BtnGrava);
               EXPECT_EQ(Roteiro.Textos().back(), "Produto não determinado.");

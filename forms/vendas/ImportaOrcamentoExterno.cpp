@@ -1,0 +1,56 @@
+#include "forms/vendas/ImportaOrcamentoExterno.h"
+
+#include <memory>
+
+#include "platform/data/Field.h"
+
+KV_DEFINE_CLASSE(TImportaOrcamentoExterno, TImportaVendaExterna, )
+
+TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
+    : TImportaVendaExterna(
+          AOwner,
+          {.Nome = "ImportaOrcamentoExterno",
+           .Caption = "Importa Orçamento Externo",
+           .Documento = VendaExterna::TDocumento::Orcamento,
+           .CampoProduto = "FK_GRADEPRODUTO",
+           .CamposDoProduto = {{"CODIGOPRODUTO", "CODIGOPRODUTO"}, {"DESCRICAOPRODUTO", "DESCRICAOALTERNATIVA"}},
+           .GradeItens = "DBGItensOrcamento",
+           .ColunasItens = {{"CODIGOITEM", "Item"}, {"CODIGOPRODUTO", "Produto"}, {"DESCRICAOPRODUTO", "Descrição"},
+                            {"QUANTIDADE", "Quantidade"}, {"VALORUNITARIOBRUTO", "Valor Bruto"},
+                            {"VALORUNITARIO", "Valor Unitário"}, {"VALORTOTALITEM", "Total"}, {"VALORIPI", "IPI"},
+                            {"VALORICMS", "ICMS"}, {"VALORICMSSUBSTTRIB", "ICMS ST"}},
+           .GradeParcelas = "DBGDefinicaoPagamento",
+           .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIAS", "Qtde Dias"}, {"VALOR", "Valor da Parcela"},
+                               {"DESCRICAO", "Tipo de Pagamento"}}}) {
+  LigaDados(Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+}
+
+std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {
+  return Orcamento.Abre(Arquivo);
+}
+
+void TImportaOrcamentoExterno::LeDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal) {
+  Orcamento.Le(Arquivo, OpNotaFiscal, [this](const std::string& Texto) { DigitaProduto(Texto); });
+}
+
+void TImportaOrcamentoExterno::ProdutoAlterado() { Orcamento.ProdutoAlterado(); }
+
+std::optional<std::string> TImportaOrcamentoExterno::RecusaGravacao() { return Orcamento.RecusaGravacao(); }
+
+int TImportaOrcamentoExterno::ChaveDocumento() { return Orcamento.cdsOrcamento.Pk(); }
+
+bool TImportaOrcamentoExterno::GravaDocumento() { return Orcamento.Grava(); }
+
+void TImportaOrcamentoExterno::FechaDocumento() { Orcamento.Fecha(); }
+
+std::string TImportaOrcamentoExterno::Totais() {
+  TKvClientDataSet& O = Orcamento.cdsOrcamento;
+  return "Valor das Mercadoria: " + O.FieldByName("VALORBRUTO").AsString() +
+         "   Total a Pagar: " + O.FieldByName("TOTALPAGAR").AsString();
+}
+
+int AbreImportaOrcamentoExterno(TComponent* Dono) {
+  std::unique_ptr<TImportaOrcamentoExterno> Form(new TImportaOrcamentoExterno(Dono));
+  ExibeModal(*Form);
+  return Form->Gravado;
+}

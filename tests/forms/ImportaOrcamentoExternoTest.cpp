@@ -1,0 +1,251 @@
+// "Importa Orçamento Externo" driven headless on a real database: the file
+// chosen and confirmed, the quotation reviewed and saved with its new
+// customer in one transaction; the same file refused afterwards; the file's
+// delivery date as days; every item in the goods value; a product changed on
+// the review priced by the table through the price formula, the
+// installments following the new total.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/vendas/ImportaOrcamentoExterno.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/ArquivoVendaExternaTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace ImportaOrcamentoExternoTeste {
+
+using ArquivoVendaExternaTeste::TItemTeste;
+
+std::string ArquivoOrcamento(const std::vector<TItemTeste>& Itens, const std::string& Condicao = "7",
+                             const std::string& DataEntrega = "") {
+  return ArquivoVendaExternaTeste::ArquivoVendaExterna("ORC", Itens, Condicao, DataEntrega);
+}
+
+// Operation 20 with IPI and a payment plan, product 001 (IPI 10 %, barcode
+// 7890000000017), 003 (25,00 in price table 30), service 900, seller 26 and
+// condition 7 of two installments.
+class ImportaOrcamentoExterno : public ::testing::Test {
+protected:
+  ImportaOrcamentoExterno() : Sessao("ADMINISTRADOR") {}
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS)"
+        " values (26, 26, 'EXTERNO', 'S', 5, 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, CALCULAICMS, CALCULAIPI, CALCULAICMSSUBSTTRIB,"
+        " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, FK_FINALIDADEEMISSAONF, FK_GRUPOEMPRESAS)"
+        " values (20, 20, 'VENDA', 'S', 'N', 'S', 'N', 'S', 'S', 1, 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_SITUACAOTRIBUTARIAIPI,"
+        " ALIQUOTAIPI, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (1, '001', 'PARAFUSO', 'S', 1, 1, 10, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, CODIGOBARRA, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (1, 1, '001', '7890000000017', 'PARAFUSO', 'PARAFUSO SEXTAVADO', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (2, '900', 'MONTAGEM', 'S', 10, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (2, 2, '900', 'MONTAGEM', 'MONTAGEM', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+        " values (3, '003', 'PORCA', 'S', 1, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+        " values (3, 3, '003', 'PORCA', 'PORCA', 'S')",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 3, 30, 25)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, FK_GRUPOEMPRESAS)"
+        " values (7, 7, '30/60', 2, '30-50;60-50', 1)",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT,"
+        " FRETESEGURODESPACESSBASEIPI) values (1, 1, 20, 1, 'N') matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+    });
+    GravaIniCliente("Client", "TabelaPreco", "30");
+    RecarregaConfiguracaoLoja();
+  }
+  void TearDown() override { std::remove(Caminho.c_str()); }
+
+  void Escreve(const std::string& Texto) {
+    std::unique_ptr<FILE, int (*)(FILE*)> F(std::fopen(Caminho.c_str(), "wb"), std::fclose);
+    std::fwrite(Texto.data(), 1, Texto.size(), F.get());
+  }
+  // The screen opened, the file typed and confirmed, then Acao; the key answered.
+  int NaTela(const std::function<void(TImportaOrcamentoExterno&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TImportaOrcamentoExterno&>(F);
+      TDriverSemJanela::Clica(*Tela.ECArquivo);
+      TDriverSemJanela::Digita(Caminho);
+      TDriverSemJanela::Clica(*Tela.BtnConfirma);
+      Acao(Tela);
+      if (Tela.Visible()) F.Close();
+    });
+    const int Chave = AbreImportaOrcamentoExterno(nullptr);
+    EXPECT_TRUE(Abriu);
+    return Chave;
+  }
+  TLinhas Linhas(const std::string& Sql) { return Sessao.Linhas(Sql); }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  // One file per test: the tests run side by side.
+  const std::string Caminho =
+      ::testing::TempDir() + "orcamento-externo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+};
+
+}  // namespace ImportaOrcamentoExternoTeste
+
+using ImportaOrcamentoExternoTeste::ArquivoOrcamento;
+using ImportaOrcamentoExternoTeste::ImportaOrcamentoExterno;
+
+// Two units of 001 typed by its code and one by its barcode, each at 100,00
+// with IPI at 10 %: the quotation in situation 2 with the file's seller and
+// notes, its items described by the product's alternative description, two
+// installments; the customer new, saved with it; the file again refused.
+TEST_F(ImportaOrcamentoExterno, GravaClienteEOrcamentoERecusaOMesmoArquivo) {
+  Escreve(ArquivoOrcamento({{"001", "2", "100,00"}, {"7890000000017", "1", "100.00"}}));
+  const int Chave = NaTela([&](TImportaOrcamentoExterno& Tela) {
+    EXPECT_TRUE(Tela.PnlDados->Enabled()) << ::testing::PrintToString(Roteiro.Textos());
+    TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
+    EXPECT_EQ(I.RecordCount(), 2);
+    EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 1);
+    EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "PARAFUSO SEXTAVADO");
+    TDriverSemJanela::Clica(*Tela.BtnGrava);
+  });
+  ASSERT_NE(Chave, 0) << ::testing::PrintToString(Roteiro.Textos());
+  const std::string Pk = std::to_string(Chave);
+  EXPECT_EQ(Linhas("select E.NOME, O.FK_SITUACAOORCAMENTO, O.FK_VENDEDORES, O.CODIGOORCAMENTOVENDEDOR,"
+                   " O.FK_OPNOTAFISCAL, O.FK_TABELAPRECO, O.FK_CONDICAOPAGAMENTO, O.NUMEROPARCELAS, O.VALORBRUTO,"
+                   " O.VALORIPI, O.TOTALPAGAR, O.QUANTIDADEDIASENTREGA from ORCAMENTO O"
+                   " join ENTIDADES E on E.PK = O.FK_ENTIDADES where O.PK = " + Pk),
+            (TLinhas{{"Comércio de Peças São João Ltda", "2", "26", "42", "20", "30", "7", "2", "300.00", "30.00",
+                      "330.00", "null"}}));
+  EXPECT_EQ(Sessao.Valor("select MENSAGEM from ORCAMENTO where PK = " + Pk), "AB\r\nCD");
+  EXPECT_EQ(Linhas("select CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO, VALORTOTALITEM, VALORIPI"
+                   " from ITENSORCAMENTO where FK_ORCAMENTO = " + Pk + " order by CODIGOITEM"),
+            (TLinhas{{"1", "1", "2.000000", "100.000000", "200.00", "20.00"},
+                     {"2", "1", "1.000000", "100.000000", "100.00", "10.00"}}));
+  EXPECT_EQ(Linhas("select NUMEROPARCELA, QTDEDIAS, VALOR from DEFINICAOPAGTOORCAMENTO where FK_ORCAMENTO = " + Pk +
+                   " order by NUMEROPARCELA"),
+            (TLinhas{{"1", "30", "165.00"}, {"2", "60", "165.00"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADESTELEFONE T join ENTIDADES E on E.PK = T.FK_ENTIDADES"
+                         " where E.CNPJ = '16.727.230/0001-97'"),
+            "1");
+
+  const std::string Orcamentos = Sessao.Valor("select count(*) from ORCAMENTO");
+  EXPECT_EQ(NaTela([&](TImportaOrcamentoExterno& Tela) { EXPECT_FALSE(Tela.PnlDados->Enabled()); }), 0);
+  EXPECT_EQ(Roteiro.Textos().back(), "Orçamento já Importado.");
+  EXPECT_EQ(Sessao.Valor("select count(*) from ORCAMENTO"), Orcamentos);
+}
+
+// A file whose document line is an order's is not read.
+TEST_F(ImportaOrcamentoExterno, ArquivoDePedidoRecusado) {
+  Escreve(ArquivoVendaExternaTeste::ArquivoVendaExterna("PED", {{"001", "1", "10"}}));
+  EXPECT_EQ(NaTela([&](TImportaOrcamentoExterno& Tela) { EXPECT_FALSE(Tela.PnlDados->Enabled()); }), 0);
+  EXPECT_EQ(Roteiro.Textos().back(), "Arquivo não formatado como orçamento.");
+}
+
+// The delivery date as the days after the issue; no date, no days.
+TEST_F(ImportaOrcamentoExterno, DiasDeEntregaDaData) {
+  const struct {
+    const char* Data;
+    const char* Dias;
+  } Casos[] = {{"", ""}, {"20/03/2025", "10"}, {"11.03.25", "1"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Data);
+    Escreve(ArquivoOrcamento({{"001", "1", "10"}}, "7", C.Data));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("QUANTIDADEDIASENTREGA").AsString(), C.Dias);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// A service and a product both count in the goods value; the service has
+// no IPI; condition 0 leaves no installments.
+TEST_F(ImportaOrcamentoExterno, TodoItemNoValorBruto) {
+  Escreve(ArquivoOrcamento({{"900", "1", "50,00"}, {"001", "1", "100,00"}}, "0"));
+  NaTela([&](TImportaOrcamentoExterno& Tela) {
+    TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORBRUTO").AsFloat(), 150);
+    EXPECT_DOUBLE_EQ(O.FieldByName("VALORIPI").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), 160);
+    EXPECT_TRUE(Tela.Orcamento.cdsDefinicaoPagamento.IsEmpty());
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// A code that matches nothing: the item kept without a product, its row
+// struck through, and the save refused with nothing written.
+TEST_F(ImportaOrcamentoExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
+  Escreve(ArquivoOrcamento({{"001", "1", "10"}, {"NENHUM", "1", "10"}}));
+  const std::string Entidades = Sessao.Valor("select count(*) from ENTIDADES");
+  EXPECT_EQ(NaTela([&](TImportaOrcamentoExterno& Tela) {
+              TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
+              I.Last();
+              EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0);
+              bool Risca = false;
+              Tela.DBGItens->OnRiscaLinha(Tela.DBGItens, Risca);
+              EXPECT_TRUE(Risca);
+              TDriverSemJanela::Clica(*Tela.BtnGrava);
+              EXPECT_EQ(Roteiro.Textos().back(), "Produto não determinado.");
+              TDriverSemJanela::Clica(*Tela.BtnCancela);
+            }),
+            0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ORCAMENTO"), "0");
+}
+
+// The product of an item typed again on the review: the table's 25,00
+// through the price formula (an unknown name reads the empty text, which is
+// no price), then the two installments scaled by the new total.
+TEST_F(ImportaOrcamentoExterno, ProdutoTrocadoTomaOPrecoDaFormula) {
+  const struct {
+    const char* Formula;
+    double Bruto;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {{"PRECOVENDA * 2", 50, {}}, {"NAOEXISTE", 25, {"Erro na Fórmula para Preço."}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update or insert into FORMULAS (PK, FORMULA) values (10, '" + std::string(C.Formula) +
+                        "') matching (PK)",
+                    "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Escreve(ArquivoOrcamento({{"NENHUM", "2", "10,00"}, {"001", "1", "100,00"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
+      TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
+      TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), 130);
+      ASSERT_EQ(Plano.RecordCount(), 2);
+      I.First();
+      const size_t Antes = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*Tela.DBLCBCodProduto->Edit());
+      TDriverSemJanela::Digita("003");
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()), C.Mensagens);
+      I.First();
+      EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTO").AsInteger(), 3);
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "003");
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), C.Bruto);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTALITEM").AsFloat(), 2 * C.Bruto);
+      const double Total = 2 * C.Bruto + 110;
+      EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), Total);
+      Plano.First();
+      const double Primeira = static_cast<double>(Arredonda(2, 65 * Total / 130));
+      EXPECT_DOUBLE_EQ(Plano.FieldByName("VALOR").AsFloat(), Primeira);
+      Plano.Last();
+      EXPECT_DOUBLE_EQ(Plano.FieldByName("VALOR").AsFloat(), Total - Primeira);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
