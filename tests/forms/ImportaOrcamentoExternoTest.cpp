@@ -249,3 +249,53 @@ TEST_F(ImportaOrcamentoExterno, ProdutoTrocadoTomaOPrecoDaFormula) {
     });
   }
 }
+
+// Product 004 under ICMS-ST (margin 40, 18 % inside São Paulo) to the known
+// customer 70 of São Paulo: a contributor gets the ST, a non-contributor
+// none; with IcmsST1aParcela the whole ST is on installment 1.
+TEST_F(ImportaOrcamentoExterno, IcmsSTPeloContribuinteENaPrimeiraParcela) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
+      " FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+      " values (4, '004', 'OLEO', 'S', 1, 18, 2, 40, 1, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (4, 4, '004', 'OLEO', 'OLEO', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
+      " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE)"
+      " values (70, 70, 2, 35, 'SAO PAULO')",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (70, 70, 'N', 'S')",
+  });
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char* Contribuinte;
+    const char* PrimeiraParcela;
+    bool ComST;
+  } Casos[] = {{"S", "N", true}, {"S", "S", true}, {"N", "N", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Contribuinte) + C.PrimeiraParcela);
+    Sessao.Executa({std::string("update CLIENTES set CONTRIBUINTEICMS = '") + C.Contribuinte + "' where PK = 70",
+                    std::string("update CONDICAOPAGAMENTO set ICMSST1APARCELA = '") + C.PrimeiraParcela +
+                        "' where PK = 7"});
+    Escreve(ArquivoOrcamento({{"004", "1", "100,00"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
+      TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      const double ST = O.FieldByName("VALORICMSSUBSTTRIB").AsFloat();
+      // 100,00 x 1,40 at 18 %, less the own 18,00.
+      EXPECT_DOUBLE_EQ(ST, C.ComST ? 7.2 : 0);
+      EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), 100 + ST);
+      ASSERT_EQ(Plano.RecordCount(), 2);
+      Plano.First();
+      const double Primeira = Plano.FieldByName("VALOR").AsFloat();
+      Plano.Last();
+      const double Ultima = Plano.FieldByName("VALOR").AsFloat();
+      EXPECT_DOUBLE_EQ(Primeira, *C.PrimeiraParcela == 'S' ? 50 + ST : (100 + ST) / 2);
+      EXPECT_DOUBLE_EQ(Primeira + Ultima, 100 + ST);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}

@@ -234,3 +234,30 @@ TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
     });
   }
 }
+
+// The order's ICMS-ST does not look at ContribuinteIcms: a known customer
+// of São Paulo marked not a contributor still gets it (the quotation import
+// gives it none).
+TEST_F(ImportaPedVendaExterno, IcmsSTSemOlharContribuinte) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
+      " FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+      " values (4, '004', 'OLEO', 'S', 1, 18, 2, 40, 1, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (4, 4, '004', 'OLEO', 'OLEO', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
+      " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE)"
+      " values (70, 70, 2, 35, 'SAO PAULO')",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (70, 70, 'N', 'N')",
+  });
+  RecarregaConfiguracaoLoja();
+  Escreve(Arquivo({{"004", "1", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    EXPECT_DOUBLE_EQ(Tela.Pedido.cdsItensPedidoVenda.FieldByName("VALORICMSSUBSTTRIB").AsFloat(), 7.2);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
