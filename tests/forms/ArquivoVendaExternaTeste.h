@@ -1,6 +1,6 @@
 #pragma once
 // Remote sellers' files for the import screens' tests, built from the
-// layouts' columns: seller 26's document 42 for the legal person of CNPJ
+// layouts' columns: a seller's (26 unless told) document 42 for the legal person of CNPJ
 // 16.727.230/0001-97 (one of python-stdnum's valid examples), in UTF-8 with
 // its byte order mark.
 #include <algorithm>
@@ -46,13 +46,15 @@ struct TItemTeste {
   std::string Produto, Quantidade, Valor;
 };
 
-// The document line tagged Tag ("PED" or "ORC"), issued on 10/03/2025.
+// The document line tagged Tag ("PED" or "ORC"), issued on 10/03/2025; the
+// seller's key in four hexadecimal digits.
 inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector<TItemTeste>& Itens,
-                                       const std::string& Condicao = "7", const std::string& DataEntrega = "") {
+                                       const std::string& Condicao = "7", const std::string& DataEntrega = "",
+                                       const std::string& Vendedor = "001A") {
   namespace C = VE::LinhaCliente;
   namespace D = VE::LinhaDocumento;
   namespace I = VE::LinhaItem;
-  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, "001A"}}) + "\r\n";
+  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, Vendedor}}) + "\r\n";
   Texto += Linha("CLI", {{C::TipoPessoa, "J"},
                          {C::Cnpj, "16.727.230/0001-97"},
                          {C::Nome, "Comércio de Peças São João Ltda"},
