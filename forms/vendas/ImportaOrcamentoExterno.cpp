@@ -21,8 +21,26 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                             {"VALORICMS", "ICMS"}, {"VALORICMSSUBSTTRIB", "ICMS ST"}},
            .GradeParcelas = "DBGDefinicaoPagamento",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIAS", "Qtde Dias"}, {"VALOR", "Valor da Parcela"},
-                               {"DESCRICAO", "Tipo de Pagamento"}}}) {
-  LigaDados(Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+                               {"DESCRICAO", "Tipo de Pagamento"}},
+           .Revisao = {{.Nome = "DBEDQuantidade", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
+                        .Picture = "999.999,999"},
+                       {.Nome = "DBEDValorUnitarioBruto", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
+                        .Picture = "99.999.999,99", .Largura = 100},
+                       {.Nome = "DBEDPercDescontoItem", .Titulo = "% Desc.", .Campo = "PERCDESCONTOITEM",
+                        .Picture = "999,9999", .Largura = 70},
+                       {.Nome = "DBLCFK_CondicaoPagamento", .Titulo = "Condição Pagamento",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .DoDocumento = true, .Lookup = "CondicaoPagamentoReceber",
+                        .Largura = 100},
+                       {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
+                        .DoDocumento = true, .Picture = "999", .Largura = 50}}}) {
+  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+}
+
+void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo) {
+  if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
+  else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
+  else if (Campo == "FK_CONDICAOPAGAMENTO") Orcamento.CondicaoAlterada();
+  else if (Campo == "NUMEROPARCELAS") Orcamento.NumeroParcelasAlterado();
 }
 
 std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {

@@ -22,7 +22,7 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
            .GradeParcelas = "DBGParcelas",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIASPARCELA", "Dias"},
                                {"DATAVENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}}}) {
-  LigaDados(Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
+  LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
 }
 
 std::optional<std::string> TImportaPedVendaExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {

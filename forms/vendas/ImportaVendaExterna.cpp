@@ -2,12 +2,15 @@
 
 #include <variant>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/LeituraVendaExterna.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -82,10 +85,22 @@ void TImportaVendaExterna::DesligaDados() {
   dsParcelas.SetDataSet(nullptr);
 }
 
-void TImportaVendaExterna::LigaDados(TKvClientDataSet& Itens, TKvClientDataSet& Parcelas) {
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens,
+                                     TKvClientDataSet& Parcelas) {
   FItens = &Itens;
+  dsDocumento.SetDataSet(&Documento);
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
+  for (const auto& [Controle, Revisao] : FRevisao) {
+    TKvClientDataSet& Dados = Revisao->DoDocumento ? Documento : Itens;
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
+    AoSairComOutroValor(Lookup ? *Lookup->Edit() : *Controle, Dados, Revisao->Campo,
+                        [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string&) {
+                          if (!Dados.Active() || !Dados.EmEdicao()) return;
+                          CampoRevisado(Campo);
+                          MostraResumo();
+                        });
+  }
 }
 
 void TImportaVendaExterna::CriaSelecao() {
@@ -145,6 +160,13 @@ void TImportaVendaExterna::CriaDados() {
     MostraResumo();
   };
   D.Campo("Produto", *DBLCBCodProduto, 200);
+  for (const TCampoRevisao& R : FTela.Revisao) {
+    TDataSource& Fonte = R.DoDocumento ? dsDocumento : dsItens;
+    TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
+                               : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
+    D.Campo(R.Titulo, *C, R.Largura);
+    FRevisao.emplace_back(C, &R);
+  }
   D.Linha();
   DBGItens = GradeVendaExterna(this, FTela.GradeItens, 260, dsItens, FTela.ColunasItens);
   DBGItens->OnRiscaLinha = [this](TComponent*, bool& Risca) {

@@ -19,6 +19,18 @@
 #include "platform/ui/Forms.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
+// A field corrected on the review: an edit of numbers (Picture) or a
+// catalogue lookup (Lookup) over the item or the document.
+struct TCampoRevisao {
+  const char* Nome = "";
+  const char* Titulo = "";
+  const char* Campo = "";
+  bool DoDocumento = false;
+  const char* Picture = nullptr;
+  const char* Lookup = nullptr;
+  int Largura = 90;
+};
+
 // What differs between the two imports' screens.
 struct TTelaVendaExterna {
   using TColunas = std::vector<std::pair<const char*, const char*>>;  // field, title
@@ -32,6 +44,8 @@ struct TTelaVendaExterna {
   TColunas ColunasItens;
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
+  // The fields corrected on the review, in one row under the product.
+  std::vector<TCampoRevisao> Revisao;
 };
 
 class TImportaVendaExterna : public TForm {
@@ -65,9 +79,9 @@ public:
   int Gravado = 0;
 
 protected:
-  // The document's items and installments on the grids; called by the
+  // The document, its items and installments on the controls; called by the
   // import's constructor, once its datasets exist.
-  void LigaDados(TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
+  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
   // The grids let go of them; called by the import's destructor, before its datasets go.
   void DesligaDados();
   // The product lookup's fields copied into the item edited.
@@ -85,13 +99,17 @@ protected:
   virtual bool GravaDocumento() = 0;
   virtual void FechaDocumento() = 0;
   virtual std::string Totais() = 0;
+  // A review field left with another value while its dataset is edited;
+  // only the imports that list review fields receive it.
+  virtual void CampoRevisado(const std::string& Campo) { (void)Campo; }
   // The text of an item's product typed into the product lookup, as a user types it.
   void DigitaProduto(const std::string& Texto);
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsItens, dsParcelas;
+  TDataSource dsDocumento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
+  std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();
   void CriaDados();
   void Estado(bool Dados);

@@ -179,6 +179,48 @@ void TOrcamentoVendaExterna::ProdutoAlterado() {
   CalculaTotais();
 }
 
+void TOrcamentoVendaExterna::QuantidadeAlterada() {
+  TKvClientDataSet& I = cdsItensOrcamento;
+  EditaOrcamentoExterno(I);
+  if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() != 0) {
+    CopiaInformacoesProduto(cdsOrcamento, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTO", {});
+    TKvClientDataSet& N = cdsInformacoesProdutoNF;
+    const double Multiplo = N.IsEmpty() ? 0 : N.FieldByName("nMultiploParaVenda").AsFloat();
+    I.FieldByName("QUANTIDADE")
+        .SetAsFloat(RegrasItemPedido::AplicaMultiploVenda(ValorDoOrcamentoExterno(I, "QUANTIDADE"), Multiplo));
+  }
+  CalculaTotalItem();
+  I.Post();
+  CalculaTotais();
+}
+
+void TOrcamentoVendaExterna::PrecoAlterado() {
+  TKvClientDataSet& I = cdsItensOrcamento;
+  EditaOrcamentoExterno(I);
+  CalculaValorUnitario();
+  CalculaTotalItem();
+  I.Post();
+  CalculaTotais();
+}
+
+void TOrcamentoVendaExterna::CondicaoAlterada() {
+  TKvClientDataSet& O = cdsOrcamento;
+  EditaOrcamentoExterno(O);
+  if (const int Tipo = LPO::CondicaoPagamento(O.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger()).TipoPagamentoRecebimento;
+      Tipo != 0) {
+    O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
+    O.FieldByName("CalcTipoPagamento").SetAsString(LPO::DescricaoTipoPagamento(Tipo));
+  }
+  AtualizaParcelas();
+  O.Post();
+}
+
+void TOrcamentoVendaExterna::NumeroParcelasAlterado() {
+  TKvClientDataSet& O = cdsOrcamento;
+  if (O.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0) AtualizaParcelas();
+  if (O.EmEdicao()) O.Post();
+}
+
 void TOrcamentoVendaExterna::BuscaPrecoProduto() {
   TKvClientDataSet& I = cdsItensOrcamento;
   TKvClientDataSet& O = cdsOrcamento;

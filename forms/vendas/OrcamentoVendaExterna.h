@@ -38,6 +38,16 @@ public:
   // The current item took another product: its table price (with the price
   // formula), its taxes and total, then the quotation's totals.
   void ProdutoAlterado();
+  // The current item's quantity corrected: the product's sales multiple,
+  // then its taxes and total and the quotation's totals.
+  void QuantidadeAlterada();
+  // The current item's gross price or discount corrected: the net price,
+  // its taxes and total, the quotation's totals.
+  void PrecoAlterado();
+  // The payment condition corrected: its payment type and the plan again.
+  void CondicaoAlterada();
+  // The number of installments corrected: the plan again when no condition gives it.
+  void NumeroParcelasAlterado();
   // The totals over every item; installments that exist follow a changed
   // total by one factor, a total that was 0 builds the plan.
   void CalculaTotais();

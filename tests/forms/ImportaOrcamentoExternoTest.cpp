@@ -60,8 +60,8 @@ protected:
         " values (3, 3, '003', 'PORCA', 'PORCA', 'S')",
         "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
         "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 3, 30, 25)",
-        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, FK_GRUPOEMPRESAS)"
-        " values (7, 7, '30/60', 2, '30-50;60-50', 1)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (7, 7, '30/60', 2, '30-50;60-50', 'S', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT,"
         " FRETESEGURODESPACESSBASEIPI) values (1, 1, 20, 1, 'N') matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
@@ -295,6 +295,49 @@ TEST_F(ImportaOrcamentoExterno, IcmsSTPeloContribuinteENaPrimeiraParcela) {
       const double Ultima = Plano.FieldByName("VALOR").AsFloat();
       EXPECT_DOUBLE_EQ(Primeira, *C.PrimeiraParcela == 'S' ? 50 + ST : (100 + ST) / 2);
       EXPECT_DOUBLE_EQ(Primeira + Ultima, 100 + ST);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// Two units of 001 at 100,00 (IPI 10 %, sold in multiples of 5) corrected
+// on the review, each correction typed and left: the item's quantity, gross
+// price and discount, the payment condition and the number of installments;
+// the totals and the plan follow.
+TEST_F(ImportaOrcamentoExterno, CorrecoesDaRevisao) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 5 where PK = 1"});
+  const struct {
+    const char* Condicao;
+    const char* Controle;
+    const char* Texto;
+    double Quantidade, Unitario, Total;
+    int Parcelas;
+    double Primeira;
+  } Casos[] = {{"7", "DBEDQuantidade", "3", 5, 100, 550, 2, 275},
+               {"7", "DBEDValorUnitarioBruto", "120", 2, 120, 264, 2, 132},
+               {"7", "DBEDPercDescontoItem", "10", 2, 90, 198, 2, 99},
+               {"0", "DBLCFK_CondicaoPagamento", "7", 2, 100, 220, 2, 110},
+               {"0", "DBEDNumeroParcelas", "3", 2, 100, 220, 3, 73.33}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}, C.Condicao));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
+      TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
+      TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      auto* Controle = TDriverSemJanela::Procura<TWinControl>(Tela, C.Controle);
+      ASSERT_NE(Controle, nullptr);
+      if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) Controle = Lookup->Edit();
+      TDriverSemJanela::Clica(*Controle);
+      if (auto* Edit = dynamic_cast<TCustomEdit*>(Controle)) Edit->SelectAll();
+      TDriverSemJanela::Digita(C.Texto);
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.Unitario);
+      EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), C.Total);
+      ASSERT_EQ(Plano.RecordCount(), C.Parcelas);
+      Plano.First();
+      EXPECT_DOUBLE_EQ(Plano.FieldByName("VALOR").AsFloat(), C.Primeira);
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
