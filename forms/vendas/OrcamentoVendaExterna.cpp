@@ -170,37 +170,33 @@ void TOrcamentoVendaExterna::CalculaTotalItem() {
   CalculaIcmsItem();
 }
 
-void TOrcamentoVendaExterna::ProdutoAlterado() {
+void TOrcamentoVendaExterna::CorrigeItem(const std::function<void()>& Correcao) {
   TKvClientDataSet& I = cdsItensOrcamento;
   EditaOrcamentoExterno(I);
-  BuscaPrecoProduto();
+  Correcao();
   CalculaTotalItem();
   I.Post();
   CalculaTotais();
 }
 
+void TOrcamentoVendaExterna::ProdutoAlterado() {
+  CorrigeItem([this] { BuscaPrecoProduto(); });
+}
+
 void TOrcamentoVendaExterna::QuantidadeAlterada() {
-  TKvClientDataSet& I = cdsItensOrcamento;
-  EditaOrcamentoExterno(I);
-  if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() != 0) {
+  CorrigeItem([this] {
+    TKvClientDataSet& I = cdsItensOrcamento;
+    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) return;
     CopiaInformacoesProduto(cdsOrcamento, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTO", {});
     TKvClientDataSet& N = cdsInformacoesProdutoNF;
     const double Multiplo = N.IsEmpty() ? 0 : N.FieldByName("nMultiploParaVenda").AsFloat();
     I.FieldByName("QUANTIDADE")
         .SetAsFloat(RegrasItemPedido::AplicaMultiploVenda(ValorDoOrcamentoExterno(I, "QUANTIDADE"), Multiplo));
-  }
-  CalculaTotalItem();
-  I.Post();
-  CalculaTotais();
+  });
 }
 
 void TOrcamentoVendaExterna::PrecoAlterado() {
-  TKvClientDataSet& I = cdsItensOrcamento;
-  EditaOrcamentoExterno(I);
-  CalculaValorUnitario();
-  CalculaTotalItem();
-  I.Post();
-  CalculaTotais();
+  CorrigeItem([this] { CalculaValorUnitario(); });
 }
 
 void TOrcamentoVendaExterna::CondicaoAlterada() {

@@ -83,6 +83,8 @@ private:
   void BuscaPrecoProduto();
   void AplicaFormulaPreco();
   void CalculaValorUnitario();
+  // The current item edited, corrected, its taxes and total again, posted; then the totals.
+  void CorrigeItem(const std::function<void()>& Correcao);
   // The customer as the taxes read it, from the packet being saved.
   LeiturasPedidoVenda::TClientePedido FCliente;
 };
