@@ -1,6 +1,7 @@
 #include "forms/vendas/ClienteVendaExterna.h"
 
 #include <utility>
+#include <vector>
 
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -196,4 +197,14 @@ LeiturasPedidoVenda::TClientePedido TClienteVendaExterna::ClienteDoPacote() {
     C.ContribuinteIcms = cdsClientes.FieldByName("CONTRIBUINTEICMS").AsString();
   }
   return C;
+}
+
+void TClienteVendaExterna::LimpaDocumentosDoOutroTipo() {
+  TKvClientDataSet& E = cdsEntidades;
+  const bool Juridica = E.FieldByName("PESSOAJURIDICA").AsString() == "S";
+  if (!E.EmEdicao()) E.Edit();
+  static const std::vector<const char*> DaPessoaFisica{"CPF", "RG"},
+      DaPessoaJuridica{"CNPJ", "INSCRICAOESTADUAL", "INSCRICAOCCM"};
+  for (const char* Campo : Juridica ? DaPessoaFisica : DaPessoaJuridica)
+    if (!E.FieldByName(Campo).IsNull()) E.FieldByName(Campo).Clear();
 }

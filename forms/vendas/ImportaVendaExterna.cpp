@@ -142,8 +142,30 @@ void TImportaVendaExterna::CriaDados() {
   PnlDados->SetName("PnlDados");
   PnlDados->SetParent(this);
   TDisposicao D(*PnlDados, 100);
-  LbCliente = RotuloVendaExterna(this, "LbCliente");
-  D.Campo("", *LbCliente, 900);
+  dsCliente.SetDataSet(&Cliente.cdsEntidades);
+  const auto Texto = [this](const char* Nome, const char* Campo) {
+    auto* E = new TKvDbEditChar(this);
+    E->SetName(Nome);
+    E->AtribuiDataSource(&dsCliente);
+    E->AtribuiDataField(Campo);
+    return E;
+  };
+  RGPessoa = new TKvDbRadioGroup(this);
+  RGPessoa->SetName("RGPessoa");
+  RGPessoa->SetItems({"Física", "Jurídica"});
+  RGPessoa->SetValues({"N", "S"});
+  RGPessoa->SetColumns(2);
+  RGPessoa->SetHeight(36);
+  RGPessoa->AtribuiDataSource(&dsCliente);
+  RGPessoa->AtribuiDataField("PESSOAJURIDICA");
+  RGPessoa->OnExit = [this](TComponent*) { TrocaPessoa(); };
+  D.Campo("Pessoa", *RGPessoa, 160);
+  D.Campo("Nome", *(DBENome = Texto("DBENome", "NOME")), 330);
+  D.Campo("Nome Reduzido", *(DBENomeReduzido = Texto("DBENomeReduzido", "NOMEREDUZIDO")), 180);
+  D.Linha();
+  D.Campo("CNPJ", *(DBECnpj = Texto("DBECnpj", "CNPJ")), 150);
+  D.Campo("Inscr. Estadual", *(DBEInscricaoEstadual = Texto("DBEInscricaoEstadual", "INSCRICAOESTADUAL")), 150);
+  D.Campo("CPF", *(DBECpf = Texto("DBECpf", "CPF")), 130);
   D.Linha();
   DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
   DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
@@ -160,7 +182,11 @@ void TImportaVendaExterna::CriaDados() {
     MostraResumo();
   };
   D.Campo("Produto", *DBLCBCodProduto, 200);
+  bool DoDocumento = false;
   for (const TCampoRevisao& R : FTela.Revisao) {
+    // The document's fields on a row of their own.
+    if (R.DoDocumento && !DoDocumento) D.Linha();
+    DoDocumento = R.DoDocumento;
     TDataSource& Fonte = R.DoDocumento ? dsDocumento : dsItens;
     TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
                                : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
@@ -211,12 +237,31 @@ void TImportaVendaExterna::Estado(bool Dados) {
   }
 }
 
-void TImportaVendaExterna::MostraResumo() {
+void TImportaVendaExterna::MostraResumo() { LbTotais->SetCaption(Totais()); }
+
+void TImportaVendaExterna::TrocaPessoa() {
   TKvClientDataSet& E = Cliente.cdsEntidades;
-  LbCliente->SetCaption(E.FieldByName("NOME").AsString() + " - " +
-                        (E.FieldByName("PESSOAJURIDICA").AsString() == "S" ? E.FieldByName("CNPJ").AsString()
-                                                                            : E.FieldByName("CPF").AsString()));
-  LbTotais->SetCaption(Totais());
+  if (!E.Active()) return;
+  const std::string Anterior = FPessoa, Nova = E.FieldByName("PESSOAJURIDICA").AsString();
+  if (Nova == Anterior) return;
+  const bool Juridica = Nova == "S";
+  if (Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + (Juridica ? "Jurídica" : "Física") +
+                   ", os dados da Palheta Adicional Pessoa " + (Juridica ? "Física" : "Jurídica") +
+                   " serão perdidos. Confirma a troca",
+               3, bmNao) == mrYes)
+    Cliente.LimpaDocumentosDoOutroTipo();
+  else
+    E.FieldByName("PESSOAJURIDICA").SetAsString(Anterior);
+  HabilitaDocumentos();
+}
+
+void TImportaVendaExterna::HabilitaDocumentos() {
+  TKvClientDataSet& E = Cliente.cdsEntidades;
+  FPessoa = E.Active() ? E.FieldByName("PESSOAJURIDICA").AsString() : std::string();
+  const bool Juridica = FPessoa == "S";
+  DBECnpj->SetEnabled(Juridica);
+  DBEInscricaoEstadual->SetEnabled(Juridica);
+  DBECpf->SetEnabled(E.Active() && !Juridica);
 }
 
 bool TImportaVendaExterna::Confirma() {
@@ -242,6 +287,7 @@ bool TImportaVendaExterna::Confirma() {
   }
   MostraResumo();
   Estado(true);
+  HabilitaDocumentos();
   return true;
 }
 
@@ -260,7 +306,6 @@ int TImportaVendaExterna::Grava() {
 void TImportaVendaExterna::Cancela() {
   FechaDocumento();
   Cliente.Fecha();
-  LbCliente->SetCaption("");
   LbTotais->SetCaption("");
   Estado(false);
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "platform/data/DataSource.h"
@@ -44,7 +46,8 @@ struct TTelaVendaExterna {
   TColunas ColunasItens;
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
-  // The fields corrected on the review, in one row under the product.
+  // The fields corrected on the review: the item's beside the product, the
+  // document's on the next row.
   std::vector<TCampoRevisao> Revisao;
 };
 
@@ -59,9 +62,12 @@ public:
   TKvEditChar* ECArquivo;
   TKvDbLookupComboBox* DbLCBOpNotaFiscal;
   TButton *BtnArquivo, *BtnConfirma, *BtnSair;
-  // The review.
+  // The review: the customer's name, person kind and documents, the items
+  // with the product lookup and the review fields, the installments.
   TPanel* PnlDados;
-  TLabel *LbCliente, *LbTotais;
+  TKvDbRadioGroup* RGPessoa;
+  TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf;
+  TLabel* LbTotais;
   TKvDbGrid *DBGItens, *DBGParcelas;
   TKvDbLookupComboBox* DBLCBCodProduto;
   TButton *BtnGrava, *BtnCancela;
@@ -107,11 +113,18 @@ protected:
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsDocumento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsDocumento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
   std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();
   void CriaDados();
   void Estado(bool Dados);
   void MostraResumo();
+  // The person kind left changed: confirmed, the other kind's documents
+  // cleared; refused, the former kind back. Then each kind's documents
+  // open only for it.
+  void TrocaPessoa();
+  // The kind shown, the one a change is told from.
+  void HabilitaDocumentos();
+  std::string FPessoa;
 };

@@ -16,12 +16,14 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/ImportaOrcamentoExterno.h"
+#include "forms/vendas/ImportaPedVendaExterno.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/ArquivoVendaExternaTeste.h"
+#include "tests/forms/ConfereDisposicao.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace ImportaOrcamentoExternoTeste {
@@ -341,4 +343,53 @@ TEST_F(ImportaOrcamentoExterno, CorrecoesDaRevisao) {
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
+}
+
+// The legal person of the file turned into a natural one on the review:
+// asked; "Sim" clears the CNPJ and opens the CPF, "Não" keeps the kind.
+TEST_F(ImportaOrcamentoExterno, TrocaDoTipoDePessoaPergunta) {
+  const struct {
+    const char* Resposta;
+    const char* Pessoa;
+    const char* Cnpj;
+  } Casos[] = {{"Sim", "N", ""}, {"Não", "S", "16.727.230/0001-97"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Resposta);
+    Escreve(ArquivoOrcamento({{"001", "1", "10"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& E = Tela.Cliente.cdsEntidades;
+      EXPECT_FALSE(Tela.DBECpf->Enabled());
+      const size_t Antes = Roteiro.Textos().size();
+      Roteiro.Responde(C.Resposta);
+      TDriverSemJanela::Clica(*Tela.RGPessoa->Botao(0));
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+                std::vector<std::string>{"Caso seja alterado o tipo de Empresa para Pessoa Física, os dados da Palheta"
+                                         " Adicional Pessoa Jurídica serão perdidos. Confirma a troca"});
+      EXPECT_EQ(E.FieldByName("PESSOAJURIDICA").AsString(), C.Pessoa);
+      EXPECT_EQ(E.FieldByName("CNPJ").AsString(), C.Cnpj);
+      EXPECT_EQ(Tela.DBECpf->Enabled(), *C.Pessoa == 'N');
+      EXPECT_EQ(Tela.DBECnpj->Enabled(), *C.Pessoa == 'S');
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// Both imports' screens, as shown with a file read, fit a 1366 x 768
+// screen with no control overlapping another or cut.
+TEST_F(ImportaOrcamentoExterno, TelasCabemSemSobreposicao) {
+  Escreve(ArquivoOrcamento({{"001", "1", "10"}}));
+  NaTela([&](TImportaOrcamentoExterno& Tela) {
+    EXPECT_TRUE(Tela.PnlDados->Enabled());
+    for (const std::string& F : FalhasDisposicao(Tela)) ADD_FAILURE() << F;
+    EXPECT_LE(Tela.ClientWidth(), 1366);
+    EXPECT_LE(Tela.ClientHeight(), 768);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+  TImportaPedVendaExterno Pedido(nullptr);
+  Pedido.Show();
+  for (const std::string& F : FalhasDisposicao(Pedido)) ADD_FAILURE() << F;
+  EXPECT_LE(Pedido.ClientHeight(), 768);
+  Pedido.Close();
 }
