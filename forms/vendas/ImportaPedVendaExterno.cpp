@@ -21,7 +21,13 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                             {"VALORICMSSUBSTTRIB", "ICMS ST"}},
            .GradeParcelas = "DBGParcelas",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIASPARCELA", "Dias"},
-                               {"DATAVENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}}}) {
+                               {"DATAVENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}},
+           .Revisao = {{.Nome = "DBEDQuantidadeItem", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
+                        .Picture = "999.999,999"},
+                       {.Nome = "DBEDValorBrutoItem", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
+                        .Picture = "99.999.999,99", .Largura = 100},
+                       {.Nome = "DBEDDescontoItem", .Titulo = "Desconto %", .Campo = "DESCONTOPERCENTUAL",
+                        .Picture = "999,9999", .Largura = 70}}}) {
   LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
 }
 
@@ -34,6 +40,11 @@ void TImportaPedVendaExterno::LeDocumento(const VendaExterna::TArquivoVendaExter
 }
 
 void TImportaPedVendaExterno::ProdutoAlterado() { Pedido.ProdutoAlterado(); }
+
+void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo) {
+  if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
+  else Pedido.PrecoAlterado();
+}
 
 std::optional<std::string> TImportaPedVendaExterno::RecusaGravacao() { return Pedido.RecusaGravacao(); }
 

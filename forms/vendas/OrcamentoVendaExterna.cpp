@@ -185,13 +185,7 @@ void TOrcamentoVendaExterna::ProdutoAlterado() {
 
 void TOrcamentoVendaExterna::QuantidadeAlterada() {
   CorrigeItem([this] {
-    TKvClientDataSet& I = cdsItensOrcamento;
-    if (I.FieldByName("FK_GRADEPRODUTO").AsInteger() == 0) return;
-    CopiaInformacoesProduto(cdsOrcamento, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTO", {});
-    TKvClientDataSet& N = cdsInformacoesProdutoNF;
-    const double Multiplo = N.IsEmpty() ? 0 : N.FieldByName("nMultiploParaVenda").AsFloat();
-    I.FieldByName("QUANTIDADE")
-        .SetAsFloat(RegrasItemPedido::AplicaMultiploVenda(ValorDoOrcamentoExterno(I, "QUANTIDADE"), Multiplo));
+    AjustaMultiploVenda(cdsOrcamento, cdsItensOrcamento, cdsInformacoesProdutoNF, "FK_GRADEPRODUTO");
   });
 }
 

@@ -236,6 +236,23 @@ void TPedidoVendaExterna::ProdutoAlterado() {
   ItemAlterado();
 }
 
+void TPedidoVendaExterna::QuantidadeAlterada() {
+  Edita(cdsItensPedidoVenda);
+  AjustaMultiploVenda(cdsPedidoVenda, cdsItensPedidoVenda, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
+  CalculaPesosItem();
+  ItemAlterado();
+}
+
+void TPedidoVendaExterna::PrecoAlterado() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  Edita(I);
+  I.FieldByName("VALORUNITARIO")
+      .SetAsFloat(RegrasItemPedido::ValorUnitarioPorDesconto(ValorExterno(I, "VALORUNITARIOBRUTO"),
+                                                             ValorExterno(I, "DESCONTOPERCENTUAL"),
+                                                             TEntradaItensVenda::DecimaisValores()));
+  ItemAlterado();
+}
+
 void TPedidoVendaExterna::CalculaTotais() {
   TKvClientDataSet& P = cdsPedidoVenda;
   const double Anterior = ValorExterno(P, "TOTALLIQUIDO");

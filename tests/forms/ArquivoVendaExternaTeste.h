@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
 namespace ArquivoVendaExternaTeste {
@@ -78,6 +81,19 @@ inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector
                            {I::ValorUnitarioBruto, Item.Valor}}) +
              "\r\n";
   return Texto;
+}
+
+// A review field of the import's screen (a lookup's edit) clicked, its text
+// typed over and left with Tab; false when the screen has no such control.
+inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::string& Texto) {
+  auto* Controle = TDriverSemJanela::Procura<TWinControl>(Tela, Nome);
+  if (!Controle) return false;
+  if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) Controle = Lookup->Edit();
+  TDriverSemJanela::Clica(*Controle);
+  if (auto* Edit = dynamic_cast<TCustomEdit*>(Controle)) Edit->SelectAll();
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  return true;
 }
 
 }  // namespace ArquivoVendaExternaTeste

@@ -327,13 +327,7 @@ TEST_F(ImportaOrcamentoExterno, CorrecoesDaRevisao) {
       TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
       TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
       TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
-      auto* Controle = TDriverSemJanela::Procura<TWinControl>(Tela, C.Controle);
-      ASSERT_NE(Controle, nullptr);
-      if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) Controle = Lookup->Edit();
-      TDriverSemJanela::Clica(*Controle);
-      if (auto* Edit = dynamic_cast<TCustomEdit*>(Controle)) Edit->SelectAll();
-      TDriverSemJanela::Digita(C.Texto);
-      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
       EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
       EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.Unitario);
       EXPECT_DOUBLE_EQ(O.FieldByName("TOTALPAGAR").AsFloat(), C.Total);

@@ -19,6 +19,7 @@
 #include "forms/vendas/ImportaPedVendaExterno.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 #include "tests/forms/ArquivoVendaExternaTeste.h"
@@ -260,4 +261,37 @@ TEST_F(ImportaPedVendaExterno, IcmsSTSemOlharContribuinte) {
     EXPECT_DOUBLE_EQ(Tela.Pedido.cdsItensPedidoVenda.FieldByName("VALORICMSSUBSTTRIB").AsFloat(), 7.2);
     TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
+}
+
+// Two units of 001 at 100,00 (IPI 10 %, sold in multiples of 5) corrected
+// on the review, each typed and left: the quantity, the gross price and the
+// discount; the item, the totals, the commission and the plan follow.
+TEST_F(ImportaPedVendaExterno, CorrecoesDaRevisao) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 5 where PK = 1"});
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    double Quantidade, Unitario, Liquido;
+  } Casos[] = {{"DBEDQuantidadeItem", "3", 5, 100, 550},
+               {"DBEDValorBrutoItem", "120", 2, 120, 264},
+               {"DBEDDescontoItem", "10", 2, 90, 198}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.Unitario);
+      EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), C.Liquido);
+      EXPECT_DOUBLE_EQ(Tela.Pedido.cdsVendedores.FieldByName("VALORCOMISSAO").AsFloat(),
+                       C.Quantidade * C.Unitario * 0.05);
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      ASSERT_EQ(Parcelas.RecordCount(), 2);
+      Parcelas.First();
+      EXPECT_DOUBLE_EQ(Parcelas.FieldByName("VALOR").AsFloat(), C.Liquido / 2);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
 }
