@@ -32,15 +32,19 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                         .Campo = "FK_CONDICAOPAGAMENTO", .DoDocumento = true, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
-                        .DoDocumento = true, .Picture = "999", .Largura = 50}}}) {
+                        .DoDocumento = true, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBLCFK_TipoPagamentoRecebimento", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoDocumento = true,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100}}}) {
   LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
 }
 
-void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo) {
+void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
   if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
   else if (Campo == "FK_CONDICAOPAGAMENTO") Orcamento.CondicaoAlterada();
   else if (Campo == "NUMEROPARCELAS") Orcamento.NumeroParcelasAlterado();
+  else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
 }
 
 std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {

@@ -24,7 +24,7 @@ protected:
   bool GravaDocumento() override;
   void FechaDocumento() override;
   std::string Totais() override;
-  void CampoRevisado(const std::string& Campo) override;
+  void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
 };
 
 // The key of the quotation saved; 0 when none was.

@@ -41,7 +41,7 @@ void TImportaPedVendaExterno::LeDocumento(const VendaExterna::TArquivoVendaExter
 
 void TImportaPedVendaExterno::ProdutoAlterado() { Pedido.ProdutoAlterado(); }
 
-void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo) {
+void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std::string&) {
   if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
   else Pedido.PrecoAlterado();
 }

@@ -23,7 +23,7 @@ protected:
   bool GravaDocumento() override;
   void FechaDocumento() override;
   std::string Totais() override;
-  void CampoRevisado(const std::string& Campo) override;
+  void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
 };
 
 // The key of the order saved; 0 when none was.

@@ -95,9 +95,9 @@ void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataS
     TKvClientDataSet& Dados = Revisao->DoDocumento ? Documento : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
     AoSairComOutroValor(Lookup ? *Lookup->Edit() : *Controle, Dados, Revisao->Campo,
-                        [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string&) {
+                        [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
                           if (!Dados.Active() || !Dados.EmEdicao()) return;
-                          CampoRevisado(Campo);
+                          CampoRevisado(Campo, Anterior);
                           MostraResumo();
                         });
   }

@@ -105,8 +105,8 @@ protected:
   virtual bool GravaDocumento() = 0;
   virtual void FechaDocumento() = 0;
   virtual std::string Totais() = 0;
-  // A review field left with another value while its dataset is edited.
-  virtual void CampoRevisado(const std::string& Campo) = 0;
+  // A review field left with another value (Anterior, on entering) while its dataset is edited.
+  virtual void CampoRevisado(const std::string& Campo, const std::string& Anterior) = 0;
   // The text of an item's product typed into the product lookup, as a user types it.
   void DigitaProduto(const std::string& Texto);
 

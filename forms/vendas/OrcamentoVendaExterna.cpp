@@ -11,6 +11,7 @@
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/ImpostosItemVenda.h"
+#include "forms/vendas/OrcamentoRegistro.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -208,6 +209,14 @@ void TOrcamentoVendaExterna::CondicaoAlterada() {
 void TOrcamentoVendaExterna::NumeroParcelasAlterado() {
   TKvClientDataSet& O = cdsOrcamento;
   if (O.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0) AtualizaParcelas();
+  if (O.EmEdicao()) O.Post();
+}
+
+void TOrcamentoVendaExterna::TipoPagamentoAlterado(const std::string& Anterior) {
+  TKvClientDataSet& O = cdsOrcamento;
+  O.FieldByName("CalcTipoPagamento")
+      .SetAsString(LPO::DescricaoTipoPagamento(O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger()));
+  TrocaTipoPagamentoPlano(O, cdsDefinicaoPagamento, Anterior);
   if (O.EmEdicao()) O.Post();
 }
 

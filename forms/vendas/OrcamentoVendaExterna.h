@@ -48,6 +48,9 @@ public:
   void CondicaoAlterada();
   // The number of installments corrected: the plan again when no condition gives it.
   void NumeroParcelasAlterado();
+  // The payment type corrected from Anterior: its description, and the
+  // installments of no type or of Anterior take it.
+  void TipoPagamentoAlterado(const std::string& Anterior);
   // The totals over every item; installments that exist follow a changed
   // total by one factor, a total that was 0 builds the plan.
   void CalculaTotais();

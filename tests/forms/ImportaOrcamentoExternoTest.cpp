@@ -387,3 +387,27 @@ TEST_F(ImportaOrcamentoExterno, TelasCabemSemSobreposicao) {
   EXPECT_LE(Pedido.ClientHeight(), 768);
   Pedido.Close();
 }
+
+// Condition 7 paid in cash: its installments in cash; the payment type
+// typed as 2 on the review, the quotation and both installments by cheque.
+TEST_F(ImportaOrcamentoExterno, FormaDePagamentoSegueNasParcelas) {
+  Sessao.Executa({"update CONDICAOPAGAMENTO set FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 7"});
+  Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaOrcamentoExterno& Tela) {
+    TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
+    TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+    const auto Tipos = [&Plano] {
+      std::vector<std::string> T;
+      for (Plano.First(); !Plano.Eof(); Plano.Next())
+        T.push_back(Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                    Plano.FieldByName("DESCRICAO").AsString());
+      return T;
+    };
+    EXPECT_EQ(O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 1);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"1 Dinheiro", "1 Dinheiro"}));
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCFK_TipoPagamentoRecebimento", "2"));
+    EXPECT_EQ(O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
