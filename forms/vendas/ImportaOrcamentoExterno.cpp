@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TImportaOrcamentoExterno, TImportaVendaExterna, )
 
@@ -37,13 +38,23 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                         .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoDocumento = true,
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100}}}) {
   LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+  DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
 }
 
 void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
   if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
-  else if (Campo == "FK_CONDICAOPAGAMENTO") Orcamento.CondicaoAlterada();
-  else if (Campo == "NUMEROPARCELAS") Orcamento.NumeroParcelasAlterado();
+  else if (Campo == "FK_CONDICAOPAGAMENTO") {
+    Orcamento.CondicaoAlterada();
+    HabilitaNumeroParcelas();
+  } else if (Campo == "NUMEROPARCELAS") {
+    if (auto Recusa = Orcamento.RecusaNumeroParcelas()) {
+      Mensagem(*Recusa, 1);
+      Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").SetAsString(Anterior);
+      return DBEDNumeroParcelas->SetFocus();
+    }
+    Orcamento.NumeroParcelasAlterado();
+  }
   else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
 }
 
@@ -53,6 +64,11 @@ std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaEx
 
 void TImportaOrcamentoExterno::LeDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal) {
   Orcamento.Le(Arquivo, OpNotaFiscal, [this](const std::string& Texto) { DigitaProduto(Texto); });
+  HabilitaNumeroParcelas();
+}
+
+void TImportaOrcamentoExterno::HabilitaNumeroParcelas() {
+  DBEDNumeroParcelas->SetEnabled(Orcamento.NumeroParcelasDigitavel());
 }
 
 void TImportaOrcamentoExterno::ProdutoAlterado() { Orcamento.ProdutoAlterado(); }

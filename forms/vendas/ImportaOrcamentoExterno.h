@@ -25,6 +25,11 @@ protected:
   void FechaDocumento() override;
   std::string Totais() override;
   void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
+
+private:
+  // The number of installments typed only without a condition, for an operation that defines the plan.
+  void HabilitaNumeroParcelas();
+  TWinControl* DBEDNumeroParcelas;
 };
 
 // The key of the quotation saved; 0 when none was.

@@ -212,6 +212,20 @@ void TOrcamentoVendaExterna::NumeroParcelasAlterado() {
   if (O.EmEdicao()) O.Post();
 }
 
+bool TOrcamentoVendaExterna::NumeroParcelasDigitavel() {
+  TKvClientDataSet& O = cdsOrcamento;
+  const LPO::TTipoPedido Tipo = LPO::TipoPedido(O.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  return O.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0 && Tipo.GeraFinanceiro && Tipo.DefineParcelamentoPedido;
+}
+
+std::optional<std::string> TOrcamentoVendaExterna::RecusaNumeroParcelas() {
+  TKvClientDataSet& O = cdsOrcamento;
+  if (O.FieldByName("NUMEROPARCELAS").AsInteger() != 0 || ValorDoOrcamentoExterno(O, "TOTALPAGAR") == 0 ||
+      !LPO::TipoPedido(O.FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio)
+    return std::nullopt;
+  return "Campo de Preenchimento Obrigatório.";
+}
+
 void TOrcamentoVendaExterna::TipoPagamentoAlterado(const std::string& Anterior) {
   TKvClientDataSet& O = cdsOrcamento;
   O.FieldByName("CalcTipoPagamento")

@@ -48,6 +48,12 @@ public:
   void CondicaoAlterada();
   // The number of installments corrected: the plan again when no condition gives it.
   void NumeroParcelasAlterado();
+  // The number of installments may be typed: no condition, and an operation
+  // that makes receivables and defines the plan on the document.
+  bool NumeroParcelasDigitavel();
+  // "Campo de Preenchimento Obrigatório." for 0 installments when the
+  // operation demands a plan and there is something to pay.
+  std::optional<std::string> RecusaNumeroParcelas();
   // The payment type corrected from Anterior: its description, and the
   // installments of no type or of Anterior take it.
   void TipoPagamentoAlterado(const std::string& Anterior);

@@ -411,3 +411,27 @@ TEST_F(ImportaOrcamentoExterno, FormaDePagamentoSegueNasParcelas) {
     TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
 }
+
+// The number of installments is typed only without a condition; with an
+// operation that demands a plan, 0 is refused and the former number kept.
+TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
+  Sessao.Executa({"update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = 'S' where PK = 20"});
+  for (const char* Condicao : {"7", "0"}) {
+    SCOPED_TRACE(Condicao);
+    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}, Condicao));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
+      ASSERT_NE(Numero, nullptr);
+      EXPECT_EQ(Numero->Enabled(), *Condicao == '0');
+      if (*Condicao == '0') {
+        ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "3"));
+        EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+        ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "0"));
+        EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
+        EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+        EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+      }
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
