@@ -65,6 +65,7 @@
 #include "forms/vendas/ConOrcamento.h"
 #include "forms/vendas/ConPedidosSaida.h"
 #include "forms/vendas/EmissaoEtiquetasPedidoVenda.h"
+#include "forms/vendas/ImportaOrcamentoExterno.h"
 #include "forms/vendas/ImportaPedVendaExterno.h"
 #include "forms/vendas/SelRelOrcamento.h"
 #include "forms/vendas/SelRelPedidosSaida.h"
@@ -632,6 +633,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreImportaPedVendaExterno", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreImportaPedVendaExterno(Dono);
+  });
+  LigaComResposta("AbreImportaOrcamentoExterno", [](TComponent* Dono, const TValoresAbertura&) {
+    return AbreImportaOrcamentoExterno(Dono);
   });
   LigaComResposta("AbreSelItemOrcamento", [](TComponent* Dono, const TValoresAbertura&) {
     return AbreSelItemOrcamento(Dono);

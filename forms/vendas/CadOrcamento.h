@@ -158,8 +158,6 @@ private:
   RegrasTributacaoItem::TPedidoImpostos ImpostosOrcamento();
   void RateiaDescontoFreteSeguro();
   void AjustaParcelas(double ExtrasAnteriores, double BaseAnterior);
-  // The payment type of the plan rows that had the previous one (or none).
-  void TrocaTipoPagamentoParcelas(const std::string& Anterior);
 
   // A customer taken in place of another: its table, seller, credit,
   // contact, payment terms, the items' prices and taxes, and its notes.

@@ -49,13 +49,7 @@ namespace IIV = ImpostosItemVenda;
 
 double ValorOrcamento(TClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
 
-// The item columns summed into the header's, the goods first.
-constexpr std::pair<const char*, const char*> SomasOrcamento[] = {
-    {"VALORTOTALITEM", "VALORBRUTO"},     {"BASEICMS", "BASEICMS"},
-    {"BASEICMSSUBSTTRIB", "BASEICMSSUBSTTRIB"}, {"VALORICMS", "VALORICMS"},
-    {"VALORICMSSUBSTTRIB", "VALORICMSSUBSTTRIB"}, {"VALORIPI", "VALORIPI"},
-    {"BASEIPI", "BASEIPI"},               {"BASEFCPST", "BASEFCPST"},
-    {"VALORFCPST", "VALORFCPST"}};
+constexpr auto& SomasOrcamento = RTO::SomasItensOrcamento;
 
 struct TSomaItensOrcamento {
   double Quantidade = 0;
@@ -213,7 +207,7 @@ void TCadOrcamento::LigaPagamento() {
   TWinControl& Tipo = *ControleDoCampo("FK_TipoPagamentoRecebimento");
   if (!TipoPagamentoAoMostrar()) {
     AoSairComOutroValor(FocoOrcamento(Tipo), O, "FK_TIPOPAGAMENTORECEBIMENTO", [this, &O](const std::string& Anterior) {
-      if (O.EmEdicao()) TrocaTipoPagamentoParcelas(Anterior);
+      if (O.EmEdicao()) TrocaTipoPagamentoPlano(O, Registro.cdsDefinicaoPagamento, Anterior);
     });
     return;
   }
@@ -223,25 +217,9 @@ void TCadOrcamento::LigaPagamento() {
   Lookup.OnAfterDisplayEdits = [this, &O, Mostrado, Antes = Lookup.OnAfterDisplayEdits](TComponent* S) {
     if (Antes) Antes(S);
     const std::string Atual = O.Active() ? O.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() : std::string();
-    if (O.EmEdicao() && Atual != *Mostrado) TrocaTipoPagamentoParcelas(*Mostrado);
+    if (O.EmEdicao() && Atual != *Mostrado) TrocaTipoPagamentoPlano(O, Registro.cdsDefinicaoPagamento, *Mostrado);
     *Mostrado = Atual;
   };
-}
-
-void TCadOrcamento::TrocaTipoPagamentoParcelas(const std::string& Anterior) {
-  if (Anterior.empty()) return;
-  TKvClientDataSet& Plano = Registro.cdsDefinicaoPagamento;
-  const TValor Tipo = DataSet().FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").Value();
-  const std::string Descricao = DataSet().FieldByName("CalcTipoPagamento").AsString();
-  for (Plano.First(); !Plano.Eof(); Plano.Next()) {
-    const std::string Atual = Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
-    if (!Atual.empty() && Atual != Anterior) continue;
-    Plano.Edit();
-    Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetValue(Tipo);
-    Plano.FieldByName("DESCRICAO").SetAsString(Descricao);
-    Plano.Post();
-  }
-  Plano.First();
 }
 
 std::string TCadOrcamento::CalculaIcmsSubstTrib() {

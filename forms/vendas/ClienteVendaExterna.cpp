@@ -1,6 +1,7 @@
 #include "forms/vendas/ClienteVendaExterna.h"
 
 #include <utility>
+#include <vector>
 
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -185,3 +186,25 @@ void TClienteVendaExterna::AcrescentaTelefones() {
 }
 
 void TClienteVendaExterna::Fecha() { cdsEntidades.Close(); }
+
+LeiturasPedidoVenda::TClientePedido TClienteVendaExterna::ClienteDoPacote() {
+  LeiturasPedidoVenda::TClientePedido C;
+  C.PessoaJuridica = cdsEntidades.FieldByName("PESSOAJURIDICA").AsString() == "S";
+  if (cdsClientes.Active() && !cdsClientes.IsEmpty()) {
+    cdsClientes.First();
+    C.MotivoIsencaoIcms = cdsClientes.FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
+    C.ConsumidorFinal = cdsClientes.FieldByName("CONSUMIDORFINAL").AsString();
+    C.ContribuinteIcms = cdsClientes.FieldByName("CONTRIBUINTEICMS").AsString();
+  }
+  return C;
+}
+
+void TClienteVendaExterna::LimpaDocumentosDoOutroTipo() {
+  TKvClientDataSet& E = cdsEntidades;
+  const bool Juridica = E.FieldByName("PESSOAJURIDICA").AsString() == "S";
+  if (!E.EmEdicao()) E.Edit();
+  static const std::vector<const char*> DaPessoaFisica{"CPF", "RG"},
+      DaPessoaJuridica{"CNPJ", "INSCRICAOESTADUAL", "INSCRICAOCCM"};
+  for (const char* Campo : Juridica ? DaPessoaFisica : DaPessoaJuridica)
+    if (!E.FieldByName(Campo).IsNull()) E.FieldByName(Campo).Clear();
+}

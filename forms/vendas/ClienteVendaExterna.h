@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "platform/net/SocketConnection.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
@@ -22,7 +23,13 @@ public:
   void Le(const VendaExterna::TClienteArquivo& Arquivo, int Vendedor);
   // The file's two telephones that the customer does not have yet.
   void AcrescentaTelefones();
+  // The person kind changed on the review: the documents of the other kind
+  // cleared (CPF and RG of a legal person, CNPJ and the registrations of a natural one).
+  void LimpaDocumentosDoOutroTipo();
   void Fecha();
+  // The customer as the document's taxes and totals read it, from the packet
+  // being saved: person kind, exemption reason, final consumer and ICMS contributor.
+  LeiturasPedidoVenda::TClientePedido ClienteDoPacote();
 
   TKvSharedConnection ShCVendaRemota;
   TKvClientDataSet cdsEntidades;

@@ -373,6 +373,15 @@ void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Iten
   for (const auto& [Para, De] : CamposSempre) Campo(Para, De);
 }
 
+void AjustaMultiploVenda(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                         const char* CampoProduto) {
+  if (Itens.FieldByName(CampoProduto).AsInteger() == 0) return;
+  CopiaInformacoesProduto(Documento, Itens, Informacoes, CampoProduto, {});
+  const double Multiplo = Informacoes.IsEmpty() ? 0 : Informacoes.FieldByName("nMultiploParaVenda").AsFloat();
+  Itens.FieldByName("QUANTIDADE")
+      .SetAsFloat(RIV::AplicaMultiploVenda(Itens.FieldByName("QUANTIDADE").AsFloat(), Multiplo));
+}
+
 void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescreve) {
   ProdutoInformacoes = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
   const std::string Descricao = Itens.FieldByName("DESCRICAOPRODUTO").AsString();

@@ -209,5 +209,10 @@ struct TCopiaInformacoes {
 void CopiaInformacoesProduto(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
                              const char* CampoProduto, const TCopiaInformacoes& Copia);
 
+// The item's quantity to the product's sales multiple, its invoice data read
+// again for the document (copied only where the item has none).
+void AjustaMultiploVenda(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Informacoes,
+                         const char* CampoProduto);
+
 // The dataset of the procedures module opened again with these parameters.
 void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores);

@@ -45,8 +45,10 @@ std::variant<VendaExterna::TArquivoVendaExterna, std::string> LeArquivoVendaExte
   if (!ChaveDoEscopo("VENDEDOR", Arquivo.Vendedor, " and ATIVO = 'S'"))
     return "O vendedor " + std::to_string(Arquivo.Vendedor) + " do arquivo não é um vendedor ativo da empresa.";
   const int Condicao = Arquivo.Documento.CondicaoPagamento;
-  if (Condicao != 0 && !ChaveDoEscopo("CONDICAOPAGAMENTO", Condicao, ""))
-    return "A condição de pagamento " + std::to_string(Condicao) + " do arquivo não pertence à empresa.";
+  // Only a condition for receivables, the one the documents' condition lookups show.
+  if (Condicao != 0 && !ChaveDoEscopo("CONDICAOPAGAMENTO", Condicao, " and UTILIZATITULOSRECEBER = 'S'"))
+    return "A condição de pagamento " + std::to_string(Condicao) +
+           " do arquivo não é uma condição de recebimento da empresa.";
   return Arquivo;
 }
 

@@ -13,7 +13,7 @@
 
 // The document read, or the message that refuses the file (a missing file,
 // a line not tagged, a field that does not read, a key of no active seller or
-// of a condition outside the company's scope).
+// of a condition that is not one for receivables of the company's scope).
 std::variant<VendaExterna::TArquivoVendaExterna, std::string> LeArquivoVendaExterna(const std::string& Caminho,
                                                                                      VendaExterna::TDocumento Documento);
 

@@ -54,3 +54,18 @@ void TRegistroOrcamento::ApagaPlano() {
     cdsDefinicaoPagamento.Delete();
   }
 }
+
+void TrocaTipoPagamentoPlano(TClientDataSet& Orcamento, TClientDataSet& Plano, const std::string& Anterior) {
+  if (Anterior.empty()) return;
+  const TValor Tipo = Orcamento.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").Value();
+  const std::string Descricao = Orcamento.FieldByName("CalcTipoPagamento").AsString();
+  for (Plano.First(); !Plano.Eof(); Plano.Next()) {
+    const std::string Atual = Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    if (!Atual.empty() && Atual != Anterior) continue;
+    Plano.Edit();
+    Plano.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetValue(Tipo);
+    Plano.FieldByName("DESCRICAO").SetAsString(Descricao);
+    Plano.Post();
+  }
+  Plano.First();
+}

@@ -5,6 +5,8 @@
 // the serial numbers' count, the payment type's description the plan copies
 // the key a new item takes, and the procedures module's price and product
 // data that the items read.
+#include <string>
+
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/net/SocketConnection.h"
 
@@ -36,3 +38,8 @@ public:
   TKvClientDataSet cdsNaturezaFiscalProduto;
   TKvClientDataSet cdsSaldoEstoqueProduto;
 };
+
+// The header's payment type changed from Anterior: the plan rows of no type
+// or of Anterior take the new one and its description (CalcTipoPagamento);
+// nothing when there was none before.
+void TrocaTipoPagamentoPlano(TClientDataSet& Orcamento, TClientDataSet& Plano, const std::string& Anterior);

@@ -49,20 +49,6 @@ int ClassificacaoDaOperacao(int OpNotaFiscal) {
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_CLASSFINANCEIRA").AsInteger();
 }
 
-// The customer of the packet being saved as the order's taxes and totals read it.
-LPV::TClientePedido ClienteDoPacote(TClienteVendaExterna& Cliente) {
-  LPV::TClientePedido C;
-  C.PessoaJuridica = Cliente.cdsEntidades.FieldByName("PESSOAJURIDICA").AsString() == "S";
-  TKvClientDataSet& Dados = Cliente.cdsClientes;
-  if (Dados.Active() && !Dados.IsEmpty()) {
-    Dados.First();
-    C.MotivoIsencaoIcms = Dados.FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
-    C.ConsumidorFinal = Dados.FieldByName("CONSUMIDORFINAL").AsString();
-  }
-  // The import's ICMS-ST does not look at the customer's ContribuinteIcms.
-  return C;
-}
-
 }  // namespace
 
 TPedidoVendaExterna::TPedidoVendaExterna(TClienteVendaExterna& Cliente) : Cliente(Cliente) {
@@ -99,7 +85,9 @@ std::optional<std::string> TPedidoVendaExterna::Abre(const VendaExterna::TArquiv
 
 void TPedidoVendaExterna::Le(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal,
                              const TDigitaProduto& DigitaProduto) {
-  FCliente = ClienteDoPacote(Cliente);
+  FCliente = Cliente.ClienteDoPacote();
+  // The import's ICMS-ST does not look at the customer's ContribuinteIcms.
+  FCliente.ContribuinteIcms.clear();
   cdsPedidoVenda.Append();
   TKvClientDataSet& P = cdsPedidoVenda;
   P.FieldByName("PK").SetAsInteger(LeGenerator("G_PEDIDOVENDA"));
@@ -245,6 +233,23 @@ void TPedidoVendaExterna::ItemAlterado() {
 void TPedidoVendaExterna::ProdutoAlterado() {
   Edita(cdsItensPedidoVenda);
   PreencheInformacoesProduto();
+  ItemAlterado();
+}
+
+void TPedidoVendaExterna::QuantidadeAlterada() {
+  Edita(cdsItensPedidoVenda);
+  AjustaMultiploVenda(cdsPedidoVenda, cdsItensPedidoVenda, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
+  CalculaPesosItem();
+  ItemAlterado();
+}
+
+void TPedidoVendaExterna::PrecoAlterado() {
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  Edita(I);
+  I.FieldByName("VALORUNITARIO")
+      .SetAsFloat(RegrasItemPedido::ValorUnitarioPorDesconto(ValorExterno(I, "VALORUNITARIOBRUTO"),
+                                                             ValorExterno(I, "DESCONTOPERCENTUAL"),
+                                                             TEntradaItensVenda::DecimaisValores()));
   ItemAlterado();
 }
 

@@ -39,6 +39,11 @@ public:
   void ItemAlterado();
   // The current item took another product: its invoice data and weights, then as ItemAlterado.
   void ProdutoAlterado();
+  // The current item's quantity corrected: the product's sales multiple and
+  // weights, then as ItemAlterado.
+  void QuantidadeAlterada();
+  // The current item's gross price or discount corrected: the net price, then as ItemAlterado.
+  void PrecoAlterado();
   // The totals again; the payment plan is built again when the net total changed.
   void CalculaTotais();
   // The payment plan from the definition's condition or number of

@@ -6,6 +6,7 @@
 // check. Amounts are rounded to 2 decimals with Arredonda.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RegrasTotaisOrcamento {
@@ -36,6 +37,14 @@ struct TValoresTotalPagar {
   double ValorBruto = 0, ValorIpi = 0, ValorFrete = 0, ValorSeguro = 0;
   double ValorIcmsSubstTrib = 0, ValorFCPST = 0, ValorDesconto = 0;
 };
+// The item columns summed into the header's columns, the goods first.
+inline constexpr std::pair<const char*, const char*> SomasItensOrcamento[] = {
+    {"VALORTOTALITEM", "VALORBRUTO"},           {"BASEICMS", "BASEICMS"},
+    {"BASEICMSSUBSTTRIB", "BASEICMSSUBSTTRIB"}, {"VALORICMS", "VALORICMS"},
+    {"VALORICMSSUBSTTRIB", "VALORICMSSUBSTTRIB"}, {"VALORIPI", "VALORIPI"},
+    {"BASEIPI", "BASEIPI"},                     {"BASEFCPST", "BASEFCPST"},
+    {"VALORFCPST", "VALORFCPST"}};
+
 // TOTALPAGAR: goods + IPI + freight + insurance + ST + FCP-ST - discount.
 double TotalPagarOrcamento(const TValoresTotalPagar& V);
 

@@ -192,8 +192,12 @@ TEST_F(ClienteVendaExterna, ChavesDoArquivoDaEmpresaOuDoGrupo) {
       "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_EMPRESAS) values (27, 27, 'DA EMPRESA', 'S', 1)",
       "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (28, 28, 'INATIVO', 'N', 1)",
       "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_EMPRESAS) values (29, 29, 'DE FORA', 'S', 3)",
-      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (7, 7, 'GRUPO', 1)",
-      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (8, 8, 'DE FORA', 3)",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER, FK_GRUPOEMPRESAS)"
+      " values (7, 7, 'GRUPO', 'S', 1)",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER, FK_EMPRESAS)"
+      " values (8, 8, 'DE FORA', 'S', 3)",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, UTILIZATITULOSRECEBER, FK_GRUPOEMPRESAS)"
+      " values (9, 9, 'SO PAGAR', 'N', 1)",
   });
   const std::string Caminho = ::testing::TempDir() + "venda-externa-chaves.txt";
   const struct {
@@ -206,9 +210,10 @@ TEST_F(ClienteVendaExterna, ChavesDoArquivoDaEmpresaOuDoGrupo) {
       {"001C", "0", "O vendedor 28 do arquivo não é um vendedor ativo da empresa."},
       {"001D", "0", "O vendedor 29 do arquivo não é um vendedor ativo da empresa."},
       {"0063", "0", "O vendedor 99 do arquivo não é um vendedor ativo da empresa."},
-      {"001A", "8", "A condição de pagamento 8 do arquivo não pertence à empresa."},
-      {"001A", "99", "A condição de pagamento 99 do arquivo não pertence à empresa."},
-      {"001A", "-7", "A condição de pagamento -7 do arquivo não pertence à empresa."},
+      {"001A", "8", "A condição de pagamento 8 do arquivo não é uma condição de recebimento da empresa."},
+      {"001A", "9", "A condição de pagamento 9 do arquivo não é uma condição de recebimento da empresa."},
+      {"001A", "99", "A condição de pagamento 99 do arquivo não é uma condição de recebimento da empresa."},
+      {"001A", "-7", "A condição de pagamento -7 do arquivo não é uma condição de recebimento da empresa."},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Vendedor) + " " + C.Condicao);

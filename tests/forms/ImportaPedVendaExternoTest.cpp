@@ -19,75 +19,20 @@
 #include "forms/vendas/ImportaPedVendaExterno.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "tests/forms/ArquivoVendaExternaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace ImportaPedVendaExternoTeste {
 
 namespace VE = VendaExterna;
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Caracteres(const std::string& Texto) {
-  std::vector<std::string> C;
-  for (unsigned char Byte : Texto) {
-    if ((Byte & 0xC0) == 0x80 && !C.empty()) C.back() += static_cast<char>(Byte);
-    else C.emplace_back(1, static_cast<char>(Byte));
-  }
-  return C;
-}
+using ArquivoVendaExternaTeste::TItemTeste;
 
-// A line with each value written at its field's columns, counted in
-// characters: numbers right-aligned, texts left-aligned.
-std::string Linha(const std::string& Tag, const std::vector<std::pair<VE::TCampo, std::string>>& Campos) {
-  std::vector<std::string> L = Caracteres(Tag);
-  for (const auto& [Campo, Valor] : Campos) {
-    const size_t Inicio = static_cast<size_t>(Campo.Coluna - 1), Largura = static_cast<size_t>(Campo.Largura);
-    if (L.size() < Inicio + Largura) L.resize(Inicio + Largura, " ");
-    std::vector<std::string> Texto = Caracteres(Valor);
-    Texto.resize(std::min(Texto.size(), Largura));
-    const bool Numero = Campo.Tipo == VE::TTipoCampo::Inteiro || Campo.Tipo == VE::TTipoCampo::Decimal;
-    const size_t Pos = Numero ? Inicio + Largura - Texto.size() : Inicio;
-    for (size_t I = 0; I < Texto.size(); ++I) L[Pos + I] = Texto[I];
-  }
-  std::string Resultado;
-  for (const std::string& C : L) Resultado += C;
-  return Resultado;
-}
-
-struct TItemTeste {
-  std::string Produto, Quantidade, Valor;
-};
-
-// Seller 26's document 42 for the legal person of CNPJ 16.727.230/0001-97,
-// in UTF-8 with its byte order mark.
 std::string Arquivo(const std::vector<TItemTeste>& Itens, const std::string& Condicao = "7") {
-  namespace C = VE::LinhaCliente;
-  namespace D = VE::LinhaDocumento;
-  namespace I = VE::LinhaItem;
-  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, "001A"}}) + "\r\n";
-  Texto += Linha("CLI", {{C::TipoPessoa, "J"},
-                         {C::Cnpj, "16.727.230/0001-97"},
-                         {C::Nome, "Comércio de Peças São João Ltda"},
-                         {C::NomeReduzido, "Peças São João"},
-                         {C::Telefone1, "(11)3333-4444"},
-                         {C::Endereco, "Avenida Paulista"},
-                         {C::Estado, "SP"}}) +
-           "\r\n";
-  Texto += Linha("PED", {{D::CodigoVendedor, "42"},
-                         {D::DataEmissao, "10/03/2025"},
-                         {D::NumeroPedidoCliente, "OC-9"},
-                         {D::CondicaoPagamento, Condicao},
-                         {D::Observacao, "AB|CD"}}) +
-           "\r\n";
-  int Numero = 1;
-  for (const TItemTeste& Item : Itens)
-    Texto += Linha("ITE", {{I::Produto, Item.Produto},
-                           {I::CodigoItem, std::to_string(Numero++)},
-                           {I::Quantidade, Item.Quantidade},
-                           {I::ValorUnitarioBruto, Item.Valor}}) +
-             "\r\n";
-  return Texto;
+  return ArquivoVendaExternaTeste::ArquivoVendaExterna("PED", Itens, Condicao);
 }
 
 // Operation 20 with IPI and a payment plan, nature 5 counted in the totals,
@@ -114,8 +59,8 @@ protected:
         " values (2, '900', 'MONTAGEM', 'S', 10, 1, 1)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
         " values (2, 2, '900', 'MONTAGEM', 'MONTAGEM', 'S')",
-        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, FK_GRUPOEMPRESAS)"
-        " values (7, 7, '30/60', 2, '30-50;60-50', 1)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (7, 7, '30/60', 2, '30-50;60-50', 'S', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT,"
         " FRETESEGURODESPACESSBASEIPI) values (1, 1, 20, 1, 'N') matching (FK_EMPRESAS)",
     });
@@ -148,14 +93,16 @@ protected:
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  const std::string Caminho = ::testing::TempDir() + "pedido-externo.txt";
+  // One file per test: the tests run side by side.
+  const std::string Caminho =
+      ::testing::TempDir() + "pedido-externo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 }  // namespace ImportaPedVendaExternoTeste
 
 using ImportaPedVendaExternoTeste::Arquivo;
 using ImportaPedVendaExternoTeste::ImportaPedVendaExterno;
-using ImportaPedVendaExternoTeste::TItemTeste;
+using ArquivoVendaExternaTeste::TItemTeste;
 
 // Two units of 001 typed by its code and one by its barcode, each at 100,00
 // with IPI at 10 %; the customer new, saved with the order; the file again
@@ -211,7 +158,7 @@ TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
               I.Last();
               EXPECT_EQ(I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
               bool Risca = false;
-              Tela.DBGItensPedido->OnRiscaLinha(Tela.DBGItensPedido, Risca);
+              Tela.DBGItens->OnRiscaLinha(Tela.DBGItens, Risca);
               EXPECT_TRUE(Risca);
               TDriverSemJanela::Clica(*Tela.BtnGrava);
               EXPECT_EQ(Roteiro.Textos().back(), "Produto não determinado.");
@@ -284,6 +231,66 @@ TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
     NaTela([&](TImportaPedVendaExterno& Tela) {
       EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
       EXPECT_TRUE(Tela.Pedido.cdsDefParcelasPedido.IsEmpty());
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The order's ICMS-ST does not look at ContribuinteIcms: a known customer
+// of São Paulo marked not a contributor still gets it (the quotation import
+// gives it none).
+TEST_F(ImportaPedVendaExterno, IcmsSTSemOlharContribuinte) {
+  Sessao.Executa({
+      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+      "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+      "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
+      " FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+      " values (4, '004', 'OLEO', 'S', 1, 18, 2, 40, 1, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (4, 4, '004', 'OLEO', 'OLEO', 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
+      " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE)"
+      " values (70, 70, 2, 35, 'SAO PAULO')",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (70, 70, 'N', 'N')",
+  });
+  RecarregaConfiguracaoLoja();
+  Escreve(Arquivo({{"004", "1", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    EXPECT_DOUBLE_EQ(Tela.Pedido.cdsItensPedidoVenda.FieldByName("VALORICMSSUBSTTRIB").AsFloat(), 7.2);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// Two units of 001 at 100,00 (IPI 10 %, sold in multiples of 5) corrected
+// on the review, each typed and left: the quantity, the gross price and the
+// discount; the item, the totals, the commission and the plan follow.
+TEST_F(ImportaPedVendaExterno, CorrecoesDaRevisao) {
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 5 where PK = 1"});
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    double Quantidade, Unitario, Liquido;
+  } Casos[] = {{"DBEDQuantidadeItem", "3", 5, 100, 550},
+               {"DBEDValorBrutoItem", "120", 2, 120, 264},
+               {"DBEDDescontoItem", "10", 2, 90, 198}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.Unitario);
+      EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), C.Liquido);
+      EXPECT_DOUBLE_EQ(Tela.Pedido.cdsVendedores.FieldByName("VALORCOMISSAO").AsFloat(),
+                       C.Quantidade * C.Unitario * 0.05);
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      ASSERT_EQ(Parcelas.RecordCount(), 2);
+      Parcelas.First();
+      EXPECT_DOUBLE_EQ(Parcelas.FieldByName("VALOR").AsFloat(), C.Liquido / 2);
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }

@@ -1,0 +1,94 @@
+#include "forms/vendas/ImportaOrcamentoExterno.h"
+
+#include <memory>
+
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+KV_DEFINE_CLASSE(TImportaOrcamentoExterno, TImportaVendaExterna, )
+
+TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
+    : TImportaVendaExterna(
+          AOwner,
+          {.Nome = "ImportaOrcamentoExterno",
+           .Caption = "Importa Orçamento Externo",
+           .Documento = VendaExterna::TDocumento::Orcamento,
+           .CampoProduto = "FK_GRADEPRODUTO",
+           .CamposDoProduto = {{"CODIGOPRODUTO", "CODIGOPRODUTO"}, {"DESCRICAOPRODUTO", "DESCRICAOALTERNATIVA"}},
+           .GradeItens = "DBGItensOrcamento",
+           .ColunasItens = {{"CODIGOITEM", "Item"}, {"CODIGOPRODUTO", "Produto"}, {"DESCRICAOPRODUTO", "Descrição"},
+                            {"QUANTIDADE", "Quantidade"}, {"VALORUNITARIOBRUTO", "Valor Bruto"},
+                            {"VALORUNITARIO", "Valor Unitário"}, {"VALORTOTALITEM", "Total"}, {"VALORIPI", "IPI"},
+                            {"VALORICMS", "ICMS"}, {"VALORICMSSUBSTTRIB", "ICMS ST"}},
+           .GradeParcelas = "DBGDefinicaoPagamento",
+           .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIAS", "Qtde Dias"}, {"VALOR", "Valor da Parcela"},
+                               {"DESCRICAO", "Tipo de Pagamento"}},
+           .Revisao = {{.Nome = "DBEDQuantidade", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
+                        .Picture = "999.999,999"},
+                       {.Nome = "DBEDValorUnitarioBruto", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
+                        .Picture = "99.999.999,99", .Largura = 100},
+                       {.Nome = "DBEDPercDescontoItem", .Titulo = "% Desc.", .Campo = "PERCDESCONTOITEM",
+                        .Picture = "999,9999", .Largura = 70},
+                       {.Nome = "DBLCFK_CondicaoPagamento", .Titulo = "Condição Pagamento",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .DoDocumento = true, .Lookup = "CondicaoPagamentoReceber",
+                        .Largura = 100},
+                       {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
+                        .DoDocumento = true, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBLCFK_TipoPagamentoRecebimento", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoDocumento = true,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100}}}) {
+  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+  DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
+}
+
+void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
+  if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
+  else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
+  else if (Campo == "FK_CONDICAOPAGAMENTO") {
+    Orcamento.CondicaoAlterada();
+    HabilitaNumeroParcelas();
+  } else if (Campo == "NUMEROPARCELAS") {
+    if (auto Recusa = Orcamento.RecusaNumeroParcelas()) {
+      Mensagem(*Recusa, 1);
+      Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").SetAsString(Anterior);
+      return DBEDNumeroParcelas->SetFocus();
+    }
+    Orcamento.NumeroParcelasAlterado();
+  }
+  else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
+}
+
+std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {
+  return Orcamento.Abre(Arquivo);
+}
+
+void TImportaOrcamentoExterno::LeDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal) {
+  Orcamento.Le(Arquivo, OpNotaFiscal, [this](const std::string& Texto) { DigitaProduto(Texto); });
+  HabilitaNumeroParcelas();
+}
+
+void TImportaOrcamentoExterno::HabilitaNumeroParcelas() {
+  DBEDNumeroParcelas->SetEnabled(Orcamento.NumeroParcelasDigitavel());
+}
+
+void TImportaOrcamentoExterno::ProdutoAlterado() { Orcamento.ProdutoAlterado(); }
+
+std::optional<std::string> TImportaOrcamentoExterno::RecusaGravacao() { return Orcamento.RecusaGravacao(); }
+
+int TImportaOrcamentoExterno::ChaveDocumento() { return Orcamento.cdsOrcamento.Pk(); }
+
+bool TImportaOrcamentoExterno::GravaDocumento() { return Orcamento.Grava(); }
+
+void TImportaOrcamentoExterno::FechaDocumento() { Orcamento.Fecha(); }
+
+std::string TImportaOrcamentoExterno::Totais() {
+  TKvClientDataSet& O = Orcamento.cdsOrcamento;
+  return "Valor das Mercadoria: " + O.FieldByName("VALORBRUTO").AsString() +
+         "   Total a Pagar: " + O.FieldByName("TOTALPAGAR").AsString();
+}
+
+int AbreImportaOrcamentoExterno(TComponent* Dono) {
+  std::unique_ptr<TImportaOrcamentoExterno> Form(new TImportaOrcamentoExterno(Dono));
+  ExibeModal(*Form);
+  return Form->Gravado;
+}

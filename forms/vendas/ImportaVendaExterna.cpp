@@ -1,0 +1,311 @@
+#include "forms/vendas/ImportaVendaExterna.h"
+
+#include <variant>
+
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/LeituraVendaExterna.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Disposicao.h"
+
+KV_DEFINE_CLASSE(TImportaVendaExterna, TForm, )
+
+namespace {
+
+// The company's sales operations of normal issue.
+constexpr const char* SqlOperacoesVendaExterna =
+    "select OPNOTAFISCAL.PK, OPNOTAFISCAL.CODIGOOPNOTA, OPNOTAFISCAL.DESCRICAO\n"
+    "from OPNOTAFISCAL\n"
+    "where ClausulaLookup and OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_FINALIDADEEMISSAONF = 1\n"
+    "  and (OPNOTAFISCAL.FK_EMPRESAS = :FK_EMPRESAS or OPNOTAFISCAL.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)";
+
+TButton* BotaoVendaExterna(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
+  auto* B = new TButton(Dono);
+  B->SetName(Nome);
+  B->SetCaption(Caption);
+  return B;
+}
+
+TLabel* RotuloVendaExterna(TComponent* Dono, const std::string& Nome) {
+  auto* L = new TLabel(Dono);
+  L->SetName(Nome);
+  return L;
+}
+
+TKvDbGrid* GradeVendaExterna(TComponent* Dono, const char* Nome, int Altura, TDataSource& Fonte,
+                             const TTelaVendaExterna::TColunas& Colunas) {
+  auto* G = new TKvDbGrid(Dono);
+  G->SetName(Nome);
+  G->SetHeight(Altura);
+  G->SetDataSource(&Fonte);
+  for (const auto& [Campo, Titulo] : Colunas) G->AdicionaColuna(Campo)->Title = Titulo;
+  return G;
+}
+
+}  // namespace
+
+TImportaVendaExterna::TImportaVendaExterna(TComponent* AOwner, TTelaVendaExterna Tela)
+    : TForm(AOwner), FTela(std::move(Tela)) {
+  SetName(FTela.Nome);
+  SetCaption(FTela.Caption);
+  SetKeyPreview(true);
+  CriaSelecao();
+  CriaDados();
+  SetClientWidth(1000);
+  SetClientHeight(PnlSelecao->Height() + PnlDados->Height());
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
+    if (Key != Teclas::VK_ESCAPE) return;
+    Key = 0;
+    if (PnlDados->Enabled()) Cancela();
+    else Close();
+  };
+  Estado(false);
+}
+
+TImportaVendaExterna::~TImportaVendaExterna() {
+  DesligaDados();
+  DBGItens->SetDataSource(nullptr);
+  DBGParcelas->SetDataSource(nullptr);
+}
+
+void TImportaVendaExterna::DesligaDados() {
+  FItens = nullptr;
+  dsItens.SetDataSet(nullptr);
+  dsParcelas.SetDataSet(nullptr);
+}
+
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens,
+                                     TKvClientDataSet& Parcelas) {
+  FItens = &Itens;
+  dsDocumento.SetDataSet(&Documento);
+  dsItens.SetDataSet(&Itens);
+  dsParcelas.SetDataSet(&Parcelas);
+  for (const auto& [Controle, Revisao] : FRevisao) {
+    TKvClientDataSet& Dados = Revisao->DoDocumento ? Documento : Itens;
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
+    AoSairComOutroValor(Lookup ? *Lookup->Edit() : *Controle, Dados, Revisao->Campo,
+                        [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
+                          if (!Dados.Active() || !Dados.EmEdicao()) return;
+                          CampoRevisado(Campo, Anterior);
+                          MostraResumo();
+                        });
+  }
+}
+
+void TImportaVendaExterna::CriaSelecao() {
+  PnlSelecao = new TPanel(this);
+  PnlSelecao->SetName("PnlSelecao");
+  PnlSelecao->SetParent(this);
+  TDisposicao D(*PnlSelecao, 100);
+  ECArquivo = new TKvEditChar(this);
+  ECArquivo->SetName("ECArquivo");
+  ECArquivo->Kovra()->SetObrigatorio(true);
+  D.Campo("Arquivo", *ECArquivo, 560);
+  BtnArquivo = BotaoVendaExterna(this, "BtnArquivo", "...");
+  BtnArquivo->OnClick = [this](TComponent*) {
+    TOpenDialog Dialogo(this);
+    Dialogo.Filter = "Arquivo Texto|*.TXT|Todos os Arquivos|*.*";
+    if (Dialogo.Execute()) ECArquivo->SetText(Dialogo.FileName);
+  };
+  D.Campo("", *BtnArquivo, 30);
+  D.Linha();
+  DbLCBOpNotaFiscal = CriaCaixaSelecao(this, "DbLCBOpNotaFiscal", "OPNOTAFISCAL;", SqlOperacoesVendaExterna,
+                                       "CODIGOOPNOTA", "CODIGOOPNOTA;DESCRICAO;", "Código;Descrição;");
+  DbLCBOpNotaFiscal->KeyFieldAssociado = "DESCRICAO";
+  DbLCBOpNotaFiscal->OnBeforeAtivaSelect = [this](TComponent*) {
+    KvAmbiente().AtribuiParamEmpresa(DbLCBOpNotaFiscal->Params, "FK_EMPRESAS", "FK_GRUPOEMPRESAS");
+  };
+  D.Campo("Tipo de Pedido", *DbLCBOpNotaFiscal, 100);
+  D.Linha();
+  BtnConfirma = BotaoVendaExterna(this, "BtnConfirma", "Confirma");
+  BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
+  BtnSair = BotaoVendaExterna(this, "BtnSair", "Sair");
+  BtnSair->OnClick = [this](TComponent*) { Close(); };
+  D.Campo("", *BtnConfirma, 90);
+  D.Campo("", *BtnSair, 90);
+  PnlSelecao->SetBounds(0, 0, 1000, D.Altura());
+}
+
+void TImportaVendaExterna::CriaDados() {
+  PnlDados = new TPanel(this);
+  PnlDados->SetName("PnlDados");
+  PnlDados->SetParent(this);
+  TDisposicao D(*PnlDados, 100);
+  dsCliente.SetDataSet(&Cliente.cdsEntidades);
+  const auto Texto = [this](const char* Nome, const char* Campo) {
+    auto* E = new TKvDbEditChar(this);
+    E->SetName(Nome);
+    E->AtribuiDataSource(&dsCliente);
+    E->AtribuiDataField(Campo);
+    return E;
+  };
+  RGPessoa = new TKvDbRadioGroup(this);
+  RGPessoa->SetName("RGPessoa");
+  RGPessoa->SetItems({"Física", "Jurídica"});
+  RGPessoa->SetValues({"N", "S"});
+  RGPessoa->SetColumns(2);
+  RGPessoa->SetHeight(36);
+  RGPessoa->AtribuiDataSource(&dsCliente);
+  RGPessoa->AtribuiDataField("PESSOAJURIDICA");
+  RGPessoa->OnExit = [this](TComponent*) { TrocaPessoa(); };
+  D.Campo("Pessoa", *RGPessoa, 160);
+  D.Campo("Nome", *(DBENome = Texto("DBENome", "NOME")), 330);
+  D.Campo("Nome Reduzido", *(DBENomeReduzido = Texto("DBENomeReduzido", "NOMEREDUZIDO")), 180);
+  D.Linha();
+  D.Campo("CNPJ", *(DBECnpj = Texto("DBECnpj", "CNPJ")), 150);
+  D.Campo("Inscr. Estadual", *(DBEInscricaoEstadual = Texto("DBEInscricaoEstadual", "INSCRICAOESTADUAL")), 150);
+  D.Campo("CPF", *(DBECpf = Texto("DBECpf", "CPF")), 130);
+  D.Linha();
+  DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
+  DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+  DBLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
+    TParams& P = DBLCBCodProduto->Params;
+    if (TParam* Marca = P.FindParam("iFK_Marcas")) Marca->Value = TValor::Inteiro32(0);
+    if (TParam* Operacao = P.FindParam("FK_OPNOTAFISCAL"))
+      Operacao->Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
+  };
+  DBLCBCodProduto->OnExit = [this](TComponent*) {
+    if (!FItens || !FItens->Active() || !FItens->EmEdicao()) return;
+    CopiaCamposDoProduto();
+    ProdutoAlterado();
+    MostraResumo();
+  };
+  D.Campo("Produto", *DBLCBCodProduto, 200);
+  bool DoDocumento = false;
+  for (const TCampoRevisao& R : FTela.Revisao) {
+    // The document's fields on a row of their own.
+    if (R.DoDocumento && !DoDocumento) D.Linha();
+    DoDocumento = R.DoDocumento;
+    TDataSource& Fonte = R.DoDocumento ? dsDocumento : dsItens;
+    TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
+                               : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
+    D.Campo(R.Titulo, *C, R.Largura);
+    FRevisao.emplace_back(C, &R);
+  }
+  D.Linha();
+  DBGItens = GradeVendaExterna(this, FTela.GradeItens, 260, dsItens, FTela.ColunasItens);
+  DBGItens->OnRiscaLinha = [this](TComponent*, bool& Risca) {
+    Risca = FItens && FItens->Active() && !FItens->IsEmpty() &&
+            FItens->FieldByName(FTela.CampoProduto).AsInteger() == 0;
+  };
+  D.Campo("", *DBGItens, 980);
+  D.Linha();
+  DBGParcelas = GradeVendaExterna(this, FTela.GradeParcelas, 120, dsParcelas, FTela.ColunasParcelas);
+  D.Campo("", *DBGParcelas, 420);
+  LbTotais = RotuloVendaExterna(this, "LbTotais");
+  D.Campo("", *LbTotais, 400);
+  D.Linha();
+  BtnGrava = BotaoVendaExterna(this, "BtnGrava", "Grava");
+  BtnGrava->OnClick = [this](TComponent*) {
+    if (Grava() != 0) SetModalResult(mrOk);
+  };
+  BtnCancela = BotaoVendaExterna(this, "BtnCancela", "C&ancela");
+  BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
+  D.Campo("", *BtnGrava, 90);
+  D.Campo("", *BtnCancela, 90);
+  PnlDados->SetBounds(0, PnlSelecao->Height(), 1000, D.Altura());
+}
+
+void TImportaVendaExterna::CopiaCamposDoProduto() {
+  if (!DBLCBCodProduto->Dados().Active() || FItens->FieldByName(FTela.CampoProduto).AsInteger() == 0) return;
+  for (const auto& [Item, DoProduto] : FTela.CamposDoProduto)
+    FItens->FieldByName(Item).SetValue(DBLCBCodProduto->Dados().FieldByName(DoProduto).Value());
+}
+
+void TImportaVendaExterna::DigitaProduto(const std::string& Texto) {
+  DBLCBCodProduto->AtribuiTextoELocaliza(Utf8::Apara(Texto));
+  CopiaCamposDoProduto();
+}
+
+void TImportaVendaExterna::Estado(bool Dados) {
+  PnlSelecao->SetEnabled(!Dados);
+  PnlDados->SetEnabled(Dados);
+  if (!Dados) {
+    RecarregaConfiguracaoLoja();
+    DbLCBOpNotaFiscal->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger()));
+  }
+}
+
+void TImportaVendaExterna::MostraResumo() { LbTotais->SetCaption(Totais()); }
+
+void TImportaVendaExterna::TrocaPessoa() {
+  TKvClientDataSet& E = Cliente.cdsEntidades;
+  if (!E.Active()) return;
+  const std::string Anterior = FPessoa, Nova = E.FieldByName("PESSOAJURIDICA").AsString();
+  if (Nova == Anterior) return;
+  const bool Juridica = Nova == "S";
+  if (Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + (Juridica ? "Jurídica" : "Física") +
+                   ", os dados da Palheta Adicional Pessoa " + (Juridica ? "Física" : "Jurídica") +
+                   " serão perdidos. Confirma a troca",
+               3, bmNao) == mrYes)
+    Cliente.LimpaDocumentosDoOutroTipo();
+  else
+    E.FieldByName("PESSOAJURIDICA").SetAsString(Anterior);
+  HabilitaDocumentos();
+}
+
+void TImportaVendaExterna::HabilitaDocumentos() {
+  TKvClientDataSet& E = Cliente.cdsEntidades;
+  FPessoa = E.Active() ? E.FieldByName("PESSOAJURIDICA").AsString() : std::string();
+  const bool Juridica = FPessoa == "S";
+  DBECnpj->SetEnabled(Juridica);
+  DBEInscricaoEstadual->SetEnabled(Juridica);
+  DBECpf->SetEnabled(E.Active() && !Juridica);
+}
+
+bool TImportaVendaExterna::Confirma() {
+  if (!ValidaCamposObrigatorios(*PnlSelecao)) return false;
+  const auto Lido = LeArquivoVendaExterna(Utf8::Apara(ECArquivo->Text()), FTela.Documento);
+  if (const auto* Recusa = std::get_if<std::string>(&Lido)) {
+    Mensagem(*Recusa, 1);
+    return false;
+  }
+  const auto& Arquivo = std::get<VendaExterna::TArquivoVendaExterna>(Lido);
+  if (auto Duplicado = AbreDocumento(Arquivo)) {
+    Mensagem(*Duplicado, 1);
+    Cancela();
+    return false;
+  }
+  try {
+    Cliente.Le(Arquivo.Cliente, Arquivo.Vendedor);
+    LeDocumento(Arquivo, ChaveEscolhida(*DbLCBOpNotaFiscal));
+  } catch (const EVEZuException& E) {
+    Mensagem(E.what(), 1);
+    Cancela();
+    return false;
+  }
+  MostraResumo();
+  Estado(true);
+  HabilitaDocumentos();
+  return true;
+}
+
+int TImportaVendaExterna::Grava() {
+  if (auto Recusa = RecusaGravacao()) {
+    Mensagem(*Recusa, 1);
+    return 0;
+  }
+  const int Chave = ChaveDocumento();
+  if (!GravaDocumento()) return 0;
+  Gravado = Chave;
+  Cancela();
+  return Chave;
+}
+
+void TImportaVendaExterna::Cancela() {
+  FechaDocumento();
+  Cliente.Fecha();
+  LbTotais->SetCaption("");
+  Estado(false);
+}

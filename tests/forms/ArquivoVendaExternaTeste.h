@@ -1,0 +1,99 @@
+#pragma once
+// Remote sellers' files for the import screens' tests, built from the
+// layouts' columns: a seller's (26 unless told) document 42 for the legal person of CNPJ
+// 16.727.230/0001-97 (one of python-stdnum's valid examples), in UTF-8 with
+// its byte order mark.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "regras/vendas/ArquivoVendaExterna.h"
+
+namespace ArquivoVendaExternaTeste {
+
+namespace VE = VendaExterna;
+
+// The characters of a UTF-8 text, one string each.
+inline std::vector<std::string> Caracteres(const std::string& Texto) {
+  std::vector<std::string> C;
+  for (unsigned char Byte : Texto) {
+    if ((Byte & 0xC0) == 0x80 && !C.empty()) C.back() += static_cast<char>(Byte);
+    else C.emplace_back(1, static_cast<char>(Byte));
+  }
+  return C;
+}
+
+// A line with each value written at its field's columns, counted in
+// characters: numbers right-aligned, texts left-aligned.
+inline std::string Linha(const std::string& Tag, const std::vector<std::pair<VE::TCampo, std::string>>& Campos) {
+  std::vector<std::string> L = Caracteres(Tag);
+  for (const auto& [Campo, Valor] : Campos) {
+    const size_t Inicio = static_cast<size_t>(Campo.Coluna - 1), Largura = static_cast<size_t>(Campo.Largura);
+    if (L.size() < Inicio + Largura) L.resize(Inicio + Largura, " ");
+    std::vector<std::string> Texto = Caracteres(Valor);
+    Texto.resize(std::min(Texto.size(), Largura));
+    const bool Numero = Campo.Tipo == VE::TTipoCampo::Inteiro || Campo.Tipo == VE::TTipoCampo::Decimal;
+    const size_t Pos = Numero ? Inicio + Largura - Texto.size() : Inicio;
+    for (size_t I = 0; I < Texto.size(); ++I) L[Pos + I] = Texto[I];
+  }
+  std::string Resultado;
+  for (const std::string& C : L) Resultado += C;
+  return Resultado;
+}
+
+struct TItemTeste {
+  std::string Produto, Quantidade, Valor;
+};
+
+// The document line tagged Tag ("PED" or "ORC"), issued on 10/03/2025; the
+// seller's key in four hexadecimal digits.
+inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector<TItemTeste>& Itens,
+                                       const std::string& Condicao = "7", const std::string& DataEntrega = "",
+                                       const std::string& Vendedor = "001A") {
+  namespace C = VE::LinhaCliente;
+  namespace D = VE::LinhaDocumento;
+  namespace I = VE::LinhaItem;
+  std::string Texto = "\xEF\xBB\xBF" + Linha("EMP", {{VE::LinhaEmpresa::Vendedor, Vendedor}}) + "\r\n";
+  Texto += Linha("CLI", {{C::TipoPessoa, "J"},
+                         {C::Cnpj, "16.727.230/0001-97"},
+                         {C::Nome, "Comércio de Peças São João Ltda"},
+                         {C::NomeReduzido, "Peças São João"},
+                         {C::Telefone1, "(11)3333-4444"},
+                         {C::Endereco, "Avenida Paulista"},
+                         {C::Estado, "SP"}}) +
+           "\r\n";
+  Texto += Linha(Tag, {{D::CodigoVendedor, "42"},
+                       {D::DataEmissao, "10/03/2025"},
+                       {D::DataEntrega, DataEntrega},
+                       {D::NumeroPedidoCliente, "OC-9"},
+                       {D::CondicaoPagamento, Condicao},
+                       {D::Observacao, "AB|CD"}}) +
+           "\r\n";
+  int Numero = 1;
+  for (const TItemTeste& Item : Itens)
+    Texto += Linha("ITE", {{I::Produto, Item.Produto},
+                           {I::CodigoItem, std::to_string(Numero++)},
+                           {I::Quantidade, Item.Quantidade},
+                           {I::ValorUnitarioBruto, Item.Valor}}) +
+             "\r\n";
+  return Texto;
+}
+
+// A review field of the import's screen (a lookup's edit) clicked, its text
+// typed over and left with Tab; false when the screen has no such control.
+inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::string& Texto) {
+  auto* Controle = TDriverSemJanela::Procura<TWinControl>(Tela, Nome);
+  if (!Controle) return false;
+  if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) Controle = Lookup->Edit();
+  TDriverSemJanela::Clica(*Controle);
+  if (auto* Edit = dynamic_cast<TCustomEdit*>(Controle)) Edit->SelectAll();
+  TDriverSemJanela::Digita(Texto);
+  TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  return true;
+}
+
+}  // namespace ArquivoVendaExternaTeste
