@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibSobre.h"
 #include "Lib/core/forms/AlteraSenha.h"
 #include "Lib/core/forms/DataFaturamento.h"
@@ -32,6 +34,7 @@
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
@@ -663,6 +666,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreConEstoqueDisponivelVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreConEstoqueDisponivelVendas(Dono, Valores.at(0).Inteiro != 0, Valores.at(1).Inteiro, Valores.at(2).Inteiro);
+  });
+  // By name the schedule of that quantity, issued today, over a schedule of its own that is dropped.
+  Liga("AbreManPrazosEntrega", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TKvClientDataSet Prazos;
+    Prazos.FieldDefs = {{.Name = "CodigoEntrega", .DataType = TFieldType::ftInteger},
+                        {.Name = "QuantidadePrevista", .DataType = TFieldType::ftFloat},
+                        {.Name = "DataPrevista", .DataType = TFieldType::ftDate}};
+    Prazos.CreateDataSet();
+    AbreManPrazosEntrega(Dono, Prazos, "CodigoEntrega", "DataPrevista", "QuantidadePrevista", Valores.at(0).Inteiro,
+                         MascaraNumerica(14, 4), Date(), DataNula(), "N", "N", 0, false, "E", "");
   });
   Liga("AbreSelConProdutosPorCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConProdutosPorCliente(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);

@@ -8,7 +8,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
-#include "forms/comum/Rotinas.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -35,10 +35,12 @@ TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina) 
 }
 
 void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante) {
-  if (RotinaPrazosEntrega())
-    RotinaPrazosEntrega()(Dono, Prazos, Variante);
-  else
-    AbreRotinaNomeada("AbreManPrazosEntrega", Dono, 0);
+  if (RotinaPrazosEntrega()) return RotinaPrazosEntrega()(Dono, Prazos, Variante);
+  const std::vector<std::string>& C = Variante.Campos;
+  AbreManPrazosEntrega(Dono, Prazos, C.at(0), C.at(2), C.at(1), Variante.Quantidade, Variante.Mascara,
+                       Variante.DataEmissao, Variante.DataEntrega, Variante.SabadoUtil ? "S" : "N",
+                       Variante.DomingoUtil ? "S" : "N", Variante.Entidade, Variante.SomenteLeitura, Variante.Tipo,
+                       C.size() > 3 ? C[3] : std::string());
 }
 
 TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwner, TKvClientDataSet& Selecao,
@@ -54,7 +56,8 @@ TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwne
       FTabelaPreco(TabelaPreco),
       FPermiteEditarPreco(PermiteEditarPreco),
       FProgramaEntregas(ProgramaEntregas),
-      FMarca(Marca) {
+      FMarca(Marca),
+      FDataBase(DataBase) {
   SetName("SelQtdesGradeProdutosPorMarca");
   SetCaption("Seleção Grade Produto por Marca");
   DBLCBMarca = new TKvDbLookupComboBox(this);
@@ -103,17 +106,27 @@ void TSelQtdesGradeProdutosPorMarca::AntesDeGravarLancamento(long double Quantid
 
 void TSelQtdesGradeProdutosPorMarca::ProgramaEntrega(long double Quantidade) {
   TKvClientDataSet& P = *FPrazos;
-  P.SetFilter("CalcFk_GradeProduto = " + cdsSelQtdeGradeProduto.FieldByName("PK").AsString());
+  const int Grade = cdsSelQtdeGradeProduto.FieldByName("PK").AsInteger();
+  P.SetFilter("CalcFk_GradeProduto = " + std::to_string(Grade));
   P.SetFiltered(true);
+  // A line the schedule appends stays the variant's under the filter.
+  TDataSetNotifyEvent NovoRegistro = P.OnNewRecord;
+  P.OnNewRecord = [&NovoRegistro, Grade](TClientDataSet& D) {
+    if (NovoRegistro) NovoRegistro(D);
+    D.FieldByName("CalcFk_GradeProduto").SetAsInteger(Grade);
+  };
   TPrazosEntregaVariante V{.Quantidade = Quantidade,
                            .Mascara = MascaraNumerica(14, FDecimaisQuantidade),
-                           .Empresa = KvAmbiente().PkEmpresa(),
+                           .Entidade = KvAmbiente().PkEmpresa(),
                            .SabadoUtil = CampoConfiguracaoLoja("SabadoUtilRecebimento").AsString() == "S",
                            .DomingoUtil = CampoConfiguracaoLoja("DomingoUtilRecebimento").AsString() == "S",
-                           .DataAnterior = FDataEntrega,
+                           .DataEmissao = FDataBase,
+                           .DataEntrega = FDataEntrega,
+                           .Tipo = FEntradaSaida,
                            .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"}};
   if (FEntradaSaida == "S") V.Campos.push_back("FK_TipoSaidaProduto");
   AbrePrazosEntrega(this, P, V);
+  P.OnNewRecord = NovoRegistro;
   P.First();
   if (!P.Eof()) FDataEntrega = P.FieldByName("DataPrevista").AsDateTime();
   P.SetFiltered(false);

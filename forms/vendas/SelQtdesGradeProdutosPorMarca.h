@@ -11,22 +11,25 @@
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/base/DataHora.h"
 
-// What the delivery-schedule dialog is given for a variant's quantity.
+// What the delivery-schedule dialog is given for an item's quantity.
 struct TPrazosEntregaVariante {
   long double Quantidade = 0;
   std::string Mascara;
-  int Empresa = 0;
+  int Entidade = 0;  // the customer, or the company for a grid variant
   bool SabadoUtil = false, DomingoUtil = false;
-  TDateTime DataAnterior = 0;
+  TDateTime DataEmissao = 0;
+  TDateTime DataEntrega = 0;  // the remembered first or last date; 0 none
+  bool SomenteLeitura = false;
+  std::string Tipo = "S";
   // CodigoEntrega, QuantidadePrevista, DataPrevista and, for a sale, FK_TipoSaidaProduto.
   std::vector<std::string> Campos;
 };
 // The delivery-schedule dialog over the schedule, filtered to the variant.
 using TAbreManPrazosEntrega =
     std::function<void(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante)>;
-// Answers the one it replaces; none: the catalogue's routine AbreManPrazosEntrega.
+// Answers the one it replaces; none: the schedule form TManPrazosEntrega.
 TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina);
-// The delivery-schedule dialog installed, else the catalogue's routine.
+// The delivery-schedule dialog installed, else AbreManPrazosEntrega.
 void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante);
 
 class TSelQtdesGradeProdutosPorMarca : public TSelQtdesGrade {
@@ -53,6 +56,7 @@ private:
   bool FPermiteEditarPreco;
   bool FProgramaEntregas;
   int FMarca;
+  TDateTime FDataBase;
   TDateTime FDataEntrega = 0;
 };
 
