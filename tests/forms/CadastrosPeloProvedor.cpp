@@ -59,11 +59,12 @@ private:
 
 }  // namespace
 
-int NovoCliente(const std::string& Codigo, const std::string& Nome) {
+int NovoCliente(const std::string& Codigo, const std::string& Nome, const TCamposCadastro& Campos) {
   TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
-  const int Pk = Cliente.Inclui("", "G_ENTIDADES",
-                                {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZIDO", Nome}, {"CLIENTE", "S"},
-                                 {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
+  TCamposCadastro Valores{{"CODIGO", Codigo}, {"NOME", Nome},           {"NOMEREDUZIDO", Nome},
+                          {"CLIENTE", "S"},   {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}};
+  Valores.insert(Valores.end(), Campos.begin(), Campos.end());
+  const int Pk = Cliente.Inclui("", "G_ENTIDADES", Valores);
   Cliente.Inclui("QClientes", "G_CLIENTES",
                  {{"FK_ENTIDADES", std::to_string(Pk)}, {"CONSUMIDORFINAL", "N"}, {"CONTRIBUINTEICMS", "S"}});
   EXPECT_TRUE(Cliente.Grava()) << Nome;
@@ -79,13 +80,21 @@ int NovoVendedor(const std::string& Codigo, const std::string& Nome) {
 }
 
 int NovoProduto(const std::string& Codigo, const std::string& Descricao) {
+  return NovoProduto(Codigo, Descricao, {}, {{Codigo, Descricao}}).front();
+}
+
+std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descricao, const TCamposCadastro& Campos,
+                             const TCamposCadastro& Grades) {
   TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
-  const int Pk = Produto.Inclui("", "G_PRODUTOS",
-                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
-                                 {"FK_GRUPOEMPRESAS", "1"}});
-  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
-                                  {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
-                                   {"DESCRICAO", Descricao}, {"ATIVO", "S"}});
+  TCamposCadastro Valores{{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}};
+  Valores.insert(Valores.end(), Campos.begin(), Campos.end());
+  const int Pk = Produto.Inclui("", "G_PRODUTOS", Valores);
+  std::vector<int> Itens;
+  for (const auto& [CodigoGrade, DescricaoGrade] : Grades)
+    Itens.push_back(Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
+                                   {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", CodigoGrade},
+                                    {"DESCRICAO", DescricaoGrade}, {"DESCRICAOALTERNATIVA", DescricaoGrade},
+                                    {"ATIVO", "S"}}));
   EXPECT_TRUE(Produto.Grava()) << Codigo;
-  return Item;
+  return Itens;
 }
