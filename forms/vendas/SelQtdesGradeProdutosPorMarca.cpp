@@ -8,7 +8,6 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
-#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -19,30 +18,6 @@
 
 KV_DEFINE_CLASSE(TSelQtdesGradeProdutosPorMarca, TSelQtdesGrade, )
 
-namespace {
-
-TAbreManPrazosEntrega& RotinaPrazosEntrega() {
-  static TAbreManPrazosEntrega Rotina;
-  return Rotina;
-}
-
-}  // namespace
-
-TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina) {
-  TAbreManPrazosEntrega Anterior = std::move(RotinaPrazosEntrega());
-  RotinaPrazosEntrega() = std::move(Rotina);
-  return Anterior;
-}
-
-void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante) {
-  if (RotinaPrazosEntrega()) return RotinaPrazosEntrega()(Dono, Prazos, Variante);
-  const std::vector<std::string>& C = Variante.Campos;
-  AbreManPrazosEntrega(Dono, Prazos, C.at(0), C.at(2), C.at(1), Variante.Quantidade, Variante.Mascara,
-                       Variante.DataEmissao, Variante.DataEntrega, Variante.SabadoUtil ? "S" : "N",
-                       Variante.DomingoUtil ? "S" : "N", Variante.Entidade, Variante.SomenteLeitura, Variante.Tipo,
-                       C.size() > 3 ? C[3] : std::string());
-}
-
 TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwner, TKvClientDataSet& Selecao,
                                                                int TabelaPreco, bool PermiteEditarPreco,
                                                                const std::string& Tipo, int Cliente,
@@ -51,13 +26,10 @@ TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwne
     : TSelQtdesGrade(
           AOwner, Selecao, Tipo,
           {.TabelaPreco = TabelaPreco, .Entidade = Cliente, .DataBase = DataBase, .UsaPrecoCusto = UsaPrecoCusto}),
-      FPrazos(Prazos),
-      FPontoPrazos(Prazos ? Prazos->SavePoint() : 0),
       FTabelaPreco(TabelaPreco),
       FPermiteEditarPreco(PermiteEditarPreco),
-      FProgramaEntregas(ProgramaEntregas),
-      FMarca(Marca),
-      FDataBase(DataBase) {
+      FMarca(Marca) {
+  AceitaPrazos(Prazos, ProgramaEntregas);
   SetName("SelQtdesGradeProdutosPorMarca");
   SetCaption("Seleção Grade Produto por Marca");
   DBLCBMarca = new TKvDbLookupComboBox(this);
@@ -98,45 +70,6 @@ void TSelQtdesGradeProdutosPorMarca::LancaQuantidade() {
   else
     AbreAlteraValor(this, Quantidade, FDecimaisQuantidade, 0, "Quantidade");
   GravaLancamento(Quantidade, Preco, Quantidade != 0 && (!ComPreco || Preco != 0));
-}
-
-void TSelQtdesGradeProdutosPorMarca::AntesDeGravarLancamento(long double Quantidade) {
-  if (FProgramaEntregas && Quantidade != 0 && FPrazos) ProgramaEntrega(Quantidade);
-}
-
-void TSelQtdesGradeProdutosPorMarca::ProgramaEntrega(long double Quantidade) {
-  TKvClientDataSet& P = *FPrazos;
-  const int Grade = cdsSelQtdeGradeProduto.FieldByName("PK").AsInteger();
-  P.SetFilter("CalcFk_GradeProduto = " + std::to_string(Grade));
-  P.SetFiltered(true);
-  // A line the schedule appends stays the variant's under the filter.
-  TDataSetNotifyEvent NovoRegistro = P.OnNewRecord;
-  P.OnNewRecord = [&NovoRegistro, Grade](TClientDataSet& D) {
-    if (NovoRegistro) NovoRegistro(D);
-    D.FieldByName("CalcFk_GradeProduto").SetAsInteger(Grade);
-  };
-  TPrazosEntregaVariante V{.Quantidade = Quantidade,
-                           .Mascara = MascaraNumerica(14, FDecimaisQuantidade),
-                           .Entidade = KvAmbiente().PkEmpresa(),
-                           .SabadoUtil = CampoConfiguracaoLoja("SabadoUtilRecebimento").AsString() == "S",
-                           .DomingoUtil = CampoConfiguracaoLoja("DomingoUtilRecebimento").AsString() == "S",
-                           .DataEmissao = FDataBase,
-                           .DataEntrega = FDataEntrega,
-                           .Tipo = FEntradaSaida,
-                           .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"}};
-  if (FEntradaSaida == "S") V.Campos.push_back("FK_TipoSaidaProduto");
-  AbrePrazosEntrega(this, P, V);
-  P.OnNewRecord = NovoRegistro;
-  P.First();
-  if (!P.Eof()) FDataEntrega = P.FieldByName("DataPrevista").AsDateTime();
-  P.SetFiltered(false);
-}
-
-void TSelQtdesGradeProdutosPorMarca::Cancela() {
-  TSelQtdesGrade::Cancela();
-  if (!FPrazos) return;
-  if (FPrazos->State() == TDataSetState::dsInsert || FPrazos->State() == TDataSetState::dsEdit) FPrazos->Cancel();
-  FPrazos->SetSavePoint(FPontoPrazos);
 }
 
 bool AbreSelQtdesGradeProdutosPorMarca(TComponent* Dono, TKvClientDataSet& Selecao, int TabelaPreco,
