@@ -68,6 +68,8 @@ TManPrazosEntrega::TManPrazosEntrega(TComponent* AOwner, const TArgumentosPrazos
   BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); });
   BtnCancela = Botao(*this, "BtnCancela", "C&ancela", [this](TComponent*) { SetModalResult(mrCancel); });
   BtnCancela->SetCancel(true);
+  BtnConfirma->SetParent(this);
+  BtnCancela->SetParent(this);
   BtnConfirma->SetBounds(ClientWidth() - 196, Botoes, 90, 25);
   BtnCancela->SetBounds(ClientWidth() - 100, Botoes, 90, 25);
   SetClientHeight(Botoes + 35);
