@@ -160,6 +160,14 @@ size_t TManPrazosEntrega::AdicionaLinha() {
     FDBLCBTipoSaida.back()->FinalizaCarga();
     FECTipoSaida.back()->FinalizaCarga();
   }
+  // The box shows the line whose control takes the focus.
+  std::vector<TWinControl*> Editaveis{Dias, Data, Quantidade};
+  if (FMostraTipoSaida) Editaveis.push_back(FDBLCBTipoSaida.back());
+  for (TWinControl* C : Editaveis)
+    C->OnEnter = [this, C, Entra = C->OnEnter](TComponent* S) {
+      if (Entra) Entra(S);
+      SBLinhas->ScrollInView(*C);
+    };
   Dias->OnExit = [this, Dias](TComponent*) { SaiDias(IndiceLinha(Dias)); };
   Data->OnExit = [this, Data](TComponent*) { SaiData(IndiceLinha(Data)); };
   Data->SetOnValida([this, Data](TComponent*, bool& Valido) { ValidaData(IndiceLinha(Data), Valido); });

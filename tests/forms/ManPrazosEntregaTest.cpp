@@ -134,6 +134,22 @@ TEST_F(ManPrazosEntrega, DivideRemoveERecusaASoma) {
   EXPECT_EQ(Prazos.RecordCount(), 0);
 }
 
+// Ten lines of 10: the box scrolls to show the line that takes the focus,
+// and every line adds up at "&Confirma".
+TEST_F(ManPrazosEntrega, MuitasLinhasRolamNaCaixa) {
+  bool Visivel = false;
+  Abre(100, [&](TManPrazosEntrega& F) {
+    for (int I = 1; I <= 9; ++I) DigitaEm(F, "ENQuantidade" + std::to_string(I), "10");
+    EXPECT_EQ(F.Linhas(), 10u);
+    TCustomEdit& Ultima = Controle(F, "ENQuantidade10");
+    DriverPrazos::Clica(Ultima);
+    Visivel = Ultima.Top() >= 0 && Ultima.Top() + Ultima.Height() <= F.SBLinhas->ClientHeight();
+    DriverPrazos::Clica(*F.BtnConfirma);
+  });
+  EXPECT_TRUE(Visivel);
+  EXPECT_EQ(Prazos.RecordCount(), 10);
+}
+
 // Above the item the line goes back by the excess and keeps the focus; the
 // only line at 0 starts again with the whole item.
 TEST_F(ManPrazosEntrega, AcimaDoItemEZeroNaUnicaLinha) {
