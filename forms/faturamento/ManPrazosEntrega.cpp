@@ -1,6 +1,5 @@
 #include "forms/faturamento/ManPrazosEntrega.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,11 +30,10 @@ constexpr int XNumero = 6, WNumero = 32, XDias = 42, WDias = 44, XData = 90, WDa
 
 const char* const SqlTiposSaida = "select PK, CODIGO, DESCRICAO from TIPOSAIDAPRODUTO where ClausulaLookup";
 
-TLabel* TituloPrazo(TManPrazosEntrega& F, const char* Nome, const char* Caption, int X) {
+void TituloPrazo(TManPrazosEntrega& F, const char* Nome, const char* Caption, int X) {
   auto* L = CriaEm<TLabel>(F, F, Nome);
   L->SetCaption(Caption);
   L->SetBounds(X, 8, 80, 16);
-  return L;
 }
 
 TDateTime SoData(TDateTime Data) { return std::floor(Data); }
@@ -302,6 +300,8 @@ void TManPrazosEntrega::SaiQuantidade(size_t Linha) {
   FENQuantidade[Linha > 0 ? Linha - 1 : 0]->SetFocus();
 }
 
+// The line's controls are hidden and unnamed, left to the form to free: the
+// removal runs from its own quantity's exit.
 void TManPrazosEntrega::RemoveLinha(size_t Linha) {
   std::vector<TControl*> Controles{FENNumero[Linha], FENDias[Linha], FEDData[Linha], FENQuantidade[Linha]};
   if (FMostraTipoSaida) {

@@ -48,9 +48,6 @@ private:
   std::vector<TKvEditDate*> FEDData;
   std::vector<TKvDbLookupComboBox*> FDBLCBTipoSaida;
   std::vector<TEdit*> FECTipoSaida;
-  // Removed lines' controls, hidden until the form goes: a line is removed
-  // from its own quantity's exit.
-  std::vector<TControl*> FRemovidos;
 
   size_t AdicionaLinha();
   size_t NovaLinha();
