@@ -287,6 +287,19 @@ TEST_F(ManPrazosEntrega, GravaNaOrdemDasLinhasComOuSemTiposDeSaida) {
   }
 }
 
+// Esc closes without touching the schedule.
+TEST_F(ManPrazosEntrega, EscFechaSemGravar) {
+  Linha(1, 100, "10/03/2025");
+  size_t Linhas = 0;
+  Abre(100, [&](TManPrazosEntrega& F) {
+    DigitaEm(F, "ENQuantidade1", "40");
+    Linhas = F.Linhas();
+    DriverPrazos::Pressiona(Teclas::VK_ESCAPE);
+  });
+  EXPECT_EQ(Linhas, 2u);
+  EXPECT_EQ(Gravadas(), "1 10/03/2025 100 ");
+}
+
 // Read-only: the lines disabled, no "&Confirma", "Fechar" focused, nothing
 // written back.
 TEST_F(ManPrazosEntrega, SomenteLeitura) {
