@@ -192,6 +192,8 @@ int TManPrazosEntrega::DiasAte(TDateTime Data) const {
 
 TDateTime TManPrazosEntrega::DataDosDias(int Dias) const { return SomaPrazoEntrega(Dias, FArgumentos.DataEmissao); }
 
+// The days continue the lines before; the date is the emission moved by them,
+// so days and date agree in calendar or working days alike.
 size_t TManPrazosEntrega::NovaLinha() {
   std::vector<int> Anteriores;
   for (const TKvEditNum* D : FENDias) Anteriores.push_back(static_cast<int>(D->LeAsFloat()));
