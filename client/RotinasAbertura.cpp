@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibSobre.h"
 #include "Lib/core/forms/AlteraSenha.h"
 #include "Lib/core/forms/DataFaturamento.h"
@@ -32,6 +34,7 @@
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
@@ -398,6 +401,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
       {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
       {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
+      {"AbreSelQtdesGradeProdutos", "TSelQtdesGradeProdutos", "Seleção Grade Produto", "produto", {1}, {}},
       {"AbreSelRPSEnvio", "TSelRPSEnvio", "Seleção de RPS para envio", "chave da série, valor, data, data", {4}, {}},
       {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
       {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
@@ -665,6 +669,26 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreConEstoqueDisponivelVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreConEstoqueDisponivelVendas(Dono, Valores.at(0).Inteiro != 0, Valores.at(1).Inteiro, Valores.at(2).Inteiro);
+  });
+  // By name the grid items of that product (0: any), every product and a price as the entries ask,
+  // over a selection of its own that is dropped; 1 when confirmed.
+  LigaComResposta("AbreSelQtdesGradeProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TKvClientDataSet Selecao;
+    CriaSelecaoGrade(Selecao);
+    return AbreSelQtdesGradeProdutos(Dono, Selecao, -2, 0, false, "E", 0, 0, nullptr, false, false,
+                                     Valores.at(0).Inteiro)
+               ? 1
+               : 0;
+  });
+  // By name the schedule of that quantity, issued today, over a schedule of its own that is dropped.
+  Liga("AbreManPrazosEntrega", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TKvClientDataSet Prazos;
+    Prazos.FieldDefs = {{.Name = "CodigoEntrega", .DataType = TFieldType::ftInteger},
+                        {.Name = "QuantidadePrevista", .DataType = TFieldType::ftFloat},
+                        {.Name = "DataPrevista", .DataType = TFieldType::ftDate}};
+    Prazos.CreateDataSet();
+    AbreManPrazosEntrega(Dono, Prazos, "CodigoEntrega", "DataPrevista", "QuantidadePrevista", Valores.at(0).Inteiro,
+                         MascaraNumerica(14, 4), Date(), DataNula(), "N", "N", 0, false, "E", "");
   });
   Liga("AbreSelConProdutosPorCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConProdutosPorCliente(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);

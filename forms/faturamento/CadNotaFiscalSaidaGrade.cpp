@@ -42,7 +42,7 @@ void TCadNotaFiscalSaida::BtnLancaGradeClick() {
   TKvClientDataSet& N = DataSet();
   if (!D.Grade(this, cdsSelecaoGrade, N.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
                N.FieldByName("FK_TABELAPRECOVENDA").AsInteger(), false, "S", N.FieldByName("FK_ENTIDADES").AsInteger(),
-               N.FieldByName("DATAEMISSAO").AsDateTime(), false, 0))
+               N.FieldByName("DATAEMISSAO").AsDateTime(), nullptr, false, false, 0))
     return;
   ExecutaAguardandoMetodo(this, "Gerando os itens.", [this] { GeraItensSelecaoGrade(); });
 }

@@ -48,6 +48,18 @@ TEstoqueNatureza EstoqueNatureza(int PkNatureza) {
                              Q->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
 }
 
+// How many stock units one of the item's unit holds; 0 when the unit is the
+// stock unit or has no conversion to it.
+double FatorUnidadeEstoque(int Unidade, int UnidadeEstoque, int Grade) {
+  if (Unidade == 0 || UnidadeEstoque == 0 || Unidade == UnidadeEstoque) return 0;
+  auto Q = DataSetAdHoc("select NFATOR from P_FATORCONVERSAOUNIDADEMEDIDA(:UNIDADE, :ESTOQUE, :GRADE)");
+  Q->Params.ParamByName("UNIDADE").Value = TValor::Inteiro32(Unidade);
+  Q->Params.ParamByName("ESTOQUE").Value = TValor::Inteiro32(UnidadeEstoque);
+  Q->Params.ParamByName("GRADE").Value = TValor::Inteiro32(Grade);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("NFATOR").AsFloat();
+}
+
 TKvToolBarDetalhe& BarraDosItens(TCadNotaFiscalSaida& T) {
   return *dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal"));
 }
@@ -335,12 +347,16 @@ bool TCadNotaFiscalSaida::VerificaSaldoEstoqueItem(double Quantidade) {
   TKvDbLookupComboBox& Produto = ProdutoDoItem(*this);
   const TKvClientDataSet& P = Produto.Dados();
   const TEstoqueNatureza Natureza = EstoqueNatureza(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  const bool ComProduto = P.Active() && !P.IsEmpty();
   const double Verificar = RLI::QuantidadeAVerificar(
       {.Quantidade = Quantidade,
        .QuantidadeGravada = FQuantidadeGravadaItem,
+       .FatorEstoque = ComProduto ? FatorUnidadeEstoque(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(),
+                                                         P.FieldByName("FK_UNIDADEESTOQUE").AsInteger(), Grade)
+                                  : 0,
        .AlteraItemGravado = Barra().Modo() == 2 && BarraDosItens(*this).Modo() == 2 && Grade == FProdutoGravadoItem,
        .Servico = ItemServico(),
-       .ControlaEstoque = P.Active() && !P.IsEmpty() && P.FieldByName("CONTROLAESTOQUE").AsString() == "S",
+       .ControlaEstoque = ComProduto && P.FieldByName("CONTROLAESTOQUE").AsString() == "S",
        .NotaDeSaida = N.FieldByName("ENTRADASAIDA").AsString() == "S",
        .Finalidade = FinalidadeOperacao(),
        .SaldoNegativoPermitido = LojaNota("ProdutoSaldoNegativoNota").AsString() != "N",

@@ -61,7 +61,7 @@ struct TDialogosItensNota {
   std::function<void(TKvClientDataSet& Selecao)> CriaSelecaoGrade;
   std::function<bool(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
                      bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
-                     bool UsaPrecoCusto, int FkProduto)>
+                     TKvClientDataSet* Prazos, bool InformaPrazos, bool UsaPrecoCusto, int FkProduto)>
       Grade;
 };
 TDialogosItensNota& DialogosItensNota();

@@ -364,8 +364,8 @@ void TSelImpEtiquetaProdutos::SelecaoGrade(int Produto) {
     Selecao.Post();
   }
   // Labels take no price: no operation filter and no price typed.
-  if (!AbreSelQtdesGradeProdutos(this, Selecao, -1, ChaveEscolhida(*DBLCTabelaPreco1), false, "E", 0, Date(), false,
-                                 Produto))
+  if (!AbreSelQtdesGradeProdutos(this, Selecao, -1, ChaveEscolhida(*DBLCTabelaPreco1), false, "E", 0, Date(), nullptr,
+                                 false, false, Produto))
     return;
   for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
     const TValor Grade = CampoDe(Selecao, "CalcFK_GradeProduto").Value();

@@ -11,6 +11,7 @@
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/Currency.h"
@@ -66,6 +67,30 @@ long double TotalDaGrade(TKvClientDataSet& Grade) {
   for (int I = 1; I <= Grade.RecordCount(); ++I)
     Grade.LeRegistro(I, [&] { Total += Grade.FieldByName("CalcQuantidade").AsFloat(); });
   return Total;
+}
+
+namespace {
+
+TAbreManPrazosEntrega& RotinaPrazosEntrega() {
+  static TAbreManPrazosEntrega Rotina;
+  return Rotina;
+}
+
+}  // namespace
+
+TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina) {
+  TAbreManPrazosEntrega Anterior = std::move(RotinaPrazosEntrega());
+  RotinaPrazosEntrega() = std::move(Rotina);
+  return Anterior;
+}
+
+void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante) {
+  if (RotinaPrazosEntrega()) return RotinaPrazosEntrega()(Dono, Prazos, Variante);
+  const std::vector<std::string>& C = Variante.Campos;
+  AbreManPrazosEntrega(Dono, Prazos, C.at(0), C.at(2), C.at(1), Variante.Quantidade, Variante.Mascara,
+                       Variante.DataEmissao, Variante.DataEntrega, Variante.SabadoUtil ? "S" : "N",
+                       Variante.DomingoUtil ? "S" : "N", Variante.Entidade, Variante.SomenteLeitura, Variante.Tipo,
+                       C.size() > 3 ? C[3] : std::string());
 }
 
 TSelQtdesGrade::TSelQtdesGrade(TComponent* AOwner, TKvClientDataSet& Selecao, const std::string& EntradaSaida,
@@ -203,7 +228,7 @@ void TSelQtdesGrade::GravaLancamento(long double Quantidade, long double Preco, 
   G.FieldByName("CalcQuantidade").SetAsFloat(Quantidade);
   G.FieldByName("PRECOVENDA").SetAsFloat(Preco);
   LancaNaSelecaoGrade(FSelecao, G, Quantidade, Preco);
-  AntesDeGravarLancamento(Quantidade);
+  if (FInformaPrazos && Quantidade != 0 && FPrazos) ProgramaEntrega(Quantidade);
   G.Post();
   if (Lancada) G.Next();
   AtualizaTotal();
@@ -215,6 +240,40 @@ long double TSelQtdesGrade::ValorDaGrade(const char* Campo) const {
 
 void TSelQtdesGrade::AtualizaTotal() { ENQuantidadeTotal->AtribuiAsFloat(TotalDaGrade(cdsSelQtdeGradeProduto)); }
 
+void TSelQtdesGrade::AceitaPrazos(TKvClientDataSet* Prazos, bool Informa) {
+  FPrazos = Prazos;
+  FPontoPrazos = Prazos ? Prazos->SavePoint() : 0;
+  FInformaPrazos = Informa;
+}
+
+void TSelQtdesGrade::ProgramaEntrega(long double Quantidade) {
+  TKvClientDataSet& P = *FPrazos;
+  const int Grade = cdsSelQtdeGradeProduto.FieldByName("PK").AsInteger();
+  P.SetFilter("CalcFk_GradeProduto = " + std::to_string(Grade));
+  P.SetFiltered(true);
+  // A line the schedule appends stays the variant's under the filter.
+  TDataSetNotifyEvent NovoRegistro = P.OnNewRecord;
+  P.OnNewRecord = [&NovoRegistro, Grade](TClientDataSet& D) {
+    if (NovoRegistro) NovoRegistro(D);
+    D.FieldByName("CalcFk_GradeProduto").SetAsInteger(Grade);
+  };
+  TPrazosEntregaVariante V{.Quantidade = Quantidade,
+                           .Mascara = MascaraNumerica(14, FDecimaisQuantidade),
+                           .Entidade = KvAmbiente().PkEmpresa(),
+                           .SabadoUtil = CampoConfiguracaoLoja("SabadoUtilRecebimento").AsString() == "S",
+                           .DomingoUtil = CampoConfiguracaoLoja("DomingoUtilRecebimento").AsString() == "S",
+                           .DataEmissao = FLeitura.DataBase,
+                           .DataEntrega = FDataEntrega,
+                           .Tipo = FEntradaSaida,
+                           .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"}};
+  if (FEntradaSaida == "S") V.Campos.push_back("FK_TipoSaidaProduto");
+  AbrePrazosEntrega(this, P, V);
+  P.OnNewRecord = NovoRegistro;
+  P.First();
+  if (!P.Eof()) FDataEntrega = P.FieldByName("DataPrevista").AsDateTime();
+  P.SetFiltered(false);
+}
+
 void TSelQtdesGrade::Cancela() {
   cdsSelQtdeGradeProduto.Close();
   PSelecao->SetEnabled(true);
@@ -222,12 +281,16 @@ void TSelQtdesGrade::Cancela() {
   FocusControl(FEscolha);
   if (FSelecao.State() == TDataSetState::dsInsert || FSelecao.State() == TDataSetState::dsEdit) FSelecao.Cancel();
   FSelecao.SetSavePoint(FPontoSelecao);
+  if (!FPrazos) return;
+  if (FPrazos->State() == TDataSetState::dsInsert || FPrazos->State() == TDataSetState::dsEdit) FPrazos->Cancel();
+  FPrazos->SetSavePoint(FPontoPrazos);
 }
 
 TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal,
                                                int FkTabelaPrecoVenda, bool PermitePrecoComTabela,
                                                const std::string& EntradaSaida, int FkEntidades, TDateTime DataBase,
-                                               bool UsaPrecoCusto, int FkProduto)
+                                               TKvClientDataSet* Prazos, bool InformaPrazos, bool UsaPrecoCusto,
+                                               int FkProduto)
     : TSelQtdesGrade(AOwner, Selecao, EntradaSaida,
                      {.TabelaPreco = FkTabelaPrecoVenda,
                       .Entidade = FkEntidades,
@@ -237,6 +300,7 @@ TSelQtdesGradeProdutos::TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientData
       FFkTabelaPrecoVenda(FkTabelaPrecoVenda),
       FPermitePrecoComTabela(PermitePrecoComTabela),
       FFkProduto(FkProduto) {
+  AceitaPrazos(Prazos, InformaPrazos);
   SetName("SelQtdesGradeProdutos");
   SetCaption("Seleção Grade Produto");
   DBLCBProduto = new TKvDbLookupComboBox(this);
@@ -313,9 +377,10 @@ void TSelQtdesGradeProdutos::LancaQuantidade() {
 
 bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
                                bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
-                               TDateTime DataBase, bool UsaPrecoCusto, int FkProduto) {
-  std::unique_ptr<TSelQtdesGradeProdutos> Form(
-      new TSelQtdesGradeProdutos(Dono, Selecao, FkOpNotaFiscal, FkTabelaPrecoVenda, PermitePrecoComTabela, EntradaSaida,
-                                 FkEntidades, DataBase == 0 ? Date() : DataBase, UsaPrecoCusto, FkProduto));
+                               TDateTime DataBase, TKvClientDataSet* Prazos, bool InformaPrazos, bool UsaPrecoCusto,
+                               int FkProduto) {
+  std::unique_ptr<TSelQtdesGradeProdutos> Form(new TSelQtdesGradeProdutos(
+      Dono, Selecao, FkOpNotaFiscal, FkTabelaPrecoVenda, PermitePrecoComTabela, EntradaSaida, FkEntidades,
+      DataBase == 0 ? Date() : DataBase, Prazos, InformaPrazos, UsaPrecoCusto, FkProduto));
   return ExibeModal(*Form) == mrOk;
 }

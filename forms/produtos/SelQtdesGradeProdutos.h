@@ -5,6 +5,7 @@
 // "C&ancela" takes back every launch since the dialog opened.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
@@ -31,6 +32,27 @@ void LancaNaSelecaoGrade(TKvClientDataSet& Selecao, const TClientDataSet& Grade,
                          long double Preco);
 // The sum of the grid items' quantities.
 long double TotalDaGrade(TKvClientDataSet& Grade);
+
+// What the delivery-schedule dialog is given for an item's quantity.
+struct TPrazosEntregaVariante {
+  long double Quantidade = 0;
+  std::string Mascara;
+  int Entidade = 0;  // the customer, or the company for a grid variant
+  bool SabadoUtil = false, DomingoUtil = false;
+  TDateTime DataEmissao = 0;
+  TDateTime DataEntrega = 0;  // the remembered first or last date; 0 none
+  bool SomenteLeitura = false;
+  std::string Tipo = "S";
+  // CodigoEntrega, QuantidadePrevista, DataPrevista and, for a sale, FK_TipoSaidaProduto.
+  std::vector<std::string> Campos;
+};
+// The delivery-schedule dialog over the schedule, filtered to the variant.
+using TAbreManPrazosEntrega =
+    std::function<void(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante)>;
+// Answers the one it replaces; none: the schedule form TManPrazosEntrega.
+TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina);
+// The delivery-schedule dialog installed, else AbreManPrazosEntrega.
+void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante);
 
 // What the grid-quantity dialogs share: a chooser panel (the dialog's
 // lookup, "&Pesquisa", "&Sair"), then the variants (dspSelGradeProduto)
@@ -78,8 +100,9 @@ protected:
   // Writes a launch asked for the current variant into it and the
   // selection; Lancada moves to the next variant.
   void GravaLancamento(long double Quantidade, long double Preco, bool Lancada);
-  // Runs before the launched variant is posted.
-  virtual void AntesDeGravarLancamento(long double /*Quantidade*/) {}
+  // With Informa, each launch of a quantity opens the variant's delivery
+  // schedule in Prazos (may be null); "C&ancela" takes it back too.
+  void AceitaPrazos(TKvClientDataSet* Prazos, bool Informa);
   // The current variant's quantity or price, as the currency value it is kept as.
   long double ValorDaGrade(const char* Campo) const;
   void AtualizaTotal();
@@ -89,10 +112,15 @@ protected:
   const int FDecimaisQuantidade, FDecimaisValor;
 
 private:
+  void ProgramaEntrega(long double Quantidade);
   TKvDbLookupComboBox* FEscolha = nullptr;
   const char* FParametroEscolha = "";
   int FPontoSelecao;
   TLeituraGrade FLeitura;
+  TKvClientDataSet* FPrazos = nullptr;
+  int FPontoPrazos = 0;
+  bool FInformaPrazos = false;
+  TDateTime FDataEntrega = 0;  // the first date of the last schedule
 };
 
 class TSelQtdesGradeProdutos : public TSelQtdesGrade {
@@ -103,7 +131,8 @@ public:
   // without the price column.
   TSelQtdesGradeProdutos(TComponent* AOwner, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
                          bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
-                         TDateTime DataBase, bool UsaPrecoCusto, int FkProduto);
+                         TDateTime DataBase, TKvClientDataSet* Prazos, bool InformaPrazos, bool UsaPrecoCusto,
+                         int FkProduto);
 
   TKvDbLookupComboBox* DBLCBProduto;
   TEdit* ECProduto;
@@ -120,7 +149,9 @@ private:
 };
 
 // True only when the user confirmed; Selecao (made by CriaSelecaoGrade)
-// then holds the launches. DataBase 0: today.
+// then holds the launches. DataBase 0: today; Prazos (may be null) takes
+// each variant's delivery schedule with InformaPrazos.
 bool AbreSelQtdesGradeProdutos(TComponent* Dono, TKvClientDataSet& Selecao, int FkOpNotaFiscal, int FkTabelaPrecoVenda,
                                bool PermitePrecoComTabela, const std::string& EntradaSaida, int FkEntidades,
-                               TDateTime DataBase, bool UsaPrecoCusto, int FkProduto);
+                               TDateTime DataBase, TKvClientDataSet* Prazos, bool InformaPrazos, bool UsaPrecoCusto,
+                               int FkProduto);

@@ -233,7 +233,8 @@ void TCadOrcamentoReduzido::CriaItensReduzido() {
                                                     this, Selecao, DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger(),
                                                     DataSet().FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
                                                     DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
-                                                    DataSet().FieldByName("DATAEMISSAO").AsDateTime(), false, 0);
+                                                    DataSet().FieldByName("DATAEMISSAO").AsDateTime(), nullptr, false,
+                                                    false, 0);
                                  }});
   Descricao->OnEnter = [Descricao, Entra = Descricao->OnEnter](TComponent* S) {
     if (Entra) Entra(S);

@@ -12,7 +12,6 @@
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
-#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
@@ -63,10 +62,12 @@ void TCadPedidoVenda::ProgramacaoEntrega() {
   AbrePrazosEntrega(this, E,
                     {.Quantidade = I.FieldByName("QUANTIDADE").AsFloat(),
                      .Mascara = MascaraNumerica(14, TEIV::DecimaisQtde()),
-                     .Empresa = KvAmbiente().PkEmpresa(),
+                     .Entidade = DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
                      .SabadoUtil = TEIV::Sim("SabadoUtilEntrega"),
                      .DomingoUtil = TEIV::Sim("DomingoUtilEntrega"),
-                     .DataAnterior = PrimeiraEntrega,
+                     .DataEmissao = DataSet().FieldByName("DATAEMISSAO").AsDateTime(),
+                     .DataEntrega = PrimeiraEntrega,
+                     .SomenteLeitura = !I.EmEdicao(),
                      .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista", "FK_TipoSaidaProduto"}});
   E.First();
   if (!E.Eof()) PrimeiraEntrega = E.FieldByName("DATAPREVISTA").AsDateTime();

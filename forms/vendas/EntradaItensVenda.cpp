@@ -727,7 +727,7 @@ void TEntradaItensVenda::SelecaoGrade() {
           : AbreSelQtdesGradeProdutos(&Tela, Selecao, M.FieldByName("FK_OPNOTAFISCAL").AsInteger(),
                                       M.FieldByName("FK_TABELAPRECO").AsInteger(), false, "S",
                                       M.FieldByName("FK_ENTIDADES").AsInteger(),
-                                      M.FieldByName("DATAEMISSAO").AsDateTime(), false, 0);
+                                      M.FieldByName("DATAEMISSAO").AsDateTime(), nullptr, false, false, 0);
   if (!Confirmado) return;
   ExecutaAguardandoMetodo(&Tela, "Gerando os itens.", [this, &Selecao] {
     for (Selecao.First(); !Selecao.Eof(); Selecao.Next())

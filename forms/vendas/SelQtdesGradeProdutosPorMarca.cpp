@@ -8,7 +8,6 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -19,28 +18,6 @@
 
 KV_DEFINE_CLASSE(TSelQtdesGradeProdutosPorMarca, TSelQtdesGrade, )
 
-namespace {
-
-TAbreManPrazosEntrega& RotinaPrazosEntrega() {
-  static TAbreManPrazosEntrega Rotina;
-  return Rotina;
-}
-
-}  // namespace
-
-TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina) {
-  TAbreManPrazosEntrega Anterior = std::move(RotinaPrazosEntrega());
-  RotinaPrazosEntrega() = std::move(Rotina);
-  return Anterior;
-}
-
-void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante) {
-  if (RotinaPrazosEntrega())
-    RotinaPrazosEntrega()(Dono, Prazos, Variante);
-  else
-    AbreRotinaNomeada("AbreManPrazosEntrega", Dono, 0);
-}
-
 TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwner, TKvClientDataSet& Selecao,
                                                                int TabelaPreco, bool PermiteEditarPreco,
                                                                const std::string& Tipo, int Cliente,
@@ -49,12 +26,10 @@ TSelQtdesGradeProdutosPorMarca::TSelQtdesGradeProdutosPorMarca(TComponent* AOwne
     : TSelQtdesGrade(
           AOwner, Selecao, Tipo,
           {.TabelaPreco = TabelaPreco, .Entidade = Cliente, .DataBase = DataBase, .UsaPrecoCusto = UsaPrecoCusto}),
-      FPrazos(Prazos),
-      FPontoPrazos(Prazos ? Prazos->SavePoint() : 0),
       FTabelaPreco(TabelaPreco),
       FPermiteEditarPreco(PermiteEditarPreco),
-      FProgramaEntregas(ProgramaEntregas),
       FMarca(Marca) {
+  AceitaPrazos(Prazos, ProgramaEntregas);
   SetName("SelQtdesGradeProdutosPorMarca");
   SetCaption("Seleção Grade Produto por Marca");
   DBLCBMarca = new TKvDbLookupComboBox(this);
@@ -95,35 +70,6 @@ void TSelQtdesGradeProdutosPorMarca::LancaQuantidade() {
   else
     AbreAlteraValor(this, Quantidade, FDecimaisQuantidade, 0, "Quantidade");
   GravaLancamento(Quantidade, Preco, Quantidade != 0 && (!ComPreco || Preco != 0));
-}
-
-void TSelQtdesGradeProdutosPorMarca::AntesDeGravarLancamento(long double Quantidade) {
-  if (FProgramaEntregas && Quantidade != 0 && FPrazos) ProgramaEntrega(Quantidade);
-}
-
-void TSelQtdesGradeProdutosPorMarca::ProgramaEntrega(long double Quantidade) {
-  TKvClientDataSet& P = *FPrazos;
-  P.SetFilter("CalcFk_GradeProduto = " + cdsSelQtdeGradeProduto.FieldByName("PK").AsString());
-  P.SetFiltered(true);
-  TPrazosEntregaVariante V{.Quantidade = Quantidade,
-                           .Mascara = MascaraNumerica(14, FDecimaisQuantidade),
-                           .Empresa = KvAmbiente().PkEmpresa(),
-                           .SabadoUtil = CampoConfiguracaoLoja("SabadoUtilRecebimento").AsString() == "S",
-                           .DomingoUtil = CampoConfiguracaoLoja("DomingoUtilRecebimento").AsString() == "S",
-                           .DataAnterior = FDataEntrega,
-                           .Campos = {"CodigoEntrega", "QuantidadePrevista", "DataPrevista"}};
-  if (FEntradaSaida == "S") V.Campos.push_back("FK_TipoSaidaProduto");
-  AbrePrazosEntrega(this, P, V);
-  P.First();
-  if (!P.Eof()) FDataEntrega = P.FieldByName("DataPrevista").AsDateTime();
-  P.SetFiltered(false);
-}
-
-void TSelQtdesGradeProdutosPorMarca::Cancela() {
-  TSelQtdesGrade::Cancela();
-  if (!FPrazos) return;
-  if (FPrazos->State() == TDataSetState::dsInsert || FPrazos->State() == TDataSetState::dsEdit) FPrazos->Cancel();
-  FPrazos->SetSavePoint(FPontoPrazos);
 }
 
 bool AbreSelQtdesGradeProdutosPorMarca(TComponent* Dono, TKvClientDataSet& Selecao, int TabelaPreco,

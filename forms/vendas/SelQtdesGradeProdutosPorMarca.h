@@ -3,31 +3,11 @@
 // one brand (or of every brand) typed in one list: each launch is written
 // at once into the caller's selection (and, when asked, its delivery
 // schedule); "C&ancela" takes both back to how they were when it opened.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "platform/base/DataHora.h"
-
-// What the delivery-schedule dialog is given for a variant's quantity.
-struct TPrazosEntregaVariante {
-  long double Quantidade = 0;
-  std::string Mascara;
-  int Empresa = 0;
-  bool SabadoUtil = false, DomingoUtil = false;
-  TDateTime DataAnterior = 0;
-  // CodigoEntrega, QuantidadePrevista, DataPrevista and, for a sale, FK_TipoSaidaProduto.
-  std::vector<std::string> Campos;
-};
-// The delivery-schedule dialog over the schedule, filtered to the variant.
-using TAbreManPrazosEntrega =
-    std::function<void(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante)>;
-// Answers the one it replaces; none: the catalogue's routine AbreManPrazosEntrega.
-TAbreManPrazosEntrega InstalaAbreManPrazosEntrega(TAbreManPrazosEntrega Rotina);
-// The delivery-schedule dialog installed, else the catalogue's routine.
-void AbrePrazosEntrega(TComponent* Dono, TKvClientDataSet& Prazos, const TPrazosEntregaVariante& Variante);
 
 class TSelQtdesGradeProdutosPorMarca : public TSelQtdesGrade {
   KV_CLASSE
@@ -40,20 +20,12 @@ public:
 
   bool PermiteInformarPreco() const override;
   void LancaQuantidade() override;
-  // "C&ancela": the selection and the schedule as they came, another brand may be chosen.
-  void Cancela() override;
 
 private:
   void MontaMarca(TDisposicao& D);
-  void AntesDeGravarLancamento(long double Quantidade) override;
-  void ProgramaEntrega(long double Quantidade);
-  TKvClientDataSet* FPrazos;
-  int FPontoPrazos;
   int FTabelaPreco;
   bool FPermiteEditarPreco;
-  bool FProgramaEntregas;
   int FMarca;
-  TDateTime FDataEntrega = 0;
 };
 
 // True only when the user confirmed. Tipo "S" a sale, "E" an entry;

@@ -54,8 +54,9 @@ std::string TextoNumerosSerie(const std::vector<TNumeroSerieItem>& Series, bool 
 
 double QuantidadeAVerificar(const TSaldoItem& Item) {
   if (!Item.NotaDeSaida || (Item.Finalidade != 1 && Item.Finalidade != 4)) return 0;
-  return RegrasItemPedido::QuantidadeAVerificar({.Quantidade = Item.Quantidade,
-                                                 .QuantidadeGravada = Item.QuantidadeGravada,
+  const double Fator = Item.FatorEstoque != 0 ? Item.FatorEstoque : 1;
+  return RegrasItemPedido::QuantidadeAVerificar({.Quantidade = Item.Quantidade * Fator,
+                                                 .QuantidadeGravada = Item.QuantidadeGravada * Fator,
                                                  .AlteraItemGravado = Item.AlteraItemGravado,
                                                  .Servico = Item.Servico,
                                                  .ControlaEstoque = Item.ControlaEstoque,

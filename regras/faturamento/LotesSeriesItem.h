@@ -39,8 +39,10 @@ std::string TextoNumerosSerie(const std::vector<TNumeroSerieItem>& Series, bool 
 
 // The stock check of an item's quantity X.
 struct TSaldoItem {
-  double Quantidade = 0;           // X, as typed
+  double Quantidade = 0;           // X, as typed in the item's unit
   double QuantidadeGravada = 0;    // subtracted when changing a stored item
+  // The item's unit to the stock unit; 0 (none) compares as typed.
+  double FatorEstoque = 1;
   bool AlteraItemGravado = false;  // invoice and item changed, same product
   bool Servico = false;
   bool ControlaEstoque = false;
@@ -49,7 +51,8 @@ struct TSaldoItem {
   bool SaldoNegativoPermitido = false;  // ProdutoSaldoNegativoNota "S"
   bool OperacaoPermiteNegativo = false; // both stock movements of the nature
 };
-// The quantity the balance must hold; 0 when the check does not apply.
+// The quantity the balance must hold, in the stock unit; 0 when the check
+// does not apply.
 double QuantidadeAVerificar(const TSaldoItem& Item);
 struct TSaldoConsultado {
   double SaldoEstoque = 0, SaldoFisico = 0;

@@ -68,11 +68,12 @@ int NovaEmpresa(const std::string& Codigo, const std::string& Nome) {
   return Pk;
 }
 
-int NovoCliente(const std::string& Codigo, const std::string& Nome) {
+int NovoCliente(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros) {
   TCadastroPeloProvedor Cliente("TCadClientes", {{"Fk_GrupoEmpresas", 1}}, {"QClientes"});
   const int Pk = Cliente.Inclui("", "G_ENTIDADES",
                                 {{"CODIGO", Codigo}, {"NOME", Nome}, {"NOMEREDUZIDO", Nome}, {"CLIENTE", "S"},
-                                 {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}});
+                                 {"PESSOAJURIDICA", "S"}, {"FK_GRUPOEMPRESAS", "1"}},
+                                Outros);
   Cliente.Inclui("QClientes", "G_CLIENTES",
                  {{"FK_ENTIDADES", std::to_string(Pk)}, {"CONSUMIDORFINAL", "N"}, {"CONTRIBUINTEICMS", "S"}});
   EXPECT_TRUE(Cliente.Grava()) << Nome;
@@ -89,14 +90,22 @@ int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValo
 }
 
 int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros) {
+  return NovoProduto(Codigo, Descricao, Outros, {{Codigo, Descricao}}).front();
+}
+
+std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros,
+                             const TValoresCadastro& Grades) {
   TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
   const int Pk = Produto.Inclui("", "G_PRODUTOS",
                                 {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
                                  {"FK_GRUPOEMPRESAS", "1"}},
                                 Outros);
-  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
-                                  {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
-                                   {"DESCRICAO", Descricao}, {"ATIVO", "S"}});
+  std::vector<int> Itens;
+  for (const auto& [CodigoGrade, DescricaoGrade] : Grades)
+    Itens.push_back(Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
+                                   {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", CodigoGrade},
+                                    {"DESCRICAO", DescricaoGrade}, {"DESCRICAOALTERNATIVA", DescricaoGrade},
+                                    {"ATIVO", "S"}}));
   EXPECT_TRUE(Produto.Grava()) << Codigo;
-  return Item;
+  return Itens;
 }

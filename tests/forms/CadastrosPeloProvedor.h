@@ -11,9 +11,14 @@ using TValoresCadastro = std::vector<std::pair<std::string, std::string>>;
 
 // A company of group 1; answers its key.
 int NovaEmpresa(const std::string& Codigo, const std::string& Nome);
-// A contributor customer of the group; answers its entity key.
-int NovoCliente(const std::string& Codigo, const std::string& Nome);
+// A contributor customer of the group, with the entity's other fields;
+// answers its entity key.
+int NovoCliente(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A seller of the group; answers its key.
 int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A product of the group with its one grid item; answers the grid item's key.
 int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros = {});
+// With the product's other fields and its grid items (code, description)
+// instead of the one of its code; answers the grid items' keys.
+std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros,
+                             const TValoresCadastro& Grades);

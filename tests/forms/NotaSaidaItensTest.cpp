@@ -844,6 +844,43 @@ TEST_F(NotaSaidaLotes, QuantidadeAlemDoSaldoRecusada) {
   }
 }
 
+// The check compares in the stock unit: two boxes of 12 (the product's sales
+// unit) against the six units in stock are refused as 24, two units are not.
+TEST_F(NotaSaidaLotes, SaldoNaUnidadeDoEstoque) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'N' where PK = 80",
+      "update OPFISICAESTOQUE set PERMITENEGATPRIMEIRO = 'N', PERMITENEGATSEGUNDO = 'N' where PK = 1",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 800, '2025-01-10', 1, 'E', 6, 2, 12)",
+  });
+  Configura("PRODUTOSALDONEGATIVONOTA = 'N'");
+  const struct {
+    int Unidade;
+    const char* Operacao;  // empty: accepted
+  } Casos[] = {{6, "Para a Operacao....: 24,000"}, {5, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Unidade);
+    Sessao.Executa({"update PRODUTOS set FK_UNIDADESAIDA = " + std::to_string(C.Unidade) + " where PK = 80"});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), C.Unidade);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      Clica(Tela, "BtnGravaItensNota");
+      const std::vector<std::string> Todos = Roteiro.Textos();
+      const std::string Nova = Todos.size() > Antes ? Todos.back() : "";
+      if (*C.Operacao)
+        EXPECT_NE(Nova.find(C.Operacao), std::string::npos) << Nova;
+      else
+        EXPECT_EQ(Nova, "");
+      EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), *C.Operacao ? 0 : 1);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // "Estoque [ F12 ]" opens the products available for sale with the
 // invoice's price table, or by its customer with UtilizaCodigoProdutoCliente;
 // the product answered starts an item.

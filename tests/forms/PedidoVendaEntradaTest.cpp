@@ -32,6 +32,7 @@
 #include "forms/vendas/ConLimiteCredito.h"
 #include "forms/vendas/SelInsumoBeneficiamento.h"
 #include "forms/vendas/SelQtdesGradeProdutosPorMarca.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "platform/base/Texto.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -1319,6 +1320,36 @@ TEST_F(PedidoVendaItens, ProgramacaoDeEntregaSegueAQuantidade) {
   });
   InstalaAbreManPrazosEntrega(Anterior);
   EXPECT_EQ(Abertas, (std::vector<double>{10, 15, 20}));
+}
+
+// With no stand-in the item's schedule is the real dialog: issued on the
+// order's date with the item's quantity, its lines written back into the
+// item's schedule.
+TEST_F(PedidoVendaItens, ProgramacaoDeEntregaNoDialogo) {
+  Configura("CONFIGURACAOLOJA", "PRAZOENTREGASAIDA = 'S'");
+  Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = null where PK = 80"});
+  std::vector<std::string> Linhas;
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    NovoItem(Tela, "080");
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TManPrazosEntrega&>(F);
+      Linhas.push_back(Utf8::Apara(DriverEntrada::Procura<TCustomEdit>(D, "ENQuantidade1")->Text()));
+      DigitaEm(*DriverEntrada::Procura<TWinControl>(D, "ENQuantidade1"), "4");
+      Linhas.push_back(Utf8::Apara(DriverEntrada::Procura<TCustomEdit>(D, "ENQuantidade2")->Text()));
+      DriverEntrada::Clica(*D.BtnConfirma);
+    });
+    DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
+    TKvClientDataSet& E = Tela.Registro.cdsPrazoEntregaItens;
+    for (E.First(); !E.Eof(); E.Next())
+      Linhas.push_back(E.FieldByName("CODIGOENTREGA").AsString() + " " + E.FieldByName("DATAPREVISTA").AsString() +
+                       " " + E.FieldByName("QUANTIDADEPREVISTA").AsString());
+    Sai(Tela);
+  });
+  ASSERT_EQ(Linhas.size(), 4u);
+  EXPECT_EQ(Linhas[0], "10,000");
+  EXPECT_EQ(Linhas[1], "6,000");
+  EXPECT_EQ(Linhas[2].substr(0, 2) + Linhas[2].substr(Linhas[2].size() - 2), "1  4");
+  EXPECT_EQ(Linhas[3].substr(0, 2) + Linhas[3].substr(Linhas[3].size() - 2), "2  6");
 }
 
 // A serial-numbered item opens its serial numbers as its quantity changes,

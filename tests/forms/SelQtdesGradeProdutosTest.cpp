@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/produtos/AlteraQtdeValor.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -137,7 +138,7 @@ TEST_F(SelQtdesGradeProdutos, QuantidadesLancadasNaSelecao) {
     Depois = Grade(F);
     Driver::Clica(*F.BtnConfirma);
   });
-  EXPECT_TRUE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, false, 0));
+  EXPECT_TRUE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, nullptr, false, false, 0));
   EXPECT_EQ(Inicial, "P01= P02=2 P03=");
   EXPECT_EQ(Depois, "P01=3 P02=0 P03=0");
   EXPECT_EQ(Totais, (std::vector<std::string>{"2,00", "5,00", "3,00"}));
@@ -181,7 +182,7 @@ TEST_F(SelQtdesGradeProdutos, CancelaDesfazOsLancamentos) {
         Driver::Clica(*F.BtnSair);
       }
     });
-    EXPECT_FALSE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, false, 21));
+    EXPECT_FALSE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, nullptr, false, false, 21));
     EXPECT_EQ(Grades, "P01= P02=2 P03=");
     EXPECT_EQ(Linhas(), "P02=2");
   }
@@ -191,7 +192,7 @@ TEST_F(SelQtdesGradeProdutos, CancelaDesfazOsLancamentos) {
     EXPECT_FALSE(F.cdsSelQtdeGradeProduto.Active());
     Driver::Clica(*F.BtnSair);
   });
-  EXPECT_FALSE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, false, 0));
+  EXPECT_FALSE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, 0, nullptr, false, false, 0));
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Campo de preenchimento Obrigatório."});
 }
 
@@ -215,7 +216,7 @@ TEST_F(SelQtdesGradeProdutos, ProdutoDadoEPrecos) {
       EXPECT_DOUBLE_EQ(F.cdsSelQtdeGradeProduto.FieldByName("PRECOVENDA").AsFloat(), C.Preco);
       Driver::Clica(*F.BtnSair);
     });
-    AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, C.Tabela, false, "S", 0, 0, C.Custo, C.Produto);
+    AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, C.Tabela, false, "S", 0, 0, nullptr, false, C.Custo, C.Produto);
   }
 }
 
@@ -236,7 +237,8 @@ TEST_F(SelQtdesGradeProdutos, QuandoOPrecoEPedido) {
                  C.EditaQuantidade);
     Sessao.Executa({std::string("update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = '") + C.EditaQuantidade + "'"});
     RecarregaConfiguracaoLoja();
-    TSelQtdesGradeProdutos F(nullptr, Selecao, C.Operacao, C.Tabela, C.PrecoComTabela, C.EntradaSaida, 0, 0, false, 0);
+    TSelQtdesGradeProdutos F(nullptr, Selecao, C.Operacao, C.Tabela, C.PrecoComTabela, C.EntradaSaida, 0, 0, nullptr, false,
+                             false, 0);
     EXPECT_EQ(F.PermiteInformarPreco(), C.Pede);
   }
 }
@@ -265,7 +267,7 @@ TEST_F(SelQtdesGradeProdutos, QuantidadeEValor) {
     Responde("4", "0");
     Driver::Clica(*F.BtnConfirma);
   });
-  EXPECT_TRUE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -2, 0, false, "E", 0, 0, false, 0));
+  EXPECT_TRUE(AbreSelQtdesGradeProdutos(nullptr, Selecao, -2, 0, false, "E", 0, 0, nullptr, false, false, 0));
   ASSERT_EQ(Oferecidos.size(), 2u);
   EXPECT_NE(Oferecidos[1].find("7,50"), std::string::npos) << Oferecidos[1];
   EXPECT_EQ(Linhas(), "P03=1 P01=2 P02=4");
@@ -280,7 +282,7 @@ TEST_F(SelQtdesGradeProdutos, QuantidadeEValor) {
     EXPECT_DOUBLE_EQ(F.cdsSelQtdeGradeProduto.FieldByName("PRECOVENDA").AsFloat(), 9);
     Driver::Clica(*F.BtnSair);
   });
-  AbreSelQtdesGradeProdutos(nullptr, Selecao, -2, 0, false, "E", 0, 0, false, 21);
+  AbreSelQtdesGradeProdutos(nullptr, Selecao, -2, 0, false, "E", 0, 0, nullptr, false, false, 21);
 }
 
 // Confirmed, both values are replaced; cancelled, neither; each edit has its decimals.
@@ -304,6 +306,63 @@ TEST_F(SelQtdesGradeProdutos, AlteraQuantidadeEValor) {
     EXPECT_NE(Textos.find("4,250"), std::string::npos) << Textos;
     EXPECT_DOUBLE_EQ(static_cast<double>(Quantidade), Confirma ? 3.5 : 1);
     EXPECT_DOUBLE_EQ(static_cast<double>(Valor), Confirma ? 4.25 : 2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Asked for, each quantity launched opens the real delivery schedule on the
+// caller's schedule filtered to the variant, issued on the base date; the
+// lines it writes stay the variant's; "C&ancela" takes them back with the
+// launches.
+TEST_F(SelQtdesGradeProdutos, PrazosDeCadaLancamento) {
+  TKvClientDataSet Prazos;
+  Prazos.FieldDefs = {{.Name = "CalcFk_GradeProduto", .DataType = TFieldType::ftInteger},
+                      {.Name = "CodigoEntrega", .DataType = TFieldType::ftInteger},
+                      {.Name = "QuantidadePrevista", .DataType = TFieldType::ftFloat},
+                      {.Name = "DataPrevista", .DataType = TFieldType::ftDate}};
+  Prazos.CreateDataSet();
+  const auto Linhas = [&Prazos] {
+    std::string R;
+    for (Prazos.First(); !Prazos.Eof(); Prazos.Next())
+      R += (R.empty() ? "" : " | ") + Prazos.FieldByName("CalcFk_GradeProduto").AsString() + " " +
+           Prazos.FieldByName("CodigoEntrega").AsString() + " " + Prazos.FieldByName("DataPrevista").AsString() + " " +
+           Prazos.FieldByName("QuantidadePrevista").AsString();
+    return R;
+  };
+  for (const bool Cancela : {false, true}) {
+    SCOPED_TRACE(Cancela);
+    std::vector<std::string> Abertos;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+      Pesquisa(F, "P");
+      Driver::Pressiona(Teclas::VK_DOWN);
+      Janelas.QuandoAbrir([](TCustomForm& Valor) {
+        Driver::Digita("4");
+        Driver::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+      });
+      Janelas.QuandoAbrir([&](TCustomForm& Dialogo) {
+        auto& P = dynamic_cast<TManPrazosEntrega&>(Dialogo);
+        Abertos.push_back(Utf8::Apara(Driver::Procura<TCustomEdit>(P, "EDData1")->Text()) + " " +
+                          Utf8::Apara(Driver::Procura<TCustomEdit>(P, "ENQuantidade1")->Text()));
+        auto* Quantidade = Driver::Procura<TCustomEdit>(P, "ENQuantidade1");
+        Driver::Clica(*Quantidade);
+        Quantidade->SelectAll();
+        Driver::Digita("1");
+        Driver::Pressiona(Teclas::VK_TAB);
+        Driver::Clica(*P.BtnConfirma);
+      });
+      Driver::Pressiona(Teclas::VK_RETURN);
+      Driver::Clica(Cancela ? *F.BtnCancela : *F.BtnConfirma);
+      if (Cancela) Driver::Clica(*F.BtnSair);
+    });
+    AbreSelQtdesGradeProdutos(nullptr, Selecao, -1, 0, false, "E", 0, EncodeDate(2025, 3, 3), &Prazos, true, false, 0);
+    EXPECT_EQ(Abertos, std::vector<std::string>{"03/03/2025 4,00"});
+    EXPECT_EQ(Linhas(), Cancela ? "" : "32 1 03/03/2025 1 | 32 2 03/03/2025 3");
+    while (!Prazos.IsEmpty()) Prazos.Delete();
+    while (!Selecao.IsEmpty()) Selecao.Delete();
   }
 }
 

@@ -196,6 +196,28 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
 
+// The documents' dialogs that no area lists open through their routine too.
+TEST_F(TodasTelas, DialogosDosDocumentosAbremPorSuaRotina) {
+  const struct {
+    const char* Rotina;
+    TValoresAbertura Valores;
+    const char* Classe;
+  } Casos[] = {
+      {"AbreConProdutosDisponivelVendas", {1, 0}, "TConProdutosDisponivelVendas"},
+      {"AbreSelQtdesGradeProdutos", {0}, "TSelQtdesGradeProdutos"},
+      {"AbreManPrazosEntrega", {100}, "TManPrazosEntrega"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Rotina);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    const size_t Antes = Janelas.Mostrados().size();
+    AbreRotina(C.Rotina, nullptr, C.Valores);
+    ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, C.Classe);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 TEST_F(TodasTelas, RotinaSemTelaAvisa) {
   for (const TRotinaAbertura& R : RotinasAbertura()) {
     if (R.Abre) continue;

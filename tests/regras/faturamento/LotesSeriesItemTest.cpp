@@ -76,6 +76,10 @@ TEST(LotesSeriesItem, QuantidadeQueOSaldoDeveTer) {
   EXPECT_EQ(Com([](auto& I) { I.ControlaEstoque = false; }), 0);
   EXPECT_EQ(Com([](auto& I) { I.NotaDeSaida = false; }), 0);
   EXPECT_EQ(Com([](auto& I) { I.Finalidade = 2; }), 0);
+  // Boxes of 12: 12 boxes are 144 in stock; from 10 stored boxes 2 more are 24; no factor: as typed.
+  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 12; }), 144);
+  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 12, I.QuantidadeGravada = 10, I.AlteraItemGravado = true; }), 24);
+  EXPECT_EQ(Com([](auto& I) { I.FatorEstoque = 0; }), 12);
 }
 
 TEST(LotesSeriesItem, SaldoRecusadoComOsSaldos) {
