@@ -200,6 +200,18 @@ protected:
   // toolbar modes.
   TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definicao);
 
+  // The customer check opens the customer's data for confirmation (ConfirmaDadosClienteNoPedido).
+  bool ConfirmaDadosCliente = true;
+  // The base date of the installments: the delivery date, else the issue date.
+  virtual TDateTime DataBaseParcelamento();
+  // The blocked or inactive customer refused with its message.
+  bool ValidaCliente();
+  // Every delivery row moved from the issue date EmissaoAnterior to the current one.
+  void MoveEntregas(TDateTime EmissaoAnterior);
+  // The definition in edit, appended when there is none.
+  void EditaDefinicao();
+  void GeraParcelas(int Mantidas);
+
 private:
   void CriaItens();
   void LigaItens();
@@ -247,14 +259,12 @@ private:
   bool EtiquetaBalanca = false;
   double ValorEtiqueta = 0;
   void CriaCabecalho();
-  bool ValidaCliente();
   void MudaCliente();
   void AtribuiVendedorCliente(int Vendedor);
   // Every item priced again from the order's table with its taxes, then the totals and commissions.
   void RelePrecosItens();
   void CopiaEnderecoEntrega(int Cliente);
   bool ConferePedidoCliente();
-  void MoveEntregas(TDateTime EmissaoAnterior);
   bool ConfereCreditoGravacao();
   bool ConfereItensGravacao();
   bool ConfereGradesGravacao();
@@ -267,11 +277,8 @@ private:
   void LigaPagamento();
   // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
   void SegueTotal(double TotalAnterior, double ImpostosAnteriores, double ValorAnterior);
-  // The definition in edit, appended when there is none.
-  void EditaDefinicao();
   // The definition's amount and its defaults from the customer and the settings.
   void AtribuiValorDefinicao(double Valor);
-  void GeraParcelas(int Mantidas);
   double ValorParcelaEditada = -1;
   void CriaVendedores();
   void LigaVendedores();

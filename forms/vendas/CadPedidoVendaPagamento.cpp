@@ -245,11 +245,15 @@ void TCadPedidoVenda::GeraParcelas(int Mantidas) {
   const LPP::TCondicaoPagamento C = LPP::CondicaoPagamento(Chave(Def, "FK_CONDICAOPAGAMENTO"));
   const int Linha = Parcelas.RecNo();
   TKvClientDataSet& P = DataSet();
-  GeraParcelasPedido(Mantidas, Def.FieldByName("NUMEROPARCELAS").AsInteger(), Def,
-                     DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()),
+  GeraParcelasPedido(Mantidas, Def.FieldByName("NUMEROPARCELAS").AsInteger(), Def, DataBaseParcelamento(),
                      Parcelas, C.Parcelamento, C.IcmsST1aParcela ? "S" : "N", P.FieldByName("VALORICMSSUBSTTRIB").AsFloat(),
                      C.Ipi1aParcela ? "S" : "N", P.FieldByName("TOTALIPI").AsFloat());
   if (Mantidas != 0 && Linha > 0 && Linha <= Parcelas.RecordCount()) Parcelas.SetRecNo(Linha);
+}
+
+TDateTime TCadPedidoVenda::DataBaseParcelamento() {
+  return DataBaseParcelas(DataSet().FieldByName("DATAENTREGA").AsDateTime(),
+                          DataSet().FieldByName("DATAEMISSAO").AsDateTime());
 }
 
 void TCadPedidoVenda::RefazParcelamento() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibDiasUteis.h"
@@ -86,6 +87,8 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedidoReduzido},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
                 {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
+                {"BtnInclue", "OnAfterClick",
+                 [](TTelaGenerica& Tela) { PedidoReduzido(Tela).NovoPedidoIniciadoReduzido(); }},
                 {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
                 {"BtnExclue", "OnClick", RCP::ConfereExclusao},
@@ -103,6 +106,8 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
 TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoVenda(Dono, CadPedidoVendaReduzido) {
   for (const char* Campo : {"NumeroOrcamento", "DescricaoSituacao", "TotalBruto", "TotalLiquido"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
+  ConfirmaDadosCliente = false;
+  CriaCabecalhoReduzido();
   AjustaPaginas();
   auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
   AoSairComOutroValor(*Marca->Edit(), DataSet(), "FK_MARCAS", [this](const std::string& Anterior) { TrocaMarca(Anterior); });
@@ -170,6 +175,7 @@ void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
 }
 
 void TCadPedidoVendaReduzido::AjustaPorConfiguracao() {
+  DBLCBVendedorUnico->Kovra()->SetObrigatorio(CampoConfiguracaoLoja("VendedorObrigatorioPedidoNota").AsString() == "S");
   if (!RCP::AplicaConfiguracoesReduzido(*this)) return;
   // The totals and the tabs move up into the brand's line; the tabs, 50
   // pixels taller, take the rest from the window.

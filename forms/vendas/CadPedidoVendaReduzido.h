@@ -29,8 +29,26 @@ public:
   // order opens: the payment tab follows it.
   void CarregaOperacaoPadrao();
 
+  // "Vendedor": the order's one seller row.
+  TKvDbLookupComboBox* DBLCBVendedorUnico = nullptr;
+  // A new order keyed: the seller editable only for a user who is no
+  // seller, the customer and credit check, the store's payment condition.
+  void NovoPedidoIniciadoReduzido();
+
+protected:
+  // Always the issue date.
+  TDateTime DataBaseParcelamento() override;
+
 private:
   TOperacaoPadrao Operacao;
+  // The header's reactions (CadPedidoVendaReduzidoCabecalho.cpp).
+  void CriaCabecalhoReduzido();
+  // The seller row takes Vendedor with its registered percentage and texts, its item rows emptied.
+  void TrocaVendedor(int Vendedor);
+  // The customer picked: its remarks, price table, credit check, ICMS type,
+  // payment condition with the installments made again, payment type and
+  // seller; the contact cleared; the notes window.
+  void MudaClienteReduzido();
   // The brand left changed from Anterior on an order with items: the
   // question; "Sim" deletes the items, "Não" puts Anterior back.
   void TrocaMarca(const std::string& Anterior);
