@@ -24,6 +24,8 @@ class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TEntradaItensVenda;
+struct TNomesEntradaItens;
+struct TPassosEntradaItens;
 class TParametrosLookup;
 
 class TCadPedidoVenda : public TTelaGenerica {
@@ -71,6 +73,12 @@ public:
   // The item tax dialog on the current item, shown when Exibe or
   // ExibeTelaTributacaoSaida is "S", read-only when the item is not being edited.
   void TributacaoItem(bool Exibe);
+  // The dialog on the current item with the flags and the ICMS calculation kind given.
+  struct TTributacaoItem {
+    bool Exibe = false, CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
+    int TipoCalculoIcms = 0;
+  };
+  void TributacaoItem(const TTributacaoItem& Tributacao);
 
   // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).
   TDataSource dsDefTituloPedido{&Registro.cdsDefTituloPedido};
@@ -212,11 +220,13 @@ protected:
   void EditaDefinicao();
   void GeraParcelas(int Mantidas);
 
-private:
-  void CriaItens();
-  void LigaItens();
-  // A new item: the default quantity, nothing stored to compare with.
+  // The item entry on the item toolbar and its controls, with the stored item
+  // remembered as it is edited and the product's text read as a scale label.
+  void CriaEntradaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos);
+  // The item entry's steps both forms take (CadPedidoVendaItens.cpp). A new
+  // item: the default quantity, nothing stored to compare with.
   void NovoItem();
+  // The product's text read as a scale label, its value kept.
   void LeEtiquetaBalanca();
   // The scale label read from the product sets the quantity, price and total.
   bool AplicaEtiqueta();
@@ -224,6 +234,36 @@ private:
   bool ConfereQuantidade();
   // The item's weights with TotalizaPesoNoPedido: by the product's weights, or converted in another unit.
   void CalculaPesosItem();
+  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente;
+  // nothing while the quantity control has the focus.
+  void ConsultaEstoque();
+  const char* ControleQuantidadeItem = "DBEDQuantidadeItem";
+  // The stock posting the item's stock check reads, and whether it lets the balance go negative.
+  struct TPostagemEstoque {
+    int Estoque = 0;
+    bool PermiteNegativo = false;
+  };
+  // The full form's: the stock operation of the item's fiscal nature.
+  virtual TPostagemEstoque EstoqueDoItem();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  int ProdutoGravado = 0;
+  double QuantidadeGravada = 0;
+  bool EtiquetaBalanca = false;
+  double ValorEtiqueta = 0;
+
+  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
+  // row for an item without one, the single row taking the item's quantity,
+  // the dialog when asked; the first planned date remembered after it.
+  void ProgramaEntregaItem(bool Dialogo);
+  void ProgramacaoEntrega();
+  // The planned quantities add up to the item's, or the question to correct
+  // them; a service is checked only with Servicos.
+  bool ConfereEntregaItem(bool Servicos = false);
+  TDateTime PrimeiraEntrega = 0;
+
+private:
+  void CriaItens();
+  void LigaItens();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
   // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
@@ -231,17 +271,7 @@ private:
   // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
   void LancaGradeItem(int PelaGrade);
   void SelecaoGrade();
-  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
-  void ConsultaEstoque();
 
-  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
-  // row for an item without one, the single row taking the item's quantity,
-  // the dialog when asked; the first planned date remembered after it.
-  void ProgramaEntregaItem(bool Dialogo);
-  void ProgramacaoEntrega();
-  // The planned quantities add up to the item's, or the question to correct them.
-  bool ConfereEntregaItem();
-  TDateTime PrimeiraEntrega = 0;
   // ControlaNumeroSerie and UsaNumeroSerieVendas "S".
   bool NumeroSerieItem();
   void NumerosSerie();
@@ -253,11 +283,6 @@ private:
   // The tab shown for a broken-down item; its controls open while the item
   // is edited, the component only on the other product's row.
   void MostraDesmembramento();
-  std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  int ProdutoGravado = 0;
-  double QuantidadeGravada = 0;
-  bool EtiquetaBalanca = false;
-  double ValorEtiqueta = 0;
   void CriaCabecalho();
   void MudaCliente();
   void AtribuiVendedorCliente(int Vendedor);

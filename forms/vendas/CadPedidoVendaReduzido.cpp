@@ -32,6 +32,8 @@ TCadPedidoVendaReduzido& PedidoReduzido(TTelaGenerica& Tela) { return dynamic_ca
 // What the tabs gain when the brand's line is hidden.
 constexpr int AlturaSemMarca = 50;
 
+constexpr uint16_t TeclaF12Reduzido = Teclas::VK_F1 + 11;
+
 }  // namespace
 
 extern const DefinicaoTela CadPedidoVendaReduzido{
@@ -95,7 +97,15 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                 {"DBEDNumeroPedidoVenda", "OnExit", RCP::ConfereNumero},
                 {"DBEDCodigoPedidoVendedor", "OnExit", RCP::ConfereNumero},
                 {"BtnCancela", "OnClick", RCP::IniciaCancelamento},
-                {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento}},
+                {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento},
+                {.Componente = "TCadPedidoVendaReduzido",
+                 .Evento = "OnKeyDown",
+                 .Executa =
+                     [](TTelaGenerica& Tela) {
+                       TButton* Precos = PedidoReduzido(Tela).BtnEstoque;
+                       if (Precos->Enabled()) Precos->Click();
+                     },
+                 .Tecla = TeclaF12Reduzido}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoVendaReduzido(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -107,6 +117,7 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   for (const char* Campo : {"NumeroOrcamento", "DescricaoSituacao", "TotalBruto", "TotalLiquido"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
   ConfirmaDadosCliente = false;
+  CriaItensReduzido();
   CriaCabecalhoReduzido();
   AjustaPaginas();
   auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
@@ -115,6 +126,7 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     AjustaPorConfiguracao();
+    AjustaItensPorConfiguracao();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     if (MostraGrade) Barra().PressionaBotao(Barra().BotaoGrid());
   };

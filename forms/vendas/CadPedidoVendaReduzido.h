@@ -3,6 +3,7 @@
 // (CadPedidoVendaReduzido.cpp): the full form's record and shell on a shorter
 // screen, every order on the store's default order operation, whose flags
 // are read once when the form opens.
+#include <optional>
 #include <string>
 
 #include "forms/vendas/CadPedidoVenda.h"
@@ -35,14 +36,34 @@ public:
   // seller, the customer and credit check, the store's payment condition.
   void NovoPedidoIniciadoReduzido();
 
+  // "F11 - Qtde": the quantity opened as by F11.
+  TButton* BtnQuantidade = nullptr;
+  // The item tax routine, silent, on the default operation's flags and FK_TipoCalculoIcmsDefault
+  // (an item with a product that is not a service, being edited).
+  void CalculaTributosItem();
+
 protected:
   // Always the issue date.
   TDateTime DataBaseParcelamento() override;
+  // The product's first stock posting and negative-stock flags of its fiscal data as last read.
+  TPostagemEstoque EstoqueDoItem() override;
 
 private:
   TOperacaoPadrao Operacao;
+  // The tab "Produtos" (CadPedidoVendaReduzidoItens.cpp).
+  void CriaItensReduzido();
+  void LigaItensReduzido();
+  // The item controls and buttons by the store settings, as the form shows.
+  void AjustaItensPorConfiguracao();
+  TWinControl* ControleDoCampoItem(const char* Nome);
+  // The maximum and minimum price checks with the reduced form's messages.
+  std::optional<std::string> RecusaPrecoItem();
+  // "Seleção Grade": by brand with VendaPorMarca, else the general dialog.
+  bool DialogoGradeReduzido(TKvClientDataSet& Selecao);
   // The header's reactions (CadPedidoVendaReduzidoCabecalho.cpp).
   void CriaCabecalhoReduzido();
+  // Every item priced again from the order's table (forced) with its taxes and total, then the totals.
+  void RelePrecosReduzido();
   // The seller row takes Vendedor with its registered percentage and texts, its item rows emptied.
   void TrocaVendedor(int Vendedor);
   // The customer picked: its remarks, price table, credit check, ICMS type,

@@ -21,6 +21,7 @@
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/CadPedidoVendaReduzido.h"
 #include "forms/vendas/CadPedidoVendaRegras.h"
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Disposicao.h"
@@ -89,10 +90,19 @@ void TCadPedidoVendaReduzido::CriaCabecalhoReduzido() {
       P.FieldByName("FK_ENTIDADES").SetAsString(Anterior);
     MantemFoco();
   });
+  Reage("FK_TabelaPreco", [this](const std::string&) { RelePrecosReduzido(); });
   Reage("DataEmissao", [this](const std::string& Anterior) {
     if (!Anterior.empty()) MoveEntregas(TextoParaData(Anterior));
     RefazParcelamento();
   });
+}
+
+void TCadPedidoVendaReduzido::RelePrecosReduzido() {
+  EntradaItens->RelePrecos([this] {
+    CalculaImpostosItem();
+    EntradaItens->CalculaTotalItem();
+  });
+  CalculaTotais(false);
 }
 
 void TCadPedidoVendaReduzido::TrocaVendedor(int Vendedor) {
@@ -125,7 +135,16 @@ void TCadPedidoVendaReduzido::MudaClienteReduzido() {
     P.FieldByName("FK_TABELAPRECO").SetAsInteger(C.TabelaPrecoVenda);
   else
     AtribuiSeHouverReduzido(P.FieldByName("FK_TABELAPRECO"), LeTabelaPreco());
+  RelePrecosReduzido();
   VerificaClienteCredito(false);
+  // Every item's fiscal data for the new customer, taxes forced, description and unit kept.
+  EntradaItens->ParaCadaItem([this] {
+    if (Registro.cdsItensPedidoVenda.FieldByName("FK_GRADEPRODUTOS").AsInteger() == 0) return;
+    EntradaItens->LeInformacoesProduto(true, false);
+    CalculaTributosItem();
+    EntradaItens->CalculaTotalItem();
+  });
+  CalculaTotais(false);
   AtribuiSeHouverReduzido(P.FieldByName("FK_TIPOCALCULOICMS"), TipoCalculoIcmsPadrao(Cliente));
   TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
   if (C.CondicaoPagamento != 0 && Def.Active() && !Def.IsEmpty()) {

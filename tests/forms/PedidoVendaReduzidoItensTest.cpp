@@ -1,0 +1,266 @@
+// The reduced order form's tab "Produtos" typed as a user does: an item saved
+// by itself, scale labels, F11, a product without price, the maximum of
+// items, the discount for all items, a new price table pricing the items
+// again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/produtos/AlteraValor.h"
+#include "forms/vendas/CadPedidoVendaReduzido.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/EtiquetaBalanca.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using DriverReduzido = TDriverSemJanela;
+
+// Company 1; customer 10; operation 20, the store's default, on nature 60;
+// table 30 sells 080 at 25,00 (maximum discount 10 %) and 082 at 2,50; 081
+// has no price. Order 50 of customer 10 on table 30 without items.
+class PedidoVendaReduzidoItens : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S',"
+        " 1, 1)",
+        "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO, FK_GRUPOEMPRESAS)"
+        " values (60, '5102', 'VENDA', 'S', 'S', 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_GRUPOEMPRESAS, FK_NATUREZACONSUMIDOR,"
+        " FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL,"
+        " FK_NATUREZALOCAL, FK_NATUREZAZFM) values (20, 20, 'VENDA', 'S', 1, 60, 60, 60, 60, 60, 60, 60)",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, PERCDESCONTOMAXIMO)"
+        " values (80, '080', 'TUBO', 'S', 1, 1, 10)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (800, 80, '080', 'TUBO', 'TUBO', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+        " (81, '081', 'QUEIJO', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (810, 81, '081', 'QUEIJO', 'QUEIJO', 'S')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values"
+        " (82, '082', 'PRESUNTO', 'S', 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+        " (820, 82, '082', 'PRESUNTO', 'PRESUNTO', 'S')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 80, 30, 25)",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 82, 30, 2.5)",
+        "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_TABELAPRECO,"
+        " FK_SITUACAOPEDIDO, FK_TIPOFRETE, DATAEMISSAO) values (50, 50, 1, 10, 20, 30, 1, 2, current_date)",
+    });
+    Configura("CONFIGURACAOLOJA", "FK_OPNOTAFISCALORCAMENTO = 20, FK_TIPOCALCULOICMSDEFAULT = 4");
+    GravaIniCliente("Client", "TabelaPreco", "30");
+  }
+  void Configura(const std::string& Tabela, const std::string& Atribuicao) {
+    Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  // Order 50 changed on the tab "Produtos", Acao run, then cancelled and closed.
+  void NoPedido(const std::function<void(TCadPedidoVendaReduzido&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadPedidoVendaReduzido&>(F);
+      Clica(Tela, "BtnAltera");
+      auto* Pagina = DriverReduzido::Procura<TTabSheet>(Tela, "TabProdutos");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Acao(Tela);
+      if (Tela.Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        DriverReduzido::Clica(*Tela.Barra().BotaoCancela());
+      }
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadPedidoVendaReduzido", nullptr, {50, 0, 0, 0});
+    EXPECT_TRUE(Abriu);
+  }
+  static void Clica(TCadPedidoVendaReduzido& Tela, const std::string& Nome) {
+    auto* B = DriverReduzido::Procura<TControl>(Tela, Nome);
+    ASSERT_NE(B, nullptr) << Nome;
+    DriverReduzido::Clica(*B);
+  }
+  static TWinControl& Controle(TCadPedidoVendaReduzido& Tela, const char* Nome) {
+    return *DriverReduzido::Procura<TWinControl>(Tela, Nome);
+  }
+  // The text typed into the control, left with the key.
+  static void Digita(TWinControl& C, const std::string& Texto, uint16_t Tecla = Teclas::VK_TAB) {
+    DriverReduzido::Clica(C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(&C)) Edit->SelectAll();
+    DriverReduzido::Digita(Texto);
+    DriverReduzido::Pressiona(Tecla);
+  }
+  static double Item(TCadPedidoVendaReduzido& Tela, const char* Campo) {
+    return Tela.Registro.cdsItensPedidoVenda.FieldByName(Campo).AsFloat();
+  }
+  std::vector<std::string> Novas(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+
+  TSessaoTelas Sessao{"ADMINISTRADOR"};
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+// Nothing of the item may be typed (a discount may): the code and Enter save
+// it at once with the default quantity and the table price.
+TEST_F(PedidoVendaReduzidoItens, CodigoEEnterGravamOItem) {
+  Configura("CONFIGURACAOLOJA",
+            "EDITADESCRICAOITEM = 'N', EDITAQUANTIDADEITEM = 'N', EDITAUNIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'N',"
+            " DESCONTOPORITEM = 'S'");
+  Configura("CONFIGURACAOVENDAS", "QTDEPADRAOVENDA = 2");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Clica(Tela, "BtnInclueProdutos");
+    ASSERT_TRUE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+    Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "080", Teclas::VK_RETURN);
+    // Saved, the toolbar is on the next one.
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    EXPECT_EQ(I.State(), TDataSetState::dsInsert);
+    Clica(Tela, "BtnCancelaProdutos");
+    ASSERT_EQ(I.RecordCount(), 1);
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 50);
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 50);
+  });
+}
+
+// A label of 10,00: 081 without price takes one at 10,00; 082 at 2,50 takes four.
+TEST_F(PedidoVendaReduzidoItens, EtiquetaDeBalanca) {
+  Sessao.Executa({"update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+                  "update CONFIGURACAOECF set ETIQBALANCAIDENTIFICADOR = '2', ETIQBALANCAINICIOCODPROD = 2,"
+                  " ETIQBALANCATAMANHOCODPROD = 3, ETIQBALANCAINICIOPRECO = 8, ETIQBALANCATAMANHOPRECO = 5"
+                  " where FK_EMPRESAS = 1"});
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S'");
+  // "2" + the code + blanks up to the price of 10,00, with the check digit python-stdnum computes.
+  const auto Etiqueta = [](const std::string& Codigo) { return EtiquetaBalancaEan("2" + Codigo + "000" + "01000"); };
+  const struct {
+    const char* Codigo;
+    double Quantidade, Bruto;
+  } Casos[] = {{"081", 1, 10}, {"082", 4, 2.5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    const std::string Codigo = Etiqueta(C.Codigo);
+    ASSERT_EQ(Codigo.size(), 13u);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), Codigo);
+      EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("CODIGOPRODUTO").AsString(), C.Codigo);
+      EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), C.Quantidade);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 10);
+    });
+  }
+}
+
+// F11 opens the locked quantity; leaving it locks it again and goes back to the product.
+TEST_F(PedidoVendaReduzidoItens, F11AbreAQuantidadeTravada) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'N'");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Clica(Tela, "BtnInclueProdutos");
+    TWinControl* Produto = Tela.DBLCFK_GradeProdutos->Edit();
+    TWinControl& Quantidade = Controle(Tela, "DBENQuantidade");
+    EXPECT_FALSE(Quantidade.TabStop());
+    DriverReduzido::Clica(*Produto);
+    DriverReduzido::Digita("080");
+    DriverReduzido::Pressiona(Teclas::VK_F1 + 10);
+    EXPECT_EQ(Tela.ActiveControl(), &Quantidade);
+    EXPECT_TRUE(Quantidade.TabStop());
+    DriverReduzido::Digita("3");
+    DriverReduzido::Pressiona(Teclas::VK_TAB);
+    EXPECT_DOUBLE_EQ(Item(Tela, "QUANTIDADE"), 3);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 75);
+    EXPECT_EQ(Tela.ControleFocado(), Produto);
+    EXPECT_FALSE(Quantidade.TabStop());
+  });
+}
+
+// A product without price whose price may not be typed: the message naming it, the item refused.
+TEST_F(PedidoVendaReduzidoItens, ProdutoSemPrecoRecusado) {
+  Configura("CONFIGURACAOLOJA", "EDITAVALORUNITARIOITEM = 'N', EDITAQUANTIDADEITEM = 'S'");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Clica(Tela, "BtnInclueProdutos");
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "081");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Produto 081 sem preço definido para essa Tabela de Preço."}));
+    EXPECT_EQ(Tela.ControleFocado(), Tela.DBLCFK_GradeProdutos->Edit());
+    EXPECT_EQ(Tela.Registro.cdsItensPedidoVenda.FieldByName("FK_GRADEPRODUTOS").AsInteger(), 0);
+  });
+}
+
+// Three items of a maximum of three: no fourth.
+TEST_F(PedidoVendaReduzidoItens, MaximoDeItens) {
+  Configura("CONFIGURACAOLOJA", "MAXIMOITENSPORVENDA = 3");
+  for (int I = 1; I <= 3; ++I)
+    Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE,"
+                    " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (50" + std::to_string(I) + ", 50, " +
+                    std::to_string(I) + ", 800, 1, 25, 25, 25)"});
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnInclueProdutos");
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"O Máximo de Ítens por Venda foi atingido."}));
+    EXPECT_FALSE(Tela.Registro.cdsItensPedidoVenda.EmEdicao());
+  });
+}
+
+// 15 % for all items: 080 gets its maximum of 10 %, 082 the 15 % (2,13 each); the totals follow.
+TEST_F(PedidoVendaReduzidoItens, DescontoParaTodosRespeitaOMaximo) {
+  Configura("CONFIGURACAOLOJA", "DESCONTOPORITEM = 'S'");
+  Sessao.Executa({"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                  " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 1, 800, 60, 2, 25, 25,"
+                  " 50)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                  " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (502, 50, 2, 820, 60, 4, 2.5, 2.5,"
+                  " 10)"});
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TAlteraValor&>(F);
+      Digita(*Dialogo.EdValor, "15");
+      DriverReduzido::Clica(*Dialogo.BtnConfirma);
+    });
+    Clica(Tela, "BtnDescontoItens");
+    TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+    std::vector<std::string> Itens;
+    for (I.First(); !I.Eof(); I.Next())
+      Itens.push_back(I.FieldByName("DESCONTOPERCENTUAL").AsString() + " " + I.FieldByName("VALORTOTAL").AsString());
+    EXPECT_EQ(Itens, (std::vector<std::string>{"10 45", "15 8,52"}));
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 53.52);
+  });
+}
+
+// A new price table prices the items again: 080 at 30,00 in table 31.
+TEST_F(PedidoVendaReduzidoItens, TabelaDePrecoReprecaOsItens) {
+  Configura("CONFIGURACAOLOJA", "ALTERATABELAPRECOLCTO = 'S'");
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (31, 31, 'ATACADO', 1)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (3, 80, 31, 30)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 1, 800, 60, 2, 25, 25, 50)",
+  });
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    TWinControl* Tabela = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_TabelaPreco"))->Edit();
+    Digita(*Tabela, "31");
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 30);
+    EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 60);
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 60);
+  });
+}
+
+}  // namespace
