@@ -5,6 +5,7 @@
 // opening an order make.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -93,7 +94,9 @@ public:
   TKvDbGrid* GrdDefParcelas = nullptr;
   TButton* BtnParcelamento = nullptr;
   // The order type has a payment plan: GeraFinanceiro and DefineParcelamentoPedido "S".
-  bool GeraPlano();
+  virtual bool GeraPlano();
+  // The order type's ParcelamentoObrigatorio.
+  virtual bool ParcelamentoObrigatorio();
   // The items with GeraFinanceiro "S" plus TotalLiquido - TotalBruto - ValorServico.
   double BaseFinanceira();
   // The plan built again from the condition or the number of installments,
@@ -208,6 +211,29 @@ protected:
   // toolbar modes.
   TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definicao);
 
+  // The save's steps both forms take (CadPedidoVendaGravacao.cpp): the
+  // available credit, the installments adding up to the total (or present
+  // when the plan is compulsory), every item's first delivery row on the
+  // delivery (or issue) date without PrazoEntregaSaida, the blank after the
+  // message, the customer's delivery address copied.
+  bool ConfereCreditoGravacao();
+  bool ConfereItensGravacao();
+  bool ConferePlanoGravacao();
+  void EntregaPorItem();
+  void FinalizaMensagem();
+  void CopiaEnderecoEntrega(int Cliente);
+  // An installment saved in the grid rebuilds the following ones even with its value unchanged.
+  bool RefazParcelasSempre = false;
+  // The order's financial titles are made before the commit also with GeraTituloAntecipacaoPedido.
+  bool AntecipacaoNaGravacao = true;
+  // The totals' differences from the full form's.
+  struct TOpcoesTotais {
+    bool ZonaFranca = true;                 // the Free Zone relief computed
+    bool DescontoSobreMercadorias = false;  // the header's percentage on the goods only
+    std::optional<LeiturasPedidoVenda::TTipoPedido> Tipo;  // the service rates and flags; none: the order's type
+  };
+  virtual TOpcoesTotais OpcoesTotais() { return {}; }
+
   // The customer check opens the customer's data for confirmation (ConfirmaDadosClienteNoPedido).
   bool ConfirmaDadosCliente = true;
   // The base date of the installments: the delivery date, else the issue date.
@@ -288,16 +314,11 @@ private:
   void AtribuiVendedorCliente(int Vendedor);
   // Every item priced again from the order's table with its taxes, then the totals and commissions.
   void RelePrecosItens();
-  void CopiaEnderecoEntrega(int Cliente);
   bool ConferePedidoCliente();
-  bool ConfereCreditoGravacao();
-  bool ConfereItensGravacao();
   bool ConfereGradesGravacao();
   bool ConfereNumerosSerieGravacao();
   bool ConfereVendedorGravacao();
-  bool ConferePlanoGravacao();
-  // Without PrazoEntregaSaida: every item's first delivery row on the delivery (or issue) date.
-  void EntregaPorItem();
+
   void CriaPagamento();
   void LigaPagamento();
   // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).

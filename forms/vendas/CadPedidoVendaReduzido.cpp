@@ -88,6 +88,8 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
     .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedidoReduzido},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
+                {"BtnGrava", "OnClick", [](TTelaGenerica& Tela) { PedidoReduzido(Tela).ConfereGravacaoReduzida(); }},
+                {"BtnGrava", "OnAfterClick", [](TTelaGenerica& Tela) { PedidoReduzido(Tela).PedidoGravado(); }},
                 {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
                 {"BtnInclue", "OnAfterClick",
                  [](TTelaGenerica& Tela) { PedidoReduzido(Tela).NovoPedidoIniciadoReduzido(); }},
@@ -119,6 +121,7 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   ConfirmaDadosCliente = false;
   CriaItensReduzido();
   CriaCabecalhoReduzido();
+  CriaGravacaoReduzida();
   AjustaPaginas();
   auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
   AoSairComOutroValor(*Marca->Edit(), DataSet(), "FK_MARCAS", [this](const std::string& Anterior) { TrocaMarca(Anterior); });

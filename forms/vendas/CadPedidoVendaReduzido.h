@@ -42,7 +42,17 @@ public:
   // (an item with a product that is not a service, being edited).
   void CalculaTributosItem();
 
+  // "Grava" (CadPedidoVendaReduzidoGravacao.cpp): the credit, the items and
+  // the installments checked, then the commissions, the delivery rows, the
+  // message's blank and the customer's delivery address.
+  void ConfereGravacaoReduzida();
+
 protected:
+  // The default operation's plan and its ParcelamentoObrigatorio.
+  bool GeraPlano() override;
+  bool ParcelamentoObrigatorio() override;
+  // No Free Zone relief, the default operation's rates, the header's discount on the goods.
+  TOpcoesTotais OpcoesTotais() override;
   // Always the issue date.
   TDateTime DataBaseParcelamento() override;
   // The product's first stock posting and negative-stock flags of its fiscal data as last read.
@@ -60,6 +70,10 @@ private:
   std::optional<std::string> RecusaPrecoItem();
   // "Seleção Grade": by brand with VendaPorMarca, else the general dialog.
   bool DialogoGradeReduzido(TKvClientDataSet& Selecao);
+  // The save's settings, the new definition's classification and the header's discount.
+  void CriaGravacaoReduzida();
+  // Every seller's item rows made again from the items, then its totals.
+  void RecalculaComissoesGravacao();
   // The header's reactions (CadPedidoVendaReduzidoCabecalho.cpp).
   void CriaCabecalhoReduzido();
   // Every item priced again from the order's table (forced) with its taxes and total, then the totals.

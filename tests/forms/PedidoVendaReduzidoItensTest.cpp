@@ -1,7 +1,8 @@
 // The reduced order form's tab "Produtos" typed as a user does: an item saved
 // by itself, scale labels, F11, a product without price, the maximum of
 // items, the discount for all items, a new price table pricing the items
-// again.
+// again; its totals and save: the installments checked and rebuilt, the
+// commissions and the delivery address written, no Free Zone relief.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -260,6 +261,150 @@ TEST_F(PedidoVendaReduzidoItens, TabelaDePrecoReprecaOsItens) {
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 30);
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 60);
     EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 60);
+  });
+}
+
+// Order 50 with item 501 of 4 x 25,00 and its three installments (the last
+// one Ultima) on the default operation's plan.
+class PedidoVendaReduzidoGravacao : public PedidoVendaReduzidoItens {
+protected:
+  void SetUp() override {
+    PedidoVendaReduzidoItens::SetUp();
+    Sessao.Executa({
+        "update OPNOTAFISCAL set GERAFINANCEIRO = 'S', DEFINEPARCELAMENTOPEDIDO = 'S', OPERACAOVENDA = 'S' where PK = 20",
+        "update NATUREZAFISCAL set FATURAMENTO = 'S' where PK = 60",
+        "update PRODUTOS set CALCULACOMISSAO = 'S' where PK = 80",
+        "update PEDIDOVENDA set TOTALBRUTO = 100, TOTALLIQUIDO = 100 where PK = 50",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL, DESCRICAOPRODUTO) values (501, 50, 1, 800,"
+        " 60, 4, 25, 25, 100, 'TUBO')",
+        "update PRECOVENDA set PERCENTUALCOMISSAO = 5 where PK = 1",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1)",
+        "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS, VALORTOTAL)"
+        " values (50, 50, 60, 3, 100)",
+    });
+  }
+  void Parcelas(const char* Primeira, const char* Segunda, const char* Terceira) {
+    int Numero = 0;
+    for (const char* Valor : {Primeira, Segunda, Terceira}) {
+      ++Numero;
+      Sessao.Executa({"insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA,"
+                      " QTDEDIASPARCELA, VALOR, DATAVENCIMENTO) values (50" + std::to_string(Numero) + ", 50, " +
+                      std::to_string(Numero) + ", " + std::to_string(30 * Numero) + ", " + Valor + ", current_date + " +
+                      std::to_string(30 * Numero) + ")"});
+    }
+  }
+  static std::vector<std::string> ValoresParcelas(TCadPedidoVendaReduzido& Tela) {
+    std::vector<std::string> Valores;
+    TKvClientDataSet& P = Tela.Registro.cdsDefParcelasPedido;
+    for (P.First(); !P.Eof(); P.Next()) Valores.push_back(P.FieldByName("VALOR").AsString());
+    return Valores;
+  }
+  static std::string PaginaAtiva(TCadPedidoVendaReduzido& Tela) {
+    auto* Pagina = DriverReduzido::Procura<TTabSheet>(Tela, "TabProdutos");
+    return Pagina->PageControl()->ActivePage()->Name();
+  }
+};
+
+// Installments of 0,01 less than the total are refused with the payment tab
+// in front; adding up to it, the order is saved.
+TEST_F(PedidoVendaReduzidoGravacao, ParcelasSomamOTotal) {
+  const struct {
+    const char* Ultima;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {{"33.34", {}, 0},
+               {"33.33", {"Soma das Parcelas: 99,99\r\nDifere do Total a Pagar: 100,00"}, 2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ultima);
+    Sessao.Executa({"delete from DEFINICAOPARCELASPEDIDO"});
+    Parcelas("33.33", "33.33", C.Ultima);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+      if (C.Modo != 0) {
+        EXPECT_EQ(PaginaAtiva(Tela), "TabDefinicaoPagamento");
+      }
+    });
+  }
+}
+
+// An installment saved in the grid unchanged rebuilds the ones after it.
+TEST_F(PedidoVendaReduzidoGravacao, ParcelaGravadaRefazAsSeguintes) {
+  Parcelas("50", "30", "20");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    auto* Pagina = DriverReduzido::Procura<TTabSheet>(Tela, "TabDefinicaoPagamento");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Tela.Registro.cdsDefParcelasPedido.First();
+    Clica(Tela, "BtnAlteraDefParcelas");
+    Clica(Tela, "BtnGravaDefParcelas");
+    EXPECT_EQ(ValoresParcelas(Tela), (std::vector<std::string>{"50", "25", "25"}));
+  });
+}
+
+// The only item deleted: a total of 0 takes the payment definition away.
+TEST_F(PedidoVendaReduzidoGravacao, TotalZeroApagaADefinicao) {
+  Parcelas("33.33", "33.33", "33.34");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    ASSERT_FALSE(Tela.Registro.cdsDefTituloPedido.IsEmpty());
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnExclueProdutos");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALLIQUIDO").AsFloat(), 0);
+    EXPECT_TRUE(Tela.Registro.cdsDefTituloPedido.IsEmpty());
+  });
+}
+
+// Saving makes the seller's item rows again: commission type 1 with the
+// product's percentage added earns only the item's 5 %; the customer's
+// delivery address goes to the order, or the order's stays without one.
+TEST_F(PedidoVendaReduzidoGravacao, ComissoesEEnderecoNaGravacao) {
+  Parcelas("33.33", "33.33", "33.34");
+  Sessao.Executa({
+      "update or insert into TIPOENDERECO (PK, CODIGOTIPOENDERECO, DESCRICAO) values (4, 4, 'ENTREGA') matching (PK)",
+      "update or insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (1, 1, 'POR PRODUTO') matching (PK)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, SOMAPERCCOMISSAOPRODUTO, FK_TIPOCOMISSAO,"
+      " FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S', 3, 'S', 1, 1)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (51, 50, 41, 3)",
+      "update PEDIDOVENDA set ENDERECOENTREGA = 'RUA VELHA' where PK = 50",
+  });
+  const struct {
+    const char* Caso;
+    bool Endereco;
+    const char* Esperado;
+  } Casos[] = {{"sem endereço de entrega", false, "RUA VELHA"}, {"com endereço de entrega", true, "RUA B"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (C.Endereco)
+      Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO,"
+                      " CIDADE, CEP) values (1, 10, 4, 'RUA B', '10', 'CENTRO', 'SANTOS', '11010-000')"});
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select ENDERECOENTREGA from PEDIDOVENDA where PK = 50"), (TLinhas{{C.Esperado}}));
+    EXPECT_EQ(Sessao.Linhas("select BASECOMISSAO, PERCENTUALCOMISSAO, VALORCOMISSAO from ITENSVENDEDORPEDIDO"),
+              (TLinhas{{"100.00", "5.0000", "5.00"}}));
+    EXPECT_EQ(Sessao.Linhas("select BASECOMISSAO, VALORCOMISSAO from VENDEDORPEDIDOVENDA where PK = 51"),
+              (TLinhas{{"100.00", "5.00"}}));
+  }
+}
+
+// "% Desc.(Vlr.Total)" on the goods: 10 % of 100,00; a Free Zone customer
+// with the store's relief on gets none here.
+TEST_F(PedidoVendaReduzidoGravacao, DescontoSobreMercadoriasSemZonaFranca) {
+  Parcelas("33.33", "33.33", "33.34");
+  Sessao.Executa({"update or insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (8, 8, 'ZONA FRANCA')",
+                  "update CLIENTES set FK_MOTIVOISENCAOICMS = 8 where PK = 10"});
+  Configura("CONFIGURACAOFATURAMENTO", "DESCONTAIMPOSTOSZFM = 'S'");
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Digita(*Tela.ControleDoCampo("DescontoPercentual"), "10");
+    TKvClientDataSet& P = Tela.DataSet();
+    EXPECT_DOUBLE_EQ(P.FieldByName("DESCONTOVALOR").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), 90);
+    EXPECT_TRUE(P.FieldByName("VALORICMSZFM").IsNull());
   });
 }
 

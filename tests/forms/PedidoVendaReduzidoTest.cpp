@@ -346,18 +346,23 @@ TEST_F(PedidoVendaReduzido, CreditoAoEscolherOCliente) {
 }
 
 // Another customer on a stored order: with the block on, his own credit is
-// read silently for the save.
+// read silently and the save refuses the order's 300,00 above it.
 TEST_F(PedidoVendaReduzido, ClienteTrocadoNoPedidoGravadoLeSeuCredito) {
   Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
   PedidoComPlano();
   Cliente(17, "OUTRO", "LIMITECREDITO = 5000");
-  CreditoCliente::Parcela(Sessao, 2, 1, 17, "2026-03-20", "4000");
+  CreditoCliente::Parcela(Sessao, 2, 1, 17, "2026-03-20", "4800");
   NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
     TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
     const size_t Antes = Roteiro.Textos().size();
     Digita(Tela.ControleDoCampo("FK_Entidades"), "17");
     EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
-    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 1000);
+    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 200);
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoGrava());
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{
+                                "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
+                                "Total disponível:           200,00"}));
+    EXPECT_EQ(Tela.Barra().Modo(), 2);
   });
   EXPECT_FALSE(MostrouJanelaCredito());
 }
