@@ -28,6 +28,7 @@ class TEntradaItensVenda;
 struct TNomesEntradaItens;
 struct TPassosEntradaItens;
 class TParametrosLookup;
+class TPopupMenu;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
@@ -234,6 +235,18 @@ protected:
   };
   virtual TOpcoesTotais OpcoesTotais() { return {}; }
 
+  // The menus "Gera Pedido" and "Outras Opções" (CadPedidoVendaMenus.cpp), the
+  // customer notes button and, with BotaoDoOrcamento, the order's quotation button.
+  void CriaMenus();
+  bool BotaoDoOrcamento = true;
+  // The last entries of "Outras Opções": "Informações para Nota Fiscal de Devolução".
+  virtual void AcrescentaOutrasOpcoes(TPopupMenu& Menu);
+  // An order from a quotation: the quotation's grid, serial-number, user-field
+  // and breakdown rows are taken too, and the customer's delivery address.
+  bool DetalhesDoOrcamento = true;
+  // The quotation's seller, when the order has not got it, with its rows of every item.
+  virtual void AcrescentaVendedorOrcamento(int Vendedor);
+
   // The customer check opens the customer's data for confirmation (ConfirmaDadosClienteNoPedido).
   bool ConfirmaDadosCliente = true;
   // The base date of the installments: the delivery date, else the issue date.
@@ -331,7 +344,6 @@ private:
   // The commissions of the sellers over the items and their copy.
   std::shared_ptr<TComissoesVendedores> Comissoes;
 
-  void CriaMenus();
   TKvDbLookupComboBox* LookupCliente();
   // The steps of an order built from DadosOrcamento.
   void CarregaOrcamento();
@@ -340,8 +352,6 @@ private:
   // The current quotation item into a new order item; false when refused.
   bool CopiaItemOrcamento();
   void CopiaDetalhesItemOrcamento(int ItemOrcamento);
-  // The quotation's seller, when the order has not got it, with its rows of every item.
-  void AcrescentaVendedorOrcamento(int Vendedor);
 
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();

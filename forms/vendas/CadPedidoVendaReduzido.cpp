@@ -85,6 +85,7 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                 {.Campo = "NomeEntidade", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TotalLiquido", .Titulo = "Total Liquido", .Largura = 14},
                 {.Campo = "DescricaoSituacao", .Titulo = "Situação", .Largura = 16}},
+    .Botoes = {{"BtnGeraPedido", "Gera Pedido"}, {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedidoReduzido},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
@@ -122,6 +123,9 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   CriaItensReduzido();
   CriaCabecalhoReduzido();
   CriaGravacaoReduzida();
+  BotaoDoOrcamento = false;
+  DetalhesDoOrcamento = false;
+  CriaMenus();
   AjustaPaginas();
   auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
   AoSairComOutroValor(*Marca->Edit(), DataSet(), "FK_MARCAS", [this](const std::string& Anterior) { TrocaMarca(Anterior); });

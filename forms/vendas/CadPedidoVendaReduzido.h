@@ -42,12 +42,21 @@ public:
   // (an item with a product that is not a service, being edited).
   void CalculaTributosItem();
 
+  // "Exporta Pedido" (CadPedidoVendaReduzidoMenus.cpp): one line per item
+  // in the file of the issue year and number in the station's
+  // DirExportaPedido, "Pedido Exportado." once written.
+  void ExportaPedido();
+
   // "Grava" (CadPedidoVendaReduzidoGravacao.cpp): the credit, the items and
   // the installments checked, then the commissions, the delivery rows, the
   // message's blank and the customer's delivery address.
   void ConfereGravacaoReduzida();
 
 protected:
+  // "Cadastro de Orçamentos" and "Exporta Pedido".
+  void AcrescentaOutrasOpcoes(TPopupMenu& Menu) override;
+  // The seller row made as when the seller is typed, the commissions made again.
+  void AcrescentaVendedorOrcamento(int Vendedor) override;
   // The default operation's plan and its ParcelamentoObrigatorio.
   bool GeraPlano() override;
   bool ParcelamentoObrigatorio() override;

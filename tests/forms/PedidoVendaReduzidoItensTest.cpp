@@ -2,12 +2,18 @@
 // by itself, scale labels, F11, a product without price, the maximum of
 // items, the discount for all items, a new price table pricing the items
 // again; its totals and save: the installments checked and rebuilt, the
-// commissions and the delivery address written, no Free Zone relief.
+// commissions and the delivery address written, no Free Zone relief; its
+// menus' "Cadastro de Orçamentos" and "Exporta Pedido" with the file written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -22,6 +28,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/vendas/ExportacaoPedido.h"
 #include "tests/forms/EtiquetaBalanca.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -406,6 +413,110 @@ TEST_F(PedidoVendaReduzidoGravacao, DescontoSobreMercadoriasSemZonaFranca) {
     EXPECT_DOUBLE_EQ(P.FieldByName("TOTALLIQUIDO").AsFloat(), 90);
     EXPECT_TRUE(P.FieldByName("VALORICMSZFM").IsNull());
   });
+}
+
+// Order 57 issued on 07/03/2025: 2 boxes of 12 of 080 (barcode of 13
+// digits) at 24,00 the box and 2,5 units of 082 (barcode 123) at 12,50,
+// shown in browse mode; the export folder is a fresh one.
+class PedidoVendaReduzidoExportacao : public PedidoVendaReduzidoItens {
+protected:
+  void SetUp() override {
+    PedidoVendaReduzidoItens::SetUp();
+    Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 'UN', 'UNIDADE', 1)",
+        "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (2, 'CX', 'CAIXA', 1)",
+        "update PRODUTOS set QTDEEMBALAGEM = 12, FK_UNIDADEEMBALAGEM = 2 where PK = 80",
+        "update GRADEPRODUTO set CODIGOBARRA = '7891234567895' where PK = 800",
+        "update GRADEPRODUTO set CODIGOBARRA = '123' where PK = 820",
+        "update PEDIDOVENDA set NUMEROPEDIDOVENDA = 57, DATAEMISSAO = '2025-03-07' where PK = 50",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 1, 800, 2, 2, 24, 24, 48)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (502, 50, 2, 820, 1, 2.5, 12.5, 12.5, 31.25)",
+    });
+    Pasta = std::filesystem::temp_directory_path() / ("exporta-pedido-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(Pasta);
+    std::filesystem::create_directories(Pasta);
+    GravaIniCliente("Client", "DirExportaPedido", Pasta.string());
+  }
+  void TearDown() override {
+    GravaIniCliente("Client", "DirExportaPedido", "");
+    std::filesystem::remove_all(Pasta);
+  }
+  // Order 57 on the form, browsing, Acao run on it.
+  void NaLista(const std::function<void(TCadPedidoVendaReduzido&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      Acao(dynamic_cast<TCadPedidoVendaReduzido&>(F));
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadPedidoVendaReduzido", nullptr, {50, 0, 0, 0});
+    EXPECT_TRUE(Abriu);
+  }
+  static bool Escolhe(TCadPedidoVendaReduzido& Tela, const char* Botao, const char* Item) {
+    Clica(Tela, Botao);
+    return DriverReduzido::EscolheMenu(Tela, Item);
+  }
+  static std::string Le(const std::filesystem::path& Arquivo) {
+    std::ifstream Entrada(Arquivo, std::ios::binary);
+    std::ostringstream Texto;
+    Texto << Entrada.rdbuf();
+    return Texto.str();
+  }
+  std::filesystem::path Pasta;
+};
+
+// The file of the issue year and the number, its lines in item order, an
+// older file of that name replaced; the message once it is written.
+TEST_F(PedidoVendaReduzidoExportacao, ArquivoDoPedido) {
+  const std::filesystem::path Arquivo = Pasta / "2025000057.ped";
+  { std::ofstream(Arquivo, std::ios::binary) << "ANTIGO"; }
+  NaLista([&](TCadPedidoVendaReduzido& Tela) {
+    const size_t Antes = Roteiro.Textos().size();
+    ASSERT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", "imExportaPedido"));
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{"Pedido Exportado."}));
+  });
+  EXPECT_EQ(Le(Arquivo), "07891234567895|24000|2,000|\r\n00000000000123|2500|12,500|\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Pasta), std::filesystem::directory_iterator()), 1);
+}
+
+// No folder set: refused with the setting named; a folder that cannot be
+// written: the path in the failure, never "Pedido Exportado.".
+TEST_F(PedidoVendaReduzidoExportacao, SemPastaOuPastaInvalida) {
+  const std::string Invalida = (Pasta / "nao-existe").string();
+  const struct {
+    std::string Pasta;
+    std::string Mensagem;
+  } Casos[] = {{"", ExportacaoPedido::MensagemSemPasta},
+               {Invalida, "Arquivo: " + Invalida + "/2025000057.ped não pode ser criado."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pasta);
+    GravaIniCliente("Client", "DirExportaPedido", C.Pasta);
+    NaLista([&](TCadPedidoVendaReduzido& Tela) {
+      const size_t Antes = Roteiro.Textos().size();
+      ASSERT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", "imExportaPedido"));
+      EXPECT_EQ(Novas(Antes), (std::vector<std::string>{C.Mensagem}));
+    });
+  }
+}
+
+// "Cadastro de Orçamentos" opens the quotation form TipoTelaOrcamento names.
+TEST_F(PedidoVendaReduzidoExportacao, CadastroDeOrcamentosPorTipoTela) {
+  const struct {
+    const char *Tipo, *Classe;
+  } Casos[] = {{"R", "TCadOrcamentoReduzido"}, {"N", "TCadOrcamento"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    Configura("CONFIGURACAOVENDAS", std::string("TIPOTELAORCAMENTO = '") + C.Tipo + "'");
+    NaLista([&](TCadPedidoVendaReduzido& Tela) {
+      Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+      const size_t Antes = Janelas.Mostrados().size();
+      ASSERT_TRUE(Escolhe(Tela, "BtnOutrasOpcoes", "imCadOrcamento"));
+      ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+      EXPECT_EQ(Janelas.Mostrados().back().Classe, C.Classe);
+    });
+  }
 }
 
 }  // namespace
