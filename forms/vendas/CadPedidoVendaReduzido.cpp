@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -19,7 +20,9 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/data/Agregados.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Disposicao.h"
 #include "regras/vendas/PedidoVenda.h"
 
 namespace CT = CamposTela;
@@ -120,6 +123,7 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   for (const char* Campo : {"NumeroOrcamento", "DescricaoSituacao", "TotalBruto", "TotalLiquido"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
   ConfirmaDadosCliente = false;
+  CriaQuantidadeItens();
   CriaItensReduzido();
   CriaCabecalhoReduzido();
   CriaGravacaoReduzida();
@@ -137,6 +141,22 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     if (MostraGrade) Barra().PressionaBotao(Barra().BotaoGrid());
   };
+}
+
+void TCadPedidoVendaReduzido::CriaQuantidadeItens() {
+  Registro.cdsItensPedidoVenda.CriaAgregado("TotalQuantidade", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
+  auto* Totais = dynamic_cast<TWinControl*>(FindComponent("GrpTotais"));
+  TWinControl* Ultimo = ControleDoCampo("TotalLiquido");
+  auto* Quantidade = EditNumPedido(*this, "DBEDTotalQuantidade", dsItensPedido, "TotalQuantidade", "999.999,999");
+  HabilitaEdicao(Quantidade, false);
+  Quantidade->SetTabStop(false);
+  TDisposicao(*Totais, 0).AoLadoDe(*Ultimo).Campo("Qtd. Itens", *Quantidade, 90);
+  // The group, and the window when needed, as wide as the new field asks.
+  const int Direita = Quantidade->Left() + Quantidade->Width() + 8;
+  const int Acrescimo = Direita - Totais->Width();
+  if (Acrescimo <= 0) return;
+  Totais->SetWidth(Direita);
+  SetClientWidth(ClientWidth() + Acrescimo);
 }
 
 void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {

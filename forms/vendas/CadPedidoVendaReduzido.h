@@ -83,6 +83,8 @@ private:
   void CriaGravacaoReduzida();
   // Every seller's item rows made again from the items, then its totals.
   void RecalculaComissoesGravacao();
+  // "Qtd. Itens": the items' quantities summed, beside "Total a Pagar".
+  void CriaQuantidadeItens();
   // The header's reactions (CadPedidoVendaReduzidoCabecalho.cpp).
   void CriaCabecalhoReduzido();
   // Every item priced again from the order's table (forced) with its taxes and total, then the totals.

@@ -147,6 +147,7 @@ TEST_F(PedidoVendaReduzidoItens, CodigoEEnterGravamOItem) {
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), 25);
     EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), 50);
     EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 50);
+    EXPECT_DOUBLE_EQ(I.FieldByName("TotalQuantidade").AsFloat(), 2);
   });
 }
 
