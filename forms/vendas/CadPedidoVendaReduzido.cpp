@@ -59,7 +59,7 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                CT::Texto("DescricaoSituacao", "Situação", 20),
                {.Campo = "CodigoPedidoVendedor", .Caption = "Ped.Vend.", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MesmaLinha = true},
-               CT::Lookup("FK_Marcas", "Marca", "Marcas"),
+               CT::Lookup("FK_Marcas", "Marca", "Marcas", true),
                CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20, true)},
     .Grupos = {{.Nome = "GrpTotais",
                 .Caption = "Totais",

@@ -440,4 +440,26 @@ TEST_F(PedidoVendaReduzido, NovoPedidoComCondicaoDaLojaEVendedor) {
   });
 }
 
+// The brand is required only where it shows (VendaPorMarca "S").
+TEST_F(PedidoVendaReduzido, MarcaObrigatoriaComVendaPorMarca) {
+  PedidoComPlano();
+  Sessao.Executa({"delete from DEFINICAOPARCELASPEDIDO", "delete from DEFINICAOTITULOPEDIDO"});
+  const struct {
+    const char* VendaPorMarca;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {{"S", {"Campo de preenchimento Obrigatório."}, 2}, {"N", {}, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.VendaPorMarca);
+    Configura("CONFIGURACAOVENDAS", std::string("VENDAPORMARCA = '") + C.VendaPorMarca + "'");
+    NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+      const size_t Antes = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoGrava());
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+    });
+  }
+}
+
 }  // namespace
