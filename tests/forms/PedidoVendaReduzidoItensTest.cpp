@@ -22,6 +22,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/SelQtdesGradeProdutos.h"
 #include "forms/vendas/CadPedidoVendaReduzido.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -252,6 +253,46 @@ TEST_F(PedidoVendaReduzidoItens, DescontoParaTodosRespeitaOMaximo) {
     EXPECT_EQ(Itens, (std::vector<std::string>{"10 45", "15 8,52"}));
     EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALBRUTO").AsFloat(), 53.52);
   });
+}
+
+// "Seleção Grade" on the general grid dialog: 0 for 080, already item 1,
+// deletes it; 4 of its other grid item 080A makes a new item, renumbered 1.
+TEST_F(PedidoVendaReduzidoItens, SelecaoGradeComZeroApagaOItem) {
+  Configura("CONFIGURACAOLOJA", "GRADEPRODUTO = 'S'");
+  Sessao.Executa({
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
+      " (801, 80, '080A', 'TUBO AZUL', 'TUBO AZUL', 'S')",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL, QUANTIDADE,"
+      " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 1, 800, 60, 10, 25, 25, 250)",
+  });
+  NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelQtdesGradeProdutos&>(Form);
+      DriverReduzido::Clica(*F.DBLCBProduto->Edit());
+      DriverReduzido::Digita("080");
+      DriverReduzido::Pressiona(Teclas::VK_TAB);
+      DriverReduzido::Clica(*F.BtnPesquisa);
+      for (const std::string Quantidade : {"0", "", "4"}) {
+        if (Quantidade.empty()) {
+          DriverReduzido::Pressiona(Teclas::VK_DOWN);
+          continue;
+        }
+        Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+          DriverReduzido::Digita(Quantidade);
+          DriverReduzido::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+        });
+        DriverReduzido::Pressiona(Teclas::VK_RETURN);
+      }
+      DriverReduzido::Clica(*F.BtnConfirma);
+      Janelas.QuandoAbrir([](TCustomForm& Aguarde) { DriverReduzido::Procura<TTimer>(Aguarde, "Timer")->Dispara(); });
+    });
+    Clica(Tela, "BtnLancaGrade");
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+  });
+  EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORTOTAL from ITENSPEDIDOVENDA"
+                          " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+            (TLinhas{{"1", "801", "4.000000", "100.00"}}));
 }
 
 // A new price table prices the items again: 080 at 30,00 in table 31.
