@@ -41,7 +41,7 @@ TVendedorCadastro VendedorCadastro(int Pk) {
   TVendedorCadastro V;
   if (Pk == 0) return V;
   auto Q = DataSetAdHoc(
-      "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, T.DESCRICAO"
+      "select V.CODIGO, V.NOME, V.PERCENTUALCOMISSAO, V.SOMAPERCCOMISSAOPRODUTO, V.FK_TIPOCOMISSAO, T.DESCRICAO"
       " from VENDEDOR V left join TIPOCOMISSAO T on T.PK = V.FK_TIPOCOMISSAO where V.PK = :PK");
   Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
   Q->Abre();
@@ -51,6 +51,7 @@ TVendedorCadastro VendedorCadastro(int Pk) {
   V.DescricaoTipoComissao = Q->FieldByName("DESCRICAO").AsString();
   V.PercentualComissao = Q->FieldByName("PERCENTUALCOMISSAO").AsFloat();
   V.SomaPercComissaoProduto = Q->FieldByName("SOMAPERCCOMISSAOPRODUTO").AsString() == "S";
+  V.TipoComissao = Q->FieldByName("FK_TIPOCOMISSAO").AsInteger();
   return V;
 }
 

@@ -18,6 +18,7 @@ struct TVendedorCadastro {
   std::string Nome, DescricaoTipoComissao;
   double PercentualComissao = 0;
   bool SomaPercComissaoProduto = false;
+  int TipoComissao = 0;
 };
 TVendedorCadastro VendedorCadastro(int Pk);
 

@@ -182,7 +182,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definica
     Arquivo->OnDblClick = [this](TComponent*) { RCP::VisualizaArquivo(*this); };
 
   auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
-  Grava->BeforeCommit = [this](TComponent*) { Registro.ExecutaPosGravacao(); };
+  Grava->BeforeCommit = [this](TComponent*) { Registro.ExecutaPosGravacao(AntecipacaoNaGravacao); };
   auto* Exclue = dynamic_cast<TBtnExclue*>(Barra().BotaoExclue());
   Exclue->BeforeCommit = [this](TComponent*) { Registro.RecalculaOrcamento(OrcamentoExcluido); };
   auto* Filtro = dynamic_cast<TBtnFiltro*>(Barra().BotaoFiltro());

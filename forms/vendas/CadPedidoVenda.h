@@ -5,6 +5,7 @@
 // opening an order make.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/comum/TelaGenerica.h"
@@ -24,7 +25,10 @@ class TKvGroupBoxDetalhe;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TEntradaItensVenda;
+struct TNomesEntradaItens;
+struct TPassosEntradaItens;
 class TParametrosLookup;
+class TPopupMenu;
 
 class TCadPedidoVenda : public TTelaGenerica {
 public:
@@ -71,6 +75,12 @@ public:
   // The item tax dialog on the current item, shown when Exibe or
   // ExibeTelaTributacaoSaida is "S", read-only when the item is not being edited.
   void TributacaoItem(bool Exibe);
+  // The dialog on the current item with the flags and the ICMS calculation kind given.
+  struct TTributacaoItem {
+    bool Exibe = false, CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
+    int TipoCalculoIcms = 0;
+  };
+  void TributacaoItem(const TTributacaoItem& Tributacao);
 
   // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).
   TDataSource dsDefTituloPedido{&Registro.cdsDefTituloPedido};
@@ -85,7 +95,9 @@ public:
   TKvDbGrid* GrdDefParcelas = nullptr;
   TButton* BtnParcelamento = nullptr;
   // The order type has a payment plan: GeraFinanceiro and DefineParcelamentoPedido "S".
-  bool GeraPlano();
+  virtual bool GeraPlano();
+  // The order type's ParcelamentoObrigatorio.
+  virtual bool ParcelamentoObrigatorio();
   // The items with GeraFinanceiro "S" plus TotalLiquido - TotalBruto - ValorServico.
   double BaseFinanceira();
   // The plan built again from the condition or the number of installments,
@@ -200,11 +212,60 @@ protected:
   // toolbar modes.
   TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definicao);
 
-private:
-  void CriaItens();
-  void LigaItens();
-  // A new item: the default quantity, nothing stored to compare with.
+  // The save's steps both forms take (CadPedidoVendaGravacao.cpp): the
+  // available credit, the installments adding up to the total (or present
+  // when the plan is compulsory), every item's first delivery row on the
+  // delivery (or issue) date without PrazoEntregaSaida, the blank after the
+  // message, the customer's delivery address copied.
+  bool ConfereCreditoGravacao();
+  bool ConfereItensGravacao();
+  bool ConferePlanoGravacao();
+  void EntregaPorItem();
+  void FinalizaMensagem();
+  void CopiaEnderecoEntrega(int Cliente);
+  // An installment saved in the grid rebuilds the following ones even with its value unchanged.
+  bool RefazParcelasSempre = false;
+  // The order's financial titles are made before the commit also with GeraTituloAntecipacaoPedido.
+  bool AntecipacaoNaGravacao = true;
+  // The totals' differences from the full form's.
+  struct TOpcoesTotais {
+    bool ZonaFranca = true;                 // the Free Zone relief computed
+    bool DescontoSobreMercadorias = false;  // the header's percentage on the goods only
+    std::optional<LeiturasPedidoVenda::TTipoPedido> Tipo;  // the service rates and flags; none: the order's type
+  };
+  virtual TOpcoesTotais OpcoesTotais() { return {}; }
+
+  // The menus "Gera Pedido" and "Outras Opções" (CadPedidoVendaMenus.cpp), the
+  // customer notes button and, with BotaoDoOrcamento, the order's quotation button.
+  void CriaMenus();
+  bool BotaoDoOrcamento = true;
+  // The last entries of "Outras Opções": "Informações para Nota Fiscal de Devolução".
+  virtual void AcrescentaOutrasOpcoes(TPopupMenu& Menu);
+  // An order from a quotation: the quotation's grid, serial-number, user-field
+  // and breakdown rows are taken too, and the customer's delivery address.
+  bool DetalhesDoOrcamento = true;
+  // The quotation's seller, when the order has not got it, with its rows of every item.
+  virtual void AcrescentaVendedorOrcamento(int Vendedor);
+
+  // The customer check opens the customer's data for confirmation (ConfirmaDadosClienteNoPedido).
+  bool ConfirmaDadosCliente = true;
+  // The base date of the installments: the delivery date, else the issue date.
+  virtual TDateTime DataBaseParcelamento();
+  // The blocked or inactive customer refused with its message.
+  bool ValidaCliente();
+  // Every delivery row moved from the issue date EmissaoAnterior to the current one.
+  void MoveEntregas(TDateTime EmissaoAnterior);
+  // The definition in edit, appended when there is none.
+  void EditaDefinicao();
+  void GeraParcelas(int Mantidas);
+
+  // The item entry on the item toolbar and its controls, with the stored item
+  // remembered as it is edited and the product's text read as a scale label.
+  void CriaEntradaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos);
+  // The item entry's steps both forms take (CadPedidoVendaItens.cpp). A new
+  // item: the default quantity, nothing stored to compare with.
   void NovoItem();
+  // The product's text read as a scale label, its value kept.
   void LeEtiquetaBalanca();
   // The scale label read from the product sets the quantity, price and total.
   bool AplicaEtiqueta();
@@ -212,6 +273,36 @@ private:
   bool ConfereQuantidade();
   // The item's weights with TotalizaPesoNoPedido: by the product's weights, or converted in another unit.
   void CalculaPesosItem();
+  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente;
+  // nothing while the quantity control has the focus.
+  void ConsultaEstoque();
+  const char* ControleQuantidadeItem = "DBEDQuantidadeItem";
+  // The stock posting the item's stock check reads, and whether it lets the balance go negative.
+  struct TPostagemEstoque {
+    int Estoque = 0;
+    bool PermiteNegativo = false;
+  };
+  // The full form's: the stock operation of the item's fiscal nature.
+  virtual TPostagemEstoque EstoqueDoItem();
+  std::unique_ptr<TParametrosLookup> ParametrosProduto;
+  int ProdutoGravado = 0;
+  double QuantidadeGravada = 0;
+  bool EtiquetaBalanca = false;
+  double ValorEtiqueta = 0;
+
+  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
+  // row for an item without one, the single row taking the item's quantity,
+  // the dialog when asked; the first planned date remembered after it.
+  void ProgramaEntregaItem(bool Dialogo);
+  void ProgramacaoEntrega();
+  // The planned quantities add up to the item's, or the question to correct
+  // them; a service is checked only with Servicos.
+  bool ConfereEntregaItem(bool Servicos = false);
+  TDateTime PrimeiraEntrega = 0;
+
+private:
+  void CriaItens();
+  void LigaItens();
   // The grid rows add up to the item's quantity.
   bool ConfereGradeItem();
   // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
@@ -219,17 +310,7 @@ private:
   // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
   void LancaGradeItem(int PelaGrade);
   void SelecaoGrade();
-  // The available products by price table, or by customer with UtilizaCodigoProdutoCliente.
-  void ConsultaEstoque();
 
-  // Item extras (CadPedidoVendaExtras.cpp). With PrazoEntregaSaida: a first
-  // row for an item without one, the single row taking the item's quantity,
-  // the dialog when asked; the first planned date remembered after it.
-  void ProgramaEntregaItem(bool Dialogo);
-  void ProgramacaoEntrega();
-  // The planned quantities add up to the item's, or the question to correct them.
-  bool ConfereEntregaItem();
-  TDateTime PrimeiraEntrega = 0;
   // ControlaNumeroSerie and UsaNumeroSerieVendas "S".
   bool NumeroSerieItem();
   void NumerosSerie();
@@ -241,44 +322,28 @@ private:
   // The tab shown for a broken-down item; its controls open while the item
   // is edited, the component only on the other product's row.
   void MostraDesmembramento();
-  std::unique_ptr<TParametrosLookup> ParametrosProduto;
-  int ProdutoGravado = 0;
-  double QuantidadeGravada = 0;
-  bool EtiquetaBalanca = false;
-  double ValorEtiqueta = 0;
   void CriaCabecalho();
-  bool ValidaCliente();
   void MudaCliente();
   void AtribuiVendedorCliente(int Vendedor);
   // Every item priced again from the order's table with its taxes, then the totals and commissions.
   void RelePrecosItens();
-  void CopiaEnderecoEntrega(int Cliente);
   bool ConferePedidoCliente();
-  void MoveEntregas(TDateTime EmissaoAnterior);
-  bool ConfereCreditoGravacao();
-  bool ConfereItensGravacao();
   bool ConfereGradesGravacao();
   bool ConfereNumerosSerieGravacao();
   bool ConfereVendedorGravacao();
-  bool ConferePlanoGravacao();
-  // Without PrazoEntregaSaida: every item's first delivery row on the delivery (or issue) date.
-  void EntregaPorItem();
+
   void CriaPagamento();
   void LigaPagamento();
   // After the total changed from TotalAnterior (the plan's previous first-installment taxes and amount).
   void SegueTotal(double TotalAnterior, double ImpostosAnteriores, double ValorAnterior);
-  // The definition in edit, appended when there is none.
-  void EditaDefinicao();
   // The definition's amount and its defaults from the customer and the settings.
   void AtribuiValorDefinicao(double Valor);
-  void GeraParcelas(int Mantidas);
   double ValorParcelaEditada = -1;
   void CriaVendedores();
   void LigaVendedores();
   // The commissions of the sellers over the items and their copy.
   std::shared_ptr<TComissoesVendedores> Comissoes;
 
-  void CriaMenus();
   TKvDbLookupComboBox* LookupCliente();
   // The steps of an order built from DadosOrcamento.
   void CarregaOrcamento();
@@ -287,8 +352,6 @@ private:
   // The current quotation item into a new order item; false when refused.
   bool CopiaItemOrcamento();
   void CopiaDetalhesItemOrcamento(int ItemOrcamento);
-  // The quotation's seller, when the order has not got it, with its rows of every item.
-  void AcrescentaVendedorOrcamento(int Vendedor);
 
   // Browsing again: the attachment button off, no insert, change or delete when read only.
   void AplicaModoConsulta();

@@ -226,7 +226,7 @@ void TCadPedidoVenda::SelecionaEnderecoEntrega() {
 void TCadPedidoVenda::VerificaClienteCredito(bool Orcamento) {
   TKvClientDataSet& P = DataSet();
   const int Cliente = P.FieldByName("FK_ENTIDADES").AsInteger();
-  if (ConfiguracaoSimCabecalho("ConfirmaDadosClienteNoPedido") && Cliente != 0)
+  if (ConfirmaDadosCliente && ConfiguracaoSimCabecalho("ConfirmaDadosClienteNoPedido") && Cliente != 0)
     AbreRotinaNomeada("AbreAtualizacaoCadCliente", this, Cliente);
   const LPC::TClientePedido C = LPC::ClientePedido(Cliente);
   AtribuiSeHouver(P.FieldByName("FK_ENTIDADESTRANSPORTADORA"), C.Transportadora);

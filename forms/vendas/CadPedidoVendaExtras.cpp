@@ -73,9 +73,9 @@ void TCadPedidoVenda::ProgramacaoEntrega() {
   if (!E.Eof()) PrimeiraEntrega = E.FieldByName("DATAPREVISTA").AsDateTime();
 }
 
-bool TCadPedidoVenda::ConfereEntregaItem() {
+bool TCadPedidoVenda::ConfereEntregaItem(bool Servicos) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (!TEIV::Sim("PrazoEntregaSaida") || I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10) return true;
+  if (!TEIV::Sim("PrazoEntregaSaida") || (!Servicos && I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10)) return true;
   const double Quantidade = I.FieldByName("QUANTIDADE").AsFloat();
   TKvClientDataSet& E = Registro.cdsPrazoEntregaItens;
   while (Quantidade != 0) {

@@ -119,8 +119,7 @@ bool TCadPedidoVenda::ConferePlanoGravacao() {
     TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
     if (Def.Active())
       while (!Def.IsEmpty()) Def.Delete();
-    if (GeraPlano() && Total != 0 &&
-        LeiturasPedidoVenda::TipoPedido(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio)
+    if (GeraPlano() && Total != 0 && ParcelamentoObrigatorio())
       Recusa = RCF::MensagemSemParcelamento;
   } else if (GeraPlano()) {
     std::vector<double> Valores;
@@ -164,6 +163,10 @@ void TCadPedidoVenda::ConfereGravacao() {
                      ConfereNumerosSerieGravacao() && ConfereVendedorGravacao() && ConferePlanoGravacao();
   if (!Passa) return Grava->InterrompeProcesso();
   if (!ConfiguracaoSimGravacao("PrazoEntregaSaida")) EntregaPorItem();
+  FinalizaMensagem();
+}
+
+void TCadPedidoVenda::FinalizaMensagem() {
   TField& Texto = DataSet().FieldByName("MENSAGEM");
   if (!TextoVazio(Texto.AsString())) Texto.SetAsString(Texto.AsString() + " ");
 }

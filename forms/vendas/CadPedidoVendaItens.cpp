@@ -161,7 +161,7 @@ void TCadPedidoVenda::CriaItens() {
   LigaItens();
 }
 
-void TCadPedidoVenda::LigaItens() {
+void TCadPedidoVenda::CriaEntradaItens(const TNomesEntradaItens& Nomes, TPassosEntradaItens Passos) {
   TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
   auto Edita = Itens.AfterEdit;
   Itens.AfterEdit = [this, Edita](TClientDataSet& I) {
@@ -177,8 +177,15 @@ void TCadPedidoVenda::LigaItens() {
     LeEtiquetaBalanca();
     if (SaiProduto) SaiProduto(S);
   };
-  EntradaItens = std::make_unique<TEntradaItensVenda>(
-      *this, Itens, Registro.cdsInformacoesProdutoNF, Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens,
+  EntradaItens = std::make_unique<TEntradaItensVenda>(*this, Itens, Registro.cdsInformacoesProdutoNF,
+                                                      Registro.cdsPrecoVendaProduto, Registro.cdsDesmembroItens, Nomes,
+                                                      std::move(Passos));
+  EntradaItens->Liga(*TBarDItensPedido, *DBLCFK_GradeProdutos, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
+}
+
+void TCadPedidoVenda::LigaItens() {
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  CriaEntradaItens(
       NomesItensPedido,
       TPassosEntradaItens{.NovoItem = [this] { NovoItem(); },
                           .AplicaEtiqueta = [this] { return AplicaEtiqueta(); },
@@ -206,7 +213,6 @@ void TCadPedidoVenda::LigaItens() {
                               },
                           .DescontoParaTodos = [this] { CalculaTotais(false); },
                           .ItensGerados = [this] { CalculaTotais(false); }});
-  EntradaItens->Liga(*TBarDItensPedido, *DBLCFK_GradeProdutos, *DBLCFK_UnidadeMedida, *BtnDescontoTodosItens);
   // A nature chosen brings what it says of the totals, receivables and billing.
   AoSairComOutroValor(*DBLCFK_NaturezaFiscal->Edit(), Itens, "FK_NATUREZAFISCAL", [this, &Itens](const std::string&) {
     if (!Itens.EmEdicao()) return;
@@ -258,7 +264,7 @@ void TCadPedidoVenda::LigaItens() {
 }
 
 void TCadPedidoVenda::ConsultaEstoque() {
-  if (ActiveControl() == FindComponent("DBEDQuantidadeItem")) return;
+  if (ActiveControl() == FindComponent(ControleQuantidadeItem)) return;
   const int Produto =
       TEntradaItensVenda::Sim("UtilizaCodigoProdutoCliente")
           ? AbreRotinaNomeada("AbreConProdutosDisponivelCliente", this, DataSet().FieldByName("FK_ENTIDADES").AsInteger())
@@ -348,13 +354,7 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   const int Grade = I.FieldByName("FK_GRADEPRODUTOS").AsInteger();
   const LeiturasPedidoVenda::TProdutoItem Produto = LeiturasPedidoVenda::ProdutoItem(Grade);
-  auto Operacao = DataSetAdHoc(
-      "select O.FK_ESTOQUELCTO1, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO from NATUREZAFISCAL N"
-      " join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
-  Operacao->Params.ParamByName("PK").Value = TValor::Inteiro32(I.FieldByName("FK_NATUREZAFISCAL").AsInteger());
-  Operacao->Abre();
-  const bool Negativo = !Operacao->IsEmpty() && Operacao->FieldByName("PERMITENEGATPRIMEIRO").AsString() != "N" &&
-                        Operacao->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N";
+  const TPostagemEstoque Operacao = EstoqueDoItem();
   const bool AlteraGravado = I.State() == TDataSetState::dsEdit && DataSet().State() == TDataSetState::dsEdit &&
                              Grade == ProdutoGravado;
   const double Verificar = RIP::QuantidadeAVerificar({.Quantidade = Quantidade,
@@ -363,11 +363,11 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
                                                      .Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
                                                      .ControlaEstoque = Produto.ControlaEstoque,
                                                      .SaldoNegativoPermitido = TEntradaItensVenda::Sim("ProdutoSaldoNegativoPedido"),
-                                                     .OperacaoPermiteNegativo = Negativo});
+                                                     .OperacaoPermiteNegativo = Operacao.PermiteNegativo});
   if (Verificar == 0) return true;
   TKvClientDataSet& Saldo = Registro.cdsSaldoEstoqueProduto;
   ReabreComParametros(
-      Saldo, {{"FK_ESTOQUE", TValor::Inteiro32(Operacao->IsEmpty() ? 0 : Operacao->FieldByName("FK_ESTOQUELCTO1").AsInteger())},
+      Saldo, {{"FK_ESTOQUE", TValor::Inteiro32(Operacao.Estoque)},
               {"FK_EMPRESAS", TValor::Inteiro32(KvAmbiente().PkEmpresa())},
               {"FK_GRADEPRODUTO", TValor::Inteiro32(Grade)},
               {"DATALANCAMENTO", TValor::Data(DataSet().FieldByName("DATAEMISSAO").AsDateTime())},
@@ -381,6 +381,19 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
                                           TEntradaItensVenda::DecimaisQtde()),
            1);
   return false;
+}
+
+TCadPedidoVenda::TPostagemEstoque TCadPedidoVenda::EstoqueDoItem() {
+  auto Operacao = DataSetAdHoc(
+      "select O.FK_ESTOQUELCTO1, O.PERMITENEGATPRIMEIRO, O.PERMITENEGATSEGUNDO from NATUREZAFISCAL N"
+      " join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE where N.PK = :PK");
+  Operacao->Params.ParamByName("PK").Value =
+      TValor::Inteiro32(Registro.cdsItensPedidoVenda.FieldByName("FK_NATUREZAFISCAL").AsInteger());
+  Operacao->Abre();
+  if (Operacao->IsEmpty()) return {};
+  return {.Estoque = Operacao->FieldByName("FK_ESTOQUELCTO1").AsInteger(),
+          .PermiteNegativo = Operacao->FieldByName("PERMITENEGATPRIMEIRO").AsString() != "N" &&
+                             Operacao->FieldByName("PERMITENEGATSEGUNDO").AsString() != "N"};
 }
 
 bool TCadPedidoVenda::ItemComGrade() {

@@ -80,8 +80,7 @@ void TCadPedidoVenda::CriaMenus() {
     AbreRotinaNomeada("AbreMudaStatusPedidoVenda", this, Chave());
     Barra().CarregaRegistroAtual(false, false);
   });
-  AcrescentaItemMenu(*this, *Outras, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução",
-                 [this, Chave] { AbreRotinaNomeada("AbreManInformacoesNFDevolucao", this, {0, Chave()}); });
+  AcrescentaOutrasOpcoes(*Outras);
   BtnGeraPedido = dynamic_cast<TButton*>(FindComponent("BtnGeraPedido"));
   BtnGeraPedido->OnClick = [this, Gera](TComponent*) { MostraMenuBotao(BtnGeraPedido, Gera); };
   BtnOutrasOpcoes = dynamic_cast<TButton*>(FindComponent("BtnOutrasOpcoes"));
@@ -94,11 +93,17 @@ void TCadPedidoVenda::CriaMenus() {
   BtnObsCliente->OnClick = [this](TComponent*) {
     AbreRotinaNomeada("AbreConObsCliente", this, ChaveEscolhida(*LookupCliente()));
   };
-  if (TWinControl* Numero = ControleDoCampo("NumeroOrcamento")) {
+  if (TWinControl* Numero = ControleDoCampo("NumeroOrcamento"); Numero && BotaoDoOrcamento) {
     BtnOrcamento = BotaoAoLado(*this, *Numero, "BtnOrcamento", "...", 24, false);
     BtnOrcamento->SetHint("Orçamento do Pedido");
     BtnOrcamento->OnClick = [this](TComponent*) { AbreOrcamentoDoPedido(); };
   }
+}
+
+void TCadPedidoVenda::AcrescentaOutrasOpcoes(TPopupMenu& Menu) {
+  AcrescentaItemMenu(*this, Menu, "imInformacoesNFDevolucao", "Informações para Nota Fiscal de Devolução", [this] {
+    AbreRotinaNomeada("AbreManInformacoesNFDevolucao", this, {0, DataSet().FieldByName("PK").AsInteger()});
+  });
 }
 
 TKvDbLookupComboBox* TCadPedidoVenda::LookupCliente() {

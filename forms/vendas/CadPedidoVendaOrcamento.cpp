@@ -44,9 +44,12 @@ void CopiaCampos(TClientDataSet& Destino, const TClientDataSet& Origem,
 void TCadPedidoVenda::GeraPeloOrcamento() {
   TDadosOrcamentoPedido& D = DadosOrcamento;
   D.Recria();
-  if (!AbreSelecaoItensOrcamento(this, D.cdsDadosOrcamento, D.cdsDadosItensOrcamento, &D.cdsNumeroSerieOrcamento,
-                                 &D.cdsDadosItensPorGrade, &D.cdsDadosMD_ItensOrcamento, &D.cdsDadosDesmembroItens,
-                                 D.cdsDadosDefPagto))
+  const bool Detalhes = DetalhesDoOrcamento;
+  if (!AbreSelecaoItensOrcamento(this, D.cdsDadosOrcamento, D.cdsDadosItensOrcamento,
+                                 Detalhes ? &D.cdsNumeroSerieOrcamento : nullptr,
+                                 Detalhes ? &D.cdsDadosItensPorGrade : nullptr,
+                                 Detalhes ? &D.cdsDadosMD_ItensOrcamento : nullptr,
+                                 Detalhes ? &D.cdsDadosDesmembroItens : nullptr, D.cdsDadosDefPagto))
     return;
   ExibeDataSets(false);
   CarregaOrcamento();
@@ -124,7 +127,7 @@ void TCadPedidoVenda::CopiaCabecalhoOrcamento() {
   TField& Observacao = P.FieldByName("OBSERVACAO");
   if (!C.ObsPedido.empty())
     Observacao.SetAsString(RegrasConferenciaPedido::AcrescentaLinha(Observacao.AsString(), C.ObsPedido));
-  CopiaEnderecoEntrega(Cliente);
+  if (DetalhesDoOrcamento) CopiaEnderecoEntrega(Cliente);
 }
 
 void TCadPedidoVenda::CopiaPagamentoOrcamento() {
@@ -197,7 +200,7 @@ bool TCadPedidoVenda::CopiaItemOrcamento() {
                                         DataSet().FieldByName("DATAEMISSAO").AsDateTime()));
     Entrega.FieldByName("QUANTIDADEPREVISTA").SetValue(I.FieldByName("QUANTIDADE").Value());
     Entrega.Post();
-    CopiaDetalhesItemOrcamento(ItemOrcamento);
+    if (DetalhesDoOrcamento) CopiaDetalhesItemOrcamento(ItemOrcamento);
     CalculaPesosItem();
   }
   if (!Valido || !ConfereQuantidade()) {
@@ -211,6 +214,7 @@ bool TCadPedidoVenda::CopiaItemOrcamento() {
   Ligacao.FieldByName("FK_ITENSORCAMENTO").SetAsInteger(ItemOrcamento);
   Ligacao.FieldByName("QUANTIDADE").SetValue(Origem.FieldByName("CalcQuantidade").Value());
   Ligacao.Post();
+  if (!DetalhesDoOrcamento) return true;
   TKvClientDataSet& Series = Registro.cdsMovtoNumeroSerie;
   TClientDataSet& SeriesOrcamento = DadosOrcamento.cdsNumeroSerieOrcamento;
   PorItemOrcamento(SeriesOrcamento, "CalcFK_ItensOrcamento", ItemOrcamento, [&] {

@@ -139,8 +139,7 @@ void TCadPedidoVenda::LigaPagamento() {
   });
   AoSairComOutroValor(*DBEDNumeroParcelas, Def, "NUMEROPARCELAS", [this, &Def](const std::string&) {
     const int Numero = Chave(Def, "NUMEROPARCELAS");
-    if (Numero == 0 && DataSet().FieldByName("TOTALLIQUIDO").AsFloat() != 0 &&
-        LPP::TipoPedido(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio) {
+    if (Numero == 0 && DataSet().FieldByName("TOTALLIQUIDO").AsFloat() != 0 && ParcelamentoObrigatorio()) {
       Mensagem("Campo de Preenchimento Obrigatório.", 1);
       return MantemFoco();
     }
@@ -188,7 +187,7 @@ void TCadPedidoVenda::LigaPagamento() {
                                                                                         &Parcelas](TComponent*) {
     const double Lembrado = ValorParcelaEditada;
     ValorParcelaEditada = -1;
-    if (Lembrado < 0 || Parcelas.FieldByName("VALOR").AsFloat() == Lembrado) return;
+    if (Lembrado < 0 || (!RefazParcelasSempre && Parcelas.FieldByName("VALOR").AsFloat() == Lembrado)) return;
     GeraParcelas(Parcelas.FieldByName("NUMEROPARCELA").AsInteger());
   };
   BtnParcelamento->OnClick = [this, &Def, &Parcelas](TComponent*) {
@@ -196,6 +195,10 @@ void TCadPedidoVenda::LigaPagamento() {
     if (Def.EmEdicao()) Def.Post();
     AbreDefinePagtoPedidoVenda(this, DataSet(), Def, Parcelas);
   };
+}
+
+bool TCadPedidoVenda::ParcelamentoObrigatorio() {
+  return LPP::TipoPedido(DataSet().FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio;
 }
 
 bool TCadPedidoVenda::GeraPlano() {
@@ -245,11 +248,15 @@ void TCadPedidoVenda::GeraParcelas(int Mantidas) {
   const LPP::TCondicaoPagamento C = LPP::CondicaoPagamento(Chave(Def, "FK_CONDICAOPAGAMENTO"));
   const int Linha = Parcelas.RecNo();
   TKvClientDataSet& P = DataSet();
-  GeraParcelasPedido(Mantidas, Def.FieldByName("NUMEROPARCELAS").AsInteger(), Def,
-                     DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()),
+  GeraParcelasPedido(Mantidas, Def.FieldByName("NUMEROPARCELAS").AsInteger(), Def, DataBaseParcelamento(),
                      Parcelas, C.Parcelamento, C.IcmsST1aParcela ? "S" : "N", P.FieldByName("VALORICMSSUBSTTRIB").AsFloat(),
                      C.Ipi1aParcela ? "S" : "N", P.FieldByName("TOTALIPI").AsFloat());
   if (Mantidas != 0 && Linha > 0 && Linha <= Parcelas.RecordCount()) Parcelas.SetRecNo(Linha);
+}
+
+TDateTime TCadPedidoVenda::DataBaseParcelamento() {
+  return DataBaseParcelas(DataSet().FieldByName("DATAENTREGA").AsDateTime(),
+                          DataSet().FieldByName("DATAEMISSAO").AsDateTime());
 }
 
 void TCadPedidoVenda::RefazParcelamento() {

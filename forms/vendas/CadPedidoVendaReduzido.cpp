@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibDiasUteis.h"
@@ -18,7 +20,9 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/data/Agregados.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Disposicao.h"
 #include "regras/vendas/PedidoVenda.h"
 
 namespace CT = CamposTela;
@@ -30,6 +34,8 @@ TCadPedidoVendaReduzido& PedidoReduzido(TTelaGenerica& Tela) { return dynamic_ca
 
 // What the tabs gain when the brand's line is hidden.
 constexpr int AlturaSemMarca = 50;
+
+constexpr uint16_t TeclaF12Reduzido = Teclas::VK_F1 + 11;
 
 }  // namespace
 
@@ -53,7 +59,7 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                CT::Texto("DescricaoSituacao", "Situação", 20),
                {.Campo = "CodigoPedidoVendedor", .Caption = "Ped.Vend.", .Tipo = TTipoCampo::Numero, .Digitos = 9,
                 .MesmaLinha = true},
-               CT::Lookup("FK_Marcas", "Marca", "Marcas"),
+               CT::Lookup("FK_Marcas", "Marca", "Marcas", true),
                CT::Texto("NumeroPedidoCliente", "Pedido do Cliente", 20, true)},
     .Grupos = {{.Nome = "GrpTotais",
                 .Caption = "Totais",
@@ -82,17 +88,30 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
                 {.Campo = "NomeEntidade", .Titulo = "Cliente", .Largura = 40},
                 {.Campo = "TotalLiquido", .Titulo = "Total Liquido", .Largura = 14},
                 {.Campo = "DescricaoSituacao", .Titulo = "Situação", .Largura = 16}},
+    .Botoes = {{"BtnGeraPedido", "Gera Pedido"}, {"BtnOutrasOpcoes", "Outras Opções"}},
     .Eventos = {{"cdsPedidoVenda", "BeforeOpen", RCP::AtribuiParametros},
                 {"cdsPedidoVenda", "AfterInsert", RCP::NovoPedidoReduzido},
                 {"BtnInclue", "OnClick", RCP::IniciaInclusao},
+                {"BtnGrava", "OnClick", [](TTelaGenerica& Tela) { PedidoReduzido(Tela).ConfereGravacaoReduzida(); }},
+                {"BtnGrava", "OnAfterClick", [](TTelaGenerica& Tela) { PedidoReduzido(Tela).PedidoGravado(); }},
                 {"BtnInclue", "OnAfterClick", RCP::NovoPedidoComChave},
+                {"BtnInclue", "OnAfterClick",
+                 [](TTelaGenerica& Tela) { PedidoReduzido(Tela).NovoPedidoIniciadoReduzido(); }},
                 {"BtnAltera", "OnClick", RCP::ConfereAlteracao},
                 {"BtnAltera", "OnAfterClick", RCP::AlteracaoAceita},
                 {"BtnExclue", "OnClick", RCP::ConfereExclusao},
                 {"DBEDNumeroPedidoVenda", "OnExit", RCP::ConfereNumero},
                 {"DBEDCodigoPedidoVendedor", "OnExit", RCP::ConfereNumero},
                 {"BtnCancela", "OnClick", RCP::IniciaCancelamento},
-                {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento}},
+                {"BtnCancela", "OnAfterClick", RCP::TerminaCancelamento},
+                {.Componente = "TCadPedidoVendaReduzido",
+                 .Evento = "OnKeyDown",
+                 .Executa =
+                     [](TTelaGenerica& Tela) {
+                       TButton* Precos = PedidoReduzido(Tela).BtnEstoque;
+                       if (Precos->Enabled()) Precos->Click();
+                     },
+                 .Tecla = TeclaF12Reduzido}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadPedidoVendaReduzido(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       const auto Valor = [&Valores](size_t I) { return I < Valores.size() ? Valores[I] : 0; };
@@ -103,6 +122,14 @@ extern const DefinicaoTela CadPedidoVendaReduzido{
 TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoVenda(Dono, CadPedidoVendaReduzido) {
   for (const char* Campo : {"NumeroOrcamento", "DescricaoSituacao", "TotalBruto", "TotalLiquido"})
     HabilitaEdicao(ControleDoCampo(Campo), false);
+  ConfirmaDadosCliente = false;
+  CriaQuantidadeItens();
+  CriaItensReduzido();
+  CriaCabecalhoReduzido();
+  CriaGravacaoReduzida();
+  BotaoDoOrcamento = false;
+  DetalhesDoOrcamento = false;
+  CriaMenus();
   AjustaPaginas();
   auto* Marca = dynamic_cast<TKvDbLookupComboBox*>(ControleDoCampo("FK_Marcas"));
   AoSairComOutroValor(*Marca->Edit(), DataSet(), "FK_MARCAS", [this](const std::string& Anterior) { TrocaMarca(Anterior); });
@@ -110,9 +137,26 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     AjustaPorConfiguracao();
+    AjustaItensPorConfiguracao();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     if (MostraGrade) Barra().PressionaBotao(Barra().BotaoGrid());
   };
+}
+
+void TCadPedidoVendaReduzido::CriaQuantidadeItens() {
+  Registro.cdsItensPedidoVenda.CriaAgregado("TotalQuantidade", {TFuncaoAgregado::Soma, "QUANTIDADE", ""});
+  auto* Totais = dynamic_cast<TWinControl*>(FindComponent("GrpTotais"));
+  TWinControl* Ultimo = ControleDoCampo("TotalLiquido");
+  auto* Quantidade = EditNumPedido(*this, "DBEDTotalQuantidade", dsItensPedido, "TotalQuantidade", "999.999,999");
+  HabilitaEdicao(Quantidade, false);
+  Quantidade->SetTabStop(false);
+  TDisposicao(*Totais, 0).AoLadoDe(*Ultimo).Campo("Qtd. Itens", *Quantidade, 90);
+  // The group, and the window when needed, as wide as the new field asks.
+  const int Direita = Quantidade->Left() + Quantidade->Width() + 8;
+  const int Acrescimo = Direita - Totais->Width();
+  if (Acrescimo <= 0) return;
+  Totais->SetWidth(Direita);
+  SetClientWidth(ClientWidth() + Acrescimo);
 }
 
 void TCadPedidoVendaReduzido::TrocaMarca(const std::string& Anterior) {
@@ -170,6 +214,7 @@ void TCadPedidoVendaReduzido::CarregaOperacaoPadrao() {
 }
 
 void TCadPedidoVendaReduzido::AjustaPorConfiguracao() {
+  DBLCBVendedorUnico->Kovra()->SetObrigatorio(CampoConfiguracaoLoja("VendedorObrigatorioPedidoNota").AsString() == "S");
   if (!RCP::AplicaConfiguracoesReduzido(*this)) return;
   // The totals and the tabs move up into the brand's line; the tabs, 50
   // pixels taller, take the rest from the window.

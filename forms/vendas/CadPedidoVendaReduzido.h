@@ -3,6 +3,7 @@
 // (CadPedidoVendaReduzido.cpp): the full form's record and shell on a shorter
 // screen, every order on the store's default order operation, whose flags
 // are read once when the form opens.
+#include <optional>
 #include <string>
 
 #include "forms/vendas/CadPedidoVenda.h"
@@ -29,8 +30,71 @@ public:
   // order opens: the payment tab follows it.
   void CarregaOperacaoPadrao();
 
+  // "Vendedor": the order's one seller row.
+  TKvDbLookupComboBox* DBLCBVendedorUnico = nullptr;
+  // A new order keyed: the seller editable only for a user who is no
+  // seller, the customer and credit check, the store's payment condition.
+  void NovoPedidoIniciadoReduzido();
+
+  // "F11 - Qtde": the quantity opened as by F11.
+  TButton* BtnQuantidade = nullptr;
+  // The item tax routine, silent, on the default operation's flags and FK_TipoCalculoIcmsDefault
+  // (an item with a product that is not a service, being edited).
+  void CalculaTributosItem();
+
+  // "Exporta Pedido" (CadPedidoVendaReduzidoMenus.cpp): one line per item
+  // in the file of the issue year and number in the station's
+  // DirExportaPedido, "Pedido Exportado." once written.
+  void ExportaPedido();
+
+  // "Grava" (CadPedidoVendaReduzidoGravacao.cpp): the credit, the items and
+  // the installments checked, then the commissions, the delivery rows, the
+  // message's blank and the customer's delivery address.
+  void ConfereGravacaoReduzida();
+
+protected:
+  // "Cadastro de Orçamentos" and "Exporta Pedido".
+  void AcrescentaOutrasOpcoes(TPopupMenu& Menu) override;
+  // The seller row made as when the seller is typed, the commissions made again.
+  void AcrescentaVendedorOrcamento(int Vendedor) override;
+  // The default operation's plan and its ParcelamentoObrigatorio.
+  bool GeraPlano() override;
+  bool ParcelamentoObrigatorio() override;
+  // No Free Zone relief, the default operation's rates, the header's discount on the goods.
+  TOpcoesTotais OpcoesTotais() override;
+  // Always the issue date.
+  TDateTime DataBaseParcelamento() override;
+  // The product's first stock posting and negative-stock flags of its fiscal data as last read.
+  TPostagemEstoque EstoqueDoItem() override;
+
 private:
   TOperacaoPadrao Operacao;
+  // The tab "Produtos" (CadPedidoVendaReduzidoItens.cpp).
+  void CriaItensReduzido();
+  void LigaItensReduzido();
+  // The item controls and buttons by the store settings, as the form shows.
+  void AjustaItensPorConfiguracao();
+  TWinControl* ControleDoCampoItem(const char* Nome);
+  // The maximum and minimum price checks with the reduced form's messages.
+  std::optional<std::string> RecusaPrecoItem();
+  // "Seleção Grade": by brand with VendaPorMarca, else the general dialog.
+  bool DialogoGradeReduzido(TKvClientDataSet& Selecao);
+  // The save's settings, the new definition's classification and the header's discount.
+  void CriaGravacaoReduzida();
+  // Every seller's item rows made again from the items, then its totals.
+  void RecalculaComissoesGravacao();
+  // "Qtd. Itens": the items' quantities summed, beside "Total a Pagar".
+  void CriaQuantidadeItens();
+  // The header's reactions (CadPedidoVendaReduzidoCabecalho.cpp).
+  void CriaCabecalhoReduzido();
+  // Every item priced again from the order's table (forced) with its taxes and total, then the totals.
+  void RelePrecosReduzido();
+  // The seller row takes Vendedor with its registered percentage and texts, its item rows emptied.
+  void TrocaVendedor(int Vendedor);
+  // The customer picked: its remarks, price table, credit check, ICMS type,
+  // payment condition with the installments made again, payment type and
+  // seller; the contact cleared; the notes window.
+  void MudaClienteReduzido();
   // The brand left changed from Anterior on an order with items: the
   // question; "Sim" deletes the items, "Não" puts Anterior back.
   void TrocaMarca(const std::string& Anterior);

@@ -33,7 +33,6 @@ TCadPedidoVenda& Pedido(TTelaGenerica& Tela) { return dynamic_cast<TCadPedidoVen
 TField& Configuracao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna); }
 bool ConfiguracaoSim(const char* Coluna) { return Configuracao(Coluna).AsString() == "S"; }
 
-int VendedorDoUsuario() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoUsuario() : 0; }
 
 RPV::TFiltroPedido FiltroGravado() {
   return {.UltimosDias = LeFiltroEmpresa("FiltroPedidoVenda", "iUltimosDias"),
@@ -75,6 +74,8 @@ void EditavelPor(TTelaGenerica& Tela, const char* Campo, const char* Configuraca
 }
 
 }  // namespace
+
+int VendedorDoUsuario() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoUsuario() : 0; }
 
 DefinicaoBarra BarraPedido() {
   return {.Nome = "TBarPedidoVenda",

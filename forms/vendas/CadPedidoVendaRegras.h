@@ -8,6 +8,9 @@ class TTelaGenerica;
 
 namespace RegrasCadPedidoVenda {
 
+// The seller of the logged-in user; 0 when none.
+int VendedorDoUsuario();
+
 // The record toolbar of both order forms.
 DefinicaoBarra BarraPedido();
 

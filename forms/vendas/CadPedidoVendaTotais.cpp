@@ -3,6 +3,7 @@
 // order's type, customer, payment condition and sellers.
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Lib/core/DMKovraLoja.h"
@@ -190,18 +191,22 @@ void TCadPedidoVenda::CalculaTotais(bool ForcaRateio) {
       Condicao.Ipi1aParcela, Valor(P, "VALORICMSSUBSTTRIB"), Valor(P, "VALORFCPST"), Valor(P, "TOTALIPI"));
   if (!P.EmEdicao() || !Itens.Active()) return;
   const double TotalAnterior = Valor(P, "TOTALLIQUIDO");
+  const TOpcoesTotais Opcoes = OpcoesTotais();
   CalculoPedidoVenda::CalculaTotais(P, Itens, LPV::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger()),
-                                    ForcaRateio);
+                                    ForcaRateio,
+                                    {.ZonaFranca = Opcoes.ZonaFranca,
+                                     .DescontoSobreMercadorias = Opcoes.DescontoSobreMercadorias,
+                                     .Tipo = Opcoes.Tipo});
   if (Valor(P, "TOTALLIQUIDO") != TotalAnterior)
     SegueTotal(TotalAnterior, Anterior.ImpostosPrimeiraParcela, Anterior.ValorSemImpostos);
 }
 
 void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& Itens, const LPV::TClientePedido& Cliente,
-                                       bool ForcaRateio) {
+                                       bool ForcaRateio, const TOpcoes& Opcoes) {
   std::vector<RPV::TItemTotais> Linhas;
   const int Atual = Itens.RecNo();
   for (Itens.First(); !Itens.Eof(); Itens.Next()) Linhas.push_back(ItemTotais(Itens));
-  const LPV::TTipoPedido Tipo = LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const LPV::TTipoPedido Tipo = Opcoes.Tipo ? *Opcoes.Tipo : LPV::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const RPV::TEntradaTotais Entrada{
       .DataEmissao = P.FieldByName("DATAEMISSAO").AsDateTime(),
       .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger(),
@@ -218,7 +223,8 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
       .SimplesNacional = LojaSim("SimplesNacional"),
       .TotalizaPesoNoPedido = LojaSim("TotalizaPesoNoPedido"),
       .SomaQuantidadeVolumes = LojaSim("SomaQuantidadeVolumes"),
-      .DescontaImpostosZFM = LojaSim("DescontaImpostosZFM"),
+      .DescontaImpostosZFM = Opcoes.ZonaFranca && LojaSim("DescontaImpostosZFM"),
+      .DescontoSobreMercadorias = Opcoes.DescontoSobreMercadorias,
       .ForcaRateio = ForcaRateio};
   RPV::TTotaisPedido T = RPV::CalculaTotaisPedido(Linhas, Entrada);
   // The items whose shares changed have their taxes worked out again over them, and are summed again.
@@ -259,7 +265,11 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
                  {"BASEFCPST", T.BaseFCPST},
                  {"VALORFCPST", T.ValorFCPST},
                  {"TOTALLIQUIDO", T.TotalLiquido}};
-  for (const auto& C : Colunas) P.FieldByName(C.Campo).SetAsFloat(C.Valor);
+  for (const auto& C : Colunas) {
+    // Without the relief its columns keep what they hold.
+    if (!Opcoes.ZonaFranca && std::string_view(C.Campo).ends_with("ZFM")) continue;
+    P.FieldByName(C.Campo).SetAsFloat(C.Valor);
+  }
   if (T.TotalizaPeso) {
     P.FieldByName("PESOBRUTO").SetAsFloat(T.PesoBruto);
     P.FieldByName("PESOLIQUIDO").SetAsFloat(T.PesoLiquido);

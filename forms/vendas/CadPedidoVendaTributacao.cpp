@@ -51,19 +51,28 @@ void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImp
 }
 
 void TCadPedidoVenda::TributacaoItem(bool Exibe) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  if (!I.Active() || !ItemPedidoTributavel(I)) return;
   TKvClientDataSet& P = DataSet();
   const LPT::TTipoPedido Tipo = LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
   const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
+  TributacaoItem({.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S",
+                  .CalculaIcms = Tipo.CalculaIcms,
+                  .CalculaIcmsSubstTrib = Tipo.CalculaIcmsSubstTrib,
+                  .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
+                  .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger()});
+}
+
+void TCadPedidoVenda::TributacaoItem(const TTributacaoItem& T) {
+  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+  if (!I.Active() || !ItemPedidoTributavel(I)) return;
+  TKvClientDataSet& P = DataSet();
   const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
-  const int TipoCalculo = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger();
+  const int TipoCalculo = T.TipoCalculoIcms;
   TParametrosTributacaoIcmsIpi Parametros = IIV::ParametrosTributacao(I);
   Parametros.Dono = this;
-  Parametros.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S";
-  Parametros.CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib;
+  Parametros.Exibe = T.Exibe;
+  Parametros.CalculaIcms = (T.CalculaIcms && Simples != "S") || T.CalculaIcmsSubstTrib;
   Parametros.Simples = Simples == "S";
-  Parametros.CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8;
+  Parametros.CalculaIpi = T.CalculaIpi;
   Parametros.SimplesNacional = Simples;
   Parametros.ValorMercadoria = IIV::Coluna(I, "VALORTOTAL");
   Parametros.FreteProporcional =

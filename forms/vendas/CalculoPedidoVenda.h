@@ -2,6 +2,8 @@
 // An order's item taxes and totals over its header and items datasets, the
 // same for the order forms and the order import: the tax steps of
 // regras/vendas/TributacaoItem and the totals of regras/vendas/TotaisPedido.
+#include <optional>
+
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "regras/vendas/TributacaoItem.h"
 
@@ -21,7 +23,15 @@ void CalculaImpostosItem(TKvClientDataSet& Itens, const RegrasTributacaoItem::TP
 // discount, freight, insurance and other expenses apportioned again when
 // forced (or when the header has any); the items whose shares changed get
 // their taxes worked out again. The header must be in edit mode.
+// Opcoes: without ZonaFranca no Free Zone relief (its columns kept); the
+// header's percentage on the goods only; Tipo the order type's flags and
+// service rates in place of the order's.
+struct TOpcoes {
+  bool ZonaFranca = true;
+  bool DescontoSobreMercadorias = false;
+  std::optional<LeiturasPedidoVenda::TTipoPedido> Tipo;
+};
 void CalculaTotais(TKvClientDataSet& Pedido, TKvClientDataSet& Itens,
-                   const LeiturasPedidoVenda::TClientePedido& Cliente, bool ForcaRateio);
+                   const LeiturasPedidoVenda::TClientePedido& Cliente, bool ForcaRateio, const TOpcoes& Opcoes = {});
 
 }  // namespace CalculoPedidoVenda

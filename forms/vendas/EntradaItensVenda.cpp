@@ -171,11 +171,13 @@ void TEntradaItensVenda::LigaProduto() {
 void TEntradaItensVenda::LigaValores() {
   Reage(Controle(Nomes.ControleBruto), "VALORUNITARIOBRUTO", [this] {
     const LeiturasPedidoVenda::TProdutoItem P = Produto();
-    const auto Recusa = RIV::RecusaValorUnitarioBruto(
-        {.ValorUnitarioBruto = Valor("VALORUNITARIOBRUTO"),
-         .ValorMaximo = CampoConfiguracaoLoja("ValorUnitarioMaximoVenda").AsFloat(),
-         .PrecoMinimo = RIV::PrecoNaUnidade(P.PrecoMinimo, EmUnidadeEmbalagem(P), P.QtdeEmbalagem),
-         .Decimais = DecimaisValores()});
+    const auto Recusa = Passos.RecusaPreco ? Passos.RecusaPreco()
+                                           : RIV::RecusaValorUnitarioBruto(
+                                                 {.ValorUnitarioBruto = Valor("VALORUNITARIOBRUTO"),
+                                                  .ValorMaximo = CampoConfiguracaoLoja("ValorUnitarioMaximoVenda").AsFloat(),
+                                                  .PrecoMinimo = RIV::PrecoNaUnidade(P.PrecoMinimo, EmUnidadeEmbalagem(P),
+                                                                                     P.QtdeEmbalagem),
+                                                  .Decimais = DecimaisValores()});
     if (Recusa) return Mensagem(*Recusa, 1), false;
     ValorUnitarioPorDesconto();
     Pesos();
@@ -191,6 +193,8 @@ void TEntradaItensVenda::LigaValores() {
   Reage(Controle(Nomes.ControleDesconto), Nomes.CampoDesconto, [this] {
     if (const auto Recusa = RIV::RecusaDesconto(Valor(Nomes.CampoDesconto), Valor("PERCDESCONTOMAXIMO")))
       return Mensagem(*Recusa, 1), false;
+    if (Passos.RecusaPreco)
+      if (const auto Recusa = Passos.RecusaPreco()) return Mensagem(*Recusa, 1), false;
     ValorUnitarioPorDesconto();
     return true;
   });
@@ -323,7 +327,8 @@ bool TEntradaItensVenda::SemPreco(bool Etiqueta) {
 }
 
 bool TEntradaItensVenda::ItemSemEdicao() {
-  return !Sim("EditaValorUnitarioItem") && LojaNao("DescontoPorItem") && LojaNao("EditaDescricaoItem") &&
+  return !Sim("EditaValorUnitarioItem") && (!Nomes.SemEdicaoPorDesconto || LojaNao("DescontoPorItem")) &&
+         LojaNao("EditaDescricaoItem") &&
          LojaNao("EditaQuantidadeItem") && LojaNao("EditaUnidadeItem");
 }
 
@@ -388,10 +393,11 @@ void TEntradaItensVenda::LeInformacoesProduto(bool ForcaImpostos, bool Sobrescre
   CopiaInformacoesProduto(Tela.DataSet(), Itens, Informacoes, Nomes.CampoProduto,
                           {.ForcaImpostos = ForcaImpostos,
                            .Sobrescreve = Sobrescreve,
-                           .InformacoesTecnicas = Sim(Nomes.RepassaInfTecnica),
-                           .UnidadeDeServico = true});
+                           .InformacoesTecnicas = Nomes.RepassaInfTecnica && Sim(Nomes.RepassaInfTecnica),
+                           .UnidadeDeServico = Nomes.UnidadeDeServico});
   if (Itens.FieldByName("DESCRICAOPRODUTO").AsString() != Descricao) RecalculaCamposUsuario({"DescricaoProduto"});
-  HabilitaEdicao(LookupUnidade, Sim("EditaUnidadeItem"));
+  HabilitaEdicao(LookupUnidade, Sim("EditaUnidadeItem") &&
+                                     (Nomes.UnidadeDeServico || Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10));
   TField* Natureza = Itens.FindField("FK_NATUREZAFISCAL");
   if (Natureza && Natureza->AsInteger() == 0 && Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() != 10)
     Mensagem(RIV::MensagemSemNatureza(Itens.FieldByName("CODIGOPRODUTO").AsString()), 1);
@@ -521,11 +527,17 @@ void TEntradaItensVenda::RecebeProduto(int Grade) {
 }
 
 void TEntradaItensVenda::RelePrecos(const std::function<void()>& PorItem) {
+  ParaCadaItem([this, &PorItem] {
+    LePreco(true);
+    if (PorItem) PorItem();
+  });
+}
+
+void TEntradaItensVenda::ParaCadaItem(const std::function<void()>& Acao) {
   if (!Itens.Active() || Itens.IsEmpty()) return;
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
     Itens.Edit();
-    LePreco(true);
-    if (PorItem) PorItem();
+    Acao();
     Itens.Post();
   }
 }
@@ -628,7 +640,7 @@ void TEntradaItensVenda::RecalculaCamposUsuario(std::initializer_list<const char
 }
 
 bool TEntradaItensVenda::Desmembrado() const {
-  return Sim("UsaDesmembramentoProduto") && Produto().PercentualDesmembro != 0;
+  return !Nomes.SemDesmembramento && Sim("UsaDesmembramentoProduto") && Produto().PercentualDesmembro != 0;
 }
 
 void TEntradaItensVenda::ApagaDesmembramento() {

@@ -39,7 +39,7 @@ struct TNomesEntradaItens {
   const char* ControleQuantidade = "", *ControleBruto = "", *ControleDesconto = "", *ControleUnitario = "";
   const char* ControleDescricao = nullptr;  // none: the description is not typed on the form
   const char* MensagemSemTipo = "";  // the inclusion refused without the document's type; none: no check
-  const char* RepassaInfTecnica = "";  // the setting that copies the technical details
+  const char* RepassaInfTecnica = "";  // the setting that copies the technical details; none: never copied
   bool ImpostosNaTrocaDeProduto = false;  // a product change reads the taxes again
   bool TotalDeQuatroCasas = false;        // quantity and net price rounded to 4 before the total
   bool CorrigeUnidadeEmbalagem = true;    // CorrigeDigitacaoUnidEmbalagem applies to the unit left
@@ -52,6 +52,8 @@ struct TNomesEntradaItens {
   // The quantity left while it may be typed groups a repeated product and
   // gives the total, changed or not.
   bool QuantidadeSempreAgrupa = false;
+  bool UnidadeDeServico = true;           // a service takes the product's unit and may have it typed
+  bool SemEdicaoPorDesconto = true;       // an item with a typed discount is not saved by itself
 };
 
 // The form's own steps; each may be empty.
@@ -70,6 +72,8 @@ struct TPassosEntradaItens {
   std::function<void()> ItensGerados;           // after "Seleção Grade" made the items
   // "Seleção Grade"'s dialog over the selection, true when confirmed; none: the general grid dialog.
   std::function<bool(TKvClientDataSet& Selecao)> DialogoGrade;
+  // The gross price's and the discount's price check; none: the shared check of the gross price.
+  std::function<std::optional<std::string>()> RecusaPreco;
 };
 
 class TEntradaItensVenda {
@@ -123,6 +127,8 @@ public:
   void RecalculaCamposUsuario(std::initializer_list<const char*> Nomes);
   // Every item priced again from the table (forced), PorItem run on each before it is posted.
   void RelePrecos(const std::function<void()>& PorItem);
+  // Every item in edit, Acao run on it, posted.
+  void ParaCadaItem(const std::function<void()>& Acao);
 
   double Valor(const char* Campo) const;
   // The store setting is "S".

@@ -97,10 +97,10 @@ std::string ListaItensVendedorPedido(TKvClientDataSet& Vendedores, TKvClientData
   return RegrasPedidoVenda::ListaItensVendedor(Itens);
 }
 
-void TRegistroPedidoVenda::ExecutaPosGravacao() {
+void TRegistroPedidoVenda::ExecutaPosGravacao(bool Antecipacao) {
   const int Pedido = cdsPedidoVenda.FieldByName("PK").AsInteger();
   if (RegrasPedidoVenda::GeraFinanceiro(!cdsDefTituloPedido.IsEmpty(), ConfiguracaoSim("FinanceiroPeloPedido"),
-                                        ConfiguracaoSim("GeraTituloAntecipacaoPedido"))) {
+                                        Antecipacao && ConfiguracaoSim("GeraTituloAntecipacaoPedido"))) {
     cdsFinanceiroPeloPedido.Close();
     cdsFinanceiroPeloPedido.FetchParams();
     cdsFinanceiroPeloPedido.Params.ParamByName("IFK_PedidoVenda").Value = TValor::Inteiro32(Pedido);

@@ -23,7 +23,7 @@ public:
   // definition and FinanceiroPeloPedido or GeraTituloAntecipacaoPedido is
   // "S"), the seller-item rows' items, the quotation's situation (when the
   // order came from one). A failure raises, and the save rolls back.
-  void ExecutaPosGravacao();
+  void ExecutaPosGravacao(bool Antecipacao = true);
   // The quotation's situation once its order is deleted (0: none).
   void RecalculaOrcamento(int Orcamento);
 

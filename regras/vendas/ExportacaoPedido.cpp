@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
@@ -42,6 +43,21 @@ std::string Conteudo(const std::vector<TItemExportado>& Itens) {
 
 std::string NomeArquivo(int AnoEmissao, int Numero) {
   return StrZero(4, 0, AnoEmissao) + StrZero(6, 0, Numero) + ".ped";
+}
+
+std::string CaminhoArquivo(const std::string& Pasta, const std::string& Nome) {
+  return (std::filesystem::path(Pasta) / Nome).string();
+}
+
+bool GravaArquivo(const std::string& Caminho, const std::string& Conteudo) {
+  const std::string Temporario = Caminho + ".tmp";
+  std::FILE* Arquivo = std::fopen(Temporario.c_str(), "wb");
+  if (!Arquivo) return false;
+  const bool Escreveu = std::fwrite(Conteudo.data(), 1, Conteudo.size(), Arquivo) == Conteudo.size();
+  const bool Fechou = std::fclose(Arquivo) == 0;
+  if (Escreveu && Fechou && std::rename(Temporario.c_str(), Caminho.c_str()) == 0) return true;
+  std::remove(Temporario.c_str());
+  return false;
 }
 
 }  // namespace ExportacaoPedido

@@ -23,5 +23,12 @@ std::string LinhaItem(const TItemExportado& Item);
 std::string Conteudo(const std::vector<TItemExportado>& Itens);
 // The 4-digit year, the number in 6 digits, ".ped".
 std::string NomeArquivo(int AnoEmissao, int Numero);
+// The file Nome in the folder Pasta.
+std::string CaminhoArquivo(const std::string& Pasta, const std::string& Nome);
+// Conteudo written to a temporary file beside Caminho and renamed over it
+// (an older file of that name replaced); false when any step failed.
+bool GravaArquivo(const std::string& Caminho, const std::string& Conteudo);
+inline const char* const MensagemSemPasta =
+    "Pasta de exportação de pedidos não definida (DirExportaPedido, seção Client da configuração da estação).";
 
 }  // namespace ExportacaoPedido

@@ -58,6 +58,25 @@ std::optional<std::string> RecusaValorUnitarioBruto(const TPrecoItem& Item) {
   return std::nullopt;
 }
 
+std::optional<std::string> RecusaPrecoReduzido(const TPrecoItemReduzido& Item) {
+  const std::string Bruto = Numero(Item.ValorUnitarioBruto, Item.Decimais);
+  if (Item.ValorMaximo != 0 && Item.ValorUnitarioBruto > Item.ValorMaximo)
+    return "Valor superior ao Valor Máximo configurado.\rValor Unitário Bruto: " + Bruto + "\r" +
+           "Valor Máximo Configurado no Sistema: " + Numero(Item.ValorMaximo, Item.Decimais);
+  const double Minimo = PrecoNaUnidade(Item.PrecoMinimo, Item.UnidadeEmbalagem, Item.QtdeEmbalagem);
+  const double ComDesconto = ValorUnitarioPorDesconto(Item.ValorUnitarioBruto, Item.DescontoPercentual, Item.Decimais);
+  if (Minimo == 0 || (Item.ValorUnitarioBruto >= Minimo && ComDesconto >= Minimo)) return std::nullopt;
+  std::string Texto = "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário Bruto: " + Bruto + "\r";
+  if (Item.DescontoPercentual != 0)
+    Texto += "Percentual Desconto: " + Numero(Item.DescontoPercentual, 2) + "\r" + "Valor com Desconto: " +
+             Numero(ComDesconto, Item.Decimais) + "\r";
+  Texto += "Preco Mínimo do Produto: " + Numero(Item.PrecoMinimo, Item.Decimais) + "\r";
+  if (Item.QtdeEmbalagem != 0)
+    Texto += "Quantidade Embalagem: " + Numero(Item.QtdeEmbalagem, 0) + "\r" + "Preco Mínimo Embalagem: " +
+             Numero(Item.PrecoMinimo * Item.QtdeEmbalagem, Item.Decimais);
+  return Texto;
+}
+
 std::optional<std::string> RecusaValorUnitario(double ValorUnitario, double ValorUnitarioBruto) {
   if (ValorUnitario > ValorUnitarioBruto) return "o Valor Unitário não pode ser maior que o Valor Unitário Bruto.";
   return std::nullopt;

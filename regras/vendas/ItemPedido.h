@@ -32,6 +32,18 @@ struct TPrecoItem {
   int Decimais = 2;         // CasasDecimaisValores
 };
 std::optional<std::string> RecusaValorUnitarioBruto(const TPrecoItem& Item);
+// The reduced order form's checks, with longer messages: the maximum on the
+// gross price, then the minimum (per package in the package unit of more than
+// one) against the gross price and the price after the item's discount.
+struct TPrecoItemReduzido {
+  double ValorUnitarioBruto = 0, DescontoPercentual = 0;
+  double ValorMaximo = 0;   // ValorUnitarioMaximoVenda (0: none)
+  double PrecoMinimo = 0;   // the product's, per unit (0: none)
+  double QtdeEmbalagem = 0;
+  bool UnidadeEmbalagem = false;  // the item is in the product's package unit
+  int Decimais = 2;               // CasasDecimaisValores
+};
+std::optional<std::string> RecusaPrecoReduzido(const TPrecoItemReduzido& Item);
 std::optional<std::string> RecusaValorUnitario(double ValorUnitario, double ValorUnitarioBruto);
 std::optional<std::string> RecusaDesconto(double DescontoPercentual, double DescontoMaximo);
 // "Desconto para todos os Item": the percentage, or the product's maximum when that is smaller.

@@ -132,7 +132,8 @@ TTotaisPedido CalculaTotaisPedido(std::vector<TItemTotais>& Itens, const TEntrad
   T.TotalizaPeso = Entrada.TotalizaPesoNoPedido;
   T.DescontoValor = Entrada.DescontoValor;
   if (Entrada.DescontoPercentual != 0)
-    T.DescontoValor = Arredonda2((S.ValorTotal + S.Servicos) * Entrada.DescontoPercentual / 100);
+    T.DescontoValor =
+        Arredonda2((S.ValorTotal + (Entrada.DescontoSobreMercadorias ? 0 : S.Servicos)) * Entrada.DescontoPercentual / 100);
   if (Entrada.ForcaRateio || T.DescontoValor != 0 || Entrada.ValorFrete != 0 || Entrada.ValorSeguro != 0 ||
       Entrada.ValorDespAcessoria != 0) {
     Rateia(Itens, {T.DescontoValor, Entrada.ValorFrete, Entrada.ValorSeguro, Entrada.ValorDespAcessoria});

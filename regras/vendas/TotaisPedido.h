@@ -78,6 +78,7 @@ struct TEntradaTotais {
   int MotivoIsencaoIcms = 0;
   bool SimplesNacional = false, TotalizaPesoNoPedido = false, SomaQuantidadeVolumes = false;
   bool DescontaImpostosZFM = false;
+  bool DescontoSobreMercadorias = false;  // the percentage on the goods without the services
   bool ForcaRateio = false;
 };
 

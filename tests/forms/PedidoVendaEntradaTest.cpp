@@ -5,7 +5,6 @@
 // and the form in browse mode after the save with the order printed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <variant>
@@ -41,6 +40,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/CreditoCliente.h"
+#include "tests/forms/EtiquetaBalanca.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -930,17 +930,7 @@ TEST_F(PedidoVendaItens, EtiquetaDeBalanca) {
                   " where FK_EMPRESAS = 1"});
   RecarregaConfiguracaoLoja();
   // "2" + the code + blanks up to the price of 12,50, with the check digit python-stdnum computes.
-  const auto Etiqueta = [](const std::string& Codigo) {
-    const std::string Doze = "2" + Codigo + "000" + "01250";
-    const std::string Comando = "/usr/bin/python3 -c 'from stdnum import ean; print(ean.calc_check_digit(\"" + Doze + "\"))'";
-    FILE* Saida = popen(Comando.c_str(), "r");
-    char Digito[8] = {};
-    if (Saida) {
-      if (!fgets(Digito, sizeof Digito, Saida)) Digito[0] = 0;
-      pclose(Saida);
-    }
-    return Doze + std::string(1, Digito[0]);
-  };
+  const auto Etiqueta = [](const std::string& Codigo) { return EtiquetaBalancaEan("2" + Codigo + "000" + "01250"); };
   const struct {
     const char* Codigo;
     double Quantidade, Bruto, Total;

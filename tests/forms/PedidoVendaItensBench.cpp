@@ -1,6 +1,7 @@
 // 200 items typed into one new sales order headless: the product's code,
-// the quantity, the item saved; beside it, _Base appends the same values
-// to the order's items dataset directly. Run by hand pinned to one core:
+// the quantity, the item saved; on the reduced order form, the code and
+// Enter saving each item by itself; beside them, _Base appends the same
+// values to the order's items dataset directly. Run by hand pinned to one core:
 // taskset -c 2 build/tests/forms/bench_forms --benchmark_filter=Pedido
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/vendas/CadPedidoVenda.h"
+#include "forms/vendas/CadPedidoVendaReduzido.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -69,13 +71,17 @@ void DigitaBench(TWinControl& C, const std::string& Texto) {
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
 }
 
-// A new order for customer 10 on its form, its items page shown; Acao runs
-// timed, then the order is left unsaved.
-void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoVenda&)>& Acao) {
+// A new order for customer 10 on the form Abre shows, its items page Pagina
+// shown; Acao runs timed, then the order is left unsaved.
+void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoVenda&)>& Acao,
+                  const std::function<void()>& Abre = [] { AbreCadPedidoVenda(nullptr, 0, 0, false); },
+                  const char* Pagina = "TabItens", const std::vector<std::string>& Ajustes = {},
+                  const char* TabelaPreco = "0") {
   TSessaoTelas Sessao;
   Sessao.Executa(CadastroPedidoBench());
+  if (!Ajustes.empty()) Sessao.Executa(Ajustes);
   RecarregaConfiguracaoLoja();
-  GravaIniCliente("Client", "TabelaPreco", "0");
+  GravaIniCliente("Client", "TabelaPreco", TabelaPreco);
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   for (auto _ : Estado) {
@@ -86,7 +92,7 @@ void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoV
       TWinControl* Cliente = Tela.ControleDoCampo("FK_Entidades");
       if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Cliente)) Cliente = Lookup->Edit();
       DigitaBench(*Cliente, "10");
-      auto& Itens = dynamic_cast<TTabSheet&>(ControleBench(Tela, "TabItens"));
+      auto& Itens = dynamic_cast<TTabSheet&>(ControleBench(Tela, Pagina));
       Itens.PageControl()->SetActivePage(&Itens);
       Estado.ResumeTiming();
       Acao(Tela);
@@ -97,7 +103,7 @@ void NoPedidoNovo(benchmark::State& Estado, const std::function<void(TCadPedidoV
       TDriverSemJanela::Clica(ControleBench(Tela, "BtnCancela"));
       F.Close();
     });
-    AbreCadPedidoVenda(nullptr, 0, 0, false);
+    Abre();
     Estado.ResumeTiming();
   }
   Estado.SetItemsProcessed(Estado.iterations() * ItensDoPedido);
@@ -138,7 +144,28 @@ void BM_ItensDigitadosNoPedido_Base(benchmark::State& Estado) {
   });
 }
 
+// Nothing of the item typed but its code: the code and Enter save it.
+void BM_ItensPorCodigoNoPedidoReduzido(benchmark::State& Estado) {
+  NoPedidoNovo(
+      Estado,
+      [](TCadPedidoVenda& Tela) {
+        TWinControl& Produto = *Tela.DBLCFK_GradeProdutos->Edit();
+        TDriverSemJanela::Clica(ControleBench(Tela, "BtnInclueProdutos"));
+        for (int N = 1; N <= ItensDoPedido; ++N) {
+          TDriverSemJanela::Clica(Produto);
+          TDriverSemJanela::Digita(CodigoProdutoBench(N));
+          TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+        }
+        TDriverSemJanela::Clica(ControleBench(Tela, "BtnCancelaProdutos"));
+      },
+      [] { AbreCadPedidoVendaReduzido(nullptr, 0, 0, false, false); }, "TabProdutos",
+      {"update CONFIGURACAOLOJA set FK_TIPOCALCULOICMSDEFAULT = 4, EDITAQUANTIDADEITEM = 'N', EDITADESCRICAOITEM = 'N',"
+       " EDITAUNIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'N' where FK_EMPRESAS = 1"},
+      "30");
+}
+
 BENCHMARK(BM_ItensDigitadosNoPedido_Base)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItensDigitadosNoPedido)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ItensPorCodigoNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -19,6 +20,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CreditoCliente.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -66,6 +68,85 @@ protected:
                                 {0, Cliente, SomenteLeitura ? 1 : 0, MostraGrade ? 1 : 0}),
               0);
     return Abriu;
+  }
+  // The stored order Chave on the form, Acao run on it, then cancelled and closed.
+  void NaTela(int Chave, const std::function<void(TCadPedidoVendaReduzido&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadPedidoVendaReduzido&>(F);
+      Acao(Tela);
+      if (Tela.Barra().Modo() != 0) {
+        Roteiro.Responde("Sim");
+        TDriverSemJanela::Clica(*Tela.Barra().BotaoCancela());
+      }
+      F.Close();
+    });
+    AbreRotinaNomeada("AbreCadPedidoVendaReduzido", nullptr, {Chave, 0, 0, 0});
+    EXPECT_TRUE(Abriu);
+  }
+  // The text typed into the control (a lookup's edit), left with Tab.
+  static void Digita(TWinControl* C, const std::string& Texto) {
+    ASSERT_NE(C, nullptr);
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(C)) C = Lookup->Edit();
+    TDriverSemJanela::Clica(*C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    TDriverSemJanela::Digita(Texto);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  }
+  std::vector<std::string> Novas(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+  bool MostrouJanelaCredito() const {
+    for (const auto& M : Janelas.Mostrados())
+      if (M.Classe == "TConLimiteCredito") return true;
+    return false;
+  }
+  // A customer of the group; Extra are the ENTIDADES columns set after.
+  void Cliente(int Pk, const std::string& Nome, const std::string& Extra = "") {
+    const std::string P = std::to_string(Pk);
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (" + P + ", " + P +
+                        ", '" + Nome + "', 'S', 1)",
+                    "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (" + P + ", " +
+                        P + ", 'N', 'S')"});
+    if (!Extra.empty()) Sessao.Executa({"update ENTIDADES set " + Extra + " where PK = " + P});
+  }
+  // Order 50 of customer 10 issued on 07/03/2025: one item of 300,00 with a
+  // delivery row on 11/03/2025, paid by condition 60 in three installments
+  // edited by hand.
+  void PedidoComPlano() {
+    Sessao.Executa({
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1)",
+        "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+        " FK_GRUPOEMPRESAS) values (61, 61, 'DUAS VEZES', 2, 'S', 1)",
+        "insert into PEDIDOVENDA (PK, NUMEROPEDIDOVENDA, FK_EMPRESAS, FK_ENTIDADES, FK_OPNOTAFISCAL, FK_TABELAPRECO,"
+        " FK_SITUACAOPEDIDO, FK_TIPOFRETE, DATAEMISSAO, TOTALBRUTO, TOTALLIQUIDO) values (50, 50, 1, 10, 20, 30, 1, 2,"
+        " '2025-03-07', 300, 300)",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, GERAFINANCEIRO,"
+        " FK_GRUPOEMPRESAS) values (60, '5102', 'VENDA', 'S', 'S', 1)",
+        "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_NATUREZAFISCAL, QUANTIDADE,"
+        " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (500, 50, 1, 60, 3, 100, 100, 300)",
+        "insert into ENTREGAPEDIDOVENDA (FK_ITENSPEDIDOVENDA, CODIGOENTREGA, QUANTIDADEPREVISTA, DATAPREVISTA)"
+        " values (500, 1, 3, '2025-03-11')",
+        "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS, VALORTOTAL)"
+        " values (50, 50, 60, 3, 300)",
+        "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+        " DATAVENCIMENTO) values (501, 50, 1, 30, 50, '2025-04-06')",
+        "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+        " DATAVENCIMENTO) values (502, 50, 2, 60, 100, '2025-05-06')",
+        "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+        " DATAVENCIMENTO) values (503, 50, 3, 90, 150, '2025-06-05')",
+    });
+  }
+  // "days value" of every installment.
+  static std::vector<std::string> Parcelas(TCadPedidoVendaReduzido& Tela) {
+    std::vector<std::string> Linhas;
+    TKvClientDataSet& P = Tela.Registro.cdsDefParcelasPedido;
+    for (P.First(); !P.Eof(); P.Next())
+      Linhas.push_back(P.FieldByName("DATAVENCIMENTO").AsString() + " " + P.FieldByName("VALOR").AsString());
+    return Linhas;
   }
   static bool AbaVisivel(TCadPedidoVendaReduzido& Tela, const char* Aba) {
     auto* Folha = TDriverSemJanela::Procura<TTabSheet>(Tela, Aba);
@@ -234,6 +315,150 @@ TEST_F(PedidoVendaReduzido, TrocaDeMarcaComItens) {
     });
     AbreRotinaNomeada("AbreCadPedidoVendaReduzido", nullptr, {std::stoi(P), 0, 0, 0});
     EXPECT_TRUE(Abriu);
+  }
+}
+
+// Over the limit with the window off and the block on: no window, the
+// warning and the customer's edit keeps the focus; both settings off: no check.
+TEST_F(PedidoVendaReduzido, CreditoAoEscolherOCliente) {
+  Cliente(16, "DEVEDOR", "LIMITECREDITO = 100");
+  CreditoCliente::Parcela(Sessao, 1, 1, 16, "2026-03-20", "150");
+  const struct {
+    const char* Bloqueia;
+    std::vector<std::string> Mensagens;
+    double Disponivel;
+  } Casos[] = {{"S", {"Cliente com Limite de Crédito excedido.\r\nDEVEDOR"}, 0}, {"N", {}, -1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Bloqueia);
+    Configura("CONFIGURACAOLOJA", std::string("EXIBELIMITECREDITOPEDIDO = 'N', BLOQUEIAPEDIDOSEMLIMITECREDITO = '") +
+                                      C.Bloqueia + "'");
+    NaTela(0, [&](TCadPedidoVendaReduzido& Tela) {
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoInclue());
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(Tela.ControleDoCampo("FK_Entidades"), "16");
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, C.Disponivel);
+      auto* Edit = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_Entidades"))->Edit();
+      EXPECT_EQ(Tela.ControleFocado() == Edit, !C.Mensagens.empty());
+    });
+  }
+  EXPECT_FALSE(MostrouJanelaCredito());
+}
+
+// Another customer on a stored order: with the block on, his own credit is
+// read silently and the save refuses the order's 300,00 above it.
+TEST_F(PedidoVendaReduzido, ClienteTrocadoNoPedidoGravadoLeSeuCredito) {
+  Configura("CONFIGURACAOLOJA", "BLOQUEIAPEDIDOSEMLIMITECREDITO = 'S'");
+  PedidoComPlano();
+  Cliente(17, "OUTRO", "LIMITECREDITO = 5000");
+  CreditoCliente::Parcela(Sessao, 2, 1, 17, "2026-03-20", "4800");
+  NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(Tela.ControleDoCampo("FK_Entidades"), "17");
+    EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(Tela.CreditoDisponivel, 200);
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoGrava());
+    EXPECT_EQ(Novas(Antes), (std::vector<std::string>{
+                                "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\n"
+                                "Total disponível:           200,00"}));
+    EXPECT_EQ(Tela.Barra().Modo(), 2);
+  });
+  EXPECT_FALSE(MostrouJanelaCredito());
+}
+
+// The customer picked brings his remarks, price table, payment condition
+// with the installments made again from the issue date, and his seller in
+// place of the order's two; the contact goes.
+TEST_F(PedidoVendaReduzido, ClienteEscolhidoRefazPlanoEVendedor) {
+  Configura("CONFIGURACAOVENDAS", "ATRIBUIVENDEDORDOCLIENTE = 'S'");
+  PedidoComPlano();
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (31, 31, 'ATACADO', 1)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values (41, 41, 'ANA', 'S',"
+      " 2, 1)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values (42, 42, 'BIA', 'S',"
+      " 4, 1)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (51, 50, 41)",
+      "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR) values (52, 50, 41)",
+      "update PEDIDOVENDA set CONTATO = 'JOAO', OBSERVACAO = 'URGENTE' where PK = 50",
+  });
+  Cliente(17, "OUTRO", "FK_CONDICAOPAGAMENTO = 61, FK_TABELAPRECOVENDA = 31");
+  Sessao.Executa({"update CLIENTES set OBSPEDIDO = 'SO DE MANHA' where PK = 17",
+                  "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 17, 42)"});
+  NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+    Digita(Tela.ControleDoCampo("FK_Entidades"), "17");
+    TKvClientDataSet& P = Tela.DataSet();
+    EXPECT_EQ(P.FieldByName("OBSERVACAO").AsString(), "URGENTE\r\nSO DE MANHA");
+    EXPECT_EQ(P.FieldByName("FK_TABELAPRECO").AsInteger(), 31);
+    EXPECT_TRUE(P.FieldByName("CONTATO").IsNull());
+    TKvClientDataSet& Def = Tela.Registro.cdsDefTituloPedido;
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 61);
+    EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 2);
+    EXPECT_EQ(Parcelas(Tela).size(), 2u);
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsInteger(), 42);
+    EXPECT_DOUBLE_EQ(V.FieldByName("PERCENTUALCOMISSAO").AsFloat(), 4);
+    EXPECT_EQ(V.FieldByName("NOMEVENDEDOR").AsString(), "BIA");
+  });
+}
+
+// The issue date moved by three days moves the delivery row by as many and
+// makes the plan again from the new date, the hand-made values gone.
+TEST_F(PedidoVendaReduzido, EmissaoMoveEntregasERefazOPlano) {
+  Configura("CONFIGURACAOLOJA", "EDITADATAPEDIDOVENDA = 'S'");
+  PedidoComPlano();
+  NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+    Digita(Tela.ControleDoCampo("DataEmissao"), "10/03/2025");
+    EXPECT_EQ(Tela.Registro.cdsPrazoEntregaItens.FieldByName("DATAPREVISTA").AsString(), "14/03/2025");
+    EXPECT_EQ(Parcelas(Tela), (std::vector<std::string>{"10/03/2025 100", "09/04/2025 100", "09/05/2025 100"}));
+  });
+}
+
+// A new order starts the store's payment condition at once; the seller
+// typed takes his percentage and names.
+TEST_F(PedidoVendaReduzido, NovoPedidoComCondicaoDaLojaEVendedor) {
+  PedidoComPlano();
+  Sessao.Executa({"insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS) values"
+                  " (42, 42, 'BIA', 'S', 4, 1)"});
+  Configura("CONFIGURACAOLOJA", "FK_CONDICAOPAGAMENTO = 60");
+  NaTela(0, [&](TCadPedidoVendaReduzido& Tela) {
+    TDriverSemJanela::Clica(*Tela.Barra().BotaoInclue());
+    TKvClientDataSet& Def = Tela.Registro.cdsDefTituloPedido;
+    ASSERT_FALSE(Def.IsEmpty());
+    EXPECT_EQ(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger(), 60);
+    EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+    Digita(Tela.DBLCBVendedorUnico, "42");
+    TKvClientDataSet& V = Tela.Registro.cdsVendedores;
+    ASSERT_EQ(V.RecordCount(), 1);
+    EXPECT_EQ(V.FieldByName("FK_VENDEDOR").AsInteger(), 42);
+    EXPECT_DOUBLE_EQ(V.FieldByName("PERCENTUALCOMISSAO").AsFloat(), 4);
+    EXPECT_EQ(V.FieldByName("NOMEVENDEDOR").AsString(), "BIA");
+  });
+}
+
+// The brand is required only where it shows (VendaPorMarca "S").
+TEST_F(PedidoVendaReduzido, MarcaObrigatoriaComVendaPorMarca) {
+  PedidoComPlano();
+  Sessao.Executa({"delete from DEFINICAOPARCELASPEDIDO", "delete from DEFINICAOTITULOPEDIDO"});
+  const struct {
+    const char* VendaPorMarca;
+    std::vector<std::string> Mensagens;
+    int Modo;
+  } Casos[] = {{"S", {"Campo de preenchimento Obrigatório."}, 2}, {"N", {}, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.VendaPorMarca);
+    Configura("CONFIGURACAOVENDAS", std::string("VENDAPORMARCA = '") + C.VendaPorMarca + "'");
+    NaTela(50, [&](TCadPedidoVendaReduzido& Tela) {
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoAltera());
+      const size_t Antes = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*Tela.Barra().BotaoGrava());
+      EXPECT_EQ(Novas(Antes), C.Mensagens);
+      EXPECT_EQ(Tela.Barra().Modo(), C.Modo);
+    });
   }
 }
 

@@ -34,6 +34,36 @@ TEST(ItemPedido, PrecosDescontoETotal) {
   EXPECT_DOUBLE_EQ(RIP::PrecoNaUnidade(2, false, 12), 2);
 }
 
+// The reduced form's price checks: the maximum, then the minimum against the
+// gross price and the discounted one, its package lines when there is a package.
+TEST(ItemPedido, PrecoDoPedidoReduzido) {
+  const struct {
+    RIP::TPrecoItemReduzido Item;
+    const char* Mensagem;  // "" accepted
+  } Casos[] = {
+      {{.ValorUnitarioBruto = 120, .ValorMaximo = 100},
+       "Valor superior ao Valor Máximo configurado.\rValor Unitário Bruto: 120,00\r"
+       "Valor Máximo Configurado no Sistema: 100,00"},
+      // A box of 12 at 2,00 each sold at 25,00 less 10 %: 22,50 under 24,00.
+      {{.ValorUnitarioBruto = 25, .DescontoPercentual = 10, .PrecoMinimo = 2, .QtdeEmbalagem = 12,
+        .UnidadeEmbalagem = true},
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário Bruto: 25,00\r"
+       "Percentual Desconto: 10,00\rValor com Desconto: 22,50\rPreco Mínimo do Produto: 2,00\r"
+       "Quantidade Embalagem: 12\rPreco Mínimo Embalagem: 24,00"},
+      {{.ValorUnitarioBruto = 1.5, .PrecoMinimo = 2, .Decimais = 3},
+       "Valor inferior ao Valor Mínimo configurado para este produto.\rValor Unitário Bruto: 1,500\r"
+       "Preco Mínimo do Produto: 2,000\r"},
+      {{.ValorUnitarioBruto = 25, .DescontoPercentual = 4, .PrecoMinimo = 2, .QtdeEmbalagem = 12,
+        .UnidadeEmbalagem = true},
+       ""},
+      {{.ValorUnitarioBruto = 25, .DescontoPercentual = 50, .ValorMaximo = 100}, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    EXPECT_EQ(RIP::RecusaPrecoReduzido(C.Item).value_or(""), C.Mensagem);
+  }
+}
+
 TEST(ItemPedido, ValidacoesDePrecoDescontoEQuantidade) {
   EXPECT_EQ(RIP::RecusaValorUnitarioBruto({.ValorUnitarioBruto = 120, .ValorMaximo = 100}).value_or(""),
             "Valor superior ao Valor Máximo configurado.\rValor Unitário do Item do Pedido: 120,00\r"

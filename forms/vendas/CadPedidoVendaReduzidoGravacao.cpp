@@ -1,0 +1,138 @@
+// The reduced order form's totals and save (TCadPedidoVendaReduzido): the
+// full form's totals without the Free Zone relief, on the default
+// operation's service rates, the header's discount on the goods only; the
+// payment plan by the default operation; the save's checks and what every
+// save writes: the commissions made again per seller, the delivery rows,
+// the message's blank and the customer's delivery address.
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "forms/faturamento/ComissoesVendedores.h"
+#include "forms/vendas/CadPedidoVendaReduzido.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/vendas/ComissaoVendedor.h"
+#include "regras/vendas/ConferenciaPedido.h"
+
+namespace {
+
+namespace RCG = RegrasPedidoVenda;
+
+double ValorGravacaoReduzido(TKvClientDataSet& D, const char* Campo) { return D.FieldByName(Campo).AsFloat(); }
+
+}  // namespace
+
+bool TCadPedidoVendaReduzido::GeraPlano() { return DefinePagamento(); }
+
+bool TCadPedidoVendaReduzido::ParcelamentoObrigatorio() { return Operacao.ParcelamentoObrigatorio; }
+
+TCadPedidoVenda::TOpcoesTotais TCadPedidoVendaReduzido::OpcoesTotais() {
+  return {.ZonaFranca = false,
+          .DescontoSobreMercadorias = true,
+          .Tipo = LeiturasPedidoVenda::TTipoPedido{.GeraFinanceiro = Operacao.GeraFinanceiro,
+                                                   .DefineParcelamentoPedido = Operacao.DefineParcelamentoPedido,
+                                                   .ParcelamentoObrigatorio = Operacao.ParcelamentoObrigatorio,
+                                                   .OperacaoVenda = Operacao.OperacaoVenda,
+                                                   .CalculaIcms = Operacao.CalculaIcms,
+                                                   .CalculaIpi = Operacao.CalculaIpi,
+                                                   .CalculaIcmsSubstTrib = Operacao.CalculaIcmsSubstTrib,
+                                                   .PercentualIss = Operacao.PercentualIss,
+                                                   .PercentualIr = Operacao.PercentualIr,
+                                                   .PercentualPis = Operacao.PercentualPis,
+                                                   .PercentualCofins = Operacao.PercentualCofins,
+                                                   .PercentualCsll = Operacao.PercentualCSLL}};
+}
+
+void TCadPedidoVendaReduzido::CriaGravacaoReduzida() {
+  AntecipacaoNaGravacao = false;
+  RefazParcelasSempre = true;
+  // A new definition takes the classification of the default operation's history.
+  TKvClientDataSet& Def = Registro.cdsDefTituloPedido;
+  auto Novo = Def.AfterInsert;
+  Def.AfterInsert = [this, Novo](TClientDataSet& D) {
+    if (Novo) Novo(D);
+    if (Operacao.FK_ClassFinanceira != 0) D.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Operacao.FK_ClassFinanceira);
+  };
+  TKvClientDataSet& P = DataSet();
+  AoSairComOutroValor(*ControleDoCampo("DescontoPercentual"), P, "DESCONTOPERCENTUAL", [this, &P](const std::string&) {
+    if (!P.EmEdicao()) return;
+    if (const double Percentual = ValorGravacaoReduzido(P, "DESCONTOPERCENTUAL"); Percentual != 0)
+      P.FieldByName("DESCONTOVALOR")
+          .SetAsFloat(static_cast<double>(Arredonda(2, ValorGravacaoReduzido(P, "TOTALBRUTO") * Percentual / 100)));
+    CalculaTotais(true);
+  });
+  AoSairComOutroValor(*ControleDoCampo("DescontoValor"), P, "DESCONTOVALOR", [this, &P](const std::string& Anterior) {
+    if (!P.EmEdicao()) return;
+    if (RegrasConferenciaPedido::DescontoMaiorQueTotal(ValorGravacaoReduzido(P, "DESCONTOVALOR"),
+                                                       ValorGravacaoReduzido(P, "TOTALBRUTO"), 0)) {
+      Mensagem(RegrasConferenciaPedido::MensagemDescontoMaior, 1);
+      if (Anterior.empty()) P.FieldByName("DESCONTOVALOR").Clear();
+      else P.FieldByName("DESCONTOVALOR").SetAsString(Anterior);
+      return MantemFoco();
+    }
+    CalculaTotais(true);
+  });
+}
+
+void TCadPedidoVendaReduzido::ConfereGravacaoReduzida() {
+  if (!ConfereCreditoGravacao() || !ConfereItensGravacao() || !ConferePlanoGravacao())
+    return Barra().BotaoGrava()->InterrompeProcesso();
+  RecalculaComissoesGravacao();
+  if (CampoConfiguracaoLoja("PrazoEntregaSaida").AsString() != "S") EntregaPorItem();
+  FinalizaMensagem();
+  CopiaEnderecoEntrega(DataSet().FieldByName("FK_ENTIDADES").AsInteger());
+}
+
+void TCadPedidoVendaReduzido::RecalculaComissoesGravacao() {
+  TKvClientDataSet& Vendedores = Registro.cdsVendedores;
+  TKvClientDataSet& PorItem = Registro.cdsItensPorVendedor;
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (!Vendedores.Active() || !Itens.Active()) return;
+  if (Vendedores.EmEdicao()) Vendedores.Post();
+  const int ItemAtual = Itens.RecNo();
+  for (Vendedores.First(); !Vendedores.Eof(); Vendedores.Next()) {
+    const TVendedorCadastro Cadastro = VendedorCadastro(Vendedores.FieldByName("FK_VENDEDOR").AsInteger());
+    // Commission type 1 earns no seller percentage; the row's own is not used.
+    const RCG::TVendedorComissao Vendedor{
+        .PercentualCadastro = Cadastro.TipoComissao == 1 ? 0 : Cadastro.PercentualComissao,
+        .SomaPercComissaoProduto = Cadastro.SomaPercComissaoProduto};
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+      const TValor Item = Itens.FieldByName("PK").Value();
+      const bool Tem = PorItem.Locate("FK_ITENSPEDIDOVENDA", {Item}, 0);
+      if (!RCG::ItemComissionavel(Itens.FieldByName("CALCULACOMISSAO").AsString() == "S",
+                                  Itens.FieldByName("FATURAMENTO").AsString() == "S")) {
+        if (Tem) PorItem.Delete();
+      } else {
+        const RCG::TComissao C =
+            RCG::ComissaoItem(Vendedor, {.ValorTotal = ValorGravacaoReduzido(Itens, "VALORTOTAL"),
+                                         .DescontoProporcional = ValorGravacaoReduzido(Itens, "DESCONTOPROPORCIONAL"),
+                                         .PercentualComissao = ValorGravacaoReduzido(Itens, "PERCENTUALCOMISSAO")});
+        if (Tem) PorItem.Edit();
+        else {
+          PorItem.Append();
+          PorItem.FieldByName("FK_ITENSPEDIDOVENDA").SetValue(Item);
+          PorItem.FieldByName("FK_VENDEDORPEDIDOVENDA").SetValue(Vendedores.FieldByName("PK").Value());
+        }
+        PorItem.FieldByName("BASECOMISSAO").SetAsFloat(C.Base);
+        PorItem.FieldByName("PERCENTUALCOMISSAO").SetAsFloat(C.Percentual);
+        PorItem.FieldByName("VALORCOMISSAO").SetAsFloat(C.Valor);
+        PorItem.Post();
+      }
+      std::vector<RCG::TComissao> Linhas;
+      for (PorItem.First(); !PorItem.Eof(); PorItem.Next())
+        Linhas.push_back({.Base = ValorGravacaoReduzido(PorItem, "BASECOMISSAO"),
+                          .Valor = ValorGravacaoReduzido(PorItem, "VALORCOMISSAO")});
+      const RCG::TTotaisVendedor T = RCG::TotaisVendedor(Linhas);
+      Vendedores.Edit();
+      Vendedores.FieldByName("BASECOMISSAO").SetAsFloat(T.BaseComissao);
+      Vendedores.FieldByName("VALORCOMISSAO").SetAsFloat(T.ValorComissao);
+      Vendedores.Post();
+    }
+  }
+  if (ItemAtual > 0) Itens.SetRecNo(ItemAtual);
+}
