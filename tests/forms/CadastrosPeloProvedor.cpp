@@ -100,3 +100,11 @@ int NovoProduto(const std::string& Codigo, const std::string& Descricao, const T
   EXPECT_TRUE(Produto.Grava()) << Codigo;
   return Item;
 }
+
+int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros) {
+  TCadastroPeloProvedor Veiculo("TCadVeiculos", {{"FK_Empresas", 1}, {"FK_GrupoEmpresas", 1}}, {});
+  const int Pk = Veiculo.Inclui("", "G_TIPOEMBALAGEM",
+                                {{"PLACA", Placa}, {"DESCRICAO", Descricao}, {"FK_GRUPOEMPRESAS", "1"}}, Outros);
+  EXPECT_TRUE(Veiculo.Grava()) << Placa;
+  return Pk;
+}

@@ -1,4 +1,4 @@
-// Companies, customers, sellers and products saved as their registration
+// Companies, customers, sellers, products and vehicles saved as their registration
 // screens save them: through each screen's module and provider on the server.
 #pragma once
 
@@ -17,3 +17,5 @@ int NovoCliente(const std::string& Codigo, const std::string& Nome);
 int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValoresCadastro& Outros = {});
 // A product of the group with its one grid item; answers the grid item's key.
 int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros = {});
+// A vehicle of the group; answers its key.
+int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros = {});
