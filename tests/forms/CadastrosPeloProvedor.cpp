@@ -108,3 +108,14 @@ int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TV
   EXPECT_TRUE(Veiculo.Grava()) << Placa;
   return Pk;
 }
+
+int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros) {
+  TCadastroPeloProvedor Nota("TCadNotaFiscalSaida",
+                             {{"FK_EMPRESAS", 1}, {"cNotaServico", 0}, {"iUltimosDias", 0}, {"iPkSerieNF", 0}}, {});
+  const int Pk = Nota.Inclui("", "G_NOTAFISCALSAIDA",
+                             {{"FK_EMPRESAS", "1"}, {"FK_ENTIDADES", std::to_string(Cliente)},
+                              {"CODIGONOTA", std::to_string(Numero)}, {"ENTRADASAIDA", "S"}, {"NOTASERVICO", "N"}},
+                             Outros);
+  EXPECT_TRUE(Nota.Grava()) << Numero;
+  return Pk;
+}

@@ -1,9 +1,10 @@
-// The manifest's business path through a real server on 127.0.0.1: two
-// invoices of a customer made by its registration, with their NF-e keys; a
-// manifest typed on its registration screen with both keys, transmitted
-// from its button to a fake authority on 127.0.0.1 (client certificate of
-// the test CA required), authorised, its DAMDFE printed to PDF, then closed
-// on the closing form; the database read after each step.
+// The manifest's business path through a real server on 127.0.0.1: a
+// customer, a vehicle and two invoices with their NF-e keys saved through
+// their screens' providers; a manifest typed on its registration screen
+// with both keys, transmitted from its button to a fake authority on
+// 127.0.0.1 (client certificate of the test CA required), authorised, its
+// DAMDFE printed to PDF, then closed on the closing form; the database read
+// after each step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -156,15 +157,17 @@ TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
   NovoVeiculo("ABC-1234", "CAVALO", {{"CODIGOINTERNO", "CAV01"}, {"UF", "SP"}, {"RENAVAN", "12345678901"},
                                      {"TARA", "8000"}, {"CAPACIDADEKG", "30000"}, {"CAPACIDADEM3", "90"},
                                      {"FK_TIPOVEICULO", "1"}, {"FK_TIPOCARROCERIA", "2"}});
-  // The invoices as their authorisation leaves them: number, key, status.
+  // The invoices as their authorisation leaves them: their keys and status.
   std::string ChavesNFe[2];
   for (int I = 0; I < 2; ++I) {
     ChavesNFe[I] = MontaChaveAcesso(35, CnpjEmpresaMDFeTcp, 1, Date(), 501 + I, 1, 10000001 + I, 55);
-    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA, DATAEMISSAO, CHAVENFE)"
-                    " values (" + std::to_string(801 + I) + ", 1, " + std::to_string(Cliente) + ", " +
-                    std::to_string(501 + I) + ", current_date, '" + ChavesNFe[I] + "')"});
+    NovaNotaSaida(Cliente, 501 + I,
+                  {{"DATAEMISSAO", FormatDateTime("dd/mm/yyyy", Date())}, {"CHAVENFE", ChavesNFe[I]},
+                   {"STATUSNOTA", "T"}});
   }
-  EXPECT_EQ(Sessao.Valor("select count(*) from NOTAFISCALSAIDA where CHAVENFE is not null"), "2");
+  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, CHAVENFE, STATUSNOTA, trim(iif(DATAEMISSAO = current_date, 'hoje', 'outro dia'))"
+                          " from NOTAFISCALSAIDA order by CODIGONOTA"),
+            (TLinhas{{"501", ChavesNFe[0], "T", "hoje"}, {"502", ChavesNFe[1], "T", "hoje"}}));
 
   // The manifest typed on its screen.
   const DefinicaoTela& Definicao = TelaDaClasse("TCadMDF");
