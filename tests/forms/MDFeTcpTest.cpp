@@ -54,8 +54,7 @@ std::string ElementoMDFe(const std::string& Xml, const std::string& Nome) {
   if (Inicio == std::string::npos || Fim == std::string::npos) return "";
   std::string Texto = Xml.substr(Inicio, Fim + Fecha.size() - Inicio);
   const std::string Abertura = Texto.substr(0, Texto.find('>'));
-  if (Abertura.find("xmlns=") == std::string::npos)
-    Texto.insert(Nome.size() + 1, std::string(" ") + NamespaceMDFe);
+  if (Abertura.find("xmlns=") == std::string::npos) Texto.insert(Nome.size() + 1, std::string(" ") + NamespaceMDFe);
   return Texto;
 }
 
@@ -116,8 +115,10 @@ protected:
     ASSERT_NE(C, nullptr) << Texto;
     if (auto* Folha = dynamic_cast<TTabSheet*>(PaginaDe(*C))) Folha->PageControl()->SetActivePage(Folha);
     Tela.FocusControl(C);
-    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C)) Combo->SelecionaTexto();
-    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    if (auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(C))
+      Combo->SelecionaTexto();
+    else if (auto* Edit = dynamic_cast<TCustomEdit*>(C))
+      Edit->SelectAll();
     DriverMDFeTcp::Digita(Texto);
     DriverMDFeTcp::Pressiona(Teclas::VK_TAB);
   }
@@ -154,19 +155,26 @@ protected:
 TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
   ASSERT_TRUE(Sessao.PorTcp());
   const int Cliente = NovoCliente("800", "MERCADO DESTINO");
-  NovoVeiculo("ABC-1234", "CAVALO", {{"CODIGOINTERNO", "CAV01"}, {"UF", "SP"}, {"RENAVAN", "12345678901"},
-                                     {"TARA", "8000"}, {"CAPACIDADEKG", "30000"}, {"CAPACIDADEM3", "90"},
-                                     {"FK_TIPOVEICULO", "1"}, {"FK_TIPOCARROCERIA", "2"}});
+  NovoVeiculo("ABC-1234", "CAVALO",
+              {{"CODIGOINTERNO", "CAV01"},
+               {"UF", "SP"},
+               {"RENAVAN", "12345678901"},
+               {"TARA", "8000"},
+               {"CAPACIDADEKG", "30000"},
+               {"CAPACIDADEM3", "90"},
+               {"FK_TIPOVEICULO", "1"},
+               {"FK_TIPOCARROCERIA", "2"}});
   // The invoices as their authorisation leaves them: their keys and status.
   std::string ChavesNFe[2];
   for (int I = 0; I < 2; ++I) {
     ChavesNFe[I] = MontaChaveAcesso(35, CnpjEmpresaMDFeTcp, 1, Date(), 501 + I, 1, 10000001 + I, 55);
-    NovaNotaSaida(Cliente, 501 + I,
-                  {{"DATAEMISSAO", FormatDateTime("dd/mm/yyyy", Date())}, {"CHAVENFE", ChavesNFe[I]},
-                   {"STATUSNOTA", "T"}});
+    NovaNotaSaida(
+        Cliente, 501 + I,
+        {{"DATAEMISSAO", FormatDateTime("dd/mm/yyyy", Date())}, {"CHAVENFE", ChavesNFe[I]}, {"STATUSNOTA", "T"}});
   }
-  EXPECT_EQ(Sessao.Linhas("select CODIGONOTA, CHAVENFE, STATUSNOTA, trim(iif(DATAEMISSAO = current_date, 'hoje', 'outro dia'))"
-                          " from NOTAFISCALSAIDA order by CODIGONOTA"),
+  EXPECT_EQ(Sessao.Linhas(
+                "select CODIGONOTA, CHAVENFE, STATUSNOTA, trim(iif(DATAEMISSAO = current_date, 'hoje', 'outro dia'))"
+                " from NOTAFISCALSAIDA order by CODIGONOTA"),
             (TLinhas{{"501", ChavesNFe[0], "T", "hoje"}, {"502", ChavesNFe[1], "T", "hoje"}}));
 
   // The manifest typed on its screen.
@@ -224,9 +232,9 @@ TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
   // authority has it (its receipt answers with the key it was sent).
   Autoridade.Responde("POST", CaminhoStatusMDFe, "",
                       EnvelopeMDFe("mdfeStatusServicoMDFResult", "MDFeStatusServico", RetornoStatusMDFe(107)));
-  Autoridade.Responde("POST", CaminhoLoteMDFe, "",
-                      EnvelopeMDFe("mdfeRecepcaoLoteResult", "MDFeRecepcao",
-                                   RetornoLoteMDFe(103, "Arquivo recebido com sucesso")));
+  Autoridade.Responde(
+      "POST", CaminhoLoteMDFe, "",
+      EnvelopeMDFe("mdfeRecepcaoLoteResult", "MDFeRecepcao", RetornoLoteMDFe(103, "Arquivo recebido com sucesso")));
   Autoridade.Responde("POST", CaminhoReciboMDFe, "",
                       EnvelopeMDFe("mdfeRetRecepcaoResult", "MDFeRetRecepcao", RetornoReciboEmProcessamento()));
   std::string ChaveEnviada;
@@ -236,9 +244,9 @@ TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
         if (R.Caminho == CaminhoLoteMDFe) {
           const size_t Id = R.Corpo.find("Id=\"MDFe");
           ChaveEnviada = R.Corpo.substr(Id + 8, 44);
-          Autoridade.Responde("POST", CaminhoReciboMDFe, "",
-                              EnvelopeMDFe("mdfeRetRecepcaoResult", "MDFeRetRecepcao",
-                                           RetornoReciboMDFe(ChaveEnviada, 100)));
+          Autoridade.Responde(
+              "POST", CaminhoReciboMDFe, "",
+              EnvelopeMDFe("mdfeRetRecepcaoResult", "MDFeRetRecepcao", RetornoReciboMDFe(ChaveEnviada, 100)));
           return;
         }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -280,9 +288,9 @@ TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
     EXPECT_NE(std::string::npos, Texto.find(FormataChaveDFe(Chave, " "))) << Chave << "\n" << Texto;
 
   // Closed on the closing form at the unloading municipality.
-  Autoridade.Responde("POST", CaminhoEventoMDFe, "",
-                      EnvelopeMDFe("mdfeRecepcaoEventoResult", "MDFeRecepcaoEvento",
-                                   RetornoEventoMDFe(ChaveEnviada, "110112", 135)));
+  Autoridade.Responde(
+      "POST", CaminhoEventoMDFe, "",
+      EnvelopeMDFe("mdfeRecepcaoEventoResult", "MDFeRecepcaoEvento", RetornoEventoMDFe(ChaveEnviada, "110112", 135)));
   {
     std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse("TEncerramentoMDFe")));
     ASSERT_TRUE(Tela->Abre(0));
@@ -302,5 +310,3 @@ TEST_F(MDFePeloServidor, RegistradoTransmitidoImpressoEEncerrado) {
   EXPECT_EQ("", ValidaMDFeNoEsquema(Evento, "eventoMDFe_v3.00.xsd"));
   EXPECT_EQ("", ValidaMDFeNoEsquema(ElementoMDFe(Evento, "evEncMDFe"), "evEncMDFe_v3.00.xsd"));
 }
-
-
