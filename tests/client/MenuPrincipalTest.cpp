@@ -9,6 +9,7 @@
 #include <set>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibDbCheckBox.h"
@@ -237,6 +238,15 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
     ASSERT_TRUE(Notas.count(Item.Nome));
     EXPECT_EQ(Notas.at(Item.Nome), Desligado ? "0" : "1" + EfeitoEsperado(Item));
   }
+  // The manifest's registrations and operation forms open their screens.
+  for (const auto& [Item, Classe] : std::vector<std::pair<std::string, std::string>>{
+           {"imCadastroMDF", "TCadMDF"},
+           {"imVeiculos", "TCadVeiculos"},
+           {"imStatusServicoMDFe", "TVerificaStatusMDFe"},
+           {"imConsultaMDFe", "TConsultaMDFe"},
+           {"imCancelaMDFe", "TCancelaMDFe"},
+           {"imEncerramentoMDFe", "TEncerramentoMDFe"}})
+    EXPECT_EQ(Notas.at(Item), "1" + Efeito({Classe}, {})) << Item;
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
   EXPECT_EQ(Notas.at("imSobre"), "1|FTLibSobre");

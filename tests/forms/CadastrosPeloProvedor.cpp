@@ -109,3 +109,22 @@ std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descr
   EXPECT_TRUE(Produto.Grava()) << Codigo;
   return Itens;
 }
+
+int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros) {
+  TCadastroPeloProvedor Veiculo("TCadVeiculos", {{"FK_Empresas", 1}, {"FK_GrupoEmpresas", 1}}, {});
+  const int Pk = Veiculo.Inclui("", "G_TIPOEMBALAGEM",
+                                {{"PLACA", Placa}, {"DESCRICAO", Descricao}, {"FK_GRUPOEMPRESAS", "1"}}, Outros);
+  EXPECT_TRUE(Veiculo.Grava()) << Placa;
+  return Pk;
+}
+
+int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros) {
+  TCadastroPeloProvedor Nota("TCadNotaFiscalSaida",
+                             {{"FK_EMPRESAS", 1}, {"cNotaServico", 0}, {"iUltimosDias", 0}, {"iPkSerieNF", 0}}, {});
+  const int Pk = Nota.Inclui("", "G_NOTAFISCALSAIDA",
+                             {{"FK_EMPRESAS", "1"}, {"FK_ENTIDADES", std::to_string(Cliente)},
+                              {"CODIGONOTA", std::to_string(Numero)}, {"ENTRADASAIDA", "S"}, {"NOTASERVICO", "N"}},
+                             Outros);
+  EXPECT_TRUE(Nota.Grava()) << Numero;
+  return Pk;
+}

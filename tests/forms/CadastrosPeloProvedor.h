@@ -1,4 +1,4 @@
-// Companies, customers, sellers and products saved as their registration
+// Companies, customers, sellers, products, vehicles and invoices saved as their registration
 // screens save them: through each screen's module and provider on the server.
 #pragma once
 
@@ -22,3 +22,7 @@ int NovoProduto(const std::string& Codigo, const std::string& Descricao, const T
 // instead of the one of its code; answers the grid items' keys.
 std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros,
                              const TValoresCadastro& Grades);
+// A vehicle of the group; answers its key.
+int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros = {});
+// An outgoing invoice of company 1 for the customer, of that number; answers its key.
+int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros = {});

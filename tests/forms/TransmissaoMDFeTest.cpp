@@ -16,6 +16,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/mdfe/MDFeWebServices.h"
 #include "fiscal/mdfe/Manifestos.h"
 #include "forms/fiscal/OperacoesDFe.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
@@ -29,6 +30,7 @@
 #include "regras/fiscal/TransmissaoMDFe.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
+#include "tests/forms/AutoridadeMDFeTeste.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/ManifestoMDFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -37,92 +39,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const CaminhoStatusMDFe = "/ws/MDFeStatusServico/MDFeStatusServico.asmx";
-const char* const CaminhoLoteMDFe = "/ws/MDFeRecepcao/MDFeRecepcao.asmx";
-const char* const CaminhoReciboMDFe = "/ws/MDFeRetRecepcao/MDFeRetRecepcao.asmx";
-const char* const CaminhoConsultaMDFe = "/ws/MDFeConsulta/MDFeConsulta.asmx";
-const char* const CaminhoEventoMDFe = "/ws/MDFeRecepcaoEvento/MDFeRecepcaoEvento.asmx";
-const char* const NamespaceMDFe = "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"";
-const char* const ProtocoloAutorizacao = "935240000077001";
-
-TRespostaFalsa EnvelopeMDFe(const std::string& Elemento, const std::string& Servico, const std::string& Conteudo) {
-  return {200,
-          "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-          "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><" +
-              Elemento + " xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/" + Servico + "\">" + Conteudo + "</" +
-              Elemento + "></soap:Body></soap:Envelope>"};
-}
-
-std::string RetornoStatusMDFe(int cStat) {
-  return std::string("<retConsStatServMDFe versao=\"3.00\" ") + NamespaceMDFe +
-         "><tpAmb>2</tpAmb><verAplic>SP20240710</verAplic><cStat>" + std::to_string(cStat) +
-         "</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>35</cUF>"
-         "<dhRecbto>2026-12-17T10:15:42-03:00</dhRecbto><tMed>2</tMed><xObs>Sem pendencias</xObs>"
-         "</retConsStatServMDFe>";
-}
-
-std::string RetornoLoteMDFe(int cStat, const std::string& xMotivo) {
-  return std::string("<retEnviMDFe ") + NamespaceMDFe + " versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
-         "<verAplic>SVRS202406</verAplic><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo +
-         "</xMotivo>" +
-         (cStat == 103 ? "<infRec><nRec>351000000123456</nRec><dhRecbto>2024-05-20T10:40:00-03:00</dhRecbto>"
-                         "<tMed>1</tMed></infRec>"
-                       : "") +
-         "</retEnviMDFe>";
-}
-
-std::string RetornoReciboMDFe(const std::string& Chave, int cStat) {
-  return std::string("<retConsReciMDFe versao=\"3.00\" ") + NamespaceMDFe +
-         "><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><nRec>351000000123456</nRec><cStat>104</cStat>"
-         "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><protMDFe versao=\"3.00\"><infProt Id=\"MDFe" +
-         ProtocoloAutorizacao + "\"><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><chMDFe>" + Chave +
-         "</chMDFe><dhRecbto>2024-05-20T10:45:30-03:00</dhRecbto><nProt>" + ProtocoloAutorizacao +
-         "</nProt><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
-         "</infProt></protMDFe></retConsReciMDFe>";
-}
-
-std::string RetornoConsultaMDFe(int cStat, const std::string& Eventos = "") {
-  return std::string("<retConsSitMDFe ") + NamespaceMDFe + " versao=\"3.00\"><tpAmb>2</tpAmb>"
-         "<verAplic>SVRS202406</verAplic><cStat>" + std::to_string(cStat) +
-         "</cStat><xMotivo>Situacao</xMotivo><cUF>35</cUF>" + Eventos + "</retConsSitMDFe>";
-}
-
-std::string RetornoEventoMDFe(const std::string& Chave, const char* Tipo, int cStat) {
-  return std::string("<retEventoMDFe ") + NamespaceMDFe + " versao=\"3.00\"><infEvento Id=\"ID935240000054321\">"
-         "<tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) +
-         "</cStat><xMotivo>Evento registrado e vinculado a MDF-e</xMotivo><chMDFe>" + Chave + "</chMDFe><tpEvento>" +
-         Tipo + "</tpEvento><xEvento>Evento</xEvento><nSeqEvento>1</nSeqEvento>"
-         "<dhRegEvento>2024-05-22T10:15:30-03:00</dhRegEvento><nProt>935240000054321</nProt></infEvento>"
-         "</retEventoMDFe>";
-}
-
-// A processed event of the manifest, as the situation query returns it.
-std::string ProcEventoMDFe(const std::string& Chave, const char* Tipo, const char* Quando, const char* Protocolo) {
-  return std::string("<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento Id=\"ID") + Tipo + Chave +
-         "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>12345678000195</CNPJ><chMDFe>" + Chave +
-         "</chMDFe><dhEvento>" + Quando + "</dhEvento><tpEvento>" + Tipo +
-         "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"/></infEvento></eventoMDFe>"
-         "<retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><cOrgao>35"
-         "</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chMDFe>" + Chave + "</chMDFe><tpEvento>" +
-         Tipo + "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" + Quando + "</dhRegEvento><nProt>" + Protocolo +
-         "</nProt></infEvento></retEventoMDFe></procEventoMDFe>";
-}
-
-// The text of a SOAP request's message element.
-std::string MensagemDaRequisicao(const TRequisicaoRecebida& R) {
-  const size_t Inicio = R.Corpo.find("<mdfeDadosMsg");
-  const size_t Abre = R.Corpo.find('>', Inicio) + 1;
-  return R.Corpo.substr(Abre, R.Corpo.find("</mdfeDadosMsg>") - Abre);
-}
-
-std::string EsquemaMDFe(const char* Nome) { return std::string(KV_ESQUEMAS_DFE) + "/MDFe/" + Nome; }
-
-std::string ValidaMDFeNoEsquema(const std::string& Xml, const char* Esquema) {
-  std::string Erros;
-  ValidaXmlPorEsquema(Xml, EsquemaMDFe(Esquema), Erros);
-  return Erros;
-}
 
 std::string LeTexto(const fs::path& Arquivo) {
   std::ifstream Entrada(Arquivo, std::ios::binary);
@@ -158,14 +74,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(Pasta); }
 
-  void ApontaServicos(const std::string& Base) {
-    std::ofstream(Pasta / "servicos.ini") << "[MDFe_SP_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00="
-                                          << Base << CaminhoStatusMDFe << "\nMDFeRecepcao_3.00=" << Base
-                                          << CaminhoLoteMDFe << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoReciboMDFe
-                                          << "\nMDFeConsultaProtocolo_3.00=" << Base << CaminhoConsultaMDFe
-                                          << "\nRecepcaoEvento_3.00=" << Base << CaminhoEventoMDFe
-                                          << "\nURL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode\n";
-  }
+  void ApontaServicos(const std::string& Base) { GravaServicosMDFe(Pasta / "servicos.ini", Base); }
   // A fresh operations form, as every entry routine makes, on the company.
   std::unique_ptr<TOperacoesDFe> NovoForm() {
     auto Form = std::make_unique<TOperacoesDFe>(nullptr);
@@ -296,6 +205,28 @@ TEST_F(TransmissaoMDFe, LoteRecusadoChegaAoChamadorComAChave) {
   EXPECT_EQ(44u, Coluna("ChaveMDFe").size());
   EXPECT_EQ("N", Coluna("Status"));
   EXPECT_FALSE(fs::exists(Arquivado(Coluna("ChaveMDFe"))));
+}
+
+// A lot still in process after every receipt query: the component raises,
+// so the exception reaches the caller with the key stored and nothing filed.
+TEST_F(TransmissaoMDFe, LoteEmProcessamentoChegaAoChamadorComAChave) {
+  RespondeStatus(107);
+  Autoridade->Responde("POST", CaminhoLoteMDFe, "",
+                       EnvelopeMDFe("mdfeRecepcaoLoteResult", "MDFeRecepcao",
+                                    RetornoLoteMDFe(103, "Arquivo recebido com sucesso")));
+  Autoridade->Responde("POST", CaminhoReciboMDFe, "",
+                       EnvelopeMDFe("mdfeRetRecepcaoResult", "MDFeRetRecepcao", RetornoReciboEmProcessamento()));
+  auto Form = NovoForm();
+  int Esperas = 0;
+  Form->MDFe.WebServices().RetRecepcao.Aguarda = [&Esperas](uint32_t) { ++Esperas; };
+  Form->AbreMDF(1);
+  EXPECT_ANY_THROW(Form->TransmiteMDFeCarregado(true));
+  EXPECT_EQ(1u + static_cast<size_t>(Esperas), Recebidas(CaminhoReciboMDFe).size());
+  EXPECT_GT(Esperas, 0);
+  EXPECT_EQ(ChaveManifestoTeste(1), Coluna("ChaveMDFe"));
+  EXPECT_EQ("N", Coluna("Status"));
+  EXPECT_EQ("", Coluna("ProtocoloMDFe"));
+  EXPECT_FALSE(fs::exists(Arquivado(ChaveManifestoTeste(1))));
 }
 
 TEST_F(TransmissaoMDFe, ContingenciaEnviaDepoisAMesmaChave) {
