@@ -248,5 +248,5 @@ bool TCadPedidoVendaReduzido::DialogoGradeReduzido(TKvClientDataSet& Selecao) {
     return AbreSelQtdesGradeProdutosPorMarca(this, Selecao, Tabela, false, "S", Cliente, Data, nullptr, false, false,
                                              P.FieldByName("FK_MARCAS").AsInteger());
   return AbreSelQtdesGradeProdutos(this, Selecao, CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger(), Tabela,
-                                   false, "S", Cliente, Data, false, 0);
+                                   false, "S", Cliente, Data, nullptr, false, false, 0);
 }
