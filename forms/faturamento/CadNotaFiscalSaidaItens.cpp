@@ -114,6 +114,8 @@ public:
 
   void CriaPagina();
   void Liga();
+  // False when the item was merged into the earlier item of its product.
+  bool VerificaProdutoRepetido();
 
   TKvToolBarDetalhe* Barra = nullptr;
   TKvDbLookupComboBox* Produto = nullptr;
@@ -135,6 +137,7 @@ private:
   void PressionaProduto(uint16_t& Tecla, TShiftState Shift);
   void SaiProduto();
   bool ValidaProduto();
+  void AgrupaProdutoRepetido();
   bool ConfereGravacao();
   void DepoisDeGravar(TKvCustomButtonDetalhe& Botao);
   void AntesDeExcluir();
@@ -424,12 +427,44 @@ void TItensNota::SaiProduto() {
   if (DevolucaoOuImportacao() || Utf8::Apara(Produto->LeText()).empty() || !I.EmEdicao() ||
       Item("VALORUNITARIOBRUTO").AsFloat() <= 0)
     return;
+  T.VerificaProdutoRepetido();
   T.CalculaValorTotalItem();
   if (LojaNotaSim("EditaValorUnitarioItem") || LojaNotaSim("EditaQuantidadeItem")) return;
   T.CalculaTributosItem();
   const bool Rapida = !LojaNotaSim("DescontoPorItem") && !LojaNotaSim("EditaDescricaoItem") &&
                       !LojaNotaSim("EditaUnidadeItem");
   if (Rapida && Barra->Modo() == 1) Barra->BotaoGrava()->Click();
+}
+
+// The new item's quantity (at least 1) goes to the earlier item of its
+// product, which is put in edit; the new item is dropped.
+void TItensNota::AgrupaProdutoRepetido() {
+  const double Quantidade = Item("QUANTIDADEITEM").AsFloat();
+  const TValor Grade = Item("FK_GRADEPRODUTOS").Value();
+  const bool Inserindo = I.State() == TDataSetState::dsInsert;
+  const TValor Chave = Item("PK").Value();
+  Barra->RecriaCopia();
+  Barra->BotaoCancela()->Click();
+  if (!Inserindo && I.Locate("PK", {Chave}, 0)) I.Delete();
+  Barra->RecarregaCopia(true);
+  if (!I.Locate("FK_GRADEPRODUTOS", {Grade}, 0)) return;
+  Barra->BotaoAltera()->Click();
+  Item("QUANTIDADEITEM").SetAsFloat(Item("QUANTIDADEITEM").AsFloat() + (Quantidade > 1 ? Quantidade : 1));
+  ProdutoAgrupado = true;
+  if (!LojaNotaSim("EditaQuantidadeItem")) return;
+  if (TWinControl* Edit = Controle("DbENQuantidadeItem"); Edit && Edit->CanFocus()) Edit->SetFocus();
+}
+
+bool TItensNota::VerificaProdutoRepetido() {
+  if (!Barra->AceitaRepetidos() || !LojaNotaSim("AgrupaProdutoRepetidoNotaPedido") || ProdutoAgrupado ||
+      !I.EmEdicao())
+    return true;
+  Barra->SetAceitaRepetidos(false);
+  const bool Repetido = Barra->ItemRepetido();
+  Barra->SetAceitaRepetidos(true);
+  if (!Repetido) return true;
+  AgrupaProdutoRepetido();
+  return false;
 }
 
 bool TItensNota::ValidaProduto() {
@@ -522,6 +557,10 @@ void TCadNotaFiscalSaida::CriaItens() {
   LigaValoresItens();
   LigaLotesSeries();
   LigaSelecaoGrade();
+}
+
+bool TCadNotaFiscalSaida::VerificaProdutoRepetido() {
+  return static_cast<TItensNota*>(FItens.get())->VerificaProdutoRepetido();
 }
 
 bool TCadNotaFiscalSaida::ItemServico() {

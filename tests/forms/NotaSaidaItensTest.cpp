@@ -616,6 +616,69 @@ TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
       70);
 }
 
+// With repeated products grouped, product 080 chosen again (after 081 and
+// a quantity typed) grows the earlier item by that quantity, at least 1.
+TEST_F(NotaSaidaItens, ProdutoRepetidoAgrupado) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)"});
+  const struct {
+    const char* Segunda;
+    double Quantidade;
+  } Casos[] = {{"0", 3}, {"0,5", 3}, {"1", 3}, {"3", 5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Segunda);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      GravaItensDe080(Tela, {{"2", "25"}});
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 1);
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaProduto(Tela, "081");
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Segunda);
+      DigitaProduto(Tela, "080");
+      EXPECT_EQ(I.State(), TDataSetState::dsEdit);
+      Clica(Tela, "BtnGravaItensNota");
+      if (I.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+      ASSERT_EQ(I.RecordCount(), 1);
+      I.First();
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Quantidade * 25);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A new goods total spread over the unit prices of the items from the
+// current one on, at the decimals of values (quantities in whole units).
+TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', CASASDECIMAISQTDESAIDA = 0, CASASDECIMAISVALORES = 2");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"3", "100"}, {"7", "100"}});
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 1000);
+    I.First();
+    Tela.RepartePrecoPorTotal(1234.56);
+    std::vector<std::pair<double, double>> Valores;
+    for (I.First(); !I.Eof(); I.Next())
+      Valores.emplace_back(I.FieldByName("VALORUNITARIO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat());
+    EXPECT_EQ(Valores, (std::vector<std::pair<double, double>>{{123.46, 370.38}, {123.46, 864.22}}));
+    // From the last item on (the goods still 1,000.00): the first keeps its price.
+    I.Last();
+    Tela.RepartePrecoPorTotal(500);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 61.73);
+    I.First();
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 123.46);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // Product 080 in batches in stock 1, the first stock of the nature's
 // operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
 // the quantity is typed and batches are suggested on exits.
