@@ -78,14 +78,27 @@ int NovoVendedor(const std::string& Codigo, const std::string& Nome) {
   return Pk;
 }
 
-int NovoProduto(const std::string& Codigo, const std::string& Descricao) {
-  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
-  const int Pk = Produto.Inclui("", "G_PRODUTOS",
-                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
-                                 {"FK_GRUPOEMPRESAS", "1"}});
-  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
-                                  {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", Codigo},
-                                   {"DESCRICAO", Descricao}, {"ATIVO", "S"}});
+int NovoProduto(const std::string& Codigo, const std::string& Descricao) { return NovoProduto(Codigo, Descricao, {}); }
+
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados) {
+  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}},
+                                {"QGradeProduto", "QPrecoVenda", "QConversaoUnidade"});
+  std::vector<std::pair<std::string, std::string>> Colunas{
+      {"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"}, {"FK_GRUPOEMPRESAS", "1"}};
+  Colunas.insert(Colunas.end(), Dados.Colunas.begin(), Dados.Colunas.end());
+  const int Pk = Produto.Inclui("", "G_PRODUTOS", Colunas);
+  const std::string Chave = std::to_string(Pk);
+  std::vector<std::pair<std::string, std::string>> Grade{
+      {"FK_PRODUTOS", Chave}, {"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"}};
+  Grade.insert(Grade.end(), Dados.ColunasGrade.begin(), Dados.ColunasGrade.end());
+  const int Item = Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO", Grade);
+  for (const auto& [Tabela, Valor] : Dados.Precos)
+    Produto.Inclui("QPrecoVenda", "G_PRECOVENDA",
+                   {{"FK_PRODUTOS", Chave}, {"FK_TABELAPRECOVENDA", std::to_string(Tabela)}, {"VALOR", Valor}});
+  for (const auto& [Unidade, Fator, Operacao] : Dados.Conversoes)
+    Produto.Inclui("QConversaoUnidade", "G_CONVERSAOUNIDADEPRODUTO",
+                   {{"FK_PRODUTOS", Chave}, {"FK_UNIDADEMEDIDA", std::to_string(Unidade)}, {"FATOR", Fator},
+                    {"MULTIPLICACAODIVISAO", Operacao}});
   EXPECT_TRUE(Produto.Grava()) << Codigo;
   return Item;
 }
