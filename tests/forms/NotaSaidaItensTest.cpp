@@ -679,6 +679,148 @@ TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
   });
 }
 
+// The store's price formula gives the gross price as the quantity changes;
+// a result that is not a number is refused and the price stays.
+TEST_F(NotaSaidaItens, FormulaDoPrecoNaQuantidade) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Formula;
+    double Bruto;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"150", 150, {}},
+      {"PRECOVENDA * 2", 50, {}},
+      {"DESCRICAOPRODUTO", 25, {"Erro na Fórmula para Preço."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update or insert into FORMULAS (PK, FORMULA) values (10, '" + std::string(C.Formula) +
+                        "') matching (PK)",
+                    "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<std::ptrdiff_t>(Antes), Textos.end()), C.Mensagens);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), C.Bruto);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), 2 * C.Bruto);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The calculated description of a saved item (whose text was "ANTERIOR")
+// when its product is changed: the formula's text, an empty text for an
+// unknown name, and the interpreter's error with the text kept for a
+// formula that gives no text.
+TEST_F(NotaSaidaItens, InformacaoCalculadaPelaFormula) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Formula;
+    const char* Texto;
+    const char* Erro;  // or none
+  } Casos[] = {
+      {"DESCRICAOPRODUTO || \" - \" || CODIGOPRODUTO", "QUEIJO - 081", nullptr},
+      {"NOMEDESCONHECIDO", "", nullptr},
+      {"1 + 1", "ANTERIOR", "Não é expressão caractere: 2"},
+  };
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL,"
+                  " INFORMACOESCALCULADA) values (701, 70, 1, 800, '080', 'TUBO PVC', 1, 25, 25, 60, 'ANTERIOR')"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = '" + std::string(C.Formula) +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          const size_t Antes = Roteiro.Textos().size();
+          DigitaProduto(Tela, "081");
+          TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+          EXPECT_EQ(I.FieldByName("INFORMACOESCALCULADA").AsString(), C.Texto);
+          if (C.Erro) EXPECT_EQ(UltimaMensagem(), C.Erro);
+          else EXPECT_EQ(Roteiro.Textos().size(), Antes);
+          Clica(Tela, "BtnCancelaItensNota");
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        70);
+  }
+}
+
+// Without a maximum of the store the invoice holds 990 items: the 990th is
+// typed and saves itself, a 991st is refused.
+TEST_F(NotaSaidaItens, NovecentosENoventaItensNoMaximo) {
+  Configura("MAXIMOITENSPORVENDA = 0, LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  std::vector<std::string> Comandos{"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL,"
+                                     " CODIGONOTA, FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, FK_TABELAPRECOVENDA) values"
+                                     " (70, 1, 30, 20, 70, 10, current_date, 'N', 30)"};
+  for (int Item = 1; Item <= 989; ++Item)
+    Comandos.push_back("insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                       " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL)"
+                       " values (" + std::to_string(1000 + Item) + ", 70, " + std::to_string(Item) +
+                       ", 800, '080', 'TUBO PVC', 1, 25, 25, 60)");
+  Sessao.Executa(Comandos);
+  NaTela(
+      [&](TCadNotaFiscalSaida& Tela) {
+        TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+        ASSERT_EQ(I.RecordCount(), 989);
+        Clica(Tela, "BtnAltera");
+        MostraPagina(Tela, "TSItens");
+        Clica(Tela, "BtnInclueItensNota");
+        EXPECT_EQ(I.FieldByName("CODITEM").AsInteger(), 990);
+        DigitaProduto(Tela, "080");
+        EXPECT_EQ(I.RecordCount(), 990);
+        EXPECT_EQ(BarraItens(Tela).Modo(), 0);
+        Roteiro.Textos();
+        Clica(Tela, "BtnInclueItensNota");
+        EXPECT_EQ(UltimaMensagem(), "O Máximo de Ítens por Venda foi atingido.");
+        EXPECT_EQ(I.RecordCount(), 990);
+        EXPECT_FALSE(I.EmEdicao());
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      },
+      70);
+}
+
+// On a complementary invoice (finality 2) every item value is typed, even
+// with the store's settings keeping quantity, description and discount.
+TEST_F(NotaSaidaItens, NotaComplementarEditaTodosOsValores) {
+  Configura("EDITAQUANTIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'N', EDITADESCRICAOITEM = 'N'");
+  const struct {
+    int Finalidade;
+    double Quantidade, Desconto;
+    const char* Descricao;
+  } Casos[] = {{1, 1, 0, "TUBO PVC"}, {2, 3, 10, "AJUSTE"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Finalidade);
+    Sessao.Executa({"update OPNOTAFISCAL set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade)});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "3");
+      DigitaEm(Tela, "DBENPercDescontoItem", "10");
+      DigitaEm(Tela, "DBECDescricaoProduto", "AJUSTE");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), C.Descricao);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), C.Desconto);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // Product 080 in batches in stock 1, the first stock of the nature's
 // operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
 // the quantity is typed and batches are suggested on exits.
