@@ -227,6 +227,10 @@ public:
   // (false when merged).
   bool ItemServico();
   bool VerificaProdutoRepetido();
+  // Every item's product data read again (the fiscal fields replaced, a
+  // typed description kept) after the operation or the customer changed,
+  // then the invoice totalled.
+  void RecarregaDadosProdutosItens();
   void CarregaDadosProdutoItem(bool RecarregaFiscais, bool SubstituiDescricao, bool ReabreInformacoes);
   std::string MontaInformacaoCalculadaItem();
   std::string ResolveVariavelItem(const std::string& Nome);

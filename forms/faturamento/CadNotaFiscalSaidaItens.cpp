@@ -414,6 +414,7 @@ void TItensNota::SaiProduto() {
     T.CarregaDadosProdutoItem(true, true, true);
     T.CarregaSTAnteriorItem();
     if (Editando() || !TextoProdutoAoEntrar.empty()) T.BuscaPrecoItem();
+    T.CalculaIIItem();
     T.MontaInformacaoCalculadaItem();
     for (TKvClientDataSet* D : {&T.cdsMovtoLoteProduto, &T.cdsMovtoNumeroSerie})
       while (D->Active() && !D->IsEmpty()) D->Delete();
@@ -562,6 +563,32 @@ void TCadNotaFiscalSaida::CriaItens() {
 bool TCadNotaFiscalSaida::VerificaProdutoRepetido() {
   return static_cast<TItensNota*>(FItens.get())->VerificaProdutoRepetido();
 }
+
+void TCadNotaFiscalSaida::RecarregaDadosProdutosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  I.DisableControls();
+  try {
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      CarregaDadosProdutoItem(true, false, true);
+      CalculaValorTotalItem();
+      CalculaIIItem();
+      MontaInformacaoCalculadaItem();
+      I.Post();
+    }
+  } catch (...) {
+    I.EnableControls();
+    throw;
+  }
+  I.EnableControls();
+  if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(*this, false, false, false);
+  I.First();
+}
+
+namespace ItensNotaSaida {
+void RecarregaDadosProdutosItens(TCadNotaFiscalSaida& Tela) { Tela.RecarregaDadosProdutosItens(); }
+}  // namespace ItensNotaSaida
 
 bool TCadNotaFiscalSaida::ItemServico() {
   return cdsItensNotaFiscalSaida.Active() && cdsItensNotaFiscalSaida.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10;

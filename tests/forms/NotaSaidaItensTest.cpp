@@ -821,6 +821,58 @@ TEST_F(NotaSaidaItens, NotaComplementarEditaTodosOsValores) {
   }
 }
 
+// An item of 3 with a typed description, CST 60 and the product's earlier
+// ST of 10.00 / 1.80 per unit: a change of operation (to 21, of nature 62)
+// or of customer reads its product data again, the description kept, the
+// nature replaced, the earlier ST still times the quantity.
+TEST_F(NotaSaidaItens, ItensRelidosNaMudancaDeOperacaoOuCliente) {
+  UnidadesEValoresDigitados();
+  Configura("EDITADESCRICAOITEM = 'S'");
+  Sessao.Executa({
+      "insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, BASEICMSSTANTERIOR, VALORICMSSTANTERIOR)"
+      " values (1, 1, 80, 10, 1.8)",
+      "update PRODUTOS set FK_SITUACAOTRIBUTARIAICMS = 9 where PK = 80",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (62, 1, '5.405', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+      " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+      " FK_NATUREZAZFM) values (21, 21, 'VENDA ST', 'S', 1, 1, 1, 'C', 62, 62, 62, 62, 62, 62, 62)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (11, 11, 'OUTRO', 'S', 1, 1)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')",
+  });
+  const struct {
+    const char* Campo;
+    const char* Codigo;
+    int Natureza;
+  } Casos[] = {{"FK_OPNOTAFISCAL", "21", 62}, {"FK_ENTIDADES", "11", 60}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Campo);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "3");
+      DigitaEm(Tela, "DBECDescricaoProduto", "TUBO ESPECIAL");
+      Clica(Tela, "BtnGravaItensNota");
+      if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 1);
+      // Emptied here, so that only a reload fills it again.
+      I.Edit();
+      I.FieldByName("FK_NATUREZAFISCAL").Clear();
+      I.Post();
+      DigitaNo(Tela.ControleDoCampo(C.Campo), C.Codigo);
+      I.First();
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "TUBO ESPECIAL");
+      EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), C.Natureza);
+      EXPECT_EQ(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), 9);
+      EXPECT_DOUBLE_EQ(I.FieldByName("BASEICMSSTANTERIOR").AsFloat(), 30);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORICMSSTANTERIOR").AsFloat(), 5.4);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // Product 080 in batches in stock 1, the first stock of the nature's
 // operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
 // the quantity is typed and batches are suggested on exits.
