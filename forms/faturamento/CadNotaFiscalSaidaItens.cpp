@@ -139,6 +139,8 @@ private:
   bool ValidaProduto();
   void AgrupaProdutoRepetido();
   bool ConfereGravacao();
+  void LimpaExportacaoVazia();
+  void LimpaCombustivelVazio();
   void DepoisDeGravar(TKvCustomButtonDetalhe& Botao);
   void AntesDeExcluir();
   void DepoisDeExcluir();
@@ -493,7 +495,29 @@ int TItensNota::PaisDoParceiro() {
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_PAISES").AsInteger();
 }
 
+// The item's current export detail, when nothing of it is filled.
+void TItensNota::LimpaExportacaoVazia() {
+  TKvClientDataSet& X = T.cdsItensNotaExportacao;
+  if (!X.Active() || X.IsEmpty()) return;
+  const auto VazioSem = [&X](const char* Campo, const std::string& Caracteres) {
+    std::string Texto = X.FieldByName(Campo).AsString();
+    std::erase_if(Texto, [&Caracteres](char C) { return Caracteres.find(C) != std::string::npos; });
+    return Utf8::Apara(Texto).empty();
+  };
+  if (VazioSem("NUMERODRAWBACK", "") && VazioSem("REGISTROEXPORTACAO", ",./-()") && VazioSem("CHAVENFE", " .") &&
+      X.FieldByName("QUANTIDADEEXPORTADA").AsFloat() == 0)
+    X.Delete();
+}
+
+// The item's current fuel detail, when it has no ANP code.
+void TItensNota::LimpaCombustivelVazio() {
+  TKvClientDataSet& C = T.cdsDetalhamentoCombustivel;
+  if (C.Active() && !C.IsEmpty() && C.FieldByName("CODIGOANP").AsInteger() == 0) C.Delete();
+}
+
 bool TItensNota::ConfereGravacao() {
+  LimpaExportacaoVazia();
+  LimpaCombustivelVazio();
   TWinControl* Quantidade = Controle("DbENQuantidadeItem");
   if (!LojaNotaSim("EditaQuantidadeItem") && !T.VerificaSaldoEstoqueItem(Item("QUANTIDADEITEM").AsFloat())) {
     HabilitaEdicao(Quantidade, true);

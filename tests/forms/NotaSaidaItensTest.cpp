@@ -873,6 +873,45 @@ TEST_F(NotaSaidaItens, ItensRelidosNaMudancaDeOperacaoOuCliente) {
   }
 }
 
+// Saving an item drops its export detail when nothing of it is filled (the
+// registration's punctuation and the key's dots and blanks aside) and its
+// fuel detail without an ANP code; filled ones stay. The rows are put in as
+// the export and fuel tabs would.
+TEST_F(NotaSaidaItens, DetalhesVaziosSaemAoGravarOItem) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Registro;
+    const char* Chave;
+    double Quantidade;
+    int CodigoANP;
+    int Ficam;
+  } Casos[] = {{"  .  /  -  ", " . . ", 0, 0, 0}, {"12.345/6", "", 0, 210203001, 1}, {"", "", 5, 0, 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Registro);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      TKvClientDataSet& X = Tela.cdsItensNotaExportacao;
+      X.Append();
+      X.FieldByName("REGISTROEXPORTACAO").SetAsString(C.Registro);
+      X.FieldByName("CHAVENFE").SetAsString(C.Chave);
+      X.FieldByName("QUANTIDADEEXPORTADA").SetAsFloat(C.Quantidade);
+      X.Post();
+      TKvClientDataSet& F = Tela.cdsDetalhamentoCombustivel;
+      F.Append();
+      F.FieldByName("CODIGOANP").SetAsInteger(C.CodigoANP);
+      F.Post();
+      Clica(Tela, "BtnGravaItensNota");
+      if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+      Tela.cdsItensNotaFiscalSaida.First();
+      EXPECT_EQ(X.RecordCount(), C.Ficam);
+      EXPECT_EQ(F.RecordCount(), C.CodigoANP != 0 ? 1 : 0);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 // Product 080 in batches in stock 1, the first stock of the nature's
 // operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
 // the quantity is typed and batches are suggested on exits.
