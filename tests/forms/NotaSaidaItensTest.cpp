@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -909,6 +910,53 @@ TEST_F(NotaSaidaItens, DetalhesVaziosSaemAoGravarOItem) {
       Roteiro.Responde("Sim");
       Clica(Tela, "BtnCancela");
     });
+  }
+}
+
+// The item grid strikes out a goods item of a model-55 invoice without a
+// nature or without an NCM; not a service (product 081 here), an
+// adjustment invoice (finality 3) or another model.
+TEST_F(NotaSaidaItens, LinhaRiscadaSemNaturezaOuNCM) {
+  Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+                  " FK_CONFIGURACAOFORMULARIOS) values (31, 2, 'NFE', 1, 26, 1)",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (22, 22, 'AJUSTE', 'S', 1, 1, 3, 'C')",
+                  "update PRODUTOS set FK_TIPOPRODUTO = 10 where PK = 81"});
+  const struct {
+    const char* Caso;
+    int Serie, Operacao, Produto;
+    const char* Natureza;
+    const char* NCM;
+    bool Riscada;
+  } Casos[] = {
+      {"completo", 31, 20, 800, "60", "'84145190'", false},
+      {"sem natureza", 31, 20, 800, "null", "'84145190'", true},
+      {"sem NCM", 31, 20, 800, "60", "'.'", true},
+      {"serviço", 31, 20, 810, "null", "null", false},
+      {"ajuste", 31, 22, 800, "null", "null", false},
+      {"modelo 01", 30, 20, 800, "null", "null", false},
+  };
+  int Pk = 70;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const std::string N = std::to_string(++Pk);
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (" + N + ", 1, " + std::to_string(C.Serie) + ", " +
+                        std::to_string(C.Operacao) + ", " + N + ", 10, current_date, 'N')",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                    " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL,"
+                    " CLASSIFICACAOIPI) values (" + N + ", " + N + ", 1, " + std::to_string(C.Produto) +
+                        ", '080', 'ITEM', 1, 25, 25, " + C.Natureza + ", " + C.NCM + ")"});
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          auto* Grade = DriverItens::Procura<TKvDbGrid>(Tela, "DbGItens");
+          ASSERT_NE(Grade, nullptr);
+          ASSERT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 1);
+          bool Risca = false;
+          Grade->OnRiscaLinha(Grade, Risca);
+          EXPECT_EQ(Risca, C.Riscada);
+        },
+        Pk);
   }
 }
 
