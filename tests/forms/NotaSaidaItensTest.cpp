@@ -960,6 +960,65 @@ TEST_F(NotaSaidaItens, LinhaRiscadaSemNaturezaOuNCM) {
   }
 }
 
+// The product's data copied into a saved item being changed, by the three
+// flags (fiscal fields reloaded, description replaced, product information
+// queried again), over an item with its fields filled and one without.
+TEST_F(NotaSaidaItens, DadosDoProdutoPelasTresIndicacoes) {
+  UnidadesEValoresDigitados();
+  // A typed description, which showing the product does not replace.
+  Configura("EDITADESCRICAOITEM = 'S'");
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+                  "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, FK_ORIGEMMERCADORIA = 1, FK_UNIDADESAIDA = 5"
+                  " where PK in (80, 81)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (701, 70, 1, 800, '080', 1, 25, 25)"});
+  const struct {
+    bool Recarrega, Substitui, Reabre, Preenchido;
+    int Grade;  // the item's product when the data are copied
+    const char* Descricao;
+    const char* NCM;
+    int Unidade, Origem;
+  } Casos[] = {
+      {true, true, true, true, 800, "TUBO PVC", "3917.23.00", 5, 1},
+      {true, false, true, true, 800, "TEXTO DO ITEM", "3917.23.00", 7, 1},
+      {false, false, true, true, 800, "TEXTO DO ITEM", "1111.11.11", 7, 3},
+      {false, false, true, false, 800, "TUBO PVC", "3917.23.00", 5, 1},
+      {true, true, true, true, 810, "QUEIJO", "3917.23.00", 5, 1},
+      // Product 080's information, read before, copied as it is.
+      {true, true, false, true, 810, "TUBO PVC", "3917.23.00", 5, 1},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Recarrega) + std::to_string(C.Substitui) + std::to_string(C.Reabre) +
+                 std::to_string(C.Preenchido) + " " + std::to_string(C.Grade));
+    Sessao.Executa({C.Preenchido ? "update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = 'TEXTO DO ITEM',"
+                                   " CLASSIFICACAOIPI = '1111.11.11', FK_UNIDADEMEDIDA = 7, FK_ORIGEMMERCADORIA = 3"
+                                 : "update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = null, CLASSIFICACAOIPI = null,"
+                                   " FK_UNIDADEMEDIDA = null, FK_ORIGEMMERCADORIA = null"});
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+          ASSERT_TRUE(I.EmEdicao());
+          // Product 080's information read first, for the case that does not query it again.
+          if (!C.Reabre) Tela.CarregaDadosProdutoItem(false, false, true);
+          I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(C.Grade);
+          Tela.CarregaDadosProdutoItem(C.Recarrega, C.Substitui, C.Reabre);
+          EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), C.Descricao);
+          EXPECT_EQ(I.FieldByName("CLASSIFICACAOIPI").AsString(), C.NCM);
+          EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), C.Unidade);
+          EXPECT_EQ(I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger(), C.Origem);
+          Clica(Tela, "BtnCancelaItensNota");
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        70);
+  }
+}
+
 // Product 080 in batches in stock 1, the first stock of the nature's
 // operation (exits by "S"): A12 of March with 4 and B07 of January with 8;
 // the quantity is typed and batches are suggested on exits.
