@@ -652,6 +652,36 @@ TEST_F(NotaSaidaItens, ProdutoRepetidoAgrupado) {
   }
 }
 
+// A saved item changed to the product of an earlier item is merged into it
+// and leaves the invoice.
+TEST_F(NotaSaidaItens, ItemAlteradoParaProdutoRepetidoAgrupado) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"2", "25"}});
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "081");
+    DigitaEm(Tela, "DbENQuantidadeItem", "4");
+    Clica(Tela, "BtnGravaItensNota");
+    if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    I.Last();
+    Clica(Tela, "BtnAlteraItensNota");
+    DigitaProduto(Tela, "080");
+    EXPECT_EQ(I.State(), TDataSetState::dsEdit);
+    Clica(Tela, "BtnGravaItensNota");
+    ASSERT_EQ(I.RecordCount(), 1);
+    I.First();
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+    EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), 6);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // A new goods total spread over the unit prices of the items from the
 // current one on, at the decimals of values (quantities in whole units).
 TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
