@@ -222,8 +222,15 @@ public:
   // (every value editable on an invoice of finality other than 1 and 4
   // unless forced); the nature's message chosen in the header once; the
   // items' standard messages listed again; the table price into the item
-  // (whether the gross price changed); the item's weights.
+  // (whether the gross price changed); the item's weights; a repeated
+  // product merged into its earlier item when the settings group them
+  // (false when merged).
   bool ItemServico();
+  bool VerificaProdutoRepetido();
+  // Every item's product data read again (the fiscal fields replaced, a
+  // typed description kept) after the operation or the customer changed,
+  // then the invoice totalled.
+  void RecarregaDadosProdutosItens();
   void CarregaDadosProdutoItem(bool RecarregaFiscais, bool SubstituiDescricao, bool ReabreInformacoes);
   std::string MontaInformacaoCalculadaItem();
   std::string ResolveVariavelItem(const std::string& Nome);
@@ -239,7 +246,8 @@ public:
   // price formula as the gross price; the quantity raised to the sales
   // multiple; the quantity in stock units (and the weights) by the unit's
   // conversion; the stock quantity edit enabled only where no conversion
-  // exists; the header values shared over the items.
+  // exists; the header values shared over the items; the unit prices of the
+  // items from the current one on scaled so that the goods total Total.
   void AplicaDescontoItem();
   void CalculaPercentualDescontoItem();
   void AplicaFormulaPrecoVenda();
@@ -247,6 +255,7 @@ public:
   void ConverteQuantidadeEstoque();
   void HabilitaQuantidadeEstoque();
   void RateiaValoresProporcionais();
+  void RepartePrecoPorTotal(double Total);
   // The processing item's labour and, when not typed, its raw material's
   // percentage, as each item row is read or saved.
   void CalculaCamposItem();

@@ -114,6 +114,8 @@ public:
 
   void CriaPagina();
   void Liga();
+  // False when the item was merged into the earlier item of its product.
+  bool VerificaProdutoRepetido();
 
   TKvToolBarDetalhe* Barra = nullptr;
   TKvDbLookupComboBox* Produto = nullptr;
@@ -135,7 +137,10 @@ private:
   void PressionaProduto(uint16_t& Tecla, TShiftState Shift);
   void SaiProduto();
   bool ValidaProduto();
+  void AgrupaProdutoRepetido();
   bool ConfereGravacao();
+  void LimpaExportacaoVazia();
+  void LimpaCombustivelVazio();
   void DepoisDeGravar(TKvCustomButtonDetalhe& Botao);
   void AntesDeExcluir();
   void DepoisDeExcluir();
@@ -411,6 +416,7 @@ void TItensNota::SaiProduto() {
     T.CarregaDadosProdutoItem(true, true, true);
     T.CarregaSTAnteriorItem();
     if (Editando() || !TextoProdutoAoEntrar.empty()) T.BuscaPrecoItem();
+    T.CalculaIIItem();
     T.MontaInformacaoCalculadaItem();
     for (TKvClientDataSet* D : {&T.cdsMovtoLoteProduto, &T.cdsMovtoNumeroSerie})
       while (D->Active() && !D->IsEmpty()) D->Delete();
@@ -424,12 +430,44 @@ void TItensNota::SaiProduto() {
   if (DevolucaoOuImportacao() || Utf8::Apara(Produto->LeText()).empty() || !I.EmEdicao() ||
       Item("VALORUNITARIOBRUTO").AsFloat() <= 0)
     return;
+  T.VerificaProdutoRepetido();
   T.CalculaValorTotalItem();
   if (LojaNotaSim("EditaValorUnitarioItem") || LojaNotaSim("EditaQuantidadeItem")) return;
   T.CalculaTributosItem();
   const bool Rapida = !LojaNotaSim("DescontoPorItem") && !LojaNotaSim("EditaDescricaoItem") &&
                       !LojaNotaSim("EditaUnidadeItem");
   if (Rapida && Barra->Modo() == 1) Barra->BotaoGrava()->Click();
+}
+
+// The new item's quantity (at least 1) goes to the earlier item of its
+// product, which is put in edit; the new item is dropped.
+void TItensNota::AgrupaProdutoRepetido() {
+  const double Quantidade = Item("QUANTIDADEITEM").AsFloat();
+  const TValor Grade = Item("FK_GRADEPRODUTOS").Value();
+  const bool Inserindo = I.State() == TDataSetState::dsInsert;
+  const TValor Chave = Item("PK").Value();
+  Barra->RecriaCopia();
+  Barra->BotaoCancela()->Click();
+  if (!Inserindo && I.Locate("PK", {Chave}, 0)) I.Delete();
+  Barra->RecarregaCopia(true);
+  if (!I.Locate("FK_GRADEPRODUTOS", {Grade}, 0)) return;
+  Barra->BotaoAltera()->Click();
+  Item("QUANTIDADEITEM").SetAsFloat(Item("QUANTIDADEITEM").AsFloat() + (Quantidade > 1 ? Quantidade : 1));
+  ProdutoAgrupado = true;
+  if (!LojaNotaSim("EditaQuantidadeItem")) return;
+  if (TWinControl* Edit = Controle("DbENQuantidadeItem"); Edit && Edit->CanFocus()) Edit->SetFocus();
+}
+
+bool TItensNota::VerificaProdutoRepetido() {
+  if (!Barra->AceitaRepetidos() || !LojaNotaSim("AgrupaProdutoRepetidoNotaPedido") || ProdutoAgrupado ||
+      !I.EmEdicao())
+    return true;
+  Barra->SetAceitaRepetidos(false);
+  const bool Repetido = Barra->ItemRepetido();
+  Barra->SetAceitaRepetidos(true);
+  if (!Repetido) return true;
+  AgrupaProdutoRepetido();
+  return false;
 }
 
 bool TItensNota::ValidaProduto() {
@@ -457,7 +495,29 @@ int TItensNota::PaisDoParceiro() {
   return Q->IsEmpty() ? 0 : Q->FieldByName("FK_PAISES").AsInteger();
 }
 
+// The item's current export detail, when nothing of it is filled.
+void TItensNota::LimpaExportacaoVazia() {
+  TKvClientDataSet& X = T.cdsItensNotaExportacao;
+  if (!X.Active() || X.IsEmpty()) return;
+  const auto VazioSem = [&X](const char* Campo, const std::string& Caracteres) {
+    std::string Texto = X.FieldByName(Campo).AsString();
+    std::erase_if(Texto, [&Caracteres](char C) { return Caracteres.find(C) != std::string::npos; });
+    return Utf8::Apara(Texto).empty();
+  };
+  if (VazioSem("NUMERODRAWBACK", "") && VazioSem("REGISTROEXPORTACAO", ",./-()") && VazioSem("CHAVENFE", " .") &&
+      X.FieldByName("QUANTIDADEEXPORTADA").AsFloat() == 0)
+    X.Delete();
+}
+
+// The item's current fuel detail, when it has no ANP code.
+void TItensNota::LimpaCombustivelVazio() {
+  TKvClientDataSet& C = T.cdsDetalhamentoCombustivel;
+  if (C.Active() && !C.IsEmpty() && C.FieldByName("CODIGOANP").AsInteger() == 0) C.Delete();
+}
+
 bool TItensNota::ConfereGravacao() {
+  LimpaExportacaoVazia();
+  LimpaCombustivelVazio();
   TWinControl* Quantidade = Controle("DbENQuantidadeItem");
   if (!LojaNotaSim("EditaQuantidadeItem") && !T.VerificaSaldoEstoqueItem(Item("QUANTIDADEITEM").AsFloat())) {
     HabilitaEdicao(Quantidade, true);
@@ -523,6 +583,36 @@ void TCadNotaFiscalSaida::CriaItens() {
   LigaLotesSeries();
   LigaSelecaoGrade();
 }
+
+bool TCadNotaFiscalSaida::VerificaProdutoRepetido() {
+  return static_cast<TItensNota*>(FItens.get())->VerificaProdutoRepetido();
+}
+
+void TCadNotaFiscalSaida::RecarregaDadosProdutosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  I.DisableControls();
+  try {
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      CarregaDadosProdutoItem(true, false, true);
+      CalculaValorTotalItem();
+      CalculaIIItem();
+      MontaInformacaoCalculadaItem();
+      I.Post();
+    }
+  } catch (...) {
+    I.EnableControls();
+    throw;
+  }
+  I.EnableControls();
+  if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(*this, false, false, false);
+  I.First();
+}
+
+namespace ItensNotaSaida {
+void RecarregaDadosProdutosItens(TCadNotaFiscalSaida& Tela) { Tela.RecarregaDadosProdutosItens(); }
+}  // namespace ItensNotaSaida
 
 bool TCadNotaFiscalSaida::ItemServico() {
   return cdsItensNotaFiscalSaida.Active() && cdsItensNotaFiscalSaida.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10;

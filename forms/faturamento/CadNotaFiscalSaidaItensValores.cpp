@@ -240,6 +240,7 @@ void TValoresItens::SaiQuantidade(bool Mudou) {
     if (Produto->CanFocus()) Produto->SetFocus();
     return;
   }
+  T.VerificaProdutoRepetido();
   T.CalculaPesoItem();
   T.CalculaValorTotalItem();
   T.RecalculaImpostosItem();
@@ -385,10 +386,11 @@ void TCadNotaFiscalSaida::CalculaPercentualDescontoItem() {
 void TCadNotaFiscalSaida::AplicaFormulaPrecoVenda() {
   const std::string Formula = LojaNota("FormulaPrecoNaVenda").AsString();
   if (Utf8::Apara(Formula).empty()) return;
+  // The result is a number, not a text.
   std::optional<double> Preco;
   try {
-    Preco = RIPV::PrecoDaFormula(Utf8::Apara(TKvInterpretador::TiraAspas(TKvInterpretador().AvaliaComMetodo(
-        Formula, [this](const std::string& Nome) { return ResolveVariavelItem(Nome); }))));
+    Preco = RIPV::PrecoDaFormula(TKvInterpretador().AvaliaComMetodo(
+        Formula, [this](const std::string& Nome) { return ResolveVariavelItem(Nome); }));
   } catch (const EKvInterpretador&) {
   }
   if (!Preco) return void(Mensagem(RIPV::MensagemErroFormula, 1));
@@ -497,6 +499,34 @@ void TCadNotaFiscalSaida::RateiaValoresProporcionais() {
     throw;
   }
   Restaura();
+}
+
+void TCadNotaFiscalSaida::RepartePrecoPorTotal(double Total) {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  const int Inicio = I.RecNo();
+  std::vector<RINV::TItemPreco> Itens;
+  for (int Registro = Inicio; Registro <= I.RecordCount(); ++Registro) {
+    I.SetRecNo(Registro);
+    Itens.push_back({.Quantidade = I.FieldByName("QUANTIDADEITEM").AsFloat(),
+                     .ValorUnitario = I.FieldByName("VALORUNITARIO").AsFloat(),
+                     .ValorTotal = I.FieldByName("VALORTOTAL").AsFloat()});
+  }
+  const auto Precos =
+      RINV::RepartePrecoPorTotal(Itens, DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), Total, DecimaisValoresNota());
+  I.SetRecNo(Inicio);
+  if (!Precos) return;
+  for (size_t K = 0; K < Precos->size(); ++K) {
+    const double Preco = (*Precos)[K];
+    I.SetRecNo(Inicio + static_cast<int>(K));
+    I.Edit();
+    I.FieldByName("VALORUNITARIO").SetAsFloat(Preco);
+    CalculaValorTotalItem();
+    I.FieldByName("VALORUNITARIOTRIBUTAVEL")
+        .SetAsFloat(RINV::ValorUnitarioTributavel(I.FieldByName("VALORTOTAL").AsFloat(),
+                                                  I.FieldByName("QUANTIDADETRIBUTAVEL").AsFloat()));
+    I.Post();
+  }
 }
 
 void TCadNotaFiscalSaida::CalculaCamposItem() {

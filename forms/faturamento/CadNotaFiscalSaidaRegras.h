@@ -66,6 +66,12 @@ struct TDialogosItensNota {
 };
 TDialogosItensNota& DialogosItensNota();
 
+// Every item's product data read again, as the table's entry
+// (CadNotaFiscalSaidaItens.cpp).
+namespace ItensNotaSaida {
+void RecarregaDadosProdutosItens(TCadNotaFiscalSaida& Tela);
+}  // namespace ItensNotaSaida
+
 // The totals as the table's entry (CadNotaFiscalSaidaTotais.cpp).
 namespace TotaisNotaSaida {
 void TotalizaNota(TCadNotaFiscalSaida& Tela, bool Redistribui, bool ForcaParcelas, bool RecalculaItens);
@@ -107,7 +113,7 @@ struct TRotinasNotaSaida {
   TAcao EmiteBoletos;                  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
   // The header's steps on the items and totals.
-  TAcao RecarregaDadosProdutosItens;   // every item re-read for the customer and operation
+  TAcao RecarregaDadosProdutosItens = ItensNotaSaida::RecarregaDadosProdutosItens;
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
   TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
   std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota =

@@ -89,25 +89,50 @@ int NovoVendedor(const std::string& Codigo, const std::string& Nome, const TValo
   return Pk;
 }
 
+namespace {
+
+// The product with its grid items (code, description), prices and unit
+// conversions; answers the grid items' keys.
+std::vector<int> SalvaProduto(const std::string& Codigo, const std::string& Descricao,
+                              const TProdutoPeloProvedor& Dados, const TValoresCadastro& Grades) {
+  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}},
+                                {"QGradeProduto", "QPrecoVenda", "QConversaoUnidade"});
+  const int Pk = Produto.Inclui("", "G_PRODUTOS",
+                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
+                                 {"FK_GRUPOEMPRESAS", "1"}},
+                                Dados.Colunas);
+  const std::string Chave = std::to_string(Pk);
+  std::vector<int> Itens;
+  for (const auto& [CodigoGrade, DescricaoGrade] : Grades)
+    Itens.push_back(Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
+                                   {{"FK_PRODUTOS", Chave}, {"CODIGOPRODUTO", CodigoGrade},
+                                    {"DESCRICAO", DescricaoGrade}, {"DESCRICAOALTERNATIVA", DescricaoGrade},
+                                    {"ATIVO", "S"}},
+                                   Dados.ColunasGrade));
+  for (const auto& [Tabela, Valor] : Dados.Precos)
+    Produto.Inclui("QPrecoVenda", "G_PRECOVENDA",
+                   {{"FK_PRODUTOS", Chave}, {"FK_TABELAPRECOVENDA", std::to_string(Tabela)}, {"VALOR", Valor}});
+  for (const auto& [Unidade, Fator, Operacao] : Dados.Conversoes)
+    Produto.Inclui("QConversaoUnidade", "G_CONVERSAOUNIDADEPRODUTO",
+                   {{"FK_PRODUTOS", Chave}, {"FK_UNIDADEMEDIDA", std::to_string(Unidade)}, {"FATOR", Fator},
+                    {"MULTIPLICACAODIVISAO", Operacao}});
+  EXPECT_TRUE(Produto.Grava()) << Codigo;
+  return Itens;
+}
+
+}  // namespace
+
 int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros) {
-  return NovoProduto(Codigo, Descricao, Outros, {{Codigo, Descricao}}).front();
+  return SalvaProduto(Codigo, Descricao, {.Colunas = Outros}, {{Codigo, Descricao}}).front();
 }
 
 std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descricao, const TValoresCadastro& Outros,
                              const TValoresCadastro& Grades) {
-  TCadastroPeloProvedor Produto("TCadProdutos", {{"FK_EMPRESAS", 1}, {"FK_GRUPOEMPRESAS", 1}}, {"QGradeProduto"});
-  const int Pk = Produto.Inclui("", "G_PRODUTOS",
-                                {{"CODIGOPRODUTO", Codigo}, {"DESCRICAO", Descricao}, {"ATIVO", "S"},
-                                 {"FK_GRUPOEMPRESAS", "1"}},
-                                Outros);
-  std::vector<int> Itens;
-  for (const auto& [CodigoGrade, DescricaoGrade] : Grades)
-    Itens.push_back(Produto.Inclui("QGradeProduto", "G_GRADEPRODUTO",
-                                   {{"FK_PRODUTOS", std::to_string(Pk)}, {"CODIGOPRODUTO", CodigoGrade},
-                                    {"DESCRICAO", DescricaoGrade}, {"DESCRICAOALTERNATIVA", DescricaoGrade},
-                                    {"ATIVO", "S"}}));
-  EXPECT_TRUE(Produto.Grava()) << Codigo;
-  return Itens;
+  return SalvaProduto(Codigo, Descricao, {.Colunas = Outros}, Grades);
+}
+
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados) {
+  return SalvaProduto(Codigo, Descricao, Dados, {{Codigo, Descricao}}).front();
 }
 
 int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,3 +27,12 @@ std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descr
 int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros = {});
 // An outgoing invoice of company 1 for the customer, of that number; answers its key.
 int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros = {});
+// The same with more of the product's and its grid item's columns, its
+// prices (table key and value) and its unit conversions (unit key, factor
+// and "M" or "D").
+struct TProdutoPeloProvedor {
+  TValoresCadastro Colunas, ColunasGrade;
+  std::vector<std::pair<int, std::string>> Precos;
+  std::vector<std::tuple<int, std::string, std::string>> Conversoes;
+};
+int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados);

@@ -5,7 +5,8 @@
 // toolbar's search, changed and deleted, the database read after each step;
 // an invoice with two sellers and their commissions by item; payment terms
 // registered on their screen and an invoice with IPI on the first
-// installment saved with them, its title, installments and apportionments.
+// installment saved with them, its title, installments and apportionments;
+// five items typed by product code, read back as the rules answer them.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,18 @@
 #include "Lib/controls/CLibListBox.h"
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/cadastros/FDefinicaoParcelamento.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "regras/faturamento/ItemNota.h"
+#include "regras/vendas/ItemPedido.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -364,4 +369,172 @@ TEST_F(NotaFiscalSaidaPeloServidor, TituloPelaCondicaoCadastradaComApropriacoes)
   EXPECT_EQ(Apropriacoes("APROPRIACAOCENTROCUSTO", "FK_CENTROCUSTO"),
             (TLinhas{{"81", "50", "500.00"}, {"82", "50", "500.00"}}));
   EXPECT_EQ(Apropriacoes("APROPRIACAOAREAS", "FK_AREAS"), (TLinhas{{"91", "40", "400.00"}, {"92", "60", "600.00"}}));
+}
+
+// Five products made by their registration, with prices of table 30, units
+// "UN" (stock and sales) and "CX" (a package of 12), weights and, for P702,
+// the package's conversion; the store's formula raises P703's price by half.
+// The five items typed on the invoice by product code (P702 in the package
+// unit, P704 with an item discount), the freight and the header's first
+// discount typed and shared by "Recalcula Valores Proporcionais" (the
+// operation totals without automatic recalculation, so the freight is
+// typed), the invoice saved and read back: every value is the rules' answer
+// for the same inputs.
+TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UN', 'Unidade', 'N')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (6, 1, 'CX', 'Caixa', 'S')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (60, 1, '5.102', 'S', 'S')",
+      "update OPNOTAFISCAL set SOLICITACLIENTEFORNECEDOR = 'C', RECALCULOAUTOMATICOIMPOSTOS = 'N',"
+      " FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60, FK_NATUREZAINTERESTADUAL = 60,"
+      " FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60, FK_NATUREZALOCAL = 60,"
+      " FK_NATUREZAZFM = 60 where PK = 20",
+      "insert into FORMULAS (PK, FORMULA) values (10, 'IF(CODIGOPRODUTO = \"P703\", PRECOVENDA * 1.5, PRECOVENDA)')",
+      "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1",
+      "update CONFIGURACAOFATURAMENTO set TOTALIZAPESONF = 'S' where FK_EMPRESAS = 1",
+      "update CONFIGURACAOLOJA set EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'S',"
+      " EDITAUNIDADEITEM = 'S', CASASDECIMAISVALORES = 2, CASASDECIMAISQTDESAIDA = 3 where FK_EMPRESAS = 1",
+  });
+  RecarregaConfiguracaoLoja();
+  GravaIniCliente("Client", "TabelaPreco", "30");
+  // A customer of the company's country and state: the natures of code 5.
+  Sessao.Executa({"update ENTIDADES set FK_PAISES = 1 where PK = " + std::to_string(NovoCliente("700", "DISTRIBUIDORA"))});
+  struct TProdutoCaso {
+    const char* Codigo;
+    double Preco, PesoBruto, PesoLiquido, DescontoMaximo;
+    bool Caixa;  // packaged by 12 in "CX", converted
+  };
+  const TProdutoCaso Produtos[] = {{"P701", 10, 0.2, 0.15, 0, false},
+                                   {"P702", 2, 0.5, 0.4, 0, true},
+                                   {"P703", 40, 1, 0.8, 0, false},
+                                   {"P704", 50, 2, 1.5, 20, false},
+                                   {"P705", 7.5, 0, 0, 0, false}};
+  for (const TProdutoCaso& P : Produtos) {
+    TProdutoPeloProvedor Dados{.Colunas = {{"FK_ORIGEMMERCADORIA", "1"},
+                                           {"FK_SITUACAOTRIBUTARIAICMS", "1"},
+                                           {"FK_UNIDADEESTOQUE", "5"},
+                                           {"FK_UNIDADESAIDA", "5"},
+                                           {"PESOBRUTOKG", std::to_string(P.PesoBruto)},
+                                           {"PESOLIQUIDOKG", std::to_string(P.PesoLiquido)},
+                                           {"PERCDESCONTOMAXIMO", std::to_string(P.DescontoMaximo)}},
+                               .ColunasGrade = {{"DESCRICAOALTERNATIVA", std::string("PRODUTO ") + P.Codigo}},
+                               .Precos = {{30, std::to_string(P.Preco)}}};
+    if (P.Caixa) {
+      Dados.Colunas.insert(Dados.Colunas.end(), {{"FK_UNIDADEEMBALAGEM", "6"}, {"QTDEEMBALAGEM", "12"}});
+      Dados.Conversoes = {{6, "12", "M"}};
+    }
+    NovoProduto(P.Codigo, std::string("PRODUTO ") + P.Codigo, Dados);
+  }
+  // Code, quantity, unit (or none), item discount (or none).
+  struct TItemCaso {
+    const char* Codigo;
+    double Quantidade;
+    const char* Unidade;
+    const char* Desconto;
+  };
+  const TItemCaso Itens[] = {{"P701", 5, nullptr, nullptr},
+                             {"P702", 2, "CX", nullptr},
+                             {"P703", 1, nullptr, nullptr},
+                             {"P704", 2, nullptr, "10"},
+                             {"P705", 4, nullptr, nullptr}};
+  const auto DigitaEm = [](TCadNotaFiscalSaida& Tela, const char* Nome, const std::string& Texto) {
+    auto* C = DriverNotaTcp::Procura<TWinControl>(Tela, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    DriverNotaTcp::Clica(*C);
+    if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
+    DriverNotaTcp::Digita(Texto);
+    DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+  };
+  const auto Pagina = [](TCadNotaFiscalSaida& Tela, const char* Nome) {
+    auto* P = DriverNotaTcp::Procura<TTabSheet>(Tela, Nome);
+    ASSERT_NE(P, nullptr) << Nome;
+    P->PageControl()->SetActivePage(P);
+  };
+
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_ENTIDADES", "700");
+    Pagina(Tela, "TSItens");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    auto& Barra = *DriverNotaTcp::Procura<TKvToolBarDetalhe>(Tela, "TBarDItensNotaFiscal");
+    for (const TItemCaso& C : Itens) {
+      SCOPED_TRACE(C.Codigo);
+      if (Barra.Modo() == 0) Clica(Tela, "BtnInclueItensNota");
+      DigitaEm(Tela, "DbLCBCodProduto", C.Codigo);
+      DigitaEm(Tela, "DbENQuantidadeItem", std::to_string(static_cast<int>(C.Quantidade)));
+      if (C.Unidade) DigitaEm(Tela, "DbLCBUnidade", C.Unidade);
+      if (C.Desconto) DigitaEm(Tela, "DBENPercDescontoItem", C.Desconto);
+      Clica(Tela, "BtnGravaItensNota");
+    }
+    if (Barra.Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+    ASSERT_EQ(I.RecordCount(), 5);
+    Pagina(Tela, "TSTransporte");
+    DigitaEm(Tela, "DbENValorFrete", "10");
+    Pagina(Tela, "TSComplemento");
+    DigitaEm(Tela, "DBENPercDesconto1", "5");
+    Pagina(Tela, "TSTotais");
+    Clica(Tela, "BitBtn1");
+    Clica(Tela, "BtnGrava");
+    EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+    DeixaNovaNota(Tela);
+  });
+
+  // The rules' answers for the same inputs.
+  namespace RIN = RegrasItemNota;
+  namespace RIP = RegrasItemPedido;
+  struct TEsperado {
+    double QuantidadeEstoque, Bruto, Unitario, Total, PesoBruto, PesoLiquido;
+  };
+  std::vector<TEsperado> Esperados;
+  std::vector<RIN::TItemRateio> Rateio;
+  double Mercadorias = 0;
+  for (size_t K = 0; K < std::size(Itens); ++K) {
+    const TProdutoCaso& P = Produtos[K];
+    const TItemCaso& C = Itens[K];
+    double Bruto = RIP::PrecoNaUnidade(P.Preco, P.Caixa, 12);
+    if (std::string(P.Codigo) == "P703") Bruto = P.Preco * 1.5;
+    const double Unitario = RIP::ValorUnitarioPorDesconto(Bruto, C.Desconto ? std::stod(C.Desconto) : 0, 2);
+    const double Estoque = P.Caixa ? C.Quantidade * 12 : C.Quantidade;
+    const auto Peso = [&](double PorUnidade) {
+      return RIN::PesoItem({.Unidade = 5, .UnidadeEstoque = 5, .Quantidade = Estoque,
+                            .PesoUnidadeEstoque = PorUnidade, .PesoUnidade = PorUnidade});
+    };
+    const double Total = static_cast<double>(Arredonda(2, C.Quantidade * Unitario));
+    Esperados.push_back({Estoque, Bruto, Unitario, Total, Peso(P.PesoBruto), Peso(P.PesoLiquido)});
+    Rateio.push_back({.IncorporaNoTotal = true, .ValorTotal = Total, .PesoLiquido = Peso(P.PesoLiquido)});
+    Mercadorias += Total;
+  }
+  const double Desconto =
+      RIN::AtualizaDescontoNota({.TotalMercadorias = Mercadorias, .PercPrimeiroDesconto = 5}).ValorTotalDesconto;
+  const std::vector<RIN::TValoresProporcionais> Partes =
+      RIN::RateiaValoresProporcionais(Rateio, {.Desconto = Desconto, .Frete = 10}, false);
+
+  const auto Numeros = [this](const std::string& Sql) {
+    std::vector<std::vector<double>> Linhas;
+    for (const auto& Linha : Sessao.Linhas(Sql)) {
+      Linhas.emplace_back();
+      for (const std::string& V : Linha) Linhas.back().push_back(V == "null" ? 0 : std::stod(V));
+    }
+    return Linhas;
+  };
+  const auto Lidos = Numeros(
+      "select coalesce(nullif(I.QUANTIDADEESTOQUE, 0), I.QUANTIDADEITEM), I.VALORUNITARIOBRUTO, I.VALORUNITARIO,"
+      " I.VALORTOTAL, I.PESOBRUTO, I.PESOLIQUIDO, I.DESCONTOPROPORCIONAL, I.FRETEPROPORCIONAL"
+      " from ITENSNOTAFISCALSAIDA I order by I.CODITEM");
+  ASSERT_EQ(Lidos.size(), std::size(Itens));
+  for (size_t K = 0; K < Lidos.size(); ++K) {
+    SCOPED_TRACE(Itens[K].Codigo);
+    const TEsperado& E = Esperados[K];
+    EXPECT_EQ(Lidos[K], (std::vector<double>{E.QuantidadeEstoque, E.Bruto, E.Unitario, E.Total, E.PesoBruto,
+                                             E.PesoLiquido, Partes[K].Desconto, Partes[K].Frete}));
+  }
+  EXPECT_EQ(Numeros("select TOTALMERCADORIAS, VALORFRETE, VALORTOTALDESCONTO from NOTAFISCALSAIDA"),
+            (std::vector<std::vector<double>>{{Mercadorias, 10, Desconto}}));
+  // The package unit kept on its item.
+  EXPECT_EQ(Sessao.Linhas("select FK_UNIDADEMEDIDA from ITENSNOTAFISCALSAIDA where CODIGOPRODUTO = 'P702'"),
+            (TLinhas{{"6"}}));
 }

@@ -29,17 +29,17 @@ constexpr int ItensDaNota = 990;
 std::string CodigoProdutoNota(int N) { return "N" + std::to_string(1000 + N); }
 
 // Customer 10, operation 20 on nature 60, series 30, price table 30 and
-// products N1001 to N1990 at 10,00 each, grid item 1000 + N; the quick
-// entry of every item.
+// products N1001 to N1990 at 10,00 each with the tax data the taxation
+// dialog asks for, grid item 1000 + N; the quick entry of every item.
 std::vector<std::string> CadastroNotaBench() {
   std::vector<std::string> C = {
       "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
       "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
       "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
       "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
-      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (10, 10, 'CLIENTE', 'S', 1, 1)",
       "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (10, 10, 'N', 'S')",
-      "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
       " values (60, 1, '5.102', 'S', 'S')",
       "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
       " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
@@ -55,8 +55,10 @@ std::vector<std::string> CadastroNotaBench() {
       " where FK_EMPRESAS = 1"};
   for (int N = 1; N <= ItensDaNota; ++N) {
     const std::string Pk = std::to_string(N), Grade = std::to_string(1000 + N), Codigo = CodigoProdutoNota(N);
-    C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" +
-                Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1)");
+    C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
+                " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_ENQUADRAMENTOIPI, FK_TIPOCALCULOPISCOFINS,"
+                " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS) values (" +
+                Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1, 1, 1, 999, 1, 1, 1)");
     C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
                 " values (" + Grade + ", " + Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'PRODUTO " + Pk + "', 'S')");
     C.push_back("insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk +
@@ -91,7 +93,9 @@ void NaNotaNova(benchmark::State& Estado, const std::function<void(TCadNotaFisca
       Estado.ResumeTiming();
       Acao(Tela);
       Estado.PauseTiming();
-      if (Tela.cdsItensNotaFiscalSaida.RecordCount() != ItensDaNota) throw std::runtime_error("itens não lançados");
+      if (Tela.cdsItensNotaFiscalSaida.RecordCount() != ItensDaNota)
+        throw std::runtime_error("itens não lançados: " + std::to_string(Tela.cdsItensNotaFiscalSaida.RecordCount()) +
+                                 (Roteiro.Textos().empty() ? std::string() : " " + Roteiro.Textos().front()));
       Roteiro.Responde("Sim");
       TDriverSemJanela::Clica(ControleNota(Tela, "BtnCancela"));
       F.Close();

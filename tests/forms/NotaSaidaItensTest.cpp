@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -614,6 +615,438 @@ TEST_F(NotaSaidaItens, MaoDeObraDoBeneficiamento) {
         }
       },
       70);
+}
+
+// With repeated products grouped, product 080 chosen again (after 081 and
+// a quantity typed) grows the earlier item by that quantity, at least 1.
+TEST_F(NotaSaidaItens, ProdutoRepetidoAgrupado) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)"});
+  const struct {
+    const char* Segunda;
+    double Quantidade;
+  } Casos[] = {{"0", 3}, {"0,5", 3}, {"1", 3}, {"3", 5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Segunda);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      GravaItensDe080(Tela, {{"2", "25"}});
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 1);
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaProduto(Tela, "081");
+      DigitaEm(Tela, "DbENQuantidadeItem", C.Segunda);
+      DigitaProduto(Tela, "080");
+      EXPECT_EQ(I.State(), TDataSetState::dsEdit);
+      Clica(Tela, "BtnGravaItensNota");
+      if (I.EmEdicao()) Clica(Tela, "BtnCancelaItensNota");
+      ASSERT_EQ(I.RecordCount(), 1);
+      I.First();
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Quantidade * 25);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// A saved item changed to the product of an earlier item is merged into it
+// and leaves the invoice.
+TEST_F(NotaSaidaItens, ItemAlteradoParaProdutoRepetidoAgrupado) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"2", "25"}});
+    Clica(Tela, "BtnInclueItensNota");
+    DigitaProduto(Tela, "081");
+    DigitaEm(Tela, "DbENQuantidadeItem", "4");
+    Clica(Tela, "BtnGravaItensNota");
+    if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    I.Last();
+    Clica(Tela, "BtnAlteraItensNota");
+    DigitaProduto(Tela, "080");
+    EXPECT_EQ(I.State(), TDataSetState::dsEdit);
+    Clica(Tela, "BtnGravaItensNota");
+    ASSERT_EQ(I.RecordCount(), 1);
+    I.First();
+    EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+    EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), 6);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// A new goods total spread over the unit prices of the items from the
+// current one on, at the decimals of values (quantities in whole units).
+TEST_F(NotaSaidaItens, PrecosRepartidosPeloTotal) {
+  UnidadesEValoresDigitados();
+  Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', CASASDECIMAISQTDESAIDA = 0, CASASDECIMAISVALORES = 2");
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovaNotaNosItens(Tela);
+    GravaItensDe080(Tela, {{"3", "100"}, {"7", "100"}});
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_EQ(I.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("TOTALMERCADORIAS").AsFloat(), 1000);
+    I.First();
+    Tela.RepartePrecoPorTotal(1234.56);
+    std::vector<std::pair<double, double>> Valores;
+    for (I.First(); !I.Eof(); I.Next())
+      Valores.emplace_back(I.FieldByName("VALORUNITARIO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat());
+    EXPECT_EQ(Valores, (std::vector<std::pair<double, double>>{{123.46, 370.38}, {123.46, 864.22}}));
+    // From the last item on (the goods still 1,000.00): the first keeps its price.
+    I.Last();
+    Tela.RepartePrecoPorTotal(500);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 61.73);
+    I.First();
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), 123.46);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
+// The store's price formula gives the gross price as the quantity changes;
+// a result that is not a number is refused and the price stays.
+TEST_F(NotaSaidaItens, FormulaDoPrecoNaQuantidade) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Formula;
+    double Bruto;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"150", 150, {}},
+      {"PRECOVENDA * 2", 50, {}},
+      {"DESCRICAOPRODUTO", 25, {"Erro na Fórmula para Preço."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update or insert into FORMULAS (PK, FORMULA) values (10, '" + std::string(C.Formula) +
+                        "') matching (PK)",
+                    "update CONFIGURACAOVENDAS set FK_FORMULAPRECONAVENDA = 10 where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      const size_t Antes = Roteiro.Textos().size();
+      DigitaEm(Tela, "DbENQuantidadeItem", "2");
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<std::ptrdiff_t>(Antes), Textos.end()), C.Mensagens);
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), C.Bruto);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), 2 * C.Bruto);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The calculated description of a saved item (whose text was "ANTERIOR")
+// when its product is changed: the formula's text, an empty text for an
+// unknown name, and the interpreter's error with the text kept for a
+// formula that gives no text.
+TEST_F(NotaSaidaItens, InformacaoCalculadaPelaFormula) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Formula;
+    const char* Texto;
+    const char* Erro;  // or none
+  } Casos[] = {
+      {"DESCRICAOPRODUTO || \" - \" || CODIGOPRODUTO", "QUEIJO - 081", nullptr},
+      {"NOMEDESCONHECIDO", "", nullptr},
+      {"1 + 1", "ANTERIOR", "Não é expressão caractere: 2"},
+  };
+  Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL,"
+                  " INFORMACOESCALCULADA) values (701, 70, 1, 800, '080', 'TUBO PVC', 1, 25, 25, 60, 'ANTERIOR')"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = '" + std::string(C.Formula) +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          const size_t Antes = Roteiro.Textos().size();
+          DigitaProduto(Tela, "081");
+          TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+          EXPECT_EQ(I.FieldByName("INFORMACOESCALCULADA").AsString(), C.Texto);
+          if (C.Erro) EXPECT_EQ(UltimaMensagem(), C.Erro);
+          else EXPECT_EQ(Roteiro.Textos().size(), Antes);
+          Clica(Tela, "BtnCancelaItensNota");
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        70);
+  }
+}
+
+// Without a maximum of the store the invoice holds 990 items: the 990th is
+// typed and saves itself, a 991st is refused.
+TEST_F(NotaSaidaItens, NovecentosENoventaItensNoMaximo) {
+  Configura("MAXIMOITENSPORVENDA = 0, LANCARPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  std::vector<std::string> Comandos{"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL,"
+                                     " CODIGONOTA, FK_ENTIDADES, DATAEMISSAO, STATUSNOTA, FK_TABELAPRECOVENDA) values"
+                                     " (70, 1, 30, 20, 70, 10, current_date, 'N', 30)"};
+  for (int Item = 1; Item <= 989; ++Item)
+    Comandos.push_back("insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                       " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL)"
+                       " values (" + std::to_string(1000 + Item) + ", 70, " + std::to_string(Item) +
+                       ", 800, '080', 'TUBO PVC', 1, 25, 25, 60)");
+  Sessao.Executa(Comandos);
+  NaTela(
+      [&](TCadNotaFiscalSaida& Tela) {
+        TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+        ASSERT_EQ(I.RecordCount(), 989);
+        Clica(Tela, "BtnAltera");
+        MostraPagina(Tela, "TSItens");
+        Clica(Tela, "BtnInclueItensNota");
+        EXPECT_EQ(I.FieldByName("CODITEM").AsInteger(), 990);
+        DigitaProduto(Tela, "080");
+        EXPECT_EQ(I.RecordCount(), 990);
+        EXPECT_EQ(BarraItens(Tela).Modo(), 0);
+        Roteiro.Textos();
+        Clica(Tela, "BtnInclueItensNota");
+        EXPECT_EQ(UltimaMensagem(), "O Máximo de Ítens por Venda foi atingido.");
+        EXPECT_EQ(I.RecordCount(), 990);
+        EXPECT_FALSE(I.EmEdicao());
+        Roteiro.Responde("Sim");
+        Clica(Tela, "BtnCancela");
+      },
+      70);
+}
+
+// On a complementary invoice (finality 2) every item value is typed, even
+// with the store's settings keeping quantity, description and discount.
+TEST_F(NotaSaidaItens, NotaComplementarEditaTodosOsValores) {
+  Configura("EDITAQUANTIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'S', DESCONTOPORITEM = 'N', EDITADESCRICAOITEM = 'N'");
+  const struct {
+    int Finalidade;
+    double Quantidade, Desconto;
+    const char* Descricao;
+  } Casos[] = {{1, 1, 0, "TUBO PVC"}, {2, 3, 10, "AJUSTE"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Finalidade);
+    Sessao.Executa({"update OPNOTAFISCAL set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade)});
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "3");
+      DigitaEm(Tela, "DBENPercDescontoItem", "10");
+      DigitaEm(Tela, "DBECDescricaoProduto", "AJUSTE");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), C.Descricao);
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADEITEM").AsFloat(), C.Quantidade);
+      EXPECT_DOUBLE_EQ(I.FieldByName("PERCENTUALDESCONTO").AsFloat(), C.Desconto);
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// An item of 3 with a typed description, CST 60 and the product's earlier
+// ST of 10.00 / 1.80 per unit: a change of operation (to 21, of nature 62)
+// or of customer reads its product data again, the description kept, the
+// nature replaced, the earlier ST still times the quantity.
+TEST_F(NotaSaidaItens, ItensRelidosNaMudancaDeOperacaoOuCliente) {
+  UnidadesEValoresDigitados();
+  Configura("EDITADESCRICAOITEM = 'S'");
+  Sessao.Executa({
+      "insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, BASEICMSSTANTERIOR, VALORICMSSTANTERIOR)"
+      " values (1, 1, 80, 10, 1.8)",
+      "update PRODUTOS set FK_SITUACAOTRIBUTARIAICMS = 9 where PK = 80",
+      "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+      " values (62, 1, '5.405', 'S', 'S')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+      " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+      " FK_NATUREZAZFM) values (21, 21, 'VENDA ST', 'S', 1, 1, 1, 'C', 62, 62, 62, 62, 62, 62, 62)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, FK_PAISES) values (11, 11, 'OUTRO', 'S', 1, 1)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (11, 11, 'N', 'S')",
+  });
+  const struct {
+    const char* Campo;
+    const char* Codigo;
+    int Natureza;
+  } Casos[] = {{"FK_OPNOTAFISCAL", "21", 62}, {"FK_ENTIDADES", "11", 60}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Campo);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "3");
+      DigitaEm(Tela, "DBECDescricaoProduto", "TUBO ESPECIAL");
+      Clica(Tela, "BtnGravaItensNota");
+      if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      ASSERT_EQ(I.RecordCount(), 1);
+      // Emptied here, so that only a reload fills it again.
+      I.Edit();
+      I.FieldByName("FK_NATUREZAFISCAL").Clear();
+      I.Post();
+      DigitaNo(Tela.ControleDoCampo(C.Campo), C.Codigo);
+      I.First();
+      EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), "TUBO ESPECIAL");
+      EXPECT_EQ(I.FieldByName("FK_NATUREZAFISCAL").AsInteger(), C.Natureza);
+      EXPECT_EQ(I.FieldByName("FK_SITUACAOTRIBUTARIAICMS").AsInteger(), 9);
+      EXPECT_DOUBLE_EQ(I.FieldByName("BASEICMSSTANTERIOR").AsFloat(), 30);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORICMSSTANTERIOR").AsFloat(), 5.4);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// Saving an item drops its export detail when nothing of it is filled (the
+// registration's punctuation and the key's dots and blanks aside) and its
+// fuel detail without an ANP code; filled ones stay. The rows are put in as
+// the export and fuel tabs would.
+TEST_F(NotaSaidaItens, DetalhesVaziosSaemAoGravarOItem) {
+  UnidadesEValoresDigitados();
+  const struct {
+    const char* Registro;
+    const char* Chave;
+    double Quantidade;
+    int CodigoANP;
+    int Ficam;
+  } Casos[] = {{"  .  /  -  ", " . . ", 0, 0, 0}, {"12.345/6", "", 0, 210203001, 1}, {"", "", 5, 0, 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Registro);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovoItem080(Tela);
+      DigitaEm(Tela, "DbENQuantidadeItem", "1");
+      TKvClientDataSet& X = Tela.cdsItensNotaExportacao;
+      X.Append();
+      X.FieldByName("REGISTROEXPORTACAO").SetAsString(C.Registro);
+      X.FieldByName("CHAVENFE").SetAsString(C.Chave);
+      X.FieldByName("QUANTIDADEEXPORTADA").SetAsFloat(C.Quantidade);
+      X.Post();
+      TKvClientDataSet& F = Tela.cdsDetalhamentoCombustivel;
+      F.Append();
+      F.FieldByName("CODIGOANP").SetAsInteger(C.CodigoANP);
+      F.Post();
+      Clica(Tela, "BtnGravaItensNota");
+      if (BarraItens(Tela).Modo() != 0) Clica(Tela, "BtnCancelaItensNota");
+      Tela.cdsItensNotaFiscalSaida.First();
+      EXPECT_EQ(X.RecordCount(), C.Ficam);
+      EXPECT_EQ(F.RecordCount(), C.CodigoANP != 0 ? 1 : 0);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
+// The item grid strikes out a goods item of a model-55 invoice without a
+// nature or without an NCM; not a service (product 081 here), an
+// adjustment invoice (finality 3) or another model.
+TEST_F(NotaSaidaItens, LinhaRiscadaSemNaturezaOuNCM) {
+  Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
+                  " FK_CONFIGURACAOFORMULARIOS) values (31, 2, 'NFE', 1, 26, 1)",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (22, 22, 'AJUSTE', 'S', 1, 1, 3, 'C')",
+                  "update PRODUTOS set FK_TIPOPRODUTO = 10 where PK = 81"});
+  const struct {
+    const char* Caso;
+    int Serie, Operacao, Produto;
+    const char* Natureza;
+    const char* NCM;
+    bool Riscada;
+  } Casos[] = {
+      {"completo", 31, 20, 800, "60", "'84145190'", false},
+      {"sem natureza", 31, 20, 800, "null", "'84145190'", true},
+      {"sem NCM", 31, 20, 800, "60", "'.'", true},
+      {"serviço", 31, 20, 810, "null", "null", false},
+      {"ajuste", 31, 22, 800, "null", "null", false},
+      {"modelo 01", 30, 20, 800, "null", "null", false},
+  };
+  int Pk = 70;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const std::string N = std::to_string(++Pk);
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                    " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (" + N + ", 1, " + std::to_string(C.Serie) + ", " +
+                        std::to_string(C.Operacao) + ", " + N + ", 10, current_date, 'N')",
+                    "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS,"
+                    " CODIGOPRODUTO, DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FK_NATUREZAFISCAL,"
+                    " CLASSIFICACAOIPI) values (" + N + ", " + N + ", 1, " + std::to_string(C.Produto) +
+                        ", '080', 'ITEM', 1, 25, 25, " + C.Natureza + ", " + C.NCM + ")"});
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          auto* Grade = DriverItens::Procura<TKvDbGrid>(Tela, "DbGItens");
+          ASSERT_NE(Grade, nullptr);
+          ASSERT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 1);
+          bool Risca = false;
+          Grade->OnRiscaLinha(Grade, Risca);
+          EXPECT_EQ(Risca, C.Riscada);
+        },
+        Pk);
+  }
+}
+
+// The product's data copied into a saved item being changed, by the three
+// flags (fiscal fields reloaded, description replaced, product information
+// queried again), over an item with its fields filled and one without.
+TEST_F(NotaSaidaItens, DadosDoProdutoPelasTresIndicacoes) {
+  UnidadesEValoresDigitados();
+  // A typed description, which showing the product does not replace.
+  Configura("EDITADESCRICAOITEM = 'S'");
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '3917.23.00', 'TUBOS')",
+                  "update PRODUTOS set FK_CLASSIFICACAOFISCALIPI = 1, FK_ORIGEMMERCADORIA = 1, FK_UNIDADESAIDA = 5"
+                  " where PK in (80, 81)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
+                  " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA) values (70, 1, 30, 20, 70, 10, current_date, 'N')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL) values (701, 70, 1, 800, '080', 1, 25, 25)"});
+  const struct {
+    bool Recarrega, Substitui, Reabre, Preenchido;
+    int Grade;  // the item's product when the data are copied
+    const char* Descricao;
+    const char* NCM;
+    int Unidade, Origem;
+  } Casos[] = {
+      {true, true, true, true, 800, "TUBO PVC", "3917.23.00", 5, 1},
+      {true, false, true, true, 800, "TEXTO DO ITEM", "3917.23.00", 7, 1},
+      {false, false, true, true, 800, "TEXTO DO ITEM", "1111.11.11", 7, 3},
+      {false, false, true, false, 800, "TUBO PVC", "3917.23.00", 5, 1},
+      {true, true, true, true, 810, "QUEIJO", "3917.23.00", 5, 1},
+      // Product 080's information, read before, copied as it is.
+      {true, true, false, true, 810, "TUBO PVC", "3917.23.00", 5, 1},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Recarrega) + std::to_string(C.Substitui) + std::to_string(C.Reabre) +
+                 std::to_string(C.Preenchido) + " " + std::to_string(C.Grade));
+    Sessao.Executa({C.Preenchido ? "update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = 'TEXTO DO ITEM',"
+                                   " CLASSIFICACAOIPI = '1111.11.11', FK_UNIDADEMEDIDA = 7, FK_ORIGEMMERCADORIA = 3"
+                                 : "update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = null, CLASSIFICACAOIPI = null,"
+                                   " FK_UNIDADEMEDIDA = null, FK_ORIGEMMERCADORIA = null"});
+    NaTela(
+        [&](TCadNotaFiscalSaida& Tela) {
+          Clica(Tela, "BtnAltera");
+          MostraPagina(Tela, "TSItens");
+          Clica(Tela, "BtnAlteraItensNota");
+          TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+          ASSERT_TRUE(I.EmEdicao());
+          // Product 080's information read first, for the case that does not query it again.
+          if (!C.Reabre) Tela.CarregaDadosProdutoItem(false, false, true);
+          I.FieldByName("FK_GRADEPRODUTOS").SetAsInteger(C.Grade);
+          Tela.CarregaDadosProdutoItem(C.Recarrega, C.Substitui, C.Reabre);
+          EXPECT_EQ(I.FieldByName("DESCRICAOPRODUTO").AsString(), C.Descricao);
+          EXPECT_EQ(I.FieldByName("CLASSIFICACAOIPI").AsString(), C.NCM);
+          EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), C.Unidade);
+          EXPECT_EQ(I.FieldByName("FK_ORIGEMMERCADORIA").AsInteger(), C.Origem);
+          Clica(Tela, "BtnCancelaItensNota");
+          Roteiro.Responde("Sim");
+          Clica(Tela, "BtnCancela");
+        },
+        70);
+  }
 }
 
 // Product 080 in batches in stock 1, the first stock of the nature's

@@ -334,6 +334,8 @@ TEST_F(NotaSaidaVendedores, NotaGeradaEmInclusaoMantemOPercentualDasLinhas) {
 
 // The customer changed recomputes every existing row from its item.
 TEST_F(NotaSaidaVendedores, ClienteTrocadoRecalculaAsLinhasDeCadaVendedor) {
+  // The items keep the values put into them: their products are not read again.
+  RotinasNotaSaida().RecarregaDadosProdutosItens = nullptr;
   NovaNota([&](TCadNotaFiscalSaida& Tela) {
     Item(Tela, {1, 100});
     IncluiVendedor(Tela, "40");
