@@ -131,7 +131,7 @@ std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descr
   return SalvaProduto(Codigo, Descricao, {.Colunas = Outros}, Grades);
 }
 
-int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados) {
+int NovoProdutoComDados(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados) {
   return SalvaProduto(Codigo, Descricao, Dados, {{Codigo, Descricao}}).front();
 }
 

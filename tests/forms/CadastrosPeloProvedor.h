@@ -27,7 +27,7 @@ std::vector<int> NovoProduto(const std::string& Codigo, const std::string& Descr
 int NovoVeiculo(const std::string& Placa, const std::string& Descricao, const TValoresCadastro& Outros = {});
 // An outgoing invoice of company 1 for the customer, of that number; answers its key.
 int NovaNotaSaida(int Cliente, int Numero, const TValoresCadastro& Outros = {});
-// The same with more of the product's and its grid item's columns, its
+// A product with more of its own and its grid item's columns, its
 // prices (table key and value) and its unit conversions (unit key, factor
 // and "M" or "D").
 struct TProdutoPeloProvedor {
@@ -35,4 +35,4 @@ struct TProdutoPeloProvedor {
   std::vector<std::pair<int, std::string>> Precos;
   std::vector<std::tuple<int, std::string, std::string>> Conversoes;
 };
-int NovoProduto(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados);
+int NovoProdutoComDados(const std::string& Codigo, const std::string& Descricao, const TProdutoPeloProvedor& Dados);

@@ -426,7 +426,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
       Dados.Colunas.insert(Dados.Colunas.end(), {{"FK_UNIDADEEMBALAGEM", "6"}, {"QTDEEMBALAGEM", "12"}});
       Dados.Conversoes = {{6, "12", "M"}};
     }
-    NovoProduto(P.Codigo, std::string("PRODUTO ") + P.Codigo, Dados);
+    NovoProdutoComDados(P.Codigo, std::string("PRODUTO ") + P.Codigo, Dados);
   }
   // Code, quantity, unit (or none), item discount (or none).
   struct TItemCaso {
