@@ -25,9 +25,12 @@ public:
     FPathAnterior = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (FPasta.string() + ":" + FPathAnterior).c_str(), 1);
   }
+  // A run still going would write into the folder while it is removed.
   ~TAbridorFalso() {
     setenv("PATH", FPathAnterior.c_str(), 1);
-    std::filesystem::remove_all(FPasta);
+    for (int I = 0; I < 1200 && Rodando(); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::error_code Erro;
+    std::filesystem::remove_all(FPasta, Erro);
   }
 
   // What the last run received ("1\n<argument>\n") once it has written and
