@@ -2,7 +2,9 @@
 // real module: the state's rules asked, the lot sent over HTTPS (test CA,
 // client certificate) to a fake portal, the guide stored, its processed
 // result filed under the month of the reception and printed to PDF; the
-// GNRE forms typed through their boxes over the same portal.
+// GNRE forms typed through their boxes over the same portal; over TCP, the
+// guide of an ICMS-ST invoice made on the invoice form and authorised by a
+// fake NF-e authority.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,6 +21,8 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NFeWebServices.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -35,7 +39,9 @@
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/gnre/MensagensGNRE.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
@@ -487,11 +493,64 @@ protected:
     RecarregaConfiguracaoLoja();
     GravaIniCliente("Client", "TabelaPreco", "30");
     GravaIniCliente("Client", "SerieNota", "1");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + (Pasta / "xml").string() +
+                    "' where FK_EMPRESAS = 1"});
   }
   void TearDown() override {
     RotinasNotaSaida() = {};
+    fs::remove(TVEZuNFe().Configuracoes().Arquivos().IniServicos());
     TelasGNRE::TearDown();
   }
+
+  // The access key the invoice's NF-e gets when built, kept by the invoice
+  // so that the transmission builds the same one.
+  static std::string ChaveDaNotaGNRE(int Nota) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.AbreNotaFiscal(Nota);
+    Form.PreencheNFe();
+    NotaFiscal& NFe = Form.NFe.Notas().PegaItemNFe(0);
+    NFe.GeraXml();
+    return NFe.PegaNumId();
+  }
+
+  // The invoice sent by the NF-e transmission routine to a fake state
+  // authority (and a fake SVC-AN) that authorises it.
+  void TransmiteNota(int Nota) {
+    const std::string Chave = ChaveDaNotaGNRE(Nota);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = " + std::to_string(Nota)});
+    const TCertificadosTeste& T = CertificadosTeste();
+    const TServicoFalso::TTls Tls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()};
+    Sefaz = std::make_unique<TServicoFalso>(Tls);
+    SvcAn = std::make_unique<TServicoFalso>(Tls);
+    Sefaz->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107, "4.00", 35))});
+    SvcAn->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107, "4.00", 91))});
+    Sefaz->Responde("POST", CaminhoLote, "",
+                    {200, Envelope("nfeResultMsg",
+                                   RetornoLote(103, "<infRec><nRec>" + NumeroRecibo + "</nRec><tMed>1</tMed></infRec>"))});
+    Sefaz->Responde("POST", CaminhoRecibo, "",
+                    {200, Envelope("nfeResultMsg", RetornoRecibo(104, Protocolo(Chave, 100, "ZGln")))});
+    std::ofstream(TVEZuNFe().Configuracoes().Arquivos().IniServicos())
+        << TabelaServicosNFe(Sefaz->Url(""), SvcAn->Url(""));
+    TDriverSemJanela Janelas;
+    Janelas.QuandoAbrir([](TCustomForm&) { DriverGNRETcp::Pressiona(Teclas::VK_ESCAPE); });  // the log
+    TForm Dono(nullptr);
+    EXPECT_TRUE(TransmiteNFe(&Dono, Nota, teNormal, false));
+    size_t Lotes = 0;
+    for (const TRequisicaoRecebida& R : Sefaz->Recebidas()) {
+      if (R.Caminho != CaminhoLote) continue;
+      ++Lotes;
+      const std::string Lote = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      EXPECT_EQ(ValidaContraEsquema(Lote, "enviNFe_v4.00.xsd"), "");
+      // The ST of the item as the rules made it.
+      EXPECT_NE(Lote.find("<vBCST>1400.00</vBCST>"), std::string::npos) << Lote;
+      EXPECT_NE(Lote.find("<vICMSST>182.00</vICMSST>"), std::string::npos) << Lote;
+    }
+    EXPECT_EQ(Lotes, 1u);
+  }
+
+  std::unique_ptr<TServicoFalso> Sefaz, SvcAn;
 
   // The text typed into the edit (or lookup) of that name, left with Tab.
   static void DigitaNaNota(TComponent& Raiz, const std::string& Nome, const std::string& Texto) {
@@ -512,12 +571,16 @@ protected:
   // Customer 77 of Recife, one product of 1.000,00 with CST 10 and an IVA of
   // 40%, on a new invoice saved through the server; answers its key.
   int NotaComST() {
-    const int Cliente = NovoCliente("77", "DESTINATARIO PE", {{"FK_PAISES", "1"}, {"INSCRICAOESTADUAL", "0321418-40"}});
+    const int Cliente = NovoCliente("77", "DESTINATARIO PE", {{"FK_PAISES", "1"}, {"CNPJ", "11.222.333/0001-81"},
+                                                              {"INSCRICAOESTADUAL", "0321418-40"}});
     Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO,"
                     " BAIRRO, CIDADE, CEP) values (770, " +
                     std::to_string(Cliente) + ", 2, 26, 'RUA DO SOL', '5', 'BOA VISTA', 'RECIFE', '50060-000')"});
     const int Produto = NovoProduto("ST1", "TINTA", {{"FK_UNIDADEESTOQUE", "5"}, {"FK_UNIDADESAIDA", "5"},
                                                      {"FK_SITUACAOTRIBUTARIAICMS", "2"}, {"FK_CLASSIFICACAOFISCALIPI", "90"},
+                                                     {"FK_ORIGEMMERCADORIA", "1"}, {"FK_SITUACAOTRIBUTARIAIPI", "1"},
+                                                     {"FK_TIPOCALCULOPISCOFINS", "1"}, {"FK_SITUACAOTRIBUTARIAPIS", "1"},
+                                                     {"FK_SITUACAOTRIBUTARIACOFINS", "1"},
                                                      {"ALIQUOTAICMS", "18"}, {"MARGEMSUBSTRIBUTARIA", "40"}});
     Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) select next value for"
                     " G_PRECOVENDA, FK_PRODUTOS, 30, 1000 from GRADEPRODUTO where PK = " +
@@ -567,9 +630,9 @@ protected:
 }  // namespace
 
 // An interstate invoice with ICMS-ST made on the invoice form, its ST by the
-// item's tax rules: its guide issued on the GNRE form over TCP, the lot
-// valid against the official schema, the printed barcode the one of the
-// filed result.
+// item's tax rules, transmitted and authorised: its guide issued on the GNRE
+// form over TCP, the lot valid against the official schema, the printed
+// barcode the one of the filed result.
 TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
   const int Nota = NotaComST();
@@ -582,7 +645,9 @@ TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   EXPECT_EQ(Sessao.Linhas("select VALORICMSSUBSTTRIB, TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + N),
             (TLinhas{{"182.00", "1182.00"}}));
   const std::string Numero = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + N);
-  Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = 'T' where PK = " + N});
+  TransmiteNota(Nota);
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '/' || PROTOCOLONFE from NOTAFISCALSAIDA where PK = " + N),
+            "T/135240000000001");
   auto Tela = Abre("TSelEmissaoGNRE");
   Digita(*Tela, "DbLCBSerieNota", "1", "DbLCBNFe");
   Digita(*Tela, "DbLCBNFe", Numero, "DbLCBSerieNota");
