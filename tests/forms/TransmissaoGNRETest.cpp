@@ -2,9 +2,12 @@
 // real module: the state's rules asked, the lot sent over HTTPS (test CA,
 // client certificate) to a fake portal, the guide stored, its processed
 // result filed under the month of the reception and printed to PDF; the
-// GNRE forms typed through their boxes over the same portal.
+// GNRE forms typed through their boxes over the same portal; over TCP, the
+// guide of an ICMS-ST invoice made on the invoice form and authorised by a
+// fake NF-e authority.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,10 +16,16 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NFeWebServices.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -30,7 +39,9 @@
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/gnre/MensagensGNRE.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
@@ -440,26 +451,209 @@ TEST_F(TelasGNRE, ConfiguracaoDaUFPelaReceitaDigitada) {
 
 namespace {
 
-// The same forms with the server on 127.0.0.1.
+using DriverGNRETcp = TDriverSemJanela;
+
+// The server on 127.0.0.1; the invoice of the guide is made on the invoice
+// form: operation 20 (a sale with ST, nature 6.403 for every place), series
+// 1 numbered in sequence, price table 30; ICMS 7% from SP to PE and 18%
+// inside PE.
 class TelasGNRETcp : public TelasGNRE {
 protected:
   TelasGNRETcp() : TelasGNRE(TTransporte::Tcp) {}
+  void SetUp() override {
+    TransmissaoGNRE::SetUp();
+    Responde({.Caso = "gerada"});
+    Sessao.Executa({
+        "alter sequence G_PRODUTOS restart with 100",
+        "alter sequence G_GRADEPRODUTO restart with 100",
+        "alter sequence G_NOTAFISCALSAIDA restart with 100",
+        "alter sequence G_ENDERECOSNFSAIDA restart with 100",
+        "alter sequence G_ITENSNOTAFISCALSAIDA restart with 100",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA) values (1) matching (FK_EMPRESA)",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UNI',"
+        " 'Unidade', 'N')",
+        "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (90, '3208.10.10', 'TINTAS')",
+        "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO, FATURAMENTO, INCORPORANOTOTAL)"
+        " values (61, 1, '6.403', 'VENDA COM ST', 'S', 'S')",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF, CALCULAICMS, CALCULAICMSSUBSTTRIB, FK_NATUREZACONSUMIDOR, FK_NATUREZAESTADUALSTRIB,"
+        " FK_NATUREZAINTERESTADUAL, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZALOCAL,"
+        " FK_NATUREZAZFM) values (20, 20, 'VENDA', 'S', 1, 1, 1, 'S', 'S', 61, 61, 61, 61, 61, 61, 61)",
+        "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+        " values (1, 1, 'NOTA', 1, 1)",
+        "update SERIENOTA set DESCRICAO = 'SERIE 1', SEQUENCIAL = 'S', FK_CONFIGURACAOFORMULARIOS = 1 where PK = 1",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 7 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 26",
+        "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 26 and FK_ESTADODESTINO = 26",
+        "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, NOTASAIDASEMPEDIDO = 'S',"
+        " EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', FK_TIPOCALCULOICMSDEFAULT = 1 where FK_EMPRESAS = 1",
+    });
+    RecarregaConfiguracaoLoja();
+    GravaIniCliente("Client", "TabelaPreco", "30");
+    GravaIniCliente("Client", "SerieNota", "1");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set DIRETORIONFEARQUIVOSXML = '" + (Pasta / "xml").string() +
+                    "' where FK_EMPRESAS = 1"});
+  }
+  void TearDown() override {
+    RotinasNotaSaida() = {};
+    fs::remove(TVEZuNFe().Configuracoes().Arquivos().IniServicos());
+    TelasGNRE::TearDown();
+  }
+
+  // The access key the invoice's NF-e gets when built, kept by the invoice
+  // so that the transmission builds the same one.
+  static std::string ChaveDaNotaGNRE(int Nota) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.AbreNotaFiscal(Nota);
+    Form.PreencheNFe();
+    NotaFiscal& NFe = Form.NFe.Notas().PegaItemNFe(0);
+    NFe.GeraXml();
+    return NFe.PegaNumId();
+  }
+
+  // The invoice sent by the NF-e transmission routine to a fake state
+  // authority (and a fake SVC-AN) that authorises it.
+  void TransmiteNota(int Nota) {
+    const std::string Chave = ChaveDaNotaGNRE(Nota);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = " + std::to_string(Nota)});
+    const TCertificadosTeste& T = CertificadosTeste();
+    const TServicoFalso::TTls Tls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()};
+    Sefaz = std::make_unique<TServicoFalso>(Tls);
+    SvcAn = std::make_unique<TServicoFalso>(Tls);
+    Sefaz->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107, "4.00", 35))});
+    SvcAn->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107, "4.00", 91))});
+    Sefaz->Responde("POST", CaminhoLote, "",
+                    {200, Envelope("nfeResultMsg",
+                                   RetornoLote(103, "<infRec><nRec>" + NumeroRecibo + "</nRec><tMed>1</tMed></infRec>"))});
+    Sefaz->Responde("POST", CaminhoRecibo, "",
+                    {200, Envelope("nfeResultMsg", RetornoRecibo(104, Protocolo(Chave, 100, "ZGln")))});
+    std::ofstream(TVEZuNFe().Configuracoes().Arquivos().IniServicos())
+        << TabelaServicosNFe(Sefaz->Url(""), SvcAn->Url(""));
+    TDriverSemJanela Janelas;
+    Janelas.QuandoAbrir([](TCustomForm&) { DriverGNRETcp::Pressiona(Teclas::VK_ESCAPE); });  // the log
+    TForm Dono(nullptr);
+    EXPECT_TRUE(TransmiteNFe(&Dono, Nota, teNormal, false));
+    size_t Lotes = 0;
+    for (const TRequisicaoRecebida& R : Sefaz->Recebidas()) {
+      if (R.Caminho != CaminhoLote) continue;
+      ++Lotes;
+      const std::string Lote = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      EXPECT_EQ(ValidaContraEsquema(Lote, "enviNFe_v4.00.xsd"), "");
+      // The ST of the item as the rules made it.
+      EXPECT_NE(Lote.find("<vBCST>1400.00</vBCST>"), std::string::npos) << Lote;
+      EXPECT_NE(Lote.find("<vICMSST>182.00</vICMSST>"), std::string::npos) << Lote;
+    }
+    EXPECT_EQ(Lotes, 1u);
+  }
+
+  std::unique_ptr<TServicoFalso> Sefaz, SvcAn;
+
+  // The text typed into the edit (or lookup) of that name, left with Tab.
+  static void DigitaNaNota(TComponent& Raiz, const std::string& Nome, const std::string& Texto) {
+    auto* C = DriverGNRETcp::Procura<TWinControl>(Raiz, Nome);
+    ASSERT_NE(C, nullptr) << Nome;
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
+    DriverGNRETcp::Clica(*C);
+    if (auto* E = dynamic_cast<TCustomEdit*>(C)) E->SelectAll();
+    DriverGNRETcp::Digita(Texto);
+    DriverGNRETcp::Pressiona(Teclas::VK_TAB);
+  }
+  static void ClicaNaNota(TComponent& Raiz, const std::string& Botao) {
+    auto* B = DriverGNRETcp::Procura<TControl>(Raiz, Botao);
+    ASSERT_NE(B, nullptr) << Botao;
+    DriverGNRETcp::Clica(*B);
+  }
+
+  // Customer 77 of Recife, one product of 1.000,00 with CST 10 and an IVA of
+  // 40%, on a new invoice saved through the server; answers its key.
+  int NotaComST() {
+    const int Cliente = NovoCliente("77", "DESTINATARIO PE", {{"FK_PAISES", "1"}, {"CNPJ", "11.222.333/0001-81"},
+                                                              {"INSCRICAOESTADUAL", "0321418-40"}});
+    Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO,"
+                    " BAIRRO, CIDADE, CEP) values (770, " +
+                    std::to_string(Cliente) + ", 2, 26, 'RUA DO SOL', '5', 'BOA VISTA', 'RECIFE', '50060-000')"});
+    const int Produto = NovoProduto("ST1", "TINTA", {{"FK_UNIDADEESTOQUE", "5"}, {"FK_UNIDADESAIDA", "5"},
+                                                     {"FK_SITUACAOTRIBUTARIAICMS", "2"}, {"FK_CLASSIFICACAOFISCALIPI", "90"},
+                                                     {"FK_ORIGEMMERCADORIA", "1"}, {"FK_SITUACAOTRIBUTARIAIPI", "1"},
+                                                     {"FK_TIPOCALCULOPISCOFINS", "1"}, {"FK_SITUACAOTRIBUTARIAPIS", "1"},
+                                                     {"FK_SITUACAOTRIBUTARIACOFINS", "1"},
+                                                     {"ALIQUOTAICMS", "18"}, {"MARGEMSUBSTRIBUTARIA", "40"}});
+    Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) select next value for"
+                    " G_PRECOVENDA, FK_PRODUTOS, 30, 1000 from GRADEPRODUTO where PK = " +
+                    std::to_string(Produto)});
+    const std::string Antes = Sessao.Valor("select coalesce(max(PK), 0) from NOTAFISCALSAIDA");
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      ClicaNaNota(Tela, "BtnInclue");
+      TWinControl* Campo = Tela.ControleDoCampo("FK_ENTIDADES");
+      ASSERT_NE(Campo, nullptr);
+      DigitaNaNota(Tela, Campo->Name(), "77");
+      // The screen has no billing address boxes: the row goes into its dataset.
+      TKvClientDataSet& Endereco = Tela.cdsEnderecoFaturamento;
+      Endereco.Append();
+      for (const auto& [Nome, Valor] :
+           {std::pair{"FK_TIPOENDERECO", "2"}, std::pair{"ENDERECO", "RUA DO SOL"}, std::pair{"NUMERO", "5"},
+            std::pair{"BAIRRO", "BOA VISTA"}, std::pair{"CIDADE", "RECIFE"}, std::pair{"CEP", "50060-000"},
+            std::pair{"UF", "PE"}, std::pair{"CODIGOMUNICIPIO", "2611606"}})
+        Endereco.FieldByName(Nome).SetAsString(Valor);
+      Endereco.Post();
+      auto* Itens = DriverGNRETcp::Procura<TTabSheet>(Tela, "TSItens");
+      ASSERT_NE(Itens, nullptr);
+      Itens->PageControl()->SetActivePage(Itens);
+      ClicaNaNota(Tela, "BtnInclueItensNota");
+      DigitaNaNota(Tela, "DbLCBCodProduto", "ST1");
+      DigitaNaNota(Tela, "DbENQuantidadeItem", "1");
+      ClicaNaNota(Tela, "BtnGravaItensNota");
+      if (Tela.cdsItensNotaFiscalSaida.EmEdicao()) ClicaNaNota(Tela, "BtnCancelaItensNota");
+      ClicaNaNota(Tela, "BtnGrava");
+      EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+      if (Tela.Barra().Modo() == 1) {
+        Roteiro.Responde("Sim");
+        ClicaNaNota(Tela, "BtnCancela");
+      }
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 0, 0, "");
+    EXPECT_TRUE(Abriu);
+    return std::stoi(Sessao.Valor("select coalesce(max(PK), 0) from NOTAFISCALSAIDA where PK > " + Antes));
+  }
 };
 
 }  // namespace
 
-// An interstate invoice with ICMS-ST: its guide issued on the form over TCP,
-// the lot valid against the official schema, the printed barcode the one
-// of the filed result.
+// An interstate invoice with ICMS-ST made on the invoice form, its ST by the
+// item's tax rules, transmitted and authorised: its guide issued on the GNRE
+// form over TCP, the lot valid against the official schema, the printed
+// barcode the one of the filed result.
 TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   ASSERT_TRUE(Sessao.PorTcp());
-  // The invoice's customer made through its registration's provider.
-  const int Cliente = NovoCliente("77", "DESTINATARIO PE");
-  Sessao.Executa({"update NOTAFISCALSAIDA set FK_ENTIDADES = " + std::to_string(Cliente) +
-                  ", NOMECLIENTE = 'DESTINATARIO PE' where PK = 1"});
-  auto Tela = AbreEmissao();
-  EXPECT_EQ(dynamic_cast<TEdit&>(*Tela->FindComponent("EdBNFe")).Text(), "DESTINATARIO PE");
+  const int Nota = NotaComST();
+  ASSERT_NE(Nota, 0);
+  const std::string N = std::to_string(Nota);
+  // Own ICMS 7% of 1.000,00; ST base 1.400,00 at 18% less the own ICMS.
+  EXPECT_EQ(Sessao.Linhas("select BASEICMS, VALORICMS, IVASUBSTTRIB, BASEICMSSUBSTTRIB, ALIQUOTAICMSSUBSTTRIB,"
+                          " VALORICMSSUBSTTRIB from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + N),
+            (TLinhas{{"1000.00", "70.00", "40.00", "1400.00", "18.00", "182.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select VALORICMSSUBSTTRIB, TOTALNOTASAIDA from NOTAFISCALSAIDA where PK = " + N),
+            (TLinhas{{"182.00", "1182.00"}}));
+  const std::string Numero = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA where PK = " + N);
+  TransmiteNota(Nota);
+  EXPECT_EQ(Sessao.Valor("select STATUSNOTA || '/' || PROTOCOLONFE from NOTAFISCALSAIDA where PK = " + N),
+            "T/135240000000001");
+  auto Tela = Abre("TSelEmissaoGNRE");
+  Digita(*Tela, "DbLCBSerieNota", "1", "DbLCBNFe");
+  Digita(*Tela, "DbLCBNFe", Numero, "DbLCBSerieNota");
+  ASSERT_EQ(Tela->DataSet().FieldByName("FK_NotaFiscalSaida").AsInteger(), Nota);
   DriverGNRE::Clica(Controle(*Tela, "DBCKEmiteST"));
+  EXPECT_EQ(Valor(*Tela, "ValorST"), 182);
   const std::string Pdf = (Pasta / "guia.pdf").string();
   Impressao.DisparaEspera();
   Impressao.ImprimeNoArquivo(Pdf);
@@ -468,16 +662,22 @@ TEST_F(TelasGNRETcp, GuiaDaSubstituicaoPeloServidor) {
   const auto Lotes = Recebidas(CaminhoRecepcao);
   ASSERT_EQ(Lotes.size(), 1u) << (Impressao.Mensagens().empty() ? "" : Impressao.Mensagens().back()) << " "
                               << (Tela->ActiveControl() ? Tela->ActiveControl()->Name() : "");
+  const std::string Lote = ConteudoSemCaixa(Lotes[0].Corpo, "gnreDadosMsg").value_or("");
   const fs::path ArquivoLote = Pasta / "lote.xml";
-  std::ofstream(ArquivoLote) << ConteudoSemCaixa(Lotes[0].Corpo, "gnreDadosMsg").value_or("");
+  std::ofstream(ArquivoLote) << Lote;
   EXPECT_EQ(Executa({"xmllint", "--noout", "--schema", std::string(KV_ESQUEMAS_GNRE) + "/v2/lote_gnre_v2.00.xsd",
                      ArquivoLote.string()}),
             0);
-  EXPECT_EQ(Sessao.Valor("select STATUS || '/' || NUMERORECIBO || '/' || VALOR from GNRE"), "T/" + Recibo + "/150.25");
-  const fs::path Arquivo = Raiz() / "2024-03" / ("GNRE-001-000000100-100099-" + Recibo + ".xml");
+  EXPECT_NE(Lote.find("<valorGNRE>182.00</valorGNRE>"), std::string::npos) << Lote;
+  EXPECT_EQ(Sessao.Valor("select STATUS || '/' || NUMERORECIBO || '/' || VALOR from GNRE where FK_NOTAFISCALSAIDA = " +
+                         N),
+            "T/" + Recibo + "/182.00");
+  char NumeroGuia[16];
+  std::snprintf(NumeroGuia, sizeof NumeroGuia, "%09d", std::stoi(Numero));
+  const fs::path Arquivo = Raiz() / "2024-03" / ("GNRE-001-" + std::string(NumeroGuia) + "-100099-" + Recibo + ".xml");
   std::ifstream Lido(Arquivo);
   const std::string Filed((std::istreambuf_iterator<char>(Lido)), std::istreambuf_iterator<char>());
-  EXPECT_NE(Filed.find("<ns1:codigoBarras>" + CodigoBarras + "</ns1:codigoBarras>"), std::string::npos) << Filed;
+  EXPECT_NE(Filed.find("<ns1:codigoBarras>" + CodigoBarras + "</ns1:codigoBarras>"), std::string::npos) << Arquivo;
   ASSERT_TRUE(fs::exists(Pdf));
   EXPECT_EQ(LeCodigos(Pdf), std::vector<std::string>{"I2/5:" + CodigoBarras});
 }
