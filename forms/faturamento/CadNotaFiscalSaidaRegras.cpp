@@ -4,9 +4,11 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -416,6 +418,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Itens = dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal")))
     Itens->SetAceitaRepetidos(ConfiguracaoSim("LancarProdutoRepetidoNotaPedido"));
   if (TControl* Grade = Controle(T, "BtnLancaGrade")) Grade->SetVisible(ConfiguracaoSim("GradeProduto"));
+  for (const char* Nome : {"LbCodigoProdutoCliente", "DBECCodigoProdutoCliente"})
+    if (TControl* C = Controle(T, Nome)) C->SetVisible(ConfiguracaoSim("UtilizaCodigoProdutoCliente"));
   if (TControl* Desconto = Controle(T, "BtnDescontoItens")) Desconto->SetVisible(ConfiguracaoSim("DescontoPorItem"));
   if (TControl* Produto = Controle(T, "DbLCBCodProduto"); Produto && !ConfiguracaoSim("EditaQuantidadeItem"))
     Produto->SetHint(Produto->Hint() + "- Tecle F11 para editar a Quantidade do Produto");
@@ -431,6 +435,7 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
     Executa(R.ConfiguraVendedores, T);
   if (auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDaLinha("TitulosReceber", "FK_HISTORICOS")))
     Historico->Kovra()->SetObrigatorio(ConfiguracaoSim("IntegraComContabilidade"));
+  if (auto* Itens = dynamic_cast<TKvDbGrid*>(T.FindComponent("DbGItens"))) AjustaColunasGradeItens(*Itens);
   if (T.PkLocacao != 0 && R.GeraNotaRemessaRetornoLocacao)
     R.GeraNotaRemessaRetornoLocacao(T, T.PkLocacao, T.TipoNotaLocacao);
 }

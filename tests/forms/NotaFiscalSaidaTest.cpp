@@ -641,7 +641,9 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
     const std::string S = std::string("'") + C.Configuracao + "'";
     Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = " + S + ", CALCULACOMISSAOPORITEM = " + S);
     Configura("CONFIGURACAOFATURAMENTO", "EDITADATAEMISSAONF = " + S + ", TOTALIZAPESONF = " + S);
-    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1"});
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1",
+                    "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, UTILIZACODIGOPRODUTOCLIENTE) values (1, 1, " +
+                        S + ") matching (FK_EMPRESAS)"});
     RecarregaConfiguracaoLoja();
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"));
@@ -651,6 +653,8 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
       EXPECT_EQ(Driver::Procura<TControl>(Tela, "GrdVendedores")->Height() == 195, !C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("TOTALPESOBRUTO"))->LeReadOnly(), C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditDate*>(Tela.ControleDoCampo("DATAEMISSAO"))->LeReadOnly(), !C.Sim);
+      for (const char* Nome : {"LbCodigoProdutoCliente", "DBECCodigoProdutoCliente"})
+        EXPECT_EQ(Driver::Procura<TControl>(Tela, Nome)->Visible(), C.Sim) << Nome;
     });
   }
 }

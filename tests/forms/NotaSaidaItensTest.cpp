@@ -241,6 +241,38 @@ TEST_F(NotaSaidaItens, EntradaRapidaPelasConfiguracoes) {
   }
 }
 
+// The product lookup shows the short or the full description by
+// DescricaoReduzidaSaida.
+TEST_F(NotaSaidaItens, DescricaoDoProdutoPelaConfiguracao) {
+  Sessao.Executa({"update GRADEPRODUTO set DESCRICAO = 'TUBO PVC SOLDAVEL 20MM' where PK = 800"});
+  const struct {
+    const char* Reduzida;
+    const char* Coluna;
+    const char* Mostrada;
+  } Casos[] = {{"S", "DescricaoAlternativa", "TUBO PVC"}, {"N", "Descricao", "TUBO PVC SOLDAVEL 20MM"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Reduzida);
+    Configura(std::string("DESCRICAOREDUZIDASAIDA = '") + C.Reduzida + "', EDITAVALORUNITARIOITEM = 'S'");
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      auto* L = DriverItens::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCodProduto");
+      ASSERT_NE(L, nullptr);
+      EXPECT_EQ(L->KeyFieldAssociado, C.Coluna);
+      NovaNotaNosItens(Tela);
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaProduto(Tela, "080");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(L->Dados().FieldByName(C.Coluna).AsString(), C.Mostrada);
+      if (L->EditAssociado()) {
+        EXPECT_EQ(L->EditAssociado()->Text(), C.Mostrada);
+      }
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(NotaSaidaItens, ProdutoSemPrecoRecusado) {
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     NovaNotaNosItens(Tela);
