@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -657,6 +658,30 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
         EXPECT_EQ(Driver::Procura<TControl>(Tela, Nome)->Visible(), C.Sim) << Nome;
     });
   }
+}
+
+// The item grid's code column fits the product mask and its quantity column
+// the quantity decimals; the description takes what is left.
+TEST_F(NotaFiscalSaida, ColunasDosItensPelaMascaraEPelasCasasDecimais) {
+  bool Variavel = false;
+  std::string Mascara;
+  CarregaMascaraProduto(Variavel, Mascara);
+  std::vector<int> Larguras[2];
+  for (const int Casas : {0, 3}) {
+    SCOPED_TRACE(Casas);
+    Configura("CONFIGURACAOLOJA", "CASASDECIMAISQTDESAIDA = " + std::to_string(Casas));
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      auto* Grade = Driver::Procura<TKvDbGrid>(Tela, "DbGItens");
+      ASSERT_NE(Grade, nullptr);
+      for (const auto& Coluna : Grade->Columns()) Larguras[Casas != 0].push_back(Coluna->Width);
+      EXPECT_EQ(Grade->Columns()[1]->Width, 9 * static_cast<int>(Mascara.size()));
+    });
+  }
+  ASSERT_EQ(Larguras[0].size(), 6u);
+  ASSERT_EQ(Larguras[1].size(), 6u);
+  EXPECT_EQ(Larguras[1][3] - Larguras[0][3], 27);
+  EXPECT_EQ(Larguras[1][2] - Larguras[0][2], -27);
+  EXPECT_EQ(Larguras[1][0], Larguras[0][0]);
 }
 
 // What editing a saved invoice changes and browsing undoes: the discount
