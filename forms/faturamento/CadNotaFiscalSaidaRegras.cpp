@@ -174,6 +174,14 @@ std::string ListaItensVendedor(TCadNotaFiscalSaida& T) {
 
 }  // namespace
 
+void ObrigaValoresItem(TCadNotaFiscalSaida& Tela, int Finalidade) {
+  const bool Obrigatorio = Finalidade == 1 || Finalidade == 4;
+  for (const char* Nome :
+       {"DbENQuantidadeItem", "DbENValorUnitarioBruto", "DBENQuantidadeEstoque", "DBENValorTotal", "DbLCBUnidade"})
+    if (TControl* C = Controle(Tela, Nome))
+      if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(Obrigatorio);
+}
+
 void AtribuiParametros(TTelaGenerica& Tela) {
   TCadNotaFiscalSaida& T = Nota(Tela);
   TParams& P = T.DataSet().Params;
@@ -392,6 +400,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Lotes.Params.ParamByName("iPkNota").Value = TValor::Inteiro32(D.FieldByName("PK").AsInteger());
   Lotes.Open();
   T.AliquotaIcmsSimplesVigente();
+  ObrigaValoresItem(T, D.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger());
   Executa(R.HabilitaAFRMM, T);
   Executa(R.HabilitaTerceiroDI, T);
 }

@@ -725,6 +725,49 @@ TEST_F(NotaFiscalSaida, EdicaoPelasConfiguracoesEPelaSerie) {
   }
 }
 
+// The item's quantities, values and unit are required only on a normal
+// invoice or a return of goods: by the saved invoice's purpose when a change
+// begins, and by the operation chosen.
+TEST_F(NotaFiscalSaida, ValoresDoItemObrigatoriosPelaFinalidade) {
+  const auto Obrigatorios = [](TTelaGenerica& Tela) {
+    std::vector<bool> Sim;
+    for (const char* Nome :
+         {"DbENQuantidadeItem", "DbENValorUnitarioBruto", "DBENQuantidadeEstoque", "DBENValorTotal", "DbLCBUnidade"}) {
+      auto* Controle = Driver::Procura<TControl>(Tela, Nome);
+      EXPECT_NE(Controle, nullptr) << Nome;
+      if (Controle && KovraDe(*Controle)) Sim.push_back(KovraDe(*Controle)->Obrigatorio());
+    }
+    return Sim;
+  };
+  const std::vector<bool> Todos(5, true), Nenhum(5, false);
+  const struct {
+    int Finalidade;
+    bool Obrigatorio;
+  } Casos[] = {{1, true}, {2, false}, {3, false}, {4, true}};
+  int Pk = 750;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Finalidade);
+    NotaGravada(++Pk, 30, ", FK_FINALIDADEEMISSAONF", ", " + std::to_string(C.Finalidade));
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      EXPECT_EQ(Obrigatorios(Tela), C.Obrigatorio ? Todos : Nenhum);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Obrigatorios(Tela), Todos);
+    Roteiro.Responde("Sim");
+    DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "21");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(), 2);
+    EXPECT_EQ(Obrigatorios(Tela), Nenhum);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // An item deleted during a change takes along the incoming items picked
 // for it to give back, unless a generation is building the invoice; the
 // picked items are closed once the invoice is browsed again.

@@ -369,6 +369,8 @@ TEST_F(NotaSaidaItens, RecusasDosValoresDoItem) {
       TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
       // What a generation from orders leaves on the item.
       I.FieldByName("QTDEPEDIDO").SetAsFloat(C.QtdePedido);
+      // The quantity a normal invoice's item requires.
+      if (std::string(C.Edit) != "DbENQuantidadeItem") DigitaEm(Tela, "DbENQuantidadeItem", "1");
       Roteiro.Textos();
       DigitaEm(Tela, C.Edit, C.Digitado);
       Clica(Tela, "BtnGravaItensNota");
@@ -521,7 +523,7 @@ TEST_F(NotaSaidaItens, DescontoParaTodosOsItens) {
   UnidadesEValoresDigitados();
   Sessao.Executa({"update PRODUTOS set PERCDESCONTOMAXIMO = 0 where PK = 80",
                   "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
-                  " PERCDESCONTOMAXIMO) values (82, '082', 'LUVA', 'S', 1, 1, 10)",
+                  " PERCDESCONTOMAXIMO, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (82, '082', 'LUVA', 'S', 1, 1, 10, 5, 5)",
                   "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
                   " values (820, 82, '082', 'LUVA', 'LUVA', 'S')",
                   "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 82, 30, 40)"});
