@@ -690,6 +690,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
                           "(select first 1 CP.CODIGOPRODUTOCLIENTE from CLIENTEPRODUTO CP where"
                           " CP.FK_PRODUTOS = PRODUTOS.PK and CP.FK_ENTIDADES = :iFK_Entidades order by CP.PK)"
                           " as CODIGOPRODUTOCLIENTE",
+                          // Quoted, so that the description swap of the shown column leaves it.
+                          "\"GRADEPRODUTO\".DESCRICAOALTERNATIVA as DESCRICAOITEM",
                           "DADOSPRODUTOEMPRESA.BASEICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.PERCICMSSTANTERIOR",
                           "DADOSPRODUTOEMPRESA.VALORICMSSTANTERIOR", "DADOSPRODUTOEMPRESA.BASEFCPSTANTERIOR",
                           "DADOSPRODUTOEMPRESA.PERCFCPSTANTERIOR", "DADOSPRODUTOEMPRESA.VALORFCPSTANTERIOR",

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -156,6 +158,8 @@ int AbreCadNotaFiscalSaida(TComponent* Dono, int PkNota, int PkLocacao, const st
   if (!Tela->Abre(PkNota)) return 0;
   RecarregaConfiguracaoLoja();
   if (PkNota == 0) VerificaDataFaturamento();
+  if (auto* Produto = dynamic_cast<TKvCustomDbLookupComboBox1*>(Tela->FindComponent("DbLCBCodProduto")))
+    AjustaDescricaoLookupProduto(*Produto, "S", "GRADEPRODUTO");
   Tela->PkLocacao = PkLocacao;
   Tela->TipoNotaLocacao = TipoNotaLocacao;
   ExibeModal(*Tela);

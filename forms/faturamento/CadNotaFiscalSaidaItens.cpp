@@ -196,6 +196,11 @@ void TItensNota::CriaPagina() {
           *EditNumItem(T, "DBENQuantidadeTributavel", F, "QUANTIDADETRIBUTAVEL", "999.999.999,999999"), 110);
   C.Campo("Valor Unit. Tributável",
           *EditNumItem(T, "DBENValorUnitarioTributavel", F, "VALORUNITARIOTRIBUTAVEL", "999.999.999,999999"), 110);
+  // Shown by UtilizaCodigoProdutoCliente.
+  auto* CodigoCliente = Cria<TKvDbEditChar>(T, "DBECCodigoProdutoCliente");
+  CodigoCliente->AtribuiDataSource(&F);
+  CodigoCliente->AtribuiDataField("CODIGOPRODUTOCLIENTE");
+  C.Campo("Cód. Produto Cliente", *CodigoCliente, 130)->SetName("LbCodigoProdutoCliente");
   FimDaLinha();
   C.Linha().Campo("Natureza Fiscal", *CriaLookup(&T, "DBLCBNatureza", "NaturezasFiscaisNota", F, "FK_NATUREZAFISCAL"), 90);
   auto* NCM = CriaLookup(&T, "DbLCBClassFiscal", "ClassificacoesFiscaisCodigo", F, "CLASSIFICACAOIPI");
@@ -396,7 +401,7 @@ void TItensNota::MostraProduto() {
   for (const char* Campo : {"FK_UNIDADEEMBALAGEM", "QTDEEMBALAGEM", "CONTROLALOTEPRODUTO", "CONTROLANUMEROSERIE"})
     Item(Campo).SetValue(L.FieldByName(Campo).Value());
   if (LojaNotaSim("EditaDescricaoItem") || T.NotaGeradaDePedido) return;
-  Item("DESCRICAOPRODUTO").SetAsString(L.FieldByName("DESCRICAOALTERNATIVA").AsString());
+  Item("DESCRICAOPRODUTO").SetAsString(L.FieldByName("DESCRICAOITEM").AsString());
   T.MontaInformacaoCalculadaItem();
 }
 

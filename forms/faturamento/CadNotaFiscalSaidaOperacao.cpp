@@ -143,6 +143,7 @@ private:
     const std::string Tipo = Coluna("TIPO");
     Campo("ENTRADASAIDA").SetAsString(Tipo);
     Campo("FK_FINALIDADEEMISSAONF").SetAsInteger(T.FinalidadeOperacao());
+    RegrasCadNotaFiscalSaida::ObrigaValoresItem(T, T.FinalidadeOperacao());
     Campo("PERCENTUALISS").SetAsFloat(T.NumeroOperacao("PERCENTUALISS"));
     if (Mudou && R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
     if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") T.cdsVendedores().ApagaTodos();

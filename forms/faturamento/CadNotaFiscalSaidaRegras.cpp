@@ -4,9 +4,11 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -171,6 +173,14 @@ std::string ListaItensVendedor(TCadNotaFiscalSaida& T) {
 }
 
 }  // namespace
+
+void ObrigaValoresItem(TCadNotaFiscalSaida& Tela, int Finalidade) {
+  const bool Obrigatorio = Finalidade == 1 || Finalidade == 4;
+  for (const char* Nome :
+       {"DbENQuantidadeItem", "DbENValorUnitarioBruto", "DBENQuantidadeEstoque", "DBENValorTotal", "DbLCBUnidade"})
+    if (TControl* C = Controle(Tela, Nome))
+      if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(Obrigatorio);
+}
 
 void AtribuiParametros(TTelaGenerica& Tela) {
   TCadNotaFiscalSaida& T = Nota(Tela);
@@ -390,6 +400,7 @@ void ModoEdicao(TCadNotaFiscalSaida& T) {
   Lotes.Params.ParamByName("iPkNota").Value = TValor::Inteiro32(D.FieldByName("PK").AsInteger());
   Lotes.Open();
   T.AliquotaIcmsSimplesVigente();
+  ObrigaValoresItem(T, D.FieldByName("FK_FINALIDADEEMISSAONF").AsInteger());
   Executa(R.HabilitaAFRMM, T);
   Executa(R.HabilitaTerceiroDI, T);
 }
@@ -416,6 +427,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Itens = dynamic_cast<TKvToolBarDetalhe*>(T.FindComponent("TBarDItensNotaFiscal")))
     Itens->SetAceitaRepetidos(ConfiguracaoSim("LancarProdutoRepetidoNotaPedido"));
   if (TControl* Grade = Controle(T, "BtnLancaGrade")) Grade->SetVisible(ConfiguracaoSim("GradeProduto"));
+  for (const char* Nome : {"LbCodigoProdutoCliente", "DBECCodigoProdutoCliente"})
+    if (TControl* C = Controle(T, Nome)) C->SetVisible(ConfiguracaoSim("UtilizaCodigoProdutoCliente"));
   if (TControl* Desconto = Controle(T, "BtnDescontoItens")) Desconto->SetVisible(ConfiguracaoSim("DescontoPorItem"));
   if (TControl* Produto = Controle(T, "DbLCBCodProduto"); Produto && !ConfiguracaoSim("EditaQuantidadeItem"))
     Produto->SetHint(Produto->Hint() + "- Tecle F11 para editar a Quantidade do Produto");
@@ -431,6 +444,7 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
     Executa(R.ConfiguraVendedores, T);
   if (auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDaLinha("TitulosReceber", "FK_HISTORICOS")))
     Historico->Kovra()->SetObrigatorio(ConfiguracaoSim("IntegraComContabilidade"));
+  if (auto* Itens = dynamic_cast<TKvDbGrid*>(T.FindComponent("DbGItens"))) AjustaColunasGradeItens(*Itens);
   if (T.PkLocacao != 0 && R.GeraNotaRemessaRetornoLocacao)
     R.GeraNotaRemessaRetornoLocacao(T, T.PkLocacao, T.TipoNotaLocacao);
 }

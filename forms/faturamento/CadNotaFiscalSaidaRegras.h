@@ -129,6 +129,10 @@ RegrasNotaSaida::TConsultaNFe ConsultaNFe(int PkNota, const std::string& ChaveNF
 
 namespace RegrasCadNotaFiscalSaida {
 
+// The item's quantities, values and unit required for a normal invoice or a
+// return of goods (purposes 1 and 4); the fiscal classification keeps its
+// own check at the item's save.
+void ObrigaValoresItem(TCadNotaFiscalSaida& Tela, int Finalidade);
 void AtribuiParametros(TTelaGenerica& Tela);
 bool TemFiltro();
 void IniciaInclusao(TTelaGenerica& Tela);

@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -641,7 +642,9 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
     const std::string S = std::string("'") + C.Configuracao + "'";
     Configura("CONFIGURACAOLOJA", "VARIOSVENDEDORESNOTAPEDIDO = " + S + ", CALCULACOMISSAOPORITEM = " + S);
     Configura("CONFIGURACAOFATURAMENTO", "EDITADATAEMISSAONF = " + S + ", TOTALIZAPESONF = " + S);
-    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1"});
+    Sessao.Executa({"update CONFIGURACAOFINANCEIRO set INTEGRACOMCONTABILIDADE = " + S + " where FK_EMPRESA = 1",
+                    "update or insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, UTILIZACODIGOPRODUTOCLIENTE) values (1, 1, " +
+                        S + ") matching (FK_EMPRESAS)"});
     RecarregaConfiguracaoLoja();
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDaLinha("TitulosReceber", "FK_HISTORICOS"));
@@ -651,8 +654,34 @@ TEST_F(NotaFiscalSaida, ConfiguracoesAoMostrar) {
       EXPECT_EQ(Driver::Procura<TControl>(Tela, "GrdVendedores")->Height() == 195, !C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditNum*>(Tela.ControleDoCampo("TOTALPESOBRUTO"))->LeReadOnly(), C.Sim);
       EXPECT_EQ(dynamic_cast<TKvDbEditDate*>(Tela.ControleDoCampo("DATAEMISSAO"))->LeReadOnly(), !C.Sim);
+      for (const char* Nome : {"LbCodigoProdutoCliente", "DBECCodigoProdutoCliente"})
+        EXPECT_EQ(Driver::Procura<TControl>(Tela, Nome)->Visible(), C.Sim) << Nome;
     });
   }
+}
+
+// The item grid's code column fits the product mask and its quantity column
+// the quantity decimals; the description takes what is left.
+TEST_F(NotaFiscalSaida, ColunasDosItensPelaMascaraEPelasCasasDecimais) {
+  bool Variavel = false;
+  std::string Mascara;
+  CarregaMascaraProduto(Variavel, Mascara);
+  std::vector<int> Larguras[2];
+  for (const int Casas : {0, 3}) {
+    SCOPED_TRACE(Casas);
+    Configura("CONFIGURACAOLOJA", "CASASDECIMAISQTDESAIDA = " + std::to_string(Casas));
+    NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+      auto* Grade = Driver::Procura<TKvDbGrid>(Tela, "DbGItens");
+      ASSERT_NE(Grade, nullptr);
+      for (const auto& Coluna : Grade->Columns()) Larguras[Casas != 0].push_back(Coluna->Width);
+      EXPECT_EQ(Grade->Columns()[1]->Width, 9 * static_cast<int>(Mascara.size()));
+    });
+  }
+  ASSERT_EQ(Larguras[0].size(), 6u);
+  ASSERT_EQ(Larguras[1].size(), 6u);
+  EXPECT_EQ(Larguras[1][3] - Larguras[0][3], 27);
+  EXPECT_EQ(Larguras[1][2] - Larguras[0][2], -27);
+  EXPECT_EQ(Larguras[1][0], Larguras[0][0]);
 }
 
 // What editing a saved invoice changes and browsing undoes: the discount
@@ -694,6 +723,49 @@ TEST_F(NotaFiscalSaida, EdicaoPelasConfiguracoesEPelaSerie) {
       EXPECT_TRUE(NaOrdem(Tela));
     });
   }
+}
+
+// The item's quantities, values and unit are required only on a normal
+// invoice or a return of goods: by the saved invoice's purpose when a change
+// begins, and by the operation chosen.
+TEST_F(NotaFiscalSaida, ValoresDoItemObrigatoriosPelaFinalidade) {
+  const auto Obrigatorios = [](TTelaGenerica& Tela) {
+    std::vector<bool> Sim;
+    for (const char* Nome :
+         {"DbENQuantidadeItem", "DbENValorUnitarioBruto", "DBENQuantidadeEstoque", "DBENValorTotal", "DbLCBUnidade"}) {
+      auto* Controle = Driver::Procura<TControl>(Tela, Nome);
+      EXPECT_NE(Controle, nullptr) << Nome;
+      if (Controle && KovraDe(*Controle)) Sim.push_back(KovraDe(*Controle)->Obrigatorio());
+    }
+    return Sim;
+  };
+  const std::vector<bool> Todos(5, true), Nenhum(5, false);
+  const struct {
+    int Finalidade;
+    bool Obrigatorio;
+  } Casos[] = {{1, true}, {2, false}, {3, false}, {4, true}};
+  int Pk = 750;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Finalidade);
+    NotaGravada(++Pk, 30, ", FK_FINALIDADEEMISSAONF", ", " + std::to_string(C.Finalidade));
+    NaTela(Pk, [&](TCadNotaFiscalSaida& Tela) {
+      Clica(Tela, "BtnAltera");
+      ASSERT_EQ(Tela.Barra().Modo(), 2);
+      EXPECT_EQ(Obrigatorios(Tela), C.Obrigatorio ? Todos : Nenhum);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+  NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    EXPECT_EQ(Obrigatorios(Tela), Todos);
+    Roteiro.Responde("Sim");
+    DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "21");
+    EXPECT_EQ(Tela.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger(), 2);
+    EXPECT_EQ(Obrigatorios(Tela), Nenhum);
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
 }
 
 // An item deleted during a change takes along the incoming items picked

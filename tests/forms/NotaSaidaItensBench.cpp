@@ -50,6 +50,7 @@ std::vector<std::string> CadastroNotaBench() {
       "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
       " FK_CONFIGURACAOFORMULARIOS) values (30, 1, 'SERIE 1', 1, 1, 1)",
       "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UN', 'Unidade', 'N')",
       "update CONFIGURACAOLOJA set FK_OPNOTAFISCALORCAMENTO = 20, FK_CLIENTEDEFAULTVENDA = 10,"
       " NOTASAIDASEMPEDIDO = 'S', EDITAQUANTIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'N', MAXIMOITENSPORVENDA = 0"
       " where FK_EMPRESAS = 1"};
@@ -57,8 +58,8 @@ std::vector<std::string> CadastroNotaBench() {
     const std::string Pk = std::to_string(N), Grade = std::to_string(1000 + N), Codigo = CodigoProdutoNota(N);
     C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
                 " FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, FK_ENQUADRAMENTOIPI, FK_TIPOCALCULOPISCOFINS,"
-                " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS) values (" +
-                Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1, 1, 1, 999, 1, 1, 1)");
+                " FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (" +
+                Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1, 1, 1, 999, 1, 1, 1, 5, 5)");
     C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
                 " values (" + Grade + ", " + Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'PRODUTO " + Pk + "', 'S')");
     C.push_back("insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk +

@@ -242,6 +242,38 @@ TEST_F(NotaSaidaItens, EntradaRapidaPelasConfiguracoes) {
   }
 }
 
+// The product lookup shows the short or the full description by
+// DescricaoReduzidaSaida.
+TEST_F(NotaSaidaItens, DescricaoDoProdutoPelaConfiguracao) {
+  Sessao.Executa({"update GRADEPRODUTO set DESCRICAO = 'TUBO PVC SOLDAVEL 20MM' where PK = 800"});
+  const struct {
+    const char* Reduzida;
+    const char* Coluna;
+    const char* Mostrada;
+  } Casos[] = {{"S", "DescricaoAlternativa", "TUBO PVC"}, {"N", "Descricao", "TUBO PVC SOLDAVEL 20MM"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Reduzida);
+    Configura(std::string("DESCRICAOREDUZIDASAIDA = '") + C.Reduzida + "', EDITAVALORUNITARIOITEM = 'S'");
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      auto* L = DriverItens::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCodProduto");
+      ASSERT_NE(L, nullptr);
+      EXPECT_EQ(L->KeyFieldAssociado, C.Coluna);
+      NovaNotaNosItens(Tela);
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaProduto(Tela, "080");
+      TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+      EXPECT_EQ(L->Dados().FieldByName(C.Coluna).AsString(), C.Mostrada);
+      if (L->EditAssociado()) {
+        EXPECT_EQ(L->EditAssociado()->Text(), C.Mostrada);
+      }
+      EXPECT_EQ(I.FieldByName("CODIGOPRODUTO").AsString(), "080");
+      Clica(Tela, "BtnCancelaItensNota");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}
+
 TEST_F(NotaSaidaItens, ProdutoSemPrecoRecusado) {
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     NovaNotaNosItens(Tela);
@@ -338,6 +370,8 @@ TEST_F(NotaSaidaItens, RecusasDosValoresDoItem) {
       TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
       // What a generation from orders leaves on the item.
       I.FieldByName("QTDEPEDIDO").SetAsFloat(C.QtdePedido);
+      // The quantity a normal invoice's item requires.
+      if (std::string(C.Edit) != "DbENQuantidadeItem") DigitaEm(Tela, "DbENQuantidadeItem", "1");
       Roteiro.Textos();
       DigitaEm(Tela, C.Edit, C.Digitado);
       Clica(Tela, "BtnGravaItensNota");
@@ -490,7 +524,7 @@ TEST_F(NotaSaidaItens, DescontoParaTodosOsItens) {
   UnidadesEValoresDigitados();
   Sessao.Executa({"update PRODUTOS set PERCDESCONTOMAXIMO = 0 where PK = 80",
                   "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS,"
-                  " PERCDESCONTOMAXIMO) values (82, '082', 'LUVA', 'S', 1, 1, 10)",
+                  " PERCDESCONTOMAXIMO, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (82, '082', 'LUVA', 'S', 1, 1, 10, 5, 5)",
                   "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
                   " values (820, 82, '082', 'LUVA', 'LUVA', 'S')",
                   "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 82, 30, 40)"});

@@ -75,8 +75,9 @@ protected:
         "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '0107500', '8708', 'Partes de veículos')",
         "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (2, '0100100', '3815', 'Aditivos')",
         "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (3, '0100050', '3815', 'Outros aditivos')",
-        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_CLASSIFICACAOFISCALIPI)"
-        " values (80, '080', 'PARAFUSO', 'S', 1, 1, 1)",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (5, 1, 'UN', 'Unidade', 'N')",
+        "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_CLASSIFICACAOFISCALIPI,"
+        " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA) values (80, '080', 'PARAFUSO', 'S', 1, 1, 1, 5, 5)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
         " (800, 80, '080', 'PARAFUSO', 'PARAFUSO', 'S')",
         "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO)"
@@ -232,6 +233,9 @@ TEST_F(NotaSaidaNatureza, NCMObrigatorioNaNFeDeMercadorias) {
     SCOPED_TRACE(std::string(C.Serie) + " " + std::to_string(C.Finalidade) + " " + C.Produto);
     Sessao.Executa({"update OPNOTAFISCAL set FK_FINALIDADEEMISSAONF = " + std::to_string(C.Finalidade) + " where PK = 20"});
     NoItem("11", "20", C.Serie, C.Produto, [&](TCadNotaFiscalSaida& Tela) {
+      // The quantity and value a normal invoice's or a return's item requires.
+      Digita(Tela, "DbENQuantidadeItem", "1");
+      Digita(Tela, "DbENValorUnitarioBruto", "25");
       Digita(Tela, "DbLCBClassFiscal", "");
       const size_t Antes = Roteiro.Textos().size();
       Clica(Tela, "BtnGravaItensNota");
