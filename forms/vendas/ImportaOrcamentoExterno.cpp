@@ -30,12 +30,12 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                        {.Nome = "DBEDPercDescontoItem", .Titulo = "% Desc.", .Campo = "PERCDESCONTOITEM",
                         .Picture = "999,9999", .Largura = 70},
                        {.Nome = "DBLCFK_CondicaoPagamento", .Titulo = "Condição Pagamento",
-                        .Campo = "FK_CONDICAOPAGAMENTO", .DoDocumento = true, .Lookup = "CondicaoPagamentoReceber",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .DoPagamento = true, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
-                        .DoDocumento = true, .Picture = "999", .Largura = 50},
+                        .DoPagamento = true, .Picture = "999", .Largura = 50},
                        {.Nome = "DBLCFK_TipoPagamentoRecebimento", .Titulo = "Forma Pagamento",
-                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoDocumento = true,
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoPagamento = true,
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100}}}) {
   LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
@@ -51,9 +51,10 @@ void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std
     if (auto Recusa = Orcamento.RecusaNumeroParcelas()) {
       Mensagem(*Recusa, 1);
       Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").SetAsString(Anterior);
-      return DBEDNumeroParcelas->SetFocus();
+      return MantemFoco();
     }
     Orcamento.NumeroParcelasAlterado();
+    NumeroParcelasRevisado(Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger());
   }
   else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
 }

@@ -85,16 +85,18 @@ void TImportaVendaExterna::DesligaDados() {
   dsParcelas.SetDataSet(nullptr);
 }
 
-void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens,
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
                                      TKvClientDataSet& Parcelas) {
   FItens = &Itens;
-  dsDocumento.SetDataSet(&Documento);
+  dsPagamento.SetDataSet(&Pagamento);
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
   for (const auto& [Controle, Revisao] : FRevisao) {
-    TKvClientDataSet& Dados = Revisao->DoDocumento ? Documento : Itens;
+    TKvClientDataSet& Dados = Revisao->DoPagamento ? Pagamento : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
-    AoSairComOutroValor(Lookup ? *Lookup->Edit() : *Controle, Dados, Revisao->Campo,
+    TWinControl& Editado = Lookup ? *Lookup->Edit() : *Controle;
+    if (Revisao->DoPagamento) Editado.OnEnter = [this](TComponent*) { EntraPagamento(); };
+    AoSairComOutroValor(Editado, Dados, Revisao->Campo,
                         [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
                           if (!Dados.Active() || !Dados.EmEdicao()) return;
                           CampoRevisado(Campo, Anterior);
@@ -182,12 +184,12 @@ void TImportaVendaExterna::CriaDados() {
     MostraResumo();
   };
   D.Campo("Produto", *DBLCBCodProduto, 200);
-  bool DoDocumento = false;
+  bool DoPagamento = false;
   for (const TCampoRevisao& R : FTela.Revisao) {
-    // The document's fields on a row of their own.
-    if (R.DoDocumento && !DoDocumento) D.Linha();
-    DoDocumento = R.DoDocumento;
-    TDataSource& Fonte = R.DoDocumento ? dsDocumento : dsItens;
+    // The payment definition's fields on a row of their own.
+    if (R.DoPagamento && !DoPagamento) D.Linha();
+    DoPagamento = R.DoPagamento;
+    TDataSource& Fonte = R.DoPagamento ? dsPagamento : dsItens;
     TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
                                : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
     D.Campo(R.Titulo, *C, R.Largura);
@@ -235,6 +237,10 @@ void TImportaVendaExterna::Estado(bool Dados) {
     RecarregaConfiguracaoLoja();
     DbLCBOpNotaFiscal->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger()));
   }
+}
+
+void TImportaVendaExterna::NumeroParcelasRevisado(int Numero) {
+  if (Numero == 0) BtnGrava->SetFocus();
 }
 
 void TImportaVendaExterna::MostraResumo() { LbTotais->SetCaption(Totais()); }

@@ -22,12 +22,13 @@
 #include "regras/vendas/ArquivoVendaExterna.h"
 
 // A field corrected on the review: an edit of numbers (Picture) or a
-// catalogue lookup (Lookup) over the item or the document.
+// catalogue lookup (Lookup) over the item or the document's payment
+// definition.
 struct TCampoRevisao {
   const char* Nome = "";
   const char* Titulo = "";
   const char* Campo = "";
-  bool DoDocumento = false;
+  bool DoPagamento = false;
   const char* Picture = nullptr;
   const char* Lookup = nullptr;
   int Largura = 90;
@@ -47,7 +48,7 @@ struct TTelaVendaExterna {
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
   // The fields corrected on the review: the item's beside the product, the
-  // document's on the next row.
+  // payment definition's on the next row.
   std::vector<TCampoRevisao> Revisao;
 };
 
@@ -85,9 +86,9 @@ public:
   int Gravado = 0;
 
 protected:
-  // The document, its items and installments on the controls; called by the
-  // import's constructor, once its datasets exist.
-  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
+  // The document's payment definition, its items and installments on the
+  // controls; called by the import's constructor, once its datasets exist.
+  void LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
   // The grids let go of them; called by the import's destructor, before its datasets go.
   void DesligaDados();
   // The product lookup's fields copied into the item edited.
@@ -107,12 +108,16 @@ protected:
   virtual std::string Totais() = 0;
   // A review field left with another value (Anterior, on entering) while its dataset is edited.
   virtual void CampoRevisado(const std::string& Campo, const std::string& Anterior) = 0;
+  // A field of the payment definition entered, before its value is taken.
+  virtual void EntraPagamento() {}
+  // The number of installments left at 0: "Grava" takes the focus.
+  void NumeroParcelasRevisado(int Numero);
   // The text of an item's product typed into the product lookup, as a user types it.
   void DigitaProduto(const std::string& Texto);
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsCliente, dsDocumento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsPagamento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
   std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();

@@ -262,27 +262,64 @@ void TPedidoVendaExterna::CalculaTotais() {
   if (ValorExterno(P, "TOTALLIQUIDO") != Anterior && !cdsDefTituloPedido.IsEmpty()) AtualizaParcelas();
 }
 
+void TPedidoVendaExterna::CriaDefinicao() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (!Def.IsEmpty()) return;
+  Def.Append();
+  Def.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
+  Def.FieldByName("PARCELASAPARTIRPEDIDO").SetAsString("N");
+  if (const int Classificacao = ClassificacaoDaOperacao(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()))
+    Def.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classificacao);
+  Def.Post();
+}
+
+void TPedidoVendaExterna::TipoPagamentoDaCondicao() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
+  if (C.TipoPagamentoRecebimento == 0) return;
+  Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
+  Def.FieldByName("CalcTipoPagamento").SetAsString(LPV::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
+}
+
 void TPedidoVendaExterna::LeCondicaoPagamento(int Condicao) {
   TKvClientDataSet& Def = cdsDefTituloPedido;
-  if (Def.IsEmpty()) {
-    Def.Append();
-    Def.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
-    Def.FieldByName("PARCELASAPARTIRPEDIDO").SetAsString("N");
-    if (const int Classificacao = ClassificacaoDaOperacao(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()))
-      Def.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classificacao);
-  } else {
-    Def.Edit();
-  }
+  CriaDefinicao();
+  Def.Edit();
   if (Condicao != 0) {
     Def.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Condicao);
-    const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Condicao);
-    if (C.TipoPagamentoRecebimento != 0) {
-      Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
-      Def.FieldByName("CalcTipoPagamento").SetAsString(LPV::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
-    }
+    TipoPagamentoDaCondicao();
   }
   Def.Post();
   AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::CondicaoAlterada() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  Edita(Def);
+  TipoPagamentoDaCondicao();
+  Def.Post();
+  AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::NumeroParcelasAlterado() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (Def.EmEdicao()) Def.Post();
+  if (Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0) AtualizaParcelas();
+}
+
+bool TPedidoVendaExterna::NumeroParcelasDigitavel() {
+  const LPV::TTipoPedido Tipo = LPV::TipoPedido(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const bool SemCondicao =
+      cdsDefTituloPedido.IsEmpty() || cdsDefTituloPedido.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0;
+  return SemCondicao && Tipo.GeraFinanceiro && Tipo.DefineParcelamentoPedido;
+}
+
+std::optional<std::string> TPedidoVendaExterna::RecusaNumeroParcelas() {
+  if (cdsDefTituloPedido.FieldByName("NUMEROPARCELAS").AsInteger() != 0 ||
+      ValorExterno(cdsPedidoVenda, "TOTALLIQUIDO") == 0 ||
+      !LPV::TipoPedido(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio)
+    return std::nullopt;
+  return "Campo de Preenchimento Obrigatório.";
 }
 
 void TPedidoVendaExterna::AtualizaParcelas() {

@@ -46,6 +46,19 @@ public:
   void PrecoAlterado();
   // The totals again; the payment plan is built again when the net total changed.
   void CalculaTotais();
+  // The installment definition, created empty (the operation's financial
+  // classification) when the order has none.
+  void CriaDefinicao();
+  // The payment condition corrected: its payment type and the plan again.
+  void CondicaoAlterada();
+  // The number of installments corrected: the plan again when no condition gives it.
+  void NumeroParcelasAlterado();
+  // The number of installments may be typed: no condition, and an operation
+  // that makes receivables and defines the plan on the order.
+  bool NumeroParcelasDigitavel();
+  // "Campo de Preenchimento Obrigatório." for 0 installments when the
+  // operation demands a plan and there is something to pay.
+  std::optional<std::string> RecusaNumeroParcelas();
   // The payment plan from the definition's condition or number of
   // installments, or no definition when there is nothing to build.
   void AtualizaParcelas();
@@ -84,6 +97,8 @@ private:
   void LeVendedor(int Vendedor);
   void CalculaComissoes();
   void LeCondicaoPagamento(int Condicao);
+  // The definition edited takes its condition's payment type, when it has one.
+  void TipoPagamentoDaCondicao();
   // The customer as the taxes and totals read it, from the packet being saved.
   LeiturasPedidoVenda::TClientePedido FCliente;
 };

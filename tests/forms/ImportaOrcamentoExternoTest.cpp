@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -413,11 +414,13 @@ TEST_F(ImportaOrcamentoExterno, FormaDePagamentoSegueNasParcelas) {
 }
 
 // The number of installments is typed only without a condition; with an
-// operation that demands a plan, 0 is refused and the former number kept.
+// operation that demands a plan, 0 is refused, the former number kept and
+// the focus left in it; otherwise 0 is taken and "Grava" focused.
 TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
-  Sessao.Executa({"update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = 'S' where PK = 20"});
-  for (const char* Condicao : {"7", "0"}) {
-    SCOPED_TRACE(Condicao);
+  for (const auto& [Condicao, Obrigatorio] : {std::pair{"7", "S"}, std::pair{"0", "S"}, std::pair{"0", "N"}}) {
+    SCOPED_TRACE(std::string(Condicao) + Obrigatorio);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = '") + Obrigatorio +
+                    "' where PK = 20"});
     Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}, Condicao));
     NaTela([&](TImportaOrcamentoExterno& Tela) {
       auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
@@ -426,10 +429,17 @@ TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
       if (*Condicao == '0') {
         ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "3"));
         EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+        const size_t Antes = Roteiro.Textos().size();
         ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "0"));
-        EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
-        EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
-        EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+        if (*Obrigatorio == 'S') {
+          EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
+          EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+          EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+          EXPECT_EQ(Tela.ActiveControl(), Numero);
+        } else {
+          EXPECT_EQ(Roteiro.Textos().size(), Antes);
+          EXPECT_EQ(Tela.ActiveControl(), Tela.BtnGrava);
+        }
       }
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });

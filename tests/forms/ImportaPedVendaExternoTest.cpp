@@ -295,3 +295,68 @@ TEST_F(ImportaPedVendaExterno, CorrecoesDaRevisao) {
     });
   }
 }
+
+// A file of no condition: after reading, no installment definition; the
+// condition typed on the review builds its plan and locks the number of
+// installments; without one, the number typed builds that many of the
+// 220,00.
+TEST_F(ImportaPedVendaExterno, CondicaoEParcelasDaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Parcelas;
+    double Primeira;
+    bool NumeroAberto;
+  } Casos[] = {{"DbLCBCondicaoPagamento", "7", 2, 110, false}, {"DBEDNumeroParcelas", "3", 3, 73.33, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}, "0"));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
+      ASSERT_NE(Numero, nullptr);
+      EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
+      EXPECT_TRUE(Numero->Enabled());
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.RecordCount(), 1);
+      EXPECT_EQ(Numero->Enabled(), C.NumeroAberto);
+      ASSERT_EQ(Parcelas.RecordCount(), C.Parcelas);
+      Parcelas.First();
+      EXPECT_DOUBLE_EQ(Parcelas.FieldByName("VALOR").AsFloat(), C.Primeira);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// Three installments typed, then 0: refused with the number kept and the
+// focus left in it when the operation demands a plan; otherwise taken, the
+// definition gone and "Grava" focused.
+TEST_F(ImportaPedVendaExterno, NumeroDeParcelasZero) {
+  for (const char* Obrigatorio : {"S", "N"}) {
+    SCOPED_TRACE(Obrigatorio);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = '") + Obrigatorio +
+                    "' where PK = 20"});
+    Escreve(Arquivo({{"001", "2", "100,00"}}, "0"));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& Def = Tela.Pedido.cdsDefTituloPedido;
+      auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
+      ASSERT_NE(Numero, nullptr);
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "3"));
+      EXPECT_EQ(Tela.Pedido.cdsDefParcelasPedido.RecordCount(), 3);
+      const size_t Antes = Roteiro.Textos().size();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "0"));
+      if (*Obrigatorio == 'S') {
+        ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+        EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
+        EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+        EXPECT_EQ(Tela.Pedido.cdsDefParcelasPedido.RecordCount(), 3);
+        EXPECT_EQ(Tela.ActiveControl(), Numero);
+      } else {
+        EXPECT_EQ(Roteiro.Textos().size(), Antes);
+        EXPECT_TRUE(Def.IsEmpty());
+        EXPECT_EQ(Tela.ActiveControl(), Tela.BtnGrava);
+      }
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
