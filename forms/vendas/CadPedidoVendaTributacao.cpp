@@ -50,16 +50,14 @@ void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImp
   CalculoPedidoVenda::CalculaImpostosItem(Registro.cdsItensPedidoVenda, Pedido);
 }
 
-void TCadPedidoVenda::TributacaoItem(bool Exibe) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+void CalculoPedidoVenda::TributacaoItem(TComponent* Dono, TKvClientDataSet& P, TKvClientDataSet& I,
+                                        const LPT::TClientePedido& Cliente, bool Exibe) {
   if (!I.Active() || !ItemPedidoTributavel(I)) return;
-  TKvClientDataSet& P = DataSet();
   const LPT::TTipoPedido Tipo = LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
   const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
   const int TipoCalculo = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger();
   TParametrosTributacaoIcmsIpi Parametros = IIV::ParametrosTributacao(I);
-  Parametros.Dono = this;
+  Parametros.Dono = Dono;
   Parametros.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S";
   Parametros.CalculaIcms = (Tipo.CalculaIcms && Simples != "S") || Tipo.CalculaIcmsSubstTrib;
   Parametros.Simples = Simples == "S";
@@ -73,4 +71,10 @@ void TCadPedidoVenda::TributacaoItem(bool Exibe) {
   Parametros.FreteBaseIpi = P.FieldByName("FRETESEGURODESPACESSBASEIPI").AsString();
   Parametros.TotalBruto = IIV::Coluna(P, "TOTALBRUTO");
   AbreTributacaoIcmsIpi(Parametros);
+}
+
+void TCadPedidoVenda::TributacaoItem(bool Exibe) {
+  TKvClientDataSet& P = DataSet();
+  CalculoPedidoVenda::TributacaoItem(this, P, Registro.cdsItensPedidoVenda,
+                                     LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger()), Exibe);
 }

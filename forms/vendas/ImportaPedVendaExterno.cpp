@@ -33,9 +33,14 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                         .Campo = "FK_CONDICAOPAGAMENTO", .DoPagamento = true, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
-                        .DoPagamento = true, .Picture = "999", .Largura = 50}}}) {
+                        .DoPagamento = true, .Picture = "999", .Largura = 50}},
+           .Botoes = {{"BtnTributacao", "Tributação"}, {"BtnParcelamento", "&Parcelamento"}}}) {
   LigaDados(Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
+  dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this); };
+  dynamic_cast<TButton*>(FindComponent("BtnParcelamento"))->OnClick = [this](TComponent*) {
+    Pedido.Parcelamento(this);
+  };
 }
 
 std::optional<std::string> TImportaPedVendaExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {

@@ -216,6 +216,7 @@ void TImportaVendaExterna::CriaDados() {
   BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
   D.Campo("", *BtnGrava, 90);
   D.Campo("", *BtnCancela, 90);
+  for (const auto& [Nome, Caption] : FTela.Botoes) D.Campo("", *BotaoVendaExterna(this, Nome, Caption), 100);
   PnlDados->SetBounds(0, PnlSelecao->Height(), 1000, D.Altura());
 }
 

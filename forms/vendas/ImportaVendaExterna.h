@@ -50,6 +50,8 @@ struct TTelaVendaExterna {
   // The fields corrected on the review: the item's beside the product, the
   // payment definition's on the next row.
   std::vector<TCampoRevisao> Revisao;
+  // The review's own buttons beside "C&ancela" (name, caption), their clicks set by the import.
+  std::vector<std::pair<const char*, const char*>> Botoes;
 };
 
 class TImportaVendaExterna : public TForm {

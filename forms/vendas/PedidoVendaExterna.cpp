@@ -11,6 +11,7 @@
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/ClienteVendaExterna.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/Texto.h"
@@ -348,6 +349,17 @@ void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
                      cdsDefParcelasPedido, C.Parcelamento, C.IcmsST1aParcela ? "S" : "N",
                      ValorExterno(P, "VALORICMSSUBSTTRIB"), C.Ipi1aParcela ? "S" : "N", ValorExterno(P, "TOTALIPI"));
   if (Mantidas != 0 && Linha > 0 && Linha <= cdsDefParcelasPedido.RecordCount()) cdsDefParcelasPedido.SetRecNo(Linha);
+}
+
+void TPedidoVendaExterna::Tributacao(TComponent* Dono) {
+  CalculoPedidoVenda::TributacaoItem(Dono, cdsPedidoVenda, cdsItensPedidoVenda, FCliente, true);
+}
+
+void TPedidoVendaExterna::Parcelamento(TComponent* Dono) {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (!Def.Active() || Def.IsEmpty()) return;
+  if (Def.EmEdicao()) Def.Post();
+  AbreDefinePagtoPedidoVenda(Dono, cdsPedidoVenda, Def, cdsDefParcelasPedido);
 }
 
 std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {

@@ -64,6 +64,10 @@ public:
   void AtualizaParcelas();
   // The plan built again keeping the installments up to Mantidas (0: none).
   void GeraParcelas(int Mantidas);
+  // The item tax dialog on the current item, shown.
+  void Tributacao(TComponent* Dono);
+  // The installment dialog on the order's plan, when it has a definition.
+  void Parcelamento(TComponent* Dono);
   // The first refusal of the save: an item without a product.
   std::optional<std::string> RecusaGravacao();
   // The customer's new telephones, then customer and order in one

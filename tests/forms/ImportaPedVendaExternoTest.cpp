@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Repeticao.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
 #include "forms/vendas/ImportaPedVendaExterno.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -359,4 +363,43 @@ TEST_F(ImportaPedVendaExterno, NumeroDeParcelasZero) {
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
+}
+
+// "Tributação" shows the item's taxes view-only; "&Parcelamento" opens the
+// installment dialog on the plan of condition 7, and 150,00 typed in the
+// first of its two rows leaves 70,00 for the second.
+TEST_F(ImportaPedVendaExterno, TributacaoEParcelamentoDaRevisao) {
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    bool Tributacao = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TTributacaoIcmsIpi&>(F);
+      Tributacao = true;
+      EXPECT_FALSE(D.BtnConfirma->Visible());
+      EXPECT_EQ(Utf8::Apara(D.Edit(RegrasTributacaoItem::TCampo::ValorIpi).Text()), "20,00");
+      TDriverSemJanela::Clica(*D.BtnCancela);
+    });
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnTributacao"));
+    EXPECT_TRUE(Tributacao);
+    bool Parcelamento = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TDefinePagtoPedidoVenda&>(F);
+      Parcelamento = true;
+      ASSERT_EQ(D.Linhas().Quantidade(), 2);
+      auto* Valor = dynamic_cast<TCustomEdit*>(D.Linhas().Controle(0, "EnValor"));
+      ASSERT_NE(Valor, nullptr);
+      TDriverSemJanela::Clica(*Valor);
+      Valor->SelectAll();
+      TDriverSemJanela::Digita("150,00");
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnParcelamento"));
+    EXPECT_TRUE(Parcelamento);
+    TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+    std::vector<double> Valores;
+    for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
+    EXPECT_EQ(Valores, (std::vector<double>{150, 70}));
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
 }
