@@ -30,10 +30,16 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                        {.Nome = "DBEDDescontoItem", .Titulo = "Desconto %", .Campo = "DESCONTOPERCENTUAL",
                         .Picture = "999,9999", .Largura = 70},
                        {.Nome = "DbLCBCondicaoPagamento", .Titulo = "Condição Pagamento",
-                        .Campo = "FK_CONDICAOPAGAMENTO", .DoPagamento = true, .Lookup = "CondicaoPagamentoReceber",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .Origem = TOrigemRevisao::Pagamento, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
-                        .DoPagamento = true, .Picture = "999", .Largura = 50}},
+                        .Origem = TOrigemRevisao::Pagamento, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBLCBClassFinanceira", .Titulo = "Class. Financeira", .Campo = "FK_CLASSFINANCEIRA",
+                        .Origem = TOrigemRevisao::Pagamento, .Lookup = "ClassFinanceira", .Largura = 200},
+                       {.Nome = "DBEDQtdeDiasParcela", .Titulo = "Dias da Parcela", .Campo = "QTDEDIASPARCELA",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBEDValorParcela", .Titulo = "Valor da Parcela", .Campo = "VALOR",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100}},
            .Botoes = {{"BtnTributacao", "Tributação"}, {"BtnParcelamento", "&Parcelamento"}}}) {
   LigaDados(Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
@@ -75,7 +81,13 @@ void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std:
     }
     Pedido.NumeroParcelasAlterado();
     NumeroParcelasRevisado(Numero.AsInteger());
-  }
+  } else if (Campo == "FK_CLASSFINANCEIRA") {
+    if (!Pedido.ClassificacaoDeGrupo()) return;
+    Mensagem("Lançamento não permitido em título de grupo.", 1);
+    Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").SetAsString(Anterior);
+    MantemFoco();
+  } else if (Campo == "QTDEDIASPARCELA") Pedido.DiasParcelaAlterados();
+  else if (Campo == "VALOR") Pedido.ValorParcelaAlterado();
 }
 
 std::optional<std::string> TImportaPedVendaExterno::RecusaGravacao() { return Pedido.RecusaGravacao(); }

@@ -92,10 +92,12 @@ void TImportaVendaExterna::LigaDados(TKvClientDataSet& Pagamento, TKvClientDataS
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
   for (const auto& [Controle, Revisao] : FRevisao) {
-    TKvClientDataSet& Dados = Revisao->DoPagamento ? Pagamento : Itens;
+    TKvClientDataSet& Dados = Revisao->Origem == TOrigemRevisao::Pagamento ? Pagamento
+                              : Revisao->Origem == TOrigemRevisao::Parcela  ? Parcelas
+                                                                            : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
     TWinControl& Editado = Lookup ? *Lookup->Edit() : *Controle;
-    if (Revisao->DoPagamento) Editado.OnEnter = [this](TComponent*) { EntraPagamento(); };
+    if (Revisao->Origem == TOrigemRevisao::Pagamento) Editado.OnEnter = [this](TComponent*) { EntraPagamento(); };
     AoSairComOutroValor(Editado, Dados, Revisao->Campo,
                         [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
                           if (!Dados.Active() || !Dados.EmEdicao()) return;
@@ -184,12 +186,14 @@ void TImportaVendaExterna::CriaDados() {
     MostraResumo();
   };
   D.Campo("Produto", *DBLCBCodProduto, 200);
-  bool DoPagamento = false;
+  TOrigemRevisao Origem = TOrigemRevisao::Item;
   for (const TCampoRevisao& R : FTela.Revisao) {
-    // The payment definition's fields on a row of their own.
-    if (R.DoPagamento && !DoPagamento) D.Linha();
-    DoPagamento = R.DoPagamento;
-    TDataSource& Fonte = R.DoPagamento ? dsPagamento : dsItens;
+    // The payment definition's and the installment's fields each on a row of their own.
+    if (R.Origem != Origem) D.Linha();
+    Origem = R.Origem;
+    TDataSource& Fonte = Origem == TOrigemRevisao::Pagamento ? dsPagamento
+                         : Origem == TOrigemRevisao::Parcela ? dsParcelas
+                                                             : dsItens;
     TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
                                : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
     D.Campo(R.Titulo, *C, R.Largura);

@@ -21,14 +21,16 @@
 #include "platform/ui/Forms.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
+// Where a review field is: the item, the document's payment definition or the installment.
+enum class TOrigemRevisao { Item, Pagamento, Parcela };
+
 // A field corrected on the review: an edit of numbers (Picture) or a
-// catalogue lookup (Lookup) over the item or the document's payment
-// definition.
+// catalogue lookup (Lookup).
 struct TCampoRevisao {
   const char* Nome = "";
   const char* Titulo = "";
   const char* Campo = "";
-  bool DoPagamento = false;
+  TOrigemRevisao Origem = TOrigemRevisao::Item;
   const char* Picture = nullptr;
   const char* Lookup = nullptr;
   int Largura = 90;
@@ -48,7 +50,7 @@ struct TTelaVendaExterna {
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
   // The fields corrected on the review: the item's beside the product, the
-  // payment definition's on the next row.
+  // payment definition's and the installment's each on a row below.
   std::vector<TCampoRevisao> Revisao;
   // The review's own buttons beside "C&ancela" (name, caption), their clicks set by the import.
   std::vector<std::pair<const char*, const char*>> Botoes;

@@ -335,6 +335,26 @@ void TPedidoVendaExterna::AtualizaParcelas() {
   while (!Def.IsEmpty()) Def.Delete();
 }
 
+bool TPedidoVendaExterna::ClassificacaoDeGrupo() {
+  return LPV::ClassificacaoTituloGrupo(cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").AsInteger());
+}
+
+void TPedidoVendaExterna::DiasParcelaAlterados() {
+  TKvClientDataSet& Parcela = cdsDefParcelasPedido;
+  TKvClientDataSet& P = cdsPedidoVenda;
+  Edita(Parcela);
+  Parcela.FieldByName("DATAVENCIMENTO")
+      .SetAsDateTime(DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()) +
+                     Parcela.FieldByName("QTDEDIASPARCELA").AsInteger());
+  Parcela.Post();
+}
+
+void TPedidoVendaExterna::ValorParcelaAlterado() {
+  TKvClientDataSet& Parcela = cdsDefParcelasPedido;
+  if (Parcela.EmEdicao()) Parcela.Post();
+  GeraParcelas(Parcela.FieldByName("NUMEROPARCELA").AsInteger());
+}
+
 void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
   TKvClientDataSet& Def = cdsDefTituloPedido;
   TKvClientDataSet& P = cdsPedidoVenda;

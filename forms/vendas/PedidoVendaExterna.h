@@ -59,6 +59,12 @@ public:
   // "Campo de Preenchimento Obrigatório." for 0 installments when the
   // operation demands a plan and there is something to pay.
   std::optional<std::string> RecusaNumeroParcelas();
+  // The definition's financial classification is a group heading.
+  bool ClassificacaoDeGrupo();
+  // The installment's days corrected: its due date from the plan's base date.
+  void DiasParcelaAlterados();
+  // The installment's value corrected: the later installments share the rest.
+  void ValorParcelaAlterado();
   // The payment plan from the definition's condition or number of
   // installments, or no definition when there is nothing to build.
   void AtualizaParcelas();

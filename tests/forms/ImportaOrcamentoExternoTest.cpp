@@ -445,3 +445,30 @@ TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
     });
   }
 }
+
+// The first of condition 7's two installments of 110,00 corrected on the
+// review is kept as typed: nothing else is rebuilt.
+TEST_F(ImportaOrcamentoExterno, ParcelaCorrigidaFicaComoDigitada) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Dias;
+    std::vector<double> Valores;
+  } Casos[] = {{"DBEDQtdeDias", "45", 45, {110, 110}}, {"DBEDValor", "150,00", 30, {150, 110}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      Plano.First();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Plano.State(), TDataSetState::dsBrowse);
+      std::vector<double> Valores;
+      for (Plano.First(); !Plano.Eof(); Plano.Next()) Valores.push_back(Plano.FieldByName("VALOR").AsFloat());
+      EXPECT_EQ(Valores, C.Valores);
+      Plano.First();
+      EXPECT_EQ(Plano.FieldByName("QTDEDIAS").AsInteger(), C.Dias);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}

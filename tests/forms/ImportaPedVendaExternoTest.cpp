@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Repeticao.h"
 #include "forms/vendas/DefinePagtoPedidoVenda.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "regras/vendas/ParcelasPedido.h"
 #include "tests/forms/ArquivoVendaExternaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -402,4 +404,68 @@ TEST_F(ImportaPedVendaExterno, TributacaoEParcelamentoDaRevisao) {
     EXPECT_EQ(Valores, (std::vector<double>{150, 70}));
     TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
+}
+
+// The first of condition 7's two installments of 110,00 corrected: its days
+// give its due date from the issue date; its value leaves the rest to the
+// second.
+TEST_F(ImportaPedVendaExterno, ParcelaCorrigidaNaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Dias;
+    std::vector<double> Valores;
+  } Casos[] = {{"DBEDQtdeDiasParcela", "45", 45, {110, 110}}, {"DBEDValorParcela", "150,00", 30, {150, 70}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      Parcelas.First();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Parcelas.State(), TDataSetState::dsBrowse);
+      std::vector<double> Valores;
+      for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
+      EXPECT_EQ(Valores, C.Valores);
+      Parcelas.First();
+      EXPECT_EQ(Parcelas.FieldByName("QTDEDIASPARCELA").AsInteger(), C.Dias);
+      EXPECT_EQ(Parcelas.FieldByName("DATAVENCIMENTO").AsDateTime(),
+                DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()) +
+                    C.Dias);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The financial classification typed on the review: a group heading is
+// refused with the former one kept and the focus left in it; one below it
+// is taken.
+TEST_F(ImportaPedVendaExterno, ClassificacaoDeGrupoRecusada) {
+  Sessao.Executa({"insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (81, 1, '1.', 'RECEITAS')",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (82, 1, '1.01', 'VENDAS')"});
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+    int Classificacao;
+  } Casos[] = {{"1.", true, 0}, {"1.01", false, 82}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      auto* Lookup = TDriverSemJanela::Procura<TKvDbLookupComboBox>(Tela, "DBLCBClassFinanceira");
+      ASSERT_NE(Lookup, nullptr);
+      const size_t Antes = Roteiro.Textos().size();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBClassFinanceira", C.Codigo));
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+      if (C.Recusado) {
+        EXPECT_EQ(Roteiro.Textos().back(), "Lançamento não permitido em título de grupo.");
+        EXPECT_EQ(Tela.ControleFocado(), Lookup->Edit());
+      }
+      EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), C.Classificacao);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
 }
