@@ -469,3 +469,23 @@ TEST_F(ImportaPedVendaExterno, ClassificacaoDeGrupoRecusada) {
     });
   }
 }
+
+// "12a" in the quantity of the second item: the reading stops naming its
+// line, field and text; the selection stays, nothing is read or saved.
+TEST_F(ImportaPedVendaExterno, QuantidadeQueNaoEhNumeroParaALeitura) {
+  Escreve(Arquivo({{"001", "1", "10"}, {"001", "12a", "10"}}));
+  const std::string Entidades = Sessao.Valor("select count(*) from ENTIDADES");
+  EXPECT_EQ(NaTela([&](TImportaPedVendaExterno& Tela) {
+              const std::string Texto = Roteiro.Textos().back();
+              EXPECT_EQ(Texto.rfind("Linha 5, campo \"", 0), 0u) << Texto;
+              EXPECT_NE(Texto.find("12a\" não é"), std::string::npos) << Texto;
+              EXPECT_FALSE(Tela.PnlDados->Enabled());
+              EXPECT_TRUE(Tela.PnlSelecao->Enabled());
+              EXPECT_FALSE(Tela.Pedido.cdsPedidoVenda.Active());
+              EXPECT_FALSE(Tela.Cliente.cdsEntidades.Active() && !Tela.Cliente.cdsEntidades.IsEmpty());
+              TDriverSemJanela::Clica(*Tela.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+}
