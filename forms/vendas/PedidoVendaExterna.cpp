@@ -238,9 +238,12 @@ void TPedidoVendaExterna::ProdutoAlterado() {
 }
 
 void TPedidoVendaExterna::QuantidadeAlterada() {
-  Edita(cdsItensPedidoVenda);
-  AjustaMultiploVenda(cdsPedidoVenda, cdsItensPedidoVenda, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  Edita(I);
+  AjustaMultiploVenda(cdsPedidoVenda, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
   CalculaPesosItem();
+  TEntradaItensVenda::ProgramaEntrega(cdsEntregaItens, ValorExterno(I, "QUANTIDADE"),
+                                      cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime());
   ItemAlterado();
 }
 

@@ -39,8 +39,8 @@ public:
   void ItemAlterado();
   // The current item took another product: its invoice data and weights, then as ItemAlterado.
   void ProdutoAlterado();
-  // The current item's quantity corrected: the product's sales multiple and
-  // weights, then as ItemAlterado.
+  // The current item's quantity corrected: the product's sales multiple,
+  // weights and delivery schedule, then as ItemAlterado.
   void QuantidadeAlterada();
   // The current item's gross price or discount corrected: the net price, then as ItemAlterado.
   void PrecoAlterado();

@@ -489,3 +489,34 @@ TEST_F(ImportaPedVendaExterno, QuantidadeQueNaoEhNumeroParaALeitura) {
   EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
+
+// With deliveries by item, the quantity corrected gives the item its first
+// delivery row on the issue date, then that single row takes the next
+// quantity typed; without, the item keeps no delivery row.
+TEST_F(ImportaPedVendaExterno, QuantidadeCorrigidaProgramaAEntrega) {
+  for (const char* Prazo : {"S", "N"}) {
+    SCOPED_TRACE(Prazo);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set PRAZOENTREGASAIDA = '") + Prazo +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& E = Tela.Pedido.cdsEntregaItens;
+      EXPECT_TRUE(E.IsEmpty());
+      for (const char* Quantidade : {"3", "4"}) {
+        ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", Quantidade));
+        if (*Prazo == 'N') {
+          EXPECT_TRUE(E.IsEmpty());
+          continue;
+        }
+        ASSERT_EQ(E.RecordCount(), 1);
+        E.First();
+        EXPECT_EQ(E.FieldByName("CODIGOENTREGA").AsInteger(), 1);
+        EXPECT_EQ(E.FieldByName("DATAPREVISTA").AsDateTime(),
+                  Tela.Pedido.cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime());
+        EXPECT_DOUBLE_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), std::stod(Quantidade));
+      }
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
