@@ -147,10 +147,11 @@ void TImportaVendaExterna::CriaDados() {
   PnlDados->SetParent(this);
   TDisposicao D(*PnlDados, 100);
   dsCliente.SetDataSet(&Cliente.cdsEntidades);
-  const auto Texto = [this](const char* Nome, const char* Campo) {
+  dsEndereco.SetDataSet(&Cliente.cdsEnderecos);
+  const auto Texto = [this](const char* Nome, const char* Campo, TDataSource* Fonte = nullptr) {
     auto* E = new TKvDbEditChar(this);
     E->SetName(Nome);
-    E->AtribuiDataSource(&dsCliente);
+    E->AtribuiDataSource(Fonte ? Fonte : &dsCliente);
     E->AtribuiDataField(Campo);
     return E;
   };
@@ -170,6 +171,15 @@ void TImportaVendaExterna::CriaDados() {
   D.Campo("CNPJ", *(DBECnpj = Texto("DBECnpj", "CNPJ")), 150);
   D.Campo("Inscr. Estadual", *(DBEInscricaoEstadual = Texto("DBEInscricaoEstadual", "INSCRICAOESTADUAL")), 150);
   D.Campo("CPF", *(DBECpf = Texto("DBECpf", "CPF")), 130);
+  D.Linha();
+  // The main address.
+  D.Campo("Endereço", *(DBEEndereco = Texto("DBEEndereco", "ENDERECO", &dsEndereco)), 330);
+  D.Campo("Número", *Texto("DBENumero", "NUMERO", &dsEndereco), 70);
+  D.Campo("Bairro", *Texto("DBEBairro", "BAIRRO", &dsEndereco), 180);
+  D.Linha();
+  D.Campo("Cidade", *Texto("DBECidade", "CIDADE", &dsEndereco), 200);
+  D.Campo("CEP", *Texto("DBECep", "CEP", &dsEndereco), 90);
+  for (TKvDbEditChar* Obrigatorio : {DBENome, DBENomeReduzido, DBEEndereco}) Obrigatorio->Kovra()->SetObrigatorio(true);
   D.Linha();
   DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
   DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
@@ -303,6 +313,7 @@ bool TImportaVendaExterna::Confirma() {
 }
 
 int TImportaVendaExterna::Grava() {
+  if (!ValidaCamposObrigatorios(*PnlDados)) return 0;
   if (auto Recusa = RecusaGravacao()) {
     Mensagem(*Recusa, 1);
     return 0;

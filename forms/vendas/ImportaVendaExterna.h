@@ -67,11 +67,12 @@ public:
   TKvEditChar* ECArquivo;
   TKvDbLookupComboBox* DbLCBOpNotaFiscal;
   TButton *BtnArquivo, *BtnConfirma, *BtnSair;
-  // The review: the customer's name, person kind and documents, the items
+  // The review: the customer's name, person kind, documents and main address (name, short name
+  // and street required), the items
   // with the product lookup and the review fields, the installments.
   TPanel* PnlDados;
   TKvDbRadioGroup* RGPessoa;
-  TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf;
+  TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf, *DBEEndereco;
   TLabel* LbTotais;
   TKvDbGrid *DBGItens, *DBGParcelas;
   TKvDbLookupComboBox* DBLCBCodProduto;
@@ -121,7 +122,7 @@ protected:
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsCliente, dsPagamento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsEndereco, dsPagamento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
   std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();

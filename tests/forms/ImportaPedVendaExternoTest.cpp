@@ -520,3 +520,42 @@ TEST_F(ImportaPedVendaExterno, QuantidadeCorrigidaProgramaAEntrega) {
     });
   }
 }
+
+// The customer's name and main address corrected on the review: a street
+// or a name left empty refuses "Grava" with nothing saved; a street typed
+// is saved with the customer.
+TEST_F(ImportaPedVendaExterno, ClienteCorrigidoNaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    bool Grava;
+  } Casos[] = {{"DBEEndereco", "", false}, {"DBENome", "", false}, {"DBEEndereco", "RUA NOVA", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    const int Chave = NaTela([&](TImportaPedVendaExterno& Tela) {
+      auto* Edit = TDriverSemJanela::Procura<TCustomEdit>(Tela, C.Controle);
+      ASSERT_NE(Edit, nullptr);
+      TDriverSemJanela::Clica(*Edit);
+      Edit->SelectAll();
+      if (*C.Texto) TDriverSemJanela::Digita(C.Texto);
+      else TDriverSemJanela::Pressiona(Teclas::VK_DELETE);
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      const size_t Antes = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*Tela.BtnGrava);
+      if (!C.Grava) {
+        ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+        EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+        EXPECT_TRUE(Tela.PnlDados->Enabled());
+        TDriverSemJanela::Clica(*Tela.BtnCancela);
+      }
+    });
+    EXPECT_EQ(Chave != 0, C.Grava) << ::testing::PrintToString(Roteiro.Textos());
+    if (C.Grava)
+      EXPECT_EQ(Sessao.Valor("select A.ENDERECO from ENTIDADESENDERECOS A join PEDIDOVENDA P"
+                             " on P.FK_ENTIDADES = A.FK_ENTIDADES where P.PK = " + std::to_string(Chave)),
+                "RUA NOVA");
+    else
+      EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+  }
+}
