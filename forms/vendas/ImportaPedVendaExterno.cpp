@@ -34,6 +34,9 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
                         .Origem = TOrigemRevisao::Pagamento, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBLCBFormaPagamento", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Pagamento,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100},
                        {.Nome = "DBLCBClassFinanceira", .Titulo = "Class. Financeira", .Campo = "FK_CLASSFINANCEIRA",
                         .Origem = TOrigemRevisao::Pagamento, .Lookup = "ClassFinanceira", .Largura = 200},
                        {.Nome = "DBEDQtdeDiasParcela", .Titulo = "Dias da Parcela", .Campo = "QTDEDIASPARCELA",
@@ -86,7 +89,8 @@ void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std:
     Mensagem("Lançamento não permitido em título de grupo.", 1);
     Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").SetAsString(Anterior);
     MantemFoco();
-  } else if (Campo == "QTDEDIASPARCELA") Pedido.DiasParcelaAlterados();
+  } else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Pedido.TipoPagamentoAlterado(Anterior);
+  else if (Campo == "QTDEDIASPARCELA") Pedido.DiasParcelaAlterados();
   else if (Campo == "VALOR") Pedido.ValorParcelaAlterado();
 }
 

@@ -338,6 +338,11 @@ void TPedidoVendaExterna::AtualizaParcelas() {
   while (!Def.IsEmpty()) Def.Delete();
 }
 
+void TPedidoVendaExterna::TipoPagamentoAlterado(const std::string& Anterior) {
+  TrocaTipoPagamentoParcelasPedido(cdsDefTituloPedido, cdsDefParcelasPedido, Anterior);
+  if (cdsDefTituloPedido.EmEdicao()) cdsDefTituloPedido.Post();
+}
+
 bool TPedidoVendaExterna::ClassificacaoDeGrupo() {
   return LPV::ClassificacaoTituloGrupo(cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").AsInteger());
 }

@@ -59,6 +59,8 @@ public:
   // "Campo de Preenchimento Obrigatório." for 0 installments when the
   // operation demands a plan and there is something to pay.
   std::optional<std::string> RecusaNumeroParcelas();
+  // The payment type corrected from Anterior: the installments of no type or of Anterior take it.
+  void TipoPagamentoAlterado(const std::string& Anterior);
   // The definition's financial classification is a group heading.
   bool ClassificacaoDeGrupo();
   // The installment's days corrected: its due date from the plan's base date.

@@ -559,3 +559,29 @@ TEST_F(ImportaPedVendaExterno, ClienteCorrigidoNaRevisao) {
       EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
   }
 }
+
+// Condition 7 paid in cash: its installments in cash; the payment type
+// typed as 2 on the review, the definition and both installments by cheque.
+TEST_F(ImportaPedVendaExterno, FormaDePagamentoSegueNasParcelas) {
+  Sessao.Executa({"update CONDICAOPAGAMENTO set FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 7"});
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& Def = Tela.Pedido.cdsDefTituloPedido;
+    TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+    const auto Tipos = [&Parcelas] {
+      std::vector<std::string> T;
+      for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next())
+        T.push_back(Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                    Parcelas.FieldByName("DESCRICAO").AsString());
+      return T;
+    };
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 1);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"1 Dinheiro", "1 Dinheiro"}));
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBFormaPagamento", "2"));
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    EXPECT_EQ(Def.FieldByName("CalcTipoPagamento").AsString(), "Cheque");
+    EXPECT_EQ(Def.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
