@@ -10,6 +10,7 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/base/DataHora.h"
@@ -76,10 +77,7 @@ public:
   // ExibeTelaTributacaoSaida is "S", read-only when the item is not being edited.
   void TributacaoItem(bool Exibe);
   // The dialog on the current item with the flags and the ICMS calculation kind given.
-  struct TTributacaoItem {
-    bool Exibe = false, CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
-    int TipoCalculoIcms = 0;
-  };
+  using TTributacaoItem = CalculoPedidoVenda::TOpcoesTributacao;
   void TributacaoItem(const TTributacaoItem& Tributacao);
 
   // The tab "Definição Pagamento" (CadPedidoVendaPagamento.cpp).

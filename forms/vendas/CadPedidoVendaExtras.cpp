@@ -36,23 +36,10 @@ double NaCasasQtde(double Valor) { return static_cast<double>(Arredonda(TEIV::De
 }  // namespace
 
 void TCadPedidoVenda::ProgramaEntregaItem(bool Dialogo) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
-  const double Quantidade = I.FieldByName("QUANTIDADE").AsFloat();
+  const double Quantidade = Registro.cdsItensPedidoVenda.FieldByName("QUANTIDADE").AsFloat();
   if (!TEIV::Sim("PrazoEntregaSaida") || Quantidade == 0) return;
-  TKvClientDataSet& E = Registro.cdsPrazoEntregaItens;
-  if (E.IsEmpty()) {
-    E.Append();
-    E.FieldByName("CODIGOENTREGA").SetAsInteger(1);
-    E.FieldByName("DATAPREVISTA")
-        .SetAsDateTime(PrimeiraEntrega != 0 ? PrimeiraEntrega : DataSet().FieldByName("DATAEMISSAO").AsDateTime());
-    E.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(Quantidade);
-    E.Post();
-  } else if (E.RecordCount() == 1) {
-    E.First();
-    E.Edit();
-    E.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(Quantidade);
-    E.Post();
-  }
+  TEIV::ProgramaEntrega(Registro.cdsPrazoEntregaItens, Quantidade,
+                        PrimeiraEntrega != 0 ? PrimeiraEntrega : DataSet().FieldByName("DATAEMISSAO").AsDateTime());
   if (Dialogo) ProgramacaoEntrega();
 }
 

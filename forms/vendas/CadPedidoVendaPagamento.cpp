@@ -151,19 +151,8 @@ void TCadPedidoVenda::LigaPagamento() {
     }
   });
   AoSairComOutroValor(Foco(*DBLCFK_TipoPagamentoRecebimento), Def, "FK_TIPOPAGAMENTORECEBIMENTO",
-                      [this, &Def, &Parcelas](const std::string& Anterior) {
-                        const int Tipo = Chave(Def, "FK_TIPOPAGAMENTORECEBIMENTO");
-                        const std::string Descricao = LPP::DescricaoTipoPagamento(Tipo);
-                        Def.FieldByName("CalcTipoPagamento").SetAsString(Descricao);
-                        for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
-                          const std::string Atual = Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
-                          if (!Atual.empty() && Atual != Anterior) continue;
-                          Parcelas.Edit();
-                          Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
-                          Parcelas.FieldByName("DESCRICAO").SetAsString(Descricao);
-                          Parcelas.Post();
-                        }
-                        Parcelas.First();
+                      [&Def, &Parcelas](const std::string& Anterior) {
+                        TrocaTipoPagamentoParcelasPedido(Def, Parcelas, Anterior);
                       });
   auto SaiClassificacao = Foco(*DBLCFK_ClassFinanceira).OnExit;
   Foco(*DBLCFK_ClassFinanceira).OnExit = [this, &Def, SaiClassificacao](TComponent* S) {

@@ -50,25 +50,24 @@ void TCadPedidoVenda::CalculaImpostosItem(const RegrasTributacaoItem::TPedidoImp
   CalculoPedidoVenda::CalculaImpostosItem(Registro.cdsItensPedidoVenda, Pedido);
 }
 
-void TCadPedidoVenda::TributacaoItem(bool Exibe) {
-  TKvClientDataSet& P = DataSet();
+CalculoPedidoVenda::TOpcoesTributacao CalculoPedidoVenda::OpcoesTributacao(TKvClientDataSet& P,
+                                                                          const LPT::TClientePedido& Cliente,
+                                                                          bool Exibe) {
   const LPT::TTipoPedido Tipo = LPT::TipoPedido(P.FieldByName("FK_OPNOTAFISCAL").AsInteger());
-  const LPT::TClientePedido Cliente = LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger());
-  TributacaoItem({.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S",
-                  .CalculaIcms = Tipo.CalculaIcms,
-                  .CalculaIcmsSubstTrib = Tipo.CalculaIcmsSubstTrib,
-                  .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
-                  .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger()});
+  return {.Exibe = Exibe || CampoConfiguracaoLoja("ExibeTelaTributacaoSaida").AsString() == "S",
+          .CalculaIcms = Tipo.CalculaIcms,
+          .CalculaIcmsSubstTrib = Tipo.CalculaIcmsSubstTrib,
+          .CalculaIpi = Tipo.CalculaIpi && Cliente.MotivoIsencaoIcms != 8,
+          .TipoCalculoIcms = P.FieldByName("FK_TIPOCALCULOICMS").AsInteger()};
 }
 
-void TCadPedidoVenda::TributacaoItem(const TTributacaoItem& T) {
-  TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
+void CalculoPedidoVenda::TributacaoItem(TComponent* Dono, TKvClientDataSet& P, TKvClientDataSet& I,
+                                        const TOpcoesTributacao& T) {
   if (!I.Active() || !ItemPedidoTributavel(I)) return;
-  TKvClientDataSet& P = DataSet();
   const std::string Simples = CampoConfiguracaoLoja("SimplesNacional").AsString();
   const int TipoCalculo = T.TipoCalculoIcms;
   TParametrosTributacaoIcmsIpi Parametros = IIV::ParametrosTributacao(I);
-  Parametros.Dono = this;
+  Parametros.Dono = Dono;
   Parametros.Exibe = T.Exibe;
   Parametros.CalculaIcms = (T.CalculaIcms && Simples != "S") || T.CalculaIcmsSubstTrib;
   Parametros.Simples = Simples == "S";
@@ -83,3 +82,14 @@ void TCadPedidoVenda::TributacaoItem(const TTributacaoItem& T) {
   Parametros.TotalBruto = IIV::Coluna(P, "TOTALBRUTO");
   AbreTributacaoIcmsIpi(Parametros);
 }
+
+void TCadPedidoVenda::TributacaoItem(bool Exibe) {
+  TKvClientDataSet& P = DataSet();
+  TributacaoItem(
+      CalculoPedidoVenda::OpcoesTributacao(P, LPT::ClientePedido(P.FieldByName("FK_ENTIDADES").AsInteger()), Exibe));
+}
+
+void TCadPedidoVenda::TributacaoItem(const TTributacaoItem& T) {
+  CalculoPedidoVenda::TributacaoItem(this, DataSet(), Registro.cdsItensPedidoVenda, T);
+}
+

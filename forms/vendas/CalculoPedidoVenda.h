@@ -7,6 +7,7 @@
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "regras/vendas/TributacaoItem.h"
 
+class TComponent;
 class TKvClientDataSet;
 
 namespace CalculoPedidoVenda {
@@ -19,6 +20,20 @@ RegrasTributacaoItem::TPedidoImpostos ImpostosPedido(TKvClientDataSet& Pedido,
 // The current item's IPI step, then its ICMS step ending with the ICMS-ST
 // step (an item with a product that is not a service).
 void CalculaImpostosItem(TKvClientDataSet& Itens, const RegrasTributacaoItem::TPedidoImpostos& Pedido);
+// The item tax dialog's flags and ICMS calculation kind.
+struct TOpcoesTributacao {
+  bool Exibe = false, CalculaIcms = false, CalculaIcmsSubstTrib = false, CalculaIpi = false;
+  int TipoCalculoIcms = 0;
+};
+// The flags of the order's own type and customer; shown when Exibe or the
+// store setting asks it.
+TOpcoesTributacao OpcoesTributacao(TKvClientDataSet& Pedido, const LeiturasPedidoVenda::TClientePedido& Cliente,
+                                   bool Exibe);
+// The item tax dialog on the current item (one with a product that is not a
+// service), shown when Opcoes.Exibe, else run without a window; editable
+// only while the item is edited.
+void TributacaoItem(TComponent* Dono, TKvClientDataSet& Pedido, TKvClientDataSet& Itens,
+                    const TOpcoesTributacao& Opcoes);
 // The header's totals from the items, their shares of the header's
 // discount, freight, insurance and other expenses apportioned again when
 // forced (or when the header has any); the items whose shares changed get

@@ -72,6 +72,22 @@ TEntradaItensVenda::TEntradaItensVenda(TTelaGenerica& Tela, TKvClientDataSet& It
 bool TEntradaItensVenda::Sim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 int TEntradaItensVenda::DecimaisValores() { return DecimaisLoja("CasasDecimaisValores", 2); }
 int TEntradaItensVenda::DecimaisQtde() { return DecimaisLoja("CasasDecimaisQtdeSaida", 3); }
+
+void TEntradaItensVenda::ProgramaEntrega(TKvClientDataSet& E, double Quantidade, TDateTime Data) {
+  if (!Sim("PrazoEntregaSaida") || Quantidade == 0) return;
+  if (E.IsEmpty()) {
+    E.Append();
+    E.FieldByName("CODIGOENTREGA").SetAsInteger(1);
+    E.FieldByName("DATAPREVISTA").SetAsDateTime(Data);
+    E.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(Quantidade);
+    E.Post();
+  } else if (E.RecordCount() == 1) {
+    E.First();
+    E.Edit();
+    E.FieldByName("QUANTIDADEPREVISTA").SetAsFloat(Quantidade);
+    E.Post();
+  }
+}
 double TEntradaItensVenda::Valor(const char* Campo) const { return Itens.FieldByName(Campo).AsFloat(); }
 
 LeiturasPedidoVenda::TProdutoItem TEntradaItensVenda::Produto() const {

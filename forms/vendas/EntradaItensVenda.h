@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "forms/vendas/CadPedidoVendaLeituras.h"
+#include "platform/base/DataHora.h"
 #include "platform/data/Valor.h"
 #include "regras/vendas/ItemPedido.h"
 
@@ -137,6 +138,9 @@ public:
   bool SemPreco(bool Etiqueta);
   static int DecimaisValores();
   static int DecimaisQtde();
+  // With PrazoEntregaSaida and a quantity: the item's first delivery row on
+  // Data when it has none, its single row taking the quantity; several rows kept.
+  static void ProgramaEntrega(TKvClientDataSet& Entregas, double Quantidade, TDateTime Data);
   LeiturasPedidoVenda::TProdutoItem Produto() const;
   bool EmUnidadeEmbalagem(const LeiturasPedidoVenda::TProdutoItem& Produto) const;
 

@@ -30,13 +30,17 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                        {.Nome = "DBEDPercDescontoItem", .Titulo = "% Desc.", .Campo = "PERCDESCONTOITEM",
                         .Picture = "999,9999", .Largura = 70},
                        {.Nome = "DBLCFK_CondicaoPagamento", .Titulo = "Condição Pagamento",
-                        .Campo = "FK_CONDICAOPAGAMENTO", .DoDocumento = true, .Lookup = "CondicaoPagamentoReceber",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .Origem = TOrigemRevisao::Pagamento, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
                        {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
-                        .DoDocumento = true, .Picture = "999", .Largura = 50},
+                        .Origem = TOrigemRevisao::Pagamento, .Picture = "999", .Largura = 50},
                        {.Nome = "DBLCFK_TipoPagamentoRecebimento", .Titulo = "Forma Pagamento",
-                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .DoDocumento = true,
-                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100}}}) {
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Pagamento,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100},
+                       {.Nome = "DBEDQtdeDias", .Titulo = "Qtde Dias", .Campo = "QTDEDIAS",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBEDValor", .Titulo = "Valor da Parcela", .Campo = "VALOR",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100}}}) {
   LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
 }
@@ -51,11 +55,14 @@ void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std
     if (auto Recusa = Orcamento.RecusaNumeroParcelas()) {
       Mensagem(*Recusa, 1);
       Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").SetAsString(Anterior);
-      return DBEDNumeroParcelas->SetFocus();
+      return MantemFoco();
     }
     Orcamento.NumeroParcelasAlterado();
+    NumeroParcelasRevisado(Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger());
   }
   else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
+  // An installment corrected is kept as typed.
+  else if (Campo == "QTDEDIAS" || Campo == "VALOR") Orcamento.cdsDefinicaoPagamento.Post();
 }
 
 std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TImportaPedVendaExterno, TImportaVendaExterna, )
 
@@ -27,8 +28,28 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                        {.Nome = "DBEDValorBrutoItem", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
                         .Picture = "99.999.999,99", .Largura = 100},
                        {.Nome = "DBEDDescontoItem", .Titulo = "Desconto %", .Campo = "DESCONTOPERCENTUAL",
-                        .Picture = "999,9999", .Largura = 70}}}) {
-  LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
+                        .Picture = "999,9999", .Largura = 70},
+                       {.Nome = "DbLCBCondicaoPagamento", .Titulo = "Condição Pagamento",
+                        .Campo = "FK_CONDICAOPAGAMENTO", .Origem = TOrigemRevisao::Pagamento, .Lookup = "CondicaoPagamentoReceber",
+                        .Largura = 100},
+                       {.Nome = "DBEDNumeroParcelas", .Titulo = "Parcelas", .Campo = "NUMEROPARCELAS",
+                        .Origem = TOrigemRevisao::Pagamento, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBLCBFormaPagamento", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Pagamento,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100},
+                       {.Nome = "DBLCBClassFinanceira", .Titulo = "Class. Financeira", .Campo = "FK_CLASSFINANCEIRA",
+                        .Origem = TOrigemRevisao::Pagamento, .Lookup = "ClassFinanceira", .Largura = 200},
+                       {.Nome = "DBEDQtdeDiasParcela", .Titulo = "Dias da Parcela", .Campo = "QTDEDIASPARCELA",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "999", .Largura = 50},
+                       {.Nome = "DBEDValorParcela", .Titulo = "Valor da Parcela", .Campo = "VALOR",
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100}},
+           .Botoes = {{"BtnTributacao", "Tributação"}, {"BtnParcelamento", "&Parcelamento"}}}) {
+  LigaDados(Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
+  DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
+  dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this); };
+  dynamic_cast<TButton*>(FindComponent("BtnParcelamento"))->OnClick = [this](TComponent*) {
+    Pedido.Parcelamento(this);
+  };
 }
 
 std::optional<std::string> TImportaPedVendaExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {
@@ -37,13 +58,40 @@ std::optional<std::string> TImportaPedVendaExterno::AbreDocumento(const VendaExt
 
 void TImportaPedVendaExterno::LeDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal) {
   Pedido.Le(Arquivo, OpNotaFiscal, [this](const std::string& Texto) { DigitaProduto(Texto); });
+  HabilitaNumeroParcelas();
 }
+
+void TImportaPedVendaExterno::HabilitaNumeroParcelas() {
+  DBEDNumeroParcelas->SetEnabled(Pedido.NumeroParcelasDigitavel());
+}
+
+void TImportaPedVendaExterno::EntraPagamento() { Pedido.CriaDefinicao(); }
 
 void TImportaPedVendaExterno::ProdutoAlterado() { Pedido.ProdutoAlterado(); }
 
-void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std::string&) {
+void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
   if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
-  else Pedido.PrecoAlterado();
+  else if (Campo == "VALORUNITARIOBRUTO" || Campo == "DESCONTOPERCENTUAL") Pedido.PrecoAlterado();
+  else if (Campo == "FK_CONDICAOPAGAMENTO") {
+    Pedido.CondicaoAlterada();
+    HabilitaNumeroParcelas();
+  } else if (Campo == "NUMEROPARCELAS") {
+    TField& Numero = Pedido.cdsDefTituloPedido.FieldByName("NUMEROPARCELAS");
+    if (auto Recusa = Pedido.RecusaNumeroParcelas()) {
+      Mensagem(*Recusa, 1);
+      Numero.SetAsString(Anterior);
+      return MantemFoco();
+    }
+    Pedido.NumeroParcelasAlterado();
+    NumeroParcelasRevisado(Numero.AsInteger());
+  } else if (Campo == "FK_CLASSFINANCEIRA") {
+    if (!Pedido.ClassificacaoDeGrupo()) return;
+    Mensagem("Lançamento não permitido em título de grupo.", 1);
+    Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").SetAsString(Anterior);
+    MantemFoco();
+  } else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Pedido.TipoPagamentoAlterado(Anterior);
+  else if (Campo == "QTDEDIASPARCELA") Pedido.DiasParcelaAlterados();
+  else if (Campo == "VALOR") Pedido.ValorParcelaAlterado();
 }
 
 std::optional<std::string> TImportaPedVendaExterno::RecusaGravacao() { return Pedido.RecusaGravacao(); }

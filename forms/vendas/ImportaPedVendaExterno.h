@@ -24,6 +24,13 @@ protected:
   void FechaDocumento() override;
   std::string Totais() override;
   void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
+  // A payment field entered: the order's installment definition, created when it has none.
+  void EntraPagamento() override;
+
+private:
+  // The number of installments typed only without a condition, for an operation that defines the plan.
+  void HabilitaNumeroParcelas();
+  TWinControl* DBEDNumeroParcelas;
 };
 
 // The key of the order saved; 0 when none was.

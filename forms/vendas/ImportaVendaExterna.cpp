@@ -85,16 +85,20 @@ void TImportaVendaExterna::DesligaDados() {
   dsParcelas.SetDataSet(nullptr);
 }
 
-void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens,
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
                                      TKvClientDataSet& Parcelas) {
   FItens = &Itens;
-  dsDocumento.SetDataSet(&Documento);
+  dsPagamento.SetDataSet(&Pagamento);
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
   for (const auto& [Controle, Revisao] : FRevisao) {
-    TKvClientDataSet& Dados = Revisao->DoDocumento ? Documento : Itens;
+    TKvClientDataSet& Dados = Revisao->Origem == TOrigemRevisao::Pagamento ? Pagamento
+                              : Revisao->Origem == TOrigemRevisao::Parcela  ? Parcelas
+                                                                            : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
-    AoSairComOutroValor(Lookup ? *Lookup->Edit() : *Controle, Dados, Revisao->Campo,
+    TWinControl& Editado = Lookup ? *Lookup->Edit() : *Controle;
+    if (Revisao->Origem == TOrigemRevisao::Pagamento) Editado.OnEnter = [this](TComponent*) { EntraPagamento(); };
+    AoSairComOutroValor(Editado, Dados, Revisao->Campo,
                         [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
                           if (!Dados.Active() || !Dados.EmEdicao()) return;
                           CampoRevisado(Campo, Anterior);
@@ -143,10 +147,11 @@ void TImportaVendaExterna::CriaDados() {
   PnlDados->SetParent(this);
   TDisposicao D(*PnlDados, 100);
   dsCliente.SetDataSet(&Cliente.cdsEntidades);
-  const auto Texto = [this](const char* Nome, const char* Campo) {
+  dsEndereco.SetDataSet(&Cliente.cdsEnderecos);
+  const auto Texto = [this](const char* Nome, const char* Campo, TDataSource* Fonte = nullptr) {
     auto* E = new TKvDbEditChar(this);
     E->SetName(Nome);
-    E->AtribuiDataSource(&dsCliente);
+    E->AtribuiDataSource(Fonte ? Fonte : &dsCliente);
     E->AtribuiDataField(Campo);
     return E;
   };
@@ -167,6 +172,15 @@ void TImportaVendaExterna::CriaDados() {
   D.Campo("Inscr. Estadual", *(DBEInscricaoEstadual = Texto("DBEInscricaoEstadual", "INSCRICAOESTADUAL")), 150);
   D.Campo("CPF", *(DBECpf = Texto("DBECpf", "CPF")), 130);
   D.Linha();
+  // The main address.
+  D.Campo("Endereço", *(DBEEndereco = Texto("DBEEndereco", "ENDERECO", &dsEndereco)), 330);
+  D.Campo("Número", *Texto("DBENumero", "NUMERO", &dsEndereco), 70);
+  D.Campo("Bairro", *Texto("DBEBairro", "BAIRRO", &dsEndereco), 180);
+  D.Linha();
+  D.Campo("Cidade", *Texto("DBECidade", "CIDADE", &dsEndereco), 200);
+  D.Campo("CEP", *Texto("DBECep", "CEP", &dsEndereco), 90);
+  for (TKvDbEditChar* Obrigatorio : {DBENome, DBENomeReduzido, DBEEndereco}) Obrigatorio->Kovra()->SetObrigatorio(true);
+  D.Linha();
   DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
   DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
   DBLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
@@ -182,12 +196,14 @@ void TImportaVendaExterna::CriaDados() {
     MostraResumo();
   };
   D.Campo("Produto", *DBLCBCodProduto, 200);
-  bool DoDocumento = false;
+  TOrigemRevisao Origem = TOrigemRevisao::Item;
   for (const TCampoRevisao& R : FTela.Revisao) {
-    // The document's fields on a row of their own.
-    if (R.DoDocumento && !DoDocumento) D.Linha();
-    DoDocumento = R.DoDocumento;
-    TDataSource& Fonte = R.DoDocumento ? dsDocumento : dsItens;
+    // The payment definition's and the installment's fields each on a row of their own.
+    if (R.Origem != Origem) D.Linha();
+    Origem = R.Origem;
+    TDataSource& Fonte = Origem == TOrigemRevisao::Pagamento ? dsPagamento
+                         : Origem == TOrigemRevisao::Parcela ? dsParcelas
+                                                             : dsItens;
     TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
                                : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
     D.Campo(R.Titulo, *C, R.Largura);
@@ -214,6 +230,7 @@ void TImportaVendaExterna::CriaDados() {
   BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
   D.Campo("", *BtnGrava, 90);
   D.Campo("", *BtnCancela, 90);
+  for (const auto& [Nome, Caption] : FTela.Botoes) D.Campo("", *BotaoVendaExterna(this, Nome, Caption), 100);
   PnlDados->SetBounds(0, PnlSelecao->Height(), 1000, D.Altura());
 }
 
@@ -235,6 +252,10 @@ void TImportaVendaExterna::Estado(bool Dados) {
     RecarregaConfiguracaoLoja();
     DbLCBOpNotaFiscal->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger()));
   }
+}
+
+void TImportaVendaExterna::NumeroParcelasRevisado(int Numero) {
+  if (Numero == 0) BtnGrava->SetFocus();
 }
 
 void TImportaVendaExterna::MostraResumo() { LbTotais->SetCaption(Totais()); }
@@ -292,6 +313,7 @@ bool TImportaVendaExterna::Confirma() {
 }
 
 int TImportaVendaExterna::Grava() {
+  if (!ValidaCamposObrigatorios(*PnlDados)) return 0;
   if (auto Recusa = RecusaGravacao()) {
     Mensagem(*Recusa, 1);
     return 0;

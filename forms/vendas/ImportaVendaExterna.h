@@ -21,13 +21,16 @@
 #include "platform/ui/Forms.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
+// Where a review field is: the item, the document's payment definition or the installment.
+enum class TOrigemRevisao { Item, Pagamento, Parcela };
+
 // A field corrected on the review: an edit of numbers (Picture) or a
-// catalogue lookup (Lookup) over the item or the document.
+// catalogue lookup (Lookup).
 struct TCampoRevisao {
   const char* Nome = "";
   const char* Titulo = "";
   const char* Campo = "";
-  bool DoDocumento = false;
+  TOrigemRevisao Origem = TOrigemRevisao::Item;
   const char* Picture = nullptr;
   const char* Lookup = nullptr;
   int Largura = 90;
@@ -47,8 +50,10 @@ struct TTelaVendaExterna {
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
   // The fields corrected on the review: the item's beside the product, the
-  // document's on the next row.
+  // payment definition's and the installment's each on a row below.
   std::vector<TCampoRevisao> Revisao;
+  // The review's own buttons beside "C&ancela" (name, caption), their clicks set by the import.
+  std::vector<std::pair<const char*, const char*>> Botoes;
 };
 
 class TImportaVendaExterna : public TForm {
@@ -62,11 +67,12 @@ public:
   TKvEditChar* ECArquivo;
   TKvDbLookupComboBox* DbLCBOpNotaFiscal;
   TButton *BtnArquivo, *BtnConfirma, *BtnSair;
-  // The review: the customer's name, person kind and documents, the items
+  // The review: the customer's name, person kind, documents and main address (name, short name
+  // and street required), the items
   // with the product lookup and the review fields, the installments.
   TPanel* PnlDados;
   TKvDbRadioGroup* RGPessoa;
-  TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf;
+  TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf, *DBEEndereco;
   TLabel* LbTotais;
   TKvDbGrid *DBGItens, *DBGParcelas;
   TKvDbLookupComboBox* DBLCBCodProduto;
@@ -85,9 +91,9 @@ public:
   int Gravado = 0;
 
 protected:
-  // The document, its items and installments on the controls; called by the
-  // import's constructor, once its datasets exist.
-  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
+  // The document's payment definition, its items and installments on the
+  // controls; called by the import's constructor, once its datasets exist.
+  void LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
   // The grids let go of them; called by the import's destructor, before its datasets go.
   void DesligaDados();
   // The product lookup's fields copied into the item edited.
@@ -107,12 +113,16 @@ protected:
   virtual std::string Totais() = 0;
   // A review field left with another value (Anterior, on entering) while its dataset is edited.
   virtual void CampoRevisado(const std::string& Campo, const std::string& Anterior) = 0;
+  // A field of the payment definition entered, before its value is taken.
+  virtual void EntraPagamento() {}
+  // The number of installments left at 0: "Grava" takes the focus.
+  void NumeroParcelasRevisado(int Numero);
   // The text of an item's product typed into the product lookup, as a user types it.
   void DigitaProduto(const std::string& Texto);
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsCliente, dsDocumento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsEndereco, dsPagamento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
   std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();

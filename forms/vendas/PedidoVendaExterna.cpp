@@ -11,6 +11,7 @@
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "forms/vendas/CalculoPedidoVenda.h"
 #include "forms/vendas/ClienteVendaExterna.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "forms/vendas/PedidoVendaRegistro.h"
 #include "platform/base/Texto.h"
@@ -237,9 +238,12 @@ void TPedidoVendaExterna::ProdutoAlterado() {
 }
 
 void TPedidoVendaExterna::QuantidadeAlterada() {
-  Edita(cdsItensPedidoVenda);
-  AjustaMultiploVenda(cdsPedidoVenda, cdsItensPedidoVenda, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
+  TKvClientDataSet& I = cdsItensPedidoVenda;
+  Edita(I);
+  AjustaMultiploVenda(cdsPedidoVenda, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
   CalculaPesosItem();
+  TEntradaItensVenda::ProgramaEntrega(cdsEntregaItens, ValorExterno(I, "QUANTIDADE"),
+                                      cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime());
   ItemAlterado();
 }
 
@@ -262,27 +266,64 @@ void TPedidoVendaExterna::CalculaTotais() {
   if (ValorExterno(P, "TOTALLIQUIDO") != Anterior && !cdsDefTituloPedido.IsEmpty()) AtualizaParcelas();
 }
 
+void TPedidoVendaExterna::CriaDefinicao() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (!Def.IsEmpty()) return;
+  Def.Append();
+  Def.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
+  Def.FieldByName("PARCELASAPARTIRPEDIDO").SetAsString("N");
+  if (const int Classificacao = ClassificacaoDaOperacao(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()))
+    Def.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classificacao);
+  Def.Post();
+}
+
+void TPedidoVendaExterna::TipoPagamentoDaCondicao() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger());
+  if (C.TipoPagamentoRecebimento == 0) return;
+  Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
+  Def.FieldByName("CalcTipoPagamento").SetAsString(LPV::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
+}
+
 void TPedidoVendaExterna::LeCondicaoPagamento(int Condicao) {
   TKvClientDataSet& Def = cdsDefTituloPedido;
-  if (Def.IsEmpty()) {
-    Def.Append();
-    Def.FieldByName("FK_PEDIDOVENDA").SetAsInteger(cdsPedidoVenda.Pk());
-    Def.FieldByName("PARCELASAPARTIRPEDIDO").SetAsString("N");
-    if (const int Classificacao = ClassificacaoDaOperacao(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()))
-      Def.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Classificacao);
-  } else {
-    Def.Edit();
-  }
+  CriaDefinicao();
+  Def.Edit();
   if (Condicao != 0) {
     Def.FieldByName("FK_CONDICAOPAGAMENTO").SetAsInteger(Condicao);
-    const LPV::TCondicaoPagamento C = LPV::CondicaoPagamento(Condicao);
-    if (C.TipoPagamentoRecebimento != 0) {
-      Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(C.TipoPagamentoRecebimento);
-      Def.FieldByName("CalcTipoPagamento").SetAsString(LPV::DescricaoTipoPagamento(C.TipoPagamentoRecebimento));
-    }
+    TipoPagamentoDaCondicao();
   }
   Def.Post();
   AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::CondicaoAlterada() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  Edita(Def);
+  TipoPagamentoDaCondicao();
+  Def.Post();
+  AtualizaParcelas();
+}
+
+void TPedidoVendaExterna::NumeroParcelasAlterado() {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (Def.EmEdicao()) Def.Post();
+  if (Def.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0) AtualizaParcelas();
+}
+
+bool TPedidoVendaExterna::NumeroParcelasDigitavel() {
+  const LPV::TTipoPedido Tipo = LPV::TipoPedido(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  const bool SemCondicao =
+      cdsDefTituloPedido.IsEmpty() || cdsDefTituloPedido.FieldByName("FK_CONDICAOPAGAMENTO").AsInteger() == 0;
+  return SemCondicao && Tipo.GeraFinanceiro && Tipo.DefineParcelamentoPedido;
+}
+
+std::optional<std::string> TPedidoVendaExterna::RecusaNumeroParcelas() {
+  if (cdsDefTituloPedido.FieldByName("NUMEROPARCELAS").AsInteger() != 0 ||
+      ValorExterno(cdsPedidoVenda, "TOTALLIQUIDO") == 0 ||
+      !LPV::TipoPedido(cdsPedidoVenda.FieldByName("FK_OPNOTAFISCAL").AsInteger()).ParcelamentoObrigatorio)
+    return std::nullopt;
+  return "Campo de Preenchimento Obrigatório.";
 }
 
 void TPedidoVendaExterna::AtualizaParcelas() {
@@ -295,6 +336,31 @@ void TPedidoVendaExterna::AtualizaParcelas() {
     return GeraParcelas(0);
   if (Def.EmEdicao()) Def.Cancel();
   while (!Def.IsEmpty()) Def.Delete();
+}
+
+void TPedidoVendaExterna::TipoPagamentoAlterado(const std::string& Anterior) {
+  TrocaTipoPagamentoParcelasPedido(cdsDefTituloPedido, cdsDefParcelasPedido, Anterior);
+  if (cdsDefTituloPedido.EmEdicao()) cdsDefTituloPedido.Post();
+}
+
+bool TPedidoVendaExterna::ClassificacaoDeGrupo() {
+  return LPV::ClassificacaoTituloGrupo(cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").AsInteger());
+}
+
+void TPedidoVendaExterna::DiasParcelaAlterados() {
+  TKvClientDataSet& Parcela = cdsDefParcelasPedido;
+  TKvClientDataSet& P = cdsPedidoVenda;
+  Edita(Parcela);
+  Parcela.FieldByName("DATAVENCIMENTO")
+      .SetAsDateTime(DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()) +
+                     Parcela.FieldByName("QTDEDIASPARCELA").AsInteger());
+  Parcela.Post();
+}
+
+void TPedidoVendaExterna::ValorParcelaAlterado() {
+  TKvClientDataSet& Parcela = cdsDefParcelasPedido;
+  if (Parcela.EmEdicao()) Parcela.Post();
+  GeraParcelas(Parcela.FieldByName("NUMEROPARCELA").AsInteger());
 }
 
 void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
@@ -311,6 +377,18 @@ void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
                      cdsDefParcelasPedido, C.Parcelamento, C.IcmsST1aParcela ? "S" : "N",
                      ValorExterno(P, "VALORICMSSUBSTTRIB"), C.Ipi1aParcela ? "S" : "N", ValorExterno(P, "TOTALIPI"));
   if (Mantidas != 0 && Linha > 0 && Linha <= cdsDefParcelasPedido.RecordCount()) cdsDefParcelasPedido.SetRecNo(Linha);
+}
+
+void TPedidoVendaExterna::Tributacao(TComponent* Dono) {
+  CalculoPedidoVenda::TributacaoItem(Dono, cdsPedidoVenda, cdsItensPedidoVenda,
+                                     CalculoPedidoVenda::OpcoesTributacao(cdsPedidoVenda, FCliente, true));
+}
+
+void TPedidoVendaExterna::Parcelamento(TComponent* Dono) {
+  TKvClientDataSet& Def = cdsDefTituloPedido;
+  if (!Def.Active() || Def.IsEmpty()) return;
+  if (Def.EmEdicao()) Def.Post();
+  AbreDefinePagtoPedidoVenda(Dono, cdsPedidoVenda, Def, cdsDefParcelasPedido);
 }
 
 std::optional<std::string> TPedidoVendaExterna::RecusaGravacao() {

@@ -39,18 +39,43 @@ public:
   void ItemAlterado();
   // The current item took another product: its invoice data and weights, then as ItemAlterado.
   void ProdutoAlterado();
-  // The current item's quantity corrected: the product's sales multiple and
-  // weights, then as ItemAlterado.
+  // The current item's quantity corrected: the product's sales multiple,
+  // weights and delivery schedule, then as ItemAlterado.
   void QuantidadeAlterada();
   // The current item's gross price or discount corrected: the net price, then as ItemAlterado.
   void PrecoAlterado();
   // The totals again; the payment plan is built again when the net total changed.
   void CalculaTotais();
+  // The installment definition, created empty (the operation's financial
+  // classification) when the order has none.
+  void CriaDefinicao();
+  // The payment condition corrected: its payment type and the plan again.
+  void CondicaoAlterada();
+  // The number of installments corrected: the plan again when no condition gives it.
+  void NumeroParcelasAlterado();
+  // The number of installments may be typed: no condition, and an operation
+  // that makes receivables and defines the plan on the order.
+  bool NumeroParcelasDigitavel();
+  // "Campo de Preenchimento Obrigatório." for 0 installments when the
+  // operation demands a plan and there is something to pay.
+  std::optional<std::string> RecusaNumeroParcelas();
+  // The payment type corrected from Anterior: the installments of no type or of Anterior take it.
+  void TipoPagamentoAlterado(const std::string& Anterior);
+  // The definition's financial classification is a group heading.
+  bool ClassificacaoDeGrupo();
+  // The installment's days corrected: its due date from the plan's base date.
+  void DiasParcelaAlterados();
+  // The installment's value corrected: the later installments share the rest.
+  void ValorParcelaAlterado();
   // The payment plan from the definition's condition or number of
   // installments, or no definition when there is nothing to build.
   void AtualizaParcelas();
   // The plan built again keeping the installments up to Mantidas (0: none).
   void GeraParcelas(int Mantidas);
+  // The item tax dialog on the current item, shown.
+  void Tributacao(TComponent* Dono);
+  // The installment dialog on the order's plan, when it has a definition.
+  void Parcelamento(TComponent* Dono);
   // The first refusal of the save: an item without a product.
   std::optional<std::string> RecusaGravacao();
   // The customer's new telephones, then customer and order in one
@@ -84,6 +109,8 @@ private:
   void LeVendedor(int Vendedor);
   void CalculaComissoes();
   void LeCondicaoPagamento(int Condicao);
+  // The definition edited takes its condition's payment type, when it has one.
+  void TipoPagamentoDaCondicao();
   // The customer as the taxes and totals read it, from the packet being saved.
   LeiturasPedidoVenda::TClientePedido FCliente;
 };

@@ -6,6 +6,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "platform/data/Field.h"
 #include "platform/data/Agregados.h"
 #include "platform/data/Params.h"
@@ -114,4 +115,19 @@ void TRegistroPedidoVenda::ExecutaPosGravacao(bool Antecipacao) {
 
 void TRegistroPedidoVenda::RecalculaOrcamento(int Orcamento) {
   if (Orcamento != 0) Executa(cdsMudaSitOrcamento, "IFK_ORCAMENTO", TValor::Inteiro32(Orcamento));
+}
+
+void TrocaTipoPagamentoParcelasPedido(TClientDataSet& Definicao, TClientDataSet& Parcelas, const std::string& Anterior) {
+  const int Tipo = Definicao.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger();
+  const std::string Descricao = LeiturasPedidoVenda::DescricaoTipoPagamento(Tipo);
+  Definicao.FieldByName("CalcTipoPagamento").SetAsString(Descricao);
+  for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) {
+    const std::string Atual = Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString();
+    if (!Atual.empty() && Atual != Anterior) continue;
+    Parcelas.Edit();
+    Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").SetAsInteger(Tipo);
+    Parcelas.FieldByName("DESCRICAO").SetAsString(Descricao);
+    Parcelas.Post();
+  }
+  Parcelas.First();
 }

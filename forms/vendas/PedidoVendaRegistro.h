@@ -61,3 +61,7 @@ private:
 // The seller-item rows' "Pk|Item;" pairs of an order's sellers, which the
 // module's seller-item adjustment links after the apply.
 std::string ListaItensVendedorPedido(TKvClientDataSet& Vendedores, TKvClientDataSet& ItensPorVendedor);
+
+// The installment definition's payment type changed from Anterior: its
+// description, and the installments of no type or of Anterior take it.
+void TrocaTipoPagamentoParcelasPedido(TClientDataSet& Definicao, TClientDataSet& Parcelas, const std::string& Anterior);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -413,11 +414,13 @@ TEST_F(ImportaOrcamentoExterno, FormaDePagamentoSegueNasParcelas) {
 }
 
 // The number of installments is typed only without a condition; with an
-// operation that demands a plan, 0 is refused and the former number kept.
+// operation that demands a plan, 0 is refused, the former number kept and
+// the focus left in it; otherwise 0 is taken and "Grava" focused.
 TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
-  Sessao.Executa({"update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = 'S' where PK = 20"});
-  for (const char* Condicao : {"7", "0"}) {
-    SCOPED_TRACE(Condicao);
+  for (const auto& [Condicao, Obrigatorio] : {std::pair{"7", "S"}, std::pair{"0", "S"}, std::pair{"0", "N"}}) {
+    SCOPED_TRACE(std::string(Condicao) + Obrigatorio);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = '") + Obrigatorio +
+                    "' where PK = 20"});
     Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}, Condicao));
     NaTela([&](TImportaOrcamentoExterno& Tela) {
       auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
@@ -426,12 +429,65 @@ TEST_F(ImportaOrcamentoExterno, NumeroDeParcelasSemCondicaoEObrigatorio) {
       if (*Condicao == '0') {
         ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "3"));
         EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+        const size_t Antes = Roteiro.Textos().size();
         ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "0"));
-        EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
-        EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
-        EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+        if (*Obrigatorio == 'S') {
+          EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
+          EXPECT_EQ(Tela.Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+          EXPECT_EQ(Tela.Orcamento.cdsDefinicaoPagamento.RecordCount(), 3);
+          EXPECT_EQ(Tela.ActiveControl(), Numero);
+        } else {
+          EXPECT_EQ(Roteiro.Textos().size(), Antes);
+          EXPECT_EQ(Tela.ActiveControl(), Tela.BtnGrava);
+        }
       }
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
+}
+
+// The first of condition 7's two installments of 110,00 corrected on the
+// review is kept as typed: nothing else is rebuilt.
+TEST_F(ImportaOrcamentoExterno, ParcelaCorrigidaFicaComoDigitada) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Dias;
+    std::vector<double> Valores;
+  } Casos[] = {{"DBEDQtdeDias", "45", 45, {110, 110}}, {"DBEDValor", "150,00", 30, {150, 110}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      Plano.First();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Plano.State(), TDataSetState::dsBrowse);
+      std::vector<double> Valores;
+      for (Plano.First(); !Plano.Eof(); Plano.Next()) Valores.push_back(Plano.FieldByName("VALOR").AsFloat());
+      EXPECT_EQ(Valores, C.Valores);
+      Plano.First();
+      EXPECT_EQ(Plano.FieldByName("QTDEDIAS").AsInteger(), C.Dias);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// "12a" in the quantity of the second item: the reading stops naming its
+// line, field and text; the selection stays, nothing is read or saved.
+TEST_F(ImportaOrcamentoExterno, QuantidadeQueNaoEhNumeroParaALeitura) {
+  Escreve(ArquivoOrcamento({{"001", "1", "10"}, {"001", "12a", "10"}}));
+  const std::string Entidades = Sessao.Valor("select count(*) from ENTIDADES");
+  EXPECT_EQ(NaTela([&](TImportaOrcamentoExterno& Tela) {
+              const std::string Texto = Roteiro.Textos().back();
+              EXPECT_EQ(Texto.rfind("Linha 5, campo \"", 0), 0u) << Texto;
+              EXPECT_NE(Texto.find("12a\" não é"), std::string::npos) << Texto;
+              EXPECT_FALSE(Tela.PnlDados->Enabled());
+              EXPECT_TRUE(Tela.PnlSelecao->Enabled());
+              EXPECT_FALSE(Tela.Orcamento.cdsOrcamento.Active());
+              TDriverSemJanela::Clica(*Tela.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ORCAMENTO"), "0");
 }

@@ -15,13 +15,19 @@
 #include <utility>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/Repeticao.h"
+#include "forms/vendas/DefinePagtoPedidoVenda.h"
 #include "forms/vendas/ImportaPedVendaExterno.h"
+#include "forms/vendas/TributacaoIcmsIpi.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "regras/vendas/ParcelasPedido.h"
 #include "tests/forms/ArquivoVendaExternaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -294,4 +300,288 @@ TEST_F(ImportaPedVendaExterno, CorrecoesDaRevisao) {
       TDriverSemJanela::Clica(*Tela.BtnCancela);
     });
   }
+}
+
+// A file of no condition: after reading, no installment definition; the
+// condition typed on the review builds its plan and locks the number of
+// installments; without one, the number typed builds that many of the
+// 220,00.
+TEST_F(ImportaPedVendaExterno, CondicaoEParcelasDaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Parcelas;
+    double Primeira;
+    bool NumeroAberto;
+  } Casos[] = {{"DbLCBCondicaoPagamento", "7", 2, 110, false}, {"DBEDNumeroParcelas", "3", 3, 73.33, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}, "0"));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
+      ASSERT_NE(Numero, nullptr);
+      EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
+      EXPECT_TRUE(Numero->Enabled());
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.RecordCount(), 1);
+      EXPECT_EQ(Numero->Enabled(), C.NumeroAberto);
+      ASSERT_EQ(Parcelas.RecordCount(), C.Parcelas);
+      Parcelas.First();
+      EXPECT_DOUBLE_EQ(Parcelas.FieldByName("VALOR").AsFloat(), C.Primeira);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// Three installments typed, then 0: refused with the number kept and the
+// focus left in it when the operation demands a plan; otherwise taken, the
+// definition gone and "Grava" focused.
+TEST_F(ImportaPedVendaExterno, NumeroDeParcelasZero) {
+  for (const char* Obrigatorio : {"S", "N"}) {
+    SCOPED_TRACE(Obrigatorio);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set PARCELAMENTOOBRIGATORIO = '") + Obrigatorio +
+                    "' where PK = 20"});
+    Escreve(Arquivo({{"001", "2", "100,00"}}, "0"));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& Def = Tela.Pedido.cdsDefTituloPedido;
+      auto* Numero = TDriverSemJanela::Procura<TWinControl>(Tela, "DBEDNumeroParcelas");
+      ASSERT_NE(Numero, nullptr);
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "3"));
+      EXPECT_EQ(Tela.Pedido.cdsDefParcelasPedido.RecordCount(), 3);
+      const size_t Antes = Roteiro.Textos().size();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDNumeroParcelas", "0"));
+      if (*Obrigatorio == 'S') {
+        ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+        EXPECT_EQ(Roteiro.Textos().back(), "Campo de Preenchimento Obrigatório.");
+        EXPECT_EQ(Def.FieldByName("NUMEROPARCELAS").AsInteger(), 3);
+        EXPECT_EQ(Tela.Pedido.cdsDefParcelasPedido.RecordCount(), 3);
+        EXPECT_EQ(Tela.ActiveControl(), Numero);
+      } else {
+        EXPECT_EQ(Roteiro.Textos().size(), Antes);
+        EXPECT_TRUE(Def.IsEmpty());
+        EXPECT_EQ(Tela.ActiveControl(), Tela.BtnGrava);
+      }
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// "Tributação" shows the item's taxes view-only; "&Parcelamento" opens the
+// installment dialog on the plan of condition 7, and 150,00 typed in the
+// first of its two rows leaves 70,00 for the second.
+TEST_F(ImportaPedVendaExterno, TributacaoEParcelamentoDaRevisao) {
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    bool Tributacao = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TTributacaoIcmsIpi&>(F);
+      Tributacao = true;
+      EXPECT_FALSE(D.BtnConfirma->Visible());
+      EXPECT_EQ(Utf8::Apara(D.Edit(RegrasTributacaoItem::TCampo::ValorIpi).Text()), "20,00");
+      TDriverSemJanela::Clica(*D.BtnCancela);
+    });
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnTributacao"));
+    EXPECT_TRUE(Tributacao);
+    bool Parcelamento = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& D = dynamic_cast<TDefinePagtoPedidoVenda&>(F);
+      Parcelamento = true;
+      ASSERT_EQ(D.Linhas().Quantidade(), 2);
+      auto* Valor = dynamic_cast<TCustomEdit*>(D.Linhas().Controle(0, "EnValor"));
+      ASSERT_NE(Valor, nullptr);
+      TDriverSemJanela::Clica(*Valor);
+      Valor->SelectAll();
+      TDriverSemJanela::Digita("150,00");
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnConfirma"));
+    });
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnParcelamento"));
+    EXPECT_TRUE(Parcelamento);
+    TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+    std::vector<double> Valores;
+    for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
+    EXPECT_EQ(Valores, (std::vector<double>{150, 70}));
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// The first of condition 7's two installments of 110,00 corrected: its days
+// give its due date from the issue date; its value leaves the rest to the
+// second.
+TEST_F(ImportaPedVendaExterno, ParcelaCorrigidaNaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    int Dias;
+    std::vector<double> Valores;
+  } Casos[] = {{"DBEDQtdeDiasParcela", "45", 45, {110, 110}}, {"DBEDValorParcela", "150,00", 30, {150, 70}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+      TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+      Parcelas.First();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(Parcelas.State(), TDataSetState::dsBrowse);
+      std::vector<double> Valores;
+      for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
+      EXPECT_EQ(Valores, C.Valores);
+      Parcelas.First();
+      EXPECT_EQ(Parcelas.FieldByName("QTDEDIASPARCELA").AsInteger(), C.Dias);
+      EXPECT_EQ(Parcelas.FieldByName("DATAVENCIMENTO").AsDateTime(),
+                DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()) +
+                    C.Dias);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The financial classification typed on the review: a group heading is
+// refused with the former one kept and the focus left in it; one below it
+// is taken.
+TEST_F(ImportaPedVendaExterno, ClassificacaoDeGrupoRecusada) {
+  Sessao.Executa({"insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (81, 1, '1.', 'RECEITAS')",
+                  "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO)"
+                  " values (82, 1, '1.01', 'VENDAS')"});
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+    int Classificacao;
+  } Casos[] = {{"1.", true, 0}, {"1.01", false, 82}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      auto* Lookup = TDriverSemJanela::Procura<TKvDbLookupComboBox>(Tela, "DBLCBClassFinanceira");
+      ASSERT_NE(Lookup, nullptr);
+      const size_t Antes = Roteiro.Textos().size();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBClassFinanceira", C.Codigo));
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+      if (C.Recusado) {
+        EXPECT_EQ(Roteiro.Textos().back(), "Lançamento não permitido em título de grupo.");
+        EXPECT_EQ(Tela.ControleFocado(), Lookup->Edit());
+      }
+      EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").AsInteger(), C.Classificacao);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// "12a" in the quantity of the second item: the reading stops naming its
+// line, field and text; the selection stays, nothing is read or saved.
+TEST_F(ImportaPedVendaExterno, QuantidadeQueNaoEhNumeroParaALeitura) {
+  Escreve(Arquivo({{"001", "1", "10"}, {"001", "12a", "10"}}));
+  const std::string Entidades = Sessao.Valor("select count(*) from ENTIDADES");
+  EXPECT_EQ(NaTela([&](TImportaPedVendaExterno& Tela) {
+              const std::string Texto = Roteiro.Textos().back();
+              EXPECT_EQ(Texto.rfind("Linha 5, campo \"", 0), 0u) << Texto;
+              EXPECT_NE(Texto.find("12a\" não é"), std::string::npos) << Texto;
+              EXPECT_FALSE(Tela.PnlDados->Enabled());
+              EXPECT_TRUE(Tela.PnlSelecao->Enabled());
+              EXPECT_FALSE(Tela.Pedido.cdsPedidoVenda.Active());
+              EXPECT_FALSE(Tela.Cliente.cdsEntidades.Active() && !Tela.Cliente.cdsEntidades.IsEmpty());
+              TDriverSemJanela::Clica(*Tela.BtnSair);
+            }),
+            0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+}
+
+// With deliveries by item, the quantity corrected gives the item its first
+// delivery row on the issue date, then that single row takes the next
+// quantity typed; without, the item keeps no delivery row.
+TEST_F(ImportaPedVendaExterno, QuantidadeCorrigidaProgramaAEntrega) {
+  for (const char* Prazo : {"S", "N"}) {
+    SCOPED_TRACE(Prazo);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set PRAZOENTREGASAIDA = '") + Prazo +
+                    "' where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& E = Tela.Pedido.cdsEntregaItens;
+      EXPECT_TRUE(E.IsEmpty());
+      for (const char* Quantidade : {"3", "4"}) {
+        ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", Quantidade));
+        if (*Prazo == 'N') {
+          EXPECT_TRUE(E.IsEmpty());
+          continue;
+        }
+        ASSERT_EQ(E.RecordCount(), 1);
+        E.First();
+        EXPECT_EQ(E.FieldByName("CODIGOENTREGA").AsInteger(), 1);
+        EXPECT_EQ(E.FieldByName("DATAPREVISTA").AsDateTime(),
+                  Tela.Pedido.cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime());
+        EXPECT_DOUBLE_EQ(E.FieldByName("QUANTIDADEPREVISTA").AsFloat(), std::stod(Quantidade));
+      }
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The customer's name and main address corrected on the review: a street
+// or a name left empty refuses "Grava" with nothing saved; a street typed
+// is saved with the customer.
+TEST_F(ImportaPedVendaExterno, ClienteCorrigidoNaRevisao) {
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    bool Grava;
+  } Casos[] = {{"DBEEndereco", "", false}, {"DBENome", "", false}, {"DBEEndereco", "RUA NOVA", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    const int Chave = NaTela([&](TImportaPedVendaExterno& Tela) {
+      auto* Edit = TDriverSemJanela::Procura<TCustomEdit>(Tela, C.Controle);
+      ASSERT_NE(Edit, nullptr);
+      TDriverSemJanela::Clica(*Edit);
+      Edit->SelectAll();
+      if (*C.Texto) TDriverSemJanela::Digita(C.Texto);
+      else TDriverSemJanela::Pressiona(Teclas::VK_DELETE);
+      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      const size_t Antes = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*Tela.BtnGrava);
+      if (!C.Grava) {
+        ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+        EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+        EXPECT_TRUE(Tela.PnlDados->Enabled());
+        TDriverSemJanela::Clica(*Tela.BtnCancela);
+      }
+    });
+    EXPECT_EQ(Chave != 0, C.Grava) << ::testing::PrintToString(Roteiro.Textos());
+    if (C.Grava)
+      EXPECT_EQ(Sessao.Valor("select A.ENDERECO from ENTIDADESENDERECOS A join PEDIDOVENDA P"
+                             " on P.FK_ENTIDADES = A.FK_ENTIDADES where P.PK = " + std::to_string(Chave)),
+                "RUA NOVA");
+    else
+      EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
+  }
+}
+
+// Condition 7 paid in cash: its installments in cash; the payment type
+// typed as 2 on the review, the definition and both installments by cheque.
+TEST_F(ImportaPedVendaExterno, FormaDePagamentoSegueNasParcelas) {
+  Sessao.Executa({"update CONDICAOPAGAMENTO set FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 7"});
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& Def = Tela.Pedido.cdsDefTituloPedido;
+    TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+    const auto Tipos = [&Parcelas] {
+      std::vector<std::string> T;
+      for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next())
+        T.push_back(Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                    Parcelas.FieldByName("DESCRICAO").AsString());
+      return T;
+    };
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 1);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"1 Dinheiro", "1 Dinheiro"}));
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBFormaPagamento", "2"));
+    EXPECT_EQ(Def.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 2);
+    EXPECT_EQ(Def.FieldByName("CalcTipoPagamento").AsString(), "Cheque");
+    EXPECT_EQ(Def.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
 }
