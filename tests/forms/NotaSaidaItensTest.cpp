@@ -691,7 +691,8 @@ TEST_F(NotaSaidaItens, ProdutoRepetidoAgrupado) {
 TEST_F(NotaSaidaItens, ItemAlteradoParaProdutoRepetidoAgrupado) {
   UnidadesEValoresDigitados();
   Configura("LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
-  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)"});
+  Sessao.Executa({"insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 81, 30, 9)",
+                  "update PRODUTOS set FK_UNIDADEESTOQUE = 5, FK_UNIDADESAIDA = 5 where PK = 81"});
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     NovaNotaNosItens(Tela);
     GravaItensDe080(Tela, {{"2", "25"}});
