@@ -272,7 +272,7 @@ private:
     }
   }
 
-  // Blocked and inactive customers; false when refused.
+  // Blocked and inactive customers, then the credit; false when refused.
   bool ClienteAceito(TKvClientDataSet& Cliente) {
     if (Cliente.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1) {
       const bool Aceita = CabecalhoSim("AceitaClienteBloqueadoOrcamento");
@@ -286,7 +286,7 @@ private:
     }
     if (!RegrasOrcamento::RecusaClienteInativo(Cliente.FieldByName("FK_SITUACAO").AsInteger(),
                                                CabecalhoSim("ReativarClientesAutomaticamente")))
-      return true;
+      return CreditoNotaSaida::VerificaLimiteCreditoCliente(T);
     Recusa("Cliente Inativo.");
     return false;
   }
