@@ -14,6 +14,8 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -356,6 +358,29 @@ TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
     EXPECT_FALSE(Aba->TabVisible());
     EXPECT_FALSE(Local->Enabled());
     EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "");
+  });
+}
+
+// The customer's registration, or the suppliers' when the operation asks
+// for one, opened on the current one.
+TEST_F(NotaSaidaCabecalho, CadastroDoClientePelaOperacao) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (26, 26, 'REMESSA', 'S', 1, 1, 1, 'F')"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    std::vector<std::pair<std::string, TValorRotina>> Chamadas;
+    DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      Chamadas.emplace_back(Rotina, V.at(0));
+      return 10;
+    });
+    auto* Cliente = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCliente");
+    Cliente->ClickBtnAdicional();
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "10");
+    Digita(Tela, "DbLCBOpNotaFiscal", "26");
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "26");
+    Cliente->ClickBtnAdicional();
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, TValorRotina>>{{"AbreCadClientes", 11},
+                                                                           {"AbreCadFornecedores", 10}}));
   });
 }
 
