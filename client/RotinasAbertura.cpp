@@ -965,4 +965,5 @@ void InstalaDialogosDocumentos() {
                          .Series = AbreManNumeroSerieProduto,
                          .CriaSelecaoGrade = CriaSelecaoGrade,
                          .Grade = AbreSelQtdesGradeProdutos};
+  ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
 }

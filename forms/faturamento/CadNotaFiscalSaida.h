@@ -45,6 +45,8 @@ public:
   // The discount of the item saved last: repeated on new items by
   // RepeteDescontoPorItem and offered for all items.
   double UltimoDescontoItem = 0;
+  // The customer's available credit as last read; -1 unknown.
+  double CreditoDisponivel = -1;
 
   // The nested datasets of the invoice (the sellers', the references' and
   // the installments' are the details' and the title's the one-row detail's).

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
@@ -72,6 +73,8 @@ public:
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
     if (auto* Cliente = Lookup("DbLCBCliente")) EncadeiaEvento(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
+    if (auto* Cliente = Lookup("DbLCBCliente"))
+      Cliente->OnClickBtnAdicional = [this](TComponent*, int& Chave) { CadastraCliente(Chave); };
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     CriaMensagemFiscal();
     Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {
@@ -272,7 +275,16 @@ private:
     }
   }
 
-  // Blocked and inactive customers; false when refused.
+  // The registration of the customers, or of the suppliers the operation
+  // asks for, on the current one; the credit read again afterwards.
+  void CadastraCliente(int& Chave) {
+    const bool Fornecedor = T.ColunaOperacao("SOLICITACLIENTEFORNECEDOR") == "F";
+    Chave = AbreRotinaNomeada(Fornecedor ? "AbreCadFornecedores" : "AbreCadClientes", &T,
+                              Campo("FK_ENTIDADES").AsInteger());
+    CreditoNotaSaida::CalculaLimiteDisponivel(T);
+  }
+
+  // Blocked and inactive customers, then the credit; false when refused.
   bool ClienteAceito(TKvClientDataSet& Cliente) {
     if (Cliente.FieldByName("FK_TIPOBLOQUEIO").AsInteger() > 1) {
       const bool Aceita = CabecalhoSim("AceitaClienteBloqueadoOrcamento");
@@ -286,7 +298,7 @@ private:
     }
     if (!RegrasOrcamento::RecusaClienteInativo(Cliente.FieldByName("FK_SITUACAO").AsInteger(),
                                                CabecalhoSim("ReativarClientesAutomaticamente")))
-      return true;
+      return CreditoNotaSaida::VerificaLimiteCreditoCliente(T);
     Recusa("Cliente Inativo.");
     return false;
   }

@@ -71,6 +71,18 @@ TDialogosItensNota& DialogosItensNota();
 namespace ItensNotaSaida {
 void RecarregaDadosProdutosItens(TCadNotaFiscalSaida& Tela);
 }  // namespace ItensNotaSaida
+// The customer's credit (CadNotaFiscalSaidaCredito.cpp): the check when the
+// customer is chosen (false refuses him), the one at saving (false stops)
+// and the available credit remembered when editing begins.
+namespace CreditoNotaSaida {
+bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& Tela);
+bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& Tela);
+void CalculaLimiteDisponivel(TCadNotaFiscalSaida& Tela);
+}  // namespace CreditoNotaSaida
+// The customer's available credit as the sales forms' credit-limit query
+// answers it, shown or not, installed by the program that links them;
+// without it the credit stays unknown and nothing is refused.
+std::function<double(TComponent* Dono, int PkCliente, bool Exibe)>& ConsultaLimiteCreditoNota();
 
 // The totals as the table's entry (CadNotaFiscalSaidaTotais.cpp).
 namespace TotaisNotaSaida {
@@ -84,8 +96,8 @@ struct TRotinasNotaSaida {
   using TAcao = std::function<void(TCadNotaFiscalSaida&)>;
   using TConfere = std::function<bool(TCadNotaFiscalSaida&)>;
 
-  TConfere VerificaLimiteCredito;      // the customer's credit at saving; false stops
-  TAcao CalculaLimiteDisponivel;       // the available credit when editing begins
+  TConfere VerificaLimiteCredito = CreditoNotaSaida::ValidaLimiteCreditoNota;  // at saving; false stops
+  TAcao CalculaLimiteDisponivel = CreditoNotaSaida::CalculaLimiteDisponivel;  // when editing begins
   TConfere ConfereApropriacoes = FinanceiroNotaSaida::ConfereApropriacoes;  // at saving; false stops
   TAcao ConfiguraVendedores;           // the sellers tab's single-seller controls
   TAcao HabilitaCamposTitulo = FinanceiroNotaSaida::HabilitaCamposTitulo;  // the title's controls

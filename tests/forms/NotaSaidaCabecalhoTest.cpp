@@ -1,7 +1,7 @@
 // The outgoing invoice's header on a real database, driven by clicks and
 // keys: the number within the company, the exit date, the plates' states,
-// the blocked and inactive customers, what a changed customer brings, and
-// the calculated and additional messages.
+// the blocked and inactive customers, the customer's credit, what a changed
+// customer brings, and the calculated and additional messages.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,15 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "forms/vendas/ConLimiteCredito.h"
+#include "tests/forms/CreditoCliente.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -354,6 +358,159 @@ TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
     EXPECT_FALSE(Aba->TabVisible());
     EXPECT_FALSE(Local->Enabled());
     EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "");
+  });
+}
+
+// The customer's registration, or the suppliers' when the operation asks
+// for one, opened on the current one.
+TEST_F(NotaSaidaCabecalho, CadastroDoClientePelaOperacao) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (26, 26, 'REMESSA', 'S', 1, 1, 1, 'F')"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    std::vector<std::pair<std::string, TValorRotina>> Chamadas;
+    DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+      Chamadas.emplace_back(Rotina, V.at(0));
+      return 10;
+    });
+    auto* Cliente = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCliente");
+    Cliente->ClickBtnAdicional();
+    EXPECT_EQ(Campo(Tela, "FK_ENTIDADES"), "10");
+    Digita(Tela, "DbLCBOpNotaFiscal", "26");
+    EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), "26");
+    Cliente->ClickBtnAdicional();
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, TValorRotina>>{{"AbreCadClientes", 11},
+                                                                           {"AbreCadFornecedores", 10}}));
+  });
+}
+
+// Customers 15 (limit 100,00 and an open installment of 120,00: credit
+// -20,00) and 16 (limit 500,00, all available); operation 20 a sale and
+// invoice 100 a normal issue.
+class NotaSaidaCredito : public NotaSaidaCabecalho {
+protected:
+  void SetUp() override {
+    NotaSaidaCabecalho::SetUp();
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, LIMITECREDITO)"
+                    " values (15, 15, 'DEVEDOR', 'S', 1, 100)",
+                    "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS, LIMITECREDITO)"
+                    " values (16, 16, 'PAGADOR', 'S', 1, 500)",
+                    "update OPNOTAFISCAL set OPERACAOVENDA = 'S' where PK = 20",
+                    "update NOTAFISCALSAIDA set FK_FINALIDADEEMISSAONF = 1 where PK = 100",
+                    "update CONFIGURACAOLOJA set DATAFATURAMENTO = '2026-03-10' where FK_EMPRESAS = 1"});
+    CreditoCliente::Parcela(Sessao, 900, 1, 15, "2026-12-20", "120");
+  }
+  void Ajusta(const std::vector<std::string>& Comandos) {
+    Sessao.Executa(Comandos);
+    RecarregaConfiguracaoLoja();
+  }
+};
+
+// The check when the customer is chosen, by the settings, the customer, the
+// operation and the invoice's purpose.
+TEST_F(NotaSaidaCredito, ClienteEscolhidoPeloCreditoDisponivel) {
+  const std::string Excedido = "Cliente com Limite de Crédito excedido.\r\nDEVEDOR";
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Cliente;
+    TTextos Mensagens;
+    bool Aceito, MostraCredito;
+    double Credito;  // remembered; -1 unknown
+  } Casos[] = {
+      {"sem crédito e bloqueio: recusado", {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'"}, "15",
+       {Excedido}, false, false, 0},
+      {"com crédito", {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'"}, "16", {}, true, false, 500},
+      {"cliente padrão da loja",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S', FK_CLIENTEDEFAULTVENDA = 15"}, "15", {}, true,
+       false, -1},
+      {"operação que não é venda",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'",
+        "update OPNOTAFISCAL set OPERACAOVENDA = 'N' where PK = 20"},
+       "15", {}, true, false, -1},
+      {"nota de devolução",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'",
+        "update NOTAFISCALSAIDA set FK_FINALIDADEEMISSAONF = 4 where PK = 100"},
+       "15", {}, true, false, -1},
+      {"sem limite nunca verificado",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'",
+        "update ENTIDADES set LIMITECREDITO = 0 where PK = 15"},
+       "15", {}, true, false, -1},
+      {"sem bloqueio, exibido e aceito",
+       {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'N'",
+        "update CONFIGURACAOFATURAMENTO set EXIBELIMITECREDITONOTA = 'S' where FK_EMPRESAS = 1"},
+       "15", {}, true, true, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Ajusta(C.Ajustes);
+    bool Mostrou = false;
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      if (C.MostraCredito) {
+        Janelas.QuandoAbrir([](TCustomForm& F) { Driver::Procura<TTimer>(F, "Timer")->Dispara(); });
+        Janelas.QuandoAbrir([&Mostrou](TCustomForm& F) {
+          Mostrou = dynamic_cast<TConLimiteCredito*>(&F) != nullptr;
+          Driver::Pressiona(Teclas::VK_ESCAPE);
+        });
+      }
+      EXPECT_EQ(Digita(Tela, "DbLCBCliente", C.Cliente), C.Mensagens);
+      auto* Cliente = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("FK_ENTIDADES"));
+      EXPECT_EQ(Focado(Tela) == Cliente, !C.Aceito);
+      EXPECT_EQ(Tela.CreditoDisponivel, C.Credito);
+    });
+    EXPECT_EQ(Mostrou, C.MostraCredito);
+    Ajusta({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'N', FK_CLIENTEDEFAULTVENDA = null",
+            "update CONFIGURACAOFATURAMENTO set EXIBELIMITECREDITONOTA = 'N' where FK_EMPRESAS = 1",
+            "update OPNOTAFISCAL set OPERACAOVENDA = 'S' where PK = 20",
+            "update NOTAFISCALSAIDA set FK_FINALIDADEEMISSAONF = 1 where PK = 100",
+            "update ENTIDADES set LIMITECREDITO = 100 where PK = 15"});
+  }
+}
+
+// Saving compares the total with the credit read when the customer was
+// chosen; a stored invoice counts its own total as available.
+TEST_F(NotaSaidaCredito, GravacaoAcimaDoCreditoRecusada) {
+  const std::string Menor =
+      "O Limite de Crédito Disponível para Venda é menor que o Total da Venda.\r\nTotal disponível:           500,00";
+  const std::string SemItens = "Não existem itens para a Nota.";
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Ajustes;
+    const char* Frete;
+    std::string Mensagem;
+  } Casos[] = {
+      {"acima do crédito", {}, "600", Menor},
+      {"dentro do crédito", {}, "400", SemItens},
+      {"sem bloqueio", {"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'N'"}, "600", SemItens},
+      {"operação que não é venda", {"update OPNOTAFISCAL set OPERACAOVENDA = 'N' where PK = 20"}, "600", SemItens},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Ajusta({"update CONFIGURACAOLOJA set BLOQUEIANOTASEMLIMITECREDITO = 'S'",
+            "update OPNOTAFISCAL set OPERACAOVENDA = 'S' where PK = 20"});
+    Ajusta(C.Ajustes);
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      EXPECT_EQ(Digita(Tela, "DbLCBCliente", "16"), TTextos{});
+      MostraAba(Tela, "TSTransporte");
+      Digita(Tela, "DbENValorFrete", C.Frete);
+      EXPECT_EQ(Tela.DataSet().FieldByName("TOTALNOTASAIDA").AsFloat(), std::stod(C.Frete));
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGrava");
+      ASSERT_GT(Roteiro.Textos().size(), Antes);
+      EXPECT_EQ(Roteiro.Textos()[Antes], C.Mensagem);
+      EXPECT_TRUE(Tela.DataSet().EmEdicao());
+      MostraAba(Tela, "TSPrincipal");
+    });
+  }
+  // Stored for customer 16 with 600,00: 500,00 + 600,00 available on changing it.
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_ENTIDADES = 16, VALORFRETE = 600, TOTALNOTASAIDA = 600 where PK = 100"});
+  Ajusta({"update OPNOTAFISCAL set OPERACAOVENDA = 'S' where PK = 20"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Tela.CreditoDisponivel, 1100);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(Tela, "BtnGrava");
+    ASSERT_GT(Roteiro.Textos().size(), Antes);
+    EXPECT_EQ(Roteiro.Textos()[Antes], SemItens);
   });
 }
 

@@ -1,0 +1,96 @@
+// The customer's credit on the outgoing invoice: the check when the customer
+// is chosen, the available credit remembered when editing begins, and the
+// check at saving against it.
+#include <string>
+
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/vendas/ConferenciaPedido.h"
+
+namespace {
+
+namespace RCP = RegrasConferenciaPedido;
+
+bool CreditoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+struct TClienteCredito {
+  int Pk = 0;
+  std::string Nome;
+  double LimiteCredito = 0;
+  bool Padrao = false;  // the store's walk-in customer, never checked
+};
+
+TClienteCredito ClienteCredito(TCadNotaFiscalSaida& T) {
+  TClienteCredito C{.Pk = T.DataSet().FieldByName("FK_ENTIDADES").AsInteger()};
+  if (C.Pk == 0) return C;
+  C.Padrao = C.Pk == CampoConfiguracaoLoja("FK_ClienteDefaultVenda").AsInteger();
+  auto Q = DataSetAdHoc("select NOME, LIMITECREDITO from ENTIDADES where PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(C.Pk);
+  Q->Abre();
+  if (Q->IsEmpty()) return C;
+  C.Nome = Q->FieldByName("NOME").AsString();
+  C.LimiteCredito = Q->FieldByName("LIMITECREDITO").AsFloat();
+  return C;
+}
+
+// A normal issue of a sale operation is the only one checked.
+bool VendaNormal(TCadNotaFiscalSaida& T) {
+  return T.DataSet().FieldByName("FK_FINALIDADEEMISSAONF").AsInteger() == 1 && T.ColunaOperacao("OPERACAOVENDA") == "S";
+}
+
+// The credit form's answer (negative as 0); unknown (-1) without the form.
+double ConsultaCredito(TCadNotaFiscalSaida& T, int Cliente, bool Exibe) {
+  const auto& Consulta = ConsultaLimiteCreditoNota();
+  if (!Consulta) return -1;
+  const double Resposta = Consulta(&T, Cliente, Exibe);
+  return Resposta < 0 ? 0 : Resposta;
+}
+
+}  // namespace
+
+std::function<double(TComponent* Dono, int PkCliente, bool Exibe)>& ConsultaLimiteCreditoNota() {
+  static std::function<double(TComponent*, int, bool)> Consulta;
+  return Consulta;
+}
+
+namespace CreditoNotaSaida {
+
+bool VerificaLimiteCreditoCliente(TCadNotaFiscalSaida& T) {
+  if (T.ColunaOperacao("TIPO") != "S") return true;
+  T.CreditoDisponivel = -1;
+  const TClienteCredito C = ClienteCredito(T);
+  if (T.CancelandoEdicao || !VendaNormal(T) || C.LimiteCredito == 0 || C.Pk == 0 || C.Padrao) return true;
+  const bool Exibe = CreditoSim("ExibeLimiteCreditoNota"), Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito");
+  if (!Exibe && !Bloqueia) return true;
+  T.CreditoDisponivel = ConsultaCredito(T, C.Pk, Exibe);
+  if (T.CreditoDisponivel != 0 || !Bloqueia) return true;
+  Mensagem(std::string(RCP::MensagemCreditoExcedido) + C.Nome, 2);
+  if (!T.NotaGeradaDePedido) T.MantemFoco();
+  return false;
+}
+
+bool ValidaLimiteCreditoNota(TCadNotaFiscalSaida& T) {
+  if (!VendaNormal(T)) return true;
+  const TClienteCredito C = ClienteCredito(T);
+  const auto Recusa = RCP::RecusaCredito({.Bloqueia = CreditoSim("BloqueiaNotaSemLimiteCredito"),
+                                          .LimiteCredito = C.Pk != 0 ? C.LimiteCredito : 0,
+                                          .ClientePadrao = C.Padrao,
+                                          .Disponivel = T.CreditoDisponivel,
+                                          .TotalLiquido = T.DataSet().FieldByName("TOTALNOTASAIDA").AsFloat()});
+  if (!Recusa) return true;
+  Mensagem(*Recusa, 1);
+  return false;
+}
+
+void CalculaLimiteDisponivel(TCadNotaFiscalSaida& T) {
+  T.CreditoDisponivel = -1;
+  const int Cliente = T.DataSet().FieldByName("FK_ENTIDADES").AsInteger();
+  if (Cliente != 0 && CreditoSim("BloqueiaNotaSemLimiteCredito")) T.CreditoDisponivel = ConsultaCredito(T, Cliente, false);
+}
+
+}  // namespace CreditoNotaSaida
