@@ -3,7 +3,12 @@
 // layouts' columns: a seller's (26 unless told) document 42 for the legal person of CNPJ
 // 16.727.230/0001-97 (one of python-stdnum's valid examples), in UTF-8 with
 // its byte order mark.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +16,9 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "platform/interacao/Interacao.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "tests/forms/SessaoTelas.h"
 
 namespace ArquivoVendaExternaTeste {
 
@@ -95,5 +102,48 @@ inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::stri
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
   return true;
 }
+
+// An import screen's test: the file written for the test (one per test: the
+// tests run side by side), the screen opened through Abre with the file typed
+// and confirmed, then the test's action; the key the screen answers.
+template <class TTela>
+class TImportacaoTeste : public ::testing::Test {
+protected:
+  TImportacaoTeste(int (*Abre)(TComponent*), const std::string& Prefixo)
+      : Sessao("ADMINISTRADOR"),
+        Caminho(::testing::TempDir() + Prefixo + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                ".txt"),
+        FAbre(Abre) {}
+  void TearDown() override { std::remove(Caminho.c_str()); }
+
+  void Escreve(const std::string& Texto) {
+    std::unique_ptr<FILE, int (*)(FILE*)> F(std::fopen(Caminho.c_str(), "wb"), std::fclose);
+    std::fwrite(Texto.data(), 1, Texto.size(), F.get());
+  }
+  int NaTela(const std::function<void(TTela&)>& Acao) {
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TTela&>(F);
+      TDriverSemJanela::Clica(*Tela.ECArquivo);
+      TDriverSemJanela::Digita(Caminho);
+      TDriverSemJanela::Clica(*Tela.BtnConfirma);
+      Acao(Tela);
+      if (Tela.Visible()) F.Close();
+    });
+    const int Chave = FAbre(nullptr);
+    EXPECT_TRUE(Abriu);
+    return Chave;
+  }
+  TLinhas Linhas(const std::string& Sql) { return Sessao.Linhas(Sql); }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Caminho;
+
+private:
+  int (*FAbre)(TComponent*);
+};
 
 }  // namespace ArquivoVendaExternaTeste

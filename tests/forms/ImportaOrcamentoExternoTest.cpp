@@ -39,9 +39,9 @@ std::string ArquivoOrcamento(const std::vector<TItemTeste>& Itens, const std::st
 // Operation 20 with IPI and a payment plan, product 001 (IPI 10 %, barcode
 // 7890000000017), 003 (25,00 in price table 30), service 900, seller 26 and
 // condition 7 of two installments.
-class ImportaOrcamentoExterno : public ::testing::Test {
+class ImportaOrcamentoExterno : public ArquivoVendaExternaTeste::TImportacaoTeste<TImportaOrcamentoExterno> {
 protected:
-  ImportaOrcamentoExterno() : Sessao("ADMINISTRADOR") {}
+  ImportaOrcamentoExterno() : TImportacaoTeste(AbreImportaOrcamentoExterno, "orcamento-externo-") {}
   void SetUp() override {
     Sessao.Executa({
         "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS)"
@@ -72,36 +72,6 @@ protected:
     GravaIniCliente("Client", "TabelaPreco", "30");
     RecarregaConfiguracaoLoja();
   }
-  void TearDown() override { std::remove(Caminho.c_str()); }
-
-  void Escreve(const std::string& Texto) {
-    std::unique_ptr<FILE, int (*)(FILE*)> F(std::fopen(Caminho.c_str(), "wb"), std::fclose);
-    std::fwrite(Texto.data(), 1, Texto.size(), F.get());
-  }
-  // The screen opened, the file typed and confirmed, then Acao; the key answered.
-  int NaTela(const std::function<void(TImportaOrcamentoExterno&)>& Acao) {
-    bool Abriu = false;
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      Abriu = true;
-      auto& Tela = dynamic_cast<TImportaOrcamentoExterno&>(F);
-      TDriverSemJanela::Clica(*Tela.ECArquivo);
-      TDriverSemJanela::Digita(Caminho);
-      TDriverSemJanela::Clica(*Tela.BtnConfirma);
-      Acao(Tela);
-      if (Tela.Visible()) F.Close();
-    });
-    const int Chave = AbreImportaOrcamentoExterno(nullptr);
-    EXPECT_TRUE(Abriu);
-    return Chave;
-  }
-  TLinhas Linhas(const std::string& Sql) { return Sessao.Linhas(Sql); }
-
-  TSessaoTelas Sessao;
-  TDriverSemJanela Janelas;
-  TRoteiroInteracao Roteiro;
-  // One file per test: the tests run side by side.
-  const std::string Caminho =
-      ::testing::TempDir() + "orcamento-externo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 }  // namespace ImportaOrcamentoExternoTeste

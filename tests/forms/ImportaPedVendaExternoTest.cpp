@@ -44,9 +44,9 @@ std::string Arquivo(const std::vector<TItemTeste>& Itens, const std::string& Con
 // Operation 20 with IPI and a payment plan, nature 5 counted in the totals,
 // product 001 (IPI 10 %, barcode 7890000000017), service 900, seller 26 at
 // 5 % and condition 7 of two installments.
-class ImportaPedVendaExterno : public ::testing::Test {
+class ImportaPedVendaExterno : public ArquivoVendaExternaTeste::TImportacaoTeste<TImportaPedVendaExterno> {
 protected:
-  ImportaPedVendaExterno() : Sessao("ADMINISTRADOR") {}
+  ImportaPedVendaExterno() : TImportacaoTeste(AbreImportaPedVendaExterno, "pedido-externo-") {}
   void SetUp() override {
     Sessao.Executa({
         "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS)"
@@ -72,36 +72,6 @@ protected:
     });
     RecarregaConfiguracaoLoja();
   }
-  void TearDown() override { std::remove(Caminho.c_str()); }
-
-  void Escreve(const std::string& Texto) {
-    std::unique_ptr<FILE, int (*)(FILE*)> F(std::fopen(Caminho.c_str(), "wb"), std::fclose);
-    std::fwrite(Texto.data(), 1, Texto.size(), F.get());
-  }
-  // The screen opened, the file typed and confirmed, then Acao; the key answered.
-  int NaTela(const std::function<void(TImportaPedVendaExterno&)>& Acao) {
-    bool Abriu = false;
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      Abriu = true;
-      auto& Tela = dynamic_cast<TImportaPedVendaExterno&>(F);
-      TDriverSemJanela::Clica(*Tela.ECArquivo);
-      TDriverSemJanela::Digita(Caminho);
-      TDriverSemJanela::Clica(*Tela.BtnConfirma);
-      Acao(Tela);
-      if (Tela.Visible()) F.Close();
-    });
-    const int Chave = AbreImportaPedVendaExterno(nullptr);
-    EXPECT_TRUE(Abriu);
-    return Chave;
-  }
-  TLinhas Linhas(const std::string& Sql) { return Sessao.Linhas(Sql); }
-
-  TSessaoTelas Sessao;
-  TDriverSemJanela Janelas;
-  TRoteiroInteracao Roteiro;
-  // One file per test: the tests run side by side.
-  const std::string Caminho =
-      ::testing::TempDir() + "pedido-externo-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 }  // namespace ImportaPedVendaExternoTeste
