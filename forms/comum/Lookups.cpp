@@ -86,6 +86,31 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Clientes", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadClientes", "ENTIDADES.CLIENTE = 'S'"},
+      // An outgoing invoice's customers, or its suppliers when :sClienteFornecedor
+      // (the operation's) is 'F' (any by key), with the billing address's city
+      // and state and one active seller of the customer.
+      {.Nome = "ClientesNotaSaida",
+       .Tabela = "ENTIDADES",
+       .CampoCodigo = "CODIGO",
+       .CampoDescricao = "NOME",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadClientes",
+       .CondicaoLista =
+           "iif(cast(:sClienteFornecedor as varchar(1)) = 'F', ENTIDADES.FORNECEDOR, ENTIDADES.CLIENTE) = 'S'",
+       .Colunas = {{"ENTIDADES.CODIGO", "Código", 60},
+                   {"ENTIDADES.NOME", "Nome", 220},
+                   {"ENTIDADES.NOMEREDUZIDO", "Nome Fantasia", 140},
+                   {"ENTIDADES.CNPJ", "CNPJ", 120},
+                   {"ENTIDADES.INSCRICAOESTADUAL", "Inscr.Estadual", 100},
+                   {"ENTIDADESENDERECOS.CIDADE", "Cidade", 120},
+                   {"ESTADOS.SIGLAESTADOS", "UF", 30}},
+       .ColunasOcultas = {"(select first 1 VENDEDORCLIENTE.FK_VENDEDORES from VENDEDORCLIENTE"
+                          " join VENDEDOR on VENDEDOR.PK = VENDEDORCLIENTE.FK_VENDEDORES"
+                          " where VENDEDORCLIENTE.FK_ENTIDADES = ENTIDADES.PK and VENDEDOR.ATIVO = 'S'"
+                          " order by VENDEDORCLIENTE.PK) as FK_VENDEDORES"},
+       .Juncao = "left outer join ENTIDADESENDERECOS on ENTIDADESENDERECOS.PK = (select first 1 X.PK from"
+                 " ENTIDADESENDERECOS X where X.FK_ENTIDADES = ENTIDADES.PK and X.FK_TIPOENDERECOS = 3"
+                 " order by X.PK) left outer join ESTADOS on ESTADOS.PK = ENTIDADESENDERECOS.FK_ESTADOS"},
       // Every entity of the scope, whatever its roles.
       {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
@@ -184,6 +209,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoTelefone", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TabelaPrecoVenda", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadTabelaPrecoVenda"},
+      {.Nome = "TabelaPrecoVendaAtiva", .Tabela = "TABELAPRECOVENDA", .CampoCodigo = "CODIGOTABELAPRECO",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Grupo, .Rotina = "AbreCadTabelaPrecoVenda",
+       .CondicaoLista = "TABELAPRECOVENDA.ATIVO = 'S'"},
       {"CondicaoPagamentoReceber", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'"},
       {"MotivoIsencaoIcms", "MOTIVOISENCAOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
@@ -536,6 +564,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SerieNotaProdutos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('01', '55')"},
+      // The active ones of them for an outgoing invoice (any by key).
+      {.Nome = "SerieNotaProdutosAtiva", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+                   " in ('01', '55')",
+       .CondicaoLista = "SERIENOTA.ATIVO = 'S'"},
       {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('998', '999')"},

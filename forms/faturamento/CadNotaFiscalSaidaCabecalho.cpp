@@ -73,8 +73,15 @@ public:
     Ao("DBLCBUFReboque", nullptr, [this] { ConferePlaca("PLACAREBOQUE", "UFPLACAREBOQUE"); });
     Ao("DbLCBCliente", [this] { ClienteAoEntrar = Campo("FK_ENTIDADES").AsInteger(); }, [this] { SaiCliente(); });
     if (auto* Cliente = Lookup("DbLCBCliente")) EncadeiaEvento(Cliente->OnAfterDisplayEdits, [this] { MostraExportacao(); });
-    if (auto* Cliente = Lookup("DbLCBCliente"))
+    if (auto* Cliente = Lookup("DbLCBCliente")) {
       Cliente->OnClickBtnAdicional = [this](TComponent*, int& Chave) { CadastraCliente(Chave); };
+      // Customers or suppliers by the operation's ask.
+      Cliente->Params.ParamByName("sClienteFornecedor").Value = TValor::Texto("");
+      Cliente->OnBeforeAtivaSelect = [this, Cliente](TComponent*) {
+        Cliente->Params.ParamByName("sClienteFornecedor").Value =
+            TValor::Texto(T.ColunaOperacao("SOLICITACLIENTEFORNECEDOR"));
+      };
+    }
     Ao("DBLCBMensagemCalculada", nullptr, [this] { SaiMensagemCalculada(); });
     CriaMensagemFiscal();
     Ao("DBMMMENSAGEMFISCAL", nullptr, [this] {

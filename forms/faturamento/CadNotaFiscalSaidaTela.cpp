@@ -183,7 +183,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                  Linha.FieldByName("PEDIDOSVENDA").AsString());
                   return {.Cor = F.Cor ? *F.Cor : clBtnFace};
                 }},
-               LookupNota("FK_SERIENOTA", "Série", "SerieNotaProdutos", "DbLCBSerieNota"),
+               LookupNota("FK_SERIENOTA", "Série", "SerieNotaProdutosAtiva", "DbLCBSerieNota"),
                {.Campo = "CODIGONOTA", .Caption = "Nº Nota", .Tipo = TTipoCampo::Numero, .Nome = "DBEDCodigoNota",
                 .Digitos = 9, .MesmaLinha = true},
                {.Campo = "DATAEMISSAO", .Caption = "Emissão", .Tipo = TTipoCampo::Data, .Nome = "DBEDDataEmissao",
@@ -194,10 +194,11 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                CT::Texto("CalcNfeTransitidaLiteral", "NF-e", 15, true),
                CT::Texto("CalcFormaEmissaoNFeLiteral", "Emissão NF-e", 50, true, 20),
                LookupNota("FK_OPNOTAFISCAL", "Operação", "OpNotaFiscalSaida", "DbLCBOpNotaFiscal"),
-               LookupNota("FK_ENTIDADES", "Cliente", "Clientes", "DbLCBCliente", true)},
+               LookupNota("FK_ENTIDADES", "Cliente", "ClientesNotaSaida", "DbLCBCliente", true)},
     .Paginas = {{.Nome = "TSPrincipal",
                  .Caption = "Nota Fiscal",
-                 .Campos = {LookupNota("FK_TABELAPRECOVENDA", "Tabela Preço", "TabelaPrecoVenda", "DBLCBTabelaPreco"),
+                 .Campos = {LookupNota("FK_TABELAPRECOVENDA", "Tabela Preço", "TabelaPrecoVendaAtiva",
+                                       "DBLCBTabelaPreco"),
                             LookupNota("FK_TIPOCALCULOICMS", "Cálculo ICMS", "TipoCalculoIcms",
                                        "DBLCBTipoCalculoIcms", true),
                             LookupNota("FK_INTEGRADORMARKETPLACE", "Intermediador", "IntegradorMarketplace",

@@ -20,8 +20,8 @@ protected:
   void SetUp() override {
     TTelasXvfb::SetUp();
     Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (10, 10, 'CLIENTE', 'S', 1)",
-                    "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL)"
-                    " values (30, 1, 'SERIE 1', 1, 1)",
+                    "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, ATIVO)"
+                    " values (30, 1, 'SERIE 1', 1, 1, 'S')",
                     "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, DATAEMISSAO,"
                     " STATUSNOTA, FK_FINALIDADEEMISSAONF, FORMAEMISSAONFE, TOTALMERCADORIAS, TOTALNOTASAIDA)"
                     " values (901, 1, 30, 1234, 10, current_date, 'C', 1, 1, 1500.5, 1500.5)"});

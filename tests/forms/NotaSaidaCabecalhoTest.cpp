@@ -384,6 +384,65 @@ TEST_F(NotaSaidaCabecalho, CadastroDoClientePelaOperacao) {
   });
 }
 
+// Typed codes found only in the lists: customers or suppliers by the
+// operation's ask (customers without it), with the customer's first active
+// seller; active series and price tables.
+TEST_F(NotaSaidaCabecalho, ListasDeClienteSerieETabela) {
+  Sessao.Executa({
+      "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (17, 17, 'FORNEC', 'S', 1)",
+      "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_GRUPOEMPRESAS) values (18, 18, 'COM VENDEDOR', 'S', 1)",
+      "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (18, 18, 'N', 'S')",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (41, 41, 'INATIVO', 'N', 1)",
+      "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (42, 42, 'ATIVO', 'S', 1)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 18, 41)",
+      "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (2, 18, 42)",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (26, 26, 'REMESSA', 'S', 1, 1, 1, 'F')",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+      " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (27, 27, 'VENDA C', 'S', 1, 1, 1, 'C')",
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, SEQUENCIAL, ATIVO)"
+      " values (34, 4, 'INATIVA', 1, 26, 'N', 'N')",
+      "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+      " values (70, 1, 7, 'VAREJO', 'S')",
+      "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+      " values (71, 1, 8, 'ANTIGA', 'N')",
+  });
+  Configura("ALTERATABELAPRECOLCTO = 'S'");
+  const std::string Invalido = "Valor inválido para o campo.";
+  const struct {
+    const char* Operacao;
+    const char* Controle;
+    const char* Texto;
+    const char* Campo;
+    const char* Valor;
+    TTextos Mensagens;
+  } Casos[] = {
+      {"27", "DbLCBCliente", "17", "FK_ENTIDADES", "11", {Invalido}},
+      {"27", "DbLCBCliente", "18", "FK_ENTIDADES", "18", {}},
+      {"26", "DbLCBCliente", "10", "FK_ENTIDADES", "11", {Invalido}},
+      {"26", "DbLCBCliente", "17", "FK_ENTIDADES", "17", {}},
+      {"20", "DbLCBCliente", "17", "FK_ENTIDADES", "11", {Invalido}},
+      {"20", "DbLCBCliente", "18", "FK_ENTIDADES", "18", {}},
+      {"20", "DbLCBSerieNota", "4", "FK_SERIENOTA", "31", {Invalido}},
+      {"20", "DbLCBSerieNota", "3", "FK_SERIENOTA", "33", {}},
+      {"20", "DBLCBTabelaPreco", "8", "FK_TABELAPRECOVENDA", "", {Invalido}},
+      {"20", "DBLCBTabelaPreco", "7", "FK_TABELAPRECOVENDA", "70", {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Operacao) + " " + C.Controle + " " + C.Texto);
+    Sessao.Executa({std::string("update NOTAFISCALSAIDA set FK_OPNOTAFISCAL = ") + C.Operacao + " where PK = 100"});
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      MostraAba(Tela, "TSPrincipal");
+      EXPECT_EQ(Digita(Tela, C.Controle, C.Texto), C.Mensagens);
+      EXPECT_EQ(Campo(Tela, C.Campo), C.Valor);
+      if (std::string(C.Valor) == "18") {
+        auto* Cliente = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBCliente");
+        EXPECT_EQ(Cliente->Dados().FieldByName("FK_VENDEDORES").AsString(), "42");
+      }
+    });
+  }
+}
+
 // Customers 15 (limit 100,00 and an open installment of 120,00: credit
 // -20,00) and 16 (limit 500,00, all available); operation 20 a sale and
 // invoice 100 a normal issue.

@@ -56,8 +56,9 @@ protected:
         "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
         " values (1, 1, 'NOTA', 1, 1)",
         "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
-        " FK_CONFIGURACAOFORMULARIOS) values (30, 1, 'SERIE 1', 1, 1, 1)",
-        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (30, 30, 'VAREJO', 1)",
+        " FK_CONFIGURACAOFORMULARIOS, ATIVO) values (30, 1, 'SERIE 1', 1, 1, 1, 'S')",
+        "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS, ATIVO)"
+        " values (30, 30, 'VAREJO', 1, 'S')",
         "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
         " values (80, '080', 'TUBO PVC', 'S', 1, 1)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO) values"
@@ -983,7 +984,7 @@ TEST_F(NotaSaidaItens, DetalhesVaziosSaemAoGravarOItem) {
 // adjustment invoice (finality 3) or another model.
 TEST_F(NotaSaidaItens, LinhaRiscadaSemNaturezaOuNCM) {
   Sessao.Executa({"insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL,"
-                  " FK_CONFIGURACAOFORMULARIOS) values (31, 2, 'NFE', 1, 26, 1)",
+                  " FK_CONFIGURACAOFORMULARIOS, ATIVO) values (31, 2, 'NFE', 1, 26, 1, 'S')",
                   "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
                   " FK_FINALIDADEEMISSAONF, SOLICITACLIENTEFORNECEDOR) values (22, 22, 'AJUSTE', 'S', 1, 1, 3, 'C')",
                   "update PRODUTOS set FK_TIPOPRODUTO = 10 where PK = 81"});
