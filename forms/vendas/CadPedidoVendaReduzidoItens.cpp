@@ -71,6 +71,8 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   TDisposicao I(*GbItensPedido, 0);
   I.Em(8, 18 + TBarDItensPedido->Height() + 4);
   DBLCFK_GradeProdutos = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItensPedido, "FK_GRADEPRODUTOS");
+  // A typed barcode finds its product as its code does.
+  DBLCFK_GradeProdutos->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
   // The order's brand (0: any), the order type before each search.
   DBLCFK_GradeProdutos->OnBeforeAtivaSelect = [this](TComponent*) {
     if (TParam* Marca = DBLCFK_GradeProdutos->Params.FindParam("iFK_Marcas"))

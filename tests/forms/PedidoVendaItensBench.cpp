@@ -1,6 +1,6 @@
 // 200 items typed into one new sales order headless: the product's code,
-// the quantity, the item saved; on the reduced order form, the code and
-// Enter saving each item by itself; beside them, _Base appends the same
+// the quantity, the item saved; on the reduced order form, the code or the
+// barcode and Enter saving each item by itself; beside them, _Base appends the same
 // values to the order's items dataset directly. Run by hand pinned to one core:
 // taskset -c 2 build/tests/forms/bench_forms --benchmark_filter=Pedido
 #include <benchmark/benchmark.h>
@@ -28,9 +28,11 @@ namespace {
 constexpr int ItensDoPedido = 200;
 
 std::string CodigoProdutoBench(int N) { return "B" + std::to_string(1000 + N); }
+std::string CodigoBarrasBench(int N) { return std::to_string(7890000000000 + N); }
 
 // Customer 10, order type 20 on nature 60, price table 30 and products
-// B1001 to B1200 at 10,00 each, grid item 1000 + N.
+// B1001 to B1200 at 10,00 each, grid item 1000 + N of barcode
+// 7890000000000 + N.
 std::vector<std::string> CadastroPedidoBench() {
   std::vector<std::string> C = {
       "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -50,8 +52,9 @@ std::vector<std::string> CadastroPedidoBench() {
     const std::string Pk = std::to_string(N), Grade = std::to_string(1000 + N), Codigo = CodigoProdutoBench(N);
     C.push_back("insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_EMPRESAS, FK_GRUPOEMPRESAS) values (" +
                 Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'S', 1, 1)");
-    C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
-                " values (" + Grade + ", " + Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'PRODUTO " + Pk + "', 'S')");
+    C.push_back("insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO,"
+                " CODIGOBARRA) values (" + Grade + ", " + Pk + ", '" + Codigo + "', 'PRODUTO " + Pk + "', 'PRODUTO " +
+                Pk + "', 'S', " + CodigoBarrasBench(N) + ")");
     C.push_back("insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (" + Pk + ", " + Pk +
                 ", 30, 10)");
   }
@@ -144,16 +147,17 @@ void BM_ItensDigitadosNoPedido_Base(benchmark::State& Estado) {
   });
 }
 
-// Nothing of the item typed but its code: the code and Enter save it.
-void BM_ItensPorCodigoNoPedidoReduzido(benchmark::State& Estado) {
+// Nothing of the item typed but its code (Digitado: product code or
+// barcode): the code and Enter save it.
+void ItensNoPedidoReduzido(benchmark::State& Estado, std::string (*Digitado)(int)) {
   NoPedidoNovo(
       Estado,
-      [](TCadPedidoVenda& Tela) {
+      [Digitado](TCadPedidoVenda& Tela) {
         TWinControl& Produto = *Tela.DBLCFK_GradeProdutos->Edit();
         TDriverSemJanela::Clica(ControleBench(Tela, "BtnInclueProdutos"));
         for (int N = 1; N <= ItensDoPedido; ++N) {
           TDriverSemJanela::Clica(Produto);
-          TDriverSemJanela::Digita(CodigoProdutoBench(N));
+          TDriverSemJanela::Digita(Digitado(N));
           TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
         }
         TDriverSemJanela::Clica(ControleBench(Tela, "BtnCancelaProdutos"));
@@ -163,9 +167,12 @@ void BM_ItensPorCodigoNoPedidoReduzido(benchmark::State& Estado) {
        " EDITAUNIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'N' where FK_EMPRESAS = 1"},
       "30");
 }
+void BM_ItensPorCodigoNoPedidoReduzido(benchmark::State& Estado) { ItensNoPedidoReduzido(Estado, CodigoProdutoBench); }
+void BM_ItensPorBarrasNoPedidoReduzido(benchmark::State& Estado) { ItensNoPedidoReduzido(Estado, CodigoBarrasBench); }
 
 BENCHMARK(BM_ItensDigitadosNoPedido_Base)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItensDigitadosNoPedido)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItensPorCodigoNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ItensPorBarrasNoPedidoReduzido)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
