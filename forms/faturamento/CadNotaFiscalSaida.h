@@ -330,8 +330,10 @@ private:
   void LigaTotais();
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
+  void CriaVendedorUnico();
   std::shared_ptr<TComissoesVendedores> FVendedores;
   std::shared_ptr<void> FItensPorVendedor;
+  std::shared_ptr<void> FVendedorUnico;
   void CriaItens();
   std::shared_ptr<void> FItens;
   void LigaValoresItens();

@@ -35,6 +35,8 @@ void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDa
 namespace VendedoresNotaSaida {
 // Every seller's item rows recomputed from their items, then its totals.
 void RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela);
+// The tab "Vendedores" shown: the single seller of "Complemento" hidden.
+void ConfiguraVendedores(TCadNotaFiscalSaida& Tela);
 }  // namespace VendedoresNotaSaida
 
 // The items' batches, serial numbers and stock query as the table's entries
@@ -99,7 +101,7 @@ struct TRotinasNotaSaida {
   TConfere VerificaLimiteCredito = CreditoNotaSaida::ValidaLimiteCreditoNota;  // at saving; false stops
   TAcao CalculaLimiteDisponivel = CreditoNotaSaida::CalculaLimiteDisponivel;  // when editing begins
   TConfere ConfereApropriacoes = FinanceiroNotaSaida::ConfereApropriacoes;  // at saving; false stops
-  TAcao ConfiguraVendedores;           // the sellers tab's single-seller controls
+  TAcao ConfiguraVendedores = VendedoresNotaSaida::ConfiguraVendedores;  // the sellers tab shown
   TAcao HabilitaCamposTitulo = FinanceiroNotaSaida::HabilitaCamposTitulo;  // the title's controls
   std::function<void(TCadNotaFiscalSaida&, bool Forca, long double ValorAnterior)> GeraParcelasCondicao =
       FinanceiroNotaSaida::GeraParcelasCondicao;

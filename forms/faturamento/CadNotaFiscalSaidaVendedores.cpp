@@ -1,7 +1,8 @@
-// The invoice's tab "Vendedores": the seller detail of the definition and,
-// with CalculaComissaoPorItem "S", the group "Itens por Vendedor" whose
-// item lookup lists cdsItensNFTemp; the item rows kept in step with the
-// invoice's items. The commissions are kept by TComissoesVendedores.
+// The invoice's sellers: the tab "Vendedores" (the seller detail of the
+// definition and, with CalculaComissaoPorItem "S", the group "Itens por
+// Vendedor" whose item lookup lists cdsItensNFTemp) or, when the tab is
+// hidden, the single seller of "Complemento"; the item rows kept in step
+// with the invoice's items. The commissions are kept by TComissoesVendedores.
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
@@ -12,6 +13,8 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Lookups.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "forms/faturamento/ComissoesVendedores.h"
@@ -36,12 +39,34 @@ TKvDbEditNum* EditNumVendedor(TComponent& Dono, const char* Nome, TDataSource& F
 
 TWinControl& EditDoLookup(TComponent* C) { return *dynamic_cast<TKvDbLookupComboBox&>(*C).Edit(); }
 
+// The single seller's controls and their labels.
+const char* const ControlesVendedorUnico[] = {"DBLCVendedorUnico",           "LbVendedorUnico",
+                                              "DBEDPercentualComissaoUnico", "LbPercentualComissaoUnico",
+                                              "DBEDValorComissaoUnico",      "LbValorComissaoUnico"};
+
 // The seller-item group under the seller detail's.
 struct TItensPorVendedor {
   explicit TItensPorVendedor(TCadNotaFiscalSaida& T) : Fonte(&T.cdsItensPorVendedor) {}
   TDataSource Fonte;
   TKvToolBarDetalhe* Barra = nullptr;
   TKvDbLookupComboBox* Item = nullptr;
+};
+
+// The single seller's percentage editable only with a seller chosen.
+class TPercentualVendedorUnico : public TDataLink {
+public:
+  TPercentualVendedorUnico(TClientDataSet& Vendedores, TControl& Percentual)
+      : Vendedores(Vendedores), Percentual(Percentual) {
+    Vendedores.AdicionaDataLink(*this);
+  }
+  ~TPercentualVendedorUnico() override { Vendedores.RemoveDataLink(*this); }
+  void DataEvent(TDataEvent, TField*) override {
+    HabilitaEdicao(&Percentual, Vendedores.Active() && Vendedores.FieldByName("FK_VENDEDOR").AsInteger() != 0);
+  }
+
+private:
+  TClientDataSet& Vendedores;
+  TControl& Percentual;
 };
 
 }  // namespace
@@ -54,6 +79,19 @@ void TCadNotaFiscalSaida::CriaVendedores() {
   Comissoes->CriaItensTemp();
   // A generated invoice being inserted keeps the rows' percentages.
   Comissoes->MantemPercentual = [this] { return NotaGeradaDePedido && DataSet().State() == TDataSetState::dsInsert; };
+  CriaVendedorUnico();
+  const bool Aba = VendedoresSim("VariosVendedoresNotaPedido") || VendedoresSim("CalculaComissaoPorItem");
+  if (!Aba) {
+    // No toolbar gives the single seller's row its key.
+    auto Novo = cdsVendedores().AfterInsert;
+    cdsVendedores().AfterInsert = [Novo](TClientDataSet& D) {
+      if (Novo) Novo(D);
+      D.FieldByName("PK").SetAsInteger(LeGenerator("G_VENDEDORNOTAFISCAL"));
+    };
+    Comissoes->Liga({.Vendedor = &EditDoLookup(FindComponent("DBLCVendedorUnico")),
+                     .PercentualVendedor = dynamic_cast<TWinControl*>(FindComponent("DBEDPercentualComissaoUnico")),
+                     .DocumentoEmEdicao = [this] { return DataSet().EmEdicao(); }});
+  }
   TControlesVendedores Controles{.BarraVendedores = dynamic_cast<TKvToolBarDetalhe*>(FindComponent("TbVendedores")),
                                  .Vendedor = &EditDoLookup(FindComponent("DBLCFK_VENDEDORVendedores")),
                                  .PercentualVendedor =
@@ -110,7 +148,7 @@ void TCadNotaFiscalSaida::CriaVendedores() {
     Controles.PercentualItem = Percentual;
     AjustaPaginas();
   }
-  Comissoes->Liga(Controles);
+  if (Aba) Comissoes->Liga(Controles);
 
   TKvClientDataSet& I = cdsItensNotaFiscalSaida;
   auto Postado = I.AfterPost;
@@ -139,6 +177,31 @@ void TCadNotaFiscalSaida::CriaVendedores() {
   };
 }
 
+// "Vendedor", "% Comissão" and "Valor Comissão" under "Complemento"'s fields,
+// over the seller detail's rows; the percentage editable with a seller.
+void TCadNotaFiscalSaida::CriaVendedorUnico() {
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TSComplemento"));
+  TDataSource& Fonte = *dynamic_cast<TKvDbLookupComboBox&>(*FindComponent("DBLCFK_VENDEDORVendedores")).DataSource();
+  TDisposicao D(*Pagina);
+  D.AbaixoDoConteudo();
+  auto* Vendedor = CriaLookup(this, "DBLCVendedorUnico", "VendedoresAtivos", Fonte, "FK_VENDEDOR");
+  Vendedor->Kovra()->SetObrigatorio(VendedoresSim("VendedorObrigatorioPedidoNota"));
+  D.Campo("Vendedor", *Vendedor, 330)->SetName("LbVendedorUnico");
+  auto* Percentual = EditNumVendedor(*this, "DBEDPercentualComissaoUnico", Fonte, "PERCENTUALCOMISSAO", "999,9999");
+  D.Linha().Campo("% Comissão", *Percentual, 70)->SetName("LbPercentualComissaoUnico");
+  auto* Valor = EditNumVendedor(*this, "DBEDValorComissaoUnico", Fonte, "VALORCOMISSAO", "999.999.999,99");
+  HabilitaEdicao(Valor, false);
+  D.Campo("Valor Comissão", *Valor, 110)->SetName("LbValorComissaoUnico");
+  auto Habilita = std::make_shared<TPercentualVendedorUnico>(cdsVendedores(), *Percentual);
+  Habilita->DataEvent(TDataEvent::deDataSetChange, nullptr);
+  FVendedorUnico = Habilita;
+}
+
 void TCadNotaFiscalSaida::RecalculaComissoesVendedores() { FVendedores->RecalculaVendedores(); }
+
+void VendedoresNotaSaida::ConfiguraVendedores(TCadNotaFiscalSaida& Tela) {
+  for (const char* Nome : ControlesVendedorUnico)
+    if (auto* C = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) C->SetVisible(false);
+}
 
 void VendedoresNotaSaida::RecalculaComissoesVendedores(TCadNotaFiscalSaida& Tela) { Tela.RecalculaComissoesVendedores(); }

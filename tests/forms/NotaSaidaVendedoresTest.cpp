@@ -1,15 +1,18 @@
 // The invoice's sellers driven by keys and clicks on a real database: each
 // item's commission by seller, the items that earn none, the refused second
 // seller and base, the seller and percentage changed, the item deleted, the
-// customer changed, and a save whose rows name their items and the title.
+// customer changed, the tab or the single seller by the settings, the single
+// seller chosen and required, and a save whose rows name their items and the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -19,6 +22,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -352,6 +356,94 @@ TEST_F(NotaSaidaVendedores, ClienteTrocadoRecalculaAsLinhasDeCadaVendedor) {
     EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 200.00 6.00: 1:200.00:3.00:6.00",
                                                           "CAIO 200.00 10.00: 1:200.00:5.00:10.00"}));
   });
+}
+
+// The form's show picks the tab or the single seller of "Complemento".
+TEST_F(NotaSaidaVendedores, ApresentacaoPelasConfiguracoes) {
+  const struct {
+    const char* Caso;
+    std::string Configuracao;
+    bool Aba;
+  } Casos[] = {
+      {"vários vendedores", "VARIOSVENDEDORESNOTAPEDIDO = 'S', CALCULACOMISSAOPORITEM = 'N'", true},
+      {"comissão por item", "VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'S'", true},
+      {"vendedor único", "VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N'", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura(C.Configuracao);
+    NovaNota([&](TCadNotaFiscalSaida& Tela) {
+      EXPECT_EQ(Driver::Procura<TTabSheet>(Tela, "TSVendedores")->TabVisible(), C.Aba);
+      for (const char* Nome : {"DBLCVendedorUnico", "DBEDPercentualComissaoUnico", "DBEDValorComissaoUnico",
+                               "LbVendedorUnico", "LbPercentualComissaoUnico", "LbValorComissaoUnico"})
+        EXPECT_EQ(Driver::Procura<TControl>(Tela, Nome)->Visible(), !C.Aba) << Nome;
+    });
+  }
+}
+
+// The single seller chosen, its percentage changed and the field emptied.
+TEST_F(NotaSaidaVendedores, VendedorUnicoEscreveALinhaDoVendedor) {
+  Configura("VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N'");
+  NovaNota([&](TCadNotaFiscalSaida& Tela) {
+    Item(Tela, {1, 1000, 100});
+    Item(Tela, {2, 100});
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, "TSComplemento");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    auto* Percentual = Driver::Procura<TKvDbEditNum>(Tela, "DBEDPercentualComissaoUnico");
+    EXPECT_TRUE(Percentual->LeReadOnly());
+    Digita(Controle(Tela, "DBLCVendedorUnico"), "40");
+    EXPECT_FALSE(Percentual->LeReadOnly());
+    EXPECT_EQ(Vendedores(Tela),
+              (std::vector<std::string>{"ANA 1000.00 30.00: 1:900.00:3.00:27.00 2:100.00:3.00:3.00"}));
+    EXPECT_EQ(Tela.cdsVendedores().FieldByName("CODIGOVENDEDOR").AsInteger(), 40);
+    Digita(*Percentual, "5");
+    EXPECT_EQ(Vendedores(Tela),
+              (std::vector<std::string>{"ANA 1000.00 50.00: 1:900.00:5.00:45.00 2:100.00:5.00:5.00"}));
+    EXPECT_EQ(Utf8::Apara(Driver::Procura<TCustomEdit>(Tela, "DBEDValorComissaoUnico")->Text()), "50,00");
+    Digita(Controle(Tela, "DBLCVendedorUnico"), "42");
+    EXPECT_EQ(Vendedores(Tela),
+              (std::vector<std::string>{"CAIO 1000.00 50.00: 1:900.00:5.00:45.00 2:100.00:5.00:5.00"}));
+    // The field emptied: no seller left.
+    auto& Vendedor = *Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCVendedorUnico")->Edit();
+    Driver::Clica(Vendedor);
+    dynamic_cast<TCustomEdit&>(Vendedor).SelectAll();
+    Driver::Pressiona(Teclas::VK_DELETE);
+    Driver::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Tela.cdsVendedores().RecordCount(), 0);
+    EXPECT_EQ(Tela.cdsItensPorVendedor.RecordCount(), 0);
+    EXPECT_TRUE(Percentual->LeReadOnly());
+  });
+}
+
+// Without a seller the save stops only where the setting requires one.
+TEST_F(NotaSaidaVendedores, GravacaoSemVendedorUnico) {
+  const struct {
+    const char* Caso;
+    const char* Obrigatorio;
+    std::string Mensagem;
+  } Casos[] = {
+      {"obrigatório", "S", "Campo de preenchimento Obrigatório."},
+      {"livre", "N", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Configura(std::string("VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N', "
+                          "VENDEDOROBRIGATORIOPEDIDONOTA = '") + C.Obrigatorio + "'");
+    NovaNota([&](TCadNotaFiscalSaida& Tela) {
+      Item(Tela, {1, 100});
+      const size_t Antes = Roteiro.Textos().size();
+      Driver::Clica(*Tela.Barra().BotaoGrava());
+      const std::vector<std::string> Textos = Roteiro.Textos();
+      const bool Recusou = std::find(Textos.begin() + Antes, Textos.end(), C.Mensagem) != Textos.end();
+      EXPECT_EQ(Recusou, !C.Mensagem.empty());
+      if (!Recusou) return;
+      EXPECT_NE(Tela.Barra().Modo(), 0);
+      auto* Pagina = Driver::Procura<TTabSheet>(Tela, "TSComplemento");
+      EXPECT_EQ(Pagina->PageControl()->ActivePage(), Pagina);
+      auto* Vendedor = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCVendedorUnico");
+      EXPECT_TRUE(Tela.ActiveControl() == Vendedor || Tela.ActiveControl() == Vendedor->Edit());
+    });
+  }
 }
 
 // Two sellers and three items saved: every item row names its item and
