@@ -33,6 +33,22 @@ void AbreSelecaoEntregas(TComponent* Dono) {
 
 }  // namespace
 
+void TFiltrosPedidoRelatorio::PoeFiltrosPedido(TForm& F, TDisposicao& D) {
+  DBLCPedido = CaixaComDescricao(F, D, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120, "Todos os Pedidos");
+  DBLCCliente = CaixaComDescricao(F, D, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120, "Todos os Clientes");
+  DBLCVendedor = CaixaLookup(F, D, "DBLCVendedor", "Vendedor", "Vendedores", 120);
+  EdVendedor = DescricaoLookup(F, D, *DBLCVendedor, "Todos os Vendedores");
+  DBLCTipoPedido =
+      CaixaComDescricao(F, D, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120, "Todos os Tipos de Pedido");
+  DBLCProduto =
+      CaixaComDescricao(F, D, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120, "Todos os Produtos");
+  DBLCGrupoCliente =
+      CaixaComDescricao(F, D, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120, "Todos os Grupos de Cliente");
+  DBLCMarca = CaixaComDescricao(F, D, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
+  DBLCGrupoProduto =
+      CaixaComDescricao(F, D, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120, "Todos os Grupos de Produto");
+}
+
 TSelRelPedidosSaida::TSelRelPedidosSaida(TComponent* AOwner, bool Exporta) : TSelRelatorioNotas(AOwner) {
   SetName("SelRelPedidosSaida");
   Exportacao = Exporta;
@@ -49,21 +65,7 @@ TSelRelPedidosSaida::TSelRelPedidosSaida(TComponent* AOwner, bool Exporta) : TSe
   Disposicao.Linha();
   EDCancInicial = EditData(*this, Disposicao, "EDCancInicial", "Canc.Inicial");
   EDCancFinal = EditData(*this, Disposicao, "EDCancFinal", "Canc.Final");
-  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
-                                 "Todos os Pedidos");
-  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
-                                  "Todos os Clientes");
-  DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120);
-  EdVendedor = DescricaoLookup(*this, Disposicao, *DBLCVendedor, "Todos os Vendedores");
-  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
-                                     "Todos os Tipos de Pedido");
-  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
-                                  "Todos os Produtos");
-  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
-                                       "Todos os Grupos de Cliente");
-  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
-  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
-                                       "Todos os Grupos de Produto");
+  PoeFiltrosPedido(*this, Disposicao);
   Disposicao.Linha();
   CKComEntregaConf = CaixaMarcacao(*this, Disposicao, "CKComEntregaConf", "Com Entrega Confirmada", true, 180);
   CKSemEntregaConf = CaixaMarcacao(*this, Disposicao, "CKSemEntregaConf", "Sem Entrega Confirmada", true, 180);
@@ -149,21 +151,7 @@ TSelRelEntregasPedidos::TSelRelEntregasPedidos(TComponent* AOwner, const char* E
   Disposicao.Linha();
   EDEntregaInicial = EditData(*this, Disposicao, "EDEntregaInicial", std::string(Entrega) + " Inicial");
   EDEntregaFinal = EditData(*this, Disposicao, "EDEntregaFinal", "Final");
-  DBLCPedido = CaixaComDescricao(*this, Disposicao, "DBLCPedido", "Pedido de Venda", "PedidosVendaEmpresa", 120,
-                                 "Todos os Pedidos");
-  DBLCCliente = CaixaComDescricao(*this, Disposicao, "DBLCCliente", "Cliente", "ClientesDevolucaoVenda", 120,
-                                  "Todos os Clientes");
-  DBLCVendedor =
-      CaixaComDescricao(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores", 120, "Todos os Vendedores");
-  DBLCTipoPedido = CaixaComDescricao(*this, Disposicao, "DBLCTipoPedido", "Tipo de Pedido", "OpNotaSaida", 120,
-                                     "Todos os Tipos de Pedido");
-  DBLCProduto = CaixaComDescricao(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosDevolucaoVenda", 120,
-                                  "Todos os Produtos");
-  DBLCGrupoCliente = CaixaComDescricao(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes", 120,
-                                       "Todos os Grupos de Cliente");
-  DBLCMarca = CaixaComDescricao(*this, Disposicao, "DBLCMarca", "Marca", "Marcas", 120, "Todas as Marcas");
-  DBLCGrupoProduto = CaixaComDescricao(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos", 120,
-                                       "Todos os Grupos de Produto");
+  PoeFiltrosPedido(*this, Disposicao);
   Disposicao.Linha();
   CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
 }

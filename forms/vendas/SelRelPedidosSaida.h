@@ -11,14 +11,22 @@
 #include "Lib/controls/CLibRadioGroup.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
 
-class TSelRelPedidosSaida : public TSelRelatorioNotas {
+// The order's filters the order and delivery selections share, placed in
+// rows: order, customer, seller, order type, product, customer group, brand
+// and product group, each with its description.
+struct TFiltrosPedidoRelatorio {
+  TKvDbLookupComboBox *DBLCPedido, *DBLCCliente, *DBLCVendedor, *DBLCTipoPedido, *DBLCProduto, *DBLCGrupoCliente,
+      *DBLCMarca, *DBLCGrupoProduto;
+  TEdit* EdVendedor;
+
+  void PoeFiltrosPedido(TForm& Form, TDisposicao& Disposicao);
+};
+
+class TSelRelPedidosSaida : public TSelRelatorioNotas, public TFiltrosPedidoRelatorio {
   KV_CLASSE
 public:
   TSelRelPedidosSaida(TComponent* AOwner, bool Exporta);
 
-  TKvDbLookupComboBox *DBLCPedido, *DBLCCliente, *DBLCVendedor, *DBLCTipoPedido, *DBLCProduto, *DBLCGrupoCliente,
-      *DBLCMarca, *DBLCGrupoProduto;
-  TEdit* EdVendedor;
   TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDEntregaInicial, *EDEntregaFinal, *EDCancInicial, *EDCancFinal;
   TKvCheckBox *CKComEntregaConf, *CKSemEntregaConf, *CKEmAberto, *CKAExpedir, *CKCancelado, *CKReservado,
       *CKFaturado, *CKFaturadoParcial, *CKRecebido;
@@ -34,12 +42,10 @@ protected:
 
 // The delivered orders and the delivery schedule: the issue and delivery
 // periods under their group labels and the family's lookups.
-class TSelRelEntregasPedidos : public TSelRelatorioNotas {
+class TSelRelEntregasPedidos : public TSelRelatorioNotas, public TFiltrosPedidoRelatorio {
   KV_CLASSE
 public:
   TKvEditDate *EDEmissaoInicial, *EDEmissaoFinal, *EDEntregaInicial, *EDEntregaFinal;
-  TKvDbLookupComboBox *DBLCPedido, *DBLCCliente, *DBLCVendedor, *DBLCTipoPedido, *DBLCProduto, *DBLCGrupoCliente,
-      *DBLCMarca, *DBLCGrupoProduto;
 
 protected:
   TSelRelEntregasPedidos(TComponent* AOwner, const char* Emissao, const char* Entrega);
