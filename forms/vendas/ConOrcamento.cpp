@@ -23,12 +23,6 @@
 KV_DEFINE_CLASSE(TSelConsultaOrcamento, TForm, )
 KV_DEFINE_CLASSE(TConOrcamento, TForm, )
 
-namespace {
-
-const char* SimOuNao(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
-
-}  // namespace
-
 TSelConsultaOrcamento::TSelConsultaOrcamento(TComponent* AOwner) : TForm(AOwner) {
   SetName("SelConsultaOrcamento");
   SetCaption("Seleção para consulta de Orçamentos");
@@ -93,10 +87,10 @@ TFiltrosOrcamento TSelConsultaOrcamento::Filtros() {
   F.Produto = ChaveDaCaixa(*DBLCProduto);
   F.CondicaoPagamento = ChaveDaCaixa(*DBLCCondicaoPagamento);
   F.Consolidado = ConsolidadoMarcado(*CKConsolidado);
-  F.EmAberto = SimOuNao(*CKEmAberto);
-  F.Cancelado = SimOuNao(*CKCancelado);
-  F.ComPedidoParcial = SimOuNao(*CKComPedidoParcial);
-  F.ComPedido = SimOuNao(*CKComPedido);
+  F.EmAberto = MarcadaSN(*CKEmAberto);
+  F.Cancelado = MarcadaSN(*CKCancelado);
+  F.ComPedidoParcial = MarcadaSN(*CKComPedidoParcial);
+  F.ComPedido = MarcadaSN(*CKComPedido);
   F.DescricaoProduto = EdDescricaoProduto->Text();
   return F;
 }

@@ -25,13 +25,13 @@ KV_DEFINE_CLASSE(TConPedidosSaida, TForm, )
 
 namespace {
 
-const char* MarcadaSN(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
-
 bool FiltraVendasDoVendedor() { return CampoConfiguracaoLoja("FiltraVendasDoVendedor").AsString() == "S"; }
 
 int VendedorDoUsuarioAtual() { return DMKovraLoja() ? DMKovraLoja()->VendedorDoUsuario() : 0; }
 
 }  // namespace
+
+const char* MarcadaSN(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
 
 std::string ConsolidadoMarcado(const TKvCheckBox& Caixa) { return Caixa.Visible() ? MarcadaSN(Caixa) : "N"; }
 

@@ -98,6 +98,8 @@ int VendedorDaConsulta(int Escolhido);
 // is read-only; it stays editable (and empty) for a user without one.
 void FixaVendedorDoUsuario(TKvDbLookupComboBox& Caixa);
 
+// "S" when the box is ticked, else "N".
+const char* MarcadaSN(const TKvCheckBox& Caixa);
 // "S" when the box is shown and ticked.
 std::string ConsolidadoMarcado(const TKvCheckBox& Caixa);
 // A delivering document by its kind: "C" the coupon query, "S" the service
