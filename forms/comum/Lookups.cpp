@@ -440,6 +440,15 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal"},
       // The natures whose code begins with :sPreFixo.
+      // The exit natures (CFOP 5, 6 or 7) with whether they count in the totals.
+      {.Nome = "NaturezasFiscaisVenda",
+       .Tabela = "NATUREZAFISCAL",
+       .CampoCodigo = "CODIGONATUREZA",
+       .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Grupo,
+       .Rotina = "AbreCadNaturezaFiscal",
+       .Condicao = "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) in ('5', '6', '7')",
+       .ColunasOcultas = {"NATUREZAFISCAL.INCORPORANOTOTAL"}},
       {"NaturezasFiscaisPrefixo", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = :sPreFixo"},
       // The natures of :sPreFixo (any by key) with what an invoice item takes

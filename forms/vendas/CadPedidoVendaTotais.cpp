@@ -278,10 +278,7 @@ void CalculoPedidoVenda::CalculaTotais(TKvClientDataSet& P, TKvClientDataSet& It
   if (TField* Volumes = P.FindField("VOLUMES"); Volumes && T.TotalizaVolumes) Volumes->SetAsInteger(T.Volumes);
 }
 
-void TCadPedidoVenda::ConferePesos() {
-  TKvClientDataSet& P = DataSet();
-  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
-  if (!P.EmEdicao() || !Itens.Active()) return;
+std::pair<double, double> CalculoPedidoVenda::SomaPesosItens(TKvClientDataSet& Itens) {
   double Bruto = 0, Liquido = 0;
   const int Atual = Itens.RecNo();
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
@@ -289,6 +286,14 @@ void TCadPedidoVenda::ConferePesos() {
     Liquido += Valor(Itens, "PESOLIQUIDO");
   }
   if (Atual > 0) Itens.SetRecNo(Atual);
+  return {Bruto, Liquido};
+}
+
+void TCadPedidoVenda::ConferePesos() {
+  TKvClientDataSet& P = DataSet();
+  TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+  if (!P.EmEdicao() || !Itens.Active()) return;
+  const auto [Bruto, Liquido] = CalculoPedidoVenda::SomaPesosItens(Itens);
   const auto Igual = [](double A, double B) { return Arredonda(3, A) == Arredonda(3, B); };
   if (Igual(Valor(P, "PESOBRUTO"), Bruto)) P.FieldByName("PESOBRUTO").SetAsFloat(Bruto);
   if (Igual(Valor(P, "PESOLIQUIDO"), Liquido)) P.FieldByName("PESOLIQUIDO").SetAsFloat(Liquido);

@@ -3,6 +3,7 @@
 // same for the order forms and the order import: the tax steps of
 // regras/vendas/TributacaoItem and the totals of regras/vendas/TotaisPedido.
 #include <optional>
+#include <utility>
 
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "regras/vendas/TributacaoItem.h"
@@ -48,5 +49,7 @@ struct TOpcoes {
 };
 void CalculaTotais(TKvClientDataSet& Pedido, TKvClientDataSet& Itens,
                    const LeiturasPedidoVenda::TClientePedido& Cliente, bool ForcaRateio, const TOpcoes& Opcoes = {});
+// The items' gross and net weights summed, the current item kept.
+std::pair<double, double> SomaPesosItens(TKvClientDataSet& Itens);
 
 }  // namespace CalculoPedidoVenda

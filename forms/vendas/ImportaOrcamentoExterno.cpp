@@ -12,6 +12,7 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
           AOwner,
           {.Nome = "ImportaOrcamentoExterno",
            .Caption = "Importa Orçamento Externo",
+           .PaginaDocumento = "Dados do Orçamento",
            .Documento = VendaExterna::TDocumento::Orcamento,
            .CampoProduto = "FK_GRADEPRODUTO",
            .CamposDoProduto = {{"CODIGOPRODUTO", "CODIGOPRODUTO"}, {"DESCRICAOPRODUTO", "DESCRICAOALTERNATIVA"}},
@@ -40,12 +41,19 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                        {.Nome = "DBEDQtdeDias", .Titulo = "Qtde Dias", .Campo = "QTDEDIAS",
                         .Origem = TOrigemRevisao::Parcela, .Picture = "999", .Largura = 50},
                        {.Nome = "DBEDValor", .Titulo = "Valor da Parcela", .Campo = "VALOR",
-                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100}}}) {
-  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento, Orcamento.cdsDefinicaoPagamento);
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100},
+                       {.Nome = "DBLCBFormaPagamentoParcela", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Parcela,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}}}) {
+  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento,
+            Orcamento.cdsDefinicaoPagamento);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
 }
 
-void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
+void TImportaOrcamentoExterno::CampoRevisado(TOrigemRevisao Origem, const std::string& Campo,
+                                             const std::string& Anterior) {
+  // An installment corrected is kept as typed, saved by its toolbar.
+  if (Origem == TOrigemRevisao::Parcela) return;
   if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
   else if (Campo == "FK_CONDICAOPAGAMENTO") {
@@ -61,9 +69,9 @@ void TImportaOrcamentoExterno::CampoRevisado(const std::string& Campo, const std
     NumeroParcelasRevisado(Orcamento.cdsOrcamento.FieldByName("NUMEROPARCELAS").AsInteger());
   }
   else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Orcamento.TipoPagamentoAlterado(Anterior);
-  // An installment corrected is kept as typed.
-  else if (Campo == "QTDEDIAS" || Campo == "VALOR") Orcamento.cdsDefinicaoPagamento.Post();
 }
+
+void TImportaOrcamentoExterno::ItemGravado() { Orcamento.CalculaTotais(); }
 
 std::optional<std::string> TImportaOrcamentoExterno::AbreDocumento(const VendaExterna::TArquivoVendaExterna& Arquivo) {
   return Orcamento.Abre(Arquivo);

@@ -24,7 +24,10 @@ protected:
   bool GravaDocumento() override;
   void FechaDocumento() override;
   std::string Totais() override;
-  void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
+  void CampoRevisado(TOrigemRevisao Origem, const std::string& Campo, const std::string& Anterior) override;
+  void ItemGravado() override;
+  // Installments are kept as typed.
+  void ParcelaGravada(double) override {}
 
 private:
   // The number of installments typed only without a condition, for an operation that defines the plan.

@@ -12,6 +12,7 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
           AOwner,
           {.Nome = "ImportaPedVendaExterno",
            .Caption = "Importa Pedido de Venda Externo",
+           .PaginaDocumento = "Dados do Pedido",
            .Documento = VendaExterna::TDocumento::Pedido,
            .CampoProduto = "FK_GRADEPRODUTOS",
            .CamposDoProduto = {{"CODIGOPRODUTO", "CODIGOPRODUTO"}},
@@ -23,12 +24,21 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
            .GradeParcelas = "DBGParcelas",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIASPARCELA", "Dias"},
                                {"DATAVENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}},
-           .Revisao = {{.Nome = "DBEDQuantidadeItem", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
+           .Revisao = {{.Nome = "DBEDPesoBruto", .Titulo = "Peso Bruto", .Campo = "PESOBRUTO",
+                        .Origem = TOrigemRevisao::Documento, .Picture = "999.999,999"},
+                       {.Nome = "DBEDPesoLiquido", .Titulo = "Peso Líquido", .Campo = "PESOLIQUIDO",
+                        .Origem = TOrigemRevisao::Documento, .Picture = "999.999,999"},
+                       {.Nome = "DBEDQuantidadeItem", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
                         .Picture = "999.999,999"},
                        {.Nome = "DBEDValorBrutoItem", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
                         .Picture = "99.999.999,99", .Largura = 100},
                        {.Nome = "DBEDDescontoItem", .Titulo = "Desconto %", .Campo = "DESCONTOPERCENTUAL",
                         .Picture = "999,9999", .Largura = 70},
+                       {.Nome = "DbLCBUnidadeMedida", .Titulo = "Unidade", .Campo = "FK_UNIDADEMEDIDA",
+                        .Lookup = "UnidadeMedida", .Largura = 100, .Copia = {{"CODIGOUNIDADE", "CODIGOUNIDADE"}}},
+                       {.Nome = "DBLCBNatureza", .Titulo = "Natureza", .Campo = "FK_NATUREZAFISCAL",
+                        .Lookup = "NaturezasFiscaisVenda", .Largura = 100,
+                        .Copia = {{"INCORPORANOTOTAL", "INCORPORANOTOTAL"}}},
                        {.Nome = "DbLCBCondicaoPagamento", .Titulo = "Condição Pagamento",
                         .Campo = "FK_CONDICAOPAGAMENTO", .Origem = TOrigemRevisao::Pagamento, .Lookup = "CondicaoPagamentoReceber",
                         .Largura = 100},
@@ -39,12 +49,18 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100},
                        {.Nome = "DBLCBClassFinanceira", .Titulo = "Class. Financeira", .Campo = "FK_CLASSFINANCEIRA",
                         .Origem = TOrigemRevisao::Pagamento, .Lookup = "ClassFinanceira", .Largura = 200},
+                       {.Nome = "DBCKParcelasAPartirPedido", .Titulo = "Parcelas a partir da emissão do pedido",
+                        .Campo = "PARCELASAPARTIRPEDIDO", .Origem = TOrigemRevisao::Pagamento, .Marca = true},
                        {.Nome = "DBEDQtdeDiasParcela", .Titulo = "Dias da Parcela", .Campo = "QTDEDIASPARCELA",
                         .Origem = TOrigemRevisao::Parcela, .Picture = "999", .Largura = 50},
                        {.Nome = "DBEDValorParcela", .Titulo = "Valor da Parcela", .Campo = "VALOR",
-                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100}},
-           .Botoes = {{"BtnTributacao", "Tributação"}, {"BtnParcelamento", "&Parcelamento"}}}) {
-  LigaDados(Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
+                        .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100},
+                       {.Nome = "DBLCBFormaPagamentoParcela", .Titulo = "Forma Pagamento",
+                        .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Parcela,
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}},
+           .Botoes = {{"BtnTributacao", "Tributação", TOrigemRevisao::Item},
+                      {"BtnParcelamento", "&Parcelamento", TOrigemRevisao::Pagamento}}}) {
+  LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
   dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this); };
   dynamic_cast<TButton*>(FindComponent("BtnParcelamento"))->OnClick = [this](TComponent*) {
@@ -69,8 +85,13 @@ void TImportaPedVendaExterno::EntraPagamento() { Pedido.CriaDefinicao(); }
 
 void TImportaPedVendaExterno::ProdutoAlterado() { Pedido.ProdutoAlterado(); }
 
-void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std::string& Anterior) {
-  if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
+void TImportaPedVendaExterno::CampoRevisado(TOrigemRevisao Origem, const std::string& Campo,
+                                            const std::string& Anterior) {
+  // The installment's payment type only takes its description; its
+  // installment, the document's header and the item are saved by their toolbars or on leaving.
+  if (Origem == TOrigemRevisao::Parcela && Campo == "FK_TIPOPAGAMENTORECEBIMENTO") return;
+  if (Origem == TOrigemRevisao::Documento) Pedido.PedidoRevisado();
+  else if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "DESCONTOPERCENTUAL") Pedido.PrecoAlterado();
   else if (Campo == "FK_CONDICAOPAGAMENTO") {
     Pedido.CondicaoAlterada();
@@ -90,9 +111,13 @@ void TImportaPedVendaExterno::CampoRevisado(const std::string& Campo, const std:
     Pedido.cdsDefTituloPedido.FieldByName("FK_CLASSFINANCEIRA").SetAsString(Anterior);
     MantemFoco();
   } else if (Campo == "FK_TIPOPAGAMENTORECEBIMENTO") Pedido.TipoPagamentoAlterado(Anterior);
+  else if (Campo == "PARCELASAPARTIRPEDIDO") Pedido.DefinicaoRevisada();
   else if (Campo == "QTDEDIASPARCELA") Pedido.DiasParcelaAlterados();
-  else if (Campo == "VALOR") Pedido.ValorParcelaAlterado();
 }
+
+void TImportaPedVendaExterno::ItemGravado() { Pedido.ItemGravado(); }
+
+void TImportaPedVendaExterno::ParcelaGravada(double Anterior) { Pedido.ParcelaGravada(Anterior); }
 
 std::optional<std::string> TImportaPedVendaExterno::RecusaGravacao() { return Pedido.RecusaGravacao(); }
 

@@ -23,7 +23,9 @@ protected:
   bool GravaDocumento() override;
   void FechaDocumento() override;
   std::string Totais() override;
-  void CampoRevisado(const std::string& Campo, const std::string& Anterior) override;
+  void CampoRevisado(TOrigemRevisao Origem, const std::string& Campo, const std::string& Anterior) override;
+  void ItemGravado() override;
+  void ParcelaGravada(double Anterior) override;
   // A payment field entered: the order's installment definition, created when it has none.
   void EntraPagamento() override;
 

@@ -1,8 +1,12 @@
 #include "forms/vendas/ImportaVendaExterna.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibPageControl.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -17,11 +21,15 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TImportaVendaExterna, TForm, )
 
 namespace {
+
+// The review's width, the form's.
+constexpr int LarguraDadosVendaExterna = 1000;
 
 // The company's sales operations of normal issue.
 constexpr const char* SqlOperacoesVendaExterna =
@@ -62,7 +70,7 @@ TImportaVendaExterna::TImportaVendaExterna(TComponent* AOwner, TTelaVendaExterna
   SetKeyPreview(true);
   CriaSelecao();
   CriaDados();
-  SetClientWidth(1000);
+  SetClientWidth(LarguraDadosVendaExterna);
   SetClientHeight(PnlSelecao->Height() + PnlDados->Height());
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key != Teclas::VK_ESCAPE) return;
@@ -80,28 +88,37 @@ TImportaVendaExterna::~TImportaVendaExterna() {
 }
 
 void TImportaVendaExterna::DesligaDados() {
-  FItens = nullptr;
-  dsItens.SetDataSet(nullptr);
-  dsParcelas.SetDataSet(nullptr);
+  FItens = FParcelas = nullptr;
+  TBarDItens->SetDataSet(nullptr);
+  TBarDParcelas->SetDataSet(nullptr);
+  for (TDataSource* Fonte : {&dsDocumento, &dsPagamento, &dsItens, &dsParcelas}) Fonte->SetDataSet(nullptr);
 }
 
-void TImportaVendaExterna::LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
-                                     TKvClientDataSet& Parcelas) {
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Pagamento,
+                                     TKvClientDataSet& Itens, TKvClientDataSet& Parcelas) {
   FItens = &Itens;
+  FParcelas = &Parcelas;
+  dsDocumento.SetDataSet(&Documento);
   dsPagamento.SetDataSet(&Pagamento);
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
+  TBarDItens->SetDataSet(&Itens);
+  TBarDParcelas->SetDataSet(&Parcelas);
   for (const auto& [Controle, Revisao] : FRevisao) {
-    TKvClientDataSet& Dados = Revisao->Origem == TOrigemRevisao::Pagamento ? Pagamento
+    TKvClientDataSet& Dados = Revisao->Origem == TOrigemRevisao::Pagamento  ? Pagamento
                               : Revisao->Origem == TOrigemRevisao::Parcela  ? Parcelas
-                                                                            : Itens;
+                              : Revisao->Origem == TOrigemRevisao::Documento ? Documento
+                                                                             : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
     TWinControl& Editado = Lookup ? *Lookup->Edit() : *Controle;
     if (Revisao->Origem == TOrigemRevisao::Pagamento) Editado.OnEnter = [this](TComponent*) { EntraPagamento(); };
     AoSairComOutroValor(Editado, Dados, Revisao->Campo,
-                        [this, &Dados, Campo = std::string(Revisao->Campo)](const std::string& Anterior) {
+                        [this, &Dados, Lookup, R = Revisao](const std::string& Anterior) {
                           if (!Dados.Active() || !Dados.EmEdicao()) return;
-                          CampoRevisado(Campo, Anterior);
+                          if (Lookup && Lookup->Dados().Active())
+                            for (const auto& [Campo, DoLookup] : R->Copia)
+                              Dados.FieldByName(Campo).SetValue(Lookup->Dados().FieldByName(DoLookup).Value());
+                          CampoRevisado(R->Origem, R->Campo, Anterior);
                           MostraResumo();
                         });
   }
@@ -138,16 +155,85 @@ void TImportaVendaExterna::CriaSelecao() {
   BtnSair->OnClick = [this](TComponent*) { Close(); };
   D.Campo("", *BtnConfirma, 90);
   D.Campo("", *BtnSair, 90);
-  PnlSelecao->SetBounds(0, 0, 1000, D.Altura());
+  PnlSelecao->SetBounds(0, 0, LarguraDadosVendaExterna, D.Altura());
 }
 
 void TImportaVendaExterna::CriaDados() {
   PnlDados = new TPanel(this);
   PnlDados->SetName("PnlDados");
   PnlDados->SetParent(this);
+  PgcDados = CriaEm<TKvPageControl>(*this, *PnlDados, "PgcDados");
+  const auto Pagina = [this](const char* Nome, const char* Caption) {
+    auto* P = Cria<TTabSheet>(*this, Nome);
+    P->SetCaption(Caption);
+    P->SetPageControl(PgcDados);
+    return P;
+  };
+  TabCliente = Pagina("TabCliente", "Dados do Cliente");
+  TabDocumento = Pagina("TabDocumento", FTela.PaginaDocumento);
+  TabPagamento = Pagina("TabPagamento", "Definição de Pagamento");
+  CriaCliente(*TabCliente);
+
+  TDisposicao Documento(*TabDocumento, 100);
+  CriaRevisao(Documento, TOrigemRevisao::Documento, dsDocumento, LarguraDadosVendaExterna - 16);
+  Documento.Linha();
+  TBarDItens = CriaGrupo(Documento, "GbItens", "Ítens do Pedido", TOrigemRevisao::Item, dsItens, DBGItens,
+                         FTela.GradeItens, FTela.ColunasItens, 300, LarguraDadosVendaExterna - 24);
+  DBGItens->OnRiscaLinha = [this](TComponent*, bool& Risca) {
+    Risca = FItens && FItens->Active() && !FItens->IsEmpty() &&
+            FItens->FieldByName(FTela.CampoProduto).AsInteger() == 0;
+  };
+  static_cast<TBtnGravaDetalhe*>(TBarDItens->BotaoGrava())->OnAfterClick = [this](TComponent*) {
+    ItemGravado();
+    MostraResumo();
+  };
+  // The item's own buttons work in browse too.
+  TBarDItens->OnAfterModoConsulta = [this](TComponent*) {
+    for (const TBotaoRevisao& B : FTela.Botoes)
+      if (B.Origem == TOrigemRevisao::Item) dynamic_cast<TControl*>(FindComponent(B.Nome))->SetEnabled(true);
+  };
+
+  TDisposicao Pagamento(*TabPagamento, 130);
+  CriaRevisao(Pagamento, TOrigemRevisao::Pagamento, dsPagamento, LarguraDadosVendaExterna - 16);
+  Pagamento.Linha();
+  TBarDParcelas = CriaGrupo(Pagamento, "GbParcelas", "Definição Parcelas", TOrigemRevisao::Parcela, dsParcelas,
+                            DBGParcelas, FTela.GradeParcelas, FTela.ColunasParcelas, 180, 620);
+  static_cast<TBtnAlteraDetalhe*>(TBarDParcelas->BotaoAltera())->OnAfterClick = [this](TComponent*) {
+    FValorParcela = FParcelas->FieldByName("VALOR").AsFloat();
+  };
+  static_cast<TBtnGravaDetalhe*>(TBarDParcelas->BotaoGrava())->OnAfterClick = [this](TComponent*) {
+    ParcelaGravada(FValorParcela);
+    MostraResumo();
+  };
+
+  int Altura = 0;
+  for (TTabSheet* P : {TabCliente, TabDocumento, TabPagamento}) {
+    int Fundo = 0;
+    for (TControl* C : P->Controls()) Fundo = std::max(Fundo, C->Top() + C->Height());
+    Altura = std::max(Altura, Fundo + 8);
+  }
+  PgcDados->SetBounds(0, 0, LarguraDadosVendaExterna, Altura + 28);
   TDisposicao D(*PnlDados, 100);
+  D.Em(8, PgcDados->Height() + 6);
+  BtnGrava = BotaoVendaExterna(this, "BtnGrava", "Grava");
+  BtnGrava->OnClick = [this](TComponent*) {
+    if (Grava() != 0) SetModalResult(mrOk);
+  };
+  BtnCancela = BotaoVendaExterna(this, "BtnCancela", "C&ancela");
+  BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
+  D.Campo("", *BtnGrava, 90);
+  D.Campo("", *BtnCancela, 90);
+  LbTotais = RotuloVendaExterna(this, "LbTotais");
+  D.Campo("", *LbTotais, 500);
+  PnlDados->SetBounds(0, PnlSelecao->Height(), LarguraDadosVendaExterna, D.Altura());
+}
+
+void TImportaVendaExterna::CriaCliente(TWinControl& Pagina) {
+  TDisposicao D(Pagina, 100);
   dsCliente.SetDataSet(&Cliente.cdsEntidades);
   dsEndereco.SetDataSet(&Cliente.cdsEnderecos);
+  dsInternet.SetDataSet(&Cliente.cdsInternet);
+  dsContatos.SetDataSet(&Cliente.cdsContatos);
   const auto Texto = [this](const char* Nome, const char* Campo, TDataSource* Fonte = nullptr) {
     auto* E = new TKvDbEditChar(this);
     E->SetName(Nome);
@@ -181,57 +267,86 @@ void TImportaVendaExterna::CriaDados() {
   D.Campo("CEP", *Texto("DBECep", "CEP", &dsEndereco), 90);
   for (TKvDbEditChar* Obrigatorio : {DBENome, DBENomeReduzido, DBEEndereco}) Obrigatorio->Kovra()->SetObrigatorio(true);
   D.Linha();
-  DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
-  DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
-  DBLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
-    TParams& P = DBLCBCodProduto->Params;
-    if (TParam* Marca = P.FindParam("iFK_Marcas")) Marca->Value = TValor::Inteiro32(0);
-    if (TParam* Operacao = P.FindParam("FK_OPNOTAFISCAL"))
-      Operacao->Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
+  DBGInternet = GradeVendaExterna(this, "DBGInternet", 120, dsInternet,
+                                  {{"ENDERECOINTERNET", "E-mail"}, {"EMISSAONFE", "NF-e"}, {"FINANCEIRO", "Financeiro"}});
+  D.Campo("E-mails", *DBGInternet, 420);
+  DBGContatos = GradeVendaExterna(this, "DBGContatos", 120, dsContatos, {{"NOME", "Contato"}, {"EMAIL", "E-mail"}});
+  D.Campo("Contatos", *DBGContatos, 340);
+}
+
+TKvToolBarDetalhe* TImportaVendaExterna::CriaGrupo(TDisposicao& D, const char* Nome, const char* Caption,
+                                                   TOrigemRevisao Origem, TDataSource& Fonte, TKvDbGrid*& Grade,
+                                                   const char* NomeGrade, const TTelaVendaExterna::TColunas& Colunas,
+                                                   int Altura, int Largura) {
+  auto* Grupo = Cria<TKvGroupBoxDetalhe>(*this, Nome);
+  Grupo->SetCaption(Caption);
+  Grupo->SetWidth(Largura);
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(*this, *Grupo, std::string("TBarD") + (Nome + 2));
+  Barra->SetAlign(alNone);
+  Barra->SetBounds(8, 18, 190, 30);
+  const std::string Sufixo = Nome + 2;
+  CriaEm<TBtnGravaDetalhe>(*this, *Barra, "BtnGrava" + Sufixo);
+  CriaEm<TBtnCancelaDetalhe>(*this, *Barra, "BtnCancela" + Sufixo);
+  CriaEm<TBtnAlteraDetalhe>(*this, *Barra, "BtnAltera" + Sufixo);
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *Barra, "BtnPrimeiro" + Sufixo);
+  CriaEm<TBtnAnteriorDetalhe>(*this, *Barra, "BtnAnterior" + Sufixo);
+  CriaEm<TBtnPosteriorDetalhe>(*this, *Barra, "BtnPosterior" + Sufixo);
+  CriaEm<TBtnUltimoDetalhe>(*this, *Barra, "BtnUltimo" + Sufixo);
+  TDisposicao G(*Grupo, 90);
+  G.Em(8, 18 + Barra->Height() + 4);
+  if (Origem == TOrigemRevisao::Item) {
+    DBLCBCodProduto = CriaLookup(this, "DBLCBCodProduto", "GradeProdutosPedido", dsItens, FTela.CampoProduto);
+    DBLCBCodProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
+    DBLCBCodProduto->OnBeforeAtivaSelect = [this](TComponent*) {
+      TParams& P = DBLCBCodProduto->Params;
+      if (TParam* Marca = P.FindParam("iFK_Marcas")) Marca->Value = TValor::Inteiro32(0);
+      if (TParam* Operacao = P.FindParam("FK_OPNOTAFISCAL"))
+        Operacao->Value = TValor::Inteiro32(ChaveEscolhida(*DbLCBOpNotaFiscal));
+    };
+    DBLCBCodProduto->OnExit = [this](TComponent*) {
+      if (!FItens || !FItens->Active() || !FItens->EmEdicao()) return;
+      CopiaCamposDoProduto();
+      ProdutoAlterado();
+      MostraResumo();
+    };
+    G.Campo("Produto", *DBLCBCodProduto, 200);
+  }
+  CriaRevisao(G, Origem, Fonte, Largura - 8);
+  G.Linha();
+  Grade = GradeVendaExterna(this, NomeGrade, Altura, Fonte, Colunas);
+  G.Campo("", *Grade, Largura - 16);
+  Barra->SetGrid(Grade);
+  Grupo->SetHeight(G.Altura());
+  D.Campo("", *Grupo, Largura);
+  return Barra;
+}
+
+void TImportaVendaExterna::CriaRevisao(TDisposicao& D, TOrigemRevisao Origem, TDataSource& Fonte, int Limite) {
+  const auto Coloca = [&D, Limite](const char* Titulo, TControl& C, int Largura) {
+    if (D.Esquerda() > 8 && D.Esquerda() + (*Titulo ? 100 : 0) + Largura > Limite) D.Linha();
+    D.Campo(Titulo, C, Largura);
   };
-  DBLCBCodProduto->OnExit = [this](TComponent*) {
-    if (!FItens || !FItens->Active() || !FItens->EmEdicao()) return;
-    CopiaCamposDoProduto();
-    ProdutoAlterado();
-    MostraResumo();
-  };
-  D.Campo("Produto", *DBLCBCodProduto, 200);
-  TOrigemRevisao Origem = TOrigemRevisao::Item;
   for (const TCampoRevisao& R : FTela.Revisao) {
-    // The payment definition's and the installment's fields each on a row of their own.
-    if (R.Origem != Origem) D.Linha();
-    Origem = R.Origem;
-    TDataSource& Fonte = Origem == TOrigemRevisao::Pagamento ? dsPagamento
-                         : Origem == TOrigemRevisao::Parcela ? dsParcelas
-                                                             : dsItens;
-    TWinControl* C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
-                               : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
-    D.Campo(R.Titulo, *C, R.Largura);
+    if (R.Origem != Origem) continue;
+    TWinControl* C = nullptr;
+    if (R.Marca) {
+      auto* Marca = Cria<TKvDbCheckBox>(*this, R.Nome);
+      Marca->SetCaption(R.Titulo);
+      Marca->SetValueChecked("S");
+      Marca->SetValueUnchecked("N");
+      Marca->AtribuiDataSource(&Fonte);
+      Marca->AtribuiDataField(R.Campo);
+      C = Marca;
+      Coloca("", *C, TTelaGenerica::LarguraMarcado(R.Titulo));
+    } else {
+      C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
+                    : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
+      Coloca(R.Titulo, *C, R.Largura);
+    }
     FRevisao.emplace_back(C, &R);
   }
-  D.Linha();
-  DBGItens = GradeVendaExterna(this, FTela.GradeItens, 260, dsItens, FTela.ColunasItens);
-  DBGItens->OnRiscaLinha = [this](TComponent*, bool& Risca) {
-    Risca = FItens && FItens->Active() && !FItens->IsEmpty() &&
-            FItens->FieldByName(FTela.CampoProduto).AsInteger() == 0;
-  };
-  D.Campo("", *DBGItens, 980);
-  D.Linha();
-  DBGParcelas = GradeVendaExterna(this, FTela.GradeParcelas, 120, dsParcelas, FTela.ColunasParcelas);
-  D.Campo("", *DBGParcelas, 420);
-  LbTotais = RotuloVendaExterna(this, "LbTotais");
-  D.Campo("", *LbTotais, 400);
-  D.Linha();
-  BtnGrava = BotaoVendaExterna(this, "BtnGrava", "Grava");
-  BtnGrava->OnClick = [this](TComponent*) {
-    if (Grava() != 0) SetModalResult(mrOk);
-  };
-  BtnCancela = BotaoVendaExterna(this, "BtnCancela", "C&ancela");
-  BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
-  D.Campo("", *BtnGrava, 90);
-  D.Campo("", *BtnCancela, 90);
-  for (const auto& [Nome, Caption] : FTela.Botoes) D.Campo("", *BotaoVendaExterna(this, Nome, Caption), 100);
-  PnlDados->SetBounds(0, PnlSelecao->Height(), 1000, D.Altura());
+  for (const TBotaoRevisao& B : FTela.Botoes)
+    if (B.Origem == Origem) Coloca("", *BotaoVendaExterna(this, B.Nome, B.Caption), 100);
 }
 
 void TImportaVendaExterna::CopiaCamposDoProduto() {
@@ -249,6 +364,7 @@ void TImportaVendaExterna::Estado(bool Dados) {
   PnlSelecao->SetEnabled(!Dados);
   PnlDados->SetEnabled(Dados);
   if (!Dados) {
+    PgcDados->SetActivePage(TabCliente);
     RecarregaConfiguracaoLoja();
     DbLCBOpNotaFiscal->AtribuiValorChave(TValor::Inteiro32(CampoConfiguracaoLoja("FK_OpNotaFiscalOrcamento").AsInteger()));
   }
@@ -308,6 +424,8 @@ bool TImportaVendaExterna::Confirma() {
   }
   MostraResumo();
   Estado(true);
+  TBarDItens->ModoConsulta();
+  TBarDParcelas->ModoConsulta();
   HabilitaDocumentos();
   return true;
 }
@@ -326,6 +444,8 @@ int TImportaVendaExterna::Grava() {
 }
 
 void TImportaVendaExterna::Cancela() {
+  TBarDItens->ModoConsulta();
+  TBarDParcelas->ModoConsulta();
   FechaDocumento();
   Cliente.Fecha();
   LbTotais->SetCaption("");

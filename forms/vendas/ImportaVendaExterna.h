@@ -4,8 +4,11 @@
 // "Confirma", "Sair"), the file read strictly and refused when already
 // imported, the customer found or created, the review (the customer, the
 // items with the product lookup, an item without a product struck through,
-// the installments, the totals) and "Grava" or "C&ancela". Each import gives
-// its names and columns as data and its document through the hooks.
+// the installments, the totals) on the tabs "Dados do Cliente", the
+// document's and "Definição de Pagamento", the items and the installments
+// each corrected through a detail toolbar without insert or delete, and
+// "Grava" or "C&ancela". Each import gives its names and columns as data
+// and its document through the hooks.
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,16 +19,24 @@
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/vendas/ClienteVendaExterna.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/Forms.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 
-// Where a review field is: the item, the document's payment definition or the installment.
-enum class TOrigemRevisao { Item, Pagamento, Parcela };
+class TDisposicao;
 
-// A field corrected on the review: an edit of numbers (Picture) or a
-// catalogue lookup (Lookup).
+// Where a review field is: the item, the document's payment definition, the
+// installment or the document's header.
+enum class TOrigemRevisao { Item, Pagamento, Parcela, Documento };
+
+// Pairs of (the reviewed dataset's field, the lookup's field).
+using TCamposCopiados = std::vector<std::pair<const char*, const char*>>;
+
+// A field corrected on the review: an edit of numbers (Picture), a
+// catalogue lookup (Lookup) whose fields Copia the row takes when it is
+// left changed, or a check box of "S" and "N" captioned Titulo (Marca).
 struct TCampoRevisao {
   const char* Nome = "";
   const char* Titulo = "";
@@ -34,6 +45,15 @@ struct TCampoRevisao {
   const char* Picture = nullptr;
   const char* Lookup = nullptr;
   int Largura = 90;
+  TCamposCopiados Copia = {};
+  bool Marca = false;
+};
+
+// A button of the review beside the fields of its origin, its click set by the import.
+struct TBotaoRevisao {
+  const char* Nome = "";
+  const char* Caption = "";
+  TOrigemRevisao Origem = TOrigemRevisao::Item;
 };
 
 // What differs between the two imports' screens.
@@ -41,19 +61,20 @@ struct TTelaVendaExterna {
   using TColunas = std::vector<std::pair<const char*, const char*>>;  // field, title
   const char* Nome = "";
   const char* Caption = "";
+  const char* PaginaDocumento = "";  // the document tab's caption
   VendaExterna::TDocumento Documento = VendaExterna::TDocumento::Pedido;
   const char* CampoProduto = "";  // the item's grid product
-  // The item fields that take the product lookup's fields (item, lookup).
-  TColunas CamposDoProduto;
+  // The item fields that take the product lookup's fields.
+  TCamposCopiados CamposDoProduto;
   const char* GradeItens = "";
   TColunas ColunasItens;
   const char* GradeParcelas = "";
   TColunas ColunasParcelas;
-  // The fields corrected on the review: the item's beside the product, the
-  // payment definition's and the installment's each on a row below.
+  // The fields corrected on the review: the header's on the document tab,
+  // the item's beside the product, the payment definition's and the
+  // installment's on the payment tab.
   std::vector<TCampoRevisao> Revisao;
-  // The review's own buttons beside "C&ancela" (name, caption), their clicks set by the import.
-  std::vector<std::pair<const char*, const char*>> Botoes;
+  std::vector<TBotaoRevisao> Botoes;
 };
 
 class TImportaVendaExterna : public TForm {
@@ -67,14 +88,18 @@ public:
   TKvEditChar* ECArquivo;
   TKvDbLookupComboBox* DbLCBOpNotaFiscal;
   TButton *BtnArquivo, *BtnConfirma, *BtnSair;
-  // The review: the customer's name, person kind, documents and main address (name, short name
-  // and street required), the items
-  // with the product lookup and the review fields, the installments.
+  // The review: the customer's name, person kind, documents and main
+  // address (name, short name and street required), e-mails and contacts;
+  // the items with the product lookup and the review fields; the payment
+  // definition and the installments.
   TPanel* PnlDados;
+  TPageControl* PgcDados;
+  TTabSheet *TabCliente, *TabDocumento, *TabPagamento;
   TKvDbRadioGroup* RGPessoa;
   TKvDbEditChar *DBENome, *DBENomeReduzido, *DBECnpj, *DBEInscricaoEstadual, *DBECpf, *DBEEndereco;
   TLabel* LbTotais;
-  TKvDbGrid *DBGItens, *DBGParcelas;
+  TKvDbGrid *DBGItens, *DBGParcelas, *DBGInternet, *DBGContatos;
+  TKvToolBarDetalhe *TBarDItens, *TBarDParcelas;
   TKvDbLookupComboBox* DBLCBCodProduto;
   TButton *BtnGrava, *BtnCancela;
 
@@ -91,9 +116,10 @@ public:
   int Gravado = 0;
 
 protected:
-  // The document's payment definition, its items and installments on the
+  // The document, its payment definition, its items and installments on the
   // controls; called by the import's constructor, once its datasets exist.
-  void LigaDados(TKvClientDataSet& Pagamento, TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
+  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
+                 TKvClientDataSet& Parcelas);
   // The grids let go of them; called by the import's destructor, before its datasets go.
   void DesligaDados();
   // The product lookup's fields copied into the item edited.
@@ -112,7 +138,11 @@ protected:
   virtual void FechaDocumento() = 0;
   virtual std::string Totais() = 0;
   // A review field left with another value (Anterior, on entering) while its dataset is edited.
-  virtual void CampoRevisado(const std::string& Campo, const std::string& Anterior) = 0;
+  virtual void CampoRevisado(TOrigemRevisao Origem, const std::string& Campo, const std::string& Anterior) = 0;
+  // The item saved on its toolbar.
+  virtual void ItemGravado() = 0;
+  // The installment saved on its toolbar; Anterior its value when its change began.
+  virtual void ParcelaGravada(double Anterior) = 0;
   // A field of the payment definition entered, before its value is taken.
   virtual void EntraPagamento() {}
   // The number of installments left at 0: "Grava" takes the focus.
@@ -122,11 +152,22 @@ protected:
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsCliente, dsEndereco, dsPagamento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsEndereco, dsInternet, dsContatos, dsDocumento, dsPagamento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
+  TKvClientDataSet* FParcelas = nullptr;
+  double FValorParcela = 0;
   std::vector<std::pair<TWinControl*, const TCampoRevisao*>> FRevisao;
   void CriaSelecao();
   void CriaDados();
+  void CriaCliente(TWinControl& Pagina);
+  // The review fields and buttons of Origem on D's rows, each field on
+  // Fonte, a row ending before Limite.
+  void CriaRevisao(TDisposicao& D, TOrigemRevisao Origem, TDataSource& Fonte, int Limite);
+  // The group Caption on D's row: its detail toolbar (save, cancel, change,
+  // the four moves), the review fields of Origem and the grid of Fonte.
+  TKvToolBarDetalhe* CriaGrupo(TDisposicao& D, const char* Nome, const char* Caption, TOrigemRevisao Origem,
+                               TDataSource& Fonte, TKvDbGrid*& Grade, const char* NomeGrade,
+                               const TTelaVendaExterna::TColunas& Colunas, int Altura, int Largura);
   void Estado(bool Dados);
   void MostraResumo();
   // The person kind left changed: confirmed, the other kind's documents

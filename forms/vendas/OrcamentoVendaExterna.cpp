@@ -176,8 +176,6 @@ void TOrcamentoVendaExterna::CorrigeItem(const std::function<void()>& Correcao) 
   EditaOrcamentoExterno(I);
   Correcao();
   CalculaTotalItem();
-  I.Post();
-  CalculaTotais();
 }
 
 void TOrcamentoVendaExterna::ProdutoAlterado() {

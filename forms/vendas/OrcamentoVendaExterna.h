@@ -36,13 +36,13 @@ public:
   // The quotation of the file for the customer read, of the operation chosen.
   void Le(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal, const TDigitaProduto& DigitaProduto);
   // The current item took another product: its table price (with the price
-  // formula), its taxes and total, then the quotation's totals.
+  // formula), its taxes and total.
   void ProdutoAlterado();
   // The current item's quantity corrected: the product's sales multiple,
-  // then its taxes and total and the quotation's totals.
+  // then its taxes and total.
   void QuantidadeAlterada();
   // The current item's gross price or discount corrected: the net price,
-  // its taxes and total, the quotation's totals.
+  // its taxes and total.
   void PrecoAlterado();
   // The payment condition corrected: its payment type and the plan again.
   void CondicaoAlterada();
@@ -57,8 +57,9 @@ public:
   // The payment type corrected from Anterior: its description, and the
   // installments of no type or of Anterior take it.
   void TipoPagamentoAlterado(const std::string& Anterior);
-  // The totals over every item; installments that exist follow a changed
-  // total by one factor, a total that was 0 builds the plan.
+  // The totals over every item (after an item is saved on the review);
+  // installments that exist follow a changed total by one factor, a total
+  // that was 0 builds the plan.
   void CalculaTotais();
   // The plan built again from the condition or the number of installments,
   // or none when there is nothing to build.
@@ -92,7 +93,7 @@ private:
   void BuscaPrecoProduto();
   void AplicaFormulaPreco();
   void CalculaValorUnitario();
-  // The current item edited, corrected, its taxes and total again, posted; then the totals.
+  // The current item edited, corrected, its taxes and total again; it is saved by the review's toolbar.
   void CorrigeItem(const std::function<void()>& Correcao);
   // The customer as the taxes read it, from the packet being saved.
   LeiturasPedidoVenda::TClientePedido FCliente;

@@ -98,6 +98,9 @@ void TPedidoVendaExterna::Le(const VendaExterna::TArquivoVendaExterna& Arquivo, 
   LeItens(Arquivo, DigitaProduto);
   LeVendedor(Arquivo.Vendedor);
   CalculaTotais();
+  // The order's weights start as its items' sums.
+  FPesos = {ValorExterno(P, "PESOBRUTO"), ValorExterno(P, "PESOLIQUIDO")};
+  AtualizaPesos();
   LeCondicaoPagamento(Arquivo.Documento.CondicaoPagamento);
 }
 
@@ -222,13 +225,35 @@ void TPedidoVendaExterna::CalculaComissoes() {
 }
 
 void TPedidoVendaExterna::ItemAlterado() {
-  TKvClientDataSet& I = cdsItensPedidoVenda;
-  Edita(I);
+  Edita(cdsItensPedidoVenda);
   CalculaTotalItem();
   CalculaImpostosItem();
-  I.Post();
+}
+
+void TPedidoVendaExterna::ItemGravado() {
   CalculaTotais();
   CalculaComissoes();
+  AtualizaPesos();
+}
+
+void TPedidoVendaExterna::AtualizaPesos() {
+  TKvClientDataSet& P = cdsPedidoVenda;
+  const auto [Bruto, Liquido] = CalculoPedidoVenda::SomaPesosItens(cdsItensPedidoVenda);
+  Edita(P);
+  P.FieldByName("PESOBRUTO")
+      .SetAsFloat(RegrasItemPedido::PesoPedidoAtualizado(ValorExterno(P, "PESOBRUTO"), FPesos.first, Bruto));
+  P.FieldByName("PESOLIQUIDO")
+      .SetAsFloat(RegrasItemPedido::PesoPedidoAtualizado(ValorExterno(P, "PESOLIQUIDO"), FPesos.second, Liquido));
+  P.Post();
+  FPesos = {Bruto, Liquido};
+}
+
+void TPedidoVendaExterna::PedidoRevisado() {
+  if (cdsPedidoVenda.EmEdicao()) cdsPedidoVenda.Post();
+}
+
+void TPedidoVendaExterna::DefinicaoRevisada() {
+  if (cdsDefTituloPedido.EmEdicao()) cdsDefTituloPedido.Post();
 }
 
 void TPedidoVendaExterna::ProdutoAlterado() {
@@ -354,13 +379,11 @@ void TPedidoVendaExterna::DiasParcelaAlterados() {
   Parcela.FieldByName("DATAVENCIMENTO")
       .SetAsDateTime(DataBaseParcelas(P.FieldByName("DATAENTREGA").AsDateTime(), P.FieldByName("DATAEMISSAO").AsDateTime()) +
                      Parcela.FieldByName("QTDEDIASPARCELA").AsInteger());
-  Parcela.Post();
 }
 
-void TPedidoVendaExterna::ValorParcelaAlterado() {
+void TPedidoVendaExterna::ParcelaGravada(double Anterior) {
   TKvClientDataSet& Parcela = cdsDefParcelasPedido;
-  if (Parcela.EmEdicao()) Parcela.Post();
-  GeraParcelas(Parcela.FieldByName("NUMEROPARCELA").AsInteger());
+  if (ValorExterno(Parcela, "VALOR") != Anterior) GeraParcelas(Parcela.FieldByName("NUMEROPARCELA").AsInteger());
 }
 
 void TPedidoVendaExterna::GeraParcelas(int Mantidas) {

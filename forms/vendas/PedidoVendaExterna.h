@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "forms/vendas/CadPedidoVendaLeituras.h"
 #include "forms/vendas/LeituraVendaExterna.h"
@@ -34,9 +35,15 @@ public:
   std::optional<std::string> Abre(const VendaExterna::TArquivoVendaExterna& Arquivo);
   // The order of the file for the customer read, of the operation chosen.
   void Le(const VendaExterna::TArquivoVendaExterna& Arquivo, int OpNotaFiscal, const TDigitaProduto& DigitaProduto);
-  // The current item's taxes and total again, then the order's totals and
-  // the seller's commissions (an item corrected on the review).
+  // The current item's total and taxes again (an item corrected on the review).
   void ItemAlterado();
+  // The item saved on the review: the order's totals, the seller's
+  // commissions, then the order's weights that were not typed by hand.
+  void ItemGravado();
+  // The order's header corrected (its weights typed): posted.
+  void PedidoRevisado();
+  // The definition's flag "Parcelas a partir da emissão do pedido" corrected: posted.
+  void DefinicaoRevisada();
   // The current item took another product: its invoice data and weights, then as ItemAlterado.
   void ProdutoAlterado();
   // The current item's quantity corrected: the product's sales multiple,
@@ -65,8 +72,9 @@ public:
   bool ClassificacaoDeGrupo();
   // The installment's days corrected: its due date from the plan's base date.
   void DiasParcelaAlterados();
-  // The installment's value corrected: the later installments share the rest.
-  void ValorParcelaAlterado();
+  // The installment saved on the review: when its value is no longer
+  // Anterior, the later installments share the rest.
+  void ParcelaGravada(double Anterior);
   // The payment plan from the definition's condition or number of
   // installments, or no definition when there is nothing to build.
   void AtualizaParcelas();
@@ -111,6 +119,10 @@ private:
   void LeCondicaoPagamento(int Condicao);
   // The definition edited takes its condition's payment type, when it has one.
   void TipoPagamentoDaCondicao();
+  // Each of the order's weights the items' sum, unless typed by hand.
+  void AtualizaPesos();
   // The customer as the taxes and totals read it, from the packet being saved.
   LeiturasPedidoVenda::TClientePedido FCliente;
+  // The items' weights last computed.
+  std::pair<double, double> FPesos;
 };

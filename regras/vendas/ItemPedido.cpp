@@ -140,6 +140,10 @@ std::optional<double> PesoItem(const TPesoItem& Item) {
   return Item.UnidadeEmbalagem && Item.QtdeEmbalagem > 1 ? Peso * Item.QtdeEmbalagem : Peso;
 }
 
+double PesoPedidoAtualizado(double PesoPedido, double SomaAnterior, double SomaNova) {
+  return Arred(3, PesoPedido) == Arred(3, SomaAnterior) ? SomaNova : PesoPedido;
+}
+
 std::string IdentificadorFormulaPreco(const TFormulaPreco& Item, const std::string& Nome) {
   if (Nome == "CODIGOPRODUTO") return Aspas(Item.CodigoProduto);
   if (Nome == "DESCRICAOPRODUTO") return Aspas(Item.DescricaoProduto);

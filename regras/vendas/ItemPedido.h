@@ -93,6 +93,10 @@ struct TPesoItem {
   double PesoUnidEstoque = 0, PesoSaida = 0;
 };
 std::optional<double> PesoItem(const TPesoItem& Item);
+// An order's weight (gross or net) once its items changed: the items' new
+// sum while the order still holds the sum last computed (both rounded to
+// 3), else the weight typed by hand.
+double PesoPedidoAtualizado(double PesoPedido, double SomaAnterior, double SomaNova);
 
 // The identifiers of FormulaPrecoNaVenda.
 struct TFormulaPreco {

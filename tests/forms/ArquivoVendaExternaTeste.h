@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "platform/interacao/Interacao.h"
@@ -90,16 +92,39 @@ inline std::string ArquivoVendaExterna(const std::string& Tag, const std::vector
   return Texto;
 }
 
-// A review field of the import's screen (a lookup's edit) clicked, its text
-// typed over and left with Tab; false when the screen has no such control.
-inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::string& Texto) {
+// The tab of the control shown, as a user clicks it.
+inline void MostraPagina(TControl& Controle) {
+  for (TControl* C = &Controle; C; C = C->Parent())
+    if (auto* Pagina = dynamic_cast<TTabSheet*>(C)) Pagina->PageControl()->SetActivePage(Pagina);
+}
+
+// The detail toolbar of the group that holds the control; null outside one.
+inline TKvCustomToolBarDetalhe* BarraDoGrupo(TControl& Controle) {
+  for (TControl* C = Controle.Parent(); C; C = C->Parent())
+    if (auto* Grupo = dynamic_cast<TKvCustomGroupBoxDetalhe*>(C)) {
+      for (TControl* Filho : Grupo->Controls())
+        if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Filho)) return Barra;
+      return nullptr;
+    }
+  return nullptr;
+}
+
+// A review field of the import's screen (a lookup's edit) clicked on its
+// tab, its text typed over and left with Tab; in a group of a detail
+// toolbar, the row changed first ("Altera") and saved after ("Grava")
+// unless told otherwise. False when the screen has no such control.
+inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::string& Texto, bool Grava = true) {
   auto* Controle = TDriverSemJanela::Procura<TWinControl>(Tela, Nome);
   if (!Controle) return false;
+  MostraPagina(*Controle);
+  TKvCustomToolBarDetalhe* Barra = BarraDoGrupo(*Controle);
+  if (Barra && !Barra->EditandoItem()) TDriverSemJanela::Clica(*Barra->BotaoAltera());
   if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) Controle = Lookup->Edit();
   TDriverSemJanela::Clica(*Controle);
   if (auto* Edit = dynamic_cast<TCustomEdit*>(Controle)) Edit->SelectAll();
   TDriverSemJanela::Digita(Texto);
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+  if (Barra && Grava && Barra->EditandoItem()) TDriverSemJanela::Clica(*Barra->BotaoGrava());
   return true;
 }
 

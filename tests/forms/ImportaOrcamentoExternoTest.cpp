@@ -201,9 +201,7 @@ TEST_F(ImportaOrcamentoExterno, ProdutoTrocadoTomaOPrecoDaFormula) {
       ASSERT_EQ(Plano.RecordCount(), 2);
       I.First();
       const size_t Antes = Roteiro.Textos().size();
-      TDriverSemJanela::Clica(*Tela.DBLCBCodProduto->Edit());
-      TDriverSemJanela::Digita("003");
-      TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBCodProduto", "003"));
       const std::vector<std::string> Textos = Roteiro.Textos();
       EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()), C.Mensagens);
       I.First();

@@ -51,8 +51,8 @@ protected:
     Sessao.Executa({
         "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, PERCENTUALCOMISSAO, FK_GRUPOEMPRESAS)"
         " values (26, 26, 'EXTERNO', 'S', 5, 1)",
-        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FATURAMENTO, GERAFINANCEIRO)"
-        " values (5, '5102', 'VENDA', 'S', 'S', 'S')",
+        "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FATURAMENTO, GERAFINANCEIRO,"
+        " FK_GRUPOEMPRESAS) values (5, '5102', 'VENDA', 'S', 'S', 'S', 1)",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, CALCULAICMS, CALCULAIPI, CALCULAICMSSUBSTTRIB,"
         " GERAFINANCEIRO, DEFINEPARCELAMENTOPEDIDO, PERCENTUALISS, PERCENTUALIR, FK_FINALIDADEEMISSAONF,"
         " FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL, FK_GRUPOEMPRESAS)"
@@ -337,22 +337,44 @@ TEST_F(ImportaPedVendaExterno, NumeroDeParcelasZero) {
   }
 }
 
-// "Tributação" shows the item's taxes view-only; "&Parcelamento" opens the
+// "Tributação" shows the item's taxes view-only while the item is browsed,
+// and editable once "Altera" began its change: the IPI rate typed as 5 %
+// and the item saved, the order's totals follow. "&Parcelamento" opens the
 // installment dialog on the plan of condition 7, and 150,00 typed in the
-// first of its two rows leaves 70,00 for the second.
+// first of its two rows leaves the rest to the second.
 TEST_F(ImportaPedVendaExterno, TributacaoEParcelamentoDaRevisao) {
+  Sessao.Executa({"update PRODUTOS set FK_SITUACAOTRIBUTARIAICMS = 1 where PK = 1"});
   Escreve(Arquivo({{"001", "2", "100,00"}}));
   NaTela([&](TImportaPedVendaExterno& Tela) {
-    bool Tributacao = false;
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
-      auto& D = dynamic_cast<TTributacaoIcmsIpi&>(F);
-      Tributacao = true;
-      EXPECT_FALSE(D.BtnConfirma->Visible());
-      EXPECT_EQ(Utf8::Apara(D.Edit(RegrasTributacaoItem::TCampo::ValorIpi).Text()), "20,00");
-      TDriverSemJanela::Clica(*D.BtnCancela);
-    });
-    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnTributacao"));
-    EXPECT_TRUE(Tributacao);
+    auto* BtnTributacao = TDriverSemJanela::Procura<TControl>(Tela, "BtnTributacao");
+    ASSERT_NE(BtnTributacao, nullptr);
+    ArquivoVendaExternaTeste::MostraPagina(*BtnTributacao);
+    for (const bool Altera : {false, true}) {
+      SCOPED_TRACE(Altera);
+      if (Altera) TDriverSemJanela::Clica(*Tela.TBarDItens->BotaoAltera());
+      bool Aberta = false;
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& D = dynamic_cast<TTributacaoIcmsIpi&>(F);
+        Aberta = true;
+        EXPECT_EQ(Utf8::Apara(D.Edit(RegrasTributacaoItem::TCampo::ValorIpi).Text()), "20,00");
+        EXPECT_EQ(D.BtnConfirma->Visible(), Altera);
+        if (!Altera) return TDriverSemJanela::Clica(*D.BtnCancela);
+        auto& Aliquota = D.Edit(RegrasTributacaoItem::TCampo::AliquotaIpi);
+        TDriverSemJanela::Clica(Aliquota);
+        Aliquota.SelectAll();
+        TDriverSemJanela::Digita("5");
+        TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+        TDriverSemJanela::Clica(*D.BtnConfirma);
+      });
+      TDriverSemJanela::Clica(*BtnTributacao);
+      EXPECT_TRUE(Aberta);
+    }
+    TDriverSemJanela::Clica(*Tela.TBarDItens->BotaoGrava());
+    TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+    EXPECT_DOUBLE_EQ(I.FieldByName("ALIQUOTAIPI").AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(I.FieldByName("VALORIPI").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(Tela.Pedido.cdsPedidoVenda.FieldByName("TOTALLIQUIDO").AsFloat(), 210);
+
     bool Parcelamento = false;
     Janelas.QuandoAbrir([&](TCustomForm& F) {
       auto& D = dynamic_cast<TDefinePagtoPedidoVenda&>(F);
@@ -366,12 +388,14 @@ TEST_F(ImportaPedVendaExterno, TributacaoEParcelamentoDaRevisao) {
       TDriverSemJanela::Pressiona(Teclas::VK_TAB);
       TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnConfirma"));
     });
-    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnParcelamento"));
+    auto* BtnParcelamento = TDriverSemJanela::Procura<TControl>(Tela, "BtnParcelamento");
+    ArquivoVendaExternaTeste::MostraPagina(*BtnParcelamento);
+    TDriverSemJanela::Clica(*BtnParcelamento);
     EXPECT_TRUE(Parcelamento);
     TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
     std::vector<double> Valores;
     for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next()) Valores.push_back(Parcelas.FieldByName("VALOR").AsFloat());
-    EXPECT_EQ(Valores, (std::vector<double>{150, 70}));
+    EXPECT_EQ(Valores, (std::vector<double>{150, 60}));
     TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
 }
@@ -554,4 +578,122 @@ TEST_F(ImportaPedVendaExterno, FormaDePagamentoSegueNasParcelas) {
     EXPECT_EQ(Tipos(), (std::vector<std::string>{"2 Cheque", "2 Cheque"}));
     TDriverSemJanela::Clica(*Tela.BtnCancela);
   });
+}
+
+// The item's unit and fiscal nature chosen on the review: the unit's code
+// and whether the nature counts in the totals come with them; a nature that
+// does not count leaves the order's goods empty once the item is saved.
+TEST_F(ImportaPedVendaExterno, UnidadeENaturezaDaRevisao) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (3, 'CX', 'CAIXA', 1)",
+                  "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, INCORPORANOTOTAL, FK_GRUPOEMPRESAS)"
+                  " values (6, '5949', 'REMESSA', 'N', 1)"});
+  const struct {
+    const char* Controle;
+    const char* Texto;
+    const char* Campo;
+    const char* Valor;
+    double TotalBruto;
+  } Casos[] = {{"DbLCBUnidadeMedida", "CX", "CODIGOUNIDADE", "CX", 200},
+               {"DBLCBNatureza", "5949", "INCORPORANOTOTAL", "N", 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Controle);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
+      EXPECT_EQ(I.State(), TDataSetState::dsBrowse);
+      EXPECT_EQ(I.FieldByName(C.Campo).AsString(), C.Valor);
+      EXPECT_DOUBLE_EQ(Tela.Pedido.cdsPedidoVenda.FieldByName("TOTALBRUTO").AsFloat(), C.TotalBruto);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The order's weights start as the items' sums (001 weighs 1,5 gross and
+// 1,2 net) and follow a corrected quantity; a gross weight typed by hand
+// is kept while the net one still follows.
+TEST_F(ImportaPedVendaExterno, PesosSeguemOsItensAteSeremDigitados) {
+  Sessao.Executa({"update PRODUTOS set PESOBRUTOKG = 1.5, PESOLIQUIDOKG = 1.2 where PK = 1"});
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
+    const auto Pesos = [&P] {
+      return std::pair{P.FieldByName("PESOBRUTO").AsFloat(), P.FieldByName("PESOLIQUIDO").AsFloat()};
+    };
+    EXPECT_EQ(Pesos(), (std::pair{3.0, 2.4}));
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", "4"));
+    EXPECT_EQ(Pesos(), (std::pair{6.0, 4.8}));
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDPesoBruto", "10"));
+    EXPECT_EQ(P.State(), TDataSetState::dsBrowse);
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", "5"));
+    EXPECT_DOUBLE_EQ(Pesos().first, 10);
+    EXPECT_DOUBLE_EQ(Pesos().second, 6);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// An installment's payment type typed as 2 on the review: that installment
+// by cheque with its description, the other and the definition as they were.
+TEST_F(ImportaPedVendaExterno, FormaDePagamentoDeUmaParcela) {
+  Sessao.Executa({"update CONDICAOPAGAMENTO set FK_TIPOPAGAMENTORECEBIMENTO = 1 where PK = 7"});
+  Escreve(Arquivo({{"001", "2", "100,00"}}));
+  NaTela([&](TImportaPedVendaExterno& Tela) {
+    TKvClientDataSet& Parcelas = Tela.Pedido.cdsDefParcelasPedido;
+    Parcelas.First();
+    ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBLCBFormaPagamentoParcela", "2"));
+    std::vector<std::string> Tipos;
+    for (Parcelas.First(); !Parcelas.Eof(); Parcelas.Next())
+      Tipos.push_back(Parcelas.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsString() + " " +
+                      Parcelas.FieldByName("DESCRICAO").AsString());
+    EXPECT_EQ(Tipos, (std::vector<std::string>{"2 Cheque", "1 Dinheiro"}));
+    EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.FieldByName("FK_TIPOPAGAMENTORECEBIMENTO").AsInteger(), 1);
+    TDriverSemJanela::Clica(*Tela.BtnCancela);
+  });
+}
+
+// The review's three tabs; the items and installments toolbars change,
+// save, cancel and move but neither insert nor delete; the customer's
+// e-mails and contact listed; "Parcelas a partir da emissão do pedido"
+// clicked is saved with the order; the reset shows the customer's tab.
+TEST_F(ImportaPedVendaExterno, PaginasBarrasEParcelasAPartirDaEmissao) {
+  namespace C = VE::LinhaCliente;
+  // The customer line with a contact and two e-mails in place of the file's own.
+  std::string Texto = Arquivo({{"001", "2", "100,00"}});
+  const size_t Inicio = Texto.find("\r\n") + 2;
+  Texto.replace(Inicio, Texto.find("\r\n", Inicio) - Inicio,
+                ArquivoVendaExternaTeste::Linha("CLI", {{C::TipoPessoa, "J"},
+                                                        {C::Cnpj, "16.727.230/0001-97"},
+                                                        {C::Nome, "Comércio de Peças São João Ltda"},
+                                                        {C::NomeReduzido, "Peças São João"},
+                                                        {C::Endereco, "Avenida Paulista"},
+                                                        {C::NomeContato, "Ana"},
+                                                        {C::EmailContato, "ana@exemplo.com.br"},
+                                                        {C::Email1, "nfe@exemplo.com.br"},
+                                                        {C::Email2, "financeiro@exemplo.com.br"}}));
+  Escreve(Texto);
+  const int Chave = NaTela([&](TImportaPedVendaExterno& Tela) {
+    std::vector<std::string> Paginas;
+    for (int I = 0; I < Tela.PgcDados->PageCount(); ++I) Paginas.push_back(Tela.PgcDados->Pages(I)->Caption());
+    EXPECT_EQ(Paginas, (std::vector<std::string>{"Dados do Cliente", "Dados do Pedido", "Definição de Pagamento"}));
+    for (TKvToolBarDetalhe* Barra : {Tela.TBarDItens, Tela.TBarDParcelas}) {
+      EXPECT_EQ(Barra->BotaoInclue(), nullptr);
+      EXPECT_EQ(Barra->BotaoExclue(), nullptr);
+      EXPECT_TRUE(Barra->BotaoAltera()->Enabled());
+      EXPECT_FALSE(Barra->BotaoGrava()->Enabled());
+    }
+    EXPECT_EQ(Tela.DBGInternet->DataSource()->DataSet()->RecordCount(), 2);
+    EXPECT_EQ(Tela.DBGContatos->DataSource()->DataSet()->RecordCount(), 1);
+    auto* Marca = TDriverSemJanela::Procura<TWinControl>(Tela, "DBCKParcelasAPartirPedido");
+    ASSERT_NE(Marca, nullptr);
+    ArquivoVendaExternaTeste::MostraPagina(*Marca);
+    TDriverSemJanela::Clica(*Marca);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Tela.Pedido.cdsDefTituloPedido.State(), TDataSetState::dsBrowse);
+    TDriverSemJanela::Clica(*Tela.BtnGrava);
+    EXPECT_EQ(Tela.PgcDados->ActivePage(), Tela.TabCliente);
+  });
+  ASSERT_NE(Chave, 0) << ::testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Sessao.Valor("select PARCELASAPARTIRPEDIDO from DEFINICAOTITULOPEDIDO where FK_PEDIDOVENDA = " +
+                         std::to_string(Chave)),
+            "S");
 }

@@ -129,6 +129,17 @@ TEST(ItemPedido, EtiquetaDeBalanca) {
   EXPECT_DOUBLE_EQ(RIP::AplicaEtiqueta(10, 3, 3).Quantidade, 3.333);
 }
 
+// The order's weight follows its items' sum until it is typed by hand.
+TEST(ItemPedido, PesoDoPedidoSegueOsItens) {
+  const struct {
+    double Pedido, Anterior, Nova, Peso;
+  } Casos[] = {{12.5, 12.5, 15, 15}, {12.5004, 12.5, 15, 15}, {20, 12.5, 15, 20}, {0, 0, 3.25, 3.25}, {0, 4, 3, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(::testing::Message() << C.Pedido << " " << C.Anterior);
+    EXPECT_DOUBLE_EQ(RIP::PesoPedidoAtualizado(C.Pedido, C.Anterior, C.Nova), C.Peso);
+  }
+}
+
 TEST(ItemPedido, PesoDoItem) {
   const struct {
     const char* Caso;
