@@ -28,6 +28,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
 #include "regras/vendas/ParcelasPedido.h"
+#include "regras/vendas/TotaisPedido.h"
 #include "tests/forms/ArquivoVendaExternaTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -145,27 +146,79 @@ TEST_F(ImportaPedVendaExterno, ProdutoNaoDeterminadoRecusaAGravacao) {
   EXPECT_EQ(Sessao.Valor("select count(*) from PEDIDOVENDA"), "0");
 }
 
-// Services to a legal person: the service counts in ValorServico without
-// taxes of its own; ISS and IR by the operation's rates, IR none at 10,00 or
-// less; a condition 0 leaves no payment definition.
+// Services to a legal person: the service counts in ValorServico with no
+// unit from its product and no taxes of its own; ISS, IR and PIS, COFINS and
+// CSLL by the operation's rates through the order form's retention routine
+// (no services floor for an issue after 22/06/2015, IR or the three nothing
+// at 10,00 or less); a condition 0 leaves no payment definition.
 TEST_F(ImportaPedVendaExterno, ServicoNaoTributadoERetencoes) {
+  Sessao.Executa({"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (3, 'HR', 'HORA', 1)",
+                  "update PRODUTOS set FK_UNIDADESAIDA = 3 where PK = 2",
+                  "update OPNOTAFISCAL set PERCENTUALPIS = 0.65, PERCENTUALCOFINS = 3, PERCENTUALCSLL = 1 where PK = 20"});
   const struct {
     const char* Texto;
-    double Valor, Iss, Ir;
-  } Casos[] = {{"1000,00", 1000, 50, 15}, {"600,00", 600, 30, 0}};
+    double Valor, Iss, Ir, Pis, Cofins, Csll;
+  } Casos[] = {{"1000,00", 1000, 50, 15, 6.5, 30, 10}, {"600,00", 600, 30, 0, 3.9, 18, 6}, {"200,00", 200, 10, 0, 0, 0, 0}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     Escreve(Arquivo({{"900", "1", C.Texto}}, "0"));
     NaTela([&](TImportaPedVendaExterno& Tela) {
       TKvClientDataSet& P = Tela.Pedido.cdsPedidoVenda;
       TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      EXPECT_EQ(I.FieldByName("FK_UNIDADEMEDIDA").AsInteger(), 0);
       EXPECT_EQ(I.FieldByName("VALORIPI").AsFloat(), 0);
       EXPECT_EQ(P.FieldByName("TOTALBRUTO").AsFloat(), 0);
       EXPECT_DOUBLE_EQ(P.FieldByName("VALORSERVICO").AsFloat(), C.Valor);
-      EXPECT_DOUBLE_EQ(P.FieldByName("VALORISS").AsFloat(), C.Iss);
-      EXPECT_DOUBLE_EQ(P.FieldByName("VALORIR").AsFloat(), C.Ir);
+      const RegrasPedidoVenda::TRetencoesServico Forma = RegrasPedidoVenda::RetencoesServico(
+          C.Valor, true, {.Iss = 5, .Ir = 1.5, .Pis = 0.65, .Cofins = 3, .Csll = 1},
+          P.FieldByName("DATAEMISSAO").AsDateTime());
+      const struct {
+        const char* Campo;
+        double Valor, DaForma;
+      } Valores[] = {{"VALORISS", C.Iss, Forma.Iss},        {"VALORIR", C.Ir, Forma.Ir},
+                     {"VALORPIS", C.Pis, Forma.Pis},        {"VALORCOFINS", C.Cofins, Forma.Cofins},
+                     {"VALORCSLL", C.Csll, Forma.Csll},
+                     {"VALOROUTROSIMPSERV", C.Pis + C.Cofins + C.Csll, Forma.OutrosImpServ}};
+      for (const auto& V : Valores) {
+        EXPECT_DOUBLE_EQ(P.FieldByName(V.Campo).AsFloat(), V.Valor) << V.Campo;
+        EXPECT_DOUBLE_EQ(P.FieldByName(V.Campo).AsFloat(), V.DaForma) << V.Campo;
+      }
       EXPECT_TRUE(Tela.Pedido.cdsDefTituloPedido.IsEmpty());
       TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The order screen reads only an order's file of at least three lines: a
+// quotation's or one of two lines is refused with nothing read; one of
+// three lines gives an order without items.
+TEST_F(ImportaPedVendaExterno, ArquivosRecusadosOuSemItens) {
+  const std::string Tres = Arquivo({});
+  const struct {
+    std::string Texto;
+    const char* Mensagem;  // nullptr: read
+  } Casos[] = {
+      {ArquivoVendaExternaTeste::ArquivoVendaExterna("ORC", {{"001", "1", "10"}}),
+       "Arquivo não formatado como pedido de venda."},
+      {Tres.substr(0, Tres.find("\r\n", Tres.find("\r\n") + 2) + 2),
+       "Arquivo incompleto: são necessárias as linhas da empresa, do cliente e do documento."},
+      {Tres, nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem ? C.Mensagem : "lido");
+    Escreve(C.Texto);
+    const size_t Antes = Roteiro.Textos().size();
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      EXPECT_EQ(Tela.PnlDados->Enabled(), !C.Mensagem);
+      if (C.Mensagem) {
+        ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+        EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+        EXPECT_FALSE(Tela.Cliente.cdsEntidades.Active() && !Tela.Cliente.cdsEntidades.IsEmpty());
+      } else {
+        EXPECT_TRUE(Tela.Pedido.cdsItensPedidoVenda.IsEmpty());
+        EXPECT_EQ(Tela.Pedido.cdsPedidoVenda.FieldByName("CODIGOPEDIDOVENDEDOR").AsInteger(), 42);
+        TDriverSemJanela::Clica(*Tela.BtnCancela);
+      }
     });
   }
 }
@@ -214,29 +267,50 @@ TEST_F(ImportaPedVendaExterno, OperacaoSemParcelamentoNaoDefinePagamento) {
 
 // The order's ICMS-ST does not look at ContribuinteIcms: a known customer
 // of São Paulo marked not a contributor still gets it (the quotation import
-// gives it none).
+// gives it none). Product 004 (18 %, margin 40) with its own ICMS reduced by
+// half by the line of its NCM inside São Paulo: the ST of 140,00 at 18 %
+// deducts the item's ICMS, and for a company of the Simples Nacional also
+// the own-operation ICMS (50,00 at 18 %); the average-load choice deducts nothing.
 TEST_F(ImportaPedVendaExterno, IcmsSTSemOlharContribuinte) {
   Sessao.Executa({
-      "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
       "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
       "update OPNOTAFISCAL set CALCULAICMS = 'S', CALCULAICMSSUBSTTRIB = 'S' where PK = 20",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (4, '27101932', 'OLEOS')",
       "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
-      " FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
-      " values (4, '004', 'OLEO', 'S', 1, 18, 2, 40, 1, 1)",
+      " FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_CLASSIFICACAOFISCALIPI, FK_EMPRESAS, FK_GRUPOEMPRESAS)"
+      " values (4, '004', 'OLEO', 'S', 1, 18, 2, 40, 4, 1, 1)",
       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
       " values (4, 4, '004', 'OLEO', 'OLEO', 'S')",
+      "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+      " FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, IVASUBSTTRIB, IVASIMPLESNACIONAL) values (4, 4, 35, 35, 2, 50, 40, 40)",
       "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CNPJ, PESSOAJURIDICA, CLIENTE, FK_GRUPOEMPRESAS)"
       " values (70, 70, 'ANTIGO', 'ANT', '16.727.230/0001-97', 'S', 'S', 1)",
       "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE)"
       " values (70, 70, 2, 35, 'SAO PAULO')",
       "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL, CONTRIBUINTEICMS) values (70, 70, 'N', 'N')",
   });
-  RecarregaConfiguracaoLoja();
-  Escreve(Arquivo({{"004", "1", "100,00"}}));
-  NaTela([&](TImportaPedVendaExterno& Tela) {
-    EXPECT_DOUBLE_EQ(Tela.Pedido.cdsItensPedidoVenda.FieldByName("VALORICMSSUBSTTRIB").AsFloat(), 7.2);
-    TDriverSemJanela::Clica(*Tela.BtnCancela);
-  });
+  // A company of the Simples Nacional has no ICMS of its own on the item.
+  const struct {
+    const char *Simples, *CargaMedia;
+    double Icms, IcmsST;
+  } Casos[] = {{"N", "N", 9, 25.2 - 9}, {"S", "N", 0, 25.2 - 9}, {"N", "S", 9, 25.2}, {"S", "S", 0, 25.2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string("Simples ") + C.Simples + ", carga média " + C.CargaMedia);
+    Sessao.Executa({std::string("update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = '") + C.Simples +
+                        "' where PK = 1",
+                    std::string("update SITUACAOTRIBUTARIAICMSPORESTADO set CALCULASTPORCARGAMEDIA = '") +
+                        C.CargaMedia + "' where PK = 4"});
+    RecarregaConfiguracaoLoja();
+    Escreve(Arquivo({{"004", "1", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      EXPECT_EQ(I.FieldByName("CALCULASTPORCARGAMEDIA").AsString(), C.CargaMedia);
+      EXPECT_DOUBLE_EQ(I.FieldByName("BASEICMSSUBSTTRIB").AsFloat(), 140);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORICMS").AsFloat(), C.Icms);
+      EXPECT_NEAR(I.FieldByName("VALORICMSSUBSTTRIB").AsFloat(), C.IcmsST, 1e-9);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
 }
 
 // Two units of 001 at 100,00 (IPI 10 %, sold in multiples of 5) corrected
