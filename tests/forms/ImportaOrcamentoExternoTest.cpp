@@ -273,8 +273,9 @@ TEST_F(ImportaOrcamentoExterno, IcmsSTPeloContribuinteENaPrimeiraParcela) {
 
 // Two units of 001 at 100,00 (IPI 10 %, sold in multiples of 5) corrected
 // on the review, each correction typed and left: the item's quantity, gross
-// price and discount, the payment condition and the number of installments;
-// the totals and the plan follow.
+// price and discount (the item saved on its toolbar), the payment condition
+// and the number of installments; the totals and the plan follow, a plan
+// built anew when the total was 0.
 TEST_F(ImportaOrcamentoExterno, CorrecoesDaRevisao) {
   Sessao.Executa({"update PRODUTOS set MULTIPLOPARAVENDA = 5 where PK = 1"});
   const struct {
@@ -284,18 +285,22 @@ TEST_F(ImportaOrcamentoExterno, CorrecoesDaRevisao) {
     double Quantidade, Unitario, Total;
     int Parcelas;
     double Primeira;
+    const char* Preco = "100,00";  // the file's
   } Casos[] = {{"7", "DBEDQuantidade", "3", 5, 100, 550, 2, 275},
                {"7", "DBEDValorUnitarioBruto", "120", 2, 120, 264, 2, 132},
                {"7", "DBEDPercDescontoItem", "10", 2, 90, 198, 2, 99},
                {"0", "DBLCFK_CondicaoPagamento", "7", 2, 100, 220, 2, 110},
-               {"0", "DBEDNumeroParcelas", "3", 2, 100, 220, 3, 73.33}};
+               {"0", "DBEDNumeroParcelas", "3", 2, 100, 220, 3, 73.33},
+               // A total of 0 had no plan: the condition's is built anew.
+               {"7", "DBEDValorUnitarioBruto", "50", 2, 50, 110, 2, 55, "0"}};
   for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Controle);
-    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}, C.Condicao));
+    SCOPED_TRACE(std::string(C.Controle) + " " + C.Preco);
+    Escreve(ArquivoOrcamento({{"001", "2", C.Preco}}, C.Condicao));
     NaTela([&](TImportaOrcamentoExterno& Tela) {
       TKvClientDataSet& O = Tela.Orcamento.cdsOrcamento;
       TKvClientDataSet& I = Tela.Orcamento.cdsItensOrcamento;
       TKvClientDataSet& Plano = Tela.Orcamento.cdsDefinicaoPagamento;
+      EXPECT_EQ(Plano.IsEmpty(), *C.Preco == '0' || *C.Condicao == '0');
       ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, C.Controle, C.Texto));
       EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Quantidade);
       EXPECT_DOUBLE_EQ(I.FieldByName("VALORUNITARIO").AsFloat(), C.Unitario);
