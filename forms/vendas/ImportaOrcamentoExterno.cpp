@@ -24,7 +24,15 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
            .GradeParcelas = "DBGDefinicaoPagamento",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIAS", "Qtde Dias"}, {"VALOR", "Valor da Parcela"},
                                {"DESCRICAO", "Tipo de Pagamento"}},
-           .Revisao = {{.Nome = "DBEDQuantidade", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
+           .Revisao = {{.Nome = "DBEDDataEmissao", .Titulo = "Emissão", .Campo = "DATAEMISSAO",
+                        .Origem = TOrigemRevisao::Documento, .Data = true, .Obrigatorio = true},
+                       {.Nome = "DBEDCodigoOrcamentoVendedor", .Titulo = "Orçamento do Vendedor",
+                        .Campo = "CODIGOORCAMENTOVENDEDOR", .Origem = TOrigemRevisao::Documento,
+                        .Picture = "9999999999", .SomenteLeitura = true, .Obrigatorio = true},
+                       {.Nome = "DBLCBVendedor", .Titulo = "Vendedor", .Campo = "FK_VENDEDORES",
+                        .Origem = TOrigemRevisao::Vendedor, .Lookup = "VendedoresAtivos", .Largura = 100,
+                        .SomenteLeitura = true, .Obrigatorio = true},
+                       {.Nome = "DBEDQuantidade", .Titulo = "Quantidade", .Campo = "QUANTIDADE",
                         .Picture = "999.999,999"},
                        {.Nome = "DBEDValorUnitarioBruto", .Titulo = "Valor Bruto", .Campo = "VALORUNITARIOBRUTO",
                         .Picture = "99.999.999,99", .Largura = 100},
@@ -45,7 +53,7 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                        {.Nome = "DBLCBFormaPagamentoParcela", .Titulo = "Forma Pagamento",
                         .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Parcela,
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}}}) {
-  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento,
+  LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento,
             Orcamento.cdsDefinicaoPagamento);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
 }
@@ -54,7 +62,8 @@ void TImportaOrcamentoExterno::CampoRevisado(TOrigemRevisao Origem, const std::s
                                              const std::string& Anterior) {
   // An installment corrected is kept as typed, saved by its toolbar.
   if (Origem == TOrigemRevisao::Parcela) return;
-  if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
+  if (Origem == TOrigemRevisao::Documento) Orcamento.CabecalhoRevisado();
+  else if (Campo == "QUANTIDADE") Orcamento.QuantidadeAlterada();
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "PERCDESCONTOITEM") Orcamento.PrecoAlterado();
   else if (Campo == "FK_CONDICAOPAGAMENTO") {
     Orcamento.CondicaoAlterada();

@@ -24,7 +24,15 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
            .GradeParcelas = "DBGParcelas",
            .ColunasParcelas = {{"NUMEROPARCELA", "Parcela"}, {"QTDEDIASPARCELA", "Dias"},
                                {"DATAVENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}},
-           .Revisao = {{.Nome = "DBEDPesoBruto", .Titulo = "Peso Bruto", .Campo = "PESOBRUTO",
+           .Revisao = {{.Nome = "DBEDDataEmissao", .Titulo = "Emissão", .Campo = "DATAEMISSAO",
+                        .Origem = TOrigemRevisao::Documento, .Data = true, .Obrigatorio = true},
+                       {.Nome = "DBEDCodigoPedidoVendedor", .Titulo = "Pedido do Vendedor",
+                        .Campo = "CODIGOPEDIDOVENDEDOR", .Origem = TOrigemRevisao::Documento, .Picture = "9999999999",
+                        .SomenteLeitura = true, .Obrigatorio = true},
+                       {.Nome = "DBLCBVendedor", .Titulo = "Vendedor", .Campo = "FK_VENDEDOR",
+                        .Origem = TOrigemRevisao::Vendedor, .Lookup = "VendedoresAtivos", .Largura = 100,
+                        .SomenteLeitura = true, .Obrigatorio = true},
+                       {.Nome = "DBEDPesoBruto", .Titulo = "Peso Bruto", .Campo = "PESOBRUTO",
                         .Origem = TOrigemRevisao::Documento, .Picture = "999.999,999"},
                        {.Nome = "DBEDPesoLiquido", .Titulo = "Peso Líquido", .Campo = "PESOLIQUIDO",
                         .Origem = TOrigemRevisao::Documento, .Picture = "999.999,999"},
@@ -60,7 +68,8 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}},
            .Botoes = {{"BtnTributacao", "Tributação", TOrigemRevisao::Item},
                       {"BtnParcelamento", "&Parcelamento", TOrigemRevisao::Pagamento}}}) {
-  LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda, Pedido.cdsDefParcelasPedido);
+  LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsVendedores, Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda,
+            Pedido.cdsDefParcelasPedido);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
   dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this); };
   dynamic_cast<TButton*>(FindComponent("BtnParcelamento"))->OnClick = [this](TComponent*) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbCheckBox.h"
@@ -91,14 +92,17 @@ void TImportaVendaExterna::DesligaDados() {
   FItens = FParcelas = nullptr;
   TBarDItens->SetDataSet(nullptr);
   TBarDParcelas->SetDataSet(nullptr);
-  for (TDataSource* Fonte : {&dsDocumento, &dsPagamento, &dsItens, &dsParcelas}) Fonte->SetDataSet(nullptr);
+  for (TDataSource* Fonte : {&dsDocumento, &dsVendedor, &dsPagamento, &dsItens, &dsParcelas})
+    Fonte->SetDataSet(nullptr);
 }
 
-void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Pagamento,
-                                     TKvClientDataSet& Itens, TKvClientDataSet& Parcelas) {
+void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Vendedor,
+                                     TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
+                                     TKvClientDataSet& Parcelas) {
   FItens = &Itens;
   FParcelas = &Parcelas;
   dsDocumento.SetDataSet(&Documento);
+  dsVendedor.SetDataSet(&Vendedor);
   dsPagamento.SetDataSet(&Pagamento);
   dsItens.SetDataSet(&Itens);
   dsParcelas.SetDataSet(&Parcelas);
@@ -108,6 +112,7 @@ void TImportaVendaExterna::LigaDados(TKvClientDataSet& Documento, TKvClientDataS
     TKvClientDataSet& Dados = Revisao->Origem == TOrigemRevisao::Pagamento  ? Pagamento
                               : Revisao->Origem == TOrigemRevisao::Parcela  ? Parcelas
                               : Revisao->Origem == TOrigemRevisao::Documento ? Documento
+                              : Revisao->Origem == TOrigemRevisao::Vendedor  ? Vendedor
                                                                              : Itens;
     auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle);
     TWinControl& Editado = Lookup ? *Lookup->Edit() : *Controle;
@@ -176,6 +181,7 @@ void TImportaVendaExterna::CriaDados() {
 
   TDisposicao Documento(*TabDocumento, 100);
   CriaRevisao(Documento, TOrigemRevisao::Documento, dsDocumento, LarguraDadosVendaExterna - 16);
+  CriaRevisao(Documento, TOrigemRevisao::Vendedor, dsVendedor, LarguraDadosVendaExterna - 16);
   Documento.Linha();
   TBarDItens = CriaGrupo(Documento, "GbItens", "Ítens do Pedido", TOrigemRevisao::Item, dsItens, DBGItens,
                          FTela.GradeItens, FTela.ColunasItens, 300, LarguraDadosVendaExterna - 24);
@@ -328,6 +334,10 @@ void TImportaVendaExterna::CriaRevisao(TDisposicao& D, TOrigemRevisao Origem, TD
   };
   for (const TCampoRevisao& R : FTela.Revisao) {
     if (R.Origem != Origem) continue;
+    const auto Exige = [&R](auto* Controle) {
+      if (R.Obrigatorio) Controle->Kovra()->SetObrigatorio(true);
+      return Controle;
+    };
     TWinControl* C = nullptr;
     if (R.Marca) {
       auto* Marca = Cria<TKvDbCheckBox>(*this, R.Nome);
@@ -338,11 +348,19 @@ void TImportaVendaExterna::CriaRevisao(TDisposicao& D, TOrigemRevisao Origem, TD
       Marca->AtribuiDataField(R.Campo);
       C = Marca;
       Coloca("", *C, TTelaGenerica::LarguraMarcado(R.Titulo));
+    } else if (R.Data) {
+      auto* Data = Cria<TKvDbEditDate>(*this, R.Nome);
+      Data->SetAnoQuatroCasa(true);
+      Data->AtribuiDataSource(&Fonte);
+      Data->AtribuiDataField(R.Campo);
+      C = Exige(Data);
+      Coloca(R.Titulo, *C, R.Largura);
     } else {
-      C = R.Picture ? static_cast<TWinControl*>(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture))
-                    : CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo);
+      C = R.Picture ? static_cast<TWinControl*>(Exige(EditNumPedido(*this, R.Nome, Fonte, R.Campo, R.Picture)))
+                    : Exige(CriaLookup(this, R.Nome, R.Lookup, Fonte, R.Campo));
       Coloca(R.Titulo, *C, R.Largura);
     }
+    if (R.SomenteLeitura) HabilitaEdicao(C, false);
     FRevisao.emplace_back(C, &R);
   }
   for (const TBotaoRevisao& B : FTela.Botoes)

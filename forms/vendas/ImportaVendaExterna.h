@@ -28,15 +28,17 @@
 class TDisposicao;
 
 // Where a review field is: the item, the document's payment definition, the
-// installment or the document's header.
-enum class TOrigemRevisao { Item, Pagamento, Parcela, Documento };
+// installment, the document's header or the document's seller.
+enum class TOrigemRevisao { Item, Pagamento, Parcela, Documento, Vendedor };
 
 // Pairs of (the reviewed dataset's field, the lookup's field).
 using TCamposCopiados = std::vector<std::pair<const char*, const char*>>;
 
 // A field corrected on the review: an edit of numbers (Picture), a
 // catalogue lookup (Lookup) whose fields Copia the row takes when it is
-// left changed, or a check box of "S" and "N" captioned Titulo (Marca).
+// left changed, a check box of "S" and "N" captioned Titulo (Marca) or a
+// date edit (Data); shown only (SomenteLeitura), or required at "Grava"
+// outside the groups (Obrigatorio).
 struct TCampoRevisao {
   const char* Nome = "";
   const char* Titulo = "";
@@ -47,6 +49,9 @@ struct TCampoRevisao {
   int Largura = 90;
   TCamposCopiados Copia = {};
   bool Marca = false;
+  bool Data = false;
+  bool SomenteLeitura = false;
+  bool Obrigatorio = false;
 };
 
 // A button of the review beside the fields of its origin, its click set by the import.
@@ -116,10 +121,11 @@ public:
   int Gravado = 0;
 
 protected:
-  // The document, its payment definition, its items and installments on the
-  // controls; called by the import's constructor, once its datasets exist.
-  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Pagamento, TKvClientDataSet& Itens,
-                 TKvClientDataSet& Parcelas);
+  // The document, its seller, its payment definition, its items and
+  // installments on the controls; called by the import's constructor, once
+  // its datasets exist.
+  void LigaDados(TKvClientDataSet& Documento, TKvClientDataSet& Vendedor, TKvClientDataSet& Pagamento,
+                 TKvClientDataSet& Itens, TKvClientDataSet& Parcelas);
   // The grids let go of them; called by the import's destructor, before its datasets go.
   void DesligaDados();
   // The product lookup's fields copied into the item edited.
@@ -152,7 +158,7 @@ protected:
 
 private:
   TTelaVendaExterna FTela;
-  TDataSource dsCliente, dsEndereco, dsInternet, dsContatos, dsDocumento, dsPagamento, dsItens, dsParcelas;
+  TDataSource dsCliente, dsEndereco, dsInternet, dsContatos, dsDocumento, dsVendedor, dsPagamento, dsItens, dsParcelas;
   TKvClientDataSet* FItens = nullptr;
   TKvClientDataSet* FParcelas = nullptr;
   double FValorParcela = 0;

@@ -276,6 +276,10 @@ void TOrcamentoVendaExterna::CalculaValorUnitario() {
                                                              TEntradaItensVenda::DecimaisValores()));
 }
 
+void TOrcamentoVendaExterna::CabecalhoRevisado() {
+  if (cdsOrcamento.EmEdicao()) cdsOrcamento.Post();
+}
+
 void TOrcamentoVendaExterna::CalculaTotais() {
   TKvClientDataSet& O = cdsOrcamento;
   TKvClientDataSet& I = cdsItensOrcamento;

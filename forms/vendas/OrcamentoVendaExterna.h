@@ -61,6 +61,8 @@ public:
   // installments that exist follow a changed total by one factor, a total
   // that was 0 builds the plan.
   void CalculaTotais();
+  // The header corrected (its issue date typed): posted.
+  void CabecalhoRevisado();
   // The plan built again from the condition or the number of installments,
   // or none when there is nothing to build.
   void AtualizaParcelas();

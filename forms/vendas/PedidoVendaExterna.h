@@ -40,7 +40,7 @@ public:
   // The item saved on the review: the order's totals, the seller's
   // commissions, then the order's weights that were not typed by hand.
   void ItemGravado();
-  // The order's header corrected (its weights typed): posted.
+  // The order's header corrected (its issue date or weights typed): posted.
   void PedidoRevisado();
   // The definition's flag "Parcelas a partir da emissão do pedido" corrected: posted.
   void DefinicaoRevisada();

@@ -589,21 +589,26 @@ TEST_F(ImportaPedVendaExterno, QuantidadeCorrigidaProgramaAEntrega) {
   }
 }
 
-// The customer's name and main address corrected on the review: a street
-// or a name left empty refuses "Grava" with nothing saved; a street typed
-// is saved with the customer.
+// The customer's name and main address and the order's issue date
+// corrected on the review: a street, a name or an issue date left empty
+// refuses "Grava" with nothing saved; a street typed is saved with the
+// customer.
 TEST_F(ImportaPedVendaExterno, ClienteCorrigidoNaRevisao) {
   const struct {
     const char* Controle;
     const char* Texto;
     bool Grava;
-  } Casos[] = {{"DBEEndereco", "", false}, {"DBENome", "", false}, {"DBEEndereco", "RUA NOVA", true}};
+  } Casos[] = {{"DBEEndereco", "", false},
+               {"DBENome", "", false},
+               {"DBEDDataEmissao", "", false},
+               {"DBEEndereco", "RUA NOVA", true}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Controle) + " " + C.Texto);
     Escreve(Arquivo({{"001", "2", "100,00"}}));
     const int Chave = NaTela([&](TImportaPedVendaExterno& Tela) {
       auto* Edit = TDriverSemJanela::Procura<TCustomEdit>(Tela, C.Controle);
       ASSERT_NE(Edit, nullptr);
+      ArquivoVendaExternaTeste::MostraPagina(*Edit);
       TDriverSemJanela::Clica(*Edit);
       Edit->SelectAll();
       if (*C.Texto) TDriverSemJanela::Digita(C.Texto);
