@@ -287,10 +287,11 @@ TKvToolBarDetalhe* TImportaVendaExterna::CriaGrupo(TDisposicao& D, const char* N
   auto* Grupo = Cria<TKvGroupBoxDetalhe>(*this, Nome);
   Grupo->SetCaption(Caption);
   Grupo->SetWidth(Largura);
-  auto* Barra = CriaEm<TKvToolBarDetalhe>(*this, *Grupo, std::string("TBarD") + (Nome + 2));
+  // "GbItens": "TBarDItens", "BtnGravaItens", ...
+  const std::string Sufixo = std::string(Nome).substr(2);
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(*this, *Grupo, "TBarD" + Sufixo);
   Barra->SetAlign(alNone);
   Barra->SetBounds(8, 18, 190, 30);
-  const std::string Sufixo = Nome + 2;
   CriaEm<TBtnGravaDetalhe>(*this, *Barra, "BtnGrava" + Sufixo);
   CriaEm<TBtnCancelaDetalhe>(*this, *Barra, "BtnCancela" + Sufixo);
   CriaEm<TBtnAlteraDetalhe>(*this, *Barra, "BtnAltera" + Sufixo);
