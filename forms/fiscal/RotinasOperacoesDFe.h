@@ -112,6 +112,20 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
 
+// The NF-e's events and the voiding, each showing the log when there is one:
+// the correction letter of that key sent; the invoice's XML written anew
+// from its data after its authorisation is queried; the incoming invoice of
+// that key queried and stored; the registration of the invoice's letters
+// read back (sequence 0: all); the invoice cancelled with the justification
+// as typed; the range of the series voided. Each answers the operation's.
+bool TransmiteCCe(TComponent* Dono, int PkCarta);
+bool RecriaXMLNFeAprovada(TComponent* Dono, int PkNota);
+bool ConsultaNFeRecebida(TComponent* Dono, int PkNFEntrada);
+bool LeAprovacaoCCe(TComponent* Dono, int PkNota, int Sequencia);
+bool CancelaNFe(TComponent* Dono, int PkNota, const std::string& Justificativa);
+bool InutilizaNumeracaoNFe(TComponent* Dono, int PkSerie, int Modelo, int Serie, int Ano, int NotaInicial,
+                           int NotaFinal, const std::string& Justificativa);
+
 // The MDF-e operations (OperacoesDFeMDFe.cpp), each showing the log: the
 // service status (the failure's message only with MostraErro), the manifest
 // of that key sent (the authorised DAMDFE printed with Imprime), the
