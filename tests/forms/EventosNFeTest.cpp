@@ -309,8 +309,10 @@ TEST_F(EventosNFe, Cancelamento) {
       EXPECT_TRUE(Emails.Enviados.empty());
       continue;
     }
-    ConfereDanfe(true, Pdf, {"135240000010001"});
-    EXPECT_TRUE(fs::exists(Pasta / "danfes" / "2024-03" / "Danfe - NF-e 100 (Cancelada).pdf"));
+    ConfereDanfe(true, Pdf, {"135240000010001", "NF-e CANCELADA"});
+    const fs::path Salvo = Pasta / "danfes" / "2024-03" / "Danfe - NF-e 100 (Cancelada).pdf";
+    ASSERT_TRUE(fs::exists(Salvo));
+    EXPECT_NE(TextoDoPdf(Salvo.string()).find("NF-e CANCELADA"), std::string::npos);
     ASSERT_EQ(Emails.Enviados.size(), 1u);
     EXPECT_EQ(Emails.Enviados[0].Assunto, "Danfe - NF-e 100 (Cancelada)");
     const std::string& Anexos = Emails.Enviados[0].Anexos;
@@ -448,5 +450,35 @@ TEST_F(EventosNFe, LeiauteDeMinasGerais) {
     EXPECT_FALSE(C.Cancelamento ? Form.CancelaNota(1, "Cliente desistiu da compra") : Form.TransmiteCCeCarregada(1));
     EXPECT_EQ(Form.NFe.Configuracoes().Geral().VersaoDF(), C.Leiaute);
     EXPECT_EQ(RecebidasEm(CaminhoEvento), 1u);
+  }
+}
+
+// A key of the SCAN series (its 23rd digit "9") is queried, corrected and
+// cancelled with the SCAN emission form.
+TEST_F(EventosNFe, ChaveDaSerieSCAN) {
+  Sessao.Executa({"update SERIENOTA set SERIENOTAFISCAL = '901' where PK = 1"});
+  Chave = NotaComChave(teSCAN);
+  ASSERT_EQ(Chave[22], '9');
+  Sessao.Executa({"update NOTAFISCALSAIDA set FORMAEMISSAONFE = 3, STATUSNOTA = 'T',"
+                  " PROTOCOLONFE = '135240000000001' where PK = 1"});
+  Carta(1, 1);
+  for (const char* Operacao : {"consulta", "carta", "cancelamento"}) {
+    SCOPED_TRACE(Operacao);
+    Autoridades({107}, {108});
+    const std::string Qual = Operacao;
+    if (Qual == "consulta")
+      Estado->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", RetornoSituacao(217, Chave, ""))});
+    else
+      RespondeEvento(1, 573, Qual == "carta" ? "110110" : "110111");
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.cdsEmpresa.Reabre();
+    EXPECT_FALSE(Qual == "consulta" ? Form.ConsultaSituacaoNFe(Chave, "", 0)
+                 : Qual == "carta"  ? Form.TransmiteCCeCarregada(1)
+                                    : Form.CancelaNota(1, "Cliente desistiu da compra"));
+    EXPECT_EQ(Form.NFe.Configuracoes().Geral().FormaEmissao, teSCAN);
+    EXPECT_EQ(Estado->QuantasRecebidas(), 1u);
+    EXPECT_EQ(ConfereRequisicoes(), "");
   }
 }
