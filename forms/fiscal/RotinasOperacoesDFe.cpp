@@ -5,6 +5,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "fiscal/nfe/NFeWebServices.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
@@ -207,6 +208,23 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime) {
     Form.cdsEmpresa.Reabre();
     return Form.LeAprovacaoNota(PkNota, Imprime);
   });
+}
+
+TConsultaChaveNFe ConsultaChaveNFe(TComponent* Dono, const std::string& Chave, int PkNota) {
+  try {
+    return ExecutaRotinaDFe(
+        Dono, RotinaDFe("ConsultaNFe"),
+        [&](TOperacoesDFe& Form) {
+          Form.cdsEmpresa.Reabre();
+          const bool Sucesso = Form.ConsultaSituacaoNFe(Chave, "", PkNota);
+          const TNFeConsulta& Consulta = Form.NFe.Servicos().Consulta;
+          return TConsultaChaveNFe{RespostaChaveNFe(Sucesso, Consulta.cStat),
+                                   std::to_string(Consulta.cStat) + " - " + Consulta.xMotivo};
+        },
+        false);
+  } catch (const std::exception& Erro) {
+    return {TRespostaChaveNFe::Falhou, Erro.what()};
+  }
 }
 
 bool TransmiteCCe(TComponent* Dono, int PkCarta) {

@@ -13,6 +13,7 @@
 #include "forms/fiscal/OperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/ClientDataSet.h"
+#include "regras/fiscal/SituacaoNFe.h"
 
 class TComponent;
 
@@ -111,6 +112,15 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // an unknown key clears invoice PkNota's (0: none). The report is shown
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
+
+// ConsultaNFe of an invoice's key without its log, answered three ways: found,
+// not found (the key cleared from invoice PkNota) or failed, with the
+// authority's status and reason or the error's text.
+struct TConsultaChaveNFe {
+  TRespostaChaveNFe Resposta = TRespostaChaveNFe::Falhou;
+  std::string Motivo;
+};
+TConsultaChaveNFe ConsultaChaveNFe(TComponent* Dono, const std::string& Chave, int PkNota);
 
 // The NF-e's events and the voiding, each showing the log when there is one:
 // the correction letter of that key sent; the invoice's XML written anew

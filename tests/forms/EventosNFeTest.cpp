@@ -482,3 +482,39 @@ TEST_F(EventosNFe, ChaveDaSerieSCAN) {
     EXPECT_EQ(ConfereRequisicoes(), "");
   }
 }
+
+// The query of an invoice's key answered three ways for the invoice
+// screen's lock, the form never shown: found, not found (the key cleared),
+// failed with the authority's reason or the error's text.
+TEST_F(EventosNFe, ConsultaDaChaveEmTresRespostas) {
+  const struct {
+    int cStat;  // 0: nothing listens
+    TRespostaChaveNFe Resposta;
+    const char* Motivo;  // the start of it
+    const char* ChaveGuardada;
+  } Casos[] = {{100, TRespostaChaveNFe::Encontrada, "100 - Autorizado", "chave"},
+               {108, TRespostaChaveNFe::Falhou, "108 - Serviço Paralisado", "chave"},
+               {217, TRespostaChaveNFe::NaoEncontrada, "217 - Rejeição", ""},
+               {0, TRespostaChaveNFe::Falhou, "", "chave"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.cStat);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+    Autoridades(C.cStat == 0 ? TStatusEmTurno{} : TStatusEmTurno{107}, {108});
+    if (Estado)
+      Estado->Responde("POST", CaminhoConsulta, "",
+                       {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave,
+                                                                      C.cStat == 100 ? Protocolo(Chave, 100, "ZGln")
+                                                                                     : ""))});
+    TDriverSemJanela Janelas;
+    TForm Dono(nullptr);
+    const TConsultaChaveNFe Consulta = ConsultaChaveNFe(&Dono, Chave, 1);
+    EXPECT_EQ(Consulta.Resposta, C.Resposta);
+    if (C.cStat == 0)
+      EXPECT_FALSE(Consulta.Motivo.empty());
+    else
+      EXPECT_EQ(Consulta.Motivo.rfind(C.Motivo, 0), 0u) << Consulta.Motivo;
+    EXPECT_TRUE(Janelas.Mostrados().empty());
+    EXPECT_EQ(Sessao.Valor("select coalesce(CHAVENFE, '') from NOTAFISCALSAIDA where PK = 1"),
+              std::string(C.ChaveGuardada) == "chave" ? Chave : "");
+  }
+}
