@@ -450,6 +450,7 @@ TEST_F(EventosNFe, LeiauteDeMinasGerais) {
     EXPECT_FALSE(C.Cancelamento ? Form.CancelaNota(1, "Cliente desistiu da compra") : Form.TransmiteCCeCarregada(1));
     EXPECT_EQ(Form.NFe.Configuracoes().Geral().VersaoDF(), C.Leiaute);
     EXPECT_EQ(RecebidasEm(CaminhoEvento), 1u);
+    EXPECT_EQ(ConfereRequisicoes(), "");
   }
 }
 
