@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -517,5 +518,48 @@ TEST_F(EventosNFe, ConsultaDaChaveEmTresRespostas) {
     EXPECT_TRUE(Janelas.Mostrados().empty());
     EXPECT_EQ(Sessao.Valor("select coalesce(CHAVENFE, '') from NOTAFISCALSAIDA where PK = 1"),
               std::string(C.ChaveGuardada) == "chave" ? Chave : "");
+  }
+}
+
+// The entry routines of the events and the voiding: each shows its log
+// under its caption and answers the operation's result.
+TEST_F(EventosNFe, RotinasDeEntrada) {
+  Carta(1, 1);
+  const std::string Situacao217 = RetornoSituacao(217, Chave, "");
+  const struct {
+    const char* Caption;
+    const char* Caminho;
+    std::string Resposta;
+    std::function<bool(TComponent*)> Rotina;
+  } Casos[] = {
+      {"Operações DF-e - Transmissão de CC-e", CaminhoEvento, RetornoEventos(RespostaEvento(Chave, 1, 573)),
+       [](TComponent* Dono) { return TransmiteCCe(Dono, 1); }},
+      {"Operações DF-e - Cancelamento de NF-e.", CaminhoEvento,
+       RetornoEventos(RespostaEvento(Chave, 1, 573, "110111")),
+       [](TComponent* Dono) { return CancelaNFe(Dono, 1, "Cliente desistiu da compra"); }},
+      {"Operações DF-e - Inutilização de NF-e.", CaminhoInutilizacao, RetornoInutilizacao(563),
+       [](TComponent* Dono) {
+         return InutilizaNumeracaoNFe(Dono, 1, 55, 1, 2024, 10, 12, "Falha no sistema, numeração pulada");
+       }},
+      {"Operações DF-e - Le Aprovação de CC-e", CaminhoConsulta, Situacao217,
+       [](TComponent* Dono) { return LeAprovacaoCCe(Dono, 1, 0); }},
+      {"Operações DF-e - Recria Arquivo XML da NF-e", CaminhoConsulta, Situacao217,
+       [](TComponent* Dono) { return RecriaXMLNFeAprovada(Dono, 1); }},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caption);
+    Autoridades({107}, {108});
+    Estado->Responde("POST", C.Caminho, "", {200, Envelope("nfeResultMsg", C.Resposta)});
+    TRoteiroInteracao Roteiro;
+    TDriverSemJanela Janelas;
+    std::string Log;
+    LeLogAoMostrar(Janelas, Log);
+    TForm Dono(nullptr);
+    EXPECT_FALSE(C.Rotina(&Dono));
+    ASSERT_EQ(Janelas.Mostrados().size(), 1u);
+    EXPECT_EQ(Janelas.Mostrados()[0].Caption, C.Caption);
+    EXPECT_EQ(Log.rfind(CabecalhoEventosNFe, 0), 0u) << Log;
+    EXPECT_EQ(Estado->QuantasRecebidas(), 1u);
+    EXPECT_EQ(ConfereRequisicoes(), "");
   }
 }
