@@ -73,18 +73,6 @@ TMovimentoXML MoveXMLParaPasta(const std::filesystem::path& Origem, const std::f
   return TMovimentoXML::Movido;
 }
 
-TRespostaEventoNFe RespostaDoEvento(const TRetEventoNFe& Lote) {
-  TRespostaEventoNFe R{.Ambiente = Lote.tpAmb, .VersaoAplicativo = Lote.verAplic};
-  if (Lote.retEvento.Quantidade() == 0) return R;
-  const TRetInfEvento& E = Lote.retEvento.PegaItemNFe(0).RetInfEvento;
-  R.chNFe = E.chNFe;
-  R.nProt = E.nProt;
-  R.cStat = E.cStat;
-  R.xMotivo = E.xMotivo;
-  R.dhRegEvento = E.dhRegEvento;
-  return R;
-}
-
 // The registered event of the work folder W filed as Destino (empty: a
 // key that cannot name a file, skipped); false when its folder was not made.
 bool ArquivaEventoTrabalho(const std::string& W, const std::string& NomeTrabalho, const std::string& Destino) {
@@ -317,7 +305,7 @@ bool TOperacoesDFe::TransmiteCCeCarregada(int PkCarta) {
     NFe.EnviaCartaCorrecao(Lote);
   }
   const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
-  const TRespostaEventoNFe Resposta = RespostaDoEvento(Retorno);
+  const TRespostaEventoNFe Resposta = RespostaEventoNFe(Retorno);
   mmDFe->SetText(MontaLogEventoNFe(EventoLogCCe, Resposta));
   if (!EventoNFeRegistrado(NFe.Servicos().EnvEvento.cStat, Resposta.cStat, false)) return false;
   MoveXMLCCeTransmitida();
@@ -427,7 +415,7 @@ bool TOperacoesDFe::CancelaNota(int PkNota, const std::string& Justificativa) {
     const TMarcaExecucao Salvar(NFe.Configuracoes().Arquivos().Salvar);
     NFe.EnviaEventoNFe(0);
   }
-  const TRespostaEventoNFe Resposta = RespostaDoEvento(*NFe.Servicos().EnvEvento.EventoRetorno);
+  const TRespostaEventoNFe Resposta = RespostaEventoNFe(*NFe.Servicos().EnvEvento.EventoRetorno);
   mmDFe->SetText(MontaLogEventoNFe(EventoLogCancelamento, Resposta));
   if (!EventoNFeRegistrado(NFe.Servicos().EnvEvento.cStat, Resposta.cStat, true)) return false;
   cdsCancelaNFe.Edit();

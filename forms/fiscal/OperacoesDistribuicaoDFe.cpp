@@ -220,15 +220,9 @@ bool TOperacoesDFe::EnviaManifestacaoRegistrada(const std::string& Chave, const 
 
 void TOperacoesDFe::EscreveLogManifestacao(const TTipoManifestacaoDFe& Manifestacao, const TRetInfEvento* Resposta) {
   const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
-  TRespostaEventoNFe R{.Ambiente = Retorno.tpAmb, .VersaoAplicativo = Retorno.verAplic};
-  if (Resposta) {
-    R.chNFe = Resposta->chNFe;
-    R.nProt = Resposta->nProt;
-    R.cStat = Resposta->cStat;
-    R.xMotivo = Resposta->xMotivo;
-    R.dhRegEvento = Resposta->dhRegEvento;
-  }
-  mmDFe->SetText(mmDFe->Text() + MontaLogEventoNFe(Manifestacao.Nome, R));
+  const TRetInfEvento Vazia;
+  mmDFe->SetText(mmDFe->Text() +
+                 MontaLogEventoNFe(Manifestacao.Nome, RespostaEventoNFe(Retorno, Resposta ? Resposta : &Vazia)));
 }
 
 bool TOperacoesDFe::ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML) {

@@ -1,5 +1,6 @@
 #include "regras/fiscal/EventosNFe.h"
 
+#include "fiscal/nfe/EventoNFe.h"
 #include "regras/fiscal/ConversoesDFe.h"
 #include "regras/fiscal/EmissaoNFe.h"
 #include "regras/fiscal/SituacaoNFe.h"
@@ -11,6 +12,18 @@ constexpr size_t TamanhoChaveEvento = 44;
 constexpr size_t InicioNumeroNaChave = 25, TamanhoNumeroNaChave = 9;
 
 }  // namespace
+
+TRespostaEventoNFe RespostaEventoNFe(const TRetEventoNFe& Lote, const TRetInfEvento* Evento) {
+  TRespostaEventoNFe R{.Ambiente = Lote.tpAmb, .VersaoAplicativo = Lote.verAplic};
+  if (!Evento && Lote.retEvento.Quantidade() > 0) Evento = &Lote.retEvento.PegaItemNFe(0).RetInfEvento;
+  if (!Evento) return R;
+  R.chNFe = Evento->chNFe;
+  R.nProt = Evento->nProt;
+  R.cStat = Evento->cStat;
+  R.xMotivo = Evento->xMotivo;
+  R.dhRegEvento = Evento->dhRegEvento;
+  return R;
+}
 
 std::string MontaLogEventoNFe(std::string_view Evento, const TRespostaEventoNFe& Resposta) {
   const std::string Nota = Resposta.chNFe.size() >= InicioNumeroNaChave + TamanhoNumeroNaChave

@@ -18,6 +18,11 @@ struct TRespostaEventoNFe {
   std::string xMotivo;
   TDateTime dhRegEvento = 0;
 };
+class TRetEventoNFe;
+class TRetInfEvento;
+// The lot's answer with that answered event (none: the first one, if any).
+TRespostaEventoNFe RespostaEventoNFe(const TRetEventoNFe& Lote, const TRetInfEvento* Evento = nullptr);
+
 inline constexpr const char* EventoLogCCe = "Carta de Correção (CC-e)";
 inline constexpr const char* EventoLogCancelamento = "Cancelamento de NF-e";
 // Environment and application version, an empty line, the event, the
