@@ -73,6 +73,16 @@ TMovimentoXML MoveXMLParaPasta(const std::filesystem::path& Origem, const std::f
   return TMovimentoXML::Movido;
 }
 
+// Whether the rows were saved; the database's refusal, which raises, counts
+// as a failed save.
+bool GravouEvento(TKvClientDataSet& Dados) {
+  try {
+    return Dados.GravaComTransacao();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // The registered event of the work folder W filed as Destino (empty: a
 // key that cannot name a file, skipped); false when its folder was not made.
 bool ArquivaEventoTrabalho(const std::string& W, const std::string& NomeTrabalho, const std::string& Destino) {
@@ -136,7 +146,7 @@ void TOperacoesDFe::LimpaChaveNFe(int PkNota) {
     cdsNotas.Edit();
     cdsNotas.FieldByName("CHAVENFE").SetAsString("");
     cdsNotas.Post();
-    cdsNotas.GravaComTransacao();  // a failed save leaves the key as it was
+    GravouEvento(cdsNotas);  // a failed save leaves the key as it was
   }
   cdsNotas.Close();
 }
@@ -230,7 +240,7 @@ bool TOperacoesDFe::ConsultaSituacaoNFeRecebida() {
                                                                               : "T");
   if (StatusCancelado(Status)) cdsNFEntrada.FieldByName("ProtocoloCancNFe").SetAsString(Consulta.Protocolo);
   cdsNFEntrada.Post();
-  if (!cdsNFEntrada.GravaComTransacao()) throw std::runtime_error(MsgErroGravacaoNFeRecebida);
+  if (!GravouEvento(cdsNFEntrada)) throw std::runtime_error(MsgErroGravacaoNFeRecebida);
   return Sucesso;
 }
 
@@ -335,7 +345,7 @@ void TOperacoesDFe::GravaProtocoloCCe() {
   cdsCartaCorrecao.FieldByName("DATARECEBIMENTOCCE").SetAsDateTime(DiaDaDataHora(Evento.dhRegEvento));
   cdsCartaCorrecao.FieldByName("HORARECEBIMENTOCCE").SetAsDateTime(HoraDaDataHora(Evento.dhRegEvento));
   cdsCartaCorrecao.Post();
-  if (!cdsCartaCorrecao.GravaComTransacao()) throw std::runtime_error(MsgErroGravacaoCCe);
+  if (!GravouEvento(cdsCartaCorrecao)) throw std::runtime_error(MsgErroGravacaoCCe);
 }
 
 bool TOperacoesDFe::LeAprovacaoCartaCorrecao(int Sequencia) {
@@ -370,7 +380,7 @@ bool TOperacoesDFe::LeAprovacaoCartaCorrecao(int Sequencia) {
   }
   mmDFe->SetText(Log + MontaLogEventosNFe(EventosDaConsulta(Consulta)));
   MoveXMLEventosCCe(Sequencia);
-  if (!cdsCartaCorrecao.GravaComTransacao()) throw std::runtime_error(MsgErroGravacaoCCe);
+  if (!GravouEvento(cdsCartaCorrecao)) throw std::runtime_error(MsgErroGravacaoCCe);
   return Sucesso;
 }
 
@@ -424,7 +434,7 @@ bool TOperacoesDFe::CancelaNota(int PkNota, const std::string& Justificativa) {
   cdsCancelaNFe.FieldByName("MOTIVOCANCELAMENTO").SetAsString(Justificativa);
   cdsCancelaNFe.FieldByName("DATACANCELAMENTO").SetAsDateTime(Resposta.dhRegEvento);
   cdsCancelaNFe.Post();
-  if (!cdsCancelaNFe.GravaComTransacao()) {
+  if (!GravouEvento(cdsCancelaNFe)) {
     Mensagem(MsgFalhaGravacaoCancelamento, 1);
     return true;
   }
@@ -493,7 +503,7 @@ bool TOperacoesDFe::InutilizaNumeracao(int PkSerie, int Modelo, int Serie, int A
   U.FieldByName("CODIGOMODELODF").SetAsInteger(Modelo);
   U.FieldByName("SERIENOTAFISCAL").SetAsString(std::to_string(Serie));
   U.Post();
-  if (U.GravaComTransacao())
+  if (GravouEvento(U))
     ImprimeFormularioInutilizacao();
   else
     Mensagem(MsgFalhaGravacaoInutilizacao, 1);

@@ -563,3 +563,38 @@ TEST_F(EventosNFe, RotinasDeEntrada) {
     EXPECT_EQ(ConfereRequisicoes(), "");
   }
 }
+
+// A registered cancellation or voiding whose row the database refuses: the
+// failure shown, nothing printed nor filed, the operation's answer kept.
+TEST_F(EventosNFe, GravacaoRecusadaDepoisDoRegistro) {
+  Sessao.Executa({"create exception E_RECUSA_TESTE 'recusado pelo teste'",
+                  "grant usage on exception E_RECUSA_TESTE to public",
+                  "create trigger T_RECUSA_NOTA for NOTAFISCALSAIDA before update as begin"
+                  " exception E_RECUSA_TESTE; end",
+                  "create trigger T_RECUSA_INUTILIZADA for NFEINUTILIZADA before insert as begin"
+                  " exception E_RECUSA_TESTE; end"});
+  for (const bool Cancelamento : {true, false}) {
+    SCOPED_TRACE(Cancelamento ? "cancelamento" : "inutilização");
+    fs::remove_all(Pasta / "xml");
+    Autoridades({107}, {108});
+    if (Cancelamento)
+      RespondeEvento(1, 135, "110111");
+    else
+      Estado->Responde("POST", CaminhoInutilizacao, "", {200, Envelope("nfeResultMsg", RetornoInutilizacao(102))});
+    EsperaDanfe(false, PdfDanfe());
+    TRoteiroInteracao Roteiro;
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.AbreInutilizacao(1, 10, 12);
+    const std::string Justificativa = "Falha no sistema, numeração pulada";
+    EXPECT_TRUE(Cancelamento ? Form.CancelaNota(1, Justificativa)
+                             : Form.InutilizaNumeracao(1, 55, 1, 2024, 10, 12, Justificativa));
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{Cancelamento ? "Falha na gravação do Cancelamento."
+                                                                       : "Falha na gravação da Inutilização."});
+    ConfereDanfe(false, PdfDanfe(), {});
+    EXPECT_EQ(Sessao.Valor("select STATUSNOTA || (select count(*) from NFEINUTILIZADA) from NOTAFISCALSAIDA"
+                           " where PK = 1"),
+              "T0");
+    EXPECT_FALSE(fs::exists(MontaCaminhoXMLCancelamentoNFe(Xml(), Emissao, Chave)));
+  }
+}
