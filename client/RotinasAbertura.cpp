@@ -46,6 +46,7 @@
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/fiscal/ManifestacaoDFe.h"
+#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
@@ -966,4 +967,15 @@ void InstalaDialogosDocumentos() {
                          .CriaSelecaoGrade = CriaSelecaoGrade,
                          .Grade = AbreSelQtdesGradeProdutos};
   ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
+  RotinasNotaSaida().ConsultaNFe = [](int PkNota, const std::string& Chave) {
+    const TConsultaChaveNFe Consulta = ConsultaChaveNFe(nullptr, Chave, PkNota);
+    using RegrasNotaSaida::TSituacaoConsulta;
+    switch (Consulta.Resposta) {
+      case TRespostaChaveNFe::Encontrada: return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::Encontrada, ""};
+      case TRespostaChaveNFe::NaoEncontrada:
+        return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::NaoEncontrada, ""};
+      case TRespostaChaveNFe::Falhou: break;
+    }
+    return RegrasNotaSaida::TConsultaNFe{TSituacaoConsulta::Falhou, Consulta.Motivo};
+  };
 }

@@ -42,8 +42,15 @@ void ParaCadaEventoDFe(
   for (size_t Inicio = Eventos.find("<" + Elemento); Inicio != std::string::npos;) {
     const size_t Fim = Eventos.find(Fecha, Inicio);
     if (Fim == std::string::npos) break;
+    // The event keeps its own version; Versao only when it has none.
+    const std::string Abertura = Eventos.substr(Inicio, Eventos.find('>', Inicio) - Inicio);
+    const size_t Atributo = Abertura.find("versao=\"");
+    const std::string VersaoEvento =
+        Atributo == std::string::npos
+            ? Versao
+            : Abertura.substr(Atributo + 8, Abertura.find('"', Atributo + 8) - Atributo - 8);
     const std::string Documento =
-        "<" + Elemento + " versao=\"" + Versao + "\" " + AtributoNamespaceDFe(Leiaute) + ">" +
+        "<" + Elemento + " versao=\"" + VersaoEvento + "\" " + AtributoNamespaceDFe(Leiaute) + ">" +
         ConteudoSemCaixa(Eventos.substr(Inicio, Fim + Fecha.size() - Inicio), Elemento).value_or("") +
         Fecha;
     // The event's identifier names the file only when it is 52 digits.

@@ -58,8 +58,8 @@ std::string TextoEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::strin
 // The processed document and its processed events in one "NFeDFe" (...).
 std::string DocumentoComEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Versao,
                                    const std::string& Processado, const std::string& Eventos);
-// Each processed event of Eventos as a document of its own, of the version
-// Versao in the kind's namespace, with the name its file takes (the 52
+// Each processed event of Eventos as a document of its own, of its own
+// version (Versao when it states none) in the kind's namespace, with the name its file takes (the 52
 // digits of its Id, else the time), its type and its CNPJ as written.
 void ParaCadaEventoDFe(
     const TLeiauteServicosDFe& Leiaute, const std::string& Eventos, const std::string& Versao,

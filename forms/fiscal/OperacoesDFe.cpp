@@ -96,7 +96,7 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   if (TDMClient* Cliente = DMClient()) ShCOperacoesDFe.ParentConnection = &Cliente->SCGeralLoja;
   CriaDataSets();
 
-  mmDFe = Cria<TKvMemo>(*this, "mmDFe");
+  mmDFe = CriaEm<TKvMemo>(*this, *this, "mmDFe");
   mmDFe->SetBounds(0, 0, 639, 312);
   mmDFe->SetAlign(alTop);
   mmDFe->SetReadOnly(true);
@@ -106,11 +106,11 @@ TOperacoesDFe::TOperacoesDFe(TComponent* AOwner) : TForm(AOwner) {
   mmDFe->Font()->SetBold(true);
   mmDFe->Kovra()->SetUsaCorFoco(false);
 
-  BtnFechar = Cria<TButton>(*this, "BtnFechar");
+  BtnFechar = CriaEm<TButton>(*this, *this, "BtnFechar");
   BtnFechar->SetCaption("Fechar");
   BtnFechar->SetBounds(556, 318, 75, 25);
   BtnFechar->OnClick = [this](TComponent*) { Close(); };
-  BarraProgresso = Cria<TGauge>(*this, "BarraProgresso");
+  BarraProgresso = CriaEm<TGauge>(*this, *this, "BarraProgresso");
   BarraProgresso->SetBounds(8, 322, 250, 17);
   BarraProgresso->SetMaxValue(11);
   KvRelDanfe = new TKvRelatorio(this);

@@ -144,6 +144,32 @@ public:
   // Appends an open contingency period to cdsContingenciaNFe, with the
   // justification asked, unless one is open; saved by the caller.
   void RegistraEntradaContingencia(TDateTime Data, TDateTime Hora);
+  // The situation of the incoming invoice loaded in cdsNFEntrada at its
+  // supplier's state, reported with its events; an authorised, cancelled
+  // or denied one gets its status and protocols stored. The query's success.
+  bool ConsultaSituacaoNFeRecebida();
+  // The invoice's NF-e built from its data, its authorisation queried and,
+  // when authorised, filed anew in DiretorioNFeArquivosXML/yyyy-mm. The
+  // query's success; false without one when the NF-e is not loaded.
+  bool RecriaXMLAprovado(int PkNota);
+  // The correction letter of that key sent as its event; when registered
+  // the event's file filed, the protocol stored, the PDF saved (with
+  // DiretorioArquivoDanfe) and the letter mailed. Whether it was registered.
+  bool TransmiteCCeCarregada(int PkCarta);
+  // On the letters of one invoice loaded in cdsCartaCorrecao: the invoice's
+  // events queried, the letter of each returned event (only sequence
+  // Sequencia unless 0) given its protocol and its file filed; every event
+  // reported. The query's success.
+  bool LeAprovacaoCartaCorrecao(int Sequencia);
+  // The invoice's cancellation event sent with the justification
+  // normalised; when registered the invoice stored cancelled with the
+  // justification as typed, the event's file filed and the cancelled DANFE
+  // printed, saved and mailed. Whether it was registered.
+  bool CancelaNota(int PkNota, const std::string& Justificativa);
+  // The range of numbers of the series voided; when granted its row
+  // appended to cdsInutilizaNFe and its form printed. Whether it was voided.
+  bool InutilizaNumeracao(int PkSerie, int Modelo, int Serie, int Ano, int NotaInicial, int NotaFinal,
+                          const std::string& Justificativa);
 
   // Printouts and e-mail (OperacoesDFeImpressao.cpp).
   // The DANFE of the cdsNotas invoice whose NF-e is loaded: printed, or
@@ -276,6 +302,8 @@ private:
   // MontaCaminhoPDFDanfe of the loaded invoice, its folder made.
   std::string CaminhoPDFDanfe();
   TAssinaturaEmailDFe AssinaturaEmail() const;
+  // MontaTextoCorrecao of the letter's irregularities.
+  std::string TextoCorrecaoCarta();
   // The NF-e of the loaded invoice from its filed XML, marked cancelled by its status.
   bool CarregaDanfeNota();
   // The filed XML made the extra attachment of the DANFE e-mail that
@@ -331,6 +359,20 @@ private:
   // the DANFE e-mail.
   void MoveXMLNFeAprovada();
   void LimpaChaveNFe(int PkNota);
+  // The loaded note written to DiretorioNFeArquivosXML/yyyy-mm of its
+  // issue, or to the workstation's NF-e folder when that cannot be made.
+  void SalvaXMLRecriado();
+  // Each event of the sent letters moved from the work folder to the month
+  // of its date as key-sequence-cce.xml; stops at a folder not made.
+  void MoveXMLCCeTransmitida();
+  // The protocol and registration of the first answered event in the letter.
+  void GravaProtocoloCCe();
+  // The correction letters among the events the query returned (only
+  // sequence Sequencia unless 0) moved as above.
+  void MoveXMLEventosCCe(int Sequencia);
+  // The cancellation's event moved to key-can.xml beside the invoice's XML;
+  // the target, empty when it was not moved.
+  std::string MoveXMLCancelamento();
   // Whether that service answers in operation; a failed exchange counts as not.
   bool ServicoEmOperacao(TdfTipoEmissao FormaEmissao);
   // Back from security paper when a service answers again: the warning and "N".

@@ -202,14 +202,17 @@ void TOperacoesDFe::ImprimeOuEnviaCCe(bool SomenteEmail, bool Pdf) {
                     SomenteEmail || Pdf ? 1 : CampoInteiro(cdsEmpresa, "NumeroViasDanfe"),
                     fs::path(CaminhoPdf).filename().string());
   if (Pdf) ExportaPdf(CaminhoPdf);
+  KvRelDanfe->CorpoEmail = CorpoEmailCCe(Campo(C, "CodigoNota"), TextoCorrecaoCarta(), Chave, AssinaturaEmail());
+  KvRelDanfe->Imprime();
+}
+
+std::string TOperacoesDFe::TextoCorrecaoCarta() {
   std::vector<TIrregularidadeCarta> Irregularidades;
   for (cdsIrregularidades.First(); !cdsIrregularidades.Eof(); cdsIrregularidades.Next())
     Irregularidades.push_back({.Codigo = CampoInteiro(cdsIrregularidades, "Codigo"),
                                .Descricao = Campo(cdsIrregularidades, "Descricao"),
                                .Retificacao = Campo(cdsIrregularidades, "Retificacao")});
-  KvRelDanfe->CorpoEmail =
-      CorpoEmailCCe(Campo(C, "CodigoNota"), MontaTextoCorrecao(Irregularidades), Chave, AssinaturaEmail());
-  KvRelDanfe->Imprime();
+  return MontaTextoCorrecao(Irregularidades);
 }
 
 void TOperacoesDFe::EnviaEmailCCeCarregada() {

@@ -16,6 +16,7 @@
 #include "regras/fiscal/ChaveDFe.h"
 #include "regras/fiscal/ConversoesDFe.h"
 #include "regras/fiscal/DistribuicaoDFe.h"
+#include "regras/fiscal/EventosNFe.h"
 #include "regras/fiscal/EmissaoNFe.h"
 #include "regras/fiscal/TransmissaoNFe.h"
 
@@ -220,16 +221,8 @@ bool TOperacoesDFe::EnviaManifestacaoRegistrada(const std::string& Chave, const 
 void TOperacoesDFe::EscreveLogManifestacao(const TTipoManifestacaoDFe& Manifestacao, const TRetInfEvento* Resposta) {
   const TRetEventoNFe& Retorno = *NFe.Servicos().EnvEvento.EventoRetorno;
   const TRetInfEvento Vazia;
-  const TRetInfEvento& R = Resposta ? *Resposta : Vazia;
-  const std::string Nota = R.chNFe.size() >= 34 ? R.chNFe.substr(25, 9) : std::string();
-  std::string Log = LinhaLogDFe(RotuloAmbiente, DescricaoAmbiente(Retorno.tpAmb)) +
-                    LinhaLogDFe(RotuloVersaoAplicativo, Retorno.verAplic) + "\r" +
-                    LinhaLogDFe("Evento...........: ", Manifestacao.Nome) +
-                    LinhaLogDFe(RotuloNotaProtocolo, Nota + " / " + R.nProt) +
-                    LinhaLogDFe(RotuloStatus, std::to_string(R.cStat) + " - " + R.xMotivo);
-  if (R.dhRegEvento != 0)
-    Log += LinhaLogDFe(RotuloDataHoraRecebimento, FormatDateTime("dd/mm/yyyy - hh:nn:ss", R.dhRegEvento));
-  mmDFe->SetText(mmDFe->Text() + Log);
+  mmDFe->SetText(mmDFe->Text() +
+                 MontaLogEventoNFe(Manifestacao.Nome, RespostaEventoNFe(Retorno, Resposta ? Resposta : &Vazia)));
 }
 
 bool TOperacoesDFe::ManifestaDocumentoDistribuido(int PkDocumento, int Tipo, std::string& CaminhoXML) {

@@ -5,6 +5,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "fiscal/nfe/NFeWebServices.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
@@ -32,6 +33,12 @@ constexpr TRotinaDFe Rotinas[] = {
     {.Nome = "TransmiteLoteDPEC", .Sufixo = " - Transmissão de NF-e", .Log = TLogRotinaDFe::Nao},
     {.Nome = "LeAprovacaoNFe", .Sufixo = " - Le Aprovação de NF-e"},
     {.Nome = "ConsultaNFe", .Sufixo = " - Consulta de NF-e", .Log = TLogRotinaDFe::SoComIndicador},
+    {.Nome = "TransmiteCCe", .Sufixo = " - Transmissão de CC-e"},
+    {.Nome = "RecriaXMLNFeAprovada", .Sufixo = " - Recria Arquivo XML da NF-e"},
+    {.Nome = "ConsultaNFeRecebida", .Sufixo = " - Consulta de NF-e Recebida"},
+    {.Nome = "LeAprovacaoCCe", .Sufixo = " - Le Aprovação de CC-e"},
+    {.Nome = "CancelaNFe", .Sufixo = " - Cancelamento de NF-e."},
+    {.Nome = "InutilizaNumeracaoNFe", .Sufixo = " - Inutilização de NF-e."},
     {.Nome = "ConsultaStatusMDFe", .Caption = "MDF-e - Consulta Status do Serviço", .Log = TLogRotinaDFe::Sempre},
     {.Nome = "TransmiteMDFe", .Caption = "MDF-e - Transmissão", .Log = TLogRotinaDFe::Sempre},
     {.Nome = "ConsultaMDFe", .Caption = "MDF-e - Consulta", .Log = TLogRotinaDFe::Sempre},
@@ -200,6 +207,66 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime) {
   return ExecutaRotinaDFe(Dono, RotinaDFe("LeAprovacaoNFe"), [&](TOperacoesDFe& Form) {
     Form.cdsEmpresa.Reabre();
     return Form.LeAprovacaoNota(PkNota, Imprime);
+  });
+}
+
+TConsultaChaveNFe ConsultaChaveNFe(TComponent* Dono, const std::string& Chave, int PkNota) {
+  try {
+    return ExecutaRotinaDFe(
+        Dono, RotinaDFe("ConsultaNFe"),
+        [&](TOperacoesDFe& Form) {
+          Form.cdsEmpresa.Reabre();
+          const bool Sucesso = Form.ConsultaSituacaoNFe(Chave, "", PkNota);
+          const TNFeConsulta& Consulta = Form.NFe.Servicos().Consulta;
+          return TConsultaChaveNFe{RespostaChaveNFe(Sucesso, Consulta.cStat),
+                                   std::to_string(Consulta.cStat) + " - " + Consulta.xMotivo};
+        },
+        false);
+  } catch (const std::exception& Erro) {
+    return {TRespostaChaveNFe::Falhou, Erro.what()};
+  }
+}
+
+bool TransmiteCCe(TComponent* Dono, int PkCarta) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("TransmiteCCe"),
+                          [&](TOperacoesDFe& Form) { return Form.TransmiteCCeCarregada(PkCarta); });
+}
+
+bool RecriaXMLNFeAprovada(TComponent* Dono, int PkNota) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("RecriaXMLNFeAprovada"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.RecriaXMLAprovado(PkNota);
+  });
+}
+
+bool ConsultaNFeRecebida(TComponent* Dono, int PkNFEntrada) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("ConsultaNFeRecebida"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    Form.cdsNFEntrada.Params.ParamByName("iPk").Value = TValor::Inteiro32(PkNFEntrada);
+    Form.cdsNFEntrada.Reabre();
+    return Form.ConsultaSituacaoNFeRecebida();
+  });
+}
+
+bool LeAprovacaoCCe(TComponent* Dono, int PkNota, int Sequencia) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("LeAprovacaoCCe"), [&](TOperacoesDFe& Form) {
+    Form.AbreCartaCorrecao(0, PkNota);
+    return Form.LeAprovacaoCartaCorrecao(Sequencia);
+  });
+}
+
+bool CancelaNFe(TComponent* Dono, int PkNota, const std::string& Justificativa) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("CancelaNFe"), [&](TOperacoesDFe& Form) {
+    Form.cdsEmpresa.Reabre();
+    return Form.CancelaNota(PkNota, Justificativa);
+  });
+}
+
+bool InutilizaNumeracaoNFe(TComponent* Dono, int PkSerie, int Modelo, int Serie, int Ano, int NotaInicial,
+                           int NotaFinal, const std::string& Justificativa) {
+  return ExecutaRotinaDFe(Dono, RotinaDFe("InutilizaNumeracaoNFe"), [&](TOperacoesDFe& Form) {
+    Form.AbreInutilizacao(PkSerie, NotaInicial, NotaFinal);
+    return Form.InutilizaNumeracao(PkSerie, Modelo, Serie, Ano, NotaInicial, NotaFinal, Justificativa);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "forms/fiscal/OperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/ClientDataSet.h"
+#include "regras/fiscal/SituacaoNFe.h"
 
 class TComponent;
 
@@ -111,6 +112,29 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // an unknown key clears invoice PkNota's (0: none). The report is shown
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
+
+// ConsultaNFe of an invoice's key without its log, answered three ways: found,
+// not found (the key cleared from invoice PkNota) or failed, with the
+// authority's status and reason or the error's text.
+struct TConsultaChaveNFe {
+  TRespostaChaveNFe Resposta = TRespostaChaveNFe::Falhou;
+  std::string Motivo;
+};
+TConsultaChaveNFe ConsultaChaveNFe(TComponent* Dono, const std::string& Chave, int PkNota);
+
+// The NF-e's events and the voiding, each showing the log when there is one:
+// the correction letter of that key sent; the invoice's XML written anew
+// from its data after its authorisation is queried; the incoming invoice of
+// that key queried and stored; the registration of the invoice's letters
+// read back (sequence 0: all); the invoice cancelled with the justification
+// as typed; the range of the series voided. Each answers the operation's.
+bool TransmiteCCe(TComponent* Dono, int PkCarta);
+bool RecriaXMLNFeAprovada(TComponent* Dono, int PkNota);
+bool ConsultaNFeRecebida(TComponent* Dono, int PkNFEntrada);
+bool LeAprovacaoCCe(TComponent* Dono, int PkNota, int Sequencia);
+bool CancelaNFe(TComponent* Dono, int PkNota, const std::string& Justificativa);
+bool InutilizaNumeracaoNFe(TComponent* Dono, int PkSerie, int Modelo, int Serie, int Ano, int NotaInicial,
+                           int NotaFinal, const std::string& Justificativa);
 
 // The MDF-e operations (OperacoesDFeMDFe.cpp), each showing the log: the
 // service status (the failure's message only with MostraErro), the manifest

@@ -36,3 +36,8 @@ std::string MontaLogEventosNFe(const std::vector<TEventoLogNFe>& Eventos) {
 }
 
 bool ChaveDesconhecidaNFe(int cStat) { return cStat == 217; }
+
+TRespostaChaveNFe RespostaChaveNFe(bool Sucesso, int cStat) {
+  if (Sucesso) return TRespostaChaveNFe::Encontrada;
+  return ChaveDesconhecidaNFe(cStat) ? TRespostaChaveNFe::NaoEncontrada : TRespostaChaveNFe::Falhou;
+}

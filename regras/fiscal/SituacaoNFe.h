@@ -1,6 +1,7 @@
 #pragma once
 // The rules of reading an NF-e's situation back from the authority that are
 // not about the operations form: its report and the over-use notice.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,3 +49,9 @@ std::string MontaLogEventosNFe(const std::vector<TEventoLogNFe>& Eventos);
 // The authority does not know the key (217): the only answer that clears
 // an invoice's stored key.
 bool ChaveDesconhecidaNFe(int cStat);
+
+// The situation query's answer as the invoice screen's lock reads it: found
+// (the query succeeded), not found (ChaveDesconhecidaNFe) or failed (any
+// other status, with its reason).
+enum class TRespostaChaveNFe : uint8_t { Encontrada, NaoEncontrada, Falhou };
+TRespostaChaveNFe RespostaChaveNFe(bool Sucesso, int cStat);

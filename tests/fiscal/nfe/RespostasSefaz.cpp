@@ -75,11 +75,12 @@ std::string RespostaEvento(const std::string& Chave, int Sequencia, int cStat, c
          "</infEvento></retEvento>";
 }
 
-std::string RetornoEventos(const std::string& Respostas) {
+std::string RetornoEventos(const std::string& Respostas, int cStat) {
   return "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
          "<idLote>42</idLote>" +
-         Cabecalho + "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado" + "</xMotivo>" +
-         Respostas + "</retEnvEvento>";
+         Cabecalho + "<cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 128 ? "Lote de Evento Processado" : "Rejeição: Lote de evento não processado") + "</xMotivo>" +
+         (cStat == 128 ? Respostas : std::string()) + "</retEnvEvento>";
 }
 
 std::string RetornoInutilizacao(int cStat) {

@@ -30,9 +30,10 @@ std::string RetornoStatus(int cStat, const std::string& Versao = "4.00", int cUF
                           const std::string& dhRecbto = "2024-06-03T10:15:42-03:00");
 // Situation query (retConsSitNFe) with Resto (protocol, events) after the key.
 std::string RetornoSituacao(int cStat, const std::string& Chave, const std::string& Resto);
-// One event's answer (retEvento) and the lot of answers (retEnvEvento, 128).
+// One event's answer (retEvento) and the lot of answers (retEnvEvento):
+// processed (128) with the answers, or refused without them.
 std::string RespostaEvento(const std::string& Chave, int Sequencia, int cStat, const char* Tipo = "110110");
-std::string RetornoEventos(const std::string& Respostas);
+std::string RetornoEventos(const std::string& Respostas, int cStat = 128);
 // Voiding of numbers 10 to 12 of series 1 in 2024 (retInutNFe): 102 granted.
 std::string RetornoInutilizacao(int cStat);
 // The SOAP 1.2 answer with Conteudo inside the result element Elemento.

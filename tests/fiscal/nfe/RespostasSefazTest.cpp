@@ -39,6 +39,7 @@ TEST(RespostasSefaz, ValidasPelosEsquemasOficiais) {
       {"situação 100", RetornoSituacao(100, ChaveFalsa, Protocolo(ChaveFalsa, 100, DigestFalso)),
        "retConsSitNFe_v4.00.xsd"},
       {"lote de eventos", RetornoEventos(Eventos), "retEnvEvento_v1.00.xsd"},
+      {"lote de eventos recusado", RetornoEventos(Eventos, 489), "retEnvEvento_v1.00.xsd"},
       {"inutilização 102", RetornoInutilizacao(102), "retInutNFe_v4.00.xsd"},
       {"inutilização 563", RetornoInutilizacao(563), "retInutNFe_v4.00.xsd"},
   };

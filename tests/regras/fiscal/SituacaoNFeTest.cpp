@@ -45,3 +45,10 @@ TEST(SituacaoNFe, EventosEChaveDesconhecida) {
   for (int cStat : {108, 109, 656, 999, 100, 0}) EXPECT_FALSE(ChaveDesconhecidaNFe(cStat)) << cStat;
   EXPECT_TRUE(ChaveDesconhecidaNFe(217));
 }
+
+TEST(SituacaoNFe, RespostaDaChaveEmTresSentidos) {
+  EXPECT_EQ(RespostaChaveNFe(true, 100), TRespostaChaveNFe::Encontrada);
+  EXPECT_EQ(RespostaChaveNFe(true, 101), TRespostaChaveNFe::Encontrada);
+  EXPECT_EQ(RespostaChaveNFe(false, 217), TRespostaChaveNFe::NaoEncontrada);
+  for (int cStat : {108, 109, 656, 999, 0}) EXPECT_EQ(RespostaChaveNFe(false, cStat), TRespostaChaveNFe::Falhou) << cStat;
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The operations form over the real module with the NF-e authority played
+// by local fake HTTPS services: one for the state and one for SVC-AN (test
+// CA, client certificate required, the test PFX in ArqCertDigital), the
+// schemas beside the XML store, the DANFE printed to PDF files, and the
+// requests received checked against the official schemas and xmlsec1.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "forms/fiscal/OperacoesDFe.h"
+#include "platform/crypto/Segredos.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/nfe/RespostasSefaz.h"
+#include "tests/forms/DanfeEmPdf.h"
+#include "tests/forms/NotaNFeTeste.h"
+#include "tests/forms/SessaoTelas.h"
+
+// The answers of a fake status service in turn; none: nothing listens there.
+using TStatusEmTurno = std::vector<int>;
+
+class TAutoridadeNFeTeste : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Pasta = fs::temp_directory_path() / ("kv_transmissao_nfe_" + std::to_string(::getpid()));
+    fs::create_directories(Pasta / "esquemas");
+    fs::create_directory_symlink(KV_ESQUEMAS_NFE, Pasta / "esquemas" / "NF-e");
+    const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
+    Sessao.Executa(Cadastros);
+    Sessao.Executa(NotaBase);
+    KvAmbiente().Versao = "1.0";
+    Sessao.Executa({"update EMPRESAS set FK_ESTADOS = 35 where PK = 1",
+                    "update or insert into CONFIGURACAOCOMUM (PK, DIRETORIOSCHEMAS) values (1, '" +
+                        (Pasta / "esquemas").string() + "') matching (PK)",
+                    "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, DIRETORIONFEARQUIVOSXML,"
+                    " AMBIENTEPRODUCAONFE, SENHACERTIFICADODIGITAL) values (1, 1, '" +
+                        (Pasta / "xml").string() + "', 'N', '" + GravaSegredo(TCertificadosTeste::Senha, Chave) +
+                        "') matching (FK_EMPRESAS)"});
+    GravaIniCliente("Client", "ArqCertDigital", CertificadosTeste().ClientePfx().string());
+    GravaIniCliente("Client", "ArquivoCA", CertificadosTeste().CA().string());
+  }
+  void TearDown() override {
+    fs::remove(ArquivoServicos());
+    fs::remove_all(Pasta);
+  }
+
+  // Invoice 1 written again with the access key its NF-e gets when built,
+  // whose numeric code the next builds keep.
+  std::string NotaComChave(TdfTipoEmissao Forma = teNormal) {
+    Sessao.Executa(NotaBase);
+    const std::string Chave = ChaveDaNota(Forma);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "' where PK = 1"});
+    return Chave;
+  }
+  static std::string ChaveDaNota(TdfTipoEmissao Forma) {
+    TForm Dono(nullptr);
+    TOperacoesDFe Form(&Dono);
+    Form.NFe.Configuracoes().Geral().FormaEmissao = Forma;
+    Form.AbreNotaFiscal(1);
+    Form.PreencheNFe();
+    NotaFiscal& Nota = Form.NFe.Notas().PegaItemNFe(0);
+    Nota.GeraXml();
+    return Nota.PegaNumId();
+  }
+
+  // The state's lot reception and its receipt: the lot in processing (105)
+  // or processed with the note's protocol of that status.
+  void RespondeLote(const std::string& Chave, int cStat) {
+    Estado->Responde("POST", CaminhoLote, "",
+                     {200, Envelope("nfeResultMsg", RetornoLote(103, "<infRec><nRec>" + NumeroRecibo +
+                                                                         "</nRec><tMed>1</tMed></infRec>"))});
+    Estado->Responde("POST", CaminhoRecibo, "",
+                     {200, Envelope("nfeResultMsg", cStat == 105 ? RetornoRecibo(105)
+                                                                 : RetornoRecibo(104, Protocolo(Chave, cStat, "ZGln")))});
+  }
+
+  // What the schemas and xmlsec1 say of the requests received, empty when
+  // every one passes: the status, situation and receipt queries, the lots
+  // (each NF-e's signature verified), the event lots and the voiding (their
+  // signatures verified).
+  std::string ConfereRequisicoes() const {
+    std::string Erros;
+    for (const TRequisicaoRecebida& R : Recebidas()) {
+      const std::string Dados = ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or("");
+      const bool Cancelamento = Dados.find("<tpEvento>110111</tpEvento>") != std::string::npos;
+      const char* Esquema = R.Caminho == CaminhoLote           ? "enviNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoRecibo       ? "consReciNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoConsulta     ? "consSitNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoInutilizacao ? "inutNFe_v4.00.xsd"
+                            : R.Caminho == CaminhoEvento       ? (Cancelamento ? "envEventoCancNFe_v1.00.xsd"
+                                                                               : "envCCe_v1.00.xsd")
+                                                               : "consStatServ_v4.00.xsd";
+      Erros += ValidaContraEsquema(Dados, Esquema);
+      const char* Assinado = R.Caminho == CaminhoLote           ? "infNFe"
+                             : R.Caminho == CaminhoEvento       ? "infEvento"
+                             : R.Caminho == CaminhoInutilizacao ? "infInut"
+                                                                : nullptr;
+      if (!Assinado) continue;
+      const fs::path Arquivo = Pasta / "assinado.xml";
+      GravaArquivo(Arquivo, Dados);
+      std::string Saida;
+      if (ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", Assinado, "--trusted-pem",
+                           CertificadosTeste().CA().string(), Arquivo.string()},
+                          &Saida) != 0)
+        Erros += "xmlsec1: " + Saida;
+    }
+    return Erros;
+  }
+
+  // Each operations form the entry routines show: its log read into Log, then closed.
+  static void LeLogAoMostrar(TDriverSemJanela& Janelas, std::string& Log) {
+    Janelas.QuandoAbrir([&Log](TCustomForm& F) {
+      Log = dynamic_cast<TOperacoesDFe&>(F).mmDFe->Text();
+      TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    });
+  }
+
+  // The services table the NF-e component reads beside the program.
+  static fs::path ArquivoServicos() { return TVEZuNFe().Configuracoes().Arquivos().IniServicos(); }
+
+  void Contingencia(int FormularioSeguranca, const char* FederalScan, const char* EmitirFormularioSeguranca) {
+    Sessao.Executa({"update CONFIGURACAOFATURAMENTO set FORMULARIOSEGURANCANFE = " +
+                    std::to_string(FormularioSeguranca) + ", CONTINGENCIAFEDERALSCAN = '" + FederalScan +
+                    "', EMITIRNFEFORMULARIOSEGURANCA = '" + EmitirFormularioSeguranca + "' where FK_EMPRESAS = 1"});
+  }
+
+  // The services table at a fake state authority and a fake SVC-AN answering in turn.
+  void Autoridades(const TStatusEmTurno& NoEstado, const TStatusEmTurno& NoSvcAn) {
+    Estado = Autoridade(NoEstado, 35);
+    SvcAn = Autoridade(NoSvcAn, 91);
+    std::ofstream(ArquivoServicos()) << TabelaServicosNFe(Url(Estado), Url(SvcAn));
+  }
+
+  // The DANFE of the next printing sent to the file Pdf (removed first);
+  // ConfereDanfe then tells what the printing did.
+  void EsperaDanfe(bool Impressa, const std::string& Pdf) {
+    fs::remove(Pdf);
+    FormsAntes = Impressao.Driver.Mostrados().size();
+    if (Impressa) Impressao.ImprimeNoArquivo(Pdf);
+  }
+  // Printed: the PDF holds each of NoPdf; not printed: no form was shown
+  // (a printout offers the set-up dialog) and no PDF written.
+  void ConfereDanfe(bool Impressa, const std::string& Pdf, const std::vector<std::string>& NoPdf) const {
+    if (!Impressa) {
+      EXPECT_EQ(Impressao.Driver.Mostrados().size(), FormsAntes);
+      EXPECT_FALSE(fs::exists(Pdf));
+      return;
+    }
+    const std::string Texto = TextoDoPdf(Pdf);
+    for (const std::string& Trecho : NoPdf) EXPECT_NE(Texto.find(Trecho), std::string::npos) << Trecho << "\n" << Texto;
+  }
+  std::string PdfDanfe() const { return (Pasta / "danfe.pdf").string(); }
+
+  std::vector<TRequisicaoRecebida> Recebidas() const {
+    std::vector<TRequisicaoRecebida> Todas;
+    for (const TServicoFalso* S : {Estado.get(), SvcAn.get()})
+      if (S)
+        for (const TRequisicaoRecebida& R : S->Recebidas()) Todas.push_back(R);
+    return Todas;
+  }
+
+  TSessaoTelas Sessao;
+  TDanfeEmPdf Impressao;
+  fs::path Pasta;
+  std::unique_ptr<TServicoFalso> Estado, SvcAn;
+
+private:
+  size_t FormsAntes = 0;
+  static std::unique_ptr<TServicoFalso> Autoridade(const TStatusEmTurno& Status, int cUF) {
+    const TCertificadosTeste& T = CertificadosTeste();
+    auto Servico = std::make_unique<TServicoFalso>(
+        TServicoFalso::TTls{T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    for (int cStat : Status)
+      Servico->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(cStat, "4.00", cUF))});
+    if (Status.empty()) {
+      FechadoEm = Servico->Url("");
+      Servico.reset();
+    }
+    return Servico;
+  }
+  static std::string Url(const std::unique_ptr<TServicoFalso>& Servico) {
+    return Servico ? Servico->Url("") : FechadoEm;
+  }
+  static inline std::string FechadoEm;
+};
