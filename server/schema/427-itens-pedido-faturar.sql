@@ -12,7 +12,9 @@ set term ^ ;
    - With SFATURAPORDESMEMBRAMENTO 'S' an item with breakdown rows gives one
      row per breakdown row instead (SPRODUTOPRINCIPAL 'N'), with the row's
      key, grid item, description and prices; its open quantity is the item's
-     quantity less the deliveries naming that breakdown row.
+     quantity less the deliveries naming that breakdown row; its
+     proportional discount, freight, insurance and expenses are its
+     PERCENTUAL of the item's, so that the components add up to the item.
    - SSERVICO 'S' keeps the rows whose product is of the services type
      (TIPOPRODUTO code 9), 'N' the others.
    - What the order item stores (unit, nature, ICMS and IPI situations,
@@ -113,6 +115,7 @@ declare variable DESPESAS numeric(18,2);
 declare variable PESOBRUTO numeric(18,3);
 declare variable PESOLIQUIDO numeric(18,3);
 declare variable PROPORCAO double precision;
+declare variable PARTE double precision;
 begin
   select FK_EMPRESAS, FK_ENTIDADES from PEDIDOVENDA where PK = :IPKPEDIDO into :EMPRESA, :ENTIDADE;
   if (row_count = 0) then
@@ -124,7 +127,7 @@ begin
              D.DESCRICAO, I.DETALHAMENTO, coalesce(D.VALORUNITARIOBRUTO, I.VALORUNITARIOBRUTO),
              coalesce(D.VALORUNITARIO, I.VALORUNITARIO), I.DESCONTOPROPORCIONAL, I.FRETEPROPORCIONAL,
              I.SEGUROPROPORCIONAL, I.DESPACESSORIAPROPORCIONAL, I.PESOBRUTO, I.PESOLIQUIDO,
-             I.CALCULASTPORCARGAMEDIA
+             I.CALCULASTPORCARGAMEDIA, iif(D.PK is null, 100, coalesce(D.PERCENTUAL, 0))
       from ITENSPEDIDOVENDA I
         left join DESMEMBROITENSPEDVENDA D on D.FK_ITENSPEDIDOVENDA = I.PK and :SFATURAPORDESMEMBRAMENTO = 'S'
       where I.FK_PEDIDOVENDA = :IPKPEDIDO
@@ -134,7 +137,7 @@ begin
            :NALIQUOTAIPI, :NALIQUOTAICMS, :NREDUCAOICMS, :NBASEICMSSUBSTTRIB, :NALIQUOTAICMSSUBSTTRIB,
            :NREDUCAOICMSSUBSTTRIB, :NIVASUBSTTRIB, :NVALORICMSSUBSTTRIB, :NPERCFCPST, :DESCRICAO,
            :DESCRICAOCOMPONENTE, :SDETALHAMENTO, :UNITARIOBRUTO, :UNITARIO, :DESCONTO, :FRETE, :SEGURO,
-           :DESPESAS, :PESOBRUTO, :PESOLIQUIDO, :SCALCULASTPORCARGAMEDIA do
+           :DESPESAS, :PESOBRUTO, :PESOLIQUIDO, :SCALCULASTPORCARGAMEDIA, :PARTE do
   begin
     if (IFK_DESMEMBROITENSPEDVENDA is null) then
       select abs(coalesce(sum(E.QUANTIDADEENTREGUE), 0)) from ENTREGAPEDVENDAREALIZADO E
@@ -198,11 +201,11 @@ begin
                                             ''), SDESCRICAOPRODUTO);
         NVALORUNITARIOBRUTO = UNITARIOBRUTO;
         NVALORUNITARIO = UNITARIO;
-        PROPORCAO = NQUANTIDADE / QUANTIDADEITEM;
-        NDESCONTOPROPORCIONAL = DESCONTO * PROPORCAO;
-        NFRETEPROPORCIONAL = FRETE * PROPORCAO;
-        NSEGUROPROPORCIONAL = SEGURO * PROPORCAO;
-        NDESPACESSORIAPROPORCIONAL = DESPESAS * PROPORCAO;
+        PROPORCAO = cast(NQUANTIDADE as double precision) / QUANTIDADEITEM;
+        NDESCONTOPROPORCIONAL = DESCONTO * PROPORCAO * PARTE / 100;
+        NFRETEPROPORCIONAL = FRETE * PROPORCAO * PARTE / 100;
+        NSEGUROPROPORCIONAL = SEGURO * PROPORCAO * PARTE / 100;
+        NDESPACESSORIAPROPORCIONAL = DESPESAS * PROPORCAO * PARTE / 100;
         NPESOBRUTO = PESOBRUTO * PROPORCAO;
         NPESOLIQUIDO = PESOLIQUIDO * PROPORCAO;
         suspend;

@@ -5,7 +5,10 @@
 // and the order packet of DMGeraNotaSaidaPedido with its nested levels.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Field.h"
 #include "server/core/ModuloGenerico.h"
+#include "regras/faturamento/DadosGeracaoPedido.h"
+#include "regras/faturamento/TransferePedidoNota.h"
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
@@ -159,7 +164,8 @@ TEST(GeraNotaSaidaPedido, OfertaSegueAsEntregas) {
 }
 
 // Invoiced by its breakdown, an item gives each component with its own grid
-// item, description and prices, each open by what delivered it; not so
+// item, description and prices and its share of the proportional values,
+// each open by what delivered it; not so
 // invoiced, the item itself, open by all its deliveries. The service flag
 // keeps the service items or the others.
 TEST(GeraNotaSaidaPedido, ComponentesEServicos) {
@@ -169,6 +175,10 @@ TEST(GeraNotaSaidaPedido, ComponentesEServicos) {
                      {"21", "32", "104", "PARTE B", "4.500000", "4.000000", "10.000000"}}));
   EXPECT_EQ(Oferta(*B, 2, "N", "N"),
             (TLinhas{{"21", "0", "101", "CONJUNTO", "10.000000", "10.000000", "10.000000"}}));
+  // The components share the item's proportional values by their percentage.
+  Executa(B->Banco, {"update ITENSPEDIDOVENDA set FRETEPROPORCIONAL = 10 where PK = 21"});
+  EXPECT_EQ(Linhas(B->Banco, "select NFRETEPROPORCIONAL from P_ITENSPEDIDOVENDAPARAFATURAR(2, 1, 'S', 'N')"),
+            (TLinhas{{"6.00"}, {"4.00"}}));
   FaturaNaNota(*B, 700, "FK_DESMEMBROITENSPEDVENDA", 31, "4");
   EXPECT_EQ(Oferta(*B, 2, "S", "N"),
             (TLinhas{{"21", "31", "103", "PARTE A", "6.500000", "6.000000", "6.000000"},
@@ -261,4 +271,227 @@ TEST(GeraNotaSaidaPedido, PacoteRepassaOsParametrosAosItens) {
     Lidos.push_back(Linha);
   }
   EXPECT_EQ(Lidos, (std::vector<std::string>{"501 N 1: 11//UN/S/0", "502 N 1: 21/31/UN/S/0 21/32/UN/S/0"}));
+}
+
+namespace {
+
+namespace DGP = DadosGeracaoPedido;
+
+// The generation form's datasets over the order packet (with its own
+// fields: the marks, the credit and the quantity to invoice), the batches
+// and serial numbers chosen, the order's sellers and plan read for the
+// order under the cursor, and the six work datasets.
+struct TTransferencia {
+  TModuloGenerico Modulo{ModuloDaGeracao()};
+  TKvClientDataSet Pedidos, Itens, Grade, Devolucao, Lotes, Series, Vendedores, Parcelas;
+  TKvClientDataSet WPedido, WItens, WVendedores, WParcelas, WLotes, WSeries;
+  DGP::TOpcoesTransferencia Opcoes{.FK_OpNotaFiscal = 1, .FK_Entidades = 10};
+
+  explicit TTransferencia(TBancoTeste& B) {
+    Modulo.AtribuiBancoPadrao(&B.Banco);
+    TParams P;
+    for (const auto& [Nome, Valor] : {std::pair<const char*, int>{"iPk", 0}, {"iFK_Empresas", 1}, {"iFK_Entidades", 10},
+                                      {"iFK_OpNotaFiscal", 1}, {"iFK_OpNotaFiscalFaturar", 1}})
+      P.CreateParam(TFieldType::ftInteger, Nome).Value = TValor::Inteiro32(Valor);
+    P.CreateParam(TFieldType::ftString, "sServico").Value = TValor::Texto("N");
+    for (TKvClientDataSet* D : {&Pedidos, &Itens})
+      D->CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
+    Pedidos.CriaCampo("CalcCreditoUtilizado", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+    Itens.CriaCampo("CalcQtdeFaturar", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+    Itens.CriaCampo("CalcInfAdicionais", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
+    Itens.CriaCampo("CalcInfCalculada", TFieldType::ftString, TFieldKind::fkInternalCalc, 500);
+    Pedidos.SetData(DecodificaPacote(Modulo.AS_GetRecords("dspGeraNotaSaidaPedido", -1, false, "", P)));
+    Itens.SetDataSetField(&Pedidos.FieldByName("QItensPedido"));
+    Grade.SetDataSetField(&Itens.FieldByName("QItensPorGrade"));
+    Devolucao.SetDataSetField(&Pedidos.FieldByName("QInformacoesNFDevolucao"));
+    DGP::Define(Lotes, DGP::TDado::Lotes);
+    DGP::Define(Series, DGP::TDado::NumerosSerie);
+    Lotes.CreateDataSet();
+    Series.CreateDataSet();
+    const std::pair<DGP::TDado, TKvClientDataSet*> Trabalho[] = {
+        {DGP::TDado::Pedido, &WPedido},         {DGP::TDado::Itens, &WItens}, {DGP::TDado::Vendedores, &WVendedores},
+        {DGP::TDado::DefParcelas, &WParcelas}, {DGP::TDado::Lotes, &WLotes}, {DGP::TDado::NumerosSerie, &WSeries}};
+    for (const auto& [Dado, D] : Trabalho) {
+      DGP::Define(*D, Dado);
+      D->CreateDataSet();
+    }
+  }
+  // Marks the order of that number and, with the quantity to invoice of
+  // each, its items of those codes (0: not marked).
+  void Marca(int Numero, const std::vector<std::pair<int, double>>& Quantidades) {
+    ASSERT_TRUE(Pedidos.Locate("NUMEROPEDIDOVENDA", {TValor::Inteiro32(Numero)}, 0));
+    Pedidos.Edit();
+    Pedidos.FieldByName("CalcMarcado").SetAsString("X");
+    Pedidos.Post();
+    for (const auto& [Codigo, Quantidade] : Quantidades) {
+      ASSERT_TRUE(Itens.Locate("ICODIGOITEM", {TValor::Inteiro32(Codigo)}, 0));
+      Itens.Edit();
+      Itens.FieldByName("CalcMarcado").SetAsString(Quantidade ? "X" : " ");
+      Itens.FieldByName("CalcQtdeFaturar").SetAsFloat(Quantidade);
+      Itens.Post();
+    }
+  }
+  bool Transfere() {
+    DGP::TOrigemTransferencia Origem{Pedidos, Itens, Grade, Devolucao, Lotes, Series, Vendedores, Parcelas, [this] {
+                                       for (auto [D, Provedor, Param] :
+                                            {std::tuple{&Vendedores, "dspItensVendedores", "FK_PEDIDOVENDA"},
+                                             {&Parcelas, "dspDefParcelas", "FK_PedidoVenda"}}) {
+                                         TParams P;
+                                         P.CreateParam(TFieldType::ftInteger, Param).Value = Pedidos.FieldByName("PK").Value();
+                                         D->SetData(DecodificaPacote(Modulo.AS_GetRecords(Provedor, -1, false, "", P)));
+                                       }
+                                     }};
+    DGP::TDadosGeracao Dados{WPedido, WItens, WVendedores, WParcelas, WLotes, WSeries};
+    return DGP::TransfereParaNota(Origem, Opcoes, Dados);
+  }
+  // Each row of a dataset as its fields' texts joined by "|".
+  static std::vector<std::string> Linhas(TClientDataSet& D, std::initializer_list<const char*> Campos) {
+    std::vector<std::string> R;
+    for (D.First(); !D.Eof(); D.Next()) {
+      std::string L;
+      for (const char* C : Campos) L += (L.empty() ? "" : "|") + D.FieldByName(C).AsString();
+      R.push_back(L);
+    }
+    return R;
+  }
+};
+
+}  // namespace
+
+// Order 501 invoicing 4 of item 11 (freight 50 on 10, earlier ST 1.50 a
+// unit): the item's proportional freight and ST value for 4, the header
+// summing the freight; the customer's order number cut to 15 on the item
+// and whole on the header; the sellers of every item (the service item 12
+// too, not offered here) and the plan. Order 502 marked without a marked
+// item is not copied.
+TEST(GeraNotaSaidaPedido, TransfereOPedidoMarcado) {
+  auto B = BancoDosPedidos();
+  Executa(B->Banco,
+          {"insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, VALORICMSSTANTERIOR) values (1, 1, 1, 1.5)",
+           "update PEDIDOVENDA set NUMEROPEDIDOCLIENTE = 'PEDIDO-CLIENTE-2025', VALORFRETE = 50, VOLUMES = 9,"
+           " ESPECIE = '  CAIXA ' where PK = 1",
+           "insert into VENDEDOR (PK, CODIGO, NOME) values (1, 1, 'ANA')",
+           "insert into VENDEDORPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_VENDEDOR, PERCENTUALCOMISSAO) values (1, 1, 1, 3)",
+           "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+           " values (1, 1, 11, 2)",
+           "insert into ITENSVENDEDORPEDIDO (PK, FK_VENDEDORPEDIDOVENDA, FK_ITENSPEDIDOVENDA, PERCENTUALCOMISSAO)"
+           " values (2, 1, 12, 4)",
+           "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA) values (1, 1)",
+           "insert into DEFINICAOPARCELASPEDIDO (PK, FK_DEFINICAOTITULOPEDIDO, NUMEROPARCELA, QTDEDIASPARCELA, VALOR,"
+           " FK_TIPOPAGAMENTORECEBIMENTO) values (1, 1, 1, 30, 30, 6)"});
+  TTransferencia T(*B);
+  T.Marca(501, {{1, 4}});
+  T.Marca(502, {{1, 0}});
+  ASSERT_TRUE(T.Transfere());
+  EXPECT_EQ(T.Linhas(T.WPedido, {"CalcPk", "CalcNumeroPedido", "CalcValorFrete", "CalcTotalVolumes", "CalcEspecie",
+                                 "CalcSeuPedido", "CalcFK_OpNotaFiscal", "CalcFK_Entidades"}),
+            (std::vector<std::string>{"1|501|20|9|CAIXA|PEDIDO-CLIENTE-2025|1|10"}));
+  EXPECT_EQ(T.Linhas(T.WItens, {"CalcPk", "CalcCodigoItem", "CalcQuantidade", "CalcFreteProporcional",
+                                "CalcValorIcmsSTAnterior", "CalcNumeroPedidoCliente", "CalcDescricaoProduto"}),
+            (std::vector<std::string>{"11|1|4|20|6|PEDIDO-CLIENTE-|PRODUTO DO PEDIDO"}));
+  EXPECT_EQ(T.Linhas(T.WVendedores,
+                     {"CalcFK_Itens", "CalcFK_Vendedor", "CalcPercentualComissao", "CalcPercentualComissaoVend"}),
+            (std::vector<std::string>{"11|1|2|3", "12|1|4|3"}));
+  EXPECT_EQ(T.Linhas(T.WParcelas, {"CalcNumeroParcela", "CalcQtdeDiasParcela", "CalcValor",
+                                   "CalcFK_TipoPagamentoRecebimento"}),
+            (std::vector<std::string>{"1|30|30|6"}));
+}
+
+namespace {
+
+// Besides the orders of BancoDosPedidos: item 13 (code 3) of order 501, 8
+// units of 101 split by grid into 3 "PEQ" and 5 "GRD" of "TAM"; a return
+// line of 2 units at 5.00 on item 11; order 502 invoiced as its item, with
+// proportional freight 10.
+std::unique_ptr<TBancoTeste> BancoDaTransferencia() {
+  auto B = BancoDosPedidos();
+  Executa(B->Banco,
+          {"insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_UNIDADEMEDIDA,"
+           " FK_NATUREZAFISCAL, QUANTIDADE, VALORUNITARIO, VALORUNITARIOBRUTO, DESCRICAOPRODUTO)"
+           " values (13, 1, 3, 101, 1, 1, 8, 3, 3, 'CAMISA')",
+           "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (1, 1, 'TAMANHO', 'TAM')",
+           "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+           " values (1, 1, 1, 'PEQ', 'P')",
+           "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+           " values (2, 1, 2, 'GRD', 'G')",
+           "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+           " values (1, 13, 1, 3)",
+           "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+           " values (2, 13, 2, 5)",
+           "insert into INFORMACOESNFDEVOLUCAO (PK, FK_ITENSPEDIDOVENDA, FK_GRADEPRODUTO, QUANTIDADE, VALORUNITARIO,"
+           " DESCRICAOPRODUTO, NCM) values (1, 11, 101, 2, 5, 'DEVOLVIDO', '61091000')",
+           "update PEDIDOVENDA set FATURAPORDESMEMBRAMENTO = 'N' where PK = 2",
+           "update ITENSPEDIDOVENDA set FRETEPROPORCIONAL = 10 where PK = 21"});
+  return B;
+}
+
+void LoteDoItem(TTransferencia& T, int Item, const char* Numero, double Quantidade) {
+  T.Lotes.Append();
+  T.Lotes.FieldByName("FK_ITENSPEDIDOVENDA").SetAsInteger(Item);
+  T.Lotes.FieldByName("NUMERO").SetAsString(Numero);
+  T.Lotes.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+  T.Lotes.Post();
+}
+
+}  // namespace
+
+// In grid mode item 13 goes as two rows of 3 and 5 with the grid texts in
+// their descriptions and its batches once; the return line becomes item
+// 1001 after the order's own items, with its own quantity and price and no
+// proportional values; two orders give two header rows, each with its own
+// freight.
+TEST(GeraNotaSaidaPedido, TransfereGradeRetornoEDoisPedidos) {
+  auto B = BancoDaTransferencia();
+  TTransferencia T(*B);
+  T.Opcoes.PorGrade = true;
+  T.Opcoes.LancaRetorno = true;
+  T.Marca(501, {{1, 4}, {3, 8}});
+  T.Marca(502, {{1, 10}});
+  LoteDoItem(T, 13, "L1", 5);
+  LoteDoItem(T, 13, "L2", 3);
+  LoteDoItem(T, 11, "L9", 4);
+  ASSERT_TRUE(T.Transfere());
+  EXPECT_EQ(T.Linhas(T.WPedido, {"CalcNumeroPedido", "CalcValorFrete"}),
+            (std::vector<std::string>{"501|20", "502|10"}));
+  EXPECT_EQ(T.Linhas(T.WItens, {"CalcFK_PedidoVenda", "CalcCodigoItem", "CalcPkItensPedido", "CalcQuantidade",
+                                "CalcValorUnitario", "CalcFreteProporcional", "CalcDescricaoProduto",
+                                "CalcClassificacaoFiscalIpi", "CalcControlaLoteProduto"}),
+            (std::vector<std::string>{"1|1|11|4|7,5|20|PRODUTO DO PEDIDO||",
+                                      "1|3|13|3|3|0|CAMISA TAM PEQ||",
+                                      "1|3|13|5|3|0|CAMISA TAM GRD||",
+                                      "1|1001|11|2|5||DEVOLVIDO|61091000|N",
+                                      "2|1|21|10|10|10|CONJUNTO||"}));
+  EXPECT_EQ(T.Linhas(T.WLotes, {"FK_ITENSPEDIDOVENDA", "NUMERO", "QUANTIDADE"}),
+            (std::vector<std::string>{"11|L9|4", "13|L1|5", "13|L2|3"}));
+
+  // Only the returns of the marked items: item 11 unmarked drops its line.
+  TTransferencia S(*B);
+  S.Opcoes.LancaRetorno = true;
+  S.Opcoes.RetornoSomenteSelecionados = true;
+  S.Marca(501, {{1, 0}, {3, 8}});
+  ASSERT_TRUE(S.Transfere());
+  EXPECT_EQ(S.Linhas(S.WItens, {"CalcCodigoItem", "CalcQuantidade"}), (std::vector<std::string>{"3|8"}));
+}
+
+// With SomaQuantidadeVolumes the header counts each item's quantity rounded
+// (a half to the even neighbour), whatever the order's volumes; without it,
+// the order's own.
+TEST(GeraNotaSaidaPedido, VolumesDosItens) {
+  auto B = BancoDaTransferencia();
+  Executa(B->Banco, {"update PEDIDOVENDA set VOLUMES = 40 where PK = 1"});
+  const struct {
+    bool Soma;
+    double Primeiro, Segundo;
+    const char* Volumes;
+  } Casos[] = {{true, 2.6, 3, "6"}, {true, 2.5, 3.5, "6"}, {true, 0.5, 1.5, "2"}, {false, 2.6, 3, "40"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Primeiro) + " " + std::to_string(C.Segundo));
+    TTransferencia T(*B);
+    T.Opcoes.SomaQuantidadeVolumes = C.Soma;
+    T.Marca(501, {{1, C.Primeiro}, {3, C.Segundo}});
+    ASSERT_TRUE(T.Transfere());
+    EXPECT_EQ(T.Linhas(T.WPedido, {"CalcTotalVolumes"}), std::vector<std::string>{C.Volumes});
+  }
+  TTransferencia Nenhum(*B);
+  EXPECT_FALSE(Nenhum.Transfere());
 }
