@@ -34,6 +34,7 @@
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/faturamento/ManPrazosEntrega.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
@@ -279,7 +280,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
-      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, pela grade, quantidade", {3}, {}},
+      {"AbreLancalQtdesGradePedidoVenda", "TLancalQtdesGradePedidoVenda", "Lançamento de Quantidades por Grade", "produto, somente consulta, quantidade", {3}, {}},
       {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
       {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
       {"AbreLancamentoCanhotoNotaFiscal", "TLancamentoCanhotoNotaFiscal", "Lançamento do Canhoto das Notas Fiscais Expedidas", "", {0}, {}},
@@ -524,10 +525,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
   Liga("AbreAlteraSenha", [](TComponent* Dono, const TValoresAbertura&) { AbreAlteraSenha(Dono); });
-  // The number typed comes back as a text in the fourth value.
+  // The number typed comes back as a text in the fourth value; the maximum
+  // (third) is an integer or a number as text.
   LigaComValores("AbreAlteraValor", [](TComponent* Dono, TValoresAbertura& V) {
     long double Valor = TentaLeReal(V.at(3).Texto).value_or(0);
-    if (!AbreAlteraValor(Dono, Valor, V.at(1).Inteiro, V.at(2).Inteiro, V.at(0).Texto)) return 0;
+    const long double Maximo = V.at(2).Tipo == TValorAbertura::vaTexto ? TentaLeReal(V.at(2).Texto).value_or(0)
+                                                                       : V.at(2).Inteiro;
+    if (!AbreAlteraValor(Dono, Valor, V.at(1).Inteiro, Maximo, V.at(0).Texto)) return 0;
     V.at(3).Texto = Utf8::Apara(Str(30, V.at(1).Inteiro, false, Valor));
     return 1;
   });
@@ -680,6 +684,18 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                                      Valores.at(0).Inteiro)
                ? 1
                : 0;
+  });
+  // By name the grid quantities of that product for the quantity (a number as text), read only
+  // when asked, over grid rows of its own that are dropped.
+  Liga("AbreLancalQtdesGradePedidoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TKvClientDataSet Grade;
+    Grade.FieldDefs = {{.Name = "FK_AtributosTipoGrade", .DataType = TFieldType::ftInteger},
+                       {.Name = "Quantidade", .DataType = TFieldType::ftFloat},
+                       {.Name = "DescricaoAtributo", .DataType = TFieldType::ftString, .Size = 30},
+                       {.Name = "DescricaoTipoGrade", .DataType = TFieldType::ftString, .Size = 10}};
+    Grade.CreateDataSet();
+    AbreLancalQtdesGradePedidoVenda(Dono, Valores.at(0).Inteiro, Grade, TentaLeReal(Valores.at(2).Texto).value_or(0),
+                                    Valores.at(1).Inteiro != 0);
   });
   // By name the schedule of that quantity, issued today, over a schedule of its own that is dropped.
   Liga("AbreManPrazosEntrega", [](TComponent* Dono, const TValoresAbertura& Valores) {

@@ -305,8 +305,8 @@ private:
   bool ConfereGradeItem();
   // LancaItensPedidoVendaPorGrade "S" and the item's product has a grid.
   bool ItemComGrade();
-  // The item's grid quantities dialog, reached by name; PelaGrade 1 from "Seleção Grade", 0 after the quantity.
-  void LancaGradeItem(int PelaGrade);
+  // The item's grid quantities dialog over its grid rows.
+  void LancaGradeItem();
   void SelecaoGrade();
 
   // ControlaNumeroSerie and UsaNumeroSerieVendas "S".

@@ -82,7 +82,7 @@ bool TCadPedidoVenda::ConfereGradesGravacao() {
     if (std::fabs(Soma(Registro.cdsItensPorGrade, "QUANTIDADE") - Itens.FieldByName("QUANTIDADE").AsFloat()) < 1e-9)
       return true;
     TBarDItensPedido->BotaoAltera()->Click();
-    LancaGradeItem(0);
+    LancaGradeItem();
     return false;
   });
 }

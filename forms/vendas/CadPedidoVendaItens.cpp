@@ -24,6 +24,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/LookupsDependentes.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
@@ -197,7 +198,7 @@ void TCadPedidoVenda::LigaItens() {
                           .QuantidadeAceita =
                               [this] {
                                 ProgramaEntregaItem(TEntradaItensVenda::Sim("EditaQuantidadeItem"));
-                                if (ItemComGrade()) LancaGradeItem(0);
+                                if (ItemComGrade()) LancaGradeItem();
                                 if (NumeroSerieItem()) NumerosSerie();
                               },
                           .ItemGravado =
@@ -402,17 +403,16 @@ bool TCadPedidoVenda::ItemComGrade() {
          I.FieldByName("FK_GRADEPRODUTOS").AsInteger() != 0 && I.FieldByName("PKGRADESPOSSIVEISPRODUTO").AsInteger() != 0;
 }
 
-void TCadPedidoVenda::LancaGradeItem(int PelaGrade) {
+void TCadPedidoVenda::LancaGradeItem() {
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   // The dialog writes the current item's rows of cdsItensPorGrade.
-  AbreRotinaNomeada("AbreLancalQtdesGradePedidoVenda", this,
-                    {I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), PelaGrade,
-                     FloatToTextoPonto(I.FieldByName("QUANTIDADE").AsFloat())});
+  AbreLancalQtdesGradePedidoVenda(this, I.FieldByName("FK_GRADEPRODUTOS").AsInteger(), Registro.cdsItensPorGrade,
+                                  I.FieldByName("QUANTIDADE").AsFloat(), false);
 }
 
 void TCadPedidoVenda::SelecaoGrade() {
   if (!TEntradaItensVenda::Sim("LancaItensPedidoVendaPorGrade")) return EntradaItens->SelecaoGrade();
-  if (ItemComGrade()) LancaGradeItem(1);
+  if (ItemComGrade()) LancaGradeItem();
 }
 
 bool TCadPedidoVenda::ConfereGradeItem() {

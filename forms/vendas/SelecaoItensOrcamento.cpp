@@ -9,6 +9,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadOrcamento.h"
 #include "platform/data/Field.h"
@@ -303,9 +304,8 @@ void TSelecaoItensOrcamento::QuantidadePorGrade() {
   if (!cdsItensOrcamento.Active() || cdsItensOrcamento.IsEmpty() || !Marcado() || !ItemComGrade()) return;
   FiltraGrade();
   // The dialog writes the current item's rows of cdsItensPorGrade.
-  AbreRotinaNomeada("AbreLancalQtdesGradePedidoVenda", this,
-                    {cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger(), 0,
-                     FloatToTextoPonto(cdsItensOrcamento.FieldByName("QtdeSelecionada").AsFloat())});
+  AbreLancalQtdesGradePedidoVenda(this, cdsItensOrcamento.FieldByName("FK_GRADEPRODUTO").AsInteger(), cdsItensPorGrade,
+                                  cdsItensOrcamento.FieldByName("QtdeSelecionada").AsFloat(), false);
 }
 
 void TSelecaoItensOrcamento::Confirma() {

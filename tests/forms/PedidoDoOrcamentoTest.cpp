@@ -17,6 +17,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
+#include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/CadPedidoVenda.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/data/Field.h"
@@ -259,8 +261,8 @@ TEST_F(PedidoDoOrcamento, CabecalhoEntregasDesmembroEPesos) {
 }
 
 // With grid entry on, product 810 has a size grid: item 2's five units are
-// split on the picker's grid dialog (a stand-in writing the picker's rows as
-// the dialog does) into 3 G and 2 P, and the saved order item has them.
+// split on the picker's grid dialog into 3 G and 2 P, and the saved order
+// item has them.
 TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
   Sessao.Executa({
       "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'TAMANHO', 1)",
@@ -271,22 +273,25 @@ TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
       "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 81, 1)",
   });
   Configura("LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
-  std::vector<std::string> Abertas;
-  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
-    Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
-    if (auto* Selecao = dynamic_cast<TSelecaoItensOrcamento*>(Dono))
-      for (const auto& [Atributo, Quantidade] : {std::pair{11, 3}, std::pair{12, 2}}) {
-        TClientDataSet& G = Selecao->cdsItensPorGrade;
-        G.Append();
-        G.FieldByName("FK_AtributosTipoGrade").SetAsInteger(Atributo);
-        G.FieldByName("Quantidade").SetAsFloat(Quantidade);
-        G.Post();
-      }
-    return 0;
-  });
+  int Aberturas = 0;
+  // The grid dialog: 3 on "G", 2 on "P".
+  const std::function<void(TCustomForm&)> Dialogo = [&](TCustomForm& Janela) {
+    auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
+    ++Aberturas;
+    Driver::Clica(*G.DBGSelQtdeGradeProduto);
+    Driver::Pressiona(Teclas::VK_HOME);
+    for (const char* Quantidade : {"3", "2"}) {
+      Janelas.QuandoAbrir([Quantidade](TCustomForm& Valor) {
+        Driver::Digita(Quantidade);
+        Driver::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+      });
+      Driver::Pressiona(Teclas::VK_RETURN);
+    }
+    Driver::Clica(*G.BtnConfirma);
+  };
   int Pedido = 0;
   NaTela(0, [&](TCadPedidoVenda& Tela) {
-    Janelas.QuandoAbrir([](TCustomForm& F) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
       auto& S = dynamic_cast<TSelecaoItensOrcamento&>(F);
       Driver::Clica(*S.DBLCBOrcamento->Edit());
       Driver::Digita("70");
@@ -298,6 +303,7 @@ TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
       Driver::Pressiona(Teclas::VK_DOWN);
       Driver::Pressiona(Teclas::VK_SPACE);
       Driver::Pressiona(Teclas::VK_UP);
+      Janelas.QuandoAbrir(Dialogo);
       Driver::Clica(*S.BtnQuantidadeGrade);
       Driver::Clica(*S.BtnConfirma);
     });
@@ -307,7 +313,7 @@ TEST_F(PedidoDoOrcamento, GradeDoItemDoOrcamento) {
     EXPECT_EQ(Tela.Barra().Modo(), 0);
     Pedido = Tela.DataSet().FieldByName("PK").AsInteger();
   });
-  EXPECT_EQ(Abertas, std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 810"});
+  EXPECT_EQ(Aberturas, 1);
   EXPECT_EQ(Sessao.Linhas("select I.CODIGOITEM, G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G"
                           " join ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = " +
                           std::to_string(Pedido) + " order by 2"),

@@ -24,6 +24,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/SelQtdesGradeProdutos.h"
@@ -1372,8 +1373,9 @@ TEST_F(PedidoVendaItens, NumerosDeSerieDiferentesPerguntam) {
   });
 }
 
-// The grid quantities dialog of an item, reached by name: a stand-in that
-// writes the rows Grade into the form's grid dataset, recording each call.
+// The grid quantities dialog of an item over the form's grid rows: each
+// opening answered by the next list of quantities typed down the
+// attributes P and G and confirmed (an empty list cancels), counted.
 class PedidoVendaGrades : public PedidoVendaItens {
 protected:
   void SetUp() override {
@@ -1385,44 +1387,50 @@ protected:
                     "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (2, 1, 2, 'G')",
                     "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 80, 1)"});
   }
-  void DialogoGrade(std::vector<std::string>& Abertas, const std::vector<double>& Grade) {
-    DefineAberturaRotinas([&Abertas, Grade](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
-      std::string Linha = Rotina;
-      for (const auto& Valor : V)
-        Linha += " " + (std::holds_alternative<int>(Valor) ? std::to_string(std::get<int>(Valor)) : std::get<std::string>(Valor));
-      Abertas.push_back(Linha);
-      if (Rotina != "AbreLancalQtdesGradePedidoVenda") return 0;
-      TKvClientDataSet& G = dynamic_cast<TCadPedidoVenda*>(Dono)->Registro.cdsItensPorGrade;
-      while (!G.IsEmpty()) G.Delete();
-      int Atributo = 1;
-      for (double Q : Grade) {
-        G.Append();
-        G.FieldByName("FK_ATRIBUTOSTIPOGRADE").SetAsInteger(Atributo++);
-        G.FieldByName("QUANTIDADE").SetAsFloat(Q);
-        G.Post();
+  // Each answer waits for its opening, after the value dialogs of the one before.
+  void DialogosGrade(const std::vector<std::vector<const char*>>& Respostas, size_t Indice = 0) {
+    if (Indice >= Respostas.size()) return;
+    Janelas.QuandoAbrir([this, Respostas, Indice](TCustomForm& Janela) {
+      auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
+      Aberturas.push_back(G.LbValorTotalItem->Caption());
+      const std::vector<const char*>& Quantidades = Respostas[Indice];
+      if (Quantidades.empty()) Driver::Clica(*G.BtnCancela);
+      if (!Quantidades.empty()) {
+        Driver::Clica(*G.DBGSelQtdeGradeProduto);
+        Driver::Pressiona(Teclas::VK_HOME);
+        for (const char* Q : Quantidades) {
+          Janelas.QuandoAbrir([Q](TCustomForm& Valor) {
+            Driver::Digita(Q);
+            Driver::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+          });
+          Driver::Pressiona(Teclas::VK_RETURN);
+        }
+        Driver::Clica(*G.BtnConfirma);
       }
-      return 0;
+      DialogosGrade(Respostas, Indice + 1);
     });
   }
+  std::vector<std::string> Aberturas;  // each opening's item total
 };
 
-// The dialog opens after the quantity (0) and from "Seleção Grade" (1); the
-// item is saved only when its grid rows add up to its quantity.
+// The dialog opens after the quantity and from "Seleção Grade"; the item is
+// saved only when its grid rows add up to its quantity: cancelled twice it
+// is refused, 4 + 6 typed it is saved with them.
 TEST_F(PedidoVendaGrades, ItemSoGravaComAGradeIgualAQuantidade) {
   const struct {
     const char* Caso;
-    std::vector<double> Grade;
+    std::vector<std::vector<const char*>> Respostas;
     std::vector<std::string> Mensagens;
     int ItemSeguinte;
   } Casos[] = {
-      {"4 + 5", {4, 5}, {"Quantidade lançada por grade é diferente da quantidade total do item"}, 2},
-      {"4 + 6", {4, 6}, {}, 3},
+      {"cancelada", {{}, {}}, {"Quantidade lançada por grade é diferente da quantidade total do item"}, 2},
+      {"4 + 6", {{"4", "6"}, {}}, {}, 3},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    std::vector<std::string> Abertas;
-    DialogoGrade(Abertas, C.Grade);
+    Aberturas.clear();
     NaTela(50, [&](TCadPedidoVenda& Tela) {
+      DialogosGrade(C.Respostas);
       NovoItem(Tela, "080");
       DigitaEm(Controle(Tela, "DBEDQuantidadeItem"), "10");
       Clica(Tela, "BtnSelecaoGrade");
@@ -1430,15 +1438,23 @@ TEST_F(PedidoVendaGrades, ItemSoGravaComAGradeIgualAQuantidade) {
       Clica(Tela, "BtnGravaItensPedido");
       EXPECT_EQ(Novas(Antes), C.Mensagens);
       EXPECT_EQ(Item(Tela, "CODIGOITEM"), C.ItemSeguinte);
+      if (C.ItemSeguinte == 3) {
+        Clica(Tela, "BtnCancelaItensPedido");
+        Clica(Tela, "BtnGrava");
+        EXPECT_EQ(Tela.Barra().Modo(), 0);
+      }
       Sai(Tela);
     });
-    EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10",
-                                                 "AbreLancalQtdesGradePedidoVenda 800 1 10"}));
+    EXPECT_EQ(Aberturas.size(), 2u);
   }
+  EXPECT_EQ(Sessao.Linhas("select G.FK_ATRIBUTOSTIPOGRADE, G.QUANTIDADE from ITENSPEDIDOVENDAPORGRADE G"
+                          " join ITENSPEDIDOVENDA I on I.PK = G.FK_ITENSPEDIDOVENDA where I.FK_PEDIDOVENDA = 50"
+                          " order by 1"),
+            (TLinhas{{"1", "4.000000"}, {"2", "6.000000"}}));
 }
 
 // "Grava" stops at the first item whose grid rows do not add up: that item
-// is changed and its grid dialog opened.
+// is changed and its grid dialog opened on its rows.
 TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
   Sessao.Executa({
       "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
@@ -1448,9 +1464,13 @@ TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
       "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
       " values (2, 501, 2, 5)",
   });
-  std::vector<std::string> Abertas;
-  DialogoGrade(Abertas, {4, 5});
+  std::string Mostradas;
   NaTela(50, [&](TCadPedidoVenda& Tela) {
+    Janelas.QuandoAbrir([&](TCustomForm& Janela) {
+      auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
+      Mostradas = G.LbValorTotalItem->Caption() + " " + G.LbValorTotalLancado->Caption();
+      Driver::Clica(*G.BtnCancela);
+    });
     Clica(Tela, "BtnAltera");
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Tela.Barra().Modo(), 2);
@@ -1458,7 +1478,7 @@ TEST_F(PedidoVendaGrades, GravacaoAbreAGradeDoItemQueNaoFecha) {
     EXPECT_EQ(Item(Tela, "PK"), 501);
     Sai(Tela);
   });
-  EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreLancalQtdesGradePedidoVenda 800 0 10"}));
+  EXPECT_EQ(Mostradas, "10 9");
 }
 
 // Without grid entry per item, "Seleção Grade" takes the order's items into

@@ -18,6 +18,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/faturamento/LancalQtdesGradePedidoVenda.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/vendas/SelecaoItensOrcamento.h"
 #include "platform/data/Field.h"
@@ -330,56 +331,54 @@ TEST_F(SelecaoItensOrcamento, NumerosDeSerieDoItem) {
 }
 
 // With grid entry on, "&Quantidade Por Grade" on grid item 4 (4 units)
-// opens the grid dialog, here a stand-in writing the picker's grid rows as
-// the dialog does. No rows, or rows of 3, reopen the dialog and stop
-// "&Confirma" ("C&ancela" then returns to the quotation); rows of 2 + 2
-// confirm and go to the caller with the item.
+// opens the grid dialog for that grid item and quantity over the picker's
+// grid rows. Cancelled without rows, "&Confirma" opens it again and stops
+// ("C&ancela" then returns to the quotation); 2 + 2 typed there confirm and
+// go to the caller with the item.
 TEST_F(SelecaoItensOrcamento, GradeQueNaoFechaParaAConfirmacao) {
   Configura("LANCAITENSPEDIDOVENDAPORGRADE = 'S'");
-  const struct {
-    const char* Nome;
-    std::vector<std::pair<int, double>> Linhas;
-    bool Confirma;
-    std::vector<std::string> Abertas;
-  } Casos[] = {
-      {"sem linhas", {}, false, {"AbreLancalQtdesGradePedidoVenda 2 0 4", "AbreLancalQtdesGradePedidoVenda 2 0 4"}},
-      {"3 de 4", {{1, 1}, {2, 2}}, false, {"AbreLancalQtdesGradePedidoVenda 2 0 4", "AbreLancalQtdesGradePedidoVenda 2 0 4"}},
-      {"4 de 4", {{1, 2}, {2, 2}}, true, {"AbreLancalQtdesGradePedidoVenda 2 0 4"}}};
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Nome);
-    std::vector<std::string> Abertas;
-    bool Escreve = true;
-    DefineAberturaRotinas([&](const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& V) {
-      Abertas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))) + " " +
-                        std::to_string(std::get<int>(V.at(1))) + " " + std::get<std::string>(V.at(2)));
-      if (!Escreve) return 0;
-      Escreve = false;
-      TClientDataSet& G = dynamic_cast<TSelecaoItensOrcamento&>(*Dono).cdsItensPorGrade;
-      for (const auto& [Atributo, Quantidade] : C.Linhas) {
-        G.Append();
-        G.FieldByName("FK_AtributosTipoGrade").SetAsInteger(Atributo);
-        G.FieldByName("Quantidade").SetAsFloat(Quantidade);
-        G.Post();
+  Sessao.Executa({"insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+                  " values (1, 1, 1, 'Pequeno', 'P')",
+                  "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+                  " values (2, 1, 2, 'Medio', 'M')"});
+  for (const bool Lanca : {false, true}) {
+    SCOPED_TRACE(Lanca);
+    int Aberturas = 0;
+    const std::function<void(TCustomForm&)> Dialogo = [&](TCustomForm& Janela) {
+      auto& G = dynamic_cast<TLancalQtdesGradePedidoVenda&>(Janela);
+      ++Aberturas;
+      EXPECT_EQ(G.LbValorTotalItem->Caption(), "4");
+      if (!Lanca) return Driver::Clica(*G.BtnCancela);
+      Driver::Clica(*G.DBGSelQtdeGradeProduto);
+      Driver::Pressiona(Teclas::VK_HOME);
+      for (int Atributo = 0; Atributo < 2; ++Atributo) {
+        Janelas.QuandoAbrir([](TCustomForm& Valor) {
+          Driver::Digita("2");
+          Driver::Clica(*dynamic_cast<TAlteraValor&>(Valor).BtnConfirma);
+        });
+        Driver::Pressiona(Teclas::VK_RETURN);
       }
-      return 0;
-    });
+      Driver::Clica(*G.BtnConfirma);
+    };
     const bool Confirmado = Abre([&](TSelecaoItensOrcamento& F) {
       EXPECT_TRUE(F.BtnQuantidadeGrade->Visible());
       Escolhe(F, "10");
       Driver::Clica(*F.BtnPesquisa);
       VaiParaItem(F, 3);
+      Janelas.QuandoAbrir(Dialogo);
       Driver::Clica(*F.BtnQuantidadeGrade);
+      if (!Lanca) Janelas.QuandoAbrir(Dialogo);
       Driver::Clica(*F.BtnConfirma);
-      if (C.Confirma) return;
+      if (Lanca) return;
       EXPECT_EQ(F.ModalResult(), mrNone);
       Driver::Clica(*F.BtnCancela);
       EXPECT_FALSE(F.cdsItensOrcamento.Active());
       EXPECT_TRUE(F.PSelecao->Enabled());
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
-    EXPECT_EQ(Confirmado, C.Confirma);
-    EXPECT_EQ(Abertas, C.Abertas);
-    if (C.Confirma) {
+    EXPECT_EQ(Confirmado, Lanca);
+    EXPECT_EQ(Aberturas, Lanca ? 1 : 2);
+    if (Lanca) {
       EXPECT_EQ(Linhas(Dados.cdsDadosItensPorGrade, {"FK_ItensOrcamento", "FK_AtributosTipoGrade", "Quantidade"}),
                 (std::vector<std::string>{"104,1,2", "104,2,2"}));
     }
