@@ -56,7 +56,7 @@ const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .BrutoSempreRecalcula = true,
                                             .SemDesmembramento = true,
                                             .DescricaoNoItemVazio = true,
-                                            .QuantidadeSempreAgrupa = true};
+                                            .AgrupaNaQuantidade = TAgrupaNaQuantidade::Sempre};
 
 bool LojaReduzidoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 

@@ -19,6 +19,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
@@ -189,6 +190,11 @@ void TCadPedidoVendaReduzido::LigaItensReduzido() {
 
 void TCadPedidoVendaReduzido::AjustaItensPorConfiguracao() {
   EntradaItens->AplicaConfiguracoes();
+  AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DBENQuantidade"},
+                                   .EditsValor = {"DBENValorUnitarioBruto", "DBENValorUnitario"},
+                                   .Campos = {{.DataSet = &Registro.cdsItensPedidoVenda,
+                                               .Quantidades = {"QUANTIDADE"},
+                                               .Valores = {"VALORUNITARIO"}}}});
   const bool Quantidade = SimItensReduzido("EditaQuantidadeItem");
   BtnQuantidade->SetVisible(!Quantidade);
   if (!Quantidade)
@@ -218,7 +224,7 @@ std::optional<std::string> TCadPedidoVendaReduzido::RecusaPrecoItem() {
        .PrecoMinimo = P.PrecoMinimo,
        .QtdeEmbalagem = P.QtdeEmbalagem,
        .UnidadeEmbalagem = EntradaItens->EmUnidadeEmbalagem(P),
-       .Decimais = TEntradaItensVenda::DecimaisValores()});
+       .Decimais = DecimaisValoresLoja()});
 }
 
 TCadPedidoVenda::TPostagemEstoque TCadPedidoVendaReduzido::EstoqueDoItem() {

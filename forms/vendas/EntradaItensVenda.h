@@ -28,6 +28,11 @@ class TKvToolBarDetalhe;
 class TTelaGenerica;
 class TWinControl;
 
+// Leaving the quantity while it may be typed: a repeated product never
+// grouped there; grouped when the quantity was not changed (the item total
+// then follows); grouped whatever was typed, the item total following.
+enum class TAgrupaNaQuantidade { Nunca, SemMudanca, Sempre };
+
 // What differs between the forms, as names and values.
 struct TNomesEntradaItens {
   const char* Detalhe = "";          // the toolbar's buttons are "Btn" + action + Detalhe
@@ -50,9 +55,7 @@ struct TNomesEntradaItens {
   bool SemDesmembramento = false;
   // With EditaDescricaoItem "S" the product shown still describes an item without a description.
   bool DescricaoNoItemVazio = false;
-  // The quantity left while it may be typed groups a repeated product and
-  // gives the total, changed or not.
-  bool QuantidadeSempreAgrupa = false;
+  TAgrupaNaQuantidade AgrupaNaQuantidade = TAgrupaNaQuantidade::Nunca;
   bool UnidadeDeServico = true;           // a service takes the product's unit and may have it typed
   bool SemEdicaoPorDesconto = true;       // an item with a typed discount is not saved by itself
 };
@@ -136,8 +139,6 @@ public:
   static bool Sim(const char* Coluna);
   // The product is refused: no price and the price may not be typed.
   bool SemPreco(bool Etiqueta);
-  static int DecimaisValores();
-  static int DecimaisQtde();
   // With PrazoEntregaSaida and a quantity: the item's first delivery row on
   // Data when it has none, its single row taking the quantity; several rows kept.
   static void ProgramaEntrega(TKvClientDataSet& Entregas, double Quantidade, TDateTime Data);

@@ -31,6 +31,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ExportacaoPedido.h"
 #include "tests/forms/EtiquetaBalanca.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -562,3 +563,19 @@ TEST_F(PedidoVendaReduzidoExportacao, CadastroDeOrcamentosPorTipoTela) {
 }
 
 }  // namespace
+
+TEST_F(PedidoVendaReduzidoItens, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', ") + C.Atribuicao);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      ConfereCasasDecimais({.Quantidade = Controle(Tela, "DBENQuantidade"),
+                            .Bruto = Controle(Tela, "DBENValorUnitarioBruto"),
+                            .Unitario = Controle(Tela, "DBENValorUnitario"),
+                            .Itens = Tela.Registro.cdsItensPedidoVenda},
+                           C);
+    });
+  }
+}
