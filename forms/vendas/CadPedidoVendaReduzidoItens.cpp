@@ -7,6 +7,7 @@
 // tax routine always silent on the default operation's flags, F10 and F11,
 // the delivery row checked for services too, "Seleção Grade" by brand.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -131,6 +133,10 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   // Enter moves on as Tab does, the product's scale label read on either.
   for (TControl* C : GbItensPedido->Controls())
     if (TKovraProp* Kovra = KovraDe(*C)) Kovra->AplicaPadroesForm();
+  // Required in an item; the two prices by PermiteItemComValorZerado (the shared entry).
+  for (TControl* C : std::initializer_list<TControl*>{DBLCFK_GradeProdutos, Descricao, DBLCFK_UnidadeMedida,
+                                                      ControleDoCampoItem("DBENQuantidade"), Total})
+    if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(true);
   ControleQuantidadeItem = "DBENQuantidade";
   LigaItensReduzido();
 }
@@ -177,14 +183,38 @@ void TCadPedidoVendaReduzido::LigaItensReduzido() {
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
     EtiquetaBalanca = false;
-    BtnEstoque->SetEnabled(true);
-    BtnProgramacaoEntrega->SetEnabled(true);
+    HabilitaPorDireito(*BtnEstoque, true);
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
     BtnSelecaoGrade->SetEnabled(false);
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
   TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
     if (Consulta) Consulta(S);
-    for (TButton* B : {BtnEstoque, BtnProgramacaoEntrega, BtnSelecaoGrade}) B->SetEnabled(true);
+    HabilitaPorDireito(*BtnEstoque, DataSet().EmEdicao());
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, true);
+    BtnSelecaoGrade->SetEnabled(true);
+  };
+}
+
+void TCadPedidoVendaReduzido::HabilitaPorDireito(TControl& Controle, bool Habilita) {
+  TKvSeguranca* Seguranca = Barra().Seguranca();
+  Controle.SetEnabled(Habilita && (!Seguranca || Seguranca->DetalheHabilitado(Controle)));
+}
+
+void TCadPedidoVendaReduzido::LigaModosReduzido() {
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    HabilitaPorDireito(*BtnEstoque, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, SimItensReduzido("DescontoPorItem"));
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    HabilitaPorDireito(*BtnEstoque, false);
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, true);
   };
 }
 
