@@ -81,6 +81,8 @@ private:
   void LigaItensReduzido();
   // The item controls and buttons by the store settings, as the form shows.
   void AjustaItensPorConfiguracao();
+  // The item toolbar's visible extra buttons side by side after it.
+  void PoeBotoesItens();
   TWinControl* ControleDoCampoItem(const char* Nome);
   // The maximum and minimum price checks with the reduced form's messages.
   std::optional<std::string> RecusaPrecoItem();

@@ -111,18 +111,18 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
                                                    {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
   GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
+  // The extra buttons on the item toolbar's line; "F12 - Preços" out of sight, its key F12 kept.
   BtnSelecaoGrade = Botao(*this, "BtnLancaGrade", "Seleção Grade");
-  I.Linha().Campo("", *BtnSelecaoGrade, 120);
   BtnProgramacaoEntrega = Botao(*this, "BtnProgramacao", "Progamação de Entrega");
-  I.Campo("", *BtnProgramacaoEntrega, 160);
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoItens", "Desconto para todos os Item");
-  I.Campo("", *BtnDescontoTodosItens, 180);
   BtnQuantidade = Botao(*this, "BtnQuantidade", "F11 - Qtde");
-  I.Campo("", *BtnQuantidade, 100);
-  // Out of sight; its key F12 stays.
   BtnEstoque = Botao(*this, "BtnEstoqueItem", "F12 - Preços");
-  I.Campo("", *BtnEstoque, 100);
+  for (TButton* B : {BtnSelecaoGrade, BtnProgramacaoEntrega, BtnDescontoTodosItens, BtnQuantidade, BtnEstoque}) {
+    B->SetParent(GbItensPedido);
+    B->SetBounds(0, 0, LarguraTexto(B->Caption()) + 24, TBarDItensPedido->Height());
+  }
   BtnEstoque->SetVisible(false);
+  PoeBotoesItens();
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
@@ -238,6 +238,11 @@ void TCadPedidoVendaReduzido::AjustaItensPorConfiguracao() {
   HabilitaEdicao(DBLCFK_UnidadeMedida, SimItensReduzido("EditaUnidadeItem"));
   BtnProgramacaoEntrega->SetVisible(SimItensReduzido("PrazoEntregaSaida"));
   BtnSelecaoGrade->SetVisible(SimItensReduzido("GradeProduto") || SimItensReduzido("VendaPorMarca"));
+  PoeBotoesItens();
+}
+
+void TCadPedidoVendaReduzido::PoeBotoesItens() {
+  PoeBotoesAposBarra(*TBarDItensPedido, {BtnSelecaoGrade, BtnProgramacaoEntrega, BtnDescontoTodosItens, BtnQuantidade});
 }
 
 TWinControl* TCadPedidoVendaReduzido::ControleDoCampoItem(const char* Nome) {

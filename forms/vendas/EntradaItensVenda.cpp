@@ -55,6 +55,15 @@ const std::pair<const char*, const char*> CamposIcms[] = {
 
 }  // namespace
 
+void PoeBotoesAposBarra(const TControl& Barra, std::initializer_list<TButton*> Botoes) {
+  int Esquerda = Barra.Left() + Barra.Width() + 8;
+  for (TButton* B : Botoes) {
+    if (!B->Visible()) continue;
+    B->SetBounds(Esquerda, Barra.Top(), B->Width(), Barra.Height());
+    Esquerda += B->Width() + 4;
+  }
+}
+
 void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores) {
   D.Close();
   D.FetchParams();

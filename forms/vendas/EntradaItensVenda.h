@@ -21,6 +21,7 @@
 
 class TButton;
 class TComponent;
+class TControl;
 class TKvClientDataSet;
 class TKvDbLookupComboBox;
 class TKvModelagemDinamica;
@@ -204,6 +205,10 @@ private:
   // Selection row Linha into its item; false when the item was refused.
   bool GeraItemDaSelecao(TKvClientDataSet& Selecao);
 };
+
+// The visible buttons side by side on the item toolbar's line, after it; a
+// hidden one takes no room.
+void PoeBotoesAposBarra(const TControl& Barra, std::initializer_list<TButton*> Botoes);
 
 // The price formula Formula over the item; none when its result is not a number.
 std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);

@@ -341,6 +341,40 @@ TEST_F(PedidoVendaReduzidoItens, CamposObrigatoriosDoItem) {
   }
 }
 
+// The item toolbar's extra buttons shown by the settings lie side by side
+// after it, the hidden ones taking no room; "F12 - Preços" is never shown.
+TEST_F(PedidoVendaReduzidoItens, BotoesDosItensLadoALado) {
+  const struct {
+    const char *Loja, *Prazo;
+    std::vector<std::string> Visiveis;
+  } Casos[] = {
+      {"DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'N', GRADEPRODUTO = 'S'", "PRAZOENTREGASAIDA = 'S'",
+       {"BtnLancaGrade", "BtnProgramacao", "BtnDescontoItens", "BtnQuantidade"}},
+      {"DESCONTOPORITEM = 'N', EDITAQUANTIDADEITEM = 'N', GRADEPRODUTO = 'N'", "PRAZOENTREGASAIDA = 'N'",
+       {"BtnQuantidade"}},
+      {"DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'S', GRADEPRODUTO = 'N'", "PRAZOENTREGASAIDA = 'S'",
+       {"BtnProgramacao", "BtnDescontoItens"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Loja);
+    Configura("CONFIGURACAOLOJA", std::string(C.Loja) + ", " + C.Prazo);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      auto* Barra = DriverReduzido::Procura<TControl>(Tela, "TBarDItensPedido");
+      int Esquerda = Barra->Left() + Barra->Width() + 8;
+      std::vector<std::string> Visiveis;
+      for (const char* Nome : {"BtnLancaGrade", "BtnProgramacao", "BtnDescontoItens", "BtnQuantidade", "BtnEstoqueItem"}) {
+        auto* B = DriverReduzido::Procura<TControl>(Tela, Nome);
+        if (!B->Visible()) continue;
+        Visiveis.push_back(Nome);
+        EXPECT_EQ(B->Left(), Esquerda) << Nome;
+        EXPECT_EQ(B->Top(), Barra->Top()) << Nome;
+        Esquerda += B->Width() + 4;
+      }
+      EXPECT_EQ(Visiveis, C.Visiveis);
+    });
+  }
+}
+
 // The user's component rights of the form refuse the controls named.
 void RecusaComponentes(TSessaoTelas& Sessao, const std::vector<std::string>& Nomes) {
   Sessao.Executa({"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
