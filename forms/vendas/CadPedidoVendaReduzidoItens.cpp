@@ -101,6 +101,16 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   HabilitaEdicao(Total, false);
   Total->SetTabStop(false);
   I.Campo("Valor Total", *Total, 90);
+  // The total typed while the unit price is locked: the gross price from it, the net price and total after.
+  AoSairComOutroValor(*Total, Registro.cdsItensPedidoVenda, "VALORTOTAL", [this, Total](const std::string&) {
+    TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+    if (!Itens.EmEdicao() || Total->LeReadOnly()) return;
+    Itens.FieldByName("VALORUNITARIOBRUTO")
+        .SetAsFloat(RegrasItemPedido::ValorUnitarioPorTotal(Itens.FieldByName("VALORTOTAL").AsFloat(),
+                                                            Itens.FieldByName("QUANTIDADE").AsFloat(),
+                                                            DecimaisValoresLoja()));
+    EntradaItens->ValorUnitarioPorDesconto();
+  });
   GrdItensPedido = Cria<TKvDbGrid>(*this, "GrdItensPedido");
   GrdItensPedido->SetDataSource(&dsItensPedido);
   const int Largura = PoeColunas(*GrdItensPedido, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
@@ -133,9 +143,9 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   // Enter moves on as Tab does, the product's scale label read on either.
   for (TControl* C : GbItensPedido->Controls())
     if (TKovraProp* Kovra = KovraDe(*C)) Kovra->AplicaPadroesForm();
-  // Required in an item; the two prices by PermiteItemComValorZerado (the shared entry).
+  // Required in an item; the two prices by PermiteItemComValorZerado (the shared entry), the total as they are.
   for (TControl* C : std::initializer_list<TControl*>{DBLCFK_GradeProdutos, Descricao, DBLCFK_UnidadeMedida,
-                                                      ControleDoCampoItem("DBENQuantidade"), Total})
+                                                      ControleDoCampoItem("DBENQuantidade")})
     if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(true);
   ControleQuantidadeItem = "DBENQuantidade";
   LigaItensReduzido();
@@ -234,7 +244,12 @@ void TCadPedidoVendaReduzido::AjustaItensPorConfiguracao() {
   const bool Desconto = SimItensReduzido("DescontoPorItem");
   HabilitaEdicao(ControleDoCampoItem("DBENPercDescontoItem"), Desconto);
   BtnDescontoTodosItens->SetVisible(Desconto);
-  HabilitaEdicao(ControleDoCampoItem("DBENValorUnitario"), Desconto && SimItensReduzido("EditaValorUnitarioItem"));
+  const bool Unitario = Desconto && SimItensReduzido("EditaValorUnitarioItem");
+  HabilitaEdicao(ControleDoCampoItem("DBENValorUnitario"), Unitario);
+  // With the unit price locked the total is typed instead.
+  auto* Total = dynamic_cast<TKvDbEditNum*>(ControleDoCampoItem("DBENValorTotal"));
+  HabilitaEdicao(Total, !Unitario);
+  Total->Kovra()->SetObrigatorio(!SimItensReduzido("PermiteItemComValorZerado"));
   HabilitaEdicao(DBLCFK_UnidadeMedida, SimItensReduzido("EditaUnidadeItem"));
   BtnProgramacaoEntrega->SetVisible(SimItensReduzido("PrazoEntregaSaida"));
   BtnSelecaoGrade->SetVisible(SimItensReduzido("GradeProduto") || SimItensReduzido("VendaPorMarca"));

@@ -375,6 +375,30 @@ TEST_F(PedidoVendaReduzidoItens, BotoesDosItensLadoALado) {
   }
 }
 
+// With the unit price locked the total typed gives the gross price (the
+// total over the quantity); with the unit price typed the total is not typed.
+TEST_F(PedidoVendaReduzidoItens, TotalDigitadoDaOPreco) {
+  const struct {
+    const char* DescontoPorItem;
+    const char* Total;
+    double Bruto, Resultado;
+  } Casos[] = {{"'N'", "90", 30, 90}, {"'N'", "100", 33.33, 99.99}, {"'S'", "90", 25, 75}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.DescontoPorItem) + C.Total);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S',"
+                                              " DESCONTOPORITEM = ") + C.DescontoPorItem);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      Digita(Controle(Tela, "DBENQuantidade"), "3");
+      Digita(Controle(Tela, "DBENValorTotal"), C.Total);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), C.Resultado);
+    });
+  }
+}
+
 // The user's component rights of the form refuse the controls named.
 void RecusaComponentes(TSessaoTelas& Sessao, const std::vector<std::string>& Nomes) {
   Sessao.Executa({"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
