@@ -1,16 +1,35 @@
 #include "Lib/controls/LibFuncoesLojaControles.h"
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
 namespace {
 
 constexpr int PixelsPorCaractere = 9;
+// Digits of the edit pictures of item quantities and values.
+constexpr int PosicoesCasasDecimais = 14;
+
+int DecimaisDaLoja(const char* Coluna, int Padrao) {
+  TField& Campo = CampoConfiguracaoLoja(Coluna);
+  return Campo.IsNull() ? Padrao : Campo.AsInteger();
+}
+
+void FormataCamposCasasDecimais(TClientDataSet& D, const TCamposCasasDecimais& Campos) {
+  const std::string Quantidade = FormatoDecimais(DecimaisQtdeSaidaLoja());
+  const std::string Valor = FormatoDecimais(DecimaisValoresLoja());
+  for (const char* Nome : Campos.Quantidades)
+    if (TField* F = D.FindField(Nome)) F->DisplayFormat = Quantidade;
+  for (const char* Nome : Campos.Valores)
+    if (TField* F = D.FindField(Nome)) F->DisplayFormat = Valor;
+}
 
 }  // namespace
 
@@ -43,4 +62,25 @@ void AjustaColunasGradeItens(TKvDbGrid& Grade) {
   Colunas[3]->Width += PixelsPorCaractere * CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
   if (Colunas[3]->Width >= 70) Colunas[3]->Title = "Quantidade";
   Colunas[2]->Width = Restante - Colunas[1]->Width - Colunas[3]->Width;
+}
+
+int DecimaisValoresLoja() { return DecimaisDaLoja("CasasDecimaisValores", 2); }
+int DecimaisQtdeSaidaLoja() { return DecimaisDaLoja("CasasDecimaisQtdeSaida", 3); }
+
+void AplicaCasasDecimaisSaida(TComponent& Form, const TCasasDecimaisSaida& Casas) {
+  const auto Mascara = [&Form](const std::vector<const char*>& Nomes, int Decimais) {
+    for (const char* Nome : Nomes)
+      if (auto* Edit = dynamic_cast<TKvCustomEditNum*>(Form.FindComponent(Nome)))
+        Edit->AtribuiPicture(MascaraNumerica(PosicoesCasasDecimais, Decimais));
+  };
+  Mascara(Casas.EditsQuantidade, DecimaisQtdeSaidaLoja());
+  Mascara(Casas.EditsValor, DecimaisValoresLoja());
+  for (const TCamposCasasDecimais& Campos : Casas.Campos) {
+    TClientDataSet& D = *Campos.DataSet;
+    if (D.Active()) FormataCamposCasasDecimais(D, Campos);
+    D.AfterOpen = [Campos, Anterior = D.AfterOpen](TClientDataSet& Aberto) {
+      if (Anterior) Anterior(Aberto);
+      FormataCamposCasasDecimais(Aberto, Campos);
+    };
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/TelaGenerica.h"
@@ -14,6 +15,8 @@ TPaginasCondicionais::TPaginasCondicionais(TTelaGenerica& Tela, TClientDataSet& 
                                            std::vector<TNotifyEvent*> EventosDaBarra)
     : FTela(Tela), FDataSet(DataSet), FControle(Controle), FPaginas(std::move(Paginas)), FEditando(std::move(Editando)) {
   FDataSet.AdicionaDataLink(*this);
+  for (TComponent* C : Tela.Components())
+    if (auto* Seguranca = dynamic_cast<TKvSeguranca*>(C)) FSeguranca = Seguranca;
   for (TNotifyEvent* Evento : EventosDaBarra)
     *Evento = [this, Anterior = *Evento](TComponent* Quem) {
       Atualiza();
@@ -30,7 +33,10 @@ void TPaginasCondicionais::Atualiza() {
     const bool Visivel = FDataSet.Active() && (!Condicao || Condicao(FTela));
     Folha->SetTabVisible(Visivel);
     if (!Visivel) DesabilitaControlesFilhos(Folha);
-    else if (FEditando()) HabilitaControlesFilhos(Folha);
+    else if (FEditando()) {
+      HabilitaControlesFilhos(Folha);
+      if (FSeguranca) AplicaHabilitado(FSeguranca->Direitos(), FTela);
+    }
   }
   if (TTabSheet* Ativa = FControle.ActivePage(); Ativa && Ativa->TabVisible()) return;
   for (int I = 0; I < FControle.PageCount(); ++I)

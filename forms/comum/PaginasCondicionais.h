@@ -2,7 +2,8 @@
 // Pages shown by a condition on the current row of a dataset (the master's
 // record, or an item): each tab follows its condition as the rows move and
 // their values change, and a hidden page's controls stay disabled; a shown
-// one's are enabled while the row is edited.
+// one's are enabled while the row is edited, but for those the user's
+// component rights disable.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/ui/Controles.h"
 
 class TClientDataSet;
+class TKvSeguranca;
 class TPageControl;
 class TTabSheet;
 class TTelaGenerica;
@@ -39,4 +41,6 @@ private:
   TPageControl& FControle;
   TPaginas FPaginas;
   std::function<bool()> FEditando;
+  // The form's component rights, when it has them.
+  TKvSeguranca* FSeguranca = nullptr;
 };

@@ -43,12 +43,8 @@
 
 TField& LojaNota(const char* Coluna) { return CampoConfiguracaoLoja(Coluna); }
 bool LojaNotaSim(const char* Coluna) { return LojaNota(Coluna).AsString() == "S"; }
-int DecimaisValoresNota() {
-  return LojaNota("CasasDecimaisValores").IsNull() ? 2 : LojaNota("CasasDecimaisValores").AsInteger();
-}
-int DecimaisQtdeNota() {
-  return LojaNota("CasasDecimaisQtdeSaida").IsNull() ? 3 : LojaNota("CasasDecimaisQtdeSaida").AsInteger();
-}
+int DecimaisValoresNota() { return DecimaisValoresLoja(); }
+int DecimaisQtdeNota() { return DecimaisQtdeSaidaLoja(); }
 
 namespace {
 

@@ -91,7 +91,6 @@ private:
   // The number typed refused with the text answered while D is edited.
   void Valida(const char* Nome, TKvClientDataSet& D,
               std::function<std::optional<std::string>(double Digitado)> Recusa);
-  void DecimaisDosEdits();
 
   void SaiQuantidade(bool Mudou);
   std::optional<std::string> RecusaQuantidade(double Digitada);
@@ -133,15 +132,7 @@ void TValoresItens::Valida(const char* Nome, TKvClientDataSet& D,
   });
 }
 
-void TValoresItens::DecimaisDosEdits() {
-  for (const char* Nome : {"DbENQuantidadeItem", "DBENQuantidadeEstoque"})
-    Edit(Nome).AtribuiPicture(MascaraNumerica(14, DecimaisQtdeNota()));
-  for (const char* Nome : {"DbENValorUnitarioBruto", "DbENValorUnitario"})
-    Edit(Nome).AtribuiPicture(MascaraNumerica(14, DecimaisValoresNota()));
-}
-
 void TValoresItens::Liga() {
-  DecimaisDosEdits();
   TKvDbEditNum& Quantidade = Edit("DbENQuantidadeItem");
   auto SaiQtde = Quantidade.OnExit;
   Quantidade.OnExit = [this, &Quantidade, SaiQtde](TComponent* S) {

@@ -446,6 +446,12 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Historico = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDaLinha("TitulosReceber", "FK_HISTORICOS")))
     Historico->Kovra()->SetObrigatorio(ConfiguracaoSim("IntegraComContabilidade"));
   if (auto* Itens = dynamic_cast<TKvDbGrid*>(T.FindComponent("DbGItens"))) AjustaColunasGradeItens(*Itens);
+  AplicaCasasDecimaisSaida(T, {.EditsQuantidade = {"DbENQuantidadeItem", "DBENQuantidadeEstoque"},
+                               .EditsValor = {"DbENValorUnitarioBruto", "DbENValorUnitario"},
+                               .Campos = {{.DataSet = &T.cdsItensNotaFiscalSaida,
+                                           .Quantidades = {"QUANTIDADEITEM"},
+                                           .Valores = {"VALORUNITARIO"}},
+                                          {.DataSet = &T.cdsMovtoLoteProduto, .Quantidades = {"QUANTIDADE"}}}});
   if (T.PkLocacao != 0 && R.GeraNotaRemessaRetornoLocacao)
     R.GeraNotaRemessaRetornoLocacao(T, T.PkLocacao, T.TipoNotaLocacao);
 }

@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoes.h"
@@ -166,6 +167,13 @@ TCadOrcamento::TCadOrcamento(TComponent* Dono, const DefinicaoTela& Definicao)
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     EntradaItens->AplicaConfiguracoes();
+    // The reduced form has neither the currency price nor the stock balance.
+    AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DBEDQuantidade", "EdSaldoEstoque"},
+                                     .EditsValor = {"DBEDValorUnitarioBruto", "DBEDValorUnitario", "DBEDValorUnitarioMoeda"},
+                                     .Campos = {{.DataSet = &Registro.cdsItensOrcamento,
+                                                 .Quantidades = {"QUANTIDADE"},
+                                                 .Valores = {"VALORUNITARIO"}},
+                                                {.DataSet = &Registro.cdsDesmembroItens, .Valores = {"VALORUNITARIO"}}}});
     AoMostrar();
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
   };

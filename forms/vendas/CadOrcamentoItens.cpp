@@ -46,7 +46,8 @@ const TNomesEntradaItens NomesItensOrcamento{.Detalhe = "ItensOrcamento",
                                              .MensagemSemTipo = "Tipo de Nota não definido.",
                                              .RepassaInfTecnica = "RepassaInfTecnicaOrcamento",
                                              .ImpostosNaTrocaDeProduto = true,
-                                             .TotalDeQuatroCasas = true};
+                                             .TotalDeQuatroCasas = true,
+                                             .AgrupaNaQuantidade = TAgrupaNaQuantidade::SemMudanca};
 
 }  // namespace
 

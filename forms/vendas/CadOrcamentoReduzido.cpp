@@ -56,7 +56,7 @@ const TNomesEntradaItens NomesItensReduzido{.Detalhe = "ItensOrcamento",
                                             .BrutoSempreRecalcula = true,
                                             .SemDesmembramento = true,
                                             .DescricaoNoItemVazio = true,
-                                            .QuantidadeSempreAgrupa = true};
+                                            .AgrupaNaQuantidade = TAgrupaNaQuantidade::Sempre};
 
 bool LojaReduzidoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
@@ -328,13 +328,7 @@ void TCadOrcamentoReduzido::AjustaPorConfiguracao() {
   BtnSelecaoGrade->SetVisible(LojaReduzidoSim("GradeProduto") || LojaReduzidoSim("VendaPorMarca"));
   BtnDescontoTodosItens->SetVisible(LojaReduzidoSim("DescontoPorItem"));
   BtnLancaQtde->SetVisible(!LojaReduzidoSim("EditaQuantidadeItem"));
-  // The visible buttons side by side after the item toolbar.
-  int Esquerda = TBarDItensOrcamento->Left() + TBarDItensOrcamento->Width() + 8;
-  for (TButton* B : {BtnSelecaoGrade, BtnDescontoTodosItens, BtnLancaQtde, BtnEstoque}) {
-    if (!B->Visible()) continue;
-    B->SetLeft(Esquerda);
-    Esquerda += B->Width() + 4;
-  }
+  PoeBotoesAposBarra(*TBarDItensOrcamento, {BtnSelecaoGrade, BtnDescontoTodosItens, BtnLancaQtde, BtnEstoque});
 }
 
 void TCadOrcamentoReduzido::AplicaModoEdicao() {

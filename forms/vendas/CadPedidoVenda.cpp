@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoes.h"
@@ -250,6 +251,12 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono) : TCadPedidoVenda(Dono, CadPe
   OnShow = [this, Mostra](TComponent* Sender) {
     if (Mostra) Mostra(Sender);
     EntradaItens->AplicaConfiguracoes();
+    AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DBEDQuantidadeItem"},
+                                     .EditsValor = {"DBEDValorBrutoItem", "DBEDValorUnitarioItem"},
+                                     .Campos = {{.DataSet = &Registro.cdsItensPedidoVenda,
+                                                 .Quantidades = {"QUANTIDADE"},
+                                                 .Valores = {"VALORUNITARIO"}},
+                                                {.DataSet = &Registro.cdsDesmembroItens, .Valores = {"VALORUNITARIO"}}}});
     if (ClienteRecebido != 0) Barra().PressionaBotao(Barra().BotaoInclue());
     KvMDItensPedido->CriaCampos(0);
     KvMDItensPedido->CarregaValores();

@@ -249,6 +249,9 @@ protected:
   bool ConfirmaDadosCliente = true;
   // The base date of the installments: the delivery date, else the issue date.
   virtual TDateTime DataBaseParcelamento();
+  // A payment control ("Parcelas a partir da emissão do pedido", the payment
+  // type, the classification, the number of installments) made editable or not.
+  virtual void HabilitaControlePagamento(TControl* Controle, bool Habilita);
   // The blocked or inactive customer refused with its message.
   bool ValidaCliente();
   // Every delivery row moved from the issue date EmissaoAnterior to the current one.

@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoes.h"
 #include "forms/comum/Lookups.h"
@@ -31,7 +32,7 @@ namespace {
 
 using TEIV = TEntradaItensVenda;
 
-double NaCasasQtde(double Valor) { return static_cast<double>(Arredonda(TEIV::DecimaisQtde(), Valor)); }
+double NaCasasQtde(double Valor) { return static_cast<double>(Arredonda(DecimaisQtdeSaidaLoja(), Valor)); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void TCadPedidoVenda::ProgramacaoEntrega() {
   TKvClientDataSet& E = Registro.cdsPrazoEntregaItens;
   AbrePrazosEntrega(this, E,
                     {.Quantidade = I.FieldByName("QUANTIDADE").AsFloat(),
-                     .Mascara = MascaraNumerica(14, TEIV::DecimaisQtde()),
+                     .Mascara = MascaraNumerica(14, DecimaisQtdeSaidaLoja()),
                      .Entidade = DataSet().FieldByName("FK_ENTIDADES").AsInteger(),
                      .SabadoUtil = TEIV::Sim("SabadoUtilEntrega"),
                      .DomingoUtil = TEIV::Sim("DomingoUtilEntrega"),

@@ -17,6 +17,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -300,7 +301,7 @@ bool TCadPedidoVenda::AplicaEtiqueta() {
   if (!EtiquetaBalanca) return false;
   TKvClientDataSet& I = Registro.cdsItensPedidoVenda;
   const RIP::TItemEtiqueta E =
-      RIP::AplicaEtiqueta(ValorEtiqueta, EntradaItens->Valor("VALORUNITARIOBRUTO"), TEntradaItensVenda::DecimaisQtde());
+      RIP::AplicaEtiqueta(ValorEtiqueta, EntradaItens->Valor("VALORUNITARIOBRUTO"), DecimaisQtdeSaidaLoja());
   I.FieldByName("QUANTIDADE").SetAsFloat(E.Quantidade);
   I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(E.ValorUnitarioBruto);
   EntradaItens->ValorUnitarioPorDesconto();
@@ -346,7 +347,7 @@ void TCadPedidoVenda::CalculaPesosItem() {
 bool TCadPedidoVenda::ConfereQuantidade() {
   const double Quantidade = EntradaItens->Valor("QUANTIDADE");
   if (const auto Recusa = RIP::RecusaQuantidade(Quantidade, CampoConfiguracaoLoja("QtdeMaximaVenda").AsFloat(),
-                                                TEntradaItensVenda::DecimaisQtde()))
+                                                DecimaisQtdeSaidaLoja()))
     return Mensagem(*Recusa, 1), false;
   return VerificaEstoque(Quantidade);
 }
@@ -379,7 +380,7 @@ bool TCadPedidoVenda::VerificaEstoque(double Quantidade) {
   if (!RIP::SaldoInsuficiente(S, Verificar)) return true;
   Mensagem(RIP::MensagemSaldoInsuficiente(I.FieldByName("CODIGOPRODUTO").AsString(),
                                           I.FieldByName("DESCRICAOPRODUTO").AsString(), S, Verificar,
-                                          TEntradaItensVenda::DecimaisQtde()),
+                                          DecimaisQtdeSaidaLoja()),
            1);
   return false;
 }

@@ -299,11 +299,15 @@ void TCadPedidoVenda::HabilitaPagamento() {
                         (Chave(Def, "FK_CONDICAOPAGAMENTO") != 0 || Chave(Def, "NUMEROPARCELAS") != 0);
   GbDefParcelas->SetEnabled(Habilita);
   if (Habilita) TBarDDefParcelas->ModoConsulta();
-  HabilitaEdicao(DBCKParcelasAPartirPedido, Habilita);
-  HabilitaEdicao(DBLCFK_TipoPagamentoRecebimento, Habilita);
-  HabilitaEdicao(DBLCFK_ClassFinanceira, Habilita && CampoConfiguracaoLoja("UtilizaClassFinanceira").AsString() == "S");
-  HabilitaEdicao(DBEDNumeroParcelas, DataSet().EmEdicao() && Chave(Def, "FK_CONDICAOPAGAMENTO") == 0 && GeraPlano());
+  HabilitaControlePagamento(DBCKParcelasAPartirPedido, Habilita);
+  HabilitaControlePagamento(DBLCFK_TipoPagamentoRecebimento, Habilita);
+  HabilitaControlePagamento(DBLCFK_ClassFinanceira,
+                            Habilita && CampoConfiguracaoLoja("UtilizaClassFinanceira").AsString() == "S");
+  HabilitaControlePagamento(DBEDNumeroParcelas,
+                            DataSet().EmEdicao() && Chave(Def, "FK_CONDICAOPAGAMENTO") == 0 && GeraPlano());
 }
+
+void TCadPedidoVenda::HabilitaControlePagamento(TControl* Controle, bool Habilita) { HabilitaEdicao(Controle, Habilita); }
 
 void TCadPedidoVenda::RecalculaVencimentos() {
   TKvClientDataSet& Parcelas = Registro.cdsDefParcelasPedido;

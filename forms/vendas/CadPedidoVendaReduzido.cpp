@@ -127,6 +127,7 @@ TCadPedidoVendaReduzido::TCadPedidoVendaReduzido(TComponent* Dono) : TCadPedidoV
   CriaItensReduzido();
   CriaCabecalhoReduzido();
   CriaGravacaoReduzida();
+  LigaModosReduzido();
   BotaoDoOrcamento = false;
   DetalhesDoOrcamento = false;
   CriaMenus();

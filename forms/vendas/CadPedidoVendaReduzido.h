@@ -64,16 +64,25 @@ protected:
   TOpcoesTotais OpcoesTotais() override;
   // Always the issue date.
   TDateTime DataBaseParcelamento() override;
+  // Editable or not, and enabled only as the user's component rights allow.
+  void HabilitaControlePagamento(TControl* Controle, bool Habilita) override;
   // The product's first stock posting and negative-stock flags of its fiscal data as last read.
   TPostagemEstoque EstoqueDoItem() override;
 
 private:
   TOperacaoPadrao Operacao;
+  // Enabled or disabled as asked; enabled only when the user's component rights allow.
+  void HabilitaPorDireito(TControl& Controle, bool Habilita);
+  // "F12 - Preços" only while the order is edited; it, "Desconto para todos
+  // os Item" and "Progamação de Entrega" by the user's component rights.
+  void LigaModosReduzido();
   // The tab "Produtos" (CadPedidoVendaReduzidoItens.cpp).
   void CriaItensReduzido();
   void LigaItensReduzido();
   // The item controls and buttons by the store settings, as the form shows.
   void AjustaItensPorConfiguracao();
+  // The item toolbar's visible extra buttons side by side after it.
+  void PoeBotoesItens();
   TWinControl* ControleDoCampoItem(const char* Nome);
   // The maximum and minimum price checks with the reduced form's messages.
   std::optional<std::string> RecusaPrecoItem();

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoes.h"
 #include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/vendas/CadPedidoVendaReduzido.h"
 #include "platform/data/Field.h"
@@ -58,6 +61,16 @@ void TCadPedidoVendaReduzido::CriaGravacaoReduzida() {
     if (Novo) Novo(D);
     if (Operacao.FK_ClassFinanceira != 0) D.FieldByName("FK_CLASSFINANCEIRA").SetAsInteger(Operacao.FK_ClassFinanceira);
   };
+  // Required: the payment type, and in an installment its value.
+  for (TControl* C : {static_cast<TControl*>(DBLCFK_TipoPagamentoRecebimento),
+                      dynamic_cast<TControl*>(FindComponent("DBEDValorParcela"))})
+    if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(true);
+  // The condition changed (the plan built again) without installments: on to "Grava".
+  AoSairComOutroValor(*DBLCFK_CondicaoPagamento->Edit(), Def, "FK_CONDICAOPAGAMENTO", [this, &Def](const std::string&) {
+    if (Def.Active() && !Def.IsEmpty() && Def.FieldByName("NUMEROPARCELAS").AsInteger() != 0) return;
+    MantemFoco();
+    FocusControl(Barra().BotaoGrava());
+  });
   TKvClientDataSet& P = DataSet();
   AoSairComOutroValor(*ControleDoCampo("DescontoPercentual"), P, "DESCONTOPERCENTUAL", [this, &P](const std::string&) {
     if (!P.EmEdicao()) return;
@@ -77,6 +90,11 @@ void TCadPedidoVendaReduzido::CriaGravacaoReduzida() {
     }
     CalculaTotais(true);
   });
+}
+
+void TCadPedidoVendaReduzido::HabilitaControlePagamento(TControl* Controle, bool Habilita) {
+  HabilitaEdicao(Controle, Habilita);
+  HabilitaPorDireito(*Controle, Habilita);
 }
 
 void TCadPedidoVendaReduzido::ConfereGravacaoReduzida() {

@@ -7,6 +7,7 @@
 // tax routine always silent on the default operation's flags, F10 and F11,
 // the delivery row checked for services too, "Seleção Grade" by brand.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Lookups.h"
@@ -98,6 +101,16 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   HabilitaEdicao(Total, false);
   Total->SetTabStop(false);
   I.Campo("Valor Total", *Total, 90);
+  // The total typed while the unit price is locked: the gross price from it, the net price and total after.
+  AoSairComOutroValor(*Total, Registro.cdsItensPedidoVenda, "VALORTOTAL", [this, Total](const std::string&) {
+    TKvClientDataSet& Itens = Registro.cdsItensPedidoVenda;
+    if (!Itens.EmEdicao() || Total->LeReadOnly()) return;
+    Itens.FieldByName("VALORUNITARIOBRUTO")
+        .SetAsFloat(RegrasItemPedido::ValorUnitarioPorTotal(Itens.FieldByName("VALORTOTAL").AsFloat(),
+                                                            Itens.FieldByName("QUANTIDADE").AsFloat(),
+                                                            DecimaisValoresLoja()));
+    EntradaItens->ValorUnitarioPorDesconto();
+  });
   GrdItensPedido = Cria<TKvDbGrid>(*this, "GrdItensPedido");
   GrdItensPedido->SetDataSource(&dsItensPedido);
   const int Largura = PoeColunas(*GrdItensPedido, {{.Campo = "CODIGOITEM", .Titulo = "Item", .Largura = 5},
@@ -108,18 +121,18 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
                                                    {.Campo = "VALORTOTAL", .Titulo = "Valor Total", .Largura = 12}});
   GrdItensPedido->SetHeight(110);
   I.Linha().Campo("", *GrdItensPedido, Largura);
+  // The extra buttons on the item toolbar's line; "F12 - Preços" out of sight, its key F12 kept.
   BtnSelecaoGrade = Botao(*this, "BtnLancaGrade", "Seleção Grade");
-  I.Linha().Campo("", *BtnSelecaoGrade, 120);
   BtnProgramacaoEntrega = Botao(*this, "BtnProgramacao", "Progamação de Entrega");
-  I.Campo("", *BtnProgramacaoEntrega, 160);
   BtnDescontoTodosItens = Botao(*this, "BtnDescontoItens", "Desconto para todos os Item");
-  I.Campo("", *BtnDescontoTodosItens, 180);
   BtnQuantidade = Botao(*this, "BtnQuantidade", "F11 - Qtde");
-  I.Campo("", *BtnQuantidade, 100);
-  // Out of sight; its key F12 stays.
   BtnEstoque = Botao(*this, "BtnEstoqueItem", "F12 - Preços");
-  I.Campo("", *BtnEstoque, 100);
+  for (TButton* B : {BtnSelecaoGrade, BtnProgramacaoEntrega, BtnDescontoTodosItens, BtnQuantidade, BtnEstoque}) {
+    B->SetParent(GbItensPedido);
+    B->SetBounds(0, 0, LarguraTexto(B->Caption()) + 24, TBarDItensPedido->Height());
+  }
   BtnEstoque->SetVisible(false);
+  PoeBotoesItens();
   TBarDItensPedido->SetDataSet(&Registro.cdsItensPedidoVenda);
   TBarDItensPedido->SetToolBarMaster(&Barra());
   TBarDItensPedido->SetGrid(GrdItensPedido);
@@ -130,6 +143,10 @@ void TCadPedidoVendaReduzido::CriaItensReduzido() {
   // Enter moves on as Tab does, the product's scale label read on either.
   for (TControl* C : GbItensPedido->Controls())
     if (TKovraProp* Kovra = KovraDe(*C)) Kovra->AplicaPadroesForm();
+  // Required in an item; the two prices by PermiteItemComValorZerado (the shared entry), the total as they are.
+  for (TControl* C : std::initializer_list<TControl*>{DBLCFK_GradeProdutos, Descricao, DBLCFK_UnidadeMedida,
+                                                      ControleDoCampoItem("DBENQuantidade")})
+    if (TKovraProp* Kovra = KovraDe(*C)) Kovra->SetObrigatorio(true);
   ControleQuantidadeItem = "DBENQuantidade";
   LigaItensReduzido();
 }
@@ -176,19 +193,48 @@ void TCadPedidoVendaReduzido::LigaItensReduzido() {
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
     EtiquetaBalanca = false;
-    BtnEstoque->SetEnabled(true);
-    BtnProgramacaoEntrega->SetEnabled(true);
+    HabilitaPorDireito(*BtnEstoque, true);
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
     BtnSelecaoGrade->SetEnabled(false);
   };
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
   TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
     if (Consulta) Consulta(S);
-    for (TButton* B : {BtnEstoque, BtnProgramacaoEntrega, BtnSelecaoGrade}) B->SetEnabled(true);
+    HabilitaPorDireito(*BtnEstoque, DataSet().EmEdicao());
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, true);
+    BtnSelecaoGrade->SetEnabled(true);
+  };
+}
+
+void TCadPedidoVendaReduzido::HabilitaPorDireito(TControl& Controle, bool Habilita) {
+  TKvSeguranca* Seguranca = Barra().Seguranca();
+  Controle.SetEnabled(Habilita && (!Seguranca || Seguranca->DetalheHabilitado(Controle)));
+}
+
+void TCadPedidoVendaReduzido::LigaModosReduzido() {
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* S) {
+    if (Edicao) Edicao(S);
+    HabilitaPorDireito(*BtnEstoque, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, SimItensReduzido("DescontoPorItem"));
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* S) {
+    if (Consulta) Consulta(S);
+    HabilitaPorDireito(*BtnEstoque, false);
+    HabilitaPorDireito(*BtnProgramacaoEntrega, true);
+    HabilitaPorDireito(*BtnDescontoTodosItens, true);
   };
 }
 
 void TCadPedidoVendaReduzido::AjustaItensPorConfiguracao() {
   EntradaItens->AplicaConfiguracoes();
+  AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = {"DBENQuantidade"},
+                                   .EditsValor = {"DBENValorUnitarioBruto", "DBENValorUnitario"},
+                                   .Campos = {{.DataSet = &Registro.cdsItensPedidoVenda,
+                                               .Quantidades = {"QUANTIDADE"},
+                                               .Valores = {"VALORUNITARIO"}}}});
   const bool Quantidade = SimItensReduzido("EditaQuantidadeItem");
   BtnQuantidade->SetVisible(!Quantidade);
   if (!Quantidade)
@@ -198,10 +244,20 @@ void TCadPedidoVendaReduzido::AjustaItensPorConfiguracao() {
   const bool Desconto = SimItensReduzido("DescontoPorItem");
   HabilitaEdicao(ControleDoCampoItem("DBENPercDescontoItem"), Desconto);
   BtnDescontoTodosItens->SetVisible(Desconto);
-  HabilitaEdicao(ControleDoCampoItem("DBENValorUnitario"), Desconto && SimItensReduzido("EditaValorUnitarioItem"));
+  const bool Unitario = Desconto && SimItensReduzido("EditaValorUnitarioItem");
+  HabilitaEdicao(ControleDoCampoItem("DBENValorUnitario"), Unitario);
+  // With the unit price locked the total is typed instead.
+  auto* Total = dynamic_cast<TKvDbEditNum*>(ControleDoCampoItem("DBENValorTotal"));
+  HabilitaEdicao(Total, !Unitario);
+  Total->Kovra()->SetObrigatorio(!SimItensReduzido("PermiteItemComValorZerado"));
   HabilitaEdicao(DBLCFK_UnidadeMedida, SimItensReduzido("EditaUnidadeItem"));
   BtnProgramacaoEntrega->SetVisible(SimItensReduzido("PrazoEntregaSaida"));
   BtnSelecaoGrade->SetVisible(SimItensReduzido("GradeProduto") || SimItensReduzido("VendaPorMarca"));
+  PoeBotoesItens();
+}
+
+void TCadPedidoVendaReduzido::PoeBotoesItens() {
+  PoeBotoesAposBarra(*TBarDItensPedido, {BtnSelecaoGrade, BtnProgramacaoEntrega, BtnDescontoTodosItens, BtnQuantidade});
 }
 
 TWinControl* TCadPedidoVendaReduzido::ControleDoCampoItem(const char* Nome) {
@@ -218,7 +274,7 @@ std::optional<std::string> TCadPedidoVendaReduzido::RecusaPrecoItem() {
        .PrecoMinimo = P.PrecoMinimo,
        .QtdeEmbalagem = P.QtdeEmbalagem,
        .UnidadeEmbalagem = EntradaItens->EmUnidadeEmbalagem(P),
-       .Decimais = TEntradaItensVenda::DecimaisValores()});
+       .Decimais = DecimaisValoresLoja()});
 }
 
 TCadPedidoVenda::TPostagemEstoque TCadPedidoVendaReduzido::EstoqueDoItem() {

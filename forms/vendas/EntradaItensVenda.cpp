@@ -1,6 +1,8 @@
 #include "forms/vendas/EntradaItensVenda.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -9,6 +11,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/controls/KvModelagemDinamica.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/KvAmbiente.h"
@@ -30,10 +33,6 @@ namespace {
 
 namespace RIV = RegrasItemPedido;
 
-int DecimaisLoja(const char* Coluna, int Padrao) {
-  TField& Campo = CampoConfiguracaoLoja(Coluna);
-  return Campo.IsNull() ? Padrao : Campo.AsInteger();
-}
 bool LojaNao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "N"; }
 double QuatroCasas(double Valor) { return static_cast<double>(Arredonda(4, Valor)); }
 
@@ -56,6 +55,15 @@ const std::pair<const char*, const char*> CamposIcms[] = {
 
 }  // namespace
 
+void PoeBotoesAposBarra(const TControl& Barra, std::initializer_list<TButton*> Botoes) {
+  int Esquerda = Barra.Left() + Barra.Width() + 8;
+  for (TButton* B : Botoes) {
+    if (!B->Visible()) continue;
+    B->SetBounds(Esquerda, Barra.Top(), B->Width(), Barra.Height());
+    Esquerda += B->Width() + 4;
+  }
+}
+
 void ReabreComParametros(TKvClientDataSet& D, std::initializer_list<std::pair<const char*, TValor>> Valores) {
   D.Close();
   D.FetchParams();
@@ -70,8 +78,6 @@ TEntradaItensVenda::TEntradaItensVenda(TTelaGenerica& Tela, TKvClientDataSet& It
       Passos(std::move(Passos)) {}
 
 bool TEntradaItensVenda::Sim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
-int TEntradaItensVenda::DecimaisValores() { return DecimaisLoja("CasasDecimaisValores", 2); }
-int TEntradaItensVenda::DecimaisQtde() { return DecimaisLoja("CasasDecimaisQtdeSaida", 3); }
 
 void TEntradaItensVenda::ProgramaEntrega(TKvClientDataSet& E, double Quantidade, TDateTime Data) {
   if (!Sim("PrazoEntregaSaida") || Quantidade == 0) return;
@@ -160,13 +166,24 @@ void TEntradaItensVenda::LigaProduto() {
   Reage(*Edit, Nomes.CampoProduto, [this] { return SaiProduto(); });
   TWinControl& Quantidade = Controle(Nomes.ControleQuantidade);
   Reage(Quantidade, "QUANTIDADE", [this] { return SaiQuantidade(); });
+  auto QuantidadeEntrada = std::make_shared<std::string>();
+  auto EntraQtde = Quantidade.OnEnter;
+  Quantidade.OnEnter = [this, EntraQtde, QuantidadeEntrada](TComponent* S) {
+    if (EntraQtde) EntraQtde(S);
+    *QuantidadeEntrada = Itens.Active() && !Itens.IsEmpty() ? Itens.FieldByName("QUANTIDADE").AsString() : std::string();
+  };
   // Leaving the quantity opened by F11 goes back to the product, whatever was typed.
   auto SaiQtde = Quantidade.OnExit;
-  Quantidade.OnExit = [this, SaiQtde](TComponent* S) {
+  Quantidade.OnExit = [this, SaiQtde, QuantidadeEntrada](TComponent* S) {
     if (SaiQtde) SaiQtde(S);
-    if (Nomes.QuantidadeSempreAgrupa && Itens.EmEdicao() && !RumoABarra() && Sim("EditaQuantidadeItem")) {
-      AgrupaProdutoRepetido();
-      CalculaTotalItem();
+    if (Itens.EmEdicao() && !RumoABarra() && Sim("EditaQuantidadeItem")) {
+      if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::Sempre) {
+        AgrupaProdutoRepetido();
+        CalculaTotalItem();
+      } else if (Nomes.AgrupaNaQuantidade == TAgrupaNaQuantidade::SemMudanca &&
+                 Itens.FieldByName("QUANTIDADE").AsString() == *QuantidadeEntrada && AgrupaProdutoRepetido()) {
+        CalculaTotalItem();
+      }
     }
     SaiQuantidadeF11();
   };
@@ -193,7 +210,7 @@ void TEntradaItensVenda::LigaValores() {
                                                   .ValorMaximo = CampoConfiguracaoLoja("ValorUnitarioMaximoVenda").AsFloat(),
                                                   .PrecoMinimo = RIV::PrecoNaUnidade(P.PrecoMinimo, EmUnidadeEmbalagem(P),
                                                                                      P.QtdeEmbalagem),
-                                                  .Decimais = DecimaisValores()});
+                                                  .Decimais = DecimaisValoresLoja()});
     if (Recusa) return Mensagem(*Recusa, 1), false;
     ValorUnitarioPorDesconto();
     Pesos();
@@ -456,8 +473,8 @@ RIV::TFormulaPreco TEntradaItensVenda::ItemDaFormula() const {
       .MinimoParaProducao = Produto().MinimoParaProducao,
       .QuantidadeItem = Valor("QUANTIDADE"),
       .Servico = Itens.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-      .Decimais = DecimaisValores(),
-      .DecimaisQtde = DecimaisQtde()};
+      .Decimais = DecimaisValoresLoja(),
+      .DecimaisQtde = DecimaisQtdeSaidaLoja()};
   // The component: the first row of another product than the item's.
   if (Nomes.SemDesmembramento || !Desmembro.Active()) return Item;
   const int Grade = Itens.FieldByName(Nomes.CampoProduto).AsInteger();
@@ -489,7 +506,7 @@ std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const Regra
 
 void TEntradaItensVenda::ValorUnitarioPorDesconto() {
   Itens.FieldByName("VALORUNITARIO")
-      .SetAsFloat(RIV::ValorUnitarioPorDesconto(Valor("VALORUNITARIOBRUTO"), Valor(Nomes.CampoDesconto), DecimaisValores()));
+      .SetAsFloat(RIV::ValorUnitarioPorDesconto(Valor("VALORUNITARIOBRUTO"), Valor(Nomes.CampoDesconto), DecimaisValoresLoja()));
   CalculaTotalItem();
 }
 
@@ -722,7 +739,7 @@ void TEntradaItensVenda::CalculaDesmembramento() {
   if (!Desmembro.Locate("FK_GRADEPRODUTO", {TValor::Inteiro32(Grade)}, 0)) return;
   const RIV::TDesmembramento D =
       RIV::CalculaDesmembramento(Desmembro.FieldByName("PERCENTUAL").AsFloat(), Valor("VALORUNITARIOBRUTO"),
-                                 Valor("VALORUNITARIO"), Valor("QUANTIDADE"), DecimaisValores());
+                                 Valor("VALORUNITARIO"), Valor("QUANTIDADE"), DecimaisValoresLoja());
   for (Desmembro.First(); !Desmembro.Eof(); Desmembro.Next()) {
     const RIV::TValoresDesmembro& V = Desmembro.FieldByName("FK_GRADEPRODUTO").AsInteger() == Grade ? D.Proprio : D.Outro;
     Desmembro.Edit();

@@ -21,12 +21,18 @@
 
 class TButton;
 class TComponent;
+class TControl;
 class TKvClientDataSet;
 class TKvDbLookupComboBox;
 class TKvModelagemDinamica;
 class TKvToolBarDetalhe;
 class TTelaGenerica;
 class TWinControl;
+
+// Leaving the quantity while it may be typed: a repeated product never
+// grouped there; grouped when the quantity was not changed (the item total
+// then follows); grouped whatever was typed, the item total following.
+enum class TAgrupaNaQuantidade { Nunca, SemMudanca, Sempre };
 
 // What differs between the forms, as names and values.
 struct TNomesEntradaItens {
@@ -50,9 +56,7 @@ struct TNomesEntradaItens {
   bool SemDesmembramento = false;
   // With EditaDescricaoItem "S" the product shown still describes an item without a description.
   bool DescricaoNoItemVazio = false;
-  // The quantity left while it may be typed groups a repeated product and
-  // gives the total, changed or not.
-  bool QuantidadeSempreAgrupa = false;
+  TAgrupaNaQuantidade AgrupaNaQuantidade = TAgrupaNaQuantidade::Nunca;
   bool UnidadeDeServico = true;           // a service takes the product's unit and may have it typed
   bool SemEdicaoPorDesconto = true;       // an item with a typed discount is not saved by itself
 };
@@ -136,8 +140,6 @@ public:
   static bool Sim(const char* Coluna);
   // The product is refused: no price and the price may not be typed.
   bool SemPreco(bool Etiqueta);
-  static int DecimaisValores();
-  static int DecimaisQtde();
   // With PrazoEntregaSaida and a quantity: the item's first delivery row on
   // Data when it has none, its single row taking the quantity; several rows kept.
   static void ProgramaEntrega(TKvClientDataSet& Entregas, double Quantidade, TDateTime Data);
@@ -203,6 +205,10 @@ private:
   // Selection row Linha into its item; false when the item was refused.
   bool GeraItemDaSelecao(TKvClientDataSet& Selecao);
 };
+
+// The visible buttons side by side on the item toolbar's line, after it; a
+// hidden one takes no room.
+void PoeBotoesAposBarra(const TControl& Barra, std::initializer_list<TButton*> Botoes);
 
 // The price formula Formula over the item; none when its result is not a number.
 std::optional<double> AvaliaFormulaPreco(const std::string& Formula, const RegrasItemPedido::TFormulaPreco& Item);

@@ -1,3 +1,4 @@
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "forms/vendas/OrcamentoVendaExterna.h"
 
 #include <cmath>
@@ -262,8 +263,8 @@ void TOrcamentoVendaExterna::AplicaFormulaPreco() {
        .MinimoParaProducao = LPO::ProdutoItem(I.FieldByName("FK_GRADEPRODUTO").AsInteger()).MinimoParaProducao,
        .QuantidadeItem = ValorDoOrcamentoExterno(I, "QUANTIDADE"),
        .Servico = I.FieldByName("FK_TIPOPRODUTO").AsInteger() == 10,
-       .Decimais = TEntradaItensVenda::DecimaisValores(),
-       .DecimaisQtde = TEntradaItensVenda::DecimaisQtde()});
+       .Decimais = DecimaisValoresLoja(),
+       .DecimaisQtde = DecimaisQtdeSaidaLoja()});
   if (!Preco) return void(Mensagem(RegrasItemPedido::MensagemErroFormula, 1));
   I.FieldByName("VALORUNITARIOBRUTO").SetAsFloat(*Preco);
 }
@@ -273,7 +274,7 @@ void TOrcamentoVendaExterna::CalculaValorUnitario() {
   I.FieldByName("VALORUNITARIO")
       .SetAsFloat(RegrasItemPedido::ValorUnitarioPorDesconto(ValorDoOrcamentoExterno(I, "VALORUNITARIOBRUTO"),
                                                              ValorDoOrcamentoExterno(I, "PERCDESCONTOITEM"),
-                                                             TEntradaItensVenda::DecimaisValores()));
+                                                             DecimaisValoresLoja()));
 }
 
 void TOrcamentoVendaExterna::CabecalhoRevisado() {

@@ -1,3 +1,4 @@
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "forms/vendas/PedidoVendaExterna.h"
 
 #include <vector>
@@ -278,7 +279,7 @@ void TPedidoVendaExterna::PrecoAlterado() {
   I.FieldByName("VALORUNITARIO")
       .SetAsFloat(RegrasItemPedido::ValorUnitarioPorDesconto(ValorExterno(I, "VALORUNITARIOBRUTO"),
                                                              ValorExterno(I, "DESCONTOPERCENTUAL"),
-                                                             TEntradaItensVenda::DecimaisValores()));
+                                                             DecimaisValoresLoja()));
   ItemAlterado();
 }
 

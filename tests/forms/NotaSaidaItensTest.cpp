@@ -29,6 +29,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -1498,3 +1499,24 @@ TEST_F(NotaSaidaGrade, SelecaoAplicadaAosItens) {
 }
 
 }  // namespace
+
+TEST_F(NotaSaidaItens, CasasDecimaisDaLoja) {
+  UnidadesEValoresDigitados();
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura(C.Atribuicao);
+    NaTela([&](TCadNotaFiscalSaida& Tela) {
+      NovaNotaNosItens(Tela);
+      Clica(Tela, "BtnInclueItensNota");
+      DigitaProduto(Tela, "080");
+      ConfereCasasDecimais({.Quantidade = *DriverItens::Procura<TWinControl>(Tela, "DbENQuantidadeItem"),
+                            .Bruto = *DriverItens::Procura<TWinControl>(Tela, "DbENValorUnitarioBruto"),
+                            .Unitario = *DriverItens::Procura<TWinControl>(Tela, "DbENValorUnitario"),
+                            .Itens = Tela.cdsItensNotaFiscalSaida,
+                            .CampoQuantidade = "QUANTIDADEITEM"},
+                           C);
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+    });
+  }
+}

@@ -20,6 +20,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -461,3 +462,59 @@ TEST_F(OrcamentoItens, DesmembramentoGravadoComOItem) {
 }
 
 }  // namespace
+
+TEST_F(OrcamentoItens, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAVALORUNITARIOITEM = 'S', ") + C.Atribuicao);
+    NaTela([&](TCadOrcamento& Tela) {
+      NovoItem(Tela, "080");
+      ConfereCasasDecimais({.Quantidade = Controle(Tela, "DBEDQuantidade"),
+                            .Bruto = Controle(Tela, "DBEDValorUnitarioBruto"),
+                            .Unitario = Controle(Tela, "DBEDValorUnitario"),
+                            .Itens = Tela.Registro.cdsItensOrcamento},
+                           C);
+      Sai(Tela);
+    });
+  }
+}
+
+// 080 is on item 2 with 5; a new item of it left by F11 is grouped by the
+// quantity left unchanged, not by a quantity typed (5, its multiple, then).
+TEST_F(OrcamentoItens, QuantidadeSemMudancaAgrupaORepetido) {
+  Sessao.Executa({"insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE,"
+                  " VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTALITEM) values (901, 400, 2, 800, 5, 25, 25, 125)"});
+  Configura("CONFIGURACAOLOJA", "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S'");
+  const struct {
+    const char* Digitada;  // nothing: left as it is
+    TLinhas Itens;
+  } Casos[] = {
+      {"", {{"1", "null", "10.000000", "100.00"}, {"2", "800", "6.000000", "150.00"}}},
+      {"3", {{"1", "null", "10.000000", "100.00"}, {"2", "800", "5.000000", "125.00"}, {"3", "800", "5.000000", "125.00"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitada);
+    Sessao.Executa({"delete from ITENSORCAMENTO where PK not in (900, 901)",
+                    "update ITENSORCAMENTO set QUANTIDADE = 5, VALORTOTALITEM = 125 where PK = 901"});
+    NaTela([&](TCadOrcamento& Tela) {
+      IniciaItem(Tela);
+      DriverItensOrcamento::Clica(*Tela.DBLCFK_GradeProduto->Edit());
+      DriverItensOrcamento::Digita("080");
+      DriverItensOrcamento::Pressiona(Teclas::VK_F1 + 10);
+      TWinControl& Quantidade = Controle(Tela, "DBEDQuantidade");
+      DriverItensOrcamento::Clica(Quantidade);
+      if (*C.Digitada) {
+        dynamic_cast<TCustomEdit&>(Quantidade).SelectAll();
+        DriverItensOrcamento::Digita(C.Digitada);
+      }
+      DriverItensOrcamento::Pressiona(Teclas::VK_TAB);
+      Clica(Tela, "BtnGravaItensOrcamento");
+      if (Tela.Registro.cdsItensOrcamento.EmEdicao()) Clica(Tela, "BtnCancelaItensOrcamento");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTO, QUANTIDADE, VALORTOTALITEM from ITENSORCAMENTO"
+                            " where FK_ORCAMENTO = 400 order by CODIGOITEM"),
+              C.Itens);
+  }
+}

@@ -27,6 +27,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -619,3 +620,19 @@ TEST_F(OrcamentoReduzido, VendedorObrigatorioPelaConfiguracao) {
 }
 
 }  // namespace
+
+TEST_F(OrcamentoReduzido, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', ") + C.Atribuicao);
+    NaTela([&](TCadOrcamentoReduzido& Tela) {
+      NovoItem(Tela);
+      DigitaEm(*Tela.DBLCFK_GradeProduto->Edit(), "080");
+      ConfereCasasDecimais({.Quantidade = *DriverReduzido::Procura<TWinControl>(Tela, "DBEDQuantidade"),
+                            .Bruto = *DriverReduzido::Procura<TWinControl>(Tela, "DBEDValorUnitarioBruto"),
+                            .Unitario = *DriverReduzido::Procura<TWinControl>(Tela, "DBEDValorUnitario"),
+                            .Itens = Tela.Registro.cdsItensOrcamento},
+                           C);
+    });
+  }
+}

@@ -42,6 +42,7 @@
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/CreditoCliente.h"
 #include "tests/forms/EtiquetaBalanca.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -1826,3 +1827,19 @@ TEST_F(PedidoVendaItens, FormacaoDePrecoDoItemDoOrcamento) {
 }
 
 }  // namespace
+
+TEST_F(PedidoVendaItens, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAVALORUNITARIOITEM = 'S', ") + C.Atribuicao);
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      NovoItem(Tela, "080");
+      ConfereCasasDecimais({.Quantidade = Controle(Tela, "DBEDQuantidadeItem"),
+                            .Bruto = Controle(Tela, "DBEDValorBrutoItem"),
+                            .Unitario = Controle(Tela, "DBEDValorUnitarioItem"),
+                            .Itens = Tela.Registro.cdsItensPedidoVenda},
+                           C);
+      Sai(Tela);
+    });
+  }
+}

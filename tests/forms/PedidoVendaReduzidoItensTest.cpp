@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -31,6 +32,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/vendas/ExportacaoPedido.h"
 #include "tests/forms/EtiquetaBalanca.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -313,8 +315,140 @@ TEST_F(PedidoVendaReduzidoItens, TabelaDePrecoReprecaOsItens) {
   });
 }
 
+// An item's product, description, unit and quantity are required, its two
+// prices unless PermiteItemComValorZerado: 081 has no price.
+TEST_F(PedidoVendaReduzidoItens, CamposObrigatoriosDoItem) {
+  const struct {
+    const char *Permite, *Produto, *Quantidade;
+    bool Gravado;
+  } Casos[] = {{"'N'", "081", "2", false}, {"'S'", "081", "2", true}, {"'S'", "080", "0", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Permite) + C.Produto + " " + C.Quantidade);
+    Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S'");
+    Configura("CONFIGURACAOVENDAS", std::string("PERMITEITEMCOMVALORZERADO = ") + C.Permite);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), C.Produto);
+      Digita(Controle(Tela, "DBENQuantidade"), C.Quantidade);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(Tela, "BtnGravaProdutos");
+      EXPECT_EQ(Novas(Antes), C.Gravado ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"Campo de preenchimento Obrigatório."});
+      TKvClientDataSet& I = Tela.Registro.cdsItensPedidoVenda;
+      if (I.EmEdicao()) Clica(Tela, "BtnCancelaProdutos");
+      EXPECT_EQ(I.RecordCount(), C.Gravado ? 1 : 0);
+    });
+  }
+}
+
+// The item toolbar's extra buttons shown by the settings lie side by side
+// after it, the hidden ones taking no room; "F12 - Preços" is never shown.
+TEST_F(PedidoVendaReduzidoItens, BotoesDosItensLadoALado) {
+  const struct {
+    const char *Loja, *Prazo;
+    std::vector<std::string> Visiveis;
+  } Casos[] = {
+      {"DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'N', GRADEPRODUTO = 'S'", "PRAZOENTREGASAIDA = 'S'",
+       {"BtnLancaGrade", "BtnProgramacao", "BtnDescontoItens", "BtnQuantidade"}},
+      {"DESCONTOPORITEM = 'N', EDITAQUANTIDADEITEM = 'N', GRADEPRODUTO = 'N'", "PRAZOENTREGASAIDA = 'N'",
+       {"BtnQuantidade"}},
+      {"DESCONTOPORITEM = 'S', EDITAQUANTIDADEITEM = 'S', GRADEPRODUTO = 'N'", "PRAZOENTREGASAIDA = 'S'",
+       {"BtnProgramacao", "BtnDescontoItens"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Loja);
+    Configura("CONFIGURACAOLOJA", std::string(C.Loja) + ", " + C.Prazo);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      auto* Barra = DriverReduzido::Procura<TControl>(Tela, "TBarDItensPedido");
+      int Esquerda = Barra->Left() + Barra->Width() + 8;
+      std::vector<std::string> Visiveis;
+      for (const char* Nome : {"BtnLancaGrade", "BtnProgramacao", "BtnDescontoItens", "BtnQuantidade", "BtnEstoqueItem"}) {
+        auto* B = DriverReduzido::Procura<TControl>(Tela, Nome);
+        if (!B->Visible()) continue;
+        Visiveis.push_back(Nome);
+        EXPECT_EQ(B->Left(), Esquerda) << Nome;
+        EXPECT_EQ(B->Top(), Barra->Top()) << Nome;
+        Esquerda += B->Width() + 4;
+      }
+      EXPECT_EQ(Visiveis, C.Visiveis);
+    });
+  }
+}
+
+// With the unit price locked the total typed gives the gross price (the
+// total over the quantity); with the unit price typed the total is not typed.
+TEST_F(PedidoVendaReduzidoItens, TotalDigitadoDaOPreco) {
+  const struct {
+    const char* DescontoPorItem;
+    const char* Total;
+    double Bruto, Resultado;
+  } Casos[] = {{"'N'", "90", 30, 90}, {"'N'", "100", 33.33, 99.99}, {"'S'", "90", 25, 75}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.DescontoPorItem) + C.Total);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S',"
+                                              " DESCONTOPORITEM = ") + C.DescontoPorItem);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      Digita(Controle(Tela, "DBENQuantidade"), "3");
+      Digita(Controle(Tela, "DBENValorTotal"), C.Total);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIOBRUTO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORUNITARIO"), C.Bruto);
+      EXPECT_DOUBLE_EQ(Item(Tela, "VALORTOTAL"), C.Resultado);
+    });
+  }
+}
+
+// The user's component rights of the form refuse the controls named.
+void RecusaComponentes(TSessaoTelas& Sessao, const std::vector<std::string>& Nomes) {
+  Sessao.Executa({"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                  " IMPRIME) select 9901, PK, 1, 'S', 'S', 'S', 'S', 'S' from FORMS"
+                  " where NOMEINTERNO = 'CadPedidoVendaReduzido'"});
+  int Pk = 9910;
+  for (const std::string& Nome : Nomes) {
+    const std::string Chave = std::to_string(++Pk);
+    Sessao.Executa({"insert into COMPONENTES (PK, NOMEINTERNO) values (" + Chave + ", '" + Nome + "')",
+                    "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+                    " values (" + Chave + ", " + Chave + ", 9901, 'N', 'S')"});
+  }
+}
+
+// "F12 - Preços" answers only while the order is edited, and not at all
+// when the user's component rights disable it.
+TEST_F(PedidoVendaReduzidoItens, F12PelosModosEPeloDireito) {
+  std::vector<std::string> Abertas;
+  DefineAberturaRotinas([&Abertas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>&) {
+    Abertas.push_back(Rotina);
+    return 0;
+  });
+  const auto F12 = [&Abertas] {
+    Abertas.clear();
+    DriverReduzido::Pressiona(Teclas::VK_F1 + 11);
+    return Abertas.size();
+  };
+  for (const bool Recusado : {false, true}) {
+    SCOPED_TRACE(Recusado);
+    if (Recusado) RecusaComponentes(Sessao, {"BtnEstoqueItem"});
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadPedidoVendaReduzido&>(F);
+      EXPECT_EQ(F12(), 0u);
+      Clica(Tela, "BtnAltera");
+      EXPECT_EQ(F12(), Recusado ? 0u : 1u);
+      Clica(Tela, "BtnInclueProdutos");
+      EXPECT_EQ(Tela.BtnEstoque->Enabled(), !Recusado);
+      Clica(Tela, "BtnCancelaProdutos");
+      Roteiro.Responde("Sim");
+      Clica(Tela, "BtnCancela");
+      EXPECT_EQ(F12(), 0u);
+      F.Close();
+    });
+    AbreCadPedidoVendaReduzido(nullptr, 50, 0, false, false);
+  }
+  DefineAberturaRotinas(AbreRotinaPorNome);
+}
+
 // Order 50 with item 501 of 4 x 25,00 and its three installments (the last
-// one Ultima) on the default operation's plan.
+// one Ultima) in cash on the default operation's plan.
 class PedidoVendaReduzidoGravacao : public PedidoVendaReduzidoItens {
 protected:
   void SetUp() override {
@@ -330,8 +464,8 @@ protected:
         "update PRECOVENDA set PERCENTUALCOMISSAO = 5 where PK = 1",
         "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
         " FK_GRUPOEMPRESAS) values (60, 60, 'TRES VEZES', 3, 'S', 1)",
-        "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS, VALORTOTAL)"
-        " values (50, 50, 60, 3, 100)",
+        "insert into DEFINICAOTITULOPEDIDO (PK, FK_PEDIDOVENDA, FK_CONDICAOPAGAMENTO, NUMEROPARCELAS, VALORTOTAL,"
+        " FK_TIPOPAGAMENTORECEBIMENTO) values (50, 50, 60, 3, 100, 1)",
     });
   }
   void Parcelas(const char* Primeira, const char* Segunda, const char* Terceira) {
@@ -562,3 +696,57 @@ TEST_F(PedidoVendaReduzidoExportacao, CadastroDeOrcamentosPorTipoTela) {
 }
 
 }  // namespace
+
+TEST_F(PedidoVendaReduzidoItens, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura("CONFIGURACAOLOJA", std::string("EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', ") + C.Atribuicao);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      Clica(Tela, "BtnInclueProdutos");
+      Digita(*Tela.DBLCFK_GradeProdutos->Edit(), "080");
+      ConfereCasasDecimais({.Quantidade = Controle(Tela, "DBENQuantidade"),
+                            .Bruto = Controle(Tela, "DBENValorUnitarioBruto"),
+                            .Unitario = Controle(Tela, "DBENValorUnitario"),
+                            .Itens = Tela.Registro.cdsItensPedidoVenda},
+                           C);
+    });
+  }
+}
+
+// A condition left changed that leaves no installments sends the focus to
+// "Grava"; one of three installments does not.
+TEST_F(PedidoVendaReduzidoGravacao, CondicaoSemParcelasVaiAGrava) {
+  Sessao.Executa({"insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, UTILIZATITULOSRECEBER,"
+                  " FK_GRUPOEMPRESAS) values (61, 61, 'A COMBINAR', 0, 'S', 1)",
+                  "update DEFINICAOTITULOPEDIDO set FK_CONDICAOPAGAMENTO = null, NUMEROPARCELAS = 0 where PK = 50"});
+  for (const auto& [Condicao, NaGrava] : {std::pair{"61", true}, std::pair{"60", false}}) {
+    SCOPED_TRACE(Condicao);
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      auto* Pagina = DriverReduzido::Procura<TTabSheet>(Tela, "TabDefinicaoPagamento");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Digita(*Tela.DBLCFK_CondicaoPagamento->Edit(), Condicao);
+      EXPECT_EQ(Tela.ActiveControl() == Tela.Barra().BotaoGrava(), NaGrava);
+    });
+  }
+}
+
+// The user's component rights keep "Parcelas a partir da emissão do pedido",
+// the payment type and "Desconto para todos os Item" disabled while the
+// classification follows the order.
+TEST_F(PedidoVendaReduzidoGravacao, PagamentoPeloDireito) {
+  Configura("CONFIGURACAOLOJA", "DESCONTOPORITEM = 'S'");
+  Sessao.Executa({"update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, UTILIZACLASSFINANCEIRA) values (1, 'S')"
+                  " matching (FK_EMPRESA)"});
+  RecarregaConfiguracaoLoja();
+  for (const bool Recusado : {false, true}) {
+    SCOPED_TRACE(Recusado);
+    if (Recusado)
+      RecusaComponentes(Sessao, {"DBCKParcelasAPartirPedido", "DBLCFK_TipoPagamentoRecebimento", "BtnDescontoItens"});
+    NoPedido([&](TCadPedidoVendaReduzido& Tela) {
+      EXPECT_EQ(Tela.DBCKParcelasAPartirPedido->Enabled(), !Recusado);
+      EXPECT_EQ(Tela.DBLCFK_TipoPagamentoRecebimento->Edit()->Enabled(), !Recusado);
+      EXPECT_TRUE(Tela.DBLCFK_ClassFinanceira->Edit()->Enabled());
+      EXPECT_EQ(Tela.BtnDescontoTodosItens->Enabled(), !Recusado);
+    });
+  }
+}

@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "platform/base/Texto.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
@@ -93,6 +96,35 @@ TEST_F(ProdutosNaLoja, ColunasDaGradeDeItens) {
   EXPECT_EQ(C[3]->Title, "Quantidade");
   EXPECT_EQ(C[2]->Width, 490 - 30 - 130 - 90 - 77);
   EXPECT_EQ(C[4]->Width + C[5]->Width, 130);
+}
+
+// Three decimals for quantities, values not set (2): the edits' pictures,
+// and the fields' formats kept as the dataset opens again; a name the form
+// or the dataset lacks passed over.
+TEST_F(ProdutosNaLoja, CasasDecimaisDosItens) {
+  TForm Form(nullptr);
+  auto* Quantidade = new TKvEditNum(&Form);
+  Quantidade->SetName("EdQuantidade");
+  auto* Valor = new TKvEditNum(&Form);
+  Valor->SetName("EdValor");
+  TClientDataSet Itens;
+  Itens.FieldDefs = {{.Name = "QUANTIDADE", .DataType = TFieldType::ftFloat},
+                     {.Name = "VALORUNITARIO", .DataType = TFieldType::ftFloat}};
+  Itens.CreateDataSet();
+  AplicaCasasDecimaisSaida(Form, {.EditsQuantidade = {"EdQuantidade"},
+                                  .EditsValor = {"EdValor", "EdOutro"},
+                                  .Campos = {{.DataSet = &Itens,
+                                              .Quantidades = {"QUANTIDADE"},
+                                              .Valores = {"VALORUNITARIO", "VALOROUTRO"}}}});
+  EXPECT_EQ(Quantidade->Picture(), "99.999.999,999");
+  EXPECT_EQ(Valor->Picture(), "999.999.999,99");
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    SCOPED_TRACE(Vez);
+    EXPECT_EQ(Itens.FieldByName("QUANTIDADE").DisplayFormat, "#,##0.000");
+    EXPECT_EQ(Itens.FieldByName("VALORUNITARIO").DisplayFormat, "#,##0.00");
+    Itens.Close();
+    Itens.CreateDataSet();
+  }
 }
 
 }  // namespace
