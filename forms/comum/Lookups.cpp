@@ -570,6 +570,29 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
                    " in ('01', '55')",
        .CondicaoLista = "SERIENOTA.ATIVO = 'S'"},
+      // The series of the invoice a complementary invoice completes, with the
+      // model's code the reference to it takes.
+      {.Nome = "SerieNotaOrigem", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código", 60},
+                   {"SERIENOTA.DESCRICAO", "Descrição", 200},
+                   {"SERIENOTA.SEQUENCIAL", "Sequencial", 70},
+                   {"SERIENOTA.SERIENOTAFISCAL", "Série", 50}},
+       .ColunasOcultas = {"MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao = "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      // The transmitted invoices of series :iFK_SerieNota and customer
+      // :iFK_Entidades that a complementary invoice may complete (any by key).
+      {.Nome = "NotaOrigemComplementar", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "DATAEMISSAO", .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "NOTAFISCALSAIDA.FK_SERIENOTA = :iFK_SerieNota and NOTAFISCALSAIDA.FK_ENTIDADES = :iFK_Entidades"
+                        " and NOTAFISCALSAIDA.STATUSNOTA = 'T'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota", 80},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.CODIGO", "Código Cliente", 80},
+                   {"ENTIDADES.NOME", "Cliente", 220}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.FK_SERIENOTA",
+                          "NOTAFISCALSAIDA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
       {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('998', '999')"},

@@ -1,5 +1,6 @@
 // The invoice's operation ("Tipo de Nota") shown: the form's flags, the
-// customer's label and the controls the operation's flags enable; left: the
+// customer's label, the controls the operation's flags enable and the
+// invoice a complementary one completes; left: the
 // question before a change that drops the items, what the operation writes
 // into the invoice and its title, the sellers an entry or a return takes
 // off, and the price table of an operation priced at average cost.
@@ -86,8 +87,9 @@ private:
       if (TLabel* Rotulo = RotuloCliente())
         Rotulo->SetCaption(Coluna("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
     }
-    const uint8_t Modo = T.Barra().Modo();
-    if (!T.DataSet().EmEdicao() || Modo == 0) return;
+    if (!T.DataSet().EmEdicao()) return;
+    HabilitaNotaOrigem();
+    if (T.Barra().Modo() == 0) return;
     Habilita("SERVICONOMUNICIPIO", Coluna("RETEMISS") == "S");
     Habilita("PERCENTUALISS", Coluna("RETEMISS") == "S");
     Habilita("FRETESEGURODESPACESSBASEIPI", Coluna("CALCULAIPI") == "S");
@@ -98,6 +100,15 @@ private:
                              "VALORSERVICO", "VALORISS", "TOTALNOTASAIDA"})
       HabilitaEdicao(T.ControleDoCampo(Nome), TotaisEditaveis);
     MostraFinanceiro();
+  }
+  // The invoice completed, chosen only for a complementary operation; any
+  // other empties it.
+  void HabilitaNotaOrigem() {
+    const bool Complementar = T.FinalidadeOperacao() == 2;
+    for (const char* Nome : {"FK_SERIENFORIGEM", "FK_NFORGIGEMNFCOMPLEMNETAR"}) {
+      Habilita(Nome, Complementar);
+      if (!Complementar && !Campo(Nome).IsNull()) Campo(Nome).Clear();
+    }
   }
   // The label written beside the customer lookup.
   TLabel* RotuloCliente() {

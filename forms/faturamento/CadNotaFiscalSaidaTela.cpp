@@ -27,8 +27,8 @@ namespace {
 
 // A header lookup under the component name the invoice's routines use.
 DefinicaoCampo LookupNota(const char* Campo, const char* Caption, const char* Lookup, const char* Nome,
-                          bool MesmaLinha = false) {
-  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, false, MesmaLinha);
+                          bool MesmaLinha = false, bool Obrigatorio = false) {
+  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, Obrigatorio, MesmaLinha);
   C.Nome = Nome;
   return C;
 }
@@ -54,6 +54,15 @@ DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* N
 DefinicaoCampo CarteiraDaConta() {
   DefinicaoCampo C = LookupNota("FK_CARTEIRASCONTACORRENTE", "Carteira", "CarteirasDaConta", "DbLCBCarteira", true);
   C.ParametrosLookup = {{.Parametro = "FK_CONTACORRENTE"}};
+  return C;
+}
+
+// The invoice a complementary invoice completes: of the origin series and the invoice's customer.
+DefinicaoCampo NotaOrigem() {
+  DefinicaoCampo C = LookupNota("FK_NFORGIGEMNFCOMPLEMNETAR", "NF Origem - NF Complementar", "NotaOrigemComplementar",
+                                "DbLCBNFOrigem", true);
+  C.ParametrosLookup = {{.Parametro = "iFK_SerieNota", .Campo = "FK_SERIENFORIGEM"},
+                        {.Parametro = "iFK_Entidades", .Campo = "FK_ENTIDADES"}};
   return C;
 }
 
@@ -255,7 +264,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             TextoNota(CT::Numero("PERCSEGUNDODESCONTO", "% Desconto 2", "999,9999"),
                                       "DBENPercDesconto2"),
                             TextoNota(Valor("VALORSEGUNDODESCONT", "Desconto 2", true), "DBENValorDesconto2"),
-                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria")}},
+                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria"),
+                            LookupNota("FK_SERIENFORIGEM", "Série Origem", "SerieNotaOrigem", "DBLCBSerieNFOrigem",
+                                       false, true),
+                            NotaOrigem()}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
                  .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",

@@ -687,6 +687,53 @@ TEST_F(NotaSaidaOperacao, OperacaoMostradaHabilitaPelasSuasColunas) {
   });
 }
 
+// Operation 28 complements: its series and invoice are chosen among the
+// transmitted invoices of customer 11 in that series (200; 201 is not
+// transmitted, 202 is another customer's, 203 another series'); another
+// operation disables and empties both.
+TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+                  " FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF) values (28, 28, 'COMPLEMENTO', 'S', 1, 1, 2)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (200, 1, 31, 200, 11, 'T', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (201, 1, 31, 201, 11, 'N', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (202, 1, 31, 202, 10, 'T', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (203, 1, 33, 203, 11, 'T', 'N')"});
+  const std::string Invalido = "Valor inválido para o campo.";
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const auto Habilitados = [&Tela] {
+      return std::vector<bool>{HabilitadoNaNota(Tela.ControleDoCampo("FK_SERIENFORIGEM")),
+                               HabilitadoNaNota(Tela.ControleDoCampo("FK_NFORGIGEMNFCOMPLEMNETAR"))};
+    };
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "28"), TTextos{});
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{true, true}));
+    MostraAba(Tela, "TSComplemento");
+    EXPECT_EQ(Digita(Tela, "DBLCBSerieNFOrigem", "2"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "31");
+    const struct {
+      const char* Numero;
+      TTextos Mensagens;
+      const char* Nota;
+    } Casos[] = {{"201", {Invalido}, ""}, {"202", {Invalido}, ""}, {"203", {Invalido}, ""}, {"200", {}, "200"}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Numero);
+      EXPECT_EQ(Digita(Tela, "DbLCBNFOrigem", C.Numero), C.Mensagens);
+      EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), C.Nota);
+    }
+    auto* Origem = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBNFOrigem");
+    EXPECT_EQ(Origem->Dados().FieldByName("FK_ENTIDADES").AsString(), "11");
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextos{});
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "");
+    EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), "");
+  });
+}
+
 TEST_F(NotaSaidaOperacao, TipoCalculoIcmsMudadoRedistribuiOsTotais) {
   Sessao.Executa({"update OPNOTAFISCAL set CALCULAICMS = 'S' where PK = 20"});
   Configura("ALTERATIPOCALCULOICMSLCTO = 'S'");
