@@ -226,6 +226,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
       {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      // The currencies of values (INDICEMOEDA 'M', any by key), each with its rate on :dData.
+      {.Nome = "MoedasCotacao", .Tabela = "MOEDAS", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO",
+       .Rotina = "AbreCadMoedas", .CondicaoLista = "MOEDAS.INDICEMOEDA = 'M'",
+       .Colunas = {{"MOEDAS.CODIGO", "Código", 60}, {"MOEDAS.DESCRICAO", "Descrição", 200},
+                   {"P_VALORMOEDA.NVALOR", "Cotação", 90}},
+       .Juncao = "left join P_VALORMOEDA(MOEDAS.PK, :dData) on 1 = 1"},
       // The tables that may be the principal of table :PK: without a principal of their own.
       {"TabelaPrecoPrincipal", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
        "TABELAPRECOVENDA.FK_TABELAPRECOPRINCIPAL is null and TABELAPRECOVENDA.PK <> :PK"},

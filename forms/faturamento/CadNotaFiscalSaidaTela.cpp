@@ -57,6 +57,13 @@ DefinicaoCampo CarteiraDaConta() {
   return C;
 }
 
+// The title's currency, each with its rate on the invoice's issue date.
+DefinicaoCampo MoedaTitulo() {
+  DefinicaoCampo C = LookupNota("FK_MOEDAS", "Moeda", "MoedasCotacao", "DBLCMoeda");
+  C.ParametrosLookup = {{.Parametro = "dData", .Campo = "DATAEMISSAO", .DoMestre = true}};
+  return C;
+}
+
 // The invoice a complementary invoice completes: of the origin series and the invoice's customer.
 DefinicaoCampo NotaOrigem() {
   DefinicaoCampo C = LookupNota("FK_NFORGIGEMNFCOMPLEMNETAR", "NF Origem - NF Complementar", "NotaOrigemComplementar",
@@ -278,7 +285,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                               "TipoPagamentoContasReceber", "DbLCBTipoPagamento", true)),
                             Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
                             Titulo(TextoNota(CT::Texto("DESCRICAOHISTORICO", "Descrição", 100, true, 40), "DbECHistorico")),
-                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda")),
+                            Titulo(MoedaTitulo()),
                             Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
                             Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
                             Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),

@@ -238,6 +238,43 @@ TEST_F(NotaSaidaCabecalho, PesosFreteEMoedaMudadosRefazemTotaisEParcelas) {
   });
 }
 
+// The title's currencies are those of values, each with its rate on the
+// invoice's issue date (10/03/2026): the latest up to it, none before its first.
+TEST_F(NotaSaidaCabecalho, MoedaComACotacaoDaEmissao) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (2, 2, 'DOLAR', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (3, 3, 'EURO', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (4, 4, 'IGPM', 'I')",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (1, 2, '2026-03-01', 5.1)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (2, 2, '2026-03-10', 5.25)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (3, 2, '2026-03-11', 5.4)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (4, 3, '2026-03-11', 6)",
+                  "insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA, FK_EMPRESAS, PAGARRECEBER)"
+                  " values (301, 100, 1, 'R')"});
+  const struct {
+    const char* Codigo;
+    TTextos Mensagens;
+    const char* Moeda;
+    const char* Cotacao;  // empty: none
+  } Casos[] = {{"4", {"Valor inválido para o campo."}, "", ""}, {"3", {}, "3", ""}, {"2", {}, "2", "5,25"}};
+  // The title of no value stays: its installments are not this test's.
+  RotinasNotaSaida().GeraParcelasCondicao = [](TCadNotaFiscalSaida&, bool, long double) {};
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSFinanceiro");
+    auto* Moeda = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCMoeda");
+    ASSERT_NE(Moeda, nullptr);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Codigo);
+      EXPECT_EQ(Digita(Tela, "DBLCMoeda", C.Codigo), C.Mensagens);
+      EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_MOEDAS").AsString(), C.Moeda);
+      if (*C.Moeda) {
+        const TField& Cotacao = Moeda->Dados().FieldByName("NVALOR");
+        EXPECT_EQ(Cotacao.IsNull() ? "" : Cotacao.AsString(), C.Cotacao);
+      }
+    }
+  });
+}
+
 TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSTransporte");
