@@ -215,6 +215,9 @@ public:
   void IncluiMensagemFiscal(int ChaveMensagem);
   // The invoice customer's country and the state of his billing address.
   RegrasCabecalhoNota::TLocalCliente LocalCliente();
+  // The invoice's sellers replaced by that one, his commission computed
+  // (CadNotaFiscalSaidaCabecalho.cpp).
+  void AtribuiVendedorCliente(int Vendedor);
 
   // The item page (CadNotaFiscalSaidaItens.cpp): an item of FK_TipoProduto
   // 10 is a service; the product's data copied into the item in edit (the

@@ -1,4 +1,5 @@
-// The outgoing invoice's header: the customer chosen and what it changes,
+// The outgoing invoice's header: the customer chosen and what it changes
+// (his data confirmed, his seller on the invoice),
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
 // the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
@@ -20,6 +21,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "platform/base/Texto.h"
@@ -316,16 +318,37 @@ private:
     if (Cliente->IsEmpty() || !ClienteAceito(*Cliente) || Chave == ClienteAoEntrar) return;
     ClienteAoEntrar = Chave;
     const TRotinasNotaSaida& R = RotinasNotaSaida();
-    if (!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao) MudaCliente(*Cliente);
+    if (!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao) MudaCliente(std::move(Cliente));
     if (R.CarregaEnderecosEntidade) R.CarregaEnderecosEntidade(T);
   }
-  void MudaCliente(TKvClientDataSet& Cliente) {
+  // The customer's data confirmed on the quick update, then read again
+  // (the update answers nothing: a cancelled one reads the same row).
+  std::unique_ptr<TKvClientDataSet> ConfirmaDadosCliente(std::unique_ptr<TKvClientDataSet> Cliente) {
+    if (!CabecalhoSim("ConfirmaDadosClienteNaNota")) return Cliente;
+    const int Chave = Campo("FK_ENTIDADES").AsInteger();
+    AbreRotinaNomeada("AbreAtualizacaoCadCliente", &T, Chave);
+    if (auto* Lookup = this->Lookup("DbLCBCliente")) Lookup->AtualizaExibicao();
+    auto Relido = LeCliente(Chave);
+    return Relido->IsEmpty() ? std::move(Cliente) : std::move(Relido);
+  }
+  // The active seller the customer list carries on the chosen customer's row; 0 none.
+  int VendedorDoCliente() {
+    auto* Lookup = this->Lookup("DbLCBCliente");
+    if (!Lookup || !Lookup->Dados().Active() || Lookup->Dados().IsEmpty()) return 0;
+    const TClientDataSet& Linha = Lookup->Dados();
+    if (Linha.FieldByName("PK").AsInteger() != Campo("FK_ENTIDADES").AsInteger()) return 0;
+    return Linha.FieldByName("FK_VENDEDORES").AsInteger();
+  }
+  void MudaCliente(std::unique_ptr<TKvClientDataSet> Lido) {
     const TRotinasNotaSaida& R = RotinasNotaSaida();
-    const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
     if (T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") {
-      const int Tabela = Chave("FK_TABELAPRECOVENDA") ? Chave("FK_TABELAPRECOVENDA") : LeTabelaPreco();
+      const int Tabela = Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger() ? Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger()
+                                                                               : LeTabelaPreco();
       if (Tabela) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
     }
+    Lido = ConfirmaDadosCliente(std::move(Lido));
+    TKvClientDataSet& Cliente = *Lido;
+    const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
     if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
     if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
     if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
@@ -333,6 +356,8 @@ private:
       if (Chave("FK_ENTIDADESTRANSPORTADORA"))
         Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));
       if (Chave("FK_TIPOFRETE")) Campo("FK_TIPOFRETE").SetAsInteger(Chave("FK_TIPOFRETE"));
+      if (CabecalhoSim("AtribuiVendedorDoCliente") && T.ColunaOperacao("TIPO") == "S")
+        if (const int Vendedor = VendedorDoCliente()) T.AtribuiVendedorCliente(Vendedor);
     }
     Campo("FK_TIPOCALCULOICMS").SetAsInteger(TipoCalculoIcmsPadrao(Campo("FK_ENTIDADES").AsInteger()));
     const std::string Fiscal = Cliente.FieldByName("MENSAGEMFISCAL").AsString();
@@ -382,6 +407,21 @@ void TCadNotaFiscalSaida::LigaCabecalho() {
   auto Cabecalho = std::make_shared<TCabecalho>(*this);
   Cabecalho->Liga();
   FCabecalho = Cabecalho;
+}
+
+void TCadNotaFiscalSaida::AtribuiVendedorCliente(int Vendedor) {
+  TKvClientDataSet& V = cdsVendedores();
+  if (V.RecordCount() > 1) ApagaTodosRegistros(V);
+  if (V.IsEmpty()) {
+    V.Append();
+    // Without the sellers' toolbar nothing else keys the row.
+    if (V.FieldByName("PK").IsNull()) V.FieldByName("PK").SetAsInteger(LeGenerator("G_VENDEDORNOTAFISCAL"));
+  } else {
+    V.First();
+    V.Edit();
+  }
+  V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
+  FVendedores->RefazVendedor();
 }
 
 RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {

@@ -101,14 +101,16 @@ private:
       HabilitaEdicao(T.ControleDoCampo(Nome), TotaisEditaveis);
     MostraFinanceiro();
   }
-  // The invoice completed, chosen only for a complementary operation; any
-  // other empties it.
+  // The invoice completed, chosen only for a complementary operation, its
+  // series then required; any other empties it.
   void HabilitaNotaOrigem() {
     const bool Complementar = T.FinalidadeOperacao() == 2;
     for (const char* Nome : {"FK_SERIENFORIGEM", "FK_NFORGIGEMNFCOMPLEMNETAR"}) {
       Habilita(Nome, Complementar);
       if (!Complementar && !Campo(Nome).IsNull()) Campo(Nome).Clear();
     }
+    if (TWinControl* Serie = T.ControleDoCampo("FK_SERIENFORIGEM"))
+      if (TKovraProp* Kovra = KovraDe(*Serie)) Kovra->SetObrigatorio(Complementar);
   }
   // The label written beside the customer lookup.
   TLabel* RotuloCliente() {

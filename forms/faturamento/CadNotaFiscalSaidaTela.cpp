@@ -27,8 +27,8 @@ namespace {
 
 // A header lookup under the component name the invoice's routines use.
 DefinicaoCampo LookupNota(const char* Campo, const char* Caption, const char* Lookup, const char* Nome,
-                          bool MesmaLinha = false, bool Obrigatorio = false) {
-  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, Obrigatorio, MesmaLinha);
+                          bool MesmaLinha = false) {
+  DefinicaoCampo C = CT::Lookup(Campo, Caption, Lookup, false, MesmaLinha);
   C.Nome = Nome;
   return C;
 }
@@ -272,8 +272,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                       "DBENPercDesconto2"),
                             TextoNota(Valor("VALORSEGUNDODESCONT", "Desconto 2", true), "DBENValorDesconto2"),
                             TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria"),
-                            LookupNota("FK_SERIENFORIGEM", "Série Origem", "SerieNotaOrigem", "DBLCBSerieNFOrigem",
-                                       false, true),
+                            LookupNota("FK_SERIENFORIGEM", "Série Origem", "SerieNotaOrigem", "DBLCBSerieNFOrigem"),
                             NotaOrigem()}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",

@@ -398,6 +398,58 @@ TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
   });
 }
 
+// A changed customer's data confirmed on the quick update by
+// ConfirmaDadosClienteNaNota, read again afterwards (the carrier changed
+// there comes in), and his active seller made the invoice's only one by
+// AtribuiVendedorDoCliente; neither without its setting.
+TEST_F(NotaSaidaCabecalho, ClienteConfirmadoTrazSeuVendedor) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (19, 19, 'NOVA', 'S', 1)",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+                  " values (40, 40, 'ANTIGO', 'S', 1, 1)",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+                  " values (42, 42, 'DO CLIENTE', 'S', 1, 3)",
+                  "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+                  "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 100, 40)",
+                  "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (2, 100, 42)"});
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    TTextos Chamadas;
+    const char* Transportadora;
+    std::vector<std::string> Vendedores;
+  } Casos[] = {{"sem as configurações", "'N'", {}, "12", {"40", "42"}},
+               {"confirmado e com vendedor", "'S'", {"AbreAtualizacaoCadCliente 10"}, "19", {"42"}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 12 where PK = 10",
+                    std::string("update CONFIGURACAOVENDAS set ATRIBUIVENDEDORDOCLIENTE = ") + C.Ajuste +
+                        " where FK_EMPRESAS = 1"});
+    Configura(std::string("CONFIRMADADOSCLIENTENANOTA = ") + C.Ajuste);
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      TTextos Chamadas;
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+        // The carrier changed on the update.
+        Sessao.Executa({"update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 19 where PK = 10"});
+        return 0;
+      });
+      MostraAba(Tela, "TSPrincipal");
+      EXPECT_EQ(Digita(Tela, "DbLCBCliente", "10"), TTextos{});
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      EXPECT_EQ(Chamadas, C.Chamadas);
+      EXPECT_EQ(Campo(Tela, "FK_ENTIDADETRANSPORTADORA"), C.Transportadora);
+      std::vector<std::string> Vendedores;
+      TKvClientDataSet& V = Tela.cdsVendedores();
+      for (V.First(); !V.Eof(); V.Next()) Vendedores.push_back(V.FieldByName("FK_VENDEDOR").AsString());
+      EXPECT_EQ(Vendedores, C.Vendedores);
+      if (Vendedores.size() == 1) {
+        EXPECT_EQ(V.FieldByName("NOMEVENDEDOR").AsString(), "DO CLIENTE");
+        EXPECT_EQ(V.FieldByName("PERCENTUALCOMISSAO").AsFloat(), 3);
+      }
+    });
+  }
+}
+
 // The customer's registration, or the suppliers' when the operation asks
 // for one, opened on the current one.
 TEST_F(NotaSaidaCabecalho, CadastroDoClientePelaOperacao) {
@@ -748,6 +800,8 @@ TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
     EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
     EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "28"), TTextos{});
     EXPECT_EQ(Habilitados(), (std::vector<bool>{true, true}));
+    TWinControl* Serie = Tela.ControleDoCampo("FK_SERIENFORIGEM");
+    EXPECT_TRUE(KovraDe(*Serie)->Obrigatorio());
     MostraAba(Tela, "TSComplemento");
     EXPECT_EQ(Digita(Tela, "DBLCBSerieNFOrigem", "2"), TTextos{});
     EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "31");
@@ -766,6 +820,7 @@ TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
     MostraAba(Tela, "TSPrincipal");
     EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextos{});
     EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(KovraDe(*Serie)->Obrigatorio());
     EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "");
     EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), "");
   });
