@@ -1,6 +1,7 @@
 // The outgoing invoice's header: the customer chosen and what it changes
 // (his data confirmed, his seller on the invoice),
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
+// the item's customer order,
 // the weights, freight mode and currency that recompute totals and installments,
 // and the calculated and additional messages.
 #include <algorithm>
@@ -90,6 +91,7 @@ public:
       if (Utf8::Apara(Campo("MENSAGEMFISCAL").AsString()).empty()) T.MensagensFiscaisIncluidas.clear();
     });
     EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+    Ao("DBECNumeroPedidoCliente", [this] { PedidoItemAoEntrar = PedidoItem(); }, [this] { SaiPedidoItem(); });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
     AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
@@ -101,6 +103,16 @@ public:
 private:
   TField& Campo(const char* Nome) { return T.DataSet().FieldByName(Nome); }
   TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
+  // The item's customer order, changed, rebuilds the item's calculated text.
+  std::string PedidoItem() {
+    const TKvClientDataSet& I = T.cdsItensNotaFiscalSaida;
+    return I.Active() ? I.FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
+  }
+  void SaiPedidoItem() {
+    if (!T.cdsItensNotaFiscalSaida.EmEdicao() || PedidoItem() == PedidoItemAoEntrar) return;
+    PedidoItemAoEntrar = PedidoItem();
+    T.MontaInformacaoCalculadaItem();
+  }
   // A lookup's typed code is handled as its edit is entered and left.
   void Ao(const char* Nome, std::function<void()> Entrada, std::function<void()> Saida) {
     auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
@@ -382,6 +394,7 @@ private:
 
   TCadNotaFiscalSaida& T;
   std::string NumeroAoEntrar;
+  std::string PedidoItemAoEntrar;
   TDateTime EmissaoAoEntrar = 0;
   int ClienteAoEntrar = 0;
 };

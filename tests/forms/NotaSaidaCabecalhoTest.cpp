@@ -450,6 +450,30 @@ TEST_F(NotaSaidaCabecalho, ClienteConfirmadoTrazSeuVendedor) {
   }
 }
 
+// The item's customer order typed is stored and rebuilds the item's
+// calculated text by the store's formula.
+TEST_F(NotaSaidaCabecalho, PedidoDoClienteNoItemRefazAInformacaoCalculada) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INFORMACOESCALCULADA)"
+                  " values (1001, 100, 1, 50, 'P1', 'PARAFUSO', 1, 10, 10, 'ANTERIOR')",
+                  "update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = '\"PEDIDO \" || CODIGOPEDIDOCOMPRAITEM'"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSItens");
+    Clica(Tela, "BtnAlteraItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_TRUE(I.EmEdicao());
+    MostraAba(Tela, "TSInformacoesAdicionais");
+    EXPECT_EQ(Digita(Tela, "DBECNumeroPedidoCliente", "PC-9"), TTextos{});
+    EXPECT_EQ(I.FieldByName("NUMEROPEDIDOCLIENTE").AsString(), "PC-9");
+    EXPECT_EQ(I.FieldByName("INFORMACOESCALCULADA").AsString(), "PEDIDO PC-9");
+    Clica(Tela, "BtnCancelaItensNota");
+  });
+}
+
 // The customer's registration, or the suppliers' when the operation asks
 // for one, opened on the current one.
 TEST_F(NotaSaidaCabecalho, CadastroDoClientePelaOperacao) {
