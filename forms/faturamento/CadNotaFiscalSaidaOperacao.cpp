@@ -2,12 +2,14 @@
 // customer's label, the controls the operation's flags enable and the
 // invoice a complementary one completes; left: the
 // question before a change that drops the items, what the operation writes
-// into the invoice and its title, the sellers an entry or a return takes
-// off, and the price table of an operation priced at average cost.
+// into the invoice and its title, the referenced documents and item edits
+// of a return or an import, the sellers an entry, a return or an import
+// takes off, and the price table of an operation priced at average cost.
 #include <memory>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -49,6 +51,7 @@ public:
     };
     Mostrando(Operacao->OnAfterDisplayEdits);
     Mostrando(T.Barra().OnAfterModoEdicao);
+    EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { ObrigaVendedorUnico(); });
     LigaTipoCalculoIcms();
   }
 
@@ -159,7 +162,9 @@ private:
     RegrasCadNotaFiscalSaida::ObrigaValoresItem(T, T.FinalidadeOperacao());
     Campo("PERCENTUALISS").SetAsFloat(T.NumeroOperacao("PERCENTUALISS"));
     if (Mudou && R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
-    if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") T.cdsVendedores().ApagaTodos();
+    AplicaDevolucaoImportacao();
+    if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") TiraVendedores();
+    else ObrigaVendedorUnico();
     TKvClientDataSet& Titulo = T.cdsTitulosReceber();
     if (Titulo.Active() && !Titulo.IsEmpty()) {
       T.EditaTituloReceber();
@@ -169,6 +174,42 @@ private:
     if (!Mudou) return;
     AplicaTabelaPreco();
     if (R.TotalizaNota) R.TotalizaNota(T, false, T.NotaGeraFinanceiro(), false);
+  }
+
+  // A return or an import: the referenced documents kept for purposes 2
+  // and 4, else dropped and closed to typing; the item edits by the store
+  // settings whatever the purpose. Any other: the edits by the purpose and
+  // the customer editable.
+  void AplicaDevolucaoImportacao() {
+    const bool Especial = T.EhOperacaoDevolucao || T.EhOperacaoImportacao;
+    if (Especial)
+      if (TTelaGenerica::TDetalhe* Referencias = T.Detalhe("NFsRefManual"); Referencias && Referencias->Barra) {
+        const int Finalidade = T.FinalidadeOperacao();
+        if (Finalidade == 2 || Finalidade == 4) {
+          Referencias->Barra->ModoConsulta();
+        } else {
+          Referencias->Barra->ModoSomenteLeitura();
+          T.cdsNFsRefManual().ApagaTodos();
+        }
+      }
+    T.ConfiguraEdicaoItem(Especial);
+    if (!Especial) HabilitaEdicao(T.ControleDoCampo("FK_ENTIDADES"), true);
+  }
+  // Returns, imports and entries have no sellers: not required, their
+  // controls disabled, their rows deleted.
+  void TiraVendedores() {
+    if (auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico"))) {
+      Unico->Kovra()->SetObrigatorio(false);
+      Unico->SetEnabled(false);
+    }
+    if (TTelaGenerica::TDetalhe* Vendedores = T.Detalhe("Vendedores"); Vendedores && Vendedores->Grupo)
+      DesabilitaControlesFilhos(Vendedores->Grupo);
+    T.cdsVendedores().ApagaTodos();
+  }
+  void ObrigaVendedorUnico() {
+    if (auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico")))
+      Unico->Kovra()->SetObrigatorio(!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
+                                     CampoConfiguracaoLoja("VendedorObrigatorioPedidoNota").AsString() == "S");
   }
 
   // A return operation given or taken, or incoming items picked for a

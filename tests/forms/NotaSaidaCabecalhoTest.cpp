@@ -12,6 +12,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -848,6 +849,49 @@ TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
     EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "");
     EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), "");
   });
+}
+
+// Leaving the operation: a return keeps its referenced documents, an
+// import of purpose 1 drops them and closes them to typing; returns,
+// imports and entries lose their sellers, whose single seller is then not
+// required; a sale requires him by VendedorObrigatorioPedidoNota.
+TEST_F(NotaSaidaOperacao, SaidaArrumaReferenciasEVendedores) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, OPERACAOIMPORTACAO) values (29, 29, 'IMPORTACAO', 'S', 1, 1, 1, 'S')",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, EMISSAOEMNOTAPROPRIA) values (30, 30, 'ENTRADA', 'E', 1, 1, 1, 'S')",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 'S', 1)"});
+  Configura("VENDEDOROBRIGATORIOPEDIDONOTA = 'S'");
+  const struct {
+    const char* Operacao;
+    bool Referencias;   // the reference row stays
+    bool IncluiReferencia;
+    bool Vendedores;    // the seller row stays
+    bool Obrigatorio;
+  } Casos[] = {{"23", true, true, true, true},
+               {"24", true, true, false, false},
+               {"29", false, false, false, false},
+               {"30", true, true, false, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    Sessao.Executa({"update NOTAFISCALSAIDA set FK_OPNOTAFISCAL = 20 where PK = 100",
+                    "delete from VENDEDORNOTAFISCAL", "delete from NFSREFERENCIADASMANUAL",
+                    "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 100, 40)",
+                    "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, NUMERONOTA, NOTACUPOM)"
+                    " values (1, 100, 55, 'N')"});
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      auto* Unico = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCVendedorUnico");
+      ASSERT_NE(Unico, nullptr);
+      EXPECT_TRUE(Unico->Kovra()->Obrigatorio());
+      Roteiro.Responde("Sim");
+      Digita(Tela, "DbLCBOpNotaFiscal", C.Operacao);
+      EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), C.Operacao);
+      EXPECT_EQ(!Tela.cdsNFsRefManual().IsEmpty(), C.Referencias);
+      EXPECT_EQ(Tela.Detalhe("NFsRefManual")->Barra->BotaoInclue()->Enabled(), C.IncluiReferencia);
+      EXPECT_EQ(!Tela.cdsVendedores().IsEmpty(), C.Vendedores);
+      EXPECT_EQ(Unico->Kovra()->Obrigatorio(), C.Obrigatorio);
+    });
+  }
 }
 
 TEST_F(NotaSaidaOperacao, TipoCalculoIcmsMudadoRedistribuiOsTotais) {
