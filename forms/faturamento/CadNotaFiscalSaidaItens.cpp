@@ -244,7 +244,7 @@ void TItensNota::CriaPagina() {
   auto* PedidoCliente = Cria<TKvDbEditChar>(T, "DBECNumeroPedidoCliente");
   PedidoCliente->AtribuiDataSource(&F);
   PedidoCliente->AtribuiDataField("NUMEROPEDIDOCLIENTE");
-  A.Campo("Pedido do Cliente", *PedidoCliente, 120);
+  A.Linha().Campo("Pedido do Cliente", *PedidoCliente, 120);
   for (const auto& [Nome, Campo, Caption] :
        {std::tuple{"DBMMInformacoesAdicionais", "INFORMACOESADICIONAIS", "Informações Adicionais"},
         std::tuple{"DBMMInformacoesCalculada", "INFORMACOESCALCULADA", "Informação Calculada"}}) {
