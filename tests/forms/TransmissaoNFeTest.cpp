@@ -20,6 +20,7 @@
 #include "client/RotinasAbertura.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "platform/crypto/Segredos.h"
@@ -1014,6 +1015,40 @@ TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
     }
     EXPECT_EQ(Janelas.Mostrados().size(), 1u);  // the invoice form alone
     EXPECT_EQ(Sessao.Valor("select coalesce(CHAVENFE, '') from NOTAFISCALSAIDA where PK = 1"), C.ChaveGuardada);
+  }
+  RotinasNotaSaida() = {};
+}
+
+// The invoice's customer data with an access key, confirmed through the
+// installed query: an NF-e the authority knows (100) keeps its data and
+// shows the notice; an unknown key (217) saves them.
+TEST_F(TransmissaoNFe, DadosDoClienteDaNotaPelaConsulta) {
+  InstalaDialogosDocumentos();
+  const std::string Chave = NotaComChave();
+  const struct {
+    int cStat;
+    std::string Mensagem;  // empty: none
+    const char* Gravado;
+  } Casos[] = {{100, RegrasNotaSaida::MensagemConstaNoServidor, "FULANO DE TAL"}, {217, "", "ALTERADA"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.cStat);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "', NOMECLIENTE = 'FULANO DE TAL' where PK = 1"});
+    Autoridades({107}, {108});
+    Estado->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave, ""))});
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TDadosClienteNotaSaida&>(F);
+      TDriverSemJanela::Clica(*Dialogo.BtnAltera);
+      TDriverSemJanela::Clica(*Dialogo.DBEdNomeCliente);
+      Dialogo.DBEdNomeCliente->SelectAll();
+      TDriverSemJanela::Digita("ALTERADA");
+      TDriverSemJanela::Clica(*Dialogo.BtnConfirma);
+      if (F.ModalResult() == mrNone) TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnFechar"));
+    });
+    AbreDadosClienteNotaSaida(nullptr, 1);
+    EXPECT_EQ(Roteiro.Textos(), C.Mensagem.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Mensagem});
+    EXPECT_EQ(Sessao.Valor("select NOMECLIENTE from NOTAFISCALSAIDA where PK = 1"), C.Gravado);
   }
   RotinasNotaSaida() = {};
 }
