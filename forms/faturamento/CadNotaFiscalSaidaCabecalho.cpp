@@ -3,6 +3,7 @@
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
 // the item's customer order,
 // the weights, freight mode and currency that recompute totals and installments,
+// the price table that prices the items again,
 // and the calculated and additional messages.
 #include <algorithm>
 #include <memory>
@@ -92,6 +93,11 @@ public:
     });
     EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
     Ao("DBECNumeroPedidoCliente", [this] { PedidoItemAoEntrar = PedidoItem(); }, [this] { SaiPedidoItem(); });
+    AoMudar(T.ControleDoCampo("FK_TABELAPRECOVENDA"), [this] { return Campo("FK_TABELAPRECOVENDA").AsString(); },
+            [this] {
+              T.RecalculaPrecosItens();
+              Totaliza();
+            });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
     AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
@@ -420,6 +426,27 @@ void TCadNotaFiscalSaida::LigaCabecalho() {
   auto Cabecalho = std::make_shared<TCabecalho>(*this);
   Cabecalho->Liga();
   FCabecalho = Cabecalho;
+}
+
+void TCadNotaFiscalSaida::RecalculaPrecosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  I.DisableControls();
+  try {
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      if (BuscaPrecoItem()) {
+        CalculaValorTotalItem();
+        RecalculaImpostosItem();
+      }
+      I.Post();
+    }
+  } catch (...) {
+    I.EnableControls();
+    throw;
+  }
+  I.EnableControls();
+  I.First();
 }
 
 void TCadNotaFiscalSaida::AtribuiVendedorCliente(int Vendedor) {

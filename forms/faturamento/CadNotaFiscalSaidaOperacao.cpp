@@ -237,12 +237,14 @@ private:
     auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDoCampo("FK_TABELAPRECOVENDA"));
     TField& Chave = Campo("FK_TABELAPRECOVENDA");
     const bool PrecoMedio = Coluna("PRECOMEDIOVALORUNITARIO") == "S";
+    bool Reprecifica = false;
     if (PrecoMedio && Chave.AsInteger() != 0) {
       if (Tabela) {
         Tabela->ExibeMensagemSeVazio = true;
         Tabela->MensagemSeVazio = "Saída por Preço Médio";
       }
       Chave.Clear();
+      Reprecifica = true;
     } else if (!PrecoMedio) {
       if (Tabela) Tabela->ExibeMensagemSeVazio = false;
       if (Chave.AsInteger() == 0) {
@@ -251,9 +253,11 @@ private:
                                      : ValorCampoPorPk("ENTIDADES", "FK_TABELAPRECOVENDA", Campo("FK_ENTIDADES").AsInteger());
         const int Nova = !DoCliente.EhNulo() && DoCliente.ComoInteiro() != 0 ? static_cast<int>(DoCliente.ComoInteiro()) : LeTabelaPreco();
         if (Nova) Chave.SetAsInteger(Nova);
+        Reprecifica = true;
       }
     }
     if (Tabela) Tabela->AtualizaExibicao();
+    if (Reprecifica) T.RecalculaPrecosItens();
     HabilitaEdicao(Tabela, CampoConfiguracaoLoja("AlteraTabelaPrecoLcto").AsString() == "S" && !PrecoMedio &&
                                Chave.AsInteger() != 0);
   }

@@ -851,6 +851,45 @@ TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
   });
 }
 
+// The items priced again by the price table typed in the header, and by
+// the customer's table an invoice without one takes from a new operation:
+// product 50 costs 10,00 in table 7 and 8,00 in table 8.
+TEST_F(NotaSaidaOperacao, ItensPrecificadosPelaNovaTabela) {
+  Sessao.Executa({"insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+                  " values (72, 1, 8, 'ATACADO', 'S')",
+                  "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 50, 70, 10)",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 50, 72, 8)",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL)"
+                  " values (1001, 100, 1, 50, 'P1', 'PARAFUSO', 2, 10, 10, 20)",
+                  "update ENTIDADES set FK_TABELAPRECOVENDA = 72 where PK = 11",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+                  " values (60, 1, '5.102', 'S', 'S')",
+                  "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60,"
+                  " FK_NATUREZAINTERESTADUAL = 60, FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60,"
+                  " FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60 where PK = 23"});
+  Configura("ALTERATABELAPRECOLCTO = 'S'");
+  const auto Item = [](TCadNotaFiscalSaida& Tela) {
+    const TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    return std::vector<double>{I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat()};
+  };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DBLCBTabelaPreco", "8"), TTextos{});
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+    EXPECT_EQ(Digita(Tela, "DBLCBTabelaPreco", "7"), TTextos{});
+    EXPECT_EQ(Item(Tela), (std::vector<double>{10, 20}));
+  });
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_TABELAPRECOVENDA = null where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "23"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "72");
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+  });
+}
+
 // Leaving the operation: a return keeps its referenced documents, an
 // import of purpose 1 drops them and closes them to typing; returns,
 // imports and entries lose their sellers, whose single seller is then not

@@ -2,7 +2,8 @@
 // contingency period, on the operations form over the real module: the NF-e
 // component talks over HTTPS (test CA, client certificate) to one fake
 // authority for the state and another for SVC-AN, and the questions are
-// answered in advance.
+// answered in advance. The outgoing invoice's lock and its customer data
+// ask the same authorities through the query the program installs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
