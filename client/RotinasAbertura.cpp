@@ -46,7 +46,6 @@
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/fiscal/SelEmailEntidade.h"
 #include "forms/fiscal/ManifestacaoDFe.h"
-#include "forms/fiscal/RotinasOperacoesDFe.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
@@ -967,7 +966,4 @@ void InstalaDialogosDocumentos() {
                          .CriaSelecaoGrade = CriaSelecaoGrade,
                          .Grade = AbreSelQtdesGradeProdutos};
   ConsultaLimiteCreditoNota() = AbreConLimiteCredito;
-  RotinasNotaSaida().ConsultaNFe = [](int PkNota, const std::string& ChaveNFe) {
-    return SituacaoNFeNoServidor(nullptr, ChaveNFe, PkNota);
-  };
 }

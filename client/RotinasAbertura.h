@@ -75,6 +75,5 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
 int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores);
 // The dialogs the document forms open over their own datasets, installed
 // where the forms of other folders cannot include them: the outgoing
-// invoice's batch, serial-number and grid-quantity dialogs, its credit query
-// and the NF-e query of its locks.
+// invoice's batch, serial-number and grid-quantity dialogs.
 void InstalaDialogosDocumentos();

@@ -5,13 +5,11 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "fiscal/nfe/NFeWebServices.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
 #include "regras/fiscal/ChaveDFe.h"
 #include "regras/fiscal/DistribuicaoDFe.h"
-#include "regras/fiscal/SituacaoNFe.h"
 
 namespace {
 
@@ -213,26 +211,6 @@ bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& 
         return Form.ConsultaSituacaoNFe(Chave, UF, PkNota);
       },
       MostraLog);
-}
-
-RegrasNotaSaida::TConsultaNFe SituacaoNFeNoServidor(TComponent* Dono, const std::string& Chave, int PkNota) {
-  using RegrasNotaSaida::TSituacaoConsulta;
-  try {
-    return ExecutaRotinaDFe(
-        Dono, RotinaDFe("ConsultaNFe"),
-        [&](TOperacoesDFe& Form) -> RegrasNotaSaida::TConsultaNFe {
-          Form.cdsEmpresa.Reabre();
-          if (Form.ConsultaSituacaoNFe(Chave, "", PkNota)) return {.Situacao = TSituacaoConsulta::Encontrada};
-          const TNFeConsulta& Consulta = Form.NFe.Servicos().Consulta;
-          if (ChaveDesconhecidaNFe(Consulta.cStat)) return {.Situacao = TSituacaoConsulta::NaoEncontrada};
-          return {.Situacao = TSituacaoConsulta::Falhou,
-                  .Motivo = std::to_string(Consulta.cStat) + " - " + Consulta.xMotivo};
-        },
-        false);
-  } catch (const std::exception& Erro) {
-    // No answer (no connection, no certificate, a refused request): the invoice stays locked.
-    return {.Situacao = TSituacaoConsulta::Falhou, .Motivo = Erro.what()};
-  }
 }
 
 bool ConsultaStatusMDFe(TComponent* Dono, bool MostraErro) {

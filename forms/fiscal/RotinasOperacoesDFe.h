@@ -13,7 +13,6 @@
 #include "forms/fiscal/OperacoesDFe.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/ClientDataSet.h"
-#include "regras/faturamento/NotaFiscalSaida.h"
 
 class TComponent;
 
@@ -112,11 +111,6 @@ bool LeAprovacaoNFe(TComponent* Dono, int PkNota, bool Imprime);
 // an unknown key clears invoice PkNota's (0: none). The report is shown
 // only with MostraLog.
 bool ConsultaNFe(TComponent* Dono, const std::string& Chave, const std::string& UF, int PkNota, bool MostraLog);
-// The same query answered three ways, the log never shown: found (the
-// authority knows the NF-e), not found (its explicit 217; the key of invoice
-// PkNota cleared), or failed with the authority's status and reason, or the
-// failure's text when it did not answer.
-RegrasNotaSaida::TConsultaNFe SituacaoNFeNoServidor(TComponent* Dono, const std::string& Chave, int PkNota);
 
 // The MDF-e operations (OperacoesDFeMDFe.cpp), each showing the log: the
 // service status (the failure's message only with MostraErro), the manifest

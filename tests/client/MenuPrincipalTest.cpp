@@ -209,10 +209,8 @@ TEST(CatalogoAbertura, TelasPorFazerSaoAsQueFaltam) {
   EXPECT_EQ(Listadas, Faltam);
 }
 
-// forms/faturamento/README.md lists, between its marks, the invoice form's routines still to come
-// once the program has installed those of other folders.
+// forms/faturamento/README.md lists, between its marks, the invoice form's routines still to come.
 TEST(CatalogoAbertura, RotinasDaNotaSaidaPorFazerSaoAsDoReadme) {
-  InstalaDialogosDocumentos();
   std::ifstream Arquivo(fs::path(PASTA_FONTES) / "forms" / "faturamento" / "README.md");
   ASSERT_TRUE(Arquivo);
   std::vector<std::string> Listadas;

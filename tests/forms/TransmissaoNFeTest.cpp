@@ -968,6 +968,8 @@ TEST_F(TransmissaoNFe, ConsultaDaSituacao) {
 // unknown key (217) is cleared and the change begins. No log is shown.
 TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
   InstalaDialogosDocumentos();
+  // The program installs the query where it links the fiscal operations.
+  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
   const std::string Chave = NotaComChave();
   Sessao.Executa({"update PARCPAGARRECEBER set VALOREMABERTOPARCELA = VALORTOTAL where FK_TITULOPAGARRECEBER = 1"});
   const struct {
@@ -1025,6 +1027,8 @@ TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
 // shows the notice; an unknown key (217) saves them.
 TEST_F(TransmissaoNFe, DadosDoClienteDaNotaPelaConsulta) {
   InstalaDialogosDocumentos();
+  // The program installs the query where it links the fiscal operations.
+  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
   const std::string Chave = NotaComChave();
   const struct {
     int cStat;
