@@ -402,7 +402,8 @@ TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
 // A changed customer's data confirmed on the quick update by
 // ConfirmaDadosClienteNaNota, read again afterwards (the carrier changed
 // there comes in), and his active seller made the invoice's only one by
-// AtribuiVendedorDoCliente; neither without its setting.
+// AtribuiVendedorDoCliente; neither without its setting, nor carrier and
+// seller on an invoice of orders.
 TEST_F(NotaSaidaCabecalho, ClienteConfirmadoTrazSeuVendedor) {
   Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (19, 19, 'NOVA', 'S', 1)",
                   "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
@@ -415,16 +416,23 @@ TEST_F(NotaSaidaCabecalho, ClienteConfirmadoTrazSeuVendedor) {
   const struct {
     const char* Caso;
     const char* Ajuste;
+    bool DePedido;
     TTextos Chamadas;
     const char* Transportadora;
     std::vector<std::string> Vendedores;
-  } Casos[] = {{"sem as configurações", "'N'", {}, "12", {"40", "42"}},
-               {"confirmado e com vendedor", "'S'", {"AbreAtualizacaoCadCliente 10"}, "19", {"42"}}};
+  } Casos[] = {{"sem as configurações", "'N'", false, {}, "12", {"40", "42"}},
+               {"confirmado e com vendedor", "'S'", false, {"AbreAtualizacaoCadCliente 10"}, "19", {"42"}},
+               // An invoice of orders keeps its carrier and sellers.
+               {"nota de pedido", "'S'", true, {"AbreAtualizacaoCadCliente 10"}, "", {"40", "42"}}};
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+                  " values (70, 1, 11, 70, 1)"});
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Sessao.Executa({"update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 12 where PK = 10",
                     std::string("update CONFIGURACAOVENDAS set ATRIBUIVENDEDORDOCLIENTE = ") + C.Ajuste +
-                        " where FK_EMPRESAS = 1"});
+                        " where FK_EMPRESAS = 1",
+                    C.DePedido ? "insert into NOTASPEDIDOVENDA (PK, FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 100, 70)"
+                               : "delete from NOTASPEDIDOVENDA"});
     Configura(std::string("CONFIRMADADOSCLIENTENANOTA = ") + C.Ajuste);
     NaNota([&](TCadNotaFiscalSaida& Tela) {
       TTextos Chamadas;
