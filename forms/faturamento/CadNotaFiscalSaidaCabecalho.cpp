@@ -345,29 +345,29 @@ private:
     if (!CabecalhoSim("ConfirmaDadosClienteNaNota")) return Cliente;
     const int Chave = Campo("FK_ENTIDADES").AsInteger();
     AbreRotinaNomeada("AbreAtualizacaoCadCliente", &T, Chave);
-    if (auto* Lookup = this->Lookup("DbLCBCliente")) Lookup->AtualizaExibicao();
+    if (auto* Combo = Lookup("DbLCBCliente")) Combo->AtualizaExibicao();
     auto Relido = LeCliente(Chave);
     return Relido->IsEmpty() ? std::move(Cliente) : std::move(Relido);
   }
   // The active seller the customer list carries on the chosen customer's row; 0 none.
   int VendedorDoCliente() {
-    auto* Lookup = this->Lookup("DbLCBCliente");
-    if (!Lookup || !Lookup->Dados().Active() || Lookup->Dados().IsEmpty()) return 0;
-    const TClientDataSet& Linha = Lookup->Dados();
+    auto* Combo = Lookup("DbLCBCliente");
+    if (!Combo || !Combo->Dados().Active() || Combo->Dados().IsEmpty()) return 0;
+    const TClientDataSet& Linha = Combo->Dados();
     if (Linha.FieldByName("PK").AsInteger() != Campo("FK_ENTIDADES").AsInteger()) return 0;
     return Linha.FieldByName("FK_VENDEDORES").AsInteger();
   }
   void MudaCliente(std::unique_ptr<TKvClientDataSet> Lido) {
     const TRotinasNotaSaida& R = RotinasNotaSaida();
     if (T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") {
-      const int Tabela = Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger() ? Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger()
-                                                                               : LeTabelaPreco();
-      if (Tabela) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
+      const int DoCliente = Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger();
+      if (const int Tabela = DoCliente ? DoCliente : LeTabelaPreco()) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
     }
     Lido = ConfirmaDadosCliente(std::move(Lido));
     TKvClientDataSet& Cliente = *Lido;
     const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
     if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
+    T.RecalculaPrecosItens();
     if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
     if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
     if (!T.NotaGeradaDePedido) {

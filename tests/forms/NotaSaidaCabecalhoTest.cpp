@@ -859,8 +859,9 @@ TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
   });
 }
 
-// The items priced again by the price table typed in the header, and by
-// the customer's table an invoice without one takes from a new operation:
+// The items priced again by the price table typed in the header, by the
+// customer's table an invoice without one takes from a new operation, and
+// by a new customer's table:
 // product 50 costs 10,00 in table 7 and 8,00 in table 8.
 TEST_F(NotaSaidaOperacao, ItensPrecificadosPelaNovaTabela) {
   Sessao.Executa({"insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
@@ -877,7 +878,7 @@ TEST_F(NotaSaidaOperacao, ItensPrecificadosPelaNovaTabela) {
                   " values (60, 1, '5.102', 'S', 'S')",
                   "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60,"
                   " FK_NATUREZAINTERESTADUAL = 60, FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60,"
-                  " FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60 where PK = 23"});
+                  " FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60 where PK in (20, 23)"});
   Configura("ALTERATABELAPRECOLCTO = 'S'");
   const auto Item = [](TCadNotaFiscalSaida& Tela) {
     const TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
@@ -893,6 +894,15 @@ TEST_F(NotaSaidaOperacao, ItensPrecificadosPelaNovaTabela) {
   Sessao.Executa({"update NOTAFISCALSAIDA set FK_TABELAPRECOVENDA = null where PK = 100"});
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "23"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "72");
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+  });
+  // A new customer brings his table and prices the items by it.
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_TABELAPRECOVENDA = 70, FK_ENTIDADES = 10 where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Item(Tela), (std::vector<double>{10, 20}));
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DbLCBCliente", "11"), TTextos{});
     EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "72");
     EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
   });
