@@ -205,11 +205,22 @@ private:
     if (TTelaGenerica::TDetalhe* Vendedores = T.Detalhe("Vendedores"); Vendedores && Vendedores->Grupo)
       DesabilitaControlesFilhos(Vendedores->Grupo);
     T.cdsVendedores().ApagaTodos();
+    VendedoresTirados = true;
   }
+  // Any other operation: the single seller required by the setting; the
+  // sellers' controls an earlier operation disabled given back.
   void ObrigaVendedorUnico() {
-    if (auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico")))
+    auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico"));
+    if (Unico)
       Unico->Kovra()->SetObrigatorio(!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
                                      CampoConfiguracaoLoja("VendedorObrigatorioPedidoNota").AsString() == "S");
+    if (!VendedoresTirados) return;
+    VendedoresTirados = false;
+    if (Unico) Unico->SetEnabled(true);
+    if (TTelaGenerica::TDetalhe* Vendedores = T.Detalhe("Vendedores"); Vendedores && Vendedores->Grupo) {
+      HabilitaControlesFilhos(Vendedores->Grupo);
+      if (Vendedores->Barra) Vendedores->Barra->ModoConsulta();
+    }
   }
 
   // A return operation given or taken, or incoming items picked for a
@@ -265,6 +276,7 @@ private:
   TCadNotaFiscalSaida& T;
   int AoEntrar = 0;
   bool DevolucaoAoEntrar = false;
+  bool VendedoresTirados = false;
   std::string TipoCalculoAoEntrar;
 };
 

@@ -947,6 +947,11 @@ TEST_F(NotaSaidaOperacao, SaidaArrumaReferenciasEVendedores) {
       EXPECT_EQ(Tela.Detalhe("NFsRefManual")->Barra->BotaoInclue()->Enabled(), C.IncluiReferencia);
       EXPECT_EQ(!Tela.cdsVendedores().IsEmpty(), C.Vendedores);
       EXPECT_EQ(Unico->Kovra()->Obrigatorio(), C.Obrigatorio);
+      EXPECT_EQ(Unico->Edit()->Enabled(), C.Vendedores);
+      // Back to a sale: the single seller required and typed again.
+      Digita(Tela, "DbLCBOpNotaFiscal", "20");
+      EXPECT_TRUE(Unico->Kovra()->Obrigatorio());
+      EXPECT_TRUE(Unico->Edit()->Enabled());
     });
   }
 }
