@@ -226,6 +226,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
       {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      // The currencies of values (INDICEMOEDA 'M', any by key), each with its rate on :dData.
+      {.Nome = "MoedasCotacao", .Tabela = "MOEDAS", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO",
+       .Rotina = "AbreCadMoedas", .CondicaoLista = "MOEDAS.INDICEMOEDA = 'M'",
+       .Colunas = {{"MOEDAS.CODIGO", "Código", 60}, {"MOEDAS.DESCRICAO", "Descrição", 200},
+                   {"P_VALORMOEDA.NVALOR", "Cotação", 90}},
+       .Juncao = "left join P_VALORMOEDA(MOEDAS.PK, :dData) on 1 = 1"},
       // The tables that may be the principal of table :PK: without a principal of their own.
       {"TabelaPrecoPrincipal", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
        "TABELAPRECOVENDA.FK_TABELAPRECOPRINCIPAL is null and TABELAPRECOVENDA.PK <> :PK"},
@@ -579,6 +585,29 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Condicao = "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
                    " in ('01', '55')",
        .CondicaoLista = "SERIENOTA.ATIVO = 'S'"},
+      // The series of the invoice a complementary invoice completes, with the
+      // model's code the reference to it takes.
+      {.Nome = "SerieNotaOrigem", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA",
+       .CampoDescricao = "DESCRICAO", .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota",
+       .Colunas = {{"SERIENOTA.CODSERIENOTA", "Código", 60},
+                   {"SERIENOTA.DESCRICAO", "Descrição", 200},
+                   {"SERIENOTA.SEQUENCIAL", "Sequencial", 70},
+                   {"SERIENOTA.SERIENOTAFISCAL", "Série", 50}},
+       .ColunasOcultas = {"MODELODOCUMENTOFISCAL.CODIGO as CODIGOMODELODF"},
+       .Juncao = "left outer join MODELODOCUMENTOFISCAL on MODELODOCUMENTOFISCAL.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL"},
+      // The transmitted invoices of series :iFK_SerieNota and customer
+      // :iFK_Entidades that a complementary invoice may complete (any by key).
+      {.Nome = "NotaOrigemComplementar", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "DATAEMISSAO", .Escopo = TEscopoEmpresa::Empresa,
+       .CondicaoLista = "NOTAFISCALSAIDA.FK_SERIENOTA = :iFK_SerieNota and NOTAFISCALSAIDA.FK_ENTIDADES = :iFK_Entidades"
+                        " and NOTAFISCALSAIDA.STATUSNOTA = 'T'",
+       .Colunas = {{"NOTAFISCALSAIDA.CODIGONOTA", "Código Nota", 80},
+                   {"NOTAFISCALSAIDA.DATAEMISSAO", "Emissão", 80},
+                   {"ENTIDADES.CODIGO", "Código Cliente", 80},
+                   {"ENTIDADES.NOME", "Cliente", 220}},
+       .ColunasOcultas = {"NOTAFISCALSAIDA.TOTALNOTASAIDA", "NOTAFISCALSAIDA.CHAVENFE", "NOTAFISCALSAIDA.FK_SERIENOTA",
+                          "NOTAFISCALSAIDA.FK_ENTIDADES"},
+       .Juncao = "left outer join ENTIDADES on ENTIDADES.PK = NOTAFISCALSAIDA.FK_ENTIDADES"},
       {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
        "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
        " in ('998', '999')"},

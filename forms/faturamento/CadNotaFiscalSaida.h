@@ -215,6 +215,12 @@ public:
   void IncluiMensagemFiscal(int ChaveMensagem);
   // The invoice customer's country and the state of his billing address.
   RegrasCabecalhoNota::TLocalCliente LocalCliente();
+  // The invoice's sellers replaced by that one, his commission computed
+  // (CadNotaFiscalSaidaCabecalho.cpp).
+  void AtribuiVendedorCliente(int Vendedor);
+  // Every item priced again by the invoice's table (or average cost), its
+  // total and taxes recalculated where its price changed; no totalling.
+  void RecalculaPrecosItens();
 
   // The item page (CadNotaFiscalSaidaItens.cpp): an item of FK_TipoProduto
   // 10 is a service; the product's data copied into the item in edit (the

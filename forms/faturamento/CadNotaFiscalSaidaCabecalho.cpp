@@ -1,6 +1,9 @@
-// The outgoing invoice's header: the customer chosen and what it changes,
+// The outgoing invoice's header: the customer chosen and what it changes
+// (his data confirmed, his seller on the invoice),
 // the series and number, the dates and the exit time, the vehicle's and trailer's states,
+// the item's customer order,
 // the weights, freight mode and currency that recompute totals and installments,
+// the price table that prices the items again,
 // and the calculated and additional messages.
 #include <algorithm>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/ComissoesVendedores.h"
 #include "forms/faturamento/RotinasNotaFiscal.h"
 #include "forms/faturamento/TipoCalculoIcms.h"
 #include "platform/base/Texto.h"
@@ -88,6 +92,12 @@ public:
       if (Utf8::Apara(Campo("MENSAGEMFISCAL").AsString()).empty()) T.MensagensFiscaisIncluidas.clear();
     });
     EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { MostraSerie(); });
+    Ao("DBECNumeroPedidoCliente", [this] { PedidoItemAoEntrar = PedidoItem(); }, [this] { SaiPedidoItem(); });
+    AoMudar(T.ControleDoCampo("FK_TABELAPRECOVENDA"), [this] { return Campo("FK_TABELAPRECOVENDA").AsString(); },
+            [this] {
+              T.RecalculaPrecosItens();
+              Totaliza();
+            });
     for (const char* Peso : {"TOTALPESOBRUTO", "TOTALPESOLIQUIDO"})
       AoMudar(T.ControleDoCampo(Peso), [this, Peso] { return Campo(Peso).AsString(); }, [this] { PesoMudou(); });
     AoMudar(T.ControleDoCampo("FK_TIPOFRETE"), [this] { return Campo("FK_TIPOFRETE").AsString(); },
@@ -99,6 +109,16 @@ public:
 private:
   TField& Campo(const char* Nome) { return T.DataSet().FieldByName(Nome); }
   TKvDbLookupComboBox* Lookup(const char* Nome) { return dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent(Nome)); }
+  // The item's customer order, changed, rebuilds the item's calculated text.
+  std::string PedidoItem() {
+    const TKvClientDataSet& I = T.cdsItensNotaFiscalSaida;
+    return I.Active() ? I.FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
+  }
+  void SaiPedidoItem() {
+    if (!T.cdsItensNotaFiscalSaida.EmEdicao() || PedidoItem() == PedidoItemAoEntrar) return;
+    PedidoItemAoEntrar = PedidoItem();
+    T.MontaInformacaoCalculadaItem();
+  }
   // A lookup's typed code is handled as its edit is entered and left.
   void Ao(const char* Nome, std::function<void()> Entrada, std::function<void()> Saida) {
     auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
@@ -316,23 +336,46 @@ private:
     if (Cliente->IsEmpty() || !ClienteAceito(*Cliente) || Chave == ClienteAoEntrar) return;
     ClienteAoEntrar = Chave;
     const TRotinasNotaSaida& R = RotinasNotaSaida();
-    if (!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao) MudaCliente(*Cliente);
+    if (!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao) MudaCliente(std::move(Cliente));
     if (R.CarregaEnderecosEntidade) R.CarregaEnderecosEntidade(T);
   }
-  void MudaCliente(TKvClientDataSet& Cliente) {
+  // The customer's data confirmed on the quick update, then read again
+  // (the update answers nothing: a cancelled one reads the same row).
+  std::unique_ptr<TKvClientDataSet> ConfirmaDadosCliente(std::unique_ptr<TKvClientDataSet> Cliente) {
+    if (!CabecalhoSim("ConfirmaDadosClienteNaNota")) return Cliente;
+    const int Chave = Campo("FK_ENTIDADES").AsInteger();
+    AbreRotinaNomeada("AbreAtualizacaoCadCliente", &T, Chave);
+    if (auto* Combo = Lookup("DbLCBCliente")) Combo->AtualizaExibicao();
+    auto Relido = LeCliente(Chave);
+    return Relido->IsEmpty() ? std::move(Cliente) : std::move(Relido);
+  }
+  // The active seller the customer list carries on the chosen customer's row; 0 none.
+  int VendedorDoCliente() {
+    auto* Combo = Lookup("DbLCBCliente");
+    if (!Combo || !Combo->Dados().Active() || Combo->Dados().IsEmpty()) return 0;
+    const TClientDataSet& Linha = Combo->Dados();
+    if (Linha.FieldByName("PK").AsInteger() != Campo("FK_ENTIDADES").AsInteger()) return 0;
+    return Linha.FieldByName("FK_VENDEDORES").AsInteger();
+  }
+  void MudaCliente(std::unique_ptr<TKvClientDataSet> Lido) {
     const TRotinasNotaSaida& R = RotinasNotaSaida();
-    const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
     if (T.ColunaOperacao("PRECOMEDIOVALORUNITARIO") != "S") {
-      const int Tabela = Chave("FK_TABELAPRECOVENDA") ? Chave("FK_TABELAPRECOVENDA") : LeTabelaPreco();
-      if (Tabela) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
+      const int DoCliente = Lido->FieldByName("FK_TABELAPRECOVENDA").AsInteger();
+      if (const int Tabela = DoCliente ? DoCliente : LeTabelaPreco()) Campo("FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
     }
+    Lido = ConfirmaDadosCliente(std::move(Lido));
+    TKvClientDataSet& Cliente = *Lido;
+    const auto Chave = [&Cliente](const char* Nome) { return Cliente.FieldByName(Nome).AsInteger(); };
     if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
+    T.RecalculaPrecosItens();
     if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
     if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
     if (!T.NotaGeradaDePedido) {
       if (Chave("FK_ENTIDADESTRANSPORTADORA"))
         Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));
       if (Chave("FK_TIPOFRETE")) Campo("FK_TIPOFRETE").SetAsInteger(Chave("FK_TIPOFRETE"));
+      if (CabecalhoSim("AtribuiVendedorDoCliente") && T.ColunaOperacao("TIPO") == "S")
+        if (const int Vendedor = VendedorDoCliente()) T.AtribuiVendedorCliente(Vendedor);
     }
     Campo("FK_TIPOCALCULOICMS").SetAsInteger(TipoCalculoIcmsPadrao(Campo("FK_ENTIDADES").AsInteger()));
     const std::string Fiscal = Cliente.FieldByName("MENSAGEMFISCAL").AsString();
@@ -357,6 +400,7 @@ private:
 
   TCadNotaFiscalSaida& T;
   std::string NumeroAoEntrar;
+  std::string PedidoItemAoEntrar;
   TDateTime EmissaoAoEntrar = 0;
   int ClienteAoEntrar = 0;
 };
@@ -382,6 +426,42 @@ void TCadNotaFiscalSaida::LigaCabecalho() {
   auto Cabecalho = std::make_shared<TCabecalho>(*this);
   Cabecalho->Liga();
   FCabecalho = Cabecalho;
+}
+
+void TCadNotaFiscalSaida::RecalculaPrecosItens() {
+  TKvClientDataSet& I = cdsItensNotaFiscalSaida;
+  if (!I.Active() || I.IsEmpty()) return;
+  I.DisableControls();
+  try {
+    for (I.First(); !I.Eof(); I.Next()) {
+      I.Edit();
+      if (BuscaPrecoItem()) {
+        CalculaValorTotalItem();
+        RecalculaImpostosItem();
+      }
+      I.Post();
+    }
+  } catch (...) {
+    I.EnableControls();
+    throw;
+  }
+  I.EnableControls();
+  I.First();
+}
+
+void TCadNotaFiscalSaida::AtribuiVendedorCliente(int Vendedor) {
+  TKvClientDataSet& V = cdsVendedores();
+  if (V.RecordCount() > 1) ApagaTodosRegistros(V);
+  if (V.IsEmpty()) {
+    V.Append();
+    // Without the sellers' toolbar nothing else keys the row.
+    if (V.FieldByName("PK").IsNull()) V.FieldByName("PK").SetAsInteger(LeGenerator("G_VENDEDORNOTAFISCAL"));
+  } else {
+    V.First();
+    V.Edit();
+  }
+  V.FieldByName("FK_VENDEDOR").SetAsInteger(Vendedor);
+  FVendedores->RefazVendedor();
 }
 
 RegrasCabecalhoNota::TLocalCliente TCadNotaFiscalSaida::LocalCliente() {

@@ -91,12 +91,11 @@ TClienteTitulo ClienteTitulo(int Entidade) {
 // The currency's rate on the date (its latest value up to it); 0 without one.
 long double CotacaoMoeda(int Moeda, TDateTime Data) {
   if (Moeda == 0) return 0;
-  auto Q = DataSetAdHoc(
-      "select first 1 VALOR from VALORESMOEDA where FK_MOEDAS = :MOEDA and DATA <= :DATA order by DATA desc");
+  auto Q = DataSetAdHoc("select NVALOR from P_VALORMOEDA(:MOEDA, :DATA)");
   Q->Params.ParamByName("MOEDA").Value = TValor::Inteiro32(Moeda);
   Q->Params.ParamByName("DATA").Value = TValor::Data(Data);
   Q->Abre();
-  return Q->IsEmpty() ? 0 : Q->FieldByName("VALOR").AsFloat();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("NVALOR").AsFloat();
 }
 
 void ExcluiLinhas(TKvClientDataSet& D) {

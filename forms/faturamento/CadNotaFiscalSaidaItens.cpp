@@ -237,6 +237,10 @@ void TItensNota::CriaPagina() {
   TDisposicao A(*Folha("TSInformacoesAdicionais", "Informações Adicionais"), 160);
   A.Campo("Peso Bruto", *EditNumItem(T, "DBENPesoBruto", F, "PESOBRUTO", "999.999.999,999"), 100);
   A.Campo("Peso Líquido", *EditNumItem(T, "DBENPesoLiquido", F, "PESOLIQUIDO", "999.999.999,999"), 100);
+  auto* PedidoCliente = Cria<TKvDbEditChar>(T, "DBECNumeroPedidoCliente");
+  PedidoCliente->AtribuiDataSource(&F);
+  PedidoCliente->AtribuiDataField("NUMEROPEDIDOCLIENTE");
+  A.Linha().Campo("Pedido do Cliente", *PedidoCliente, 120);
   for (const auto& [Nome, Campo, Caption] :
        {std::tuple{"DBMMInformacoesAdicionais", "INFORMACOESADICIONAIS", "Informações Adicionais"},
         std::tuple{"DBMMInformacoesCalculada", "INFORMACOESCALCULADA", "Informação Calculada"}}) {

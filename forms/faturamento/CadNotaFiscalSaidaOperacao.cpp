@@ -1,12 +1,15 @@
 // The invoice's operation ("Tipo de Nota") shown: the form's flags, the
-// customer's label and the controls the operation's flags enable; left: the
+// customer's label, the controls the operation's flags enable and the
+// invoice a complementary one completes; left: the
 // question before a change that drops the items, what the operation writes
-// into the invoice and its title, the sellers an entry or a return takes
-// off, and the price table of an operation priced at average cost.
+// into the invoice and its title, the referenced documents and item edits
+// of a return or an import, the sellers an entry, a return or an import
+// takes off, and the price table of an operation priced at average cost.
 #include <memory>
 #include <string>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -48,6 +51,7 @@ public:
     };
     Mostrando(Operacao->OnAfterDisplayEdits);
     Mostrando(T.Barra().OnAfterModoEdicao);
+    EncadeiaEvento(T.Barra().OnAfterModoEdicao, [this] { ObrigaVendedorUnico(); });
     LigaTipoCalculoIcms();
   }
 
@@ -86,8 +90,9 @@ private:
       if (TLabel* Rotulo = RotuloCliente())
         Rotulo->SetCaption(Coluna("SOLICITACLIENTEFORNECEDOR") == "C" ? "Cliente" : "Fornecedor");
     }
-    const uint8_t Modo = T.Barra().Modo();
-    if (!T.DataSet().EmEdicao() || Modo == 0) return;
+    if (!T.DataSet().EmEdicao()) return;
+    HabilitaNotaOrigem();
+    if (T.Barra().Modo() == 0) return;
     Habilita("SERVICONOMUNICIPIO", Coluna("RETEMISS") == "S");
     Habilita("PERCENTUALISS", Coluna("RETEMISS") == "S");
     Habilita("FRETESEGURODESPACESSBASEIPI", Coluna("CALCULAIPI") == "S");
@@ -98,6 +103,17 @@ private:
                              "VALORSERVICO", "VALORISS", "TOTALNOTASAIDA"})
       HabilitaEdicao(T.ControleDoCampo(Nome), TotaisEditaveis);
     MostraFinanceiro();
+  }
+  // The invoice completed, chosen only for a complementary operation, its
+  // series then required; any other empties it.
+  void HabilitaNotaOrigem() {
+    const bool Complementar = T.FinalidadeOperacao() == 2;
+    for (const char* Nome : {"FK_SERIENFORIGEM", "FK_NFORGIGEMNFCOMPLEMNETAR"}) {
+      Habilita(Nome, Complementar);
+      if (!Complementar && !Campo(Nome).IsNull()) Campo(Nome).Clear();
+    }
+    if (TWinControl* Serie = T.ControleDoCampo("FK_SERIENFORIGEM"))
+      if (TKovraProp* Kovra = KovraDe(*Serie)) Kovra->SetObrigatorio(Complementar);
   }
   // The label written beside the customer lookup.
   TLabel* RotuloCliente() {
@@ -146,7 +162,9 @@ private:
     RegrasCadNotaFiscalSaida::ObrigaValoresItem(T, T.FinalidadeOperacao());
     Campo("PERCENTUALISS").SetAsFloat(T.NumeroOperacao("PERCENTUALISS"));
     if (Mudou && R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
-    if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") T.cdsVendedores().ApagaTodos();
+    AplicaDevolucaoImportacao();
+    if (T.EhOperacaoDevolucao || T.EhOperacaoImportacao || Tipo == "E") TiraVendedores();
+    else ObrigaVendedorUnico();
     TKvClientDataSet& Titulo = T.cdsTitulosReceber();
     if (Titulo.Active() && !Titulo.IsEmpty()) {
       T.EditaTituloReceber();
@@ -156,6 +174,53 @@ private:
     if (!Mudou) return;
     AplicaTabelaPreco();
     if (R.TotalizaNota) R.TotalizaNota(T, false, T.NotaGeraFinanceiro(), false);
+  }
+
+  // A return or an import: the referenced documents kept for purposes 2
+  // and 4, else dropped and closed to typing; the item edits by the store
+  // settings whatever the purpose. Any other: the edits by the purpose and
+  // the customer editable.
+  void AplicaDevolucaoImportacao() {
+    const bool Especial = T.EhOperacaoDevolucao || T.EhOperacaoImportacao;
+    if (Especial)
+      if (TTelaGenerica::TDetalhe* Referencias = T.Detalhe("NFsRefManual"); Referencias && Referencias->Barra) {
+        const int Finalidade = T.FinalidadeOperacao();
+        if (Finalidade == 2 || Finalidade == 4) {
+          Referencias->Barra->ModoConsulta();
+        } else {
+          Referencias->Barra->ModoSomenteLeitura();
+          T.cdsNFsRefManual().ApagaTodos();
+        }
+      }
+    T.ConfiguraEdicaoItem(Especial);
+    if (!Especial) HabilitaEdicao(T.ControleDoCampo("FK_ENTIDADES"), true);
+  }
+  // Returns, imports and entries have no sellers: not required, their
+  // controls disabled, their rows deleted.
+  void TiraVendedores() {
+    if (auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico"))) {
+      Unico->Kovra()->SetObrigatorio(false);
+      Unico->SetEnabled(false);
+    }
+    if (TTelaGenerica::TDetalhe* Vendedores = T.Detalhe("Vendedores"); Vendedores && Vendedores->Grupo)
+      DesabilitaControlesFilhos(Vendedores->Grupo);
+    T.cdsVendedores().ApagaTodos();
+    VendedoresTirados = true;
+  }
+  // Any other operation: the single seller required by the setting; the
+  // sellers' controls an earlier operation disabled given back.
+  void ObrigaVendedorUnico() {
+    auto* Unico = dynamic_cast<TKvDbLookupComboBox*>(T.FindComponent("DBLCVendedorUnico"));
+    if (Unico)
+      Unico->Kovra()->SetObrigatorio(!T.EhOperacaoDevolucao && !T.EhOperacaoImportacao &&
+                                     CampoConfiguracaoLoja("VendedorObrigatorioPedidoNota").AsString() == "S");
+    if (!VendedoresTirados) return;
+    VendedoresTirados = false;
+    if (Unico) Unico->SetEnabled(true);
+    if (TTelaGenerica::TDetalhe* Vendedores = T.Detalhe("Vendedores"); Vendedores && Vendedores->Grupo) {
+      HabilitaControlesFilhos(Vendedores->Grupo);
+      if (Vendedores->Barra) Vendedores->Barra->ModoConsulta();
+    }
   }
 
   // A return operation given or taken, or incoming items picked for a
@@ -183,12 +248,14 @@ private:
     auto* Tabela = dynamic_cast<TKvDbLookupComboBox*>(T.ControleDoCampo("FK_TABELAPRECOVENDA"));
     TField& Chave = Campo("FK_TABELAPRECOVENDA");
     const bool PrecoMedio = Coluna("PRECOMEDIOVALORUNITARIO") == "S";
+    bool Reprecifica = false;
     if (PrecoMedio && Chave.AsInteger() != 0) {
       if (Tabela) {
         Tabela->ExibeMensagemSeVazio = true;
         Tabela->MensagemSeVazio = "Saída por Preço Médio";
       }
       Chave.Clear();
+      Reprecifica = true;
     } else if (!PrecoMedio) {
       if (Tabela) Tabela->ExibeMensagemSeVazio = false;
       if (Chave.AsInteger() == 0) {
@@ -197,9 +264,11 @@ private:
                                      : ValorCampoPorPk("ENTIDADES", "FK_TABELAPRECOVENDA", Campo("FK_ENTIDADES").AsInteger());
         const int Nova = !DoCliente.EhNulo() && DoCliente.ComoInteiro() != 0 ? static_cast<int>(DoCliente.ComoInteiro()) : LeTabelaPreco();
         if (Nova) Chave.SetAsInteger(Nova);
+        Reprecifica = true;
       }
     }
     if (Tabela) Tabela->AtualizaExibicao();
+    if (Reprecifica) T.RecalculaPrecosItens();
     HabilitaEdicao(Tabela, CampoConfiguracaoLoja("AlteraTabelaPrecoLcto").AsString() == "S" && !PrecoMedio &&
                                Chave.AsInteger() != 0);
   }
@@ -207,6 +276,7 @@ private:
   TCadNotaFiscalSaida& T;
   int AoEntrar = 0;
   bool DevolucaoAoEntrar = false;
+  bool VendedoresTirados = false;
   std::string TipoCalculoAoEntrar;
 };
 

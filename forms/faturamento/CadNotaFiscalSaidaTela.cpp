@@ -57,6 +57,22 @@ DefinicaoCampo CarteiraDaConta() {
   return C;
 }
 
+// The title's currency, each with its rate on the invoice's issue date.
+DefinicaoCampo MoedaTitulo() {
+  DefinicaoCampo C = LookupNota("FK_MOEDAS", "Moeda", "MoedasCotacao", "DBLCMoeda");
+  C.ParametrosLookup = {{.Parametro = "dData", .Campo = "DATAEMISSAO", .DoMestre = true}};
+  return C;
+}
+
+// The invoice a complementary invoice completes: of the origin series and the invoice's customer.
+DefinicaoCampo NotaOrigem() {
+  DefinicaoCampo C = LookupNota("FK_NFORGIGEMNFCOMPLEMNETAR", "NF Origem - NF Complementar", "NotaOrigemComplementar",
+                                "DbLCBNFOrigem", true);
+  C.ParametrosLookup = {{.Parametro = "iFK_SerieNota", .Campo = "FK_SERIENFORIGEM"},
+                        {.Parametro = "iFK_Entidades", .Campo = "FK_ENTIDADES"}};
+  return C;
+}
+
 bool ConfiguracaoSim(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
 // An apportionment tab of the title, shown by its setting, with the title's template field.
@@ -255,7 +271,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             TextoNota(CT::Numero("PERCSEGUNDODESCONTO", "% Desconto 2", "999,9999"),
                                       "DBENPercDesconto2"),
                             TextoNota(Valor("VALORSEGUNDODESCONT", "Desconto 2", true), "DBENValorDesconto2"),
-                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria")}},
+                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria"),
+                            LookupNota("FK_SERIENFORIGEM", "Série Origem", "SerieNotaOrigem", "DBLCBSerieNFOrigem"),
+                            NotaOrigem()}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
                  .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",
@@ -266,7 +284,7 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                                               "TipoPagamentoContasReceber", "DbLCBTipoPagamento", true)),
                             Titulo(LookupNota("FK_HISTORICOS", "Histórico", "HistoricosReceber", "DbLCBHistorico")),
                             Titulo(TextoNota(CT::Texto("DESCRICAOHISTORICO", "Descrição", 100, true, 40), "DbECHistorico")),
-                            Titulo(LookupNota("FK_MOEDAS", "Moeda", "Moedas", "DBLCMoeda")),
+                            Titulo(MoedaTitulo()),
                             Titulo(ValorTitulo("VALORORIGINAL", "Valor Original", "DBENValorOriginalTitulo", true)),
                             Titulo(ValorTitulo("VALORDESCONTO", "Desconto", "DBENValorDescontoTitulo", true)),
                             Titulo(ValorTitulo("VALORCREDITO", "Crédito", "DBENValorCreditoTitulo", true)),

@@ -1222,17 +1222,6 @@ begin
 end^
 
 /* the currency conversions of the client (through DSPGenericoKovra) */
-create or alter procedure P_VALORMOEDA (
-  IPKMOEDA integer,
-  DDATA date)
-returns (
-  NVALOR numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMLctoInventario */
 create or alter procedure P_ZERAESTOQUE (
   IFK_EMPRESAS integer,

@@ -12,6 +12,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -238,6 +239,43 @@ TEST_F(NotaSaidaCabecalho, PesosFreteEMoedaMudadosRefazemTotaisEParcelas) {
   });
 }
 
+// The title's currencies are those of values, each with its rate on the
+// invoice's issue date (10/03/2026): the latest up to it, none before its first.
+TEST_F(NotaSaidaCabecalho, MoedaComACotacaoDaEmissao) {
+  Sessao.Executa({"update OPNOTAFISCAL set GERAFINANCEIRO = 'S' where PK = 20",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (2, 2, 'DOLAR', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (3, 3, 'EURO', 'M')",
+                  "insert into MOEDAS (PK, CODIGO, DESCRICAO, INDICEMOEDA) values (4, 4, 'IGPM', 'I')",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (1, 2, '2026-03-01', 5.1)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (2, 2, '2026-03-10', 5.25)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (3, 2, '2026-03-11', 5.4)",
+                  "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (4, 3, '2026-03-11', 6)",
+                  "insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA, FK_EMPRESAS, PAGARRECEBER)"
+                  " values (301, 100, 1, 'R')"});
+  const struct {
+    const char* Codigo;
+    TTextos Mensagens;
+    const char* Moeda;
+    const char* Cotacao;  // empty: none
+  } Casos[] = {{"4", {"Valor inválido para o campo."}, "", ""}, {"3", {}, "3", ""}, {"2", {}, "2", "5,25"}};
+  // The title of no value stays: its installments are not this test's.
+  RotinasNotaSaida().GeraParcelasCondicao = [](TCadNotaFiscalSaida&, bool, long double) {};
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSFinanceiro");
+    auto* Moeda = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCMoeda");
+    ASSERT_NE(Moeda, nullptr);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Codigo);
+      EXPECT_EQ(Digita(Tela, "DBLCMoeda", C.Codigo), C.Mensagens);
+      EXPECT_EQ(Tela.cdsTitulosReceber().FieldByName("FK_MOEDAS").AsString(), C.Moeda);
+      if (*C.Moeda) {
+        const TField& Cotacao = Moeda->Dados().FieldByName("NVALOR");
+        EXPECT_EQ(Cotacao.IsNull() ? "" : Cotacao.AsString(), C.Cotacao);
+      }
+    }
+  });
+}
+
 TEST_F(NotaSaidaCabecalho, PlacaPedeSuaUF) {
   NaNota([&](TCadNotaFiscalSaida& Tela) {
     MostraAba(Tela, "TSTransporte");
@@ -358,6 +396,90 @@ TEST_F(NotaSaidaCabecalho, ExportacaoPeloPaisDoCliente) {
     EXPECT_FALSE(Aba->TabVisible());
     EXPECT_FALSE(Local->Enabled());
     EXPECT_EQ(Campo(Tela, "EXPORTACAOLOCALEMBARQUE"), "");
+  });
+}
+
+// A changed customer's data confirmed on the quick update by
+// ConfirmaDadosClienteNaNota, read again afterwards (the carrier changed
+// there comes in), and his active seller made the invoice's only one by
+// AtribuiVendedorDoCliente; neither without its setting, nor carrier and
+// seller on an invoice of orders.
+TEST_F(NotaSaidaCabecalho, ClienteConfirmadoTrazSeuVendedor) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (19, 19, 'NOVA', 'S', 1)",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+                  " values (40, 40, 'ANTIGO', 'S', 1, 1)",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS, PERCENTUALCOMISSAO)"
+                  " values (42, 42, 'DO CLIENTE', 'S', 1, 3)",
+                  "insert into VENDEDORCLIENTE (PK, FK_ENTIDADES, FK_VENDEDORES) values (1, 10, 42)",
+                  "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 100, 40)",
+                  "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (2, 100, 42)"});
+  const struct {
+    const char* Caso;
+    const char* Ajuste;
+    bool DePedido;
+    TTextos Chamadas;
+    const char* Transportadora;
+    std::vector<std::string> Vendedores;
+  } Casos[] = {{"sem as configurações", "'N'", false, {}, "12", {"40", "42"}},
+               {"confirmado e com vendedor", "'S'", false, {"AbreAtualizacaoCadCliente 10"}, "19", {"42"}},
+               // An invoice of orders keeps its carrier and sellers.
+               {"nota de pedido", "'S'", true, {"AbreAtualizacaoCadCliente 10"}, "", {"40", "42"}}};
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_ENTIDADES, NUMEROPEDIDOVENDA, FK_SITUACAOPEDIDO)"
+                  " values (70, 1, 11, 70, 1)"});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 12 where PK = 10",
+                    std::string("update CONFIGURACAOVENDAS set ATRIBUIVENDEDORDOCLIENTE = ") + C.Ajuste +
+                        " where FK_EMPRESAS = 1",
+                    C.DePedido ? "insert into NOTASPEDIDOVENDA (PK, FK_NOTAFISCALSAIDA, FK_PEDIDOVENDA) values (1, 100, 70)"
+                               : "delete from NOTASPEDIDOVENDA"});
+    Configura(std::string("CONFIRMADADOSCLIENTENANOTA = ") + C.Ajuste);
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      TTextos Chamadas;
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& V) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(V.at(0))));
+        // The carrier changed on the update.
+        Sessao.Executa({"update ENTIDADES set FK_ENTIDADESTRANSPORTADORA = 19 where PK = 10"});
+        return 0;
+      });
+      MostraAba(Tela, "TSPrincipal");
+      EXPECT_EQ(Digita(Tela, "DbLCBCliente", "10"), TTextos{});
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      EXPECT_EQ(Chamadas, C.Chamadas);
+      EXPECT_EQ(Campo(Tela, "FK_ENTIDADETRANSPORTADORA"), C.Transportadora);
+      std::vector<std::string> Vendedores;
+      TKvClientDataSet& V = Tela.cdsVendedores();
+      for (V.First(); !V.Eof(); V.Next()) Vendedores.push_back(V.FieldByName("FK_VENDEDOR").AsString());
+      EXPECT_EQ(Vendedores, C.Vendedores);
+      if (Vendedores.size() == 1) {
+        EXPECT_EQ(V.FieldByName("NOMEVENDEDOR").AsString(), "DO CLIENTE");
+        EXPECT_EQ(V.FieldByName("PERCENTUALCOMISSAO").AsFloat(), 3);
+      }
+    });
+  }
+}
+
+// The item's customer order typed is stored and rebuilds the item's
+// calculated text by the store's formula.
+TEST_F(NotaSaidaCabecalho, PedidoDoClienteNoItemRefazAInformacaoCalculada) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, INFORMACOESCALCULADA)"
+                  " values (1001, 100, 1, 50, 'P1', 'PARAFUSO', 1, 10, 10, 'ANTERIOR')",
+                  "update CONFIGURACAOFATURAMENTO set FORMULADESCRICAOPRODUTO = '\"PEDIDO \" || CODIGOPEDIDOCOMPRAITEM'"
+                  " where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSItens");
+    Clica(Tela, "BtnAlteraItensNota");
+    TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    ASSERT_TRUE(I.EmEdicao());
+    MostraAba(Tela, "TSInformacoesAdicionais");
+    EXPECT_EQ(Digita(Tela, "DBECNumeroPedidoCliente", "PC-9"), TTextos{});
+    EXPECT_EQ(I.FieldByName("NUMEROPEDIDOCLIENTE").AsString(), "PC-9");
+    EXPECT_EQ(I.FieldByName("INFORMACOESCALCULADA").AsString(), "PEDIDO PC-9");
+    Clica(Tela, "BtnCancelaItensNota");
   });
 }
 
@@ -685,6 +807,153 @@ TEST_F(NotaSaidaOperacao, OperacaoMostradaHabilitaPelasSuasColunas) {
       }
     }
   });
+}
+
+// Operation 28 complements: its series and invoice are chosen among the
+// transmitted invoices of customer 11 in that series (200; 201 is not
+// transmitted, 202 is another customer's, 203 another series'); another
+// operation disables and empties both.
+TEST_F(NotaSaidaOperacao, NotaComplementarEscolheANotaDeOrigem) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA,"
+                  " FK_GRUPOEMPRESAS, FK_FINALIDADEEMISSAONF) values (28, 28, 'COMPLEMENTO', 'S', 1, 1, 2)",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (200, 1, 31, 200, 11, 'T', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (201, 1, 31, 201, 11, 'N', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (202, 1, 31, 202, 10, 'T', 'N')",
+                  "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, CODIGONOTA, FK_ENTIDADES, STATUSNOTA,"
+                  " NOTASERVICO) values (203, 1, 33, 203, 11, 'T', 'N')"});
+  const std::string Invalido = "Valor inválido para o campo.";
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    const auto Habilitados = [&Tela] {
+      return std::vector<bool>{HabilitadoNaNota(Tela.ControleDoCampo("FK_SERIENFORIGEM")),
+                               HabilitadoNaNota(Tela.ControleDoCampo("FK_NFORGIGEMNFCOMPLEMNETAR"))};
+    };
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "28"), TTextos{});
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{true, true}));
+    TWinControl* Serie = Tela.ControleDoCampo("FK_SERIENFORIGEM");
+    EXPECT_TRUE(KovraDe(*Serie)->Obrigatorio());
+    MostraAba(Tela, "TSComplemento");
+    EXPECT_EQ(Digita(Tela, "DBLCBSerieNFOrigem", "2"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "31");
+    const struct {
+      const char* Numero;
+      TTextos Mensagens;
+      const char* Nota;
+    } Casos[] = {{"201", {Invalido}, ""}, {"202", {Invalido}, ""}, {"203", {Invalido}, ""}, {"200", {}, "200"}};
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Numero);
+      EXPECT_EQ(Digita(Tela, "DbLCBNFOrigem", C.Numero), C.Mensagens);
+      EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), C.Nota);
+    }
+    auto* Origem = Driver::Procura<TKvDbLookupComboBox>(Tela, "DbLCBNFOrigem");
+    EXPECT_EQ(Origem->Dados().FieldByName("FK_ENTIDADES").AsString(), "11");
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "20"), TTextos{});
+    EXPECT_EQ(Habilitados(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(KovraDe(*Serie)->Obrigatorio());
+    EXPECT_EQ(Campo(Tela, "FK_SERIENFORIGEM"), "");
+    EXPECT_EQ(Campo(Tela, "FK_NFORGIGEMNFCOMPLEMNETAR"), "");
+  });
+}
+
+// The items priced again by the price table typed in the header, by the
+// customer's table an invoice without one takes from a new operation, and
+// by a new customer's table:
+// product 50 costs 10,00 in table 7 and 8,00 in table 8.
+TEST_F(NotaSaidaOperacao, ItensPrecificadosPelaNovaTabela) {
+  Sessao.Executa({"insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, ATIVO)"
+                  " values (72, 1, 8, 'ATACADO', 'S')",
+                  "insert into PRODUTOS (PK, FK_EMPRESAS, CODIGOPRODUTO, DESCRICAO) values (50, 1, 'P1', 'PARAFUSO')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (50, 50, 'P1')",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 50, 70, 10)",
+                  "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (2, 50, 72, 8)",
+                  "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
+                  " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL)"
+                  " values (1001, 100, 1, 50, 'P1', 'PARAFUSO', 2, 10, 10, 20)",
+                  "update ENTIDADES set FK_TABELAPRECOVENDA = 72 where PK = 11",
+                  "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, FATURAMENTO, INCORPORANOTOTAL)"
+                  " values (60, 1, '5.102', 'S', 'S')",
+                  "update OPNOTAFISCAL set FK_NATUREZACONSUMIDOR = 60, FK_NATUREZAESTADUALSTRIB = 60,"
+                  " FK_NATUREZAINTERESTADUAL = 60, FK_NATUREZAINTERESTADUALSTRIB = 60, FK_NATUREZAINTERNACIONAL = 60,"
+                  " FK_NATUREZALOCAL = 60, FK_NATUREZAZFM = 60 where PK in (20, 23)"});
+  Configura("ALTERATABELAPRECOLCTO = 'S'");
+  const auto Item = [](TCadNotaFiscalSaida& Tela) {
+    const TKvClientDataSet& I = Tela.cdsItensNotaFiscalSaida;
+    return std::vector<double>{I.FieldByName("VALORUNITARIOBRUTO").AsFloat(), I.FieldByName("VALORTOTAL").AsFloat()};
+  };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DBLCBTabelaPreco", "8"), TTextos{});
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+    EXPECT_EQ(Digita(Tela, "DBLCBTabelaPreco", "7"), TTextos{});
+    EXPECT_EQ(Item(Tela), (std::vector<double>{10, 20}));
+  });
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_TABELAPRECOVENDA = null where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbLCBOpNotaFiscal", "23"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "72");
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+  });
+  // A new customer brings his table and prices the items by it.
+  Sessao.Executa({"update NOTAFISCALSAIDA set FK_TABELAPRECOVENDA = 70, FK_ENTIDADES = 10 where PK = 100"});
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Item(Tela), (std::vector<double>{10, 20}));
+    MostraAba(Tela, "TSPrincipal");
+    EXPECT_EQ(Digita(Tela, "DbLCBCliente", "11"), TTextos{});
+    EXPECT_EQ(Campo(Tela, "FK_TABELAPRECOVENDA"), "72");
+    EXPECT_EQ(Item(Tela), (std::vector<double>{8, 16}));
+  });
+}
+
+// Leaving the operation: a return keeps its referenced documents, an
+// import of purpose 1 drops them and closes them to typing; returns,
+// imports and entries lose their sellers, whose single seller is then not
+// required; a sale requires him by VendedorObrigatorioPedidoNota.
+TEST_F(NotaSaidaOperacao, SaidaArrumaReferenciasEVendedores) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, OPERACAOIMPORTACAO) values (29, 29, 'IMPORTACAO', 'S', 1, 1, 1, 'S')",
+                  "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+                  " FK_FINALIDADEEMISSAONF, EMISSAOEMNOTAPROPRIA) values (30, 30, 'ENTRADA', 'E', 1, 1, 1, 'S')",
+                  "insert into VENDEDOR (PK, CODIGO, NOME, ATIVO, FK_GRUPOEMPRESAS) values (40, 40, 'ANA', 'S', 1)"});
+  Configura("VENDEDOROBRIGATORIOPEDIDONOTA = 'S'");
+  const struct {
+    const char* Operacao;
+    bool Referencias;   // the reference row stays
+    bool IncluiReferencia;
+    bool Vendedores;    // the seller row stays
+    bool Obrigatorio;
+  } Casos[] = {{"23", true, true, true, true},
+               {"24", true, true, false, false},
+               {"29", false, false, false, false},
+               {"30", true, true, false, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Operacao);
+    Sessao.Executa({"update NOTAFISCALSAIDA set FK_OPNOTAFISCAL = 20 where PK = 100",
+                    "delete from VENDEDORNOTAFISCAL", "delete from NFSREFERENCIADASMANUAL",
+                    "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 100, 40)",
+                    "insert into NFSREFERENCIADASMANUAL (PK, FK_NOTAFISCALSAIDA, NUMERONOTA, NOTACUPOM)"
+                    " values (1, 100, 55, 'N')"});
+    NaNota([&](TCadNotaFiscalSaida& Tela) {
+      auto* Unico = Driver::Procura<TKvDbLookupComboBox>(Tela, "DBLCVendedorUnico");
+      ASSERT_NE(Unico, nullptr);
+      EXPECT_TRUE(Unico->Kovra()->Obrigatorio());
+      Roteiro.Responde("Sim");
+      Digita(Tela, "DbLCBOpNotaFiscal", C.Operacao);
+      EXPECT_EQ(Campo(Tela, "FK_OPNOTAFISCAL"), C.Operacao);
+      EXPECT_EQ(!Tela.cdsNFsRefManual().IsEmpty(), C.Referencias);
+      EXPECT_EQ(Tela.Detalhe("NFsRefManual")->Barra->BotaoInclue()->Enabled(), C.IncluiReferencia);
+      EXPECT_EQ(!Tela.cdsVendedores().IsEmpty(), C.Vendedores);
+      EXPECT_EQ(Unico->Kovra()->Obrigatorio(), C.Obrigatorio);
+      EXPECT_EQ(Unico->Edit()->Enabled(), C.Vendedores);
+      // Back to a sale: the single seller required and typed again.
+      Digita(Tela, "DbLCBOpNotaFiscal", "20");
+      EXPECT_TRUE(Unico->Kovra()->Obrigatorio());
+      EXPECT_TRUE(Unico->Edit()->Enabled());
+    });
+  }
 }
 
 TEST_F(NotaSaidaOperacao, TipoCalculoIcmsMudadoRedistribuiOsTotais) {

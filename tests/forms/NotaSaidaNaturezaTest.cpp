@@ -218,6 +218,42 @@ TEST_F(NotaSaidaNatureza, NaturezaMostradaESaida) {
   });
 }
 
+// The nature changed moves every batch movement of the item to its stock
+// operation's first movement and stock, under automatic taxes only.
+TEST_F(NotaSaidaNatureza, NaturezaMudadaMoveOsLotesDoItem) {
+  Sessao.Executa({"insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO) values (7, 1, 7, 'DEPOSITO')",
+                  "insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO) values (8, 1, 8, 'LOJA')",
+                  "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO,"
+                  " PRIMEIROLANCAMENTO, FK_ESTOQUELCTO1) values (3, 1, 3, 'SAIDA DEPOSITO', 'S', 7)",
+                  "update NATUREZAFISCAL set FK_OPFISICAESTOQUE = 3 where PK = 61"});
+  const struct {
+    const char* Automatico;
+    const char* EntradaSaida;
+    const char* Estoque;
+  } Casos[] = {{"S", "S", "7"}, {"N", "E", "8"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Automatico);
+    Sessao.Executa({std::string("update OPNOTAFISCAL set RECALCULOAUTOMATICOIMPOSTOS = '") + C.Automatico +
+                    "' where PK = 20"});
+    NoItem("12", "20", "1", "080", [&](TCadNotaFiscalSaida& Tela) {
+      TKvClientDataSet& Lotes = Tela.cdsMovtoLoteProduto;
+      for (int Lote = 1; Lote <= 2; ++Lote) {
+        Lotes.Append();
+        Lotes.FieldByName("ENTRADASAIDA").SetAsString("E");
+        Lotes.FieldByName("FK_ESTOQUE").SetAsInteger(8);
+        Lotes.FieldByName("QUANTIDADE").SetAsFloat(Lote);
+        Lotes.Post();
+      }
+      EXPECT_EQ(Digita(Tela, "DBLCBNatureza", "6.102"), TMensagens{});
+      ASSERT_EQ(Lotes.RecordCount(), 2);
+      for (Lotes.First(); !Lotes.Eof(); Lotes.Next()) {
+        EXPECT_EQ(Lotes.FieldByName("ENTRADASAIDA").AsString(), C.EntradaSaida);
+        EXPECT_EQ(Lotes.FieldByName("FK_ESTOQUE").AsString(), C.Estoque);
+      }
+    });
+  }
+}
+
 // An empty NCM is refused on a goods item of an NF-e of purpose 1, 2 or 4
 // only.
 TEST_F(NotaSaidaNatureza, NCMObrigatorioNaNFeDeMercadorias) {

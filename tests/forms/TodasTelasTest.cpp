@@ -10,6 +10,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "Lib/controls/CLibDbGrid.h"
@@ -21,6 +22,7 @@
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -244,7 +246,12 @@ TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
       if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
     auto Q = DataSetAdHoc(Sql);
     Q->ProviderName = L.Provedor;
-    for (int I = 0; I < Q->Params.Count(); ++I) Q->Params[I].Value = TValor::Inteiro32(1);
+    // A parameter named "d" and a capital (dData) takes a date, any other the number 1.
+    for (int I = 0; I < Q->Params.Count(); ++I) {
+      const std::string& Nome = Q->Params[I].Name;
+      const bool Data = Nome.size() > 1 && Nome[0] == 'd' && std::isupper(static_cast<unsigned char>(Nome[1]));
+      Q->Params[I].Value = Data ? TValor::Data(EncodeDate(2026, 1, 1)) : TValor::Inteiro32(1);
+    }
     EXPECT_NO_THROW(Q->Abre());
     EXPECT_TRUE(Q->Active());
   }

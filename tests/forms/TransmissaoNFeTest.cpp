@@ -2,7 +2,8 @@
 // contingency period, on the operations form over the real module: the NF-e
 // component talks over HTTPS (test CA, client certificate) to one fake
 // authority for the state and another for SVC-AN, and the questions are
-// answered in advance.
+// answered in advance. The outgoing invoice's lock and its customer data
+// ask the same authorities through the query the program installs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,12 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "client/RotinasAbertura.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
+#include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/DadosClienteNotaSaida.h"
 #include "forms/fiscal/RotinasOperacoesDFe.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -800,4 +806,100 @@ TEST_F(TransmissaoNFe, ConsultaDaSituacao) {
   Estado->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", RetornoSituacao(100, Chave, ""))});
   EXPECT_TRUE(ConsultaNFe(&Dono, Chave, "SP", 0, false));
   EXPECT_TRUE(Janelas.Mostrados().empty());
+}
+
+// The invoice form's change lock asks the authority through the query the
+// program installs: an NF-e it knows (100) stays locked with the notice; a
+// paused service (108) or no answer keeps it locked with the reason; only an
+// unknown key (217) is cleared and the change begins. No log is shown.
+TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
+  InstalaDialogosDocumentos();
+  // The program installs the query where it links the fiscal operations.
+  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
+  const std::string Chave = NotaComChave();
+  Sessao.Executa({"update PARCPAGARRECEBER set VALOREMABERTOPARCELA = VALORTOTAL where FK_TITULOPAGARRECEBER = 1"});
+  const struct {
+    const char* Caso;
+    int cStat;  // 0: nothing listens
+    int Modo;   // of the toolbar after the change button
+    std::string Mensagem;
+    std::string ChaveGuardada;
+  } Casos[] = {
+      {"consta", 100, 0, RegrasNotaSaida::MensagemConstaNoServidor, Chave},
+      {"paralisado", 108, 0, "108 - Serviço Paralisado Momentaneamente (curto prazo)", Chave},
+      {"sem conexão", 0, 0, "", Chave},
+      {"desconhecida", 217, 2, "", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update NOTAFISCALSAIDA set STATUSNOTA = 'N', CHAVENFE = '" + Chave + "' where PK = 1"});
+    Autoridades(C.cStat == 0 ? TStatusEmTurno{} : TStatusEmTurno{107}, {108});
+    if (Estado)
+      Estado->Responde("POST", CaminhoConsulta, "",
+                       {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave, ""))});
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    int Modo = -1;
+    size_t Mensagens = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      Mensagens = Roteiro.Textos().size();
+      TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnAltera"));
+      Modo = Tela.Barra().Modo();
+      Mensagens = Roteiro.Textos().size() - Mensagens;
+      if (Modo == 2) {
+        Roteiro.Responde("Sim");
+        TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(Tela, "BtnCancela"));
+      }
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 1, 0, "");
+    EXPECT_EQ(Modo, C.Modo);
+    if (C.Modo == 2) {
+      EXPECT_EQ(Mensagens, 0u);
+    } else {
+      ASSERT_EQ(Mensagens, 1u);
+      if (!C.Mensagem.empty()) EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+      else EXPECT_NE(Roteiro.Textos().back(), RegrasNotaSaida::MensagemConstaNoServidor);
+    }
+    EXPECT_EQ(Janelas.Mostrados().size(), 1u);  // the invoice form alone
+    EXPECT_EQ(Sessao.Valor("select coalesce(CHAVENFE, '') from NOTAFISCALSAIDA where PK = 1"), C.ChaveGuardada);
+  }
+  RotinasNotaSaida() = {};
+}
+
+// The invoice's customer data with an access key, confirmed through the
+// installed query: an NF-e the authority knows (100) keeps its data and
+// shows the notice; an unknown key (217) saves them.
+TEST_F(TransmissaoNFe, DadosDoClienteDaNotaPelaConsulta) {
+  InstalaDialogosDocumentos();
+  // The program installs the query where it links the fiscal operations.
+  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
+  const std::string Chave = NotaComChave();
+  const struct {
+    int cStat;
+    std::string Mensagem;  // empty: none
+    const char* Gravado;
+  } Casos[] = {{100, RegrasNotaSaida::MensagemConstaNoServidor, "FULANO DE TAL"}, {217, "", "ALTERADA"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.cStat);
+    Sessao.Executa({"update NOTAFISCALSAIDA set CHAVENFE = '" + Chave + "', NOMECLIENTE = 'FULANO DE TAL' where PK = 1"});
+    Autoridades({107}, {108});
+    Estado->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", RetornoSituacao(C.cStat, Chave, ""))});
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Dialogo = dynamic_cast<TDadosClienteNotaSaida&>(F);
+      TDriverSemJanela::Clica(*Dialogo.BtnAltera);
+      TDriverSemJanela::Clica(*Dialogo.DBEdNomeCliente);
+      Dialogo.DBEdNomeCliente->SelectAll();
+      TDriverSemJanela::Digita("ALTERADA");
+      TDriverSemJanela::Clica(*Dialogo.BtnConfirma);
+      if (F.ModalResult() == mrNone) TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(F, "BtnFechar"));
+    });
+    AbreDadosClienteNotaSaida(nullptr, 1);
+    EXPECT_EQ(Roteiro.Textos(), C.Mensagem.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Mensagem});
+    EXPECT_EQ(Sessao.Valor("select NOMECLIENTE from NOTAFISCALSAIDA where PK = 1"), C.Gravado);
+  }
+  RotinasNotaSaida() = {};
 }
