@@ -815,7 +815,7 @@ TEST_F(TransmissaoNFe, ConsultaDaSituacao) {
 TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
   InstalaDialogosDocumentos();
   // The program installs the query where it links the fiscal operations.
-  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
+  ASSERT_TRUE(RotinasNotaSaida().ConsultaNFe);
   const std::string Chave = NotaComChave();
   Sessao.Executa({"update PARCPAGARRECEBER set VALOREMABERTOPARCELA = VALORTOTAL where FK_TITULOPAGARRECEBER = 1"});
   const struct {
@@ -874,7 +874,7 @@ TEST_F(TransmissaoNFe, BloqueioDaNotaPelaConsulta) {
 TEST_F(TransmissaoNFe, DadosDoClienteDaNotaPelaConsulta) {
   InstalaDialogosDocumentos();
   // The program installs the query where it links the fiscal operations.
-  if (!RotinasNotaSaida().ConsultaNFe) GTEST_SKIP() << "sem a consulta da NF-e instalada";
+  ASSERT_TRUE(RotinasNotaSaida().ConsultaNFe);
   const std::string Chave = NotaComChave();
   const struct {
     int cStat;
