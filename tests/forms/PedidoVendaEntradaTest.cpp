@@ -1207,8 +1207,9 @@ TEST_F(PedidoVendaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
 
 // "Estoque [ F12 ]" is only for an order being edited: browsing, the button
 // is disabled and F12 opens nothing; after "Altera" both open the stock
-// query, and after "Cancela" neither does.
+// query (F12 not from the quantity), and after "Cancela" neither does.
 TEST_F(PedidoVendaItens, EstoqueSoComOPedidoEmEdicao) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S'");
   std::vector<std::string> Abertas;
   GravaRotinas(Abertas);
   const auto Habilitado = [](TCadPedidoVenda& Tela) { return Controle(Tela, "BtnEstoque").Enabled(); };
@@ -1227,6 +1228,9 @@ TEST_F(PedidoVendaItens, EstoqueSoComOPedidoEmEdicao) {
     Clica(Tela, "BtnEstoque");
     EXPECT_EQ(Abertas, (std::vector<std::string>(2, "AbreConProdutosDisponivelVendas 30 0")));
     Clica(Tela, "BtnInclueItensPedido");
+    DriverEntrada::Clica(Controle(Tela, "DBEDQuantidadeItem"));
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Abertas.size(), 2u);
     Clica(Tela, "BtnCancelaItensPedido");
     EXPECT_TRUE(Habilitado(Tela));
     Sai(Tela);
