@@ -206,6 +206,7 @@ TCadPedidoVenda::TCadPedidoVenda(TComponent* Dono, const DefinicaoTela& Definica
     if (Edicao) Edicao(Sender);
     for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes})
       if (B) B->SetEnabled(false);
+    if (BtnEstoque) BtnEstoque->SetEnabled(true);
     HabilitaPagamento();
     const bool Alteracao = DataSet().State() == TDataSetState::dsEdit;
     PedidoClienteAceito = Alteracao ? DataSet().FieldByName("NUMEROPEDIDOCLIENTE").AsString() : std::string();
@@ -295,6 +296,7 @@ void TCadPedidoVenda::AplicaModoConsulta() {
   // quotation are looked at while browsing too.
   for (TButton* B : {BtnGeraPedido, BtnOutrasOpcoes, BtnObsCliente, BtnOrcamento})
     if (B) B->SetEnabled(true);
+  if (BtnEstoque) BtnEstoque->SetEnabled(false);
   if (!SomenteLeitura) return;
   for (TCustomButton* B : {Barra().BotaoInclue(), Barra().BotaoAltera(), Barra().BotaoExclue()})
     if (B) B->SetEnabled(false);

@@ -59,7 +59,8 @@ const TNomesEntradaItens NomesItensPedido{.Detalhe = "ItensPedido",
                                           .ControleUnitario = "DBEDValorUnitarioItem",
                                           .ControleDescricao = "DBEDDescricaoItem",
                                           .MensagemSemTipo = "Tipo de Pedido não definido.",
-                                          .RepassaInfTecnica = "RepassaInfTecnicaPedVenda"};
+                                          .RepassaInfTecnica = "RepassaInfTecnicaPedVenda",
+                                          .AgrupaNaQuantidade = TAgrupaNaQuantidade::Sempre};
 
 }  // namespace
 
@@ -239,8 +240,9 @@ void TCadPedidoVenda::LigaItens() {
     HabilitaNumerosSerie();
     MostraDesmembramento();
   };
-  // The stock and delivery buttons stay enabled in both of the item toolbar's
-  // modes, the serial numbers' for a serial-numbered item, the breakdown tab for a broken-down one.
+  // The delivery button stays enabled in both of the item toolbar's modes,
+  // the stock button while the order is edited, the serial numbers' for a
+  // serial-numbered item, the breakdown tab for a broken-down one.
   auto Edicao = TBarDItensPedido->OnAfterModoEdicao;
   TBarDItensPedido->OnAfterModoEdicao = [this, Edicao](TComponent* S) {
     if (Edicao) Edicao(S);
@@ -256,7 +258,7 @@ void TCadPedidoVenda::LigaItens() {
   auto Consulta = TBarDItensPedido->OnAfterModoConsulta;
   TBarDItensPedido->OnAfterModoConsulta = [this, Consulta](TComponent* S) {
     if (Consulta) Consulta(S);
-    BtnEstoque->SetEnabled(true);
+    BtnEstoque->SetEnabled(DataSet().EmEdicao());
     BtnProgramacaoEntrega->SetEnabled(true);
     BtnSelecaoGrade->SetEnabled(true);
     BtnFormacaoPreco->SetEnabled(TEntradaItensVenda::Sim("UsaCustoItemOrcamento"));

@@ -228,9 +228,10 @@ void VisualizaArquivo(TTelaGenerica& Tela) {
   AbreComProgramaDoSistema(Arquivo);
 }
 
+// The focus stays where it was: the stock query is not opened from the quantity.
 void PressionaEstoque(TTelaGenerica& Tela) {
-  if (auto* Estoque = dynamic_cast<TCustomButton*>(Tela.FindComponent("BtnEstoque")))
-    Tela.Barra().PressionaBotao(Estoque);
+  if (auto* Estoque = dynamic_cast<TButton*>(Tela.FindComponent("BtnEstoque")); Estoque && Estoque->Enabled())
+    Estoque->Click();
 }
 
 void AplicaConfiguracoes(TTelaGenerica& Tela) {

@@ -52,7 +52,9 @@ TImportaOrcamentoExterno::TImportaOrcamentoExterno(TComponent* AOwner)
                         .Origem = TOrigemRevisao::Parcela, .Picture = "99.999.999,99", .Largura = 100},
                        {.Nome = "DBLCBFormaPagamentoParcela", .Titulo = "Forma Pagamento",
                         .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Parcela,
-                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}}}) {
+                        .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}},
+           .EditsQuantidade = {"DBEDQuantidade"},
+           .EditsValor = {"DBEDValorUnitarioBruto"}}) {
   LigaDados(Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsOrcamento, Orcamento.cdsItensOrcamento,
             Orcamento.cdsDefinicaoPagamento);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "forms/vendas/EntradaItensVenda.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -67,11 +68,13 @@ TImportaPedVendaExterno::TImportaPedVendaExterno(TComponent* AOwner)
                         .Campo = "FK_TIPOPAGAMENTORECEBIMENTO", .Origem = TOrigemRevisao::Parcela,
                         .Lookup = "TipoPagamentoContasReceber", .Largura = 100, .Copia = {{"DESCRICAO", "DESCRICAO"}}}},
            .Botoes = {{"BtnTributacao", "Tributação", TOrigemRevisao::Item},
-                      {"BtnParcelamento", "&Parcelamento", TOrigemRevisao::Pagamento}}}) {
+                      {"BtnParcelamento", "&Parcelamento", TOrigemRevisao::Pagamento}},
+           .EditsQuantidade = {"DBEDQuantidadeItem"},
+           .EditsValor = {"DBEDValorBrutoItem"}}) {
   LigaDados(Pedido.cdsPedidoVenda, Pedido.cdsVendedores, Pedido.cdsDefTituloPedido, Pedido.cdsItensPedidoVenda,
             Pedido.cdsDefParcelasPedido);
   DBEDNumeroParcelas = dynamic_cast<TWinControl*>(FindComponent("DBEDNumeroParcelas"));
-  dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this); };
+  dynamic_cast<TButton*>(FindComponent("BtnTributacao"))->OnClick = [this](TComponent*) { Pedido.Tributacao(this, true); };
   dynamic_cast<TButton*>(FindComponent("BtnParcelamento"))->OnClick = [this](TComponent*) {
     Pedido.Parcelamento(this);
   };
@@ -100,7 +103,10 @@ void TImportaPedVendaExterno::CampoRevisado(TOrigemRevisao Origem, const std::st
   // installment, the document's header and the item are saved by their toolbars or on leaving.
   if (Origem == TOrigemRevisao::Parcela && Campo == "FK_TIPOPAGAMENTORECEBIMENTO") return;
   if (Origem == TOrigemRevisao::Documento) Pedido.PedidoRevisado();
-  else if (Campo == "QUANTIDADE") Pedido.QuantidadeAlterada();
+  else if (Campo == "QUANTIDADE") {
+    Pedido.QuantidadeAlterada(this);
+    if (!TEntradaItensVenda::Sim("EditaQuantidadeItem")) FechaQuantidade();
+  }
   else if (Campo == "VALORUNITARIOBRUTO" || Campo == "DESCONTOPERCENTUAL") Pedido.PrecoAlterado();
   else if (Campo == "FK_CONDICAOPAGAMENTO") {
     Pedido.CondicaoAlterada();

@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibPageControl.h"
+#include "Lib/controls/LibFuncoesLojaControles.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -78,6 +79,15 @@ TImportaVendaExterna::TImportaVendaExterna(TComponent* AOwner, TTelaVendaExterna
     Key = 0;
     if (PnlDados->Enabled()) Cancela();
     else Close();
+  };
+  // The settings were read again as the selection was set.
+  OnShow = [this](TComponent*) {
+    AplicaCasasDecimaisSaida(*this, {.EditsQuantidade = FTela.EditsQuantidade,
+                                     .EditsValor = FTela.EditsValor,
+                                     .Campos = {{.DataSet = FItens,
+                                                 .Quantidades = {"QUANTIDADE"},
+                                                 .Valores = {"VALORUNITARIO"}}}});
+    AjustaColunasGradeItens(*DBGItens);
   };
   Estado(false);
 }
@@ -379,6 +389,11 @@ void TImportaVendaExterna::DigitaProduto(const std::string& Texto) {
   CopiaCamposDoProduto();
 }
 
+void TImportaVendaExterna::FechaQuantidade() {
+  for (const char* Nome : FTela.EditsQuantidade) HabilitaEdicao(dynamic_cast<TWinControl*>(FindComponent(Nome)), false);
+  DBLCBCodProduto->Edit()->SetFocus();
+}
+
 void TImportaVendaExterna::Estado(bool Dados) {
   PnlSelecao->SetEnabled(!Dados);
   PnlDados->SetEnabled(Dados);
@@ -443,6 +458,7 @@ bool TImportaVendaExterna::Confirma() {
   }
   MostraResumo();
   Estado(true);
+  for (const char* Nome : FTela.EditsQuantidade) HabilitaEdicao(dynamic_cast<TWinControl*>(FindComponent(Nome)), true);
   TBarDItens->ModoConsulta();
   TBarDParcelas->ModoConsulta();
   HabilitaDocumentos();

@@ -80,6 +80,8 @@ struct TTelaVendaExterna {
   // installment's on the payment tab.
   std::vector<TCampoRevisao> Revisao;
   std::vector<TBotaoRevisao> Botoes;
+  // The review's quantity and unit-price edits, shown with the store's decimals.
+  std::vector<const char*> EditsQuantidade, EditsValor;
 };
 
 class TImportaVendaExterna : public TForm {
@@ -155,6 +157,9 @@ protected:
   void NumeroParcelasRevisado(int Numero);
   // The text of an item's product typed into the product lookup, as a user types it.
   void DigitaProduto(const std::string& Texto);
+  // The quantity left when it may not be typed: read-only until the next
+  // file is read, the focus back on the product.
+  void FechaQuantidade();
 
 private:
   TTelaVendaExterna FTela;

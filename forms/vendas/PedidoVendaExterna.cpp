@@ -263,14 +263,18 @@ void TPedidoVendaExterna::ProdutoAlterado() {
   ItemAlterado();
 }
 
-void TPedidoVendaExterna::QuantidadeAlterada() {
+void TPedidoVendaExterna::QuantidadeAlterada(TComponent* Dono) {
   TKvClientDataSet& I = cdsItensPedidoVenda;
   Edita(I);
   AjustaMultiploVenda(cdsPedidoVenda, I, cdsInformacoesProdutoNF, "FK_GRADEPRODUTOS");
   CalculaPesosItem();
+  if (!TEntradaItensVenda::Sim("EditaQuantidadeItem")) return;
   TEntradaItensVenda::ProgramaEntrega(cdsEntregaItens, ValorExterno(I, "QUANTIDADE"),
                                       cdsPedidoVenda.FieldByName("DATAEMISSAO").AsDateTime());
   ItemAlterado();
+  if (TEntradaItensVenda::Sim("EditaValorUnitarioItem")) return;
+  Tributacao(Dono, false);
+  CalculaTotalItem();
 }
 
 void TPedidoVendaExterna::PrecoAlterado() {
@@ -403,9 +407,9 @@ void TPedidoVendaExterna::GeraParcelas(int Mantidas) {
   if (Mantidas != 0 && Linha > 0 && Linha <= cdsDefParcelasPedido.RecordCount()) cdsDefParcelasPedido.SetRecNo(Linha);
 }
 
-void TPedidoVendaExterna::Tributacao(TComponent* Dono) {
+void TPedidoVendaExterna::Tributacao(TComponent* Dono, bool Exibe) {
   CalculoPedidoVenda::TributacaoItem(Dono, cdsPedidoVenda, cdsItensPedidoVenda,
-                                     CalculoPedidoVenda::OpcoesTributacao(cdsPedidoVenda, FCliente, true));
+                                     CalculoPedidoVenda::OpcoesTributacao(cdsPedidoVenda, FCliente, Exibe));
 }
 
 void TPedidoVendaExterna::Parcelamento(TComponent* Dono) {

@@ -46,9 +46,12 @@ public:
   void DefinicaoRevisada();
   // The current item took another product: its invoice data and weights, then as ItemAlterado.
   void ProdutoAlterado();
-  // The current item's quantity corrected: the product's sales multiple,
-  // weights and delivery schedule, then as ItemAlterado.
-  void QuantidadeAlterada();
+  // The current item's quantity corrected: the product's sales multiple and
+  // weights; when the quantity may be typed (EditaQuantidadeItem), its
+  // delivery schedule, then as ItemAlterado, and, when the price may not be
+  // typed (EditaValorUnitarioItem), the item tax dialog run without asking
+  // (shown by the store setting) and the total again.
+  void QuantidadeAlterada(TComponent* Dono);
   // The current item's gross price or discount corrected: the net price, then as ItemAlterado.
   void PrecoAlterado();
   // The totals again; the payment plan is built again when the net total changed.
@@ -80,8 +83,8 @@ public:
   void AtualizaParcelas();
   // The plan built again keeping the installments up to Mantidas (0: none).
   void GeraParcelas(int Mantidas);
-  // The item tax dialog on the current item, shown.
-  void Tributacao(TComponent* Dono);
+  // The item tax dialog on the current item, shown when Exibe or by the store setting.
+  void Tributacao(TComponent* Dono, bool Exibe);
   // The installment dialog on the order's plan, when it has a definition.
   void Parcelamento(TComponent* Dono);
   // The first refusal of the save: an item without a product.

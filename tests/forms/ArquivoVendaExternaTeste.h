@@ -20,6 +20,7 @@
 #include "platform/ui/SemJanela.h"
 #include "platform/interacao/Interacao.h"
 #include "regras/vendas/ArquivoVendaExterna.h"
+#include "tests/forms/CasasDecimaisTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace ArquivoVendaExternaTeste {
@@ -126,6 +127,23 @@ inline bool CorrigeNaRevisao(TComponent& Tela, const char* Nome, const std::stri
   TDriverSemJanela::Pressiona(Teclas::VK_TAB);
   if (Barra && Grava && Barra->EditandoItem()) TDriverSemJanela::Clica(*Barra->BotaoGrava());
   return true;
+}
+
+// 10 and 12,5 typed on the review into the first item's quantity and gross
+// price (no discount): the edits and the item's quantity and net price show
+// the case's decimals.
+inline void ConfereCasasDecimaisRevisao(TComponent& Tela, TClientDataSet& Itens, const char* Quantidade,
+                                        const char* Bruto, const TCasoCasasDecimais& C) {
+  ASSERT_TRUE(CorrigeNaRevisao(Tela, Quantidade, "10", false));
+  ASSERT_TRUE(CorrigeNaRevisao(Tela, Bruto, "12,5", false));
+  const auto Texto = [&Tela](const char* Nome) {
+    return Utf8::Apara(TDriverSemJanela::Procura<TCustomEdit>(Tela, Nome)->Text());
+  };
+  EXPECT_EQ(Texto(Quantidade), C.Quantidade);
+  EXPECT_EQ(Texto(Bruto), C.Valor);
+  EXPECT_DOUBLE_EQ(Itens.FieldByName("VALORUNITARIO").AsFloat(), 12.5);
+  EXPECT_EQ(Itens.FieldByName("QUANTIDADE").DisplayText(), C.Quantidade);
+  EXPECT_EQ(Itens.FieldByName("VALORUNITARIO").DisplayText(), C.Valor);
 }
 
 // An import screen's test: the file written for the test (one per test: the

@@ -464,3 +464,19 @@ TEST_F(ImportaOrcamentoExterno, QuantidadeQueNaoEhNumeroParaALeitura) {
   EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADES"), Entidades);
   EXPECT_EQ(Sessao.Valor("select count(*) from ORCAMENTO"), "0");
 }
+
+// The review's quantity and gross price show the store's decimals, and so
+// do the item's quantity and net price.
+TEST_F(ImportaOrcamentoExterno, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set ") + C.Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+    Escreve(ArquivoOrcamento({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaOrcamentoExterno& Tela) {
+      ArquivoVendaExternaTeste::ConfereCasasDecimaisRevisao(Tela, Tela.Orcamento.cdsItensOrcamento, "DBEDQuantidade",
+                                                            "DBEDValorUnitarioBruto", C);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}

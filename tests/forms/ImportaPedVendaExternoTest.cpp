@@ -44,7 +44,8 @@ std::string Arquivo(const std::vector<TItemTeste>& Itens, const std::string& Con
 
 // Operation 20 with IPI and a payment plan, nature 5 counted in the totals,
 // product 001 (IPI 10 %, barcode 7890000000017), service 900, seller 26 at
-// 5 % and condition 7 of two installments.
+// 5 % and condition 7 of two installments; a store where quantities and
+// prices may be typed.
 class ImportaPedVendaExterno : public ArquivoVendaExternaTeste::TImportacaoTeste<TImportaPedVendaExterno> {
 protected:
   ImportaPedVendaExterno() : TImportacaoTeste(AbreImportaPedVendaExterno, "pedido-externo-") {}
@@ -69,8 +70,13 @@ protected:
         "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, UTILIZATITULOSRECEBER,"
         " FK_GRUPOEMPRESAS) values (7, 7, '30/60', 2, '30-50;60-50', 'S', 1)",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, FK_OPNOTAFISCALORCAMENTO, FK_TIPOCALCULOICMSDEFAULT,"
-        " FRETESEGURODESPACESSBASEIPI) values (1, 1, 20, 1, 'N') matching (FK_EMPRESAS)",
+        " FRETESEGURODESPACESSBASEIPI, EDITAQUANTIDADEITEM, EDITAVALORUNITARIOITEM) values (1, 1, 20, 1, 'N', 'S', 'S')"
+        " matching (FK_EMPRESAS)",
     });
+    RecarregaConfiguracaoLoja();
+  }
+  void Configura(const std::string& Atribuicao) {
+    Sessao.Executa({"update CONFIGURACAOLOJA set " + Atribuicao + " where FK_EMPRESAS = 1"});
     RecarregaConfiguracaoLoja();
   }
 };
@@ -775,4 +781,64 @@ TEST_F(ImportaPedVendaExterno, PaginasBarrasEParcelasAPartirDaEmissao) {
   EXPECT_EQ(Sessao.Valor("select PARCELASAPARTIRPEDIDO from DEFINICAOTITULOPEDIDO where FK_PEDIDOVENDA = " +
                          std::to_string(Chave)),
             "S");
+}
+
+// 001 at 2 x 100,00 with IPI at 10 %, its quantity corrected to 3. When the
+// quantity may be typed, the item's total and IPI follow at once, and, when
+// the price may not, the item tax dialog runs too (shown here by the store
+// setting). When it may not be typed, only the item saved brings the total;
+// the focus is back on the product and the quantity is read-only.
+TEST_F(ImportaPedVendaExterno, QuantidadeCorrigidaConformeALoja) {
+  const struct {
+    const char* Ajuste;
+    bool Dialogo, Digitavel;
+    double Total;  // once left
+  } Casos[] = {
+      {"EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'S', EXIBETELATRIBUTACAOSAIDA = 'S'", false, true, 300},
+      {"EDITAQUANTIDADEITEM = 'S', EDITAVALORUNITARIOITEM = 'N', EXIBETELATRIBUTACAOSAIDA = 'S'", true, true, 300},
+      {"EDITAQUANTIDADEITEM = 'N', EDITAVALORUNITARIOITEM = 'N', EXIBETELATRIBUTACAOSAIDA = 'S'", false, false, 200},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Ajuste);
+    Configura(C.Ajuste);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      TKvClientDataSet& I = Tela.Pedido.cdsItensPedidoVenda;
+      std::vector<std::string> Dialogos;
+      if (C.Dialogo)
+        Janelas.QuandoAbrir([&](TCustomForm& F) {
+          auto& D = dynamic_cast<TTributacaoIcmsIpi&>(F);
+          Dialogos.push_back(Utf8::Apara(D.Edit(RegrasTributacaoItem::TCampo::ValorIpi).Text()));
+          TDriverSemJanela::Clica(*D.BtnConfirma);
+        });
+      const size_t Antes = Janelas.Mostrados().size();
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", "3", false));
+      EXPECT_EQ(Janelas.Mostrados().size() - Antes, C.Dialogo ? 1u : 0u);
+      EXPECT_EQ(Dialogos, C.Dialogo ? std::vector<std::string>{"30,00"} : std::vector<std::string>{});
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), 3);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Total);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORIPI").AsFloat(), C.Total / 10);
+      EXPECT_EQ(Tela.ControleFocado() == Tela.DBLCBCodProduto->Edit(), !C.Digitavel);
+      ASSERT_TRUE(ArquivoVendaExternaTeste::CorrigeNaRevisao(Tela, "DBEDQuantidadeItem", "4"));
+      EXPECT_DOUBLE_EQ(I.FieldByName("QUANTIDADE").AsFloat(), C.Digitavel ? 4 : 3);
+      EXPECT_DOUBLE_EQ(I.FieldByName("VALORTOTAL").AsFloat(), C.Digitavel ? 400 : 300);
+      EXPECT_DOUBLE_EQ(Tela.Pedido.cdsPedidoVenda.FieldByName("TOTALLIQUIDO").AsFloat(), C.Digitavel ? 440 : 330);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
+}
+
+// The review's quantity and gross price show the store's decimals, and so
+// do the item's quantity and net price.
+TEST_F(ImportaPedVendaExterno, CasasDecimaisDaLoja) {
+  for (const TCasoCasasDecimais& C : CasosCasasDecimais) {
+    SCOPED_TRACE(C.Atribuicao);
+    Configura(C.Atribuicao);
+    Escreve(Arquivo({{"001", "2", "100,00"}}));
+    NaTela([&](TImportaPedVendaExterno& Tela) {
+      ArquivoVendaExternaTeste::ConfereCasasDecimaisRevisao(Tela, Tela.Pedido.cdsItensPedidoVenda, "DBEDQuantidadeItem",
+                                                            "DBEDValorBrutoItem", C);
+      TDriverSemJanela::Clica(*Tela.BtnCancela);
+    });
+  }
 }

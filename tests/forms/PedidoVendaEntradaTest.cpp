@@ -1205,6 +1205,86 @@ TEST_F(PedidoVendaItens, EstoqueIniciaOItemDoProdutoEscolhido) {
   }
 }
 
+// "Estoque [ F12 ]" is only for an order being edited: browsing, the button
+// is disabled and F12 opens nothing; after "Altera" both open the stock
+// query (F12 not from the quantity), and after "Cancela" neither does.
+TEST_F(PedidoVendaItens, EstoqueSoComOPedidoEmEdicao) {
+  Configura("CONFIGURACAOLOJA", "EDITAQUANTIDADEITEM = 'S'");
+  std::vector<std::string> Abertas;
+  GravaRotinas(Abertas);
+  const auto Habilitado = [](TCadPedidoVenda& Tela) { return Controle(Tela, "BtnEstoque").Enabled(); };
+  NaTela(50, [&](TCadPedidoVenda& Tela) {
+    MostraItens(Tela);
+    DriverEntrada::Clica(*Tela.GrdItensPedido);
+    EXPECT_FALSE(Habilitado(Tela));
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_TRUE(Abertas.empty());
+    Clica(Tela, "BtnAltera");
+    MostraItens(Tela);
+    DriverEntrada::Clica(*Tela.GrdItensPedido);
+    EXPECT_TRUE(Habilitado(Tela));
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Abertas.size(), 1u);
+    Clica(Tela, "BtnEstoque");
+    EXPECT_EQ(Abertas, (std::vector<std::string>(2, "AbreConProdutosDisponivelVendas 30 0")));
+    Clica(Tela, "BtnInclueItensPedido");
+    DriverEntrada::Clica(Controle(Tela, "DBEDQuantidadeItem"));
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Abertas.size(), 2u);
+    Clica(Tela, "BtnCancelaItensPedido");
+    EXPECT_TRUE(Habilitado(Tela));
+    Sai(Tela);
+    EXPECT_FALSE(Habilitado(Tela));
+    DriverEntrada::Clica(*Tela.GrdItensPedido);
+    DriverEntrada::Pressiona(Teclas::VK_F1 + 11);
+    EXPECT_EQ(Abertas.size(), 2u);
+  });
+}
+
+// 080 (sold by 5) is on item 2 with 5; with the quantity typed, a new item
+// of it left by F11 is grouped into item 2 when its quantity is left,
+// whether it was left as it was (0, counted as 1) or typed.
+TEST_F(PedidoVendaItens, QuantidadeSempreAgrupaORepetido) {
+  Configura("CONFIGURACAOLOJA",
+            "LANCARPRODUTOREPETIDONOTAPEDIDO = 'S', AGRUPAPRODUTOREPETIDONOTAPEDIDO = 'S', EDITAQUANTIDADEITEM = 'S'");
+  const struct {
+    const char* Digitada;  // nothing: left as it is
+    TLinhas Itens;
+  } Casos[] = {
+      {"", {{"1", "null", "10.000000", "100.00"}, {"2", "800", "6.000000", "150.00"}}},
+      {"3", {{"1", "null", "10.000000", "100.00"}, {"2", "800", "10.000000", "250.00"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitada);
+    Sessao.Executa({"delete from ITENSPEDIDOVENDA where PK <> 500",
+                    "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM, FK_GRADEPRODUTOS, FK_NATUREZAFISCAL,"
+                    " QUANTIDADE, VALORUNITARIOBRUTO, VALORUNITARIO, VALORTOTAL) values (501, 50, 2, 800, 60, 5, 25, 25,"
+                    " 125)"});
+    NaTela(50, [&](TCadPedidoVenda& Tela) {
+      Clica(Tela, "BtnAltera");
+      MostraItens(Tela);
+      Clica(Tela, "BtnInclueItensPedido");
+      DriverEntrada::Clica(*Tela.DBLCFK_GradeProdutos->Edit());
+      DriverEntrada::Digita("080");
+      DriverEntrada::Pressiona(Teclas::VK_F1 + 10);
+      TWinControl& Quantidade = Controle(Tela, "DBEDQuantidadeItem");
+      DriverEntrada::Clica(Quantidade);
+      if (*C.Digitada) {
+        dynamic_cast<TCustomEdit&>(Quantidade).SelectAll();
+        DriverEntrada::Digita(C.Digitada);
+      }
+      DriverEntrada::Pressiona(Teclas::VK_TAB);
+      Clica(Tela, "BtnGravaItensPedido");
+      if (Tela.Registro.cdsItensPedidoVenda.EmEdicao()) Clica(Tela, "BtnCancelaItensPedido");
+      Clica(Tela, "BtnGrava");
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+    });
+    EXPECT_EQ(Sessao.Linhas("select CODIGOITEM, FK_GRADEPRODUTOS, QUANTIDADE, VALORTOTAL from ITENSPEDIDOVENDA"
+                            " where FK_PEDIDOVENDA = 50 order by CODIGOITEM"),
+              C.Itens);
+  }
+}
+
 // 080 weighs 2,5 kg gross and 2 kg net a unit; a box of 12 units. The
 // weights follow the quantity, and another unit converts them.
 TEST_F(PedidoVendaItens, PesosDoItem) {
