@@ -71,6 +71,8 @@ public:
   // every seller's item rows recomputed from their items, then its totals.
   TKvClientDataSet cdsItensNFTemp;
   void RecalculaComissoesVendedores();
+  // The customer chosen: the single seller at its registered percentage.
+  void RefazVendedorUnico();
   TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida};
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();

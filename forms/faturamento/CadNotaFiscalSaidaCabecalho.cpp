@@ -329,6 +329,7 @@ private:
     if (R.RecarregaDadosProdutosItens) R.RecarregaDadosProdutosItens(T);
     if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
     if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
+    T.RefazVendedorUnico();
     if (!T.NotaGeradaDePedido) {
       if (Chave("FK_ENTIDADESTRANSPORTADORA"))
         Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));
