@@ -111,6 +111,9 @@ extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
 extern const DefinicaoModulo DMCadAreasEmpresa;
 extern const DefinicaoModulo DMCadBancos;
+extern const DefinicaoModulo DMCadBoletos;
+extern const DefinicaoModulo DMConTitulosPendente;
+extern const DefinicaoModulo DMSelDuplicatas;
 extern const DefinicaoModulo DMCadClassFinanceira;
 extern const DefinicaoModulo DMCadNivelaAreas;
 extern const DefinicaoModulo DMCadRateioAreas;
@@ -144,6 +147,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
+       &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe});
   return Catalogo;
 }
