@@ -11,15 +11,18 @@
 
 namespace RB = RegrasBoletos;
 
-TDMBoletos::TDMBoletos() {
+TDMBoletos::TDMBoletos(TComponent* Dono) {
+  CriaEmissao(Dono);
   if (TDMClient* Cliente = DMClient()) {
     ShCBoletos.ParentConnection = &Cliente->SCGeralLoja;
     ShCProxNumBoleto.ParentConnection = &Cliente->SCGeralLoja;
   }
   ShCBoletos.ChildName = "DMCadBoletos";
   ShCProxNumBoleto.ChildName = "DMCadBoletos";
-  for (auto [Dados, Provedor] : {std::pair{&cdsBoletos, "dspCadBoletos"}, std::pair{&cdsParcPagarReceber, "dspParcPagarReceber"},
-                                 std::pair{&cdsDadosCarteira, "dspDadosCarteira"}}) {
+  for (auto [Dados, Provedor] :
+       {std::pair{&cdsBoletos, "dspCadBoletos"}, std::pair{&cdsParcPagarReceber, "dspParcPagarReceber"},
+        std::pair{&cdsDadosCarteira, "dspDadosCarteira"}, std::pair{&cdsBoletosEmitir, "dspBoletosEmitir"},
+        std::pair{&cdsDadosEmitente, "dspDadosEmitente"}}) {
     Dados->RemoteServer = &ShCBoletos;
     Dados->ProviderName = Provedor;
   }

@@ -1,0 +1,171 @@
+// The boletos of an invoice printed to PDF through the report's set-up and
+// the dispatcher's boleto mode, on the server modules in-process: two
+// portfolios of Bradesco and Itaú, each group printed with its own bank,
+// agency, account and beneficiary; every page's barcode read by zbarimg
+// equals the one the bank layout builds, and the typed line printed is
+// checked digit by digit here (modulo 10 per field, modulo 11 overall).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Ferramentas.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
+#include "forms/faturamento/DMBoletos.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// pdftotext's words joined by single blanks.
+std::string TextoDoPdf(const std::string& Arquivo) {
+  std::string Saida;
+  if (Executa({"pdftotext", "-raw", Arquivo, "-"}, &Saida) != 0) return "(falhou)";
+  return std::regex_replace(Saida, std::regex("\\s+"), " ");
+}
+
+// Modulo 10 of a field of the typed line (weights 2, 1 from the right).
+int Modulo10(const std::string& Digitos) {
+  int Soma = 0, Peso = 2;
+  for (auto C = Digitos.rbegin(); C != Digitos.rend(); ++C) {
+    const int P = (*C - '0') * Peso;
+    Soma += P / 10 + P % 10;
+    Peso = Peso == 2 ? 1 : 2;
+  }
+  return (10 - Soma % 10) % 10;
+}
+
+// The barcode's general digit: modulo 11 over the other 43 digits (weights
+// 2 to 9 from the right), 1 for a result of 0, 10 or 11.
+int Modulo11Geral(const std::string& Codigo) {
+  const std::string Sem = Codigo.substr(0, 4) + Codigo.substr(5);
+  int Soma = 0, Peso = 2;
+  for (auto C = Sem.rbegin(); C != Sem.rend(); ++C) {
+    Soma += (*C - '0') * Peso;
+    Peso = Peso == 9 ? 2 : Peso + 1;
+  }
+  const int D = 11 - Soma % 11;
+  return D == 0 || D == 10 || D == 11 ? 1 : D;
+}
+
+// The typed line of a barcode, its digits only.
+std::string LinhaDoCodigo(const std::string& C) {
+  const std::string Campo1 = C.substr(0, 4) + C.substr(19, 5), Campo2 = C.substr(24, 10), Campo3 = C.substr(34, 10);
+  return Campo1 + std::to_string(Modulo10(Campo1)) + Campo2 + std::to_string(Modulo10(Campo2)) + Campo3 +
+         std::to_string(Modulo10(Campo3)) + C.substr(4, 1) + C.substr(5, 14);
+}
+
+// Invoice 100 of customer 41 (billing address in Campinas), installments
+// 11 and 12 on portfolio 7 (Bradesco, the company as beneficiary) and 13 on
+// portfolio 8 (Itaú, an account with a beneficiary of its own).
+class BoletosImpressos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "update EMPRESAS set NOME = 'EMPRESA EMISSORA LTDA', CNPJ = '11.222.333/0001-81', ENDERECO = 'RUA DA EMPRESA', NUMERO = '10',"
+        " MUNICIPIO = 'CAMPINAS', CEP = '13000-000', FK_ESTADOS = (select first 1 PK from ESTADOS"
+        " where SIGLAESTADOS = 'SP') where PK = 1",
+        "update or insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, MENSAGEMBOLETO, ADICHISTTITULONOBOLETO,"
+        " COMPROVANTEENTREGABOLETO) values (1, 'OBRIGADO PELA PREFERENCIA', 'S', 'N') matching (FK_EMPRESA)",
+        "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE, CNPJ) values (41, 1, 41,"
+        " 'MERCADO CENTRAL LTDA', 'S', '11.444.777/0001-61')",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+        " FK_ESTADOS) values (1, 41, 3, 'AV BRASIL', '500', 'CENTRO', 'CAMPINAS', '13010-000', (select first 1 PK"
+        " from ESTADOS where SIGLAESTADOS = 'SP'))",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGONOTA) values (100, 1, 41, 123)",
+        "insert into TITULOPAGARRECEBER (PK, FK_EMPRESAS, FK_ENTIDADES, FK_NOTAFISCALSAIDA, PAGARRECEBER, DATAEMISSAO,"
+        " VALORTOTAL, DESCRICAOHISTORICO) values (10, 1, 41, 100, 'R', '2026-03-01', 450, 'VENDA A PRAZO')",
+        "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (237, 237, 'BRADESCO', 'BRADESCO')",
+        "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO, NOMEREDUZIDO) values (341, 341, 'ITAU', 'ITAU')",
+        "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, DIGITOVERIFICADOR) values (1, 237, '1234', '5')",
+        "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA) values (2, 341, '0057')",
+        "insert into BENEFICIARIOCONTACORRENTE (PK, NOME, CNPJ, ENDERECO, CIDADE, UF) values (1,"
+        " 'FUNDO DE RECEBIVEIS', '33.000.167/0001-01', 'AV PAULISTA', 'SAO PAULO', 'SP')",
+        "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR,"
+        " IDENTIFICACAOEMPRESA) values (1, 1, 1, '0001234', '6', '4321')",
+        "insert into CONTACORRENTE (PK, FK_AGENCIAS, FK_EMPRESAS, CONTACORRENTE, DIGITOVERIFICADOR,"
+        " IDENTIFICACAOEMPRESA, FK_BENEFICIARIOCONTACORRENTE) values (2, 2, 1, '12345', '7', '12345', 1)",
+        "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO,"
+        " DIASPARAPROTESTO, MENSAGEMBOLETO) values (7, 1, 9, 41, 'S', 5, 'Protestar após <<DiasParaProtesto>> dias')",
+        "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE, CODIGO, NUMEROULTIMOBOLETO, GERANUMEROBOLETO)"
+        " values (8, 2, 109, 300, 'S')",
+    });
+    for (const auto& [Parcela, Numero, Vencimento] :
+         {std::tuple{11, 1, "2026-04-10"}, std::tuple{12, 2, "2026-05-10"}, std::tuple{13, 3, "2026-06-10"}})
+      Sessao.Executa({"insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA,"
+                      " FK_TIPOPAGAMENTORECEBIMENTO, DOCUMENTOPARCELA, VALORTOTAL, VALORPARCELA, VALOREMABERTOPARCELA,"
+                      " DATAVENCIMENTO) values (" + std::to_string(Parcela) + ", 10, " + std::to_string(Numero) +
+                      ", 6, '000123-" + std::to_string(Numero) + "/3', 150, 150, 150, '" + Vencimento + "')"});
+  }
+
+  TSessaoTelas Sessao;
+  TAmbienteRelatorio Amb;
+};
+
+}  // namespace
+
+TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
+  // Installment 13 waits while the first two get their Bradesco boletos.
+  Sessao.Executa({"update PARCPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 5 where PK = 13"});
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  Sessao.Executa({"update PARCPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 6 where PK = 13"});
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 8));
+
+  const std::string Arquivos[] = {Amb.Filas / "Bradesco.pdf", Amb.Filas / "Itau.pdf"};
+  for (const std::string& Arquivo : Arquivos) {
+    Amb.Configura([](TLibConfigImpressao& Config) { TDriverSemJanela::Clica(*Config.CKArquivo); });
+    Amb.SalvaComo(Arquivo);
+    Amb.Driver.QuandoAbrir([](TCustomForm& Form) {
+      if (auto* Timer = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) Timer->Dispara();
+    });
+  }
+  TDMBoletos Modulo;
+  const std::vector<int> Carteiras = Modulo.AbreBoletosEmitir(100);
+  ASSERT_EQ(Carteiras, (std::vector<int>{7, 8}));
+  Modulo.ImprimeBoletos(Carteiras);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+
+  // The free field of each bank: Bradesco's agency, portfolio and account,
+  // Itaú's portfolio, agency and account.
+  const struct {
+    int Carteira;
+    const char *Banco, *Beneficiario, *Avalista;
+    size_t Titulos;
+    std::vector<std::pair<size_t, std::string>> Livre;
+  } Grupos[] = {{7, "237", "EMPRESA EMISSORA LTDA", "", 2, {{19, "1234"}, {23, "09"}, {36, "0001234"}}},
+                {8, "341", "FUNDO DE RECEBIVEIS", "EMPRESA EMISSORA LTDA", 1, {{19, "109"}, {31, "0057"}, {35, "12345"}}}};
+  for (size_t G = 0; G < 2; ++G) {
+    SCOPED_TRACE(Grupos[G].Banco);
+    ASSERT_TRUE(std::filesystem::exists(Arquivos[G]));
+    // The group's titles as the layout builds them.
+    Modulo.ConfiguraBancoBeneficiario(Grupos[G].Carteira);
+    Modulo.CarregaTitulos(Grupos[G].Carteira);
+    ASSERT_EQ(Modulo.VeZuBoletos.ListadeBoletos.Quantidade(), Grupos[G].Titulos);
+    EXPECT_NE(Modulo.VeZuBoletos.Cedente.Nome.find(Grupos[G].Beneficiario), std::string::npos);
+    const std::string Texto = TextoDoPdf(Arquivos[G]);
+    for (size_t T = 0; T < Grupos[G].Titulos; ++T) {
+      const TVEZuTitulo& Titulo = Modulo.VeZuBoletos.ListadeBoletos.PegaTitulo(T);
+      EXPECT_NE(Titulo.Sacado.SacadoAvalista.NomeAvalista.find(Grupos[G].Avalista), std::string::npos);
+      const std::string Codigo = Modulo.VeZuBoletos.Banco.MontaCodigoBarras(Titulo);
+      ASSERT_EQ(Codigo.size(), 44u);
+      EXPECT_EQ(Codigo.substr(0, 3), Grupos[G].Banco);
+      for (const auto& [Posicao, Parte] : Grupos[G].Livre) EXPECT_EQ(Codigo.substr(Posicao, Parte.size()), Parte);
+      EXPECT_EQ(Codigo[4] - '0', Modulo11Geral(Codigo));
+      const std::vector<std::string> Lidos = LeCodigos(Arquivos[G], static_cast<int>(T) + 1);
+      EXPECT_EQ(Lidos, std::vector<std::string>{"I2/5:" + Codigo});
+      // The typed line printed, recomputed from the barcode.
+      std::string Impressa;
+      for (char C : Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo))
+        if (std::isdigit(static_cast<unsigned char>(C))) Impressa += C;
+      EXPECT_EQ(Impressa, LinhaDoCodigo(Codigo));
+      EXPECT_NE(Texto.find(Modulo.VeZuBoletos.Banco.MontaLinhaDigitavel(Codigo, Titulo)), std::string::npos);
+    }
+    EXPECT_NE(Texto.find("VENDA A PRAZO"), std::string::npos);
+    EXPECT_NE(Texto.find("OBRIGADO PELA PREFERENCIA"), std::string::npos);
+    EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos);
+  }
+  EXPECT_NE(TextoDoPdf(Arquivos[0]).find("Protestar após 05 dias"), std::string::npos);
+}
