@@ -52,6 +52,8 @@ public:
   void CarregaTitulos(int Carteira);
   // Every group of the invoice's boletos printed with its portfolio.
   void ImprimeBoletos(const std::vector<int>& Carteiras);
+  // Each boleto in a PDF of its own e-mailed to its addresses.
+  void EnviaBoletosEmail(const std::vector<int>& Carteiras);
 
 private:
   void CriaEmissao(TComponent* Dono);
@@ -67,4 +69,4 @@ private:
 // for (AbreSelCarteiraContaCorrente), and a cancelled choice answers false.
 bool GeraBoletosNotaFiscal(int NotaFiscal, int Carteira);
 // The invoice's boletos printed, each group with its own portfolio.
-void EmiteBoletosNotaFiscal(TComponent* Dono, int NotaFiscal);
+void EmiteBoletosNotaFiscal(TComponent* Dono, int NotaFiscal, bool PorEmail = false);

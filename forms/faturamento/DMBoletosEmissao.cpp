@@ -28,6 +28,11 @@ void TDMBoletos::CriaEmissao(TComponent* Dono) {
   KvRelBoleto->Relatorio132Colunas = true;
   KvRelBoleto->ForcaEjectFimRelatorio = true;
   KvRelBoleto->RotinaImpressao = [] {};  // the boleto printout draws the pages
+  KvRelBoleto->OnInputEmail = [this](std::string& Para, std::string&, std::string&) {
+    Para.clear();
+    for (cdsEmailsBoleto.First(); !cdsEmailsBoleto.Eof(); cdsEmailsBoleto.Next())
+      Para += TextoDe(cdsEmailsBoleto, "ENDERECOINTERNET") + ";";
+  };
   cdsBoletosEmitir.AfterOpen = [this](TClientDataSet& D) {
     cdsEmailsBoleto.SetDataSetField(&D.FieldByName("QEmailsBoleto"));
     cdsParcelasBoleto.SetDataSetField(&D.FieldByName("QParcelasBoleto"));
@@ -215,8 +220,38 @@ void TDMBoletos::ImprimeBoletos(const std::vector<int>& Carteiras) {
   }
 }
 
-void EmiteBoletosNotaFiscal(TComponent* Dono, int NotaFiscal) {
+void TDMBoletos::EnviaBoletosEmail(const std::vector<int>& Carteiras) {
+  for (int Carteira : Carteiras) {
+    ConfiguraBancoBeneficiario(Carteira);
+    ConfiguraLegendas();
+    std::set<int> Enviados;
+    for (cdsBoletosEmitir.First(); !cdsBoletosEmitir.Eof(); cdsBoletosEmitir.Next()) {
+      TKvClientDataSet& B = cdsBoletosEmitir;
+      if (B.FieldByName("FK_CARTEIRASCONTACORRENTE").AsInteger() != Carteira) continue;
+      if (!Enviados.insert(B.FieldByName("PK").AsInteger()).second) continue;
+      AdicionaTituloBoleto(true);
+      TKvPrinter& P = ObtemImpressora();
+      P.Boleto = &FSaida;
+      P.Modo = 7;
+      KvRelBoleto->SomenteEmail = true;
+      KvRelBoleto->NomeFilaImpressao = "Boleto Nro." + TextoDe(B, "NOSSONUMERO");
+      KvRelBoleto->CorpoEmail = RB::TextoEmailBoleto({.NossoNumero = TextoDe(B, "NOSSONUMERO"),
+                                                      .NumeroDocumento = TextoDe(B, "NUMERODOCUMENTO"),
+                                                      .Vencimento = B.FieldByName("VENCIMENTO").AsDateTime(),
+                                                      .Empresa = TextoDe(cdsDadosEmitente, "NOME"),
+                                                      .Telefone = TextoDe(cdsDadosEmitente, "TELEFONE"),
+                                                      .Site = TextoDe(cdsDadosEmitente, "SITE")});
+      KvRelBoleto->Imprime();
+    }
+  }
+  KvRelBoleto->SomenteEmail = false;
+}
+
+void EmiteBoletosNotaFiscal(TComponent* Dono, int NotaFiscal, bool PorEmail) {
   TDMBoletos Boletos(Dono);
   const std::vector<int> Carteiras = Boletos.AbreBoletosEmitir(NotaFiscal);
-  Boletos.ImprimeBoletos(Carteiras);
+  if (PorEmail)
+    Boletos.EnviaBoletosEmail(Carteiras);
+  else
+    Boletos.ImprimeBoletos(Carteiras);
 }

@@ -12,6 +12,13 @@
 #include <vector>
 
 #include "Ferramentas.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/printing/KvRelatorio.h"
+#include "forms/cadastros/LibEmailDireto.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/crypto/Segredos.h"
+#include "tests/comum/SmtpFalso.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "Relatorios.h"
 #include "forms/faturamento/DMBoletos.h"
@@ -19,6 +26,16 @@
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
+
+// The text part of a message, its Base64 decoded.
+std::string TextoDaMensagem(const std::string& Dados) {
+  const size_t Parte = Dados.find("Content-Type: text/plain");
+  if (Parte == std::string::npos) return "";
+  const size_t Inicio = Dados.find("\r\n\r\n", Parte);
+  const size_t Fim = Dados.find("\r\n--", Inicio);
+  if (Inicio == std::string::npos || Fim == std::string::npos) return "";
+  return DecodificaBase64(Dados.substr(Inicio + 4, Fim - Inicio - 4)).value_or("");
+}
 
 // pdftotext's words joined by single blanks.
 std::string TextoDoPdf(const std::string& Arquivo) {
@@ -168,4 +185,63 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
     EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos);
   }
   EXPECT_NE(TextoDoPdf(Arquivos[0]).find("Protestar após 05 dias"), std::string::npos);
+}
+
+// One message per boleto with its PDF and the body text, to the customer's
+// financial addresses and, when the company asks, the invoice's sellers'.
+TEST_F(BoletosImpressos, EmailDeCadaBoletoComSeuPdf) {
+  TSmtpFalso Smtp;
+  Sessao.Executa({
+      "update or insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILUSUARIO,"
+      " ENVIOEMAILSENHA, ENVIOEMAILPORTA, ENVIOEMAILUSASSL, ENVIOEMAILUSATLS) values (1, 'conta@empresa.com.br',"
+      " '127.0.0.1', 'conta', '" + CriptografaTexto("senha", ConjuntoChavesSenhas) + "', " +
+          std::to_string(Smtp.Porta()) + ", 'N', 'N') matching (PK)",
+      "update EMPRESAS set TELEFONE = '(19) 3333-4444' where PK = 1",
+      "insert into EMPRESAINTERNET (PK, FK_EMPRESAS, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"
+      " values (1, 1, 2, 'www.empresa.com.br')",
+      "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, FINANCEIRO)"
+      " values (1, 41, 1, 'financeiro@mercado.com.br', 'S')",
+      "insert into ENTIDADESINTERNET (PK, FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, FINANCEIRO)"
+      " values (2, 41, 1, 'compras@mercado.com.br', 'N')",
+      "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'ANA')",
+      "insert into VENDEDORINTERNET (PK, FK_VENDEDORES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET)"
+      " values (1, 51, 1, 'ana@empresa.com.br')",
+      "insert into VENDEDORNOTAFISCAL (PK, FK_NOTAFISCALSAIDA, FK_VENDEDOR) values (1, 100, 51)",
+      "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, COPIAVENDEDOREMAILCOBRANCA) values (901, 1, 'S')"
+      " matching (FK_EMPRESAS)",
+      "update PARCPAGARRECEBER set FK_TIPOPAGAMENTORECEBIMENTO = 5 where PK = 13",
+  });
+  ASSERT_TRUE(TDMBoletos().GeraBoletos(100, 7));
+  GravaIniCliente("eMail", "EnviaEMailDireto", "S");
+  const TEnviaEmail Anterior = InstalaEnviaEmail(
+      [](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
+         const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
+        EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
+      });
+  // Each run's boleto made under its wait window, its mail dialog sent.
+  std::function<void(TCustomForm&)> Envia = [&](TCustomForm& Form) {
+    Amb.Driver.QuandoAbrir(Envia);
+    if (auto* Email = dynamic_cast<TLibEmailDireto*>(&Form)) TDriverSemJanela::Clica(*Email->BtnEnviar);
+    if (auto* Timer = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) Timer->Dispara();
+  };
+  Amb.Driver.QuandoAbrir(Envia);
+  TDMBoletos Modulo;
+  Modulo.EnviaBoletosEmail(Modulo.AbreBoletosEmitir(100));
+  Amb.Driver.QuandoAbrir([](TCustomForm&) {});
+  InstalaEnviaEmail(Anterior);
+  GravaIniCliente("eMail", "EnviaEMailDireto", "N");
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  const std::vector<TMensagemSmtp> Recebidas = Smtp.Recebidas();
+  ASSERT_EQ(Recebidas.size(), 2u);
+  for (size_t K = 0; K < 2; ++K) {
+    SCOPED_TRACE(K);
+    EXPECT_EQ(Recebidas[K].Para, (std::vector<std::string>{"ana@empresa.com.br", "financeiro@mercado.com.br"}));
+    EXPECT_EQ(TextoDaMensagem(Recebidas[K].Dados),
+              "Segue em anexo boleto " + std::to_string(42 + K) + " referente ao documento 123-" + std::to_string(K + 1) +
+                  "/3 com vencimento em 10/0" + std::to_string(4 + K) +
+                  "/2026.\r\rFavor confirmar o recebimento deste email.\r\rAtenciosamente,\r\r"
+                  "EMPRESA EMISSORA LTDA\rFone: (19) 3333-4444\rwww.empresa.com.br");
+    EXPECT_NE(Recebidas[K].Dados.find("application/pdf"), std::string::npos);
+    EXPECT_NE(Recebidas[K].Dados.find("Boleto Nro." + std::to_string(42 + K) + ".pdf"), std::string::npos);
+  }
 }
