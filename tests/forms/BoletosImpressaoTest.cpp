@@ -185,6 +185,10 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
     EXPECT_NE(Texto.find("MERCADO CENTRAL LTDA"), std::string::npos);
   }
   EXPECT_NE(TextoDoPdf(Arquivos[0]).find("Protestar após 05 dias"), std::string::npos);
+  // The first printed page kept as an image of the run.
+  EXPECT_EQ(Executa({"pdftoppm", "-r", "100", "-png", "-singlefile", "-f", "1", "-l", "1", Arquivos[0],
+                     PASTA_SAIDA "/BoletoImpresso"}),
+            0);
 }
 
 // One message per boleto with its PDF and the body text, to the customer's
