@@ -133,7 +133,11 @@ TEST_F(BoletosImpressos, CadaCarteiraComSeuBancoEOsCodigosLidosDoPdf) {
 
   const std::string Arquivos[] = {Amb.Filas / "Bradesco.pdf", Amb.Filas / "Itau.pdf"};
   for (const std::string& Arquivo : Arquivos) {
-    Amb.Configura([](TLibConfigImpressao& Config) { TDriverSemJanela::Clica(*Config.CKArquivo); });
+    Amb.Configura([](TLibConfigImpressao& Config) {
+        TDriverSemJanela::Clica(*Config.CKArquivo);
+        // The PDF is read here, not shown.
+        if (Config.CKVisualizar->Checked()) TDriverSemJanela::Clica(*Config.CKVisualizar);
+      });
     Amb.SalvaComo(Arquivo);
     Amb.Driver.QuandoAbrir([](TCustomForm& Form) {
       if (auto* Timer = TDriverSemJanela::Procura<TTimer>(Form, "Timer")) Timer->Dispara();

@@ -1,15 +1,20 @@
 // The buttons "Boletos", "Duplicatas" and "Recebimento" of the invoice's
 // "Financeiro" tab on a saved invoice: the payment type and NF-e status
-// refusals, the boletos generated on the title's portfolio, the selections
-// each opens with the invoice's keys.
+// refusals, the boletos generated on the title's portfolio and printed
+// (again, without new ones, the second time), the selections each opens
+// with the invoice's keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Ferramentas.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
@@ -146,4 +151,40 @@ TEST_F(BotoesFinanceiroNota, RecebimentoEDuplicatasAbremComAsChavesDaNota) {
   EXPECT_TRUE(Clica("BtnRecebimento").empty());
   EXPECT_TRUE(Clica("BtnEmiteDuplicatas").empty());
   EXPECT_EQ(Abertas, (std::vector<std::string>{"AbreConTitulosPendentesCliente 41 10", "AbreSelRelatorioDuplicatas 31 100"}));
+}
+
+// Pressed twice: the two installments get their boletos once, and each
+// press prints both into a PDF of two boletos.
+TEST_F(BotoesFinanceiroNota, BoletosGeradosUmaVezEImpressosACadaClique) {
+  Sessao.Executa({"update EMPRESAS set CNPJ = '11.222.333/0001-81', FK_ESTADOS = (select first 1 PK from ESTADOS"
+                  " where SIGLAESTADOS = 'SP') where PK = 1"});
+  TAmbienteRelatorio Amb;
+  for (const char* Nome : {"Primeiro.pdf", "Segundo.pdf"}) {
+    SCOPED_TRACE(Nome);
+    const std::string Arquivo = Amb.Filas / Nome;
+    bool Abriu = false;
+    Amb.Driver.QuandoAbrir([&](TCustomForm& F) {
+      Abriu = true;
+      auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
+      auto* Pagina = Driver::Procura<TTabSheet>(Tela, "TSFinanceiro");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Amb.Configura([](TLibConfigImpressao& Config) {
+        Driver::Clica(*Config.CKArquivo);
+        // The PDF is read here, not shown.
+        if (Config.CKVisualizar->Checked()) Driver::Clica(*Config.CKVisualizar);
+      });
+      Amb.SalvaComo(Arquivo);
+      Amb.Driver.QuandoAbrir([](TCustomForm& Form) {
+        if (auto* Timer = Driver::Procura<TTimer>(Form, "Timer")) Timer->Dispara();
+      });
+      Driver::Clica(*Driver::Procura<TControl>(Tela, "BtnEmiteBoletos"));
+      F.Close();
+    });
+    AbreCadNotaFiscalSaida(nullptr, 100, 0, "");
+    EXPECT_TRUE(Abriu);
+    EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+    EXPECT_EQ(Sessao.Linhas("select B.NOSSONUMERO from BOLETOS B order by B.PK"), (TLinhas{{"42"}, {"43"}}));
+    ASSERT_TRUE(std::filesystem::exists(Arquivo));
+    EXPECT_EQ(InfoPdf(Arquivo)["Pages"], "2");
+  }
 }
