@@ -39,7 +39,13 @@ void TDMBoletos::CriaEmissao(TComponent* Dono) {
   };
 }
 
-TDMBoletos::~TDMBoletos() = default;
+// The report goes with the module, whoever owns it, and the dispatcher
+// keeps no printout of it.
+TDMBoletos::~TDMBoletos() {
+  TKvPrinter& P = ObtemImpressora();
+  if (P.Boleto == &FSaida) P.Boleto = nullptr;
+  delete KvRelBoleto;
+}
 
 std::vector<int> TDMBoletos::AbreBoletosEmitir(int NotaFiscal) {
   cdsBoletosEmitir.Close();
