@@ -77,15 +77,18 @@ bool ValorVazio(const std::string& Valor) {
 
 }  // namespace
 
-void LigaParametrosRelatorio(const std::string& Sql, const std::vector<std::string>& Parametros, TParams& Params) {
+std::string LigaParametrosRelatorio(const std::string& Sql, const std::vector<std::string>& Parametros,
+                                    TParams& Params) {
   // The names without a line, and a colon without a name, fail as the replacement does.
   std::string Conferido = Sql;
   bool ValorVazioSql = false;
   SubstituiParametrosSql(Conferido, Parametros, ValorVazioSql);
   static const std::regex Inteiro(R"(-?\d+)"), Decimal(R"(-?\d+\.\d+)"), Aspas(R"('(([^']|'')*)')"),
-      Data(R"((\d{2})\.(\d{2})\.(\d{2}|\d{4}))");
+      Data(R"((\d{2})\.(\d{2})\.(\d{2}|\d{4}))"), Lista(R"(-?\d+(,-?\d+)+)");
+  // Each name as the select keeps it, a list's as its integers' own names.
+  std::vector<std::string> Nomes;
+  bool TemLista = false;
   for (const std::string& Nome : ParametrosDoSql(Sql)) {
-    if (Params.FindParam(Nome)) continue;
     std::string Valor;
     for (const std::string& Linha : Parametros) {
       std::string N, V;
@@ -94,6 +97,23 @@ void LigaParametrosRelatorio(const std::string& Sql, const std::vector<std::stri
         break;
       }
     }
+    if (std::regex_match(Valor, Lista)) {
+      TemLista = true;
+      std::string Expandido;
+      size_t K = 0;
+      for (size_t Inicio = 0; Inicio <= Valor.size(); ++K) {
+        const size_t Fim = std::min(Valor.find(',', Inicio), Valor.size());
+        const std::string Item = Nome + "_" + std::to_string(K + 1);
+        if (!Params.FindParam(Item))
+          Params.CreateParam(TFieldType::ftLargeint, Item).Value = TValor::Inteiro64(std::stoll(Valor.substr(Inicio, Fim - Inicio)));
+        Expandido += (K ? ", :" : ":") + Item;
+        Inicio = Fim + 1;
+      }
+      Nomes.push_back(Nome + "=" + Expandido);
+      continue;
+    }
+    Nomes.push_back(Nome + "=:" + Nome);
+    if (Params.FindParam(Nome)) continue;
     std::smatch M;
     if (std::regex_match(Valor, Inteiro)) {
       const long long N = std::stoll(Valor);
@@ -113,6 +133,11 @@ void LigaParametrosRelatorio(const std::string& Sql, const std::vector<std::stri
       throw EComandoSql("Parametro: " + Nome + " com valor não aceito.");
     }
   }
+  if (!TemLista) return Sql;
+  // The generated names go in place of each list's; nothing typed is pasted.
+  std::string Expandida = Sql;
+  SubstituiParametrosSql(Expandida, Nomes, ValorVazioSql);
+  return Expandida;
 }
 
 TDMGeradorRelatorios::TDMGeradorRelatorios(TComponent* Owner) : RelGerador(nullptr), FOwner(Owner) {
@@ -242,9 +267,9 @@ void TDMGeradorRelatorios::RelGeradorBeforeReset(bool& lInterrompe) {
   RelGerador.NomeFilaImpressao = CampoTexto(cdsLayOutCustomizado, "DESCRICAO");
   RelGerador.TextoCabecalhoEmpresa =
       CampoTexto(cdsLayOutCustomizado, "CODIGO") + " - " + CampoTexto(cdsLayOutCustomizado, "DESCRICAO");
-  const std::string Base = CampoTexto(cdsLayOutCustomizado, "TEXTOSQL");
   TParams Ligados;
-  LigaParametrosRelatorio(Base, Parametros ? *Parametros : std::vector<std::string>{}, Ligados);
+  const std::string Base = LigaParametrosRelatorio(CampoTexto(cdsLayOutCustomizado, "TEXTOSQL"),
+                                                   Parametros ? *Parametros : std::vector<std::string>{}, Ligados);
 
   for (auto [D, Nome] : {std::pair{&cdsTodosCamposRelatorio, "cdsTodosCamposRelatorio"},
                          std::pair{&cdsCamposMD, "cdsCamposMD"}}) {

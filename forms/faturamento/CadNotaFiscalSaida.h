@@ -71,6 +71,16 @@ public:
   // every seller's item rows recomputed from their items, then its totals.
   TKvClientDataSet cdsItensNFTemp;
   void RecalculaComissoesVendedores();
+  // The customer chosen: the single seller at its registered percentage.
+  void RefazVendedorUnico();
+  // The buttons of "Financeiro" (CadNotaFiscalSaidaBoletos.cpp): the boletos
+  // generated and printed, the trade-bill selection, the receipt of the
+  // installments; each refreshes the invoice from the server.
+  void BtnEmiteBoletosClick();
+  void BtnEmiteDuplicatasClick();
+  void BtnRecebimentoClick();
+  // The three enabled on a saved invoice (browse mode), disabled while it is edited.
+  void LigaBotoesFinanceiro();
   TDataSource dsItensNotaFiscalSaida{&cdsItensNotaFiscalSaida};
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();

@@ -370,6 +370,7 @@ private:
     T.RecalculaPrecosItens();
     if (R.TotalizaNota) R.TotalizaNota(T, false, false, false);
     if (R.RecalculaComissoesVendedores) R.RecalculaComissoesVendedores(T);
+    T.RefazVendedorUnico();
     if (!T.NotaGeradaDePedido) {
       if (Chave("FK_ENTIDADESTRANSPORTADORA"))
         Campo("FK_ENTIDADETRANSPORTADORA").SetAsInteger(Chave("FK_ENTIDADESTRANSPORTADORA"));

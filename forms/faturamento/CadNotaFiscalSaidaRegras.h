@@ -31,6 +31,11 @@ void DeslocaVencimentosDataEmissao(TCadNotaFiscalSaida& Tela, TDateTime Anterior
 void AtualizaDataApropriacoes(TCadNotaFiscalSaida& Tela, TDateTime Anterior, TDateTime Nova);
 }  // namespace FinanceiroNotaSaida
 
+// The boleto button as the table's entry (CadNotaFiscalSaidaBoletos.cpp).
+namespace BoletosNotaSaida {
+void EmiteBoletos(TCadNotaFiscalSaida& Tela);
+}  // namespace BoletosNotaSaida
+
 // The sellers' routines as the table's entries (CadNotaFiscalSaidaVendedores.cpp).
 namespace VendedoresNotaSaida {
 // Every seller's item rows recomputed from their items, then its totals.
@@ -124,7 +129,7 @@ struct TRotinasNotaSaida {
   TAcao GeraNotaDePedidos;             // the generate button
   TAcao EmiteNFe;                      // the NF-e button
   TAcao ImprimeNota;                   // the print button
-  TAcao EmiteBoletos;                  // the boleto button
+  TAcao EmiteBoletos = BoletosNotaSaida::EmiteBoletos;  // the boleto button
   std::function<void(TCadNotaFiscalSaida&, int PkLocacao, const std::string& Tipo)> GeraNotaRemessaRetornoLocacao;
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens = ItensNotaSaida::RecarregaDadosProdutosItens;

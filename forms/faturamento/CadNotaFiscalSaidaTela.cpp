@@ -292,7 +292,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Titulo(LookupNota("FK_CONTACORRENTE", "Conta Corrente", "ContasCorrentesTitulo",
                                               "DbLCBContaCorrente")),
                             Titulo(CarteiraDaConta())},
-                 .Botoes = {{"BtnParcelas", "Parcelas"}}},
+                 .Botoes = {{"BtnParcelas", "Parcelas"},
+                            {"BtnEmiteDuplicatas", "Duplicatas"},
+                            {"BtnEmiteBoletos", "Boletos"},
+                            {"BtnRecebimento", "Recebimento"}}},
                 PaginaApropriacao("TSApropClassFinanceira", "Aprop. Classif.Financeira", "UtilizaClassFinanceira"),
                 PaginaApropriacao("TSApropAreas", "Aprop. Áreas", "UtilizaRateioAreas",
                                   {Titulo(LookupNota("FK_RATEIOAREASEMPRESA", "Tabela de Rateio",
@@ -413,6 +416,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                 {"DbLCBRateioAreas", "OnEnter", [](TTelaGenerica& Tela) { Nota(Tela).EntraRateioAreas(); }},
                 {"DbLCBRateioAreas", "OnExit", [](TTelaGenerica& Tela) { Nota(Tela).SaiRateioAreas(); }},
                 {"BtnParcelas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).AbreParcelasTitulo(); }},
+                {"BtnEmiteDuplicatas", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteDuplicatasClick(); }},
+                {"BtnEmiteBoletos", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnEmiteBoletosClick(); }},
+                {"BtnRecebimento", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).BtnRecebimentoClick(); }},
                 {"BitBtn1", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).RateiaValoresProporcionais(); }},
                 {"BtnTotalizaNota", "OnClick", [](TTelaGenerica& Tela) { Nota(Tela).TotalizaNota(false, false, false); }},
                 {"BtnRecalculaImpostos", "OnClick",
@@ -568,6 +574,7 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   CriaItens();
   LigaNatureza();
   CriaVendedores();
+  LigaBotoesFinanceiro();
   LigaCabecalho();
   LigaOperacao();
   AjustaPaginas();

@@ -199,6 +199,8 @@ void TCadNotaFiscalSaida::CriaVendedorUnico() {
 
 void TCadNotaFiscalSaida::RecalculaComissoesVendedores() { FVendedores->RecalculaVendedores(); }
 
+void TCadNotaFiscalSaida::RefazVendedorUnico() { FVendedores->RefazVendedorUnico(); }
+
 void VendedoresNotaSaida::ConfiguraVendedores(TCadNotaFiscalSaida& Tela) {
   for (const char* Nome : ControlesVendedorUnico)
     if (auto* C = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) C->SetVisible(false);

@@ -212,6 +212,12 @@ void TComissoesVendedores::RecalculaVendedores() {
   ParaCadaVendedor([this] { RecalculaLinhasVendedor(); });
 }
 
+void TComissoesVendedores::RefazVendedorUnico() {
+  if (!FUnico || !Vendedores.Active() || Vendedores.IsEmpty()) return;
+  Vendedores.First();
+  RefazVendedor();
+}
+
 void TComissoesVendedores::ParaCadaVendedor(const std::function<void()>& Acao) {
   if (!Vendedores.Active() || Vendedores.IsEmpty()) return;
   const int Atual = Vendedores.RecNo();
@@ -251,6 +257,7 @@ void TComissoesVendedores::Liga(const TControlesVendedores& C) {
 }
 
 void TComissoesVendedores::LigaVendedorUnico(const TControlesVendedores& C) {
+  FUnico = true;
   auto Entra = C.Vendedor->OnEnter;
   C.Vendedor->OnEnter = [this, Entra, EmEdicao = C.DocumentoEmEdicao](TComponent* S) {
     if (Entra) Entra(S);

@@ -77,6 +77,9 @@ public:
   void AtualizaComissaoItemVendedores();
   // Every seller's existing rows recomputed, then their totals.
   void RecalculaVendedores();
+  // The single seller's row back to the seller's registered percentage, its
+  // item rows made again (the customer chosen); nothing under the tab.
+  void RefazVendedorUnico();
   // The item row takes the copy row's item, texts and commission.
   void PoeComissaoDoItemTemp();
   // Acao on every seller row in turn, the current one current again after.
@@ -89,6 +92,7 @@ public:
 private:
   void PoeComissao(TClientDataSet& Item);
   void LigaVendedorUnico(const TControlesVendedores& C);
+  bool FUnico = false;
   void LigaItens(const TControlesVendedores& C);
   TKvClientDataSet &Documento, &Vendedores, &Linhas, &Itens, &ItensTemp;
   TCampos Campos;

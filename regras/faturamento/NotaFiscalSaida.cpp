@@ -114,4 +114,26 @@ std::string JuntaEspecie(const std::string& Juntas, const std::string& Especie) 
   return Juntas.empty() ? Aparada : Juntas + "/" + Aparada;
 }
 
+namespace {
+
+std::string StatusNaoTransmitida(const std::string& StatusNota) {
+  if (StatusNota == "C") return "\"Cancelada\".";
+  if (StatusNota == "D") return "\"Denegada\".";
+  return "\"Não Transmitida\".";
+}
+
+}  // namespace
+
+std::string RecusaBoletoNFe(const std::string& StatusNota) {
+  if (StatusNota == "T") return "";
+  return "Boleto não pode ser Gerado/Impresso pois o Status da Nota Fiscal Eletrônica é " +
+         StatusNaoTransmitida(StatusNota);
+}
+
+std::string RecusaRecebimentoNFe(const std::string& StatusNota) {
+  if (StatusNota == "T") return "";
+  return "Recebimento não pode ser realizado por que o Status da Nota Fiscal Eletrônica é " +
+         StatusNaoTransmitida(StatusNota);
+}
+
 }  // namespace RegrasNotaSaida

@@ -82,4 +82,9 @@ std::string MensagemNotasGeradas(const std::string& Codigos);
 // empty one too.
 std::string JuntaEspecie(const std::string& Juntas, const std::string& Especie);
 
+// The refusal of the boleto and receipt buttons of an NF-e that was not
+// transmitted (the status word in double quotes); empty for status "T".
+std::string RecusaBoletoNFe(const std::string& StatusNota);
+std::string RecusaRecebimentoNFe(const std::string& StatusNota);
+
 }  // namespace RegrasNotaSaida

@@ -16,6 +16,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMCadAtendimentoCliente", false, {"CadAtendimentoCliente"}},
       {"DMCadBancos", false, {"CadBancos"}},
       {"DMCadBeneficios", false, {"CadBeneficios"}},
+      {"DMCadBoletos", false, {"CadNotaFiscalSaida"}},
       {"DMCadCamposMD", false, {"CadCampoMD"}},
       {"DmCadCanalContato", false, {"CadCanalContato"}},
       {"DMCadCargos", false, {"CadCargos"}},
@@ -94,6 +95,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMConSituacaoCaixa", false, {"ConsultaSituacaoCaixa"}},
       {"DMConPedidoVenda", false, {"ConPedidosSaida", "ConItensPedidoFaturar"}},
       {"DMConOrcamento", false, {"ConOrcamento"}},
+      {"DMConTitulosPendente", false, {"CadNotaFiscalSaida"}},
       {"DMConCarteiraPedidosSaida", false, {"ConCarteiraPedidoSaida"}},
       {"DMConEntregaPedidoVenda", false, {"ConProgEntregaPedidoSaida"}},
       {"DMDataFaturamento", false, {"DataFaturamento"}},
@@ -115,6 +117,7 @@ const std::vector<TAcessoModulo>& AcessoModulos() {
       {"DMPerfilCliente", false, {"PerfilCliente"}},
       // The search by CNPJ/CPF of the entity forms.
       {"DMPesqEntidadeCnpjCpf", false, {"CadClientes", "CadFornecedores", "CadTransportadoras", "CadVendedores"}},
+      {"DMSelDuplicatas", false, {"CadNotaFiscalSaida"}},
       {"DMSelecaoAtributosGrade", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMSelecaoGruposProduto", false, {"CadProdutos", "CadProdutosReduzido", "CadProdutosECF"}},
       {"DMUtilitarios", false, {"TransferenciaMovimentoEntidades"}},

@@ -20,6 +20,8 @@ struct DefinicaoTransacao {
   // Auto-stop action none: a read stays in its transaction until the
   // client's data request 4 or the module's end (otherwise it commits).
   bool SemAutoStop = false;
+  // The transaction's options (TKvTransaction::SetParams); empty: the standard ones.
+  std::vector<std::string> Parametros;
 };
 
 // The update statements of a query. Statements left empty are generated

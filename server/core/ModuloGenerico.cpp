@@ -136,6 +136,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
     Transacoes.back()->SetDefaultAction(T.AcaoPadrao);
     if (T.SemAutoStop) Transacoes.back()->SetAutoStopAction(TAutoStopAction::saNone);
+    if (!T.Parametros.empty()) Transacoes.back()->SetParams(T.Parametros);
   }
   auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {
     return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(Transacoes, Nome), Classe, Nome);

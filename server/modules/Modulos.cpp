@@ -112,6 +112,9 @@ extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
 extern const DefinicaoModulo DMCadAreasEmpresa;
 extern const DefinicaoModulo DMCadBancos;
+extern const DefinicaoModulo DMCadBoletos;
+extern const DefinicaoModulo DMConTitulosPendente;
+extern const DefinicaoModulo DMSelDuplicatas;
 extern const DefinicaoModulo DMCadClassFinanceira;
 extern const DefinicaoModulo DMCadNivelaAreas;
 extern const DefinicaoModulo DMCadRateioAreas;
@@ -145,6 +148,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadOrcamento, &DMCadDevolucaoVendas, &DMCadTipoOrcamento, &DMCadMotivoCancelamentoVenda,
        &DMMudaStatusPedidoVenda, &DMMudaStatusOrcamento, &DMVendaRemota, &DMCadNotaSaida, &DMCadSerieNota, &DMGeraNotaSaidaPedido, &DMOperacoesDFe, &DMCadMDF, &DmCadVeiculos, &DMCadCondicaoPagamento,
        &DMCadNivelaAreas, &DMCadAreasEmpresa, &DMCadRateioAreas, &DMCadRateioCentroCustos, &DMCadClassFinanceira, &DMCadBancos,
+       &DMConTitulosPendente, &DMSelDuplicatas, &DMCadBoletos,
        &DMCadGNRE, &DMCadDistribuicaoDFe});
   return Catalogo;
 }

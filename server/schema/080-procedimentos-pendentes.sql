@@ -141,23 +141,6 @@ begin
     suspend;
 end^
 
-/* DMCadBoletos */
-create or alter procedure PROC_ENDERECOCOBRANCAENTIDADE (
-  IFK_ENTIDADES integer)
-returns (
-  ENDERECO varchar(40),
-  NUMERO varchar(6),
-  COMPLEMENTO varchar(20),
-  BAIRRO varchar(20),
-  CEP varchar(9),
-  CIDADE varchar(20),
-  SIGLAESTADO varchar(3))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
@@ -887,17 +870,6 @@ begin
     suspend;
 end^
 
-/* DMCadBoletos */
-create or alter procedure P_PROXNUMBOLETO (
-  IPKCARTEIRASCONTACORRENTE integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMApuraCustoProduto */
 create or alter procedure P_QTDEPRODUZIDAOP (
   IPKORDEMPRODUCAO integer)
@@ -1141,45 +1113,11 @@ begin
     suspend;
 end^
 
-/* DMCadBoletos */
-create or alter procedure P_STATUSBOLETO (
-  IPKBOLETO integer)
-returns (
-  FK_STATUS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadBoletos */
-create or alter procedure P_STATUSBOLETOPARCELA (
-  IPKPARCELA integer)
-returns (
-  FK_STATUS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmConPrevisaoEstoque */
 create or alter procedure P_STATUSPROGRAMACAOPRODUCAO (
   IPKPROGRAMACAO integer)
 returns (
   FK_STATUS integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* the card administrator lookups of the counter and cash forms */
-create or alter procedure P_TAXAADMCARTAOCREDITO (
-  IPKADMCARTAOCREDITO integer,
-  INUMEROPARCELAS integer)
-returns (
-  NPERCTAXACREDITO numeric(9,4))
 as
 begin
   if (false) then

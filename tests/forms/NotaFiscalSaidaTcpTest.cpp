@@ -6,11 +6,15 @@
 // an invoice with two sellers and their commissions by item; payment terms
 // registered on their screen and an invoice with IPI on the first
 // installment saved with them, its title, installments and apportionments;
-// five items typed by product code, read back as the rules answer them.
+// five items typed by product code, read back as the rules answer them;
+// area and cost-centre templates registered on their screens, an invoice
+// of two sellers apportioned by them, its commissions printed by the
+// commission report.
 #include "forms/faturamento/CadNotaFiscalSaida.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +30,11 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/printing/LibConfigImpressao.h"
+#include "Relatorios.h"
 #include "forms/cadastros/FDefinicaoParcelamento.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
+#include "forms/faturamento/SelRelatoriosNotas.h"
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/Interacao.h"
@@ -81,15 +88,48 @@ protected:
     ASSERT_NE(B, nullptr) << Botao;
     DriverNotaTcp::Clica(*B);
   }
-  // The text typed into the control of a field, left with Tab.
-  static void Digita(TCadNotaFiscalSaida& Tela, const std::string& Campo, const std::string& Texto) {
-    TWinControl* C = Tela.ControleDoCampo(Campo);
-    ASSERT_NE(C, nullptr) << Campo;
+  // The text typed into the control (a lookup's edit), left with Tab.
+  static void DigitaNoControle(TWinControl* C, const std::string& Texto) {
+    ASSERT_NE(C, nullptr);
     if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
     DriverNotaTcp::Clica(*C);
     if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
     DriverNotaTcp::Digita(Texto);
     DriverNotaTcp::Pressiona(Teclas::VK_TAB);
+  }
+  static void Digita(TCadNotaFiscalSaida& Tela, const std::string& Campo, const std::string& Texto) {
+    SCOPED_TRACE(Campo);
+    DigitaNoControle(Tela.ControleDoCampo(Campo), Texto);
+  }
+  static void DigitaEm(const TComponent& Tela, const std::string& Nome, const std::string& Texto) {
+    SCOPED_TRACE(Nome);
+    DigitaNoControle(DriverNotaTcp::Procura<TWinControl>(Tela, Nome), Texto);
+  }
+  static void MostraPagina(TCadNotaFiscalSaida& Tela, const std::string& Nome) {
+    auto* Pagina = DriverNotaTcp::Procura<TTabSheet>(Tela, Nome);
+    ASSERT_NE(Pagina, nullptr) << Nome;
+    Pagina->PageControl()->SetActivePage(Pagina);
+  }
+  // The sellers of those codes and percentages included on the sellers' tab.
+  static void IncluiVendedores(TCadNotaFiscalSaida& Tela, const std::vector<std::pair<const char*, const char*>>& Lista) {
+    MostraPagina(Tela, "TSVendedores");
+    for (const auto& [Codigo, Percentual] : Lista) {
+      Clica(Tela, "BtnInclueVendedores");
+      DigitaEm(Tela, "DBLCFK_VENDEDORVendedores", Codigo);
+      DigitaEm(Tela, "DBEDPERCENTUALCOMISSAOVendedores", Percentual);
+      Clica(Tela, "BtnGravaVendedores");
+      if (Tela.cdsVendedores().State() == TDataSetState::dsInsert) Clica(Tela, "BtnCancelaVendedores");
+    }
+  }
+  // An item that counts for commissions and billing.
+  static void ItemComissionado(TCadNotaFiscalSaida& Tela, int CodItem, int Produto, const std::string& Codigo,
+                               const char* Total) {
+    Item(Tela, CodItem, Produto, Codigo, Total);
+    // The product's and the nature's flags, which the item page brings.
+    Tela.cdsItensNotaFiscalSaida.Edit();
+    for (const char* Campo : {"CALCULACOMISSAO", "FATURAMENTO"})
+      Tela.cdsItensNotaFiscalSaida.FieldByName(Campo).SetAsString("S");
+    Tela.cdsItensNotaFiscalSaida.Post();
   }
   static void Item(TCadNotaFiscalSaida& Tela, int CodItem, int Produto, const std::string& Codigo,
                    const char* Total) {
@@ -204,33 +244,9 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresComComissaoPorItemGravados) {
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Digita(Tela, "FK_ENTIDADES", "600");
-    for (const auto& [CodItem, Produto, Codigo, Total] :
-         {std::tuple{1, Parafuso, "P600", "100.00"}, std::tuple{2, Porca, "P601", "50.00"}}) {
-      Item(Tela, CodItem, Produto, Codigo, Total);
-      // The product's and the nature's flags, which the item page brings.
-      Tela.cdsItensNotaFiscalSaida.Edit();
-      Tela.cdsItensNotaFiscalSaida.FieldByName("CALCULACOMISSAO").SetAsString("S");
-      Tela.cdsItensNotaFiscalSaida.FieldByName("FATURAMENTO").SetAsString("S");
-      Tela.cdsItensNotaFiscalSaida.Post();
-    }
-    auto* Vendedores = DriverNotaTcp::Procura<TTabSheet>(Tela, "TSVendedores");
-    ASSERT_NE(Vendedores, nullptr);
-    Vendedores->PageControl()->SetActivePage(Vendedores);
-    for (const auto& [Codigo, Percentual] : {std::pair{"61", "3"}, std::pair{"62", "5"}}) {
-      Clica(Tela, "BtnInclueVendedores");
-      for (const auto& [Controle, Texto] : {std::pair{"DBLCFK_VENDEDORVendedores", Codigo},
-                                            std::pair{"DBEDPERCENTUALCOMISSAOVendedores", Percentual}}) {
-        auto* C = DriverNotaTcp::Procura<TWinControl>(Tela, Controle);
-        ASSERT_NE(C, nullptr) << Controle;
-        if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) C = L->Edit();
-        DriverNotaTcp::Clica(*C);
-        if (auto* Edit = dynamic_cast<TCustomEdit*>(C)) Edit->SelectAll();
-        DriverNotaTcp::Digita(Texto);
-        DriverNotaTcp::Pressiona(Teclas::VK_TAB);
-      }
-      Clica(Tela, "BtnGravaVendedores");
-      if (Tela.cdsVendedores().State() == TDataSetState::dsInsert) Clica(Tela, "BtnCancelaVendedores");
-    }
+    ItemComissionado(Tela, 1, Parafuso, "P600", "100.00");
+    ItemComissionado(Tela, 2, Porca, "P601", "50.00");
+    IncluiVendedores(Tela, {{"61", "3"}, {"62", "5"}});
     TKvClientDataSet& Titulo = Tela.cdsTitulosReceber();
     Titulo.Append();
     Titulo.Post();
@@ -538,4 +554,141 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
   // The package unit kept on its item.
   EXPECT_EQ(Sessao.Linhas("select FK_UNIDADEMEDIDA from ITENSNOTAFISCALSAIDA where CODIGOPRODUTO = 'P702'"),
             (TLinhas{{"6"}}));
+}
+
+// Area and cost-centre templates typed on their registrations; an invoice
+// of two items and two sellers with commissions by item whose title's
+// history names both templates, saved; its seller rows and apportionments
+// read back, and the commission report printed with the same commissions.
+TEST_F(NotaFiscalSaidaPeloServidor, VendedoresEApropriacoesPelosModelosNoRelatorioDeComissao) {
+  ASSERT_TRUE(Sessao.PorTcp());
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set CALCULACOMISSAOPORITEM = 'S', VARIOSVENDEDORESNOTAPEDIDO = 'S' where FK_EMPRESAS = 1",
+      "update CONFIGURACAOFINANCEIRO set UTILIZACLASSFINANCEIRA = 'S', UTILIZARATEIOAREAS = 'S',"
+      " UTILIZARATEIOCENTROCUSTO = 'S' where FK_EMPRESA = 1",
+      "insert into CLASSFINANCEIRA (PK, FK_GRUPOEMPRESAS, CODIGOCLASSIFICACAO, DESCRICAO) values (71, 1, '1', 'VENDAS')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO) values (81, 1, 1, 'LOJA', 'S')",
+      "insert into CENTROCUSTO (PK, FK_GRUPOEMPRESAS, CODIGOCENTROCUSTO, DESCRICAO, ATIVO)"
+      " values (82, 1, 2, 'FABRICA', 'S')",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (91, 1, 1, 'COMERCIAL', 'S')",
+      "insert into AREAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, ATIVO) values (92, 1, 2, 'INDUSTRIAL', 'S')",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, NUMEROPARCELAS, PARCELAMENTO, UTILIZATITULOSRECEBER,"
+      " FK_GRUPOEMPRESAS) values (8, 8, '30 DIAS', 1, '30-100,000000;', 'S', 1)",
+  });
+  RecarregaConfiguracaoLoja();
+  NovoCliente("800", "DISTRIBUIDORA");
+  const int Ana = NovoVendedor("81", "ANA");
+  const int Bia = NovoVendedor("82", "BIA");
+  const int Parafuso = NovoProduto("P800", "PARAFUSO");
+  const int Porca = NovoProduto("P801", "PORCA");
+
+  // Each template typed on its registration: code, description and lines.
+  const auto Modelo = [&](const char* Classe, const char* Detalhe, const char* Chave, const char* Percentual,
+                          const std::vector<std::pair<const char*, const char*>>& Linhas) {
+    SCOPED_TRACE(Classe);
+    const DefinicaoTela& D = TelaDaClasse(Classe);
+    std::unique_ptr<TTelaGenerica> Tela(D.Fabrica ? D.Fabrica(nullptr) : new TTelaGenerica(nullptr, D));
+    ASSERT_TRUE(Tela->Abre(0));
+    Tela->Show();
+    const std::string Sufixo = Detalhe;
+    Clica(*Tela, "BtnInclue");
+    DigitaEm(*Tela, "DBEDCodigo", "1");
+    DigitaEm(*Tela, "DBEDDescricao", "PADRAO");
+    for (const auto& [Codigo, Parte] : Linhas) {
+      Clica(*Tela, "BtnInclue" + Sufixo);
+      DigitaEm(*Tela, std::string("DBLC") + Chave + Sufixo, Codigo);
+      DigitaEm(*Tela, std::string("DBED") + Percentual + Sufixo, Parte);
+      Clica(*Tela, "BtnGrava" + Sufixo);
+    }
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes) << Roteiro.Textos().back();
+    if (Tela->Barra().Modo() == 1) {
+      Roteiro.Responde("Sim");
+      Clica(*Tela, "BtnCancela");
+    }
+    Tela->Close();
+  };
+  Modelo("TCadRateioAreasEmpresa", "PercRateioAreas", "FK_AreasEmpresa", "PercentualRateio", {{"1", "40"}, {"2", "60"}});
+  Modelo("TCadRateioCentroCusto", "PercRateioCentro", "FK_CentroCusto", "Percentual", {{"1", "50"}, {"2", "50"}});
+  const size_t Vistas = Roteiro.Textos().size();
+  Sessao.Executa({"insert into HISTORICO (PK, FK_GRUPOEMPRESAS, CODIGOHISTORICO, DESCRICAO, UTILIZACONTASRECEBER,"
+                  " FK_CLASSFINANCEIRA, FK_RATEIOCENTROCUSTO, FK_RATEIOAREASEMPRESA) values (95, 1, 7, 'VENDA', 'S', 71,"
+                  " (select PK from RATEIOCENTROCUSTO where CODIGO = 1),"
+                  " (select PK from RATEIOAREASEMPRESA where CODIGO = 1))"});
+
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    Clica(Tela, "BtnInclue");
+    Digita(Tela, "FK_ENTIDADES", "800");
+    ItemComissionado(Tela, 1, Parafuso, "P800", "100.00");
+    ItemComissionado(Tela, 2, Porca, "P801", "50.00");
+    for (Tela.cdsItensNotaFiscalSaida.First(); !Tela.cdsItensNotaFiscalSaida.Eof(); Tela.cdsItensNotaFiscalSaida.Next()) {
+      Tela.cdsItensNotaFiscalSaida.Edit();
+      Tela.cdsItensNotaFiscalSaida.FieldByName("GERAFINANCEIRO").SetAsString("S");
+      Tela.cdsItensNotaFiscalSaida.Post();
+    }
+    IncluiVendedores(Tela, {{"81", "3"}, {"82", "5"}});
+    MostraPagina(Tela, "TSTotais");
+    Digita(Tela, "TOTALMERCADORIAS", "150");
+    Digita(Tela, "TOTALNOTASAIDA", "150");
+    MostraPagina(Tela, "TSFinanceiro");
+    for (const auto& [Campo, Codigo] : {std::pair{"FK_CONDICAOPAGAMENTO", "8"}, std::pair{"FK_HISTORICOS", "7"}}) {
+      SCOPED_TRACE(Campo);
+      DigitaNoControle(Tela.ControleDaLinha("TitulosReceber", Campo), Codigo);
+    }
+    Clica(Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Vistas) << Roteiro.Textos().back();
+    DeixaNovaNota(Tela);
+  });
+  const std::string A = std::to_string(Ana), B = std::to_string(Bia);
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, V.BASECOMISSAO, V.VALORCOMISSAO, T.VALORTOTAL"
+                          " from VENDEDORNOTAFISCAL V join TITULOPAGARRECEBER T on T.PK = V.FK_TITULOPAGARRECEBER"
+                          " order by V.FK_VENDEDOR"),
+            (TLinhas{{A, "150.00", "4.50", "150.00"}, {B, "150.00", "7.50", "150.00"}}));
+  EXPECT_EQ(Sessao.Linhas("select V.FK_VENDEDOR, I.CODITEM, IV.VALORCOMISSAO from ITENSVENDEDORNOTA IV"
+                          " join VENDEDORNOTAFISCAL V on V.PK = IV.FK_VENDEDORNOTAFISCAL"
+                          " join ITENSNOTAFISCALSAIDA I on I.PK = IV.FK_ITENSNOTAFISCALSAIDA order by V.FK_VENDEDOR, I.CODITEM"),
+            (TLinhas{{A, "1", "3.00"}, {A, "2", "1.50"}, {B, "1", "5.00"}, {B, "2", "2.50"}}));
+  const auto Apropriacoes = [&](const std::string& Tabela, const std::string& Alvo) {
+    return Sessao.Linhas("select A." + Alvo + ", A.PERCENTUAL, A.VALOR from " + Tabela +
+                         " A join TITULOPAGARRECEBER T on T.PK = A.FK_TITULOPAGARRECEBER order by A." + Alvo);
+  };
+  EXPECT_EQ(Apropriacoes("APROPRIACAOAREAS", "FK_AREAS"), (TLinhas{{"91", "40", "60.00"}, {"92", "60", "90.00"}}));
+  EXPECT_EQ(Apropriacoes("APROPRIACAOCENTROCUSTO", "FK_CENTROCUSTO"),
+            (TLinhas{{"81", "50", "75.00"}, {"82", "50", "75.00"}}));
+
+  // The commission report of sellers 81 to 82 printed to a text file.
+  TAmbienteRelatorio Amb;
+  TSelRelComissaoSobreNotas F(nullptr);
+  F.Show();
+  DigitaNoControle(F.DBLCVendedorInicial, "81");
+  DigitaNoControle(F.DBLCVendedorFinal, "82");
+  DigitaNoControle(F.DBLCConfiguracao, "65");
+  const std::string Arquivo = Amb.Filas / "Comissoes.txt";
+  Amb.Configura([](TLibConfigImpressao& Config) { DriverNotaTcp::Clica(*Config.CKArquivo); });
+  Amb.SalvaComo(Arquivo);
+  Amb.Driver.QuandoAbrir([](TCustomForm& Form) { DriverNotaTcp::Procura<TTimer>(Form, "Timer")->Dispara(); });
+  DriverNotaTcp::Clica(*F.BtnImprime);
+  EXPECT_TRUE(Amb.Mensagens().empty()) << Amb.Mensagens().front();
+  const std::string Nota = Sessao.Valor("select CODIGONOTA from NOTAFISCALSAIDA");
+  const std::string Texto = LeArquivo(Arquivo);
+  // A line per seller: code, name, invoice, issue date, base and commission.
+  std::vector<std::string> Impressas;
+  for (size_t Inicio = 0; Inicio < Texto.size();) {
+    size_t Fim = Texto.find('\n', Inicio);
+    if (Fim == std::string::npos) Fim = Texto.size();
+    std::string Linha = Texto.substr(Inicio, Fim - Inicio);
+    Inicio = Fim + 1;
+    if (!Linha.empty() && Linha.back() == '\r') Linha.pop_back();
+    if (Linha.find("150,00") != std::string::npos) Impressas.push_back(Linha);
+  }
+  ASSERT_EQ(Impressas.size(), 2u) << Texto;
+  for (const auto& [Linha, Vendedor, Comissao] :
+       {std::tuple{0, "    81 ANA ", "4,50"}, std::tuple{1, "    82 BIA ", "7,50"}}) {
+    const std::string& L = Impressas[static_cast<size_t>(Linha)];
+    EXPECT_EQ(L.rfind(Vendedor, 0), 0u) << L;
+    EXPECT_NE(L.find(" " + Nota + " "), std::string::npos) << L;
+    const size_t Ultimo = L.find_last_not_of(" \f") + 1;
+    EXPECT_EQ(L.substr(Ultimo - std::string(Comissao).size(), std::string(Comissao).size()), Comissao) << L;
+  }
 }

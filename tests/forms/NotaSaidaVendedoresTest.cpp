@@ -415,6 +415,24 @@ TEST_F(NotaSaidaVendedores, VendedorUnicoEscreveALinhaDoVendedor) {
   });
 }
 
+// The customer chosen puts the single seller back at its registered
+// percentage and makes its item rows again.
+TEST_F(NotaSaidaVendedores, VendedorUnicoVoltaAoPercentualDoCadastroComOCliente) {
+  Configura("VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N'");
+  RotinasNotaSaida().RecarregaDadosProdutosItens = nullptr;
+  NovaNota([&](TCadNotaFiscalSaida& Tela) {
+    Item(Tela, {1, 1000, 100});
+    auto* Pagina = Driver::Procura<TTabSheet>(Tela, "TSComplemento");
+    Pagina->PageControl()->SetActivePage(Pagina);
+    Digita(Controle(Tela, "DBLCVendedorUnico"), "40");
+    Digita(Controle(Tela, "DBEDPercentualComissaoUnico"), "5");
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 900.00 45.00: 1:900.00:5.00:45.00"}));
+    Digita(*Tela.ControleDoCampo("FK_ENTIDADES"), "11");
+    EXPECT_EQ(Vendedores(Tela), (std::vector<std::string>{"ANA 900.00 27.00: 1:900.00:3.00:27.00"}));
+    EXPECT_EQ(Utf8::Apara(Driver::Procura<TCustomEdit>(Tela, "DBEDValorComissaoUnico")->Text()), "27,00");
+  });
+}
+
 // Without a seller the save stops only where the setting requires one.
 TEST_F(NotaSaidaVendedores, GravacaoSemVendedorUnico) {
   const struct {

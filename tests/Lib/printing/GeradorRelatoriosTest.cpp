@@ -398,7 +398,6 @@ TEST(LigaParametrosRelatorio, CadaValorPelaSuaForma) {
       {"dChave='x'", TTipoValor::Texto, "x"},
       {"iChave=1 or 1=1", TTipoValor::Nulo, ""},
       {"iChave='a' or 'b'='b'", TTipoValor::Nulo, ""},
-      {"iChave=12,5", TTipoValor::Nulo, ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Linha);
@@ -417,6 +416,47 @@ TEST(LigaParametrosRelatorio, CadaValorPelaSuaForma) {
   }
   TParams Params;
   EXPECT_THROW(LigaParametrosRelatorio("select PK from T where X = : ", {}, Params), EComandoSql);
+}
+
+// A list of integers becomes one bound integer per item in the list's
+// place; anything else with a comma is refused.
+TEST(LigaParametrosRelatorio, ListaDeInteiros) {
+  const struct {
+    const char *Linha, *Sql;
+    std::vector<std::string> Ligados;  // name:value; empty when refused
+  } Casos[] = {
+      {"PksParcelas=812,815", "select PK from P where PK in (:PksParcelas_1, :PksParcelas_2) order by PK",
+       {"PksParcelas_1:812", "PksParcelas_2:815"}},
+      {"PksParcelas=7,-3,9", "select PK from P where PK in (:PksParcelas_1, :PksParcelas_2, :PksParcelas_3) order by PK",
+       {"PksParcelas_1:7", "PksParcelas_2:-3", "PksParcelas_3:9"}},
+      {"PksParcelas=812", "select PK from P where PK in (:PksParcelas) order by PK", {"PksParcelas:812"}},
+      {"PksParcelas=12,5", "select PK from P where PK in (:PksParcelas_1, :PksParcelas_2) order by PK",
+       {"PksParcelas_1:12", "PksParcelas_2:5"}},
+      {"PksParcelas=812,", "", {}},
+      {"PksParcelas=812, 815", "", {}},
+      {"PksParcelas=812,815) or (1=1", "", {}},
+      {"PksParcelas='812,815'", "select PK from P where PK in (:PksParcelas) order by PK", {"PksParcelas:812,815"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    TParams Params;
+    try {
+      EXPECT_EQ(LigaParametrosRelatorio("select PK from P where PK in (:PksParcelas) order by PK", {C.Linha}, Params),
+                C.Sql);
+      std::vector<std::string> Ligados;
+      for (int K = 0; K < Params.Count(); ++K)
+        Ligados.push_back(Params[K].Name + ":" + ValorParaTexto(Params[K].Value));
+      EXPECT_EQ(Ligados, C.Ligados);
+    } catch (const EComandoSql& E) {
+      EXPECT_TRUE(C.Ligados.empty()) << E.what();
+    }
+  }
+  // The same list twice in the select.
+  TParams Params;
+  EXPECT_EQ(LigaParametrosRelatorio("select PK from P where PK in (:PksParcelas) or X in (:pksparcelas)",
+                                    {"PksParcelas=1,2"}, Params),
+            "select PK from P where PK in (:PksParcelas_1, :PksParcelas_2) or X in (:PksParcelas_1, :PksParcelas_2)");
+  EXPECT_EQ(Params.Count(), 2);
 }
 
 
