@@ -18,7 +18,7 @@ using NotaSaidaItensXvfb = TNotaSaidaItensXvfb;
 // and goes through with no required field refused.
 TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   auto Forma = Abre("TCadNotaFiscalSaida");
-  ASSERT_NO_FATAL_FAILURE(DigitaProdutoNovoItem(*Forma, "080"));
+  ASSERT_NO_FATAL_FAILURE(DigitaProdutoNovoItem(*Forma, "080", true));
   // The taxes dialog closed as it comes.
   bool Tributou = false;
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Tributação da Nota Fiscal"); },
