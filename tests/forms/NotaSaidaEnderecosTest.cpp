@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/cadastros/ManEnderecosEntidade.h"
 #include "forms/faturamento/CadNotaFiscalSaidaRegras.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -29,7 +30,8 @@ namespace {
 using DriverEnderecos = TDriverSemJanela;
 
 // Customer 10 (home country) with a commercial, a residential, a pick-up
-// and a service address; customer 11 (abroad) with a delivery address;
+// and a service address; customer 11 (abroad) with two delivery addresses,
+// the second without a municipality code;
 // invoice 100 of customer 11 with an empty delivery row.
 class NotaSaidaEnderecos : public ::testing::Test {
 protected:
@@ -61,6 +63,9 @@ protected:
         "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
         " CODIGOMUNICIPIO, CNPJ, FK_ESTADOS) values (5, 11, 4, 'RUA DO PORTO', '50', 'CAIS', 'SANTOS', '11010-000',"
         " 3548500, '44.555.666/0001-77', 35)",
+        "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP,"
+        " CNPJ, FK_ESTADOS) values (6, 11, 4, 'RUA DO ARMAZEM', '60', 'PORTO', 'SANTOS', '11020-000',"
+        " '55.666.777/0001-88', 35)",
         "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
         " FK_FINALIDADEEMISSAONF) values (20, 20, 'VENDA', 'S', 1, 1, 1)",
         "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
@@ -183,6 +188,57 @@ TEST_F(NotaSaidaEnderecos, EntregaVaziaSaiAoGravar) {
     Clica(Tela, "BtnGrava");
     Roteiro.Textos();
     EXPECT_TRUE(Tela.cdsEnderecoEntrega().IsEmpty());
+  });
+}
+
+// "Seleciona" brings the chosen delivery address with its CNPJ and keeps the
+// municipality code when the chosen one has none.
+TEST_F(NotaSaidaEnderecos, SelecionaMantemMunicipioSemCodigo) {
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    Digita(Tela, "DbECEnderecoEntrega", "RUA NOVA");
+    Digita(Tela, "DBLCBCodigoMunicipioEntrega", "3548500");
+    TKvClientDataSet& E = Tela.cdsEnderecoEntrega();
+    ASSERT_EQ(E.FieldByName("CODIGOMUNICIPIO").AsInteger(), 3548500);
+    bool Abriu = false;
+    Janelas.QuandoAbrir([&Abriu](TCustomForm& F) {
+      auto& Form = dynamic_cast<TManEnderecosEntidade&>(F);
+      Abriu = Form.cdsEnderecoEntidade.Locate("PK", {TValor::Inteiro32(6)}, 0);
+      Form.GrdEnderecos->OnDblClick(Form.GrdEnderecos);
+    });
+    Clica(Tela, "BtnSelEndEntrega");
+    EXPECT_TRUE(Abriu);
+    EXPECT_EQ(E.FieldByName("ENDERECO").AsString(), "RUA DO ARMAZEM");
+    EXPECT_EQ(E.FieldByName("FK_TIPOENDERECO").AsInteger(), 4);
+    EXPECT_EQ(E.FieldByName("CNPJENTREGA").AsString(), "55.666.777/0001-88");
+    EXPECT_EQ(E.FieldByName("CODIGOMUNICIPIO").AsInteger(), 3548500);
+  });
+}
+
+// A billing state changed reads every item's product data again; one left
+// as it was does not.
+TEST_F(NotaSaidaEnderecos, EstadoDoFaturamentoRecarregaOsItens) {
+  int Recargas = 0;
+  RotinasNotaSaida().RecarregaDadosProdutosItens = [&Recargas](TCadNotaFiscalSaida&) { ++Recargas; };
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    Digita(Tela, "DbLCBUFFaturamento", "SP");
+    EXPECT_EQ(Recargas, 1);
+    EXPECT_EQ(Tela.cdsEnderecoFaturamento().FieldByName("UF").AsString(), "SP");
+    Digita(Tela, "DbLCBUFFaturamento", "SP");
+    EXPECT_EQ(Recargas, 1);
+    Digita(Tela, "DbLCBUFFaturamento", "PR");
+    EXPECT_EQ(Recargas, 2);
+  });
+}
+
+// A one-letter district: refused in the service panel only under a street.
+TEST_F(NotaSaidaEnderecos, BairroCurtoNoServicoSoComRua) {
+  const std::string Bairro = "O bairro deve ter no mínimo 2 caracteres";
+  NaNota([&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_EQ(Digita(Tela, "DbECBairroServico", "X"), std::vector<std::string>{});
+    EXPECT_EQ(Digita(Tela, "DbECBairroServico", ""), std::vector<std::string>{});
+    EXPECT_EQ(Digita(Tela, "DbECEnderecoServico", "RUA DA OBRA"), std::vector<std::string>{});
+    EXPECT_EQ(Digita(Tela, "DbECBairroServico", "X"), std::vector<std::string>{Bairro});
+    EXPECT_EQ(Digita(Tela, "DbECBairroServico", "OBRA"), std::vector<std::string>{});
   });
 }
 
