@@ -87,14 +87,12 @@ protected:
     ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Produto) == QString::fromUtf8(Codigo); }));
   }
   // The billing address typed on the tab "Endereços" (the invoice requires
-  // one to save; the default customer brings none).
+  // one to save; the default customer brings none): the postal code, which
+  // fills the rest from the postal-code base, and the number.
   void DigitaEnderecoFaturamento(TTelaGenerica& Forma) {
     ClicaAba(Forma, "Endereços");
-    const std::pair<const char*, const char*> Campos[] = {
-        {"DbECCepFaturamento", "80010000"},       {"DbECEnderecoFaturamento", "RUA XV"},
-        {"DbECNumeroFaturamento", "100"},         {"DbECBairroFaturamento", "CENTRO"},
-        {"DbECMunicipioFaturamento", "CURITIBA"}, {"DbLCBUFFaturamento", "PR"},
-        {"DBLCBCodigoMunicipioFaturamento", "4106902"}};
+    const std::pair<const char*, const char*> Campos[] = {{"DbECCepFaturamento", "80010000"},
+                                                          {"DbECNumeroFaturamento", "100"}};
     for (const auto& [Nome, Texto] : Campos) {
       TComponent* C = TDriverSemJanela::Procura(Forma, Nome);
       ASSERT_NE(C, nullptr) << Nome;
