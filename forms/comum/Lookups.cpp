@@ -771,6 +771,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Provedor = "DSPGenericoCorreio",
        .Chave = "CODIGOIBGE",
        .MinimoParaSelect = 3},
+      // The company's series, and its authorised outgoing invoices of the series
+      // :FK_SERIENFORIGEM and the customer :FK_ENTIDADES, by number (a complementary invoice's origin).
+      {.Nome = "SerieNFOrigem", .Tabela = "SERIENOTA", .CampoCodigo = "CODSERIENOTA", .CampoDescricao = "DESCRICAO",
+       .Escopo = TEscopoEmpresa::Empresa, .Rotina = "AbreCadSerieNota"},
+      {.Nome = "NFOrigemComplementar", .Tabela = "NOTAFISCALSAIDA", .CampoCodigo = "CODIGONOTA",
+       .CampoDescricao = "CHAVENFE", .Escopo = TEscopoEmpresa::Empresa,
+       .Condicao = "NOTAFISCALSAIDA.FK_SERIENOTA = :FK_SERIENFORIGEM and NOTAFISCALSAIDA.FK_ENTIDADES = :FK_ENTIDADES"
+                   " and NOTAFISCALSAIDA.STATUSNOTA = 'T'"},
       // The import declaration's transport routes and forms of import, by their code.
       {.Nome = "ViaTransporte", .Tabela = "VIATRANSPORTE", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},
       {.Nome = "FormaImportacao", .Tabela = "FORMAIMPORTACAO", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},

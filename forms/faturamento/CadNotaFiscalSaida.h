@@ -349,6 +349,9 @@ public:
   // (CadNotaFiscalSaidaReferencias.cpp).
   void ConfiguraDocumentoReferenciado();
   std::string TipoDocumentoReferenciado();
+  // The reference of the origin invoice numbered Anterior (may be empty)
+  // replaced by one of the complementary invoice's origin now chosen.
+  void ReferenciaNotaOrigem(const std::string& Anterior);
 
 private:
   void LigaTotais();

@@ -1,10 +1,13 @@
 // The outgoing invoice's referenced documents (tab "Notas Referenciadas"):
 // an invoice's or a coupon's fields by its kind, the access key checked and
 // read into the issuer, model, series and number, the coupon's model
-// checked, the issuer's registration by its roles.
+// checked, the issuer's registration by its roles; the origin of a
+// complementary invoice ("Complemento") referenced in place of the previous one.
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -20,6 +23,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/faturamento/DocumentosReferenciados.h"
+#include "regras/fiscal/ChaveDFe.h"
 
 namespace {
 
@@ -63,7 +67,63 @@ void TCadNotaFiscalSaida::ConfiguraDocumentoReferenciado() {
   }
 }
 
+void TCadNotaFiscalSaida::ReferenciaNotaOrigem(const std::string& Anterior) {
+  TKvClientDataSet& N = DataSet();
+  TKvClientDataSet& R = cdsNFsRefManual();
+  if (!N.EmEdicao() || !R.Active()) return;
+  if (R.EmEdicao()) R.Cancel();
+  if (!Utf8::Apara(Anterior).empty() &&
+      R.Locate("NUMERONOTA", {TValor::Inteiro32(std::atoi(Utf8::Apara(Anterior).c_str()))}, 0))
+    R.Delete();
+  const int Origem = N.FieldByName("FK_NFORGIGEMNFCOMPLEMNETAR").AsInteger();
+  if (Origem == 0) return;
+  auto O = DataSetAdHoc("select N.CODIGONOTA, N.DATAEMISSAO, N.TOTALNOTASAIDA, N.CHAVENFE, S.SERIENOTAFISCAL,"
+                        " M.CODIGO as CODIGOMODELODF from NOTAFISCALSAIDA N left join SERIENOTA S on S.PK = N.FK_SERIENOTA"
+                        " left join MODELODOCUMENTOFISCAL M on M.PK = S.FK_MODELODOCUMENTOFISCAL where N.PK = :PK");
+  O->Params.ParamByName("PK").Value = TValor::Inteiro32(Origem);
+  O->Abre();
+  if (O->IsEmpty()) return;
+  R.Append();
+  R.FieldByName("NUMERONOTA").SetAsInteger(O->FieldByName("CODIGONOTA").AsInteger());
+  R.FieldByName("SERIENF").SetAsString(O->FieldByName("SERIENOTAFISCAL").AsString());
+  R.FieldByName("MODELONF").SetAsString(O->FieldByName("CODIGOMODELODF").AsString());
+  R.FieldByName("DATAEMISSAO").SetValue(O->FieldByName("DATAEMISSAO").Value());
+  R.FieldByName("VALORTOTALNOTA").SetAsFloat(O->FieldByName("TOTALNOTASAIDA").AsFloat());
+  R.FieldByName("CHAVENFE").SetAsString(FormataChaveDFe(O->FieldByName("CHAVENFE").AsString(), "."));
+  R.Post();
+}
+
 void TCadNotaFiscalSaida::LigaDocumentosReferenciados() {
+  // The origin of a complementary invoice: its lookups only for purpose 2.
+  if (auto* Operacao = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBOpNotaFiscal")))
+    EncadeiaEvento(Operacao->OnAfterDisplayEdits, [this] {
+      TKvClientDataSet& N = DataSet();
+      if (!N.EmEdicao() || Barra().Modo() == 0) return;
+      const bool Complementar = FinalidadeOperacao() == 2;
+      for (const auto& [Nome, Campo] : {std::pair{"DBLCBSerieNFOrigem", "FK_SERIENFORIGEM"},
+                                        std::pair{"DbLCBNFOrigem", "FK_NFORGIGEMNFCOMPLEMNETAR"}}) {
+        if (auto* C = dynamic_cast<TWinControl*>(FindComponent(Nome))) C->SetEnabled(Complementar);
+        if (!Complementar && !N.FieldByName(Campo).IsNull()) N.FieldByName(Campo).Clear();
+      }
+    });
+  auto* Origem = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DbLCBNFOrigem"));
+  auto* SerieOrigem = dynamic_cast<TKvDbLookupComboBox*>(FindComponent("DBLCBSerieNFOrigem"));
+  if (Origem && SerieOrigem) {
+    auto OrigemNaEntrada = std::make_shared<std::string>();
+    EncadeiaEvento(Origem->Edit()->OnEnter, [Origem, OrigemNaEntrada] { *OrigemNaEntrada = Origem->Edit()->Text(); });
+    EncadeiaEvento(Origem->Edit()->OnExit, [this, Origem, OrigemNaEntrada] {
+      if (Origem->Edit()->Text() == *OrigemNaEntrada) return;
+      const std::string Anterior = *OrigemNaEntrada;
+      *OrigemNaEntrada = Origem->Edit()->Text();
+      Origem->AtualizaRegistro();
+      ReferenciaNotaOrigem(Anterior);
+    });
+    // Another series leaves the origin invoice as the previous reference's number.
+    EncadeiaEvento(SerieOrigem->Edit()->OnExit, [this, Origem, OrigemNaEntrada] {
+      if (Origem->Edit()->Text() == *OrigemNaEntrada) return;
+      ReferenciaNotaOrigem(Origem->Edit()->Text());
+    });
+  }
   if (auto* Barra = dynamic_cast<TKvToolBarDetalhe*>(FindComponent("TbNFsRefManual")))
     EncadeiaEvento(Barra->OnAfterModoEdicao, [this] { ConfiguraDocumentoReferenciado(); });
   if (auto* Documento = dynamic_cast<TKvDbRadioGroup*>(FindComponent("DBRGDocumento")))

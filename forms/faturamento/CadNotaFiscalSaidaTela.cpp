@@ -50,6 +50,14 @@ DefinicaoCampo ValorTitulo(const char* Campo, const char* Caption, const char* N
   return C;
 }
 
+// The complemented invoice: the customer's authorised invoices of the origin series.
+DefinicaoCampo NotaOrigem() {
+  DefinicaoCampo C = LookupNota("FK_NFORGIGEMNFCOMPLEMNETAR", "NF Origem - NF Complementar", "NFOrigemComplementar",
+                                "DbLCBNFOrigem", true);
+  C.ParametrosLookup = {{.Parametro = "FK_SERIENFORIGEM"}, {.Parametro = "FK_ENTIDADES"}};
+  return C;
+}
+
 // The title's portfolio, of the portfolios of the title's account.
 DefinicaoCampo CarteiraDaConta() {
   DefinicaoCampo C = LookupNota("FK_CARTEIRASCONTACORRENTE", "Carteira", "CarteirasDaConta", "DbLCBCarteira", true);
@@ -300,7 +308,9 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             TextoNota(CT::Numero("PERCSEGUNDODESCONTO", "% Desconto 2", "999,9999"),
                                       "DBENPercDesconto2"),
                             TextoNota(Valor("VALORSEGUNDODESCONT", "Desconto 2", true), "DBENValorDesconto2"),
-                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria")}},
+                            TextoNota(Valor("VALORDESPACESSORIA", "Desp. Acessórias"), "DBENValorDespAcessoria"),
+                            LookupNota("FK_SERIENFORIGEM", "Série Origem", "SerieNFOrigem", "DBLCBSerieNFOrigem"),
+                            NotaOrigem()}},
                 {.Nome = "TSFinanceiro",
                  .Caption = "Financeiro",
                  .Campos = {Titulo(LookupNota("FK_CONDICAOPAGAMENTO", "Condição Pagamento",

@@ -29,9 +29,10 @@ namespace {
 using DriverDocumentosNota = TDriverSemJanela;
 using TTextosDocumentos = std::vector<std::string>;
 
-// Customer 10 and issuer 12 (CNPJ 12.345.678/0001-99); operation 20 (sale)
-// and 23 (import); invoice 100 of the sale and 101 of the import, of
-// 11/03/2024, each with a billing address and invoice 100 with an item.
+// Customer 10 and issuer 12 (CNPJ 12.345.678/0001-99); operations 20
+// (sale), 21 (complementary) and 23 (import); invoices 100 of the sale, 101
+// of the import and 102 complementary, of 11/03/2024, and the customer's
+// authorised invoices 150 and 151, each with a billing address.
 class NotaSaidaDocumentos : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -58,6 +59,16 @@ protected:
         " DATAEMISSAO, STATUSNOTA, FK_TIPOCALCULOICMS) values (100, 1, 30, 20, 100, 10, '2024-03-11', 'N', 1)",
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
         " DATAEMISSAO, STATUSNOTA, FK_TIPOCALCULOICMS) values (101, 1, 30, 23, 101, 10, '2024-03-11', 'N', 1)",
+        "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA, FK_GRUPOEMPRESAS,"
+        " FK_FINALIDADEEMISSAONF) values (21, 21, 'COMPLEMENTAR', 'S', 1, 1, 2)",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, FK_TIPOCALCULOICMS) values (102, 1, 30, 21, 102, 10, '2024-03-11', 'N', 1)",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, TOTALNOTASAIDA, CHAVENFE) values (150, 1, 30, 20, 150, 10, '2024-03-01', 'T', 500,"
+        " '35240312345678000199550010000001501000001500')",
+        "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
+        " DATAEMISSAO, STATUSNOTA, TOTALNOTASAIDA, CHAVENFE) values (151, 1, 30, 20, 151, 10, '2024-03-02', 'T', 700,"
+        " '35240312345678000199550010000001511000001511')",
         "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF,"
         " CODIGOMUNICIPIO) select PK, 2, '80010-000', 'RUA XV', '100', 'CENTRO', 'CURITIBA', 'PR', 4106902"
         " from NOTAFISCALSAIDA",
@@ -209,6 +220,29 @@ TEST_F(NotaSaidaDocumentos, CupomReferenciado) {
     EXPECT_EQ(Digita(Tela, "DBECModeloNF", "65"), TTextosDocumentos{Recusa});
     EXPECT_EQ(Digita(Tela, "DBECModeloNF", "2B"), TTextosDocumentos{});
     Clica(Tela, "BtnCancelaNFsRefManual");
+  });
+}
+
+// Origin 150 then 151: one reference, of 151, with its key in groups of four.
+TEST_F(NotaSaidaDocumentos, OrigemDaNotaComplementar) {
+  NaNota(102, "TSComplemento", [&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_TRUE(Habilitado(Tela, "DbLCBNFOrigem"));
+    Digita(Tela, "DBLCBSerieNFOrigem", "1");
+    EXPECT_EQ(Digita(Tela, "DbLCBNFOrigem", "150"), TTextosDocumentos{});
+    TKvClientDataSet& R = Tela.cdsNFsRefManual();
+    ASSERT_EQ(R.RecordCount(), 1);
+    EXPECT_EQ(R.FieldByName("NUMERONOTA").AsInteger(), 150);
+    EXPECT_EQ(Digita(Tela, "DbLCBNFOrigem", "151"), TTextosDocumentos{});
+    ASSERT_EQ(R.RecordCount(), 1);
+    R.First();
+    EXPECT_EQ(R.FieldByName("NUMERONOTA").AsInteger(), 151);
+    EXPECT_EQ(R.FieldByName("NOTACUPOM").AsString(), "N");
+    EXPECT_DOUBLE_EQ(R.FieldByName("VALORTOTALNOTA").AsFloat(), 700);
+    EXPECT_EQ(R.FieldByName("CHAVENFE").AsString(), "3524.0312.3456.7800.0199.5500.1000.0001.5110.0000.1511");
+  });
+  // Another purpose leaves the origin lookups disabled.
+  NaNota(100, "TSComplemento", [&](TCadNotaFiscalSaida& Tela) {
+    EXPECT_FALSE(Habilitado(Tela, "DbLCBNFOrigem") || Habilitado(Tela, "DBLCBSerieNFOrigem"));
   });
 }
 
