@@ -132,6 +132,11 @@ protected:
 };
 
 TEST_F(NotaSaidaDocumentos, DeclaracaoDaImportacao) {
+  // The customs expenses and the AFRMM changed total the invoice sharing the header values again.
+  std::vector<bool> Totalizacoes;
+  RotinasNotaSaida().TotalizaNota = [&Totalizacoes](TCadNotaFiscalSaida&, bool Redistribui, bool, bool) {
+    Totalizacoes.push_back(Redistribui);
+  };
   NaNota(101, "TSDI", [&](TCadNotaFiscalSaida& Tela) {
     auto* Aba = DriverDocumentosNota::Procura<TTabSheet>(Tela, "TSDI");
     ASSERT_TRUE(Aba && Aba->TabVisible());
@@ -156,8 +161,13 @@ TEST_F(NotaSaidaDocumentos, DeclaracaoDaImportacao) {
     // The AFRMM only by sea: route 1 to 4 empties it.
     Digita(Tela, "DBLCBViaTransporte", "1");
     EXPECT_TRUE(Habilitado(Tela, "DBENValorAFRMM"));
+    Totalizacoes.clear();
     Digita(Tela, "DBENValorAFRMM", "250");
     EXPECT_DOUBLE_EQ(DI.FieldByName("VALORAFRMM").AsFloat(), 250);
+    Digita(Tela, "DBENDespAduaneiras", "300");
+    EXPECT_DOUBLE_EQ(Tela.DataSet().FieldByName("DESPESASADUANEIRAS").AsFloat(), 300);
+    Digita(Tela, "DBENDespAduaneiras", "300");
+    EXPECT_EQ(Totalizacoes, (std::vector<bool>{true, true}));
     Digita(Tela, "DBLCBViaTransporte", "4");
     EXPECT_FALSE(Habilitado(Tela, "DBENValorAFRMM"));
     EXPECT_TRUE(DI.FieldByName("VALORAFRMM").IsNull());
