@@ -142,6 +142,8 @@ void TCadNotaFiscalSaida::LigaDeclaracaoImportacao() {
     E->AtribuiDataField(Campo);
     D.Campo(Caption, *E, 90);
   }
+  // Made after the form's loading: loaded now, so that they take their keys.
+  for (TControl* C : Folha->Controls()) C->FinalizaCarga();
   // Hidden, its controls stay disabled while the item is edited.
   if (auto* BarraItens = dynamic_cast<TKvToolBarDetalhe*>(FindComponent("TBarDItensNotaFiscal")))
     EncadeiaEvento(BarraItens->OnAfterModoEdicao, [Folha] {

@@ -114,6 +114,9 @@ void TCadNotaFiscalSaida::LigaDetalhesItem() {
     Linha.FieldByName("FK_ITENSNOTAFISCALSAIDA").SetAsInteger(cdsItensNotaFiscalSaida.FieldByName("PK").AsInteger());
   };
 
+  // Made after the form's loading: loaded now, so that they take their keys (Tab checks the value).
+  for (TTabSheet* F : {Exportacao, Combustivel})
+    for (TControl* C : F->Controls()) C->FinalizaCarga();
   // Exported items for the invoice's export tab; fuel for a product of that kind.
   const auto Mostra = [this, Exportacao, Combustivel] {
     auto* DaNota = dynamic_cast<TTabSheet*>(FindComponent("TSExportacao"));
