@@ -809,6 +809,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        .Provedor = "DSPGenericoCorreio",
        .Chave = "CODIGOIBGE",
        .MinimoParaSelect = 3},
+      // The import declaration's transport routes and forms of import, by their code.
+      {.Nome = "ViaTransporte", .Tabela = "VIATRANSPORTE", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},
+      {.Nome = "FormaImportacao", .Tabela = "FORMAIMPORTACAO", .CampoCodigo = "CODIGO", .CampoDescricao = "DESCRICAO"},
       // The manifest and vehicle registrations': states by their two letters,
       // the vehicle and body types.
       {.Nome = "SiglasEstados", .Tabela = "ESTADOS", .CampoCodigo = "SIGLAESTADOS", .CampoDescricao = "DESCRICAO",

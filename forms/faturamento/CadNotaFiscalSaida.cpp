@@ -106,6 +106,9 @@ bool TCadNotaFiscalSaida::SerieModelo55() {
 TKvClientDataSet& TCadNotaFiscalSaida::cdsVendedores() { return Detalhe("Vendedores")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsNFsRefManual() { return Detalhe("NFsRefManual")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsTitulosReceber() { return Linha("TitulosReceber")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoFaturamento() { return Linha("EnderecoFaturamento")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoEntrega() { return Linha("EnderecoEntrega")->DataSet; }
+TKvClientDataSet& TCadNotaFiscalSaida::cdsEnderecoServico() { return Linha("EnderecoServico")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsParcelasReceber() { return Detalhe("ParcelasReceber")->DataSet; }
 TKvClientDataSet& TCadNotaFiscalSaida::cdsApropriacaoClassFinanceira() {
   return Detalhe("ApropriacaoClassFinanceira")->DataSet;
@@ -132,10 +135,6 @@ void TCadNotaFiscalSaida::LigaAninhados() {
   Liga(cdsItensNotaRemessa, cdsItensNotaFiscalSaida, "QItensNotaRemessa");
   Liga(cdsItensNotaRetornoPropria, cdsItensNotaFiscalSaida, "QItensNotaRetornoPropria");
   Liga(cdsItensPorVendedor, cdsVendedores(), "QItensVendedor");
-  Liga(cdsEnderecoFaturamento, N, "QEnderecosFaturamento");
-  Liga(cdsEnderecoEntrega, N, "QEnderecoEntrega");
-  Liga(cdsEnderecoServico, N, "QEnderecoServico");
-  Liga(cdsDeclaracaoImportacao, N, "QDeclaracaoImportacao");
   Liga(cdsNotasPedidoVenda, N, "QNotasPedidoVenda");
   Liga(cdsCartaCorrecao, N, "QCartaCorrecao");
 }

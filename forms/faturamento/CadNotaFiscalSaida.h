@@ -61,10 +61,8 @@ public:
   TKvClientDataSet cdsItensNotaRemessa;
   TKvClientDataSet cdsItensNotaRetornoPropria;
   TKvClientDataSet cdsItensPorVendedor;
-  TKvClientDataSet cdsEnderecoFaturamento;
-  TKvClientDataSet cdsEnderecoEntrega;
-  TKvClientDataSet cdsEnderecoServico;
-  TKvClientDataSet cdsDeclaracaoImportacao;
+  // The import declaration, the one-row detail of the tab "D.I.".
+  TKvClientDataSet& cdsDeclaracaoImportacao;
   TKvClientDataSet cdsNotasPedidoVenda;
   TKvClientDataSet cdsCartaCorrecao;
   // The items as the seller-item lookup lists them (CadNotaFiscalSaidaVendedores.cpp);
@@ -85,6 +83,10 @@ public:
   TKvClientDataSet& cdsVendedores();
   TKvClientDataSet& cdsNFsRefManual();
   TKvClientDataSet& cdsTitulosReceber();
+  // The invoice's billing, delivery and service addresses (one row each at most).
+  TKvClientDataSet& cdsEnderecoFaturamento();
+  TKvClientDataSet& cdsEnderecoEntrega();
+  TKvClientDataSet& cdsEnderecoServico();
   TKvClientDataSet& cdsParcelasReceber();
   TKvClientDataSet& cdsApropriacaoClassFinanceira();
   TKvClientDataSet& cdsApropriacaoAreas();
@@ -342,8 +344,40 @@ public:
   };
   TTituloAnterior TituloAnteriorTotais();
 
+  // The addresses (CadNotaFiscalSaidaEnderecos.cpp): the customer's
+  // registered ones copied in (residential or commercial as billing kind 2,
+  // delivery or pick-up with their kind, service), all three emptied, one
+  // registered row copied into an address, an address without a street
+  // removed, the billing fields a home-country customer must fill.
+  void CarregaEnderecosEntidade();
+  void LimpaEnderecosNota();
+  void CopiaEnderecoEntidade(TKvClientDataSet& Endereco, int Tipo);
+  void RemoveEnderecoVazio(TKvClientDataSet& Endereco);
+  void ObrigaEnderecoFaturamento(bool Obriga);
+
+  // The import declaration (CadNotaFiscalSaidaDI.cpp): the ordering party's
+  // fields by the form of import, the AFRMM by the transport route, the
+  // tabs of an import shown; the item's additions on its page "D.I.".
+  void HabilitaTerceiroDI();
+  void HabilitaAFRMM();
+  void MostraDeclaracaoImportacao();
+  // The referenced document's fields by its kind, an invoice's or a coupon's
+  // (CadNotaFiscalSaidaReferencias.cpp).
+  void ConfiguraDocumentoReferenciado();
+  std::string TipoDocumentoReferenciado();
+  // The reference of the origin invoice numbered Anterior (may be empty)
+  // replaced by one of the complementary invoice's origin now chosen.
+  void ReferenciaNotaOrigem(const std::string& Anterior);
+
 private:
   void LigaTotais();
+  void LigaEnderecos();
+  void LigaDeclaracaoImportacao();
+  void LigaDocumentosReferenciados();
+  // The item's pages "Exportação" and "Combustível" (CadNotaFiscalSaidaExportacao.cpp).
+  void LigaDetalhesItem();
+  std::shared_ptr<void> FDetalhesItem;
+  std::shared_ptr<void> FDeclaracaoImportacao;
   // The sellers' tab and the commissions kept over the items.
   void CriaVendedores();
   void CriaVendedorUnico();

@@ -416,7 +416,7 @@ TDestinoMacros DestinoMacros(TCadNotaFiscalSaida& T) {
   auto Q = Consulta("select first 1 FK_MOTIVOISENCAOICMS from CLIENTES where FK_ENTIDADES = :CLIENTE",
                     {{"CLIENTE", TValor::Inteiro32(T.DataSet().FieldByName("FK_ENTIDADES").AsInteger())}});
   if (!Q->IsEmpty()) D.MotivoIsencao = Q->FieldByName("FK_MOTIVOISENCAOICMS").AsInteger();
-  const TKvClientDataSet& Faturamento = T.cdsEnderecoFaturamento;
+  const TKvClientDataSet& Faturamento = T.cdsEnderecoFaturamento();
   if (Faturamento.Active() && !Faturamento.IsEmpty()) D.UF = Faturamento.FieldByName("UF").AsString();
   return D;
 }

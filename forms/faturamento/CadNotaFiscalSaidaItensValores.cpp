@@ -319,7 +319,7 @@ void TValoresItens::LigaValoresNota() {
   const auto Redistribui = [this] {
     if (const auto& Totaliza = RotinasNotaSaida().TotalizaNota) Totaliza(T, true, false, false);
   };
-  for (const char* Nome : {"DbENValorFrete", "DbENValorSeguro", "DBENValorDespAcessoria"})
+  for (const char* Nome : {"DbENValorFrete", "DbENValorSeguro", "DBENValorDespAcessoria", "DBENDespAduaneiras", "DBENValorAFRMM"})
     AoSairMudado(Edit(Nome), Editando, Redistribui);
   // A discount changed also the sellers' commissions.
   const auto Totaliza = [this, Redistribui] {

@@ -96,6 +96,19 @@ namespace TotaisNotaSaida {
 void TotalizaNota(TCadNotaFiscalSaida& Tela, bool Redistribui, bool ForcaParcelas, bool RecalculaItens);
 }  // namespace TotaisNotaSaida
 
+// The addresses as the table's entries (CadNotaFiscalSaidaEnderecos.cpp).
+namespace EnderecosNotaSaida {
+void CarregaEnderecosEntidade(TCadNotaFiscalSaida& Tela);
+// The delivery and service addresses without a street removed.
+void RemoveEnderecoVazio(TCadNotaFiscalSaida& Tela);
+}  // namespace EnderecosNotaSaida
+
+// The import declaration's controls as the table's entries (CadNotaFiscalSaidaDI.cpp).
+namespace DeclaracaoImportacaoNotaSaida {
+void HabilitaAFRMM(TCadNotaFiscalSaida& Tela);
+void HabilitaTerceiroDI(TCadNotaFiscalSaida& Tela);
+}  // namespace DeclaracaoImportacaoNotaSaida
+
 // The form's routines still to come: a call site calls its entry when it is
 // filled and skips it otherwise (a check then passes). Each entry is filled
 // by the work that builds it; the README lists those still empty.
@@ -122,9 +135,9 @@ struct TRotinasNotaSaida {
   TConfere ConfereNumerosSerieItens = LotesNotaSaida::ConfereNumerosSerieItens;  // as many as each item's quantity
   TConfere ConfereLotesItens = LotesNotaSaida::ConfereLotesItens;  // batch quantities summing to each item's
   TAcao HabilitaBotoesLoteSerie = LotesNotaSaida::HabilitaBotoesLoteSerie;  // batch and serial buttons by the item
-  TAcao RemoveEnderecoVazio;           // delivery and service addresses without a street
-  TAcao HabilitaAFRMM;                 // the import declaration's controls
-  TAcao HabilitaTerceiroDI;
+  TAcao RemoveEnderecoVazio = EnderecosNotaSaida::RemoveEnderecoVazio;  // at saving
+  TAcao HabilitaAFRMM = DeclaracaoImportacaoNotaSaida::HabilitaAFRMM;  // the import declaration's controls
+  TAcao HabilitaTerceiroDI = DeclaracaoImportacaoNotaSaida::HabilitaTerceiroDI;
   TAcao ConsultaEstoqueItem = LotesNotaSaida::ConsultaEstoqueItem;  // the stock button
   TAcao GeraNotaDePedidos;             // the generate button
   TAcao EmiteNFe;                      // the NF-e button
@@ -134,7 +147,7 @@ struct TRotinasNotaSaida {
   // The header's steps on the items and totals.
   TAcao RecarregaDadosProdutosItens = ItensNotaSaida::RecarregaDadosProdutosItens;
   TAcao RecalculaComissoesVendedores = VendedoresNotaSaida::RecalculaComissoesVendedores;
-  TAcao CarregaEnderecosEntidade;      // the customer's addresses into the invoice's
+  TAcao CarregaEnderecosEntidade = EnderecosNotaSaida::CarregaEnderecosEntidade;
   std::function<void(TCadNotaFiscalSaida&, bool Redistribui, bool ForcaParcelas, bool RecalculaItens)> TotalizaNota =
       TotaisNotaSaida::TotalizaNota;
   // The access key asked at the fiscal service; empty: the query failed.

@@ -122,6 +122,40 @@ std::vector<DefinicaoEvento> ComApropriacoes(std::vector<DefinicaoEvento> Evento
   return Eventos;
 }
 
+// An address panel: its fields on the address's one-row detail, each control
+// named by the panel (DbECCepFaturamento); the billing fields but the
+// complement are required.
+DefinicaoGrupo PainelEndereco(const char* Nome, const char* Caption, const char* Linha, const std::string& Painel,
+                              bool Obrigatorio, bool ComCnpj) {
+  const auto No = [&](DefinicaoCampo C, const std::string& Prefixo, bool Requerido) {
+    C.Nome = Prefixo + Painel;
+    C.Obrigatorio = Requerido;
+    return CT::NaLinha(Linha, std::move(C));
+  };
+  DefinicaoGrupo G{.Nome = Nome, .Caption = Caption};
+  G.Campos = {No(CT::Mascara("CEP", "CEP", 9, "99999-999"), "DbECCep", Obrigatorio),
+              No(CT::Texto("ENDERECO", "Endereço", 40, true), "DbECEndereco", Obrigatorio),
+              No(CT::Texto("NUMERO", "Número", 6, true), "DbECNumero", Obrigatorio),
+              No(CT::Texto("COMPLEMENTO", "Complemento", 20), "DbECComplemento", false),
+              No(CT::Texto("BAIRRO", "Bairro", 20, true), "DbECBairro", Obrigatorio),
+              No(CT::Texto("CIDADE", "Cidade", 20, true), "DbECMunicipio", Obrigatorio),
+              No(CT::Lookup("UF", "UF", "SiglasEstados"), "DbLCBUF", Obrigatorio),
+              No(CT::Lookup("CODIGOMUNICIPIO", "Município", "MunicipiosCorreio", false, true), "DBLCBCodigoMunicipio",
+                 Obrigatorio)};
+  if (ComCnpj) {
+    DefinicaoCampo Cnpj = CT::NaLinha(Linha, CT::Mascara("CNPJENTREGA", "CNPJ", 18, "99.999.999/9999-99", true));
+    Cnpj.Nome = "DBECCnpjEntrega";
+    G.Campos.push_back(std::move(Cnpj));
+  }
+  return G;
+}
+
+// A field of the import declaration's row under its component name.
+DefinicaoCampo DeclaracaoImportacao(DefinicaoCampo Campo, const char* Nome) {
+  Campo.Nome = Nome;
+  return CT::NaLinha("DeclaracaoImportacao", std::move(Campo));
+}
+
 TValor TextoDe(std::string Texto) { return TValor::Texto(std::move(Texto)); }
 
 constexpr uint16_t TeclaF12 = Teclas::VK_F1 + 11;
@@ -234,10 +268,10 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             LookupNota("FK_ENTIDADETRANSPORTADORA", "Transportadora", "Transportadoras",
                                        "DbLCBTransportadora", true),
                             CT::Maiusculo("PLACAVEICULO", "Placa", 8),
-                            LookupNota("UFPLACAVEICULO", "UF", "Estados", "DbLCBUFVeiculo", true),
+                            LookupNota("UFPLACAVEICULO", "UF", "SiglasEstados", "DbLCBUFVeiculo", true),
                             CT::Texto("RNTCVEICULO", "RNTC", 20, true),
                             CT::Maiusculo("PLACAREBOQUE", "Placa Reboque", 8),
-                            LookupNota("UFPLACAREBOQUE", "UF", "Estados", "DBLCBUFReboque", true),
+                            LookupNota("UFPLACAREBOQUE", "UF", "SiglasEstados", "DBLCBUFReboque", true),
                             CT::Texto("RNTCREBOQUE", "RNTC", 20, true),
                             {.Campo = "TOTALVOLUMES", .Caption = "Volumes", .Tipo = TTipoCampo::Numero, .Digitos = 6},
                             CT::Texto("ESPECIECOMPLEMENTO", "Espécie", 60, true, 20),
@@ -247,6 +281,17 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             Peso("TOTALPESOLIQUIDO", "Peso Líquido", true),
                             TextoNota(Valor("VALORFRETE", "Frete"), "DbENValorFrete"),
                             TextoNota(Valor("VALORSEGURO", "Seguro", true), "DbENValorSeguro")}},
+                {.Nome = "TSEnderecos",
+                 .Caption = "Endereços",
+                 .Grupos = {PainelEndereco("PEnderecoFatura", "Faturamento", "EnderecoFaturamento", "Faturamento",
+                                           true, false),
+                            PainelEndereco("PEnderecoEntrega", "Entrega / Retirada", "EnderecoEntrega", "Entrega",
+                                           false, true),
+                            PainelEndereco("Panel1", "Prestação de Serviço", "EnderecoServico", "Servico", false,
+                                           false)},
+                 .Botoes = {{"BtnSelEndFaturamento", "Seleciona"},
+                            {"BtnSelEndEntrega", "Seleciona"},
+                            {"BtnSelEndServico", "Seleciona"}}},
                 {.Nome = "TSTotais",
                  .Caption = "Totais",
                  .Campos = {Valor("TOTALMERCADORIAS", "Mercadorias"), Valor("BASEICMS", "Base ICMS"), Valor("TOTALICMS", "ICMS", true),
@@ -319,11 +364,35 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                             CT::Memo("MENSAGEMADICIONAL", "Mensagem Adicional", 8192, 60)}},
                 {.Nome = "TSExportacao",
                  .Caption = "Exportação",
-                 .Campos = {LookupNota("EXPORTACAOUFEMBARQUE", "UF Embarque", "Estados", "DBLCBUfLocalEmbarque"),
+                 .Campos = {LookupNota("EXPORTACAOUFEMBARQUE", "UF Embarque", "SiglasEstados", "DBLCBUfLocalEmbarque"),
                             CT::Texto("EXPORTACAOLOCALEMBARQUE", "Local Embarque", 60, true, 30),
-                            LookupNota("EXPORTACAOUFSAIDA", "UF Saída do País", "Estados", "DBLCBUFlSaidaPais"),
+                            LookupNota("EXPORTACAOUFSAIDA", "UF Saída do País", "SiglasEstados", "DBLCBUFlSaidaPais"),
                             CT::Texto("EXPORTACAOLOCALSAIDA", "Local Saída", 60, true, 30),
-                            CT::Texto("EXPORTACAOLOCALDESPACHO", "Local Despacho", 60, false, 30)}}},
+                            CT::Texto("EXPORTACAOLOCALDESPACHO", "Local Despacho", 60, false, 30)}},
+                {.Nome = "TSDI",
+                 .Caption = "D.I.",
+                 .Campos = {DeclaracaoImportacao(CT::Texto("NUMERO", "Número DI / DIRE", 15), "DBECNumeroDI"),
+                            DeclaracaoImportacao(CT::Data("DATA", "Data DI", true), "DBEDDataDI"),
+                            DeclaracaoImportacao(CT::Opcoes("COMPLETASIMPLIFICADA", "Tipo da Importação",
+                                                            {{"Completa", "C"}, {"Simplificada", "S"}}, false, true),
+                                                 "DBRGCompletaSimplificada"),
+                            DeclaracaoImportacao(CT::Texto("LOCALDESEMBARACO", "Local Desembaraço", 60, false, 40),
+                                                 "DBECLocalDesembaraco"),
+                            DeclaracaoImportacao(CT::Lookup("UFDESEMBARACO", "UF", "SiglasEstados", false, true),
+                                                 "DBLCBUFDesembaraco"),
+                            DeclaracaoImportacao(CT::Data("DATADESEMBARACO", "Data Desembaraço", true),
+                                                 "DBEDDataDesembaraco"),
+                            DeclaracaoImportacao(CT::Lookup("FK_VIATRANSPORTE", "Via Transporte", "ViaTransporte"),
+                                                 "DBLCBViaTransporte"),
+                            DeclaracaoImportacao(Valor("VALORAFRMM", "Valor AFRMM", true), "DBENValorAFRMM"),
+                            DeclaracaoImportacao(CT::Lookup("FK_FORMAIMPORTACAO", "Forma Importação", "FormaImportacao"),
+                                                 "DBLCBFormaImportacao"),
+                            DeclaracaoImportacao(CT::Mascara("CNPJTERCEIRO", "CNPJ Adquirente", 18,
+                                                             "99.999.999/9999-99", true),
+                                                 "DBECCnpjTerceiro"),
+                            DeclaracaoImportacao(CT::Lookup("UFTERCEIRO", "UF Adquirente", "SiglasEstados", false, true),
+                                                 "DBLCBUFTerceiro"),
+                            TextoNota(Valor("DESPESASADUANEIRAS", "Despesas Aduaneiras"), "DBENDespAduaneiras")}}},
     .Colunas = {{.Campo = "DATAEMISSAO", .Titulo = "Emissão", .Largura = 10},
                 {.Campo = "CODSERIENOTA", .Titulo = "Série", .Largura = 5},
                 {.Campo = "CODIGONOTA", .Titulo = "Nº Nota", .Largura = 9},
@@ -352,15 +421,20 @@ extern const DefinicaoTela CadNotaFiscalSaida{
                   .DataSet = "cdsNFsRefManual",
                   .CampoAninhado = "QNFRefManual",
                   .Pagina = "TSNFsReferenciadas",
-                  .Campos = {CT::Opcoes("NOTACUPOM", "", {{"Nota", "N"}, {"Cupom", "C"}}),
-                             CT::Texto("CHAVENFE", "Chave NF-e", 54, true, 46),
-                             CT::Texto("MODELONF", "Modelo", 3),
-                             CT::Texto("SERIENF", "Série", 3, true),
-                             {.Campo = "NUMERONOTA", .Caption = "Número", .Tipo = TTipoCampo::Numero, .Digitos = 9,
-                              .MesmaLinha = true},
-                             CT::Data("DATAEMISSAO", "Emissão", true),
-                             CT::Numero("VALORTOTALNOTA", "Valor", "999.999.999,99", true),
-                             CT::Texto("NUMEROECF", "Nº ECF", 20, true)},
+                  .CampoChave = "NUMERONOTA",
+                  .Campos = {TextoNota(CT::Opcoes("NOTACUPOM", "Documento", {{"Nota", "N"}, {"Cupom", "C"}}),
+                                       "DBRGDocumento"),
+                             TextoNota(CT::Mascara("CHAVENFE", "Chave NF-e", 54,
+                                                   "9999.9999.9999.9999.9999.9999.9999.9999.9999.9999.9999", true),
+                                       "DBECChaveNFeRef"),
+                             TextoNota(CT::Texto("MODELONF", "Modelo", 3), "DBECModeloNF"),
+                             TextoNota(CT::Texto("SERIENF", "Série", 3, true), "DbECSerieNota"),
+                             CT::Obrigatorio({.Campo = "NUMERONOTA", .Caption = "Número", .Tipo = TTipoCampo::Numero,
+                                              .Nome = "DBENNFReferenciada", .Digitos = 9, .MesmaLinha = true}),
+                             CT::Obrigatorio(TextoNota(CT::Data("DATAEMISSAO", "Emissão", true), "DbEDDataEmissaoNFRef")),
+                             TextoNota(CT::Numero("VALORTOTALNOTA", "Valor", "999.999.999,99", true), "DBENValorNFRef"),
+                             CT::Obrigatorio(TextoNota(CT::Texto("NUMEROECF", "Nº ECF", 20, true), "DBECNumeroECF")),
+                             TextoNota(CT::Lookup("FK_ENTIDADES", "Emitente", "Entidades", true), "DBLCBEntidadesNFRef")},
                   .Colunas = {{.Campo = "NOTACUPOM", .Titulo = "Tipo", .Largura = 4},
                               {.Campo = "CHAVENFE", .Titulo = "Chave NF-e", .Largura = 46},
                               {.Campo = "NUMERONOTA", .Titulo = "Número", .Largura = 9},
@@ -389,6 +463,22 @@ extern const DefinicaoTela CadNotaFiscalSaida{
     .Linhas = {{.Nome = "TitulosReceber",
                 .DataSet = "cdsTitulosReceber",
                 .CampoAninhado = "QTitulosReceber",
+                .CriaAoDigitar = true},
+               {.Nome = "EnderecoFaturamento",
+                .DataSet = "cdsEnderecoFaturamento",
+                .CampoAninhado = "QEnderecosFaturamento",
+                .CriaAoDigitar = true},
+               {.Nome = "EnderecoEntrega",
+                .DataSet = "cdsEnderecoEntrega",
+                .CampoAninhado = "QEnderecoEntrega",
+                .CriaAoDigitar = true},
+               {.Nome = "EnderecoServico",
+                .DataSet = "cdsEnderecoServico",
+                .CampoAninhado = "QEnderecoServico",
+                .CriaAoDigitar = true},
+               {.Nome = "DeclaracaoImportacao",
+                .DataSet = "cdsDeclaracaoImportacao",
+                .CampoAninhado = "QDeclaracaoImportacao",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnEstoque", "Estoque"}, {"BtnGeraNota", "Gera Nota"}, {"BtnDadosCliente", "Dados Cliente"},
                {"BtnNFe", "NF-e"}, {"BtnTributacao", "Tributação"}},
@@ -471,7 +561,8 @@ extern const DefinicaoTela CadNotaFiscalSaida{
     .Memorias = {{.DataSet = "cdsItensNotasEntrada", .Campos = ItensNotasEntrada(), .Indice = "CalcPkNotaEntrada"}},
 };
 
-TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono, CadNotaFiscalSaida) {
+TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono)
+    : TTelaGenerica(Dono, CadNotaFiscalSaida), cdsDeclaracaoImportacao(Linha("DeclaracaoImportacao")->DataSet) {
   DataSet().SetIndexFieldNames("CODSERIENOTA;CODIGONOTA");
   DataSet().RetentaApplyUpdates = true;
   cdsItensNotaFiscalSaida.SetIndexFieldNames("CODITEM");
@@ -501,10 +592,6 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   };
   ChaveDoGenerator(cdsItensNotaFiscalSaida, "G_ITENSNOTAFISCALSAIDA");
   ChaveDoGenerator(cdsItensPorVendedor, "G_ITENSVENDEDORNOTA");
-  cdsEnderecoEntrega.AfterInsert = [](TClientDataSet& Linha) { Linha.FieldByName("FK_TIPOENDERECO").SetAsInteger(4); };
-  cdsDeclaracaoImportacao.AfterInsert = [](TClientDataSet& Linha) {
-    Linha.FieldByName("COMPLETASIMPLIFICADA").SetAsString("C");
-  };
   // A returned item's row leaves with its buffered incoming item.
   cdsItensDevolvidos.BeforeDelete = [this](TClientDataSet& Linha) {
     TKvClientDataSet& Entrada = cdsItensNotasEntrada();
@@ -577,5 +664,9 @@ TCadNotaFiscalSaida::TCadNotaFiscalSaida(TComponent* Dono) : TTelaGenerica(Dono,
   LigaBotoesFinanceiro();
   LigaCabecalho();
   LigaOperacao();
+  LigaEnderecos();
+  LigaDeclaracaoImportacao();
+  LigaDocumentosReferenciados();
+  LigaDetalhesItem();
   AjustaPaginas();
 }

@@ -43,6 +43,7 @@
 #include "regras/faturamento/ItemNota.h"
 #include "regras/vendas/ItemPedido.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -54,6 +55,7 @@ using DriverNotaTcp = TDriverSemJanela;
 class NotaFiscalSaidaPeloServidor : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -183,6 +185,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, GravaAlteraEExcluiPeloNumero) {
     Clica(Tela, "BtnInclue");
     ASSERT_EQ(Tela.Barra().Modo(), 1);
     Digita(Tela, "FK_ENTIDADES", "500");
+    EnderecoFaturamentoCompleto(Tela);
     EXPECT_EQ(Tela.DataSet().FieldByName("FK_ENTIDADES").AsInteger(), Cliente);
     Digita(Tela, "PEDIDOCLIENTE", "OC-77");
     Item(Tela, 1, Parafuso, "P500", "60.00");
@@ -244,6 +247,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresComComissaoPorItemGravados) {
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Digita(Tela, "FK_ENTIDADES", "600");
+    EnderecoFaturamentoCompleto(Tela);
     ItemComissionado(Tela, 1, Parafuso, "P600", "100.00");
     ItemComissionado(Tela, 2, Porca, "P601", "50.00");
     IncluiVendedores(Tela, {{"61", "3"}, {"62", "5"}});
@@ -342,6 +346,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, TituloPelaCondicaoCadastradaComApropriacoes)
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Digita(Tela, "FK_ENTIDADES", "700");
+    EnderecoFaturamentoCompleto(Tela);
     Item(Tela, 1, Parafuso, "P700", "900.00");
     Tela.cdsItensNotaFiscalSaida.Edit();
     Tela.cdsItensNotaFiscalSaida.FieldByName("GERAFINANCEIRO").SetAsString("S");
@@ -495,6 +500,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, CincoItensDigitadosPeloCodigo) {
     DigitaEm(Tela, "DBENPercDesconto1", "5");
     Pagina(Tela, "TSTotais");
     Clica(Tela, "BitBtn1");
+    EnderecoFaturamentoCompleto(Tela);
     Clica(Tela, "BtnGrava");
     EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
     DeixaNovaNota(Tela);
@@ -620,6 +626,7 @@ TEST_F(NotaFiscalSaidaPeloServidor, VendedoresEApropriacoesPelosModelosNoRelator
   NaTela([&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
     Digita(Tela, "FK_ENTIDADES", "800");
+    EnderecoFaturamentoCompleto(Tela);
     ItemComissionado(Tela, 1, Parafuso, "P800", "100.00");
     ItemComissionado(Tela, 2, Porca, "P801", "50.00");
     for (Tela.cdsItensNotaFiscalSaida.First(); !Tela.cdsItensNotaFiscalSaida.Eof(); Tela.cdsItensNotaFiscalSaida.Next()) {

@@ -32,6 +32,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -46,6 +47,7 @@ namespace RNS = RegrasNotaSaida;
 class NotaFiscalSaida : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -87,7 +89,10 @@ protected:
     Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA,"
                     " FK_ENTIDADES, DATAEMISSAO, STATUSNOTA" +
                     Colunas + ") values (" + std::to_string(Pk) + ", 1, " + std::to_string(Serie) + ", 20, " +
-                    std::to_string(Pk) + ", 10, current_date, 'N'" + Valores + ")"});
+                    std::to_string(Pk) + ", 10, current_date, 'N'" + Valores + ")",
+                    "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, CEP, ENDERECO, NUMERO, BAIRRO,"
+                    " CIDADE, UF) values (" + std::to_string(Pk) + ", 2, '80010-000', 'RUA XV', '100', 'CENTRO',"
+                    " 'CURITIBA', 'PR')"});
   }
   void NaTela(int Chave, const std::function<void(TCadNotaFiscalSaida&)>& Acao) {
     bool Abriu = false;
@@ -426,6 +431,7 @@ TEST_F(NotaFiscalSaida, GravaComOsPassosDaTransacao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
+    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     Tela.DataSet().FieldByName("MENSAGEMADICIONAL").SetAsString("OBS");
     Item(Tela, 1);
@@ -553,6 +559,7 @@ TEST_F(NotaFiscalSaida, PedidosRecalculadosNaAlteracaoENaExclusao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
+    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     Item(Tela, 1);
     Entrega(Tela, 1);
@@ -824,6 +831,7 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
   int Pk = 0;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     Clica(Tela, "BtnInclue");
+    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     DigitaCodigo(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "23");
     Item(Tela, 1);
@@ -838,11 +846,13 @@ TEST_F(NotaFiscalSaida, TituloComParcelasEDeclaracaoDaImportacao) {
     P.FieldByName("VALORPARCELA").SetAsFloat(20);
     P.FieldByName("VALOREMABERTOPARCELA").SetAsFloat(20);
     P.Post();
+    // The import's declaration is started with its defaults.
     TKvClientDataSet& DI = Tela.cdsDeclaracaoImportacao;
-    DI.Append();
+    ASSERT_EQ(DI.State(), TDataSetState::dsInsert);
     DI.FieldByName("NUMERO").SetAsString("DI-1");
     DI.Post();
     EXPECT_EQ(DI.FieldByName("COMPLETASIMPLIFICADA").AsString(), "C");
+    EXPECT_EQ(DI.FieldByName("FK_FORMAIMPORTACAO").AsInteger(), 1);
     Clica(Tela, "BtnGrava");
     Roteiro.Responde("Sim");
     Clica(Tela, "BtnCancela");
@@ -871,6 +881,7 @@ TEST_F(NotaFiscalSaida, EmissaoNaGravacao) {
     NFe = Impressao = 0;
     NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
       Clica(Tela, "BtnInclue");
+      EnderecoFaturamentoCompleto(Tela);
       DigitaCodigo(Tela.ControleDoCampo("FK_SERIENOTA"), C.Serie);
       Item(Tela, 1);
       Clica(Tela, "BtnGrava");
@@ -896,6 +907,7 @@ TEST_F(NotaFiscalSaida, TituloPelaCondicaoDePagamento) {
   std::string Tipo;
   NaTela(0, [&](TCadNotaFiscalSaida& Tela) {
     NotaComCondicao(Tela);
+    EnderecoFaturamentoCompleto(Tela);
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
     EXPECT_DOUBLE_EQ(static_cast<double>(Tela.ValorFinanciadoNota()), 750);
     TKvClientDataSet& P = Tela.cdsParcelasReceber();
@@ -1423,6 +1435,7 @@ TEST_F(ApropriacoesNotaSaida, CentroDeCustoDoCliente) {
       NotaComCondicao(Tela, C.Cliente);
       Pk = Tela.DataSet().FieldByName("PK").AsInteger();
       EXPECT_EQ(LinhasCentroCusto(Tela), C.CentrosCusto);
+      EnderecoFaturamentoCompleto(Tela);
       Clica(Tela, "BtnGrava");
       Cancela(Tela);
     });

@@ -28,6 +28,7 @@
 #include "platform/ui/SemJanela.h"
 #include "regras/faturamento/RotinasNota.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -40,6 +41,7 @@ using DriverCabecalhoTcp = TDriverSemJanela;
 class NotaSaidaCabecalhoPeloServidor : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -146,12 +148,17 @@ TEST_F(NotaSaidaCabecalhoPeloServidor, CabecalhoDigitadoGravaNumeroNaturezaMensa
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     Abriu = true;
     auto& Tela = dynamic_cast<TCadNotaFiscalSaida&>(F);
-    const size_t Antes = Roteiro.Textos().size();
+    size_t Antes = Roteiro.Textos().size();
     Clica(Tela, "BtnInclue");
     ASSERT_EQ(Tela.Barra().Modo(), 1);
     Digita(Tela.ControleDoCampo("FK_SERIENOTA"), "7");
     Digita(Tela.ControleDoCampo("FK_OPNOTAFISCAL"), "20");
     Digita(Tela.ControleDoCampo("FK_ENTIDADES"), "800");
+    // The customer's billing address has only its state; the postal code typed replaces it (Curitiba, PR:
+    // still another state than the company's).
+    Roteiro.Responde("Sim");
+    EnderecoFaturamentoCompleto(Tela);
+    Antes = Roteiro.Textos().size();
     MostraAba(Tela, "TSPrincipal");
     Digita(Tela.ControleDoCampo("FK_TABELAPRECOVENDA"), "31");
     MostraAba(Tela, "TSItens");

@@ -42,6 +42,9 @@ protected:
         " UTILIZATITULOSRECEBER) values (60, 60, 'A PRAZO', 1, 2, '30-50;60-50;', 'S')",
         "insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
         " DATAEMISSAO, STATUSNOTA, FK_FINALIDADEEMISSAONF) values (100, 1, 30, 20, 100, 10, current_date, 'N', 1)",
+        // The billing address a customer without a country needs.
+        "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, ENDERECO, NUMERO, BAIRRO)"
+        " values (100, 2, 'RUA XV', '100', 'CENTRO')",
         "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, FATURAMENTO, GERAFINANCEIRO)"
         " values (70, 1, '5.101', 'S', 'S')",
         "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"

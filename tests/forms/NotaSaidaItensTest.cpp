@@ -980,6 +980,34 @@ TEST_F(NotaSaidaItens, DetalhesVaziosSaemAoGravarOItem) {
   }
 }
 
+// An exported item's page: the key refused when a registration is typed
+// without it, and checked for its 44 digits.
+TEST_F(NotaSaidaItens, ChaveExportadaSobORegistro) {
+  UnidadesEValoresDigitados();
+  Sessao.Executa({"update ENTIDADES set FK_PAISES = 30 where PK = 10"});
+  NaTela([&](TCadNotaFiscalSaida& Tela) {
+    NovoItem080(Tela);
+    DigitaEm(Tela, "DbENQuantidadeItem", "1");
+    auto* Pagina = DriverItens::Procura<TTabSheet>(Tela, "TSItensExportacao");
+    ASSERT_NE(Pagina, nullptr);
+    ASSERT_TRUE(Pagina->TabVisible());
+    Pagina->PageControl()->SetActivePage(Pagina);
+    DigitaEm(Tela, "DBECRegistroExportacao", "123456789012");
+    const size_t Antes = Roteiro.Textos().size();
+    DigitaEm(Tela, "DBECChaveNFeExportada", "");
+    DigitaEm(Tela, "DBECChaveNFeExportada", "1234");
+    DigitaEm(Tela, "DBECChaveNFeExportada", "35190412345678000199550010000001231000001234");
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Todos.begin() + static_cast<std::ptrdiff_t>(Antes), Todos.end()),
+              (std::vector<std::string>{"Campo de preenchimento obrigatório.", "Erro na Chave da NF-e."}));
+    EXPECT_EQ(Tela.cdsItensNotaExportacao.FieldByName("CHAVENFE").AsString(),
+              "3519.0412.3456.7800.0199.5500.1000.0001.2310.0000.1234");
+    Clica(Tela, "BtnCancelaItensNota");
+    Roteiro.Responde("Sim");
+    Clica(Tela, "BtnCancela");
+  });
+}
+
 // The item grid strikes out a goods item of a model-55 invoice without a
 // nature or without an NCM; not a service (product 081 here), an
 // adjustment invoice (finality 3) or another model.

@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "forms/faturamento/CadNotaFiscalSaida.h"
 #include "tests/forms/TelasXvfb.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 
 // Customer 10; operation 20 (sale, nature 60); series 30 with its form
 // layout; price table 30; product 080 at 25.00.
@@ -20,6 +23,7 @@ class TNotaSaidaItensXvfb : public TTelasXvfb {
 protected:
   void SetUp() override {
     TTelasXvfb::SetUp();
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS) values (901, 1) matching (FK_EMPRESAS)",
@@ -64,9 +68,12 @@ protected:
   }
   // A new invoice on its "Itens" tab with a new item whose product lookup
   // holds the code typed, the focus still in it.
-  void DigitaProdutoNovoItem(TTelaGenerica& Forma, const char* Codigo) {
+  void DigitaProdutoNovoItem(TTelaGenerica& Forma, const char* Codigo, bool ComEndereco = false) {
     UsuarioQt::Clica(Widget(Forma, "BtnInclue"));
     ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma.DataSet().EmEdicao(); }));
+    if (ComEndereco) {
+      ASSERT_NO_FATAL_FAILURE(DigitaEnderecoFaturamento(Forma));
+    }
     ClicaAba(Forma, "Itens");
     QWidget* Inclue = Widget(Forma, "BtnInclueItensNota");
     ASSERT_TRUE(UsuarioQt::Espera([&] { return Inclue->isVisible() && Inclue->isEnabled(); }));
@@ -78,6 +85,27 @@ protected:
     ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == Produto; }));
     UsuarioQt::Digita(Codigo);
     ASSERT_TRUE(UsuarioQt::Espera([&] { return TextoDoEdit(Produto) == QString::fromUtf8(Codigo); }));
+  }
+  // The billing address typed on the tab "Endereços" (the invoice requires
+  // one to save; the default customer brings none): the postal code, which
+  // fills the rest from the postal-code base, and the number.
+  void DigitaEnderecoFaturamento(TTelaGenerica& Forma) {
+    ClicaAba(Forma, "Endereços");
+    const std::pair<const char*, const char*> Campos[] = {{"DbECCepFaturamento", "80010000"},
+                                                          {"DbECNumeroFaturamento", "100"}};
+    for (const auto& [Nome, Texto] : Campos) {
+      TComponent* C = TDriverSemJanela::Procura(Forma, Nome);
+      ASSERT_NE(C, nullptr) << Nome;
+      QWidget* W = Widget(Forma, Nome);
+      if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(C)) W = Widget(*L->Edit());
+      ASSERT_TRUE(UsuarioQt::Espera([&] { return W->isVisible() && W->isEnabled(); })) << Nome;
+      UsuarioQt::Clica(W);
+      ASSERT_TRUE(UsuarioQt::Espera([&] { return UsuarioQt::Foco() == W; })) << Nome;
+      UsuarioQt::Digita(QString::fromUtf8(Texto));
+      UsuarioQt::Tecla(Qt::Key_Tab);
+    }
+    TKvClientDataSet& F = dynamic_cast<TCadNotaFiscalSaida&>(Forma).cdsEnderecoFaturamento();
+    ASSERT_TRUE(UsuarioQt::Espera([&] { return F.FieldByName("CODIGOMUNICIPIO").AsInteger() == 4106902; }));
   }
   // The invoice left unsaved.
   void CancelaNota(TTelaGenerica& Forma) {

@@ -18,7 +18,7 @@ using NotaSaidaItensXvfb = TNotaSaidaItensXvfb;
 // and goes through with no required field refused.
 TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   auto Forma = Abre("TCadNotaFiscalSaida");
-  ASSERT_NO_FATAL_FAILURE(DigitaProdutoNovoItem(*Forma, "080"));
+  ASSERT_NO_FATAL_FAILURE(DigitaProdutoNovoItem(*Forma, "080", true));
   // The taxes dialog closed as it comes.
   bool Tributou = false;
   UsuarioQt::QuandoAparecer([](const QString& T) { return T == QString::fromUtf8("Tributação da Nota Fiscal"); },
@@ -45,6 +45,27 @@ TEST_F(NotaSaidaItensXvfb, ItemDigitadoPelaBarraENotaGravada) {
   EXPECT_EQ(Gravados(), "1");
   // The next invoice started, as after every new one.
   EXPECT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().State() == TDataSetState::dsInsert && Itens.IsEmpty(); }));
+  CancelaNota(*Forma);
+  Forma->Close();
+}
+
+// The billing address typed through the windows on the tab "Endereços":
+// the postal code fills street, district, city, state and municipality.
+TEST_F(NotaSaidaItensXvfb, EnderecoDeFaturamentoDigitado) {
+  auto Forma = Abre("TCadNotaFiscalSaida");
+  UsuarioQt::Clica(Widget(*Forma, "BtnInclue"));
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Forma->DataSet().EmEdicao(); }));
+  ASSERT_NO_FATAL_FAILURE(DigitaEnderecoFaturamento(*Forma));
+  TKvClientDataSet& F = dynamic_cast<TCadNotaFiscalSaida&>(*Forma).cdsEnderecoFaturamento();
+  EXPECT_EQ(F.FieldByName("CEP").AsString(), "80010-000");
+  EXPECT_EQ(F.FieldByName("ENDERECO").AsString(), "RUA XV");
+  EXPECT_EQ(F.FieldByName("BAIRRO").AsString(), "CENTRO");
+  EXPECT_EQ(F.FieldByName("UF").AsString(), "PR");
+  EXPECT_EQ(F.FieldByName("FK_TIPOENDERECO").AsInteger(), 2);
+  QWidget* Rua = Widget(*Forma, "DbECEnderecoFaturamento");
+  ASSERT_TRUE(UsuarioQt::Espera([&] { return Rua->isVisible() && TextoDoEdit(Rua) == "RUA XV"; }));
+  UsuarioQt::Espera([] { return false; }, 300);
+  UsuarioQt::Fotografa(PASTA_SAIDA "/NotaSaidaEnderecos.png");
   CancelaNota(*Forma);
   Forma->Close();
 }

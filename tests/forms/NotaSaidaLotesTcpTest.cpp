@@ -29,6 +29,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/CadastrosPeloProvedor.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -41,6 +42,7 @@ using DriverLotesTcp = TDriverSemJanela;
 class NotaSaidaLotesPeloServidor : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -221,6 +223,7 @@ TEST_F(NotaSaidaLotesPeloServidor, LotesSeriesEGradeGravados) {
     EXPECT_EQ(Novas(AntesGrade), std::vector<std::string>{});
     EXPECT_EQ(Tela.cdsItensNotaFiscalSaida.RecordCount(), 4);
     const size_t Antes = Roteiro.Textos().size();
+    EnderecoFaturamentoCompleto(Tela);
     Clica(Tela, "BtnGrava");
     EXPECT_EQ(Novas(Antes), std::vector<std::string>{});
     if (Tela.Barra().Modo() == 1) {

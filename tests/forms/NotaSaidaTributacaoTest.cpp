@@ -21,6 +21,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -35,6 +36,7 @@ using Driver = TDriverSemJanela;
 class NotaSaidaTributacao : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update EMPRESAS set SIMPLESNACIONAL = 'N' where PK = 1",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -68,6 +70,8 @@ protected:
         {"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_SERIENOTA, FK_OPNOTAFISCAL, CODIGONOTA, FK_ENTIDADES,"
          " DATAEMISSAO, STATUSNOTA, FK_TIPOCALCULOICMS, FRETESEGURODESPACESSBASEIPI) values (100, 1, 30, 20, 100,"
          " 10, '2024-03-11', 'N', " + std::to_string(TipoCalculo) + ", 'N')",
+         "insert into ENDERECOSNFSAIDA (FK_NOTAFISCALSAIDA, FK_TIPOENDERECO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF)"
+         " values (100, 2, '80010-000', 'RUA XV', '100', 'CENTRO', 'CURITIBA', 'PR')",
          "insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, FK_GRADEPRODUTOS, CODIGOPRODUTO,"
          " QUANTIDADEITEM, VALORUNITARIO, VALORTOTAL, FRETEPROPORCIONAL, SEGUROPROPORCIONAL,"
          " DESPACESSORIAPROPORCIONAL, DESCONTOPROPORCIONAL, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS,"
@@ -134,7 +138,7 @@ TEST_F(NotaSaidaTributacao, RecalculoDoItemGravadoELido) {
     EXPECT_DOUBLE_EQ(Coluna("BASEICMS"), C.Base);
     EXPECT_DOUBLE_EQ(Coluna("VALORICMS"), C.Icms);
     EXPECT_DOUBLE_EQ(Coluna("VALORIPI"), 100);
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA"});
+    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from ENDERECOSNFSAIDA", "delete from NOTAFISCALSAIDA"});
   }
 }
 
@@ -185,7 +189,7 @@ TEST_F(NotaSaidaTributacao, BotaoTributacaoSoComItemETelaMostrada) {
     EXPECT_EQ(std::count_if(M.begin(), M.end(), [](const auto& F) { return F.Classe == "TTributacaoNFSaida"; }),
               C.Abre ? 1 : 0);
     EXPECT_EQ(Consulta, C.Abre);  // the invoice shown, not edited
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA"});
+    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from ENDERECOSNFSAIDA", "delete from NOTAFISCALSAIDA"});
   }
 }
 
@@ -234,7 +238,7 @@ TEST_F(NotaSaidaTributacao, STAnteriorEMateriaPrima) {
     EXPECT_DOUBLE_EQ(Coluna("BASEICMSSTANTERIOR"), C.Base);
     EXPECT_DOUBLE_EQ(Coluna("VALORICMSSTANTERIOR"), C.Valor);
     EXPECT_DOUBLE_EQ(Coluna("VALORICMSSUBSTITUTO"), C.Substituto);
-    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from NOTAFISCALSAIDA"});
+    Sessao.Executa({"delete from ITENSNOTAFISCALSAIDA", "delete from ENDERECOSNFSAIDA", "delete from NOTAFISCALSAIDA"});
   }
   NotaComItem(4);
   NaTela([&](TCadNotaFiscalSaida& Tela) {

@@ -27,6 +27,7 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/forms/NotaEnderecoTeste.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -40,6 +41,7 @@ using Driver = TDriverSemJanela;
 class NotaSaidaVendedores : public ::testing::Test {
 protected:
   void SetUp() override {
+    MunicipiosDoCorreio(Sessao);
     Sessao.Executa({
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
         "update or insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS) values (1, 1) matching (FK_EMPRESAS)",
@@ -448,6 +450,7 @@ TEST_F(NotaSaidaVendedores, GravacaoSemVendedorUnico) {
     Configura(std::string("VARIOSVENDEDORESNOTAPEDIDO = 'N', CALCULACOMISSAOPORITEM = 'N', "
                           "VENDEDOROBRIGATORIOPEDIDONOTA = '") + C.Obrigatorio + "'");
     NovaNota([&](TCadNotaFiscalSaida& Tela) {
+      EnderecoFaturamentoCompleto(Tela);
       Item(Tela, {1, 100});
       const size_t Antes = Roteiro.Textos().size();
       Driver::Clica(*Tela.Barra().BotaoGrava());
@@ -470,6 +473,7 @@ TEST_F(NotaSaidaVendedores, GravadaComAsLinhasNosItensEOsVendedoresNoTitulo) {
   int Pk = 0;
   NovaNota([&](TCadNotaFiscalSaida& Tela) {
     Pk = Tela.DataSet().FieldByName("PK").AsInteger();
+    EnderecoFaturamentoCompleto(Tela);
     Item(Tela, {1, 100});
     Item(Tela, {2, 200});
     Item(Tela, {3, 300});

@@ -46,6 +46,7 @@
 #include "tests/forms/DanfeEmPdf.h"
 #include "tests/forms/NotaNFeTeste.h"
 #include "tests/forms/SessaoTelas.h"
+#include "tests/server/comum/BancoTeste.h"
 #include "tests/platform/report/Ferramentas.h"
 
 namespace {
@@ -573,11 +574,13 @@ protected:
   // Customer 77 of Recife, one product of 1.000,00 with CST 10 and an IVA of
   // 40%, on a new invoice saved through the server; answers its key.
   int NotaComST() {
+    // The postal-code base the billing municipality's lookup reads.
+    Sessao.ConfiguraCorreio({TabelaLocaisCorreio, "insert into CEP_LOC values (2611606, 'RECIFE', 'PE', 'M')"});
     const int Cliente = NovoCliente("77", "DESTINATARIO PE", {{"FK_PAISES", "1"}, {"CNPJ", "11.222.333/0001-81"},
                                                               {"INSCRICAOESTADUAL", "0321418-40"}});
     Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, ENDERECO, NUMERO,"
-                    " BAIRRO, CIDADE, CEP) values (770, " +
-                    std::to_string(Cliente) + ", 2, 26, 'RUA DO SOL', '5', 'BOA VISTA', 'RECIFE', '50060-000')"});
+                    " BAIRRO, CIDADE, CEP, CODIGOMUNICIPIO) values (770, " +
+                    std::to_string(Cliente) + ", 2, 26, 'RUA DO SOL', '5', 'BOA VISTA', 'RECIFE', '50060-000', 2611606)"});
     const int Produto = NovoProduto("ST1", "TINTA", {{"FK_UNIDADEESTOQUE", "5"}, {"FK_UNIDADESAIDA", "5"},
                                                      {"FK_SITUACAOTRIBUTARIAICMS", "2"}, {"FK_CLASSIFICACAOFISCALIPI", "90"},
                                                      {"FK_ORIGEMMERCADORIA", "1"}, {"FK_SITUACAOTRIBUTARIAIPI", "1"},
@@ -598,15 +601,6 @@ protected:
       TWinControl* Campo = Tela.ControleDoCampo("FK_ENTIDADES");
       ASSERT_NE(Campo, nullptr);
       DigitaNaNota(Tela, Campo->Name(), "77");
-      // The screen has no billing address boxes: the row goes into its dataset.
-      TKvClientDataSet& Endereco = Tela.cdsEnderecoFaturamento;
-      Endereco.Append();
-      for (const auto& [Nome, Valor] :
-           {std::pair{"FK_TIPOENDERECO", "2"}, std::pair{"ENDERECO", "RUA DO SOL"}, std::pair{"NUMERO", "5"},
-            std::pair{"BAIRRO", "BOA VISTA"}, std::pair{"CIDADE", "RECIFE"}, std::pair{"CEP", "50060-000"},
-            std::pair{"UF", "PE"}, std::pair{"CODIGOMUNICIPIO", "2611606"}})
-        Endereco.FieldByName(Nome).SetAsString(Valor);
-      Endereco.Post();
       auto* Itens = DriverGNRETcp::Procura<TTabSheet>(Tela, "TSItens");
       ASSERT_NE(Itens, nullptr);
       Itens->PageControl()->SetActivePage(Itens);
