@@ -181,6 +181,8 @@ protected:
 TEST_F(GeraNotaSaidaPedidoTela, PedidoDigitadoMarcaTudo) {
   EXPECT_FALSE(Abre([&](TGeraNotaSaidaPedido& F) {
     EXPECT_EQ(F.Caption(), "Gerar Nota através dos Pedidos de Venda");
+    EXPECT_LE(F.ClientWidth(), 1366);
+    EXPECT_LE(F.ClientHeight(), 768 - 60);
     EXPECT_FALSE(F.PGeraNota->Enabled());
     DigitaPedido(F);
     EXPECT_EQ(ChaveEscolhida(*F.DbLCBOperacaoNota), 1);
@@ -341,6 +343,83 @@ TEST_F(GeraNotaSaidaPedidoTela, SemPedidoQualificadoFicaAberta) {
     EXPECT_TRUE(F.PSelecao->Enabled());
     DriverGera::Clica(*F.BtnSair);
   }));
+}
+
+// A blocked customer is refused with its message and the combo keeps none.
+TEST_F(GeraNotaSaidaPedidoTela, ClienteBloqueadoRecusado) {
+  Sessao.Executa({"insert into TIPOBLOQUEIOENTIDADES (PK, CODIGO, DESCRICAO) values (2, 2, 'Inadimplente')",
+                  "update ENTIDADES set FK_TIPOBLOQUEIO = 2 where PK = 10"});
+  EXPECT_FALSE(Abre([&](TGeraNotaSaidaPedido& F) {
+    Digita(*F.DbLCBOperacaoNota, "1");
+    Digita(*F.DBLCBEntidade, "10");
+    EXPECT_EQ(Roteiro.Textos().back(), "Cliente Bloqueado.");
+    EXPECT_EQ(ChaveEscolhida(*F.DBLCBEntidade), 0);
+    DriverGera::Clica(*F.BtnSair);
+  }));
+}
+
+// The serial numbers of item 12 (none recorded for 3 units) and its grid
+// rows (1 of 3) each refuse the confirmation with their message, the work
+// datasets untouched.
+TEST_F(GeraNotaSaidaPedidoTela, ConfirmaConfereSeriesEGrade) {
+  Sessao.Executa({"insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (1, 1, 'TAMANHO', 'TAM')",
+                  "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+                  " values (1, 1, 1, 'PEQ', 'P')",
+                  "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 2, 1)",
+                  "insert into ITENSPEDIDOVENDAPORGRADE (PK, FK_ITENSPEDIDOVENDA, FK_ATRIBUTOSTIPOGRADE, QUANTIDADE)"
+                  " values (1, 12, 1, 1)",
+                  "update or insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, USANUMEROSERIEVENDAS)"
+                  " values (901, 1, 'S') matching (FK_EMPRESAS)"});
+  const struct {
+    const char *Produto, *Grade, *Mensagem;
+  } Casos[] = {{"CONTROLANUMEROSERIE = 'S', CONTROLAESTOQUE = 'S'", "N",
+                "Quantidade dos Número Séries diferente da Quantidade do Item."},
+               {"CONTROLANUMEROSERIE = 'N'", "S", "Quantidade lançada por grade é diferente da quantidade total do item"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    Sessao.Executa({std::string("update PRODUTOS set ") + C.Produto + " where PK = 2"});
+    Configura(std::string("LANCAITENSPEDIDOVENDAPORGRADE = '") + C.Grade + "'");
+    EXPECT_FALSE(Abre([&](TGeraNotaSaidaPedido& F) {
+      DigitaPedido(F);
+      DriverGera::Clica(*F.BtnConfirma);
+      EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+      EXPECT_EQ(F.ModalResult(), mrNone);
+      EXPECT_TRUE(Linhas(Trabalho.cdsDadosPedido, {"CalcPk"}).empty());
+      DriverGera::Pressiona(Teclas::VK_ESCAPE);
+    }));
+  }
+}
+
+// For a service invoice, opened by name: only the service operation 2 is
+// offered and the return boxes are hidden; Esc answers 0.
+TEST_F(GeraNotaSaidaPedidoTela, ServicoPelaRotina) {
+  Sessao.Executa({"insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO,"
+                  " FK_CLASSIFICACAOOPNOTA, FK_FINALIDADEEMISSAONF) values (2, 1, 2, 'SERVICO', 'S', 2, 1)"});
+  Janelas.QuandoAbrir([&](TCustomForm& Janela) {
+    auto& F = dynamic_cast<TGeraNotaSaidaPedido&>(Janela);
+    EXPECT_FALSE(F.CBLancaRetorno->Visible());
+    Digita(*F.DbLCBOperacaoNota, "1");
+    EXPECT_EQ(ChaveEscolhida(*F.DbLCBOperacaoNota), 0);
+    Digita(*F.DbLCBOperacaoNota, "2");
+    EXPECT_EQ(ChaveEscolhida(*F.DbLCBOperacaoNota), 2);
+    DriverGera::Pressiona(Teclas::VK_ESCAPE);
+  });
+  EXPECT_EQ(AbreRotinaPorNome("AbreGeraNotaSaidaPedido", nullptr, {1}), 0);
+}
+
+// Without the access right the form is not shown and the answer is false,
+// "Agrupa Produtos" untouched.
+TEST(GeraNotaSaidaPedidoSemDireito, NaoMostraEFalso) {
+  TSessaoTelas Sessao("SEMACESSO", TTransporte::Local);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TDadosTrabalhoPedido Trabalho;
+  auto Dados = Trabalho.Dados();
+  bool Agrupa = true;
+  EXPECT_FALSE(AbreGeraNotaSaidaPedido(nullptr, false, Agrupa, Dados));
+  EXPECT_TRUE(Agrupa);
+  ASSERT_EQ(Janelas.Mostrados().size(), 1u);
+  EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
 }
 
 }  // namespace
